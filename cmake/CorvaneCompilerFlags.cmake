@@ -1,0 +1,21 @@
+# Compiler and linker settings shared by every target of the project.
+
+include(CheckPIESupported)
+check_pie_supported()
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+
+add_compile_options(-Wall -Wextra -fstack-protector-strong)
+add_link_options(-Wl,-z,relro,-z,now)
+
+# _FORTIFY_SOURCE needs optimisation; the sanitizer build keeps it off because
+# ASan replaces the same library calls.
+if(NOT CORVANE_SANITIZE)
+    add_compile_options($<$<NOT:$<CONFIG:Debug>>:-D_FORTIFY_SOURCE=2>)
+endif()
+
+if(CORVANE_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
+                        -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+

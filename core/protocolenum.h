@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QObject>
+
+namespace corvane {
+namespace ProtocolEnumNS {
+Q_NAMESPACE
+
+// Text forms are the lower-cased key names: never rename a key.
+enum TransportProto { Udp, Tcp, TcpAndUdp };
+Q_ENUM_NS(TransportProto)
+
+enum Proto {
+    Unknown,
+    OpenVpn,
+    WireGuard,
+    Cwg,
+    Ikev2,
+    Xray,
+    SSXray,
+    TorWebSite,
+    Dns,
+    Sftp,
+    Socks5Proxy,
+    MtProxy,
+    Telemt,
+    TProxy,
+};
+Q_ENUM_NS(Proto)
+
+enum ServiceType { None = 0, Vpn, Other };
+Q_ENUM_NS(ServiceType)
+
+} // namespace ProtocolEnumNS
+
+using Proto = ProtocolEnumNS::Proto;
+using TransportProto = ProtocolEnumNS::TransportProto;
+using ServiceType = ProtocolEnumNS::ServiceType;
+
+} // namespace corvane

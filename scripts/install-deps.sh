@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Installs every Debian 12 package that the build, the tests and the real test
+# peers need. Idempotent: asks dpkg first and touches apt only for what is missing.
+set -euo pipefail
+
+packages=(
+    # toolchain
+    build-essential cmake ninja-build pkg-config git
+    # Qt 6
+    qt6-base-dev qt6-base-private-dev qt6-declarative-dev qt6-remoteobjects-dev
+    qt6-httpserver-dev qt6-websockets-dev qt6-5compat-dev qt6-tools-dev qt6-l10n-tools
+    qt6-tools-dev-tools libqt6opengl6-dev libgl-dev
+    # other libraries
+    libssh-dev libssl-dev zlib1g-dev qtkeychain-qt6-dev libqrcodegencpp-dev
+    libcurl4-openssl-dev libbenchmark-dev
+    # real peers and tools used by the tests
+    openssl coreutils procps iproute2 clang-format
+)
+
+missing=()
+for p in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q '^install ok installed$'; then
+        missing+=("$p")
+    fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+    exit 0
+fi
+
+echo "install-deps: installing ${missing[*]}"
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then
+    sudo="sudo"
+fi
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -qq
+$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
