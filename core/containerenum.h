@@ -8,7 +8,7 @@ Q_NAMESPACE
 
 // Values travel as integers through signals and QML, and several text forms are
 // the lower-cased keys: never renumber or rename.
-enum DockerContainer {
+enum DockerContainer : int {
     None = 0,
     Cwg,
     Cwg2,

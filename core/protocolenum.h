@@ -7,10 +7,10 @@ namespace ProtocolEnumNS {
 Q_NAMESPACE
 
 // Text forms are the lower-cased key names: never rename a key.
-enum TransportProto { Udp, Tcp, TcpAndUdp };
+enum TransportProto : int { Udp, Tcp, TcpAndUdp };
 Q_ENUM_NS(TransportProto)
 
-enum Proto {
+enum Proto : int {
     Unknown,
     OpenVpn,
     WireGuard,
@@ -28,7 +28,7 @@ enum Proto {
 };
 Q_ENUM_NS(Proto)
 
-enum ServiceType { None = 0, Vpn, Other };
+enum ServiceType : int { None = 0, Vpn, Other };
 Q_ENUM_NS(ServiceType)
 
 } // namespace ProtocolEnumNS
