@@ -1,11 +1,109 @@
 #pragma once
 
 #include <QLatin1String>
+#include <QStringList>
 
 // JSON keys of stored configurations. Each constant holds exactly its key text
 // and is named after the record member stored under it.
 namespace corvane::configKey {
 
 inline constexpr QLatin1String lastConfig("last_config");
+
+// Container entries and server entries.
+inline constexpr QLatin1String container("container");
+inline constexpr QLatin1String containers("containers");
+inline constexpr QLatin1String configVersion("config_version");
+inline constexpr QLatin1String formatVersion("format_version");
+inline constexpr QLatin1String sendPayload("send_payload");
+
+// Members shared by the protocol configurations.
+inline constexpr QLatin1String port("port");
+inline constexpr QLatin1String transportProto("transport_proto");
+inline constexpr QLatin1String isThirdPartyConfig("isThirdPartyConfig");
+inline constexpr QLatin1String config("config");
+inline constexpr QLatin1String hostName("hostName");
+inline constexpr QLatin1String clientId("clientId");
+inline constexpr QLatin1String userName("userName");
+inline constexpr QLatin1String password("password");
+
+// Tunnel subnets and cascades of the WireGuard family and OpenVPN.
+inline constexpr QLatin1String cascadeEndpoint("cascade_endpoint");
+inline constexpr QLatin1String cascadePort("cascade_port");
+inline constexpr QLatin1String protocolVersion("protocol_version");
+inline constexpr QLatin1String subnetAddress("subnet_address");
+inline constexpr QLatin1String subnetMask("subnet_mask");
+inline constexpr QLatin1String subnetCidr("subnet_cidr");
+
+// Issued WireGuard-family client profiles.
+inline constexpr QLatin1String clientIp("client_ip");
+inline constexpr QLatin1String clientPrivKey("client_priv_key");
+inline constexpr QLatin1String clientPubKey("client_pub_key");
+inline constexpr QLatin1String serverPubKey("server_pub_key");
+inline constexpr QLatin1String pskKey("psk_key");
+inline constexpr QLatin1String allowedIps("allowed_ips");
+inline constexpr QLatin1String persistentKeepAlive("persistent_keep_alive");
+inline constexpr QLatin1String mtu("mtu");
+inline constexpr QLatin1String isObfuscationEnabled("isObfuscationEnabled");
+
+// The CWG obfuscation parameters; cwgProtocolKeys() lists them in their fixed order.
+inline constexpr QLatin1String junkPacketCount("Jc");
+inline constexpr QLatin1String junkPacketMinSize("Jmin");
+inline constexpr QLatin1String junkPacketMaxSize("Jmax");
+inline constexpr QLatin1String initPacketJunkSize("S1");
+inline constexpr QLatin1String responsePacketJunkSize("S2");
+inline constexpr QLatin1String cookieReplyPacketJunkSize("S3");
+inline constexpr QLatin1String transportPacketJunkSize("S4");
+inline constexpr QLatin1String initPacketMagicHeader("H1");
+inline constexpr QLatin1String responsePacketMagicHeader("H2");
+inline constexpr QLatin1String underloadPacketMagicHeader("H3");
+inline constexpr QLatin1String transportPacketMagicHeader("H4");
+inline constexpr QLatin1String specialJunk1("I1");
+inline constexpr QLatin1String specialJunk2("I2");
+inline constexpr QLatin1String specialJunk3("I3");
+inline constexpr QLatin1String specialJunk4("I4");
+inline constexpr QLatin1String specialJunk5("I5");
+inline constexpr QLatin1String headerProtectionKey("HeaderProtectionKey");
+inline constexpr QLatin1String contentPaddingAddition("ContentPaddingAddition");
+inline constexpr QLatin1String rekeyAfterTime("RekeyAfterTime");
+inline constexpr QLatin1String rekeyTimeout("RekeyTimeout");
+inline constexpr QLatin1String rejectAfterTime("RejectAfterTime");
+inline constexpr QLatin1String keepaliveTimeout("KeepaliveTimeout");
+inline constexpr QLatin1String maxHandshakeAttempts("MaxHandshakeAttempts");
+inline constexpr QLatin1String randomTrailers("RandomTrailers");
+inline constexpr QLatin1String disableCookies("DisableCookies");
+
+// OpenVPN.
+inline constexpr QLatin1String cipher("cipher");
+inline constexpr QLatin1String hash("hash");
+inline constexpr QLatin1String ncpDisable("ncp_disable");
+inline constexpr QLatin1String tlsAuth("tls_auth");
+inline constexpr QLatin1String additionalClientConfig("additional_client_config");
+inline constexpr QLatin1String additionalServerConfig("additional_server_config");
+inline constexpr QLatin1String blockOutsideDns("block_outside_dns");
+
+// IKEv2 and the onion web site.
+inline constexpr QLatin1String cert("cert");
+inline constexpr QLatin1String site("site");
+
+// The 25 CWG obfuscation keys in the order along which import, the gateway
+// reader and the tunnel daemon copy them. A new list on every call.
+inline QStringList cwgProtocolKeys()
+{
+    return {
+        junkPacketCount,          junkPacketMinSize,
+        junkPacketMaxSize,        initPacketJunkSize,
+        responsePacketJunkSize,   cookieReplyPacketJunkSize,
+        transportPacketJunkSize,  initPacketMagicHeader,
+        responsePacketMagicHeader, underloadPacketMagicHeader,
+        transportPacketMagicHeader, specialJunk1,
+        specialJunk2,             specialJunk3,
+        specialJunk4,             specialJunk5,
+        headerProtectionKey,      contentPaddingAddition,
+        rekeyAfterTime,           rekeyTimeout,
+        rejectAfterTime,          keepaliveTimeout,
+        maxHandshakeAttempts,     randomTrailers,
+        disableCookies,
+    };
+}
 
 } // namespace corvane::configKey
