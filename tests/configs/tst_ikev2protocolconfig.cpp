@@ -7,6 +7,9 @@ using namespace corvane;
 using configtest::obj;
 using configtest::text;
 
+// Editors pass the record by value through slots and queued signals.
+static_assert(QMetaTypeId2<Ikev2ProtocolConfig>::Defined);
+
 class tst_Ikev2ProtocolConfig : public QObject
 {
     Q_OBJECT

@@ -7,6 +7,9 @@ using namespace corvane;
 using configtest::obj;
 using configtest::text;
 
+// Editors pass the record by value through slots and queued signals.
+static_assert(QMetaTypeId2<TelemtProtocolConfig>::Defined);
+
 class tst_TelemtProtocolConfig : public QObject
 {
     Q_OBJECT

@@ -11,6 +11,9 @@ using namespace corvane;
 using configtest::obj;
 using configtest::text;
 
+// Editors pass the record by value through slots and queued signals.
+static_assert(QMetaTypeId2<WireGuardProtocolConfig>::Defined);
+
 class tst_WireGuardProtocolConfig : public QObject
 {
     Q_OBJECT
