@@ -19,35 +19,35 @@ using namespace configFields;
 
 // The 25 obfuscation parameters in the order of configKey::cwgProtocolKeys();
 // both parts hold them under the same member names.
-template <typename Part>
-const std::array<std::pair<QLatin1String, QString Part::*>, 25> &parameterFields()
+template <typename Record>
+const std::array<std::pair<QLatin1String, QString Record::*>, 25> &parameterFields()
 {
-    static const std::array<std::pair<QLatin1String, QString Part::*>, 25> fields = { {
-            { configKey::junkPacketCount, &Part::junkPacketCount },
-            { configKey::junkPacketMinSize, &Part::junkPacketMinSize },
-            { configKey::junkPacketMaxSize, &Part::junkPacketMaxSize },
-            { configKey::initPacketJunkSize, &Part::initPacketJunkSize },
-            { configKey::responsePacketJunkSize, &Part::responsePacketJunkSize },
-            { configKey::cookieReplyPacketJunkSize, &Part::cookieReplyPacketJunkSize },
-            { configKey::transportPacketJunkSize, &Part::transportPacketJunkSize },
-            { configKey::initPacketMagicHeader, &Part::initPacketMagicHeader },
-            { configKey::responsePacketMagicHeader, &Part::responsePacketMagicHeader },
-            { configKey::underloadPacketMagicHeader, &Part::underloadPacketMagicHeader },
-            { configKey::transportPacketMagicHeader, &Part::transportPacketMagicHeader },
-            { configKey::specialJunk1, &Part::specialJunk1 },
-            { configKey::specialJunk2, &Part::specialJunk2 },
-            { configKey::specialJunk3, &Part::specialJunk3 },
-            { configKey::specialJunk4, &Part::specialJunk4 },
-            { configKey::specialJunk5, &Part::specialJunk5 },
-            { configKey::headerProtectionKey, &Part::headerProtectionKey },
-            { configKey::contentPaddingAddition, &Part::contentPaddingAddition },
-            { configKey::rekeyAfterTime, &Part::rekeyAfterTime },
-            { configKey::rekeyTimeout, &Part::rekeyTimeout },
-            { configKey::rejectAfterTime, &Part::rejectAfterTime },
-            { configKey::keepaliveTimeout, &Part::keepaliveTimeout },
-            { configKey::maxHandshakeAttempts, &Part::maxHandshakeAttempts },
-            { configKey::randomTrailers, &Part::randomTrailers },
-            { configKey::disableCookies, &Part::disableCookies },
+    static const std::array<std::pair<QLatin1String, QString Record::*>, 25> fields = { {
+            { configKey::junkPacketCount, &Record::junkPacketCount },
+            { configKey::junkPacketMinSize, &Record::junkPacketMinSize },
+            { configKey::junkPacketMaxSize, &Record::junkPacketMaxSize },
+            { configKey::initPacketJunkSize, &Record::initPacketJunkSize },
+            { configKey::responsePacketJunkSize, &Record::responsePacketJunkSize },
+            { configKey::cookieReplyPacketJunkSize, &Record::cookieReplyPacketJunkSize },
+            { configKey::transportPacketJunkSize, &Record::transportPacketJunkSize },
+            { configKey::initPacketMagicHeader, &Record::initPacketMagicHeader },
+            { configKey::responsePacketMagicHeader, &Record::responsePacketMagicHeader },
+            { configKey::underloadPacketMagicHeader, &Record::underloadPacketMagicHeader },
+            { configKey::transportPacketMagicHeader, &Record::transportPacketMagicHeader },
+            { configKey::specialJunk1, &Record::specialJunk1 },
+            { configKey::specialJunk2, &Record::specialJunk2 },
+            { configKey::specialJunk3, &Record::specialJunk3 },
+            { configKey::specialJunk4, &Record::specialJunk4 },
+            { configKey::specialJunk5, &Record::specialJunk5 },
+            { configKey::headerProtectionKey, &Record::headerProtectionKey },
+            { configKey::contentPaddingAddition, &Record::contentPaddingAddition },
+            { configKey::rekeyAfterTime, &Record::rekeyAfterTime },
+            { configKey::rekeyTimeout, &Record::rekeyTimeout },
+            { configKey::rejectAfterTime, &Record::rejectAfterTime },
+            { configKey::keepaliveTimeout, &Record::keepaliveTimeout },
+            { configKey::maxHandshakeAttempts, &Record::maxHandshakeAttempts },
+            { configKey::randomTrailers, &Record::randomTrailers },
+            { configKey::disableCookies, &Record::disableCookies },
     } };
     return fields;
 }
@@ -64,8 +64,8 @@ bool isSpecialJunkKey(QLatin1String key)
             || key == configKey::specialJunk5;
 }
 
-template <typename Part>
-bool hasCwg3Markers(const Part &part)
+template <typename Record>
+bool hasCwg3Markers(const Record &part)
 {
     return !isBlank(part.headerProtectionKey) || !isBlank(part.contentPaddingAddition)
             || !isBlank(part.rekeyAfterTime) || !isBlank(part.rekeyTimeout)
@@ -75,8 +75,8 @@ bool hasCwg3Markers(const Part &part)
             || CwgProtocolConfig::isToggleEnabled(part.disableCookies);
 }
 
-template <typename Part>
-QString cwgVersionOf(const Part &part)
+template <typename Record>
+QString cwgVersionOf(const Record &part)
 {
     if (hasCwg3Markers(part))
         return cwg::cwgV3;
@@ -98,10 +98,10 @@ QString cwgVersionOf(const Part &part)
     return QString();
 }
 
-template <typename Part>
-void readParameters(Part &part, const QJsonObject &json)
+template <typename Record>
+void readParameters(Record &part, const QJsonObject &json)
 {
-    for (const auto &[key, member] : parameterFields<Part>())
+    for (const auto &[key, member] : parameterFields<Record>())
         part.*member = text(json, key);
 }
 
