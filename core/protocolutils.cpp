@@ -178,8 +178,22 @@ QString replaceWireGuardEndpoint(QString config, const QString &host, int port)
     if (!host.isEmpty() && host.contains(QLatin1Char(':')))
         hostText = QStringLiteral("[%1]").arg(host);
 
-    const QString replacement = QStringLiteral("\\1%1:%2").arg(hostText).arg(port);
-    return config.replace(endpointLine, replacement);
+    // The result is assembled by hand rather than through a replacement string,
+    // so a backslash in the host can never be read as a back-reference.
+    const QString endpoint = QStringLiteral("%1:%2").arg(hostText).arg(port);
+    QString result;
+    result.reserve(config.size() + endpoint.size());
+    qsizetype copiedUpTo = 0;
+    QRegularExpressionMatchIterator it = endpointLine.globalMatch(config);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        result += QStringView(config).mid(copiedUpTo, match.capturedStart(1) - copiedUpTo);
+        result += match.capturedView(1);
+        result += endpoint;
+        copiedUpTo = match.capturedEnd(0);
+    }
+    result += QStringView(config).mid(copiedUpTo);
+    return result;
 }
 
 QMap<Proto, QString> protocolHumanNames()

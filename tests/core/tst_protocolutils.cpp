@@ -230,6 +230,8 @@ void tst_ProtocolUtils::replaceEndpoint_data()
     QTest::newRow("CRLF line endings kept")
             << "[Peer]\r\nEndpoint = 1.2.3.4:1\r\nAllowedIPs = 0.0.0.0/0\r\n" << "h" << 2
             << "[Peer]\r\nEndpoint = h:2\r\nAllowedIPs = 0.0.0.0/0\r\n";
+    QTest::newRow("backslash in host is literal") << "Endpoint = a:1" << "h\\1" << 2
+                                                  << "Endpoint = h\\1:2";
     QTest::newRow("negative port printed signed") << "Endpoint = a" << "h" << -1 << "Endpoint = h:-1";
 }
 
