@@ -24,7 +24,8 @@ namespace {
 
 const QString appName = QStringLiteral("VadevodIVE");
 const QString logFileName = QStringLiteral("%1.log").arg(QStringLiteral("VadevodIVE"));
-const QString serviceLogFileName = QStringLiteral("%1.log").arg(QStringLiteral("VadevodIVE-service"));
+const QString serviceLogFileName
+        = QStringLiteral("%1.log").arg(QStringLiteral("VadevodIVE-service"));
 
 // State every line touches, shared by all threads and guarded by one mutex that is held
 // across the file write and the console write, so lines never interleave or tear.
@@ -181,12 +182,12 @@ Logger::LogStreamer::LogStreamer(Logger *logger, LogLevel level)
 Logger::LogStreamer::~LogStreamer()
 {
     m_data->stream.flush();
-    const QString time =
-            QDateTime::currentDateTimeUtc().toString(QStringLiteral("[yyyy-MM-dd hh:mm:ss.zzzZ]"));
+    const QString time = QDateTime::currentDateTimeUtc().toString(
+            QStringLiteral("[yyyy-MM-dd hh:mm:ss.zzzZ]"));
     const QString name = m_logger ? m_logger->m_className : QString();
     QString line = time + QLatin1Char(' ') + levelTag(m_logLevel) + QLatin1Char(' ') + appName
-            + QLatin1Char(' ') + name + QStringLiteral(" : ") + m_data->buffer.trimmed()
-            + QLatin1Char('\n');
+                   + QLatin1Char(' ') + name + QStringLiteral(" : ") + m_data->buffer.trimmed()
+                   + QLatin1Char('\n');
     writeLine(line.toUtf8(), m_logLevel == Error);
 }
 
@@ -283,7 +284,7 @@ void Logger::LogStreamer::addMetaEnum(unsigned long long value, const QMetaObjec
     const int index = metaObject ? metaObject->indexOfEnumerator(enumName) : -1;
     if (index < 0) {
         text = QString::fromUtf8(enumName) + QLatin1Char('(') + QString::number(value)
-                + QLatin1Char(')');
+               + QLatin1Char(')');
         m_data->stream << text;
         return;
     }
@@ -436,7 +437,7 @@ void Logger::clearServiceLogs()
 QString Logger::userLogsDir()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-            + QStringLiteral("/log");
+           + QStringLiteral("/log");
 }
 
 QString Logger::userLogsFilePath()

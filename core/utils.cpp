@@ -13,8 +13,8 @@
 
 namespace {
 
-const QString randomAlphabet =
-        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
+const QString randomAlphabet
+        = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
 
 constexpr int pgrepTimeoutMs = 30000;
 // pkill ends as soon as it has signalled; the limit only guards against a hung system.

@@ -39,8 +39,8 @@ std::optional<QString> extractLastConfig(const QJsonObject &serverConfig)
         const QJsonObject container = value.toObject();
         if (container.value(containerKey).toString() != xrayName)
             continue;
-        const QString lastConfig =
-                container.value(xrayKey).toObject().value(configKey::lastConfig).toString();
+        const QString lastConfig
+                = container.value(xrayKey).toObject().value(configKey::lastConfig).toString();
         if (!lastConfig.isEmpty())
             return lastConfig;
     }

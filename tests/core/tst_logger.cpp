@@ -46,8 +46,9 @@ qint64 sizeOf(const QString &path)
 }
 
 // "[yyyy-MM-dd hh:mm:ss.zzzZ] <tag> VadevodIVE <name> : <message>"
-const QRegularExpression linePattern(QStringLiteral(
-        "^\\[(\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3})Z\\] (\\S*) VadevodIVE (\\S*) : (.*)$"));
+const QRegularExpression
+        linePattern(QStringLiteral("^\\[(\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3})Z\\] "
+                                   "(\\S*) VadevodIVE (\\S*) : (.*)$"));
 
 // A stand-in for the tunnel runtime's client of the privileged service.
 class FakeServiceLogControl : public ServiceLogControl
@@ -149,7 +150,7 @@ private slots:
 private:
     QTemporaryDir m_serviceDir;
     QtMessageHandler m_testHandler = nullptr;
-    Logger m_logger { fakeName() };
+    Logger m_logger{ fakeName() };
 };
 
 void tst_Logger::initTestCase()
@@ -200,13 +201,25 @@ void tst_Logger::levelsAndDestinations()
     ConsoleCapture console;
     {
         switch (level) {
-        case Logger::Error: m_logger.error() << "some" << "words"; break;
-        case Logger::Warning: m_logger.warning() << "some" << "words"; break;
-        case Logger::Info: m_logger.info() << "some" << "words"; break;
-        case Logger::Debug: m_logger.debug() << "some" << "words"; break;
+        case Logger::Error:
+            m_logger.error() << "some"
+                             << "words";
+            break;
+        case Logger::Warning:
+            m_logger.warning() << "some"
+                               << "words";
+            break;
+        case Logger::Info:
+            m_logger.info() << "some"
+                            << "words";
+            break;
+        case Logger::Debug:
+            m_logger.debug() << "some"
+                             << "words";
+            break;
         default:
             Logger::LogStreamer(&m_logger, static_cast<Logger::LogLevel>(level)) << "some"
-                                                                                  << "words";
+                                                                                 << "words";
         }
     }
     const QByteArray out = console.out();
@@ -221,12 +234,14 @@ void tst_Logger::levelsAndDestinations()
     QCOMPARE(fileText.count('\n'), 1);
 
     const QString line = QString::fromUtf8(fileText.chopped(1));
-    const QString expectedTail = QStringLiteral(" %1 VadevodIVE %2 : some words").arg(tag, fakeName());
+    const QString expectedTail
+            = QStringLiteral(" %1 VadevodIVE %2 : some words").arg(tag, fakeName());
     QVERIFY2(line.endsWith(expectedTail), qPrintable(line));
     const QRegularExpressionMatch match = linePattern.match(line);
     QVERIFY2(match.hasMatch(), qPrintable(line));
     QCOMPARE(match.captured(2), tag);
-    QDateTime stamp = QDateTime::fromString(match.captured(1), QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"));
+    QDateTime stamp
+            = QDateTime::fromString(match.captured(1), QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"));
     stamp.setTimeSpec(Qt::UTC);
     QVERIFY2(stamp >= before && stamp <= after, qPrintable(line));
 }
@@ -236,7 +251,7 @@ void tst_Logger::streaming_data()
     QTest::addColumn<Streaming>("streaming");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("nothing") << Streaming([](auto &) { }) << "";
+    QTest::newRow("nothing") << Streaming([](auto &) {}) << "";
     QTest::newRow("word number word")
             << Streaming([](auto &s) { s << "one" << 5ul << "two"; }) << "one 5 two";
     QTest::newRow("int keeps its sign") << Streaming([](auto &s) { s << -1; }) << "-1";
@@ -259,20 +274,22 @@ void tst_Logger::streaming_data()
             << Streaming([](auto &s) { s << QStringLiteral("%1 and %2"); }) << "%1 and %2";
     QTest::newRow("const char* as UTF-8")
             << Streaming([](auto &s) { s << "na\xc3\xafve"; }) << QString::fromUtf8("na\xc3\xafve");
-    QTest::newRow("byte array as UTF-8")
-            << Streaming([](auto &s) { s << QByteArray("Gr\xc3\xbc\xc3\x9f" "e"); })
-            << QString::fromUtf8("Gr\xc3\xbc\xc3\x9f" "e");
-    QTest::newRow("string list")
-            << Streaming([](auto &s) {
-                   s << QStringList { QStringLiteral("a"), QStringLiteral("b c"), QStringLiteral("d") };
-               })
-            << "[a,b c,d]";
+    QTest::newRow("byte array as UTF-8") << Streaming([](auto &s) {
+        s << QByteArray("Gr\xc3\xbc\xc3\x9f"
+                        "e");
+    })
+                                         << QString::fromUtf8("Gr\xc3\xbc\xc3\x9f"
+                                                              "e");
+    QTest::newRow("string list") << Streaming([](auto &s) {
+        s << QStringList{ QStringLiteral("a"), QStringLiteral("b c"), QStringLiteral("d") };
+    }) << "[a,b c,d]";
     QTest::newRow("empty string list") << Streaming([](auto &s) { s << QStringList(); }) << "[]";
-    QTest::newRow("pointer")
-            << Streaming([](auto &s) { s << reinterpret_cast<const void *>(quintptr(0x12AB34cd)); })
-            << "0x12ab34cd";
-    QTest::newRow("null pointer")
-            << Streaming([](auto &s) { s << static_cast<const void *>(nullptr); }) << "0x0";
+    QTest::newRow("pointer") << Streaming([](auto &s) {
+        s << reinterpret_cast<const void *>(quintptr(0x12AB34cd));
+    }) << "0x12ab34cd";
+    QTest::newRow("null pointer") << Streaming([](auto &s) {
+        s << static_cast<const void *>(nullptr);
+    }) << "0x0";
     QTest::newRow("manipulators apply to numbers")
             << Streaming([](auto &s) { s << "a" << Qt::hex << 255 << Qt::dec << 10; }) << "a ff 10";
     QTest::newRow("outer white space trimmed, inner kept")
@@ -301,8 +318,8 @@ void tst_Logger::jsonObjectSpansSeveralLines()
 {
     const QString path = Logger::userLogsFilePath();
     const qint64 offset = sizeOf(path);
-    const QJsonObject object { { QStringLiteral("key"), QStringLiteral("value") },
-                               { QStringLiteral("list"), QJsonArray { 1, 2 } } };
+    const QJsonObject object{ { QStringLiteral("key"), QStringLiteral("value") },
+                              { QStringLiteral("list"), QJsonArray{ 1, 2 } } };
     {
         ConsoleCapture console;
         m_logger.info() << "config" << object << "end";
@@ -325,7 +342,8 @@ void tst_Logger::metaEnums_data()
     QTest::addColumn<QByteArray>("enumName");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("plain enumeration") << qulonglong(2) << QByteArray("Plain") << "EnumHolder::Second";
+    QTest::newRow("plain enumeration")
+            << qulonglong(2) << QByteArray("Plain") << "EnumHolder::Second";
     QTest::newRow("scoped enumeration")
             << qulonglong(7) << QByteArray("Scoped") << "EnumHolder::Scoped::Beta";
     QTest::newRow("value without a key")
@@ -361,23 +379,33 @@ void tst_Logger::messageHandlerFiltersAndMaps_data()
     QTest::addColumn<QString>("tag"); // empty: dropped
     QTest::addColumn<bool>("toStderr");
 
-    QTest::newRow("debug") << QtDebugMsg << "plain text" << "[DEBUG]" << false;
-    QTest::newRow("info") << QtInfoMsg << "plain text" << "[INFO]" << false;
-    QTest::newRow("warning") << QtWarningMsg << "plain text" << "[WARNING]" << false;
-    QTest::newRow("critical") << QtCriticalMsg << "plain text" << "[ERROR]" << true;
-    QTest::newRow("unknown property dropped")
-            << QtWarningMsg << "Unknown property foo" << "" << false;
-    QTest::newRow("leading blanks defeat the prefix")
-            << QtWarningMsg << "  Unknown property foo" << "[WARNING]" << false;
-    QTest::newRow("prefix test is case-sensitive")
-            << QtWarningMsg << "unknown property foo" << "[WARNING]" << false;
-    QTest::newRow("pixmap dropped") << QtWarningMsg << "Could not create pixmap x" << "" << false;
-    QTest::newRow("fonts dropped") << QtDebugMsg << "Populating font family aliases" << "" << false;
-    QTest::newRow("focus dropped") << QtWarningMsg << "stale focus object 0x1" << "" << false;
+    QTest::newRow("debug") << QtDebugMsg << "plain text"
+                           << "[DEBUG]" << false;
+    QTest::newRow("info") << QtInfoMsg << "plain text"
+                          << "[INFO]" << false;
+    QTest::newRow("warning") << QtWarningMsg << "plain text"
+                             << "[WARNING]" << false;
+    QTest::newRow("critical") << QtCriticalMsg << "plain text"
+                              << "[ERROR]" << true;
+    QTest::newRow("unknown property dropped") << QtWarningMsg << "Unknown property foo"
+                                              << "" << false;
+    QTest::newRow("leading blanks defeat the prefix") << QtWarningMsg << "  Unknown property foo"
+                                                      << "[WARNING]" << false;
+    QTest::newRow("prefix test is case-sensitive") << QtWarningMsg << "unknown property foo"
+                                                   << "[WARNING]" << false;
+    QTest::newRow("pixmap dropped") << QtWarningMsg << "Could not create pixmap x"
+                                    << "" << false;
+    QTest::newRow("fonts dropped") << QtDebugMsg << "Populating font family aliases"
+                                   << "" << false;
+    QTest::newRow("focus dropped") << QtWarningMsg << "stale focus object 0x1"
+                                   << "" << false;
     QTest::newRow("OpenType anywhere dropped")
-            << QtCriticalMsg << "font X: OpenType support missing for \"Y\"" << "" << false;
-    QTest::newRow("blanks and line breaks dropped") << QtWarningMsg << " \n\t \n" << "" << false;
-    QTest::newRow("empty dropped") << QtInfoMsg << "" << "" << false;
+            << QtCriticalMsg << "font X: OpenType support missing for \"Y\""
+            << "" << false;
+    QTest::newRow("blanks and line breaks dropped") << QtWarningMsg << " \n\t \n"
+                                                    << "" << false;
+    QTest::newRow("empty dropped") << QtInfoMsg << ""
+                                   << "" << false;
 }
 
 void tst_Logger::messageHandlerFiltersAndMaps()
@@ -402,7 +430,8 @@ void tst_Logger::messageHandlerFiltersAndMaps()
         return;
     }
     // The unchanged text, through the unnamed logger: two blanks before the colon.
-    const QByteArray tail = QStringLiteral(" %1 VadevodIVE  : %2\n").arg(tag, text.trimmed()).toUtf8();
+    const QByteArray tail
+            = QStringLiteral(" %1 VadevodIVE  : %2\n").arg(tag, text.trimmed()).toUtf8();
     QVERIFY2(written.endsWith(tail), written.constData());
     QCOMPARE(toStderr ? err : out, written);
     QCOMPARE(toStderr ? out : err, QByteArray());
@@ -419,7 +448,8 @@ void tst_Logger::qtMessagesGoThroughTheHandlerAfterInit()
     const QByteArray err = console.err();
     console.restore();
 
-    const QStringList lines = QString::fromUtf8(readFrom(path, offset)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList lines = QString::fromUtf8(readFrom(path, offset))
+                                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 2);
     QVERIFY(lines.at(0).endsWith(QStringLiteral("[INFO] VadevodIVE  : info 1")));
     QVERIFY(lines.at(1).endsWith(QStringLiteral("[ERROR] VadevodIVE  : critical 2")));
@@ -437,7 +467,7 @@ void tst_Logger::fatalMessageWritesItsLineThenAborts()
     env.insert(QString::fromLatin1(childModeVariable), QStringLiteral("fatal"));
     child.setProcessEnvironment(env);
     child.setChildProcessModifier([] {
-        const rlimit noCore { 0, 0 };
+        const rlimit noCore{ 0, 0 };
         setrlimit(RLIMIT_CORE, &noCore);
     });
     child.start(QCoreApplication::applicationFilePath(), {});
@@ -456,7 +486,7 @@ void tst_Logger::initOpensForAppending()
 {
     const QString path = Logger::userLogsFilePath();
     QCOMPARE(path, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-                     + QStringLiteral("/log/VadevodIVE.log"));
+                           + QStringLiteral("/log/VadevodIVE.log"));
     QVERIFY(QFileInfo::exists(path));
     {
         ConsoleCapture console;
@@ -514,7 +544,8 @@ void tst_Logger::initFailures()
     const QByteArray out = console.out();
     console.restore();
     QVERIFY(!opened);
-    QVERIFY2(out.endsWith(" [WARNING] VadevodIVE  : Cannot open log file: \"VadevodIVE-service.log\"\n"),
+    QVERIFY2(out.endsWith(
+                     " [WARNING] VadevodIVE  : Cannot open log file: \"VadevodIVE-service.log\"\n"),
              out.constData());
     QVERIFY(readFrom(userLog).endsWith(out));
 
@@ -626,7 +657,9 @@ void tst_Logger::cleanUpRefusesAForeignFolder()
     QCoreApplication::setOrganizationName(QStringLiteral("CorvaneTests"));
 
     QVERIFY(QFileInfo::exists(location + QStringLiteral("/keep")));
-    QCOMPARE(messages.messages.filter(QStringLiteral("Logger::cleanUp(): refusing to remove")).size(), 1);
+    QCOMPARE(messages.messages.filter(QStringLiteral("Logger::cleanUp(): refusing to remove"))
+                     .size(),
+             1);
     QDir(location).removeRecursively();
 }
 
@@ -638,16 +671,15 @@ void tst_Logger::serviceLogControl_data()
     QTest::addColumn<bool>("result");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("enable")
-            << true << true << true << true
-            << "Logger::setServiceLogsEnabled(): Logs transitioned to be enabled";
-    QTest::newRow("disable")
-            << true << true << false << true
-            << "Logger::setServiceLogsEnabled(): Logs transitioned to be disabled";
-    QTest::newRow("service absent")
-            << true << false << true << false << "Logger::setServiceLogsEnabled(): Service is not running";
+    QTest::newRow("enable") << true << true << true << true
+                            << "Logger::setServiceLogsEnabled(): Logs transitioned to be enabled";
+    QTest::newRow("disable") << true << true << false << true
+                             << "Logger::setServiceLogsEnabled(): Logs transitioned to be disabled";
+    QTest::newRow("service absent") << true << false << true << false
+                                    << "Logger::setServiceLogsEnabled(): Service is not running";
     QTest::newRow("no client installed")
-            << false << false << true << false << "Logger::setServiceLogsEnabled(): Service is not running";
+            << false << false << true << false
+            << "Logger::setServiceLogsEnabled(): Service is not running";
 }
 
 void tst_Logger::serviceLogControl()
@@ -665,15 +697,16 @@ void tst_Logger::serviceLogControl()
 
     MessageCapture messages;
     QCOMPARE(Logger::setServiceLogsEnabled(enable), result);
-    QCOMPARE(messages.messages, QStringList { message });
-    QCOMPARE(fake.enableCalls, installed ? QList<bool> { enable } : QList<bool>());
+    QCOMPARE(messages.messages, QStringList{ message });
+    QCOMPARE(fake.enableCalls, installed ? QList<bool>{ enable } : QList<bool>());
 
     messages.messages.clear();
     Logger::clearServiceLogs();
     QCOMPARE(fake.clearCalls, installed ? 1 : 0);
     QCOMPARE(messages.messages,
-             QStringList { result ? QStringLiteral("Logger::clearServiceLogs(): Logs cleared")
-                                  : QStringLiteral("Logger::clearServiceLogs(): Service is not running") });
+             QStringList{ result ? QStringLiteral("Logger::clearServiceLogs(): Logs cleared")
+                                 : QStringLiteral(
+                                         "Logger::clearServiceLogs(): Service is not running") });
 }
 
 void tst_Logger::pathsAndFixedTexts()
@@ -685,7 +718,8 @@ void tst_Logger::pathsAndFixedTexts()
              m_serviceDir.path() + QStringLiteral("/service/VadevodIVE-service.log"));
     Logger::setSystemLogDirForTests(QString());
     QCOMPARE(Logger::systemLogDir(), QStringLiteral("/var/log/VadevodIVE"));
-    QCOMPARE(Logger::serviceLogsFilePath(), QStringLiteral("/var/log/VadevodIVE/VadevodIVE-service.log"));
+    QCOMPARE(Logger::serviceLogsFilePath(),
+             QStringLiteral("/var/log/VadevodIVE/VadevodIVE-service.log"));
     Logger::setSystemLogDirForTests(m_serviceDir.path() + QStringLiteral("/service"));
 
     QCOMPARE(Logger::sensitive(QStringLiteral("secret")), QStringLiteral("XXXXXXXX"));
