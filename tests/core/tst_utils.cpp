@@ -45,8 +45,8 @@ struct MessageCapture
 QByteArray basencDecode(const QByteArray &padded)
 {
     QProcess basenc;
-    basenc.start(QStringLiteral("basenc"), { QStringLiteral("--base64url"), QStringLiteral("-d"),
-                                             QStringLiteral("-i") });
+    basenc.start(QStringLiteral("basenc"),
+                 { QStringLiteral("--base64url"), QStringLiteral("-d"), QStringLiteral("-i") });
     if (!basenc.waitForStarted())
         return "basenc did not start";
     basenc.write(padded);
@@ -62,8 +62,8 @@ QByteArray padded(QByteArray text)
     return text;
 }
 
-const QString alphabet =
-        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
+const QString alphabet
+        = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
 
 // Temporarily points PATH at an empty folder, so no helper program can be found.
 struct EmptyPath
@@ -114,7 +114,11 @@ void tst_Utils::base64UrlMatchesBasenc_data()
     QTest::addColumn<QByteArray>("junk"); // inserted after every fifth character
 
     const QList<QByteArray> texts = {
-        "", "a", "ab", "abc", "abcd",
+        "",
+        "a",
+        "ab",
+        "abc",
+        "abcd",
         // encodes with both URL-safe characters
         "\xfb\xff\xfe\xfb\xef",
         "vless://uuid@example.org:443?security=reality&sni=www.example.org#name",
@@ -132,8 +136,8 @@ void tst_Utils::base64UrlMatchesBasenc()
     QFETCH(QByteArray, plain);
     QFETCH(QByteArray, junk);
 
-    const QByteArray encoded =
-            plain.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+    const QByteArray encoded
+            = plain.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
     QByteArray withJunk;
     for (qsizetype i = 0; i < encoded.size(); ++i) {
         withJunk.append(encoded.at(i));
@@ -155,8 +159,8 @@ void tst_Utils::base64UrlRandomBytes()
         QByteArray bytes(QRandomGenerator::global()->bounded(1, 40), Qt::Uninitialized);
         for (char &c : bytes)
             c = char(QRandomGenerator::global()->bounded(256));
-        const QByteArray encoded =
-                bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+        const QByteArray encoded
+                = bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
         QCOMPARE(Utils::SafeBase64Decode(QString::fromLatin1(encoded)),
                  QString::fromUtf8(basencDecode(padded(encoded))));
     }
@@ -164,13 +168,13 @@ void tst_Utils::base64UrlRandomBytes()
 
 void tst_Utils::jsonToString()
 {
-    const QJsonObject object { { QStringLiteral("b"), 1 },
-                               { QStringLiteral("a"), QString::fromUtf8("\xc3\xa9t\xc3\xa9") } };
+    const QJsonObject object{ { QStringLiteral("b"), 1 },
+                              { QStringLiteral("a"), QString::fromUtf8("\xc3\xa9t\xc3\xa9") } };
     QCOMPARE(Utils::JsonToString(object, QJsonDocument::Compact),
              QString::fromUtf8("{\"a\":\"\xc3\xa9t\xc3\xa9\",\"b\":1}"));
     QCOMPARE(Utils::JsonToString(object, QJsonDocument::Indented),
              QString::fromUtf8("{\n    \"a\": \"\xc3\xa9t\xc3\xa9\",\n    \"b\": 1\n}\n"));
-    const QJsonArray array { 1, QStringLiteral("x") };
+    const QJsonArray array{ 1, QStringLiteral("x") };
     QCOMPARE(Utils::JsonToString(array, QJsonDocument::Compact), QStringLiteral("[1,\"x\"]"));
     QCOMPARE(Utils::JsonFromString(Utils::JsonToString(object, QJsonDocument::Indented)), object);
 }
@@ -230,7 +234,7 @@ void tst_Utils::verifyJsonString()
         QCOMPARE(result, expected.errorString());
         // One quoted item of the debug stream.
         QCOMPARE(messages.messages,
-                 QStringList { QStringLiteral("\"WARNING: Json parse returns: %1\"").arg(result) });
+                 QStringList{ QStringLiteral("\"WARNING: Json parse returns: %1\"").arg(result) });
     }
 }
 
@@ -263,7 +267,7 @@ void tst_Utils::randomStrings()
 void tst_Utils::randomStringRejectsTheTwoSpareValues()
 {
     // Only the lowest six bits count; 62 and 63 are drawn again.
-    std::deque<quint64> draws { 62, 63, 0x40, 0xffffffffffffffc3ull, 61, 0xfe, 0x3f, 26 };
+    std::deque<quint64> draws{ 62, 63, 0x40, 0xffffffffffffffc3ull, 61, 0xfe, 0x3f, 26 };
     int drawn = 0;
     const QString result = Utils::randomString(4, [&] {
         ++drawn;
@@ -290,8 +294,8 @@ void tst_Utils::executables()
     QVERIFY(QFileInfo::exists(QStringLiteral("/usr/sbin/arp")));
     QCOMPARE(Utils::usrExecutable(QStringLiteral("arp")), QStringLiteral("/usr/sbin/arp"));
     const QString wgQuick = QFileInfo::exists(QStringLiteral("/usr/sbin/wg-quick"))
-            ? QStringLiteral("/usr/sbin/wg-quick")
-            : QStringLiteral("/usr/bin/wg-quick");
+                                    ? QStringLiteral("/usr/sbin/wg-quick")
+                                    : QStringLiteral("/usr/bin/wg-quick");
     QCOMPARE(Utils::wireguardExecPath(), wgQuick);
 }
 
@@ -312,7 +316,7 @@ void tst_Utils::initializePath()
     const QString underFile = file + QStringLiteral("/sub");
     QVERIFY(!Utils::initializePath(underFile));
     QCOMPARE(messages.messages,
-             QStringList { QStringLiteral("Cannot initialize path: '%1'").arg(underFile) });
+             QStringList{ QStringLiteral("Cannot initialize path: '%1'").arg(underFile) });
 
     // A relative path is taken from the current folder.
     const QString saved = QDir::currentPath();
@@ -363,7 +367,7 @@ void tst_Utils::processChecks()
 
     MessageCapture messages;
     QVERIFY(Utils::killProcessByName(sleeper.name()));
-    QCOMPARE(messages.messages, QStringList { QStringLiteral("Kill process ") + sleeper.name() });
+    QCOMPARE(messages.messages, QStringList{ QStringLiteral("Kill process ") + sleeper.name() });
     QTRY_VERIFY(!Utils::processIsRunning(sleeper.name()));
     QVERIFY(!Utils::killProcessByName(sleeper.name()));
 }
@@ -406,7 +410,7 @@ void tst_Utils::logException()
         Utils::logException(e);
     }
     QCOMPARE(messages.messages,
-             (QStringList { QStringLiteral("outer failure"), QStringLiteral("inner cause") }));
+             (QStringList{ QStringLiteral("outer failure"), QStringLiteral("inner cause") }));
 
     messages.messages.clear();
     try {
@@ -418,14 +422,14 @@ void tst_Utils::logException()
     } catch (const std::exception &e) {
         Utils::logException(e);
     }
-    QCOMPARE(messages.messages, QStringList { QStringLiteral("wraps a number") });
+    QCOMPARE(messages.messages, QStringList{ QStringLiteral("wraps a number") });
 
     messages.messages.clear();
     Utils::logException(std::exception_ptr());
     Utils::logException(std::make_exception_ptr(42));
     QCOMPARE(messages.messages, QStringList());
     Utils::logException(std::make_exception_ptr(std::out_of_range("held")));
-    QCOMPARE(messages.messages, QStringList { QStringLiteral("held") });
+    QCOMPARE(messages.messages, QStringList{ QStringLiteral("held") });
 }
 
 QTEST_GUILESS_MAIN(tst_Utils)
