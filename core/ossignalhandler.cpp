@@ -63,9 +63,11 @@ void setupUnixSignalHandler(QCoreApplication *app)
         // Without a descriptor nobody would read the signals: give them back their
         // default action rather than leave a program that cannot be stopped.
         pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
-        qWarning().noquote() << "OsSignalHandler::setup(): cannot open a signal descriptor:"
-                             << QString::fromLocal8Bit(std::strerror(error))
-                             << "- SIGINT and SIGTERM end the program at once";
+        // Plain formatted text: descriptors may be exhausted here (the likely cause), and the
+        // stream form needs one for its checks in the sanitizer build.
+        qWarning("OsSignalHandler::setup(): cannot open a signal descriptor: %s - SIGINT and "
+                 "SIGTERM end the program at once",
+                 std::strerror(error));
         return;
     }
 
