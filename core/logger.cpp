@@ -22,10 +22,22 @@
 
 namespace {
 
-const QString appName = QStringLiteral("VadevodIVE");
-const QString logFileName = QStringLiteral("%1.log").arg(QStringLiteral("VadevodIVE"));
-const QString serviceLogFileName
-        = QStringLiteral("%1.log").arg(QStringLiteral("VadevodIVE-service"));
+// Functions rather than namespace-scope objects: named loggers of other files may write
+// lines while the program is still loading.
+QString appName()
+{
+    return QStringLiteral("VadevodIVE");
+}
+
+QString logFileName()
+{
+    return QStringLiteral("%1.log").arg(appName());
+}
+
+QString serviceLogFileName()
+{
+    return QStringLiteral("%1.log").arg(QStringLiteral("VadevodIVE-service"));
+}
 
 // State every line touches, shared by all threads and guarded by one mutex that is held
 // across the file write and the console write, so lines never interleave or tear.
@@ -185,7 +197,7 @@ Logger::LogStreamer::~LogStreamer()
     const QString time = QDateTime::currentDateTimeUtc().toString(
             QStringLiteral("[yyyy-MM-dd hh:mm:ss.zzzZ]"));
     const QString name = m_logger ? m_logger->m_className : QString();
-    QString line = time + QLatin1Char(' ') + levelTag(m_logLevel) + QLatin1Char(' ') + appName
+    QString line = time + QLatin1Char(' ') + levelTag(m_logLevel) + QLatin1Char(' ') + appName()
                    + QLatin1Char(' ') + name + QStringLiteral(" : ") + m_data->buffer.trimmed()
                    + QLatin1Char('\n');
     writeLine(line.toUtf8(), m_logLevel == Error);
@@ -346,7 +358,7 @@ QString Logger::sensitive(const QString &)
 bool Logger::init(bool isServiceLogger)
 {
     const QString dir = isServiceLogger ? systemLogDir() : userLogsDir();
-    const QString fileName = isServiceLogger ? serviceLogFileName : logFileName;
+    const QString fileName = isServiceLogger ? serviceLogFileName() : logFileName();
     if (!QDir().mkpath(dir))
         return false;
 
@@ -442,7 +454,7 @@ QString Logger::userLogsDir()
 
 QString Logger::userLogsFilePath()
 {
-    return userLogsDir() + QLatin1Char('/') + logFileName;
+    return userLogsDir() + QLatin1Char('/') + logFileName();
 }
 
 QString Logger::systemLogDir()
@@ -452,12 +464,12 @@ QString Logger::systemLogDir()
         if (!state().systemLogDirOverride.isEmpty())
             return state().systemLogDirOverride;
     }
-    return QStringLiteral("/var/log/%1").arg(appName);
+    return QStringLiteral("/var/log/%1").arg(appName());
 }
 
 QString Logger::serviceLogsFilePath()
 {
-    return systemLogDir() + QLatin1Char('/') + serviceLogFileName;
+    return systemLogDir() + QLatin1Char('/') + serviceLogFileName();
 }
 
 void Logger::setSystemLogDirForTests(const QString &dir)

@@ -13,8 +13,9 @@
 
 namespace {
 
-const QString randomAlphabet
-        = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
+constexpr char randomAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr quint64 randomAlphabetSize = sizeof(randomAlphabet) - 1;
+static_assert(randomAlphabetSize == 62);
 
 constexpr int pgrepTimeoutMs = 30000;
 // pkill ends as soon as it has signalled; the limit only guards against a hung system.
@@ -76,9 +77,9 @@ QString Utils::randomString(int length, const std::function<quint64()> &draw)
     for (int i = 0; i < length; ++i) {
         // Six bits give 0..63; redrawing 62 and 63 keeps every character equally likely.
         quint64 index = draw() & 0x3f;
-        while (index >= static_cast<quint64>(randomAlphabet.size()))
+        while (index >= randomAlphabetSize)
             index = draw() & 0x3f;
-        result.append(randomAlphabet.at(static_cast<qsizetype>(index)));
+        result.append(QLatin1Char(randomAlphabet[index]));
     }
     return result;
 }
