@@ -136,6 +136,7 @@ private slots:
     void fatalMessageWritesItsLineThenAborts();
     void initOpensForAppending();
     void initFailures();
+    void serviceLogCanBeWritten();
     void deInitKeepsTheConsoleAndTheHandler();
     void clearLogs();
     void clearingTheServiceLogKeepsWritingTheUserLog();
@@ -558,6 +559,31 @@ void tst_Logger::initFailures()
         m_logger.info() << "console only";
     }
     QCOMPARE(sizeOf(userLog), offset);
+}
+
+void tst_Logger::serviceLogCanBeWritten()
+{
+    // The service folder does not exist yet: init makes it.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    Logger::setSystemLogDirForTests(dir.filePath(QStringLiteral("new/service")));
+    const QString userLog = Logger::userLogsFilePath();
+
+    ConsoleCapture console;
+    QVERIFY(Logger::init(true));
+    m_logger.info() << "to the service log";
+    // Clearing the user log reopens the log that was being written.
+    Logger::clearLogs(false);
+    m_logger.info() << "again";
+    console.restore();
+
+    const QByteArray written = readFrom(Logger::serviceLogsFilePath());
+    QCOMPARE(Logger::serviceLogsFilePath(),
+             dir.filePath(QStringLiteral("new/service/VadevodIVE-service.log")));
+    QCOMPARE(written.count('\n'), 2);
+    QVERIFY(written.contains(" : to the service log\n"));
+    QVERIFY(written.endsWith(" : again\n"));
+    QCOMPARE(sizeOf(userLog), 0);
 }
 
 void tst_Logger::deInitKeepsTheConsoleAndTheHandler()
