@@ -15,6 +15,8 @@ packages=(
     libcurl4-openssl-dev libbenchmark-dev
     # real peers and tools used by the tests
     openssl coreutils procps iproute2 clang-format
+    # Python's ipaddress module answers the address-range tests
+    python3
 )
 
 missing=()
