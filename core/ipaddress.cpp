@@ -38,33 +38,29 @@ IPAddress::IPAddress() = default;
 IPAddress::IPAddress(const QString &text)
 {
     if (!text.contains(QLatin1Char('/'))) {
-        m_address = QHostAddress(text);
-        m_prefixLength = noSlashPrefix;
+        address = QHostAddress(text);
+        prefixLength = noSlashPrefix;
     } else {
         const QPair<QHostAddress, int> subnet = QHostAddress::parseSubnet(text);
-        m_address = subnet.first;
-        m_prefixLength = subnet.second;
+        address = subnet.first;
+        prefixLength = subnet.second;
     }
-    if (m_address.protocol() == QAbstractSocket::IPv4Protocol && m_prefixLength > 31)
-        m_prefixLength = 32;
-    else if (m_address.protocol() == QAbstractSocket::IPv6Protocol && m_prefixLength > 127)
-        m_prefixLength = 128;
+    if (address.protocol() == QAbstractSocket::IPv4Protocol && prefixLength > 31)
+        prefixLength = 32;
+    else if (address.protocol() == QAbstractSocket::IPv6Protocol && prefixLength > 127)
+        prefixLength = 128;
 }
 
-IPAddress::IPAddress(const QHostAddress &address)
-    : m_address(address),
-      m_prefixLength(address.protocol() == QAbstractSocket::IPv4Protocol ? 32 : 128)
+IPAddress::IPAddress(const QHostAddress &host)
+    : address(host), prefixLength(host.protocol() == QAbstractSocket::IPv4Protocol ? 32 : 128)
 {
 }
 
-IPAddress::IPAddress(const QHostAddress &address, int prefixLength)
-    : m_address(address), m_prefixLength(prefixLength)
-{
-}
+IPAddress::IPAddress(const QHostAddress &host, int length) : address(host), prefixLength(length) {}
 
 QAbstractSocket::NetworkLayerProtocol IPAddress::type() const
 {
-    return m_address.protocol();
+    return address.protocol();
 }
 
 int IPAddress::maxPrefix() const
@@ -81,7 +77,7 @@ int IPAddress::maxPrefix() const
 
 QHostAddress IPAddress::netmask() const
 {
-    const int p = m_prefixLength;
+    const int p = prefixLength;
     switch (type()) {
     case QAbstractSocket::IPv4Protocol:
         if (p >= 32)
@@ -98,7 +94,7 @@ QHostAddress IPAddress::netmask() const
 
 QHostAddress IPAddress::hostmask() const
 {
-    const int p = m_prefixLength;
+    const int p = prefixLength;
     switch (type()) {
     case QAbstractSocket::IPv4Protocol:
         if (p > 31)
@@ -117,10 +113,10 @@ QHostAddress IPAddress::broadcastAddress() const
 {
     switch (type()) {
     case QAbstractSocket::IPv4Protocol:
-        return QHostAddress(m_address.toIPv4Address() | hostmask().toIPv4Address());
+        return QHostAddress(address.toIPv4Address() | hostmask().toIPv4Address());
     case QAbstractSocket::IPv6Protocol: {
-        V6 out = bytesOf(m_address);
-        const V6 host = v6Mask(m_prefixLength, false);
+        V6 out = bytesOf(address);
+        const V6 host = v6Mask(prefixLength, false);
         for (int i = 0; i < 16; ++i)
             out.c[i] |= host.c[i];
         return QHostAddress(out);
@@ -130,16 +126,16 @@ QHostAddress IPAddress::broadcastAddress() const
     }
 }
 
-bool IPAddress::contains(const QHostAddress &address) const
+bool IPAddress::contains(const QHostAddress &candidate) const
 {
-    if (address.protocol() != type())
+    if (candidate.protocol() != type())
         return false;
-    const int p = m_prefixLength;
+    const int p = prefixLength;
     if (p == 0)
         return true;
     switch (type()) {
     case QAbstractSocket::IPv4Protocol: {
-        const quint32 diff = m_address.toIPv4Address() ^ address.toIPv4Address();
+        const quint32 diff = address.toIPv4Address() ^ candidate.toIPv4Address();
         if (p >= 32)
             return diff == 0;
         if (p < 0)
@@ -147,8 +143,8 @@ bool IPAddress::contains(const QHostAddress &address) const
         return (diff >> (32 - p)) == 0;
     }
     case QAbstractSocket::IPv6Protocol: {
-        const V6 a = bytesOf(m_address);
-        const V6 b = bytesOf(address);
+        const V6 a = bytesOf(address);
+        const V6 b = bytesOf(candidate);
         const V6 mask = v6Mask(p, true);
         for (int i = 0; i < 16; ++i) {
             if ((a.c[i] ^ b.c[i]) & mask.c[i])
@@ -163,38 +159,37 @@ bool IPAddress::contains(const QHostAddress &address) const
 
 bool IPAddress::overlaps(const IPAddress &other) const
 {
-    if (m_prefixLength < other.m_prefixLength)
-        return contains(other.m_address);
-    return other.contains(m_address);
+    if (prefixLength < other.prefixLength)
+        return contains(other.address);
+    return other.contains(address);
 }
 
 bool IPAddress::operator==(const IPAddress &other) const
 {
-    return m_address == other.m_address && m_prefixLength == other.m_prefixLength;
+    return address == other.address && prefixLength == other.prefixLength;
 }
 
 bool IPAddress::subnetOf(const IPAddress &other) const
 {
-    return type() == other.type() && m_prefixLength >= other.m_prefixLength
-           && other.contains(m_address);
+    return type() == other.type() && prefixLength >= other.prefixLength && other.contains(address);
 }
 
 QList<IPAddress> IPAddress::subnets() const
 {
-    const int p = m_prefixLength;
+    const int p = prefixLength;
     // A value of neither family, or with a prefix outside its family's range,
     // has no halves.
     if (maxPrefix() < 0 || p < 0 || p >= maxPrefix())
         return {*this};
 
     if (type() == QAbstractSocket::IPv4Protocol) {
-        const quint32 a = m_address.toIPv4Address();
+        const quint32 a = address.toIPv4Address();
         return {IPAddress(QHostAddress(a), p + 1),
                 IPAddress(QHostAddress(a | (0x80000000u >> p)), p + 1)};
     }
-    V6 upper = bytesOf(m_address);
+    V6 upper = bytesOf(address);
     upper.c[p / 8] |= static_cast<quint8>(0x80 >> (p % 8));
-    return {IPAddress(m_address, p + 1), IPAddress(QHostAddress(upper), p + 1)};
+    return {IPAddress(address, p + 1), IPAddress(QHostAddress(upper), p + 1)};
 }
 
 QList<IPAddress> IPAddress::excludeAddresses(const IPAddress &inner) const
@@ -203,7 +198,7 @@ QList<IPAddress> IPAddress::excludeAddresses(const IPAddress &inner) const
     // family) nothing can be taken out: the range stays whole. The loop
     // below would otherwise never end.
     if (!inner.subnetOf(*this) || inner == *this || maxPrefix() < 0
-        || inner.m_prefixLength > maxPrefix())
+        || inner.prefixLength > maxPrefix())
         return {*this};
 
     QList<IPAddress> result;
@@ -244,9 +239,4 @@ QList<IPAddress> IPAddress::excludeAddresses(const QList<IPAddress> &ranges,
         current = next;
     }
     return current;
-}
-
-QString IPAddress::toString() const
-{
-    return QStringLiteral("%1/%2").arg(m_address.toString()).arg(m_prefixLength);
 }

@@ -13,18 +13,16 @@ class IPAddress
 public:
     IPAddress();
     explicit IPAddress(const QString &text);
-    explicit IPAddress(const QHostAddress &address);
-    IPAddress(const QHostAddress &address, int prefixLength);
+    explicit IPAddress(const QHostAddress &host);
+    IPAddress(const QHostAddress &host, int length);
 
     QAbstractSocket::NetworkLayerProtocol type() const;
-    QHostAddress address() const { return m_address; }
-    int prefixLength() const { return m_prefixLength; }
 
     QHostAddress netmask() const;
     QHostAddress hostmask() const;
     QHostAddress broadcastAddress() const;
 
-    bool contains(const QHostAddress &address) const;
+    bool contains(const QHostAddress &candidate) const;
     bool overlaps(const IPAddress &other) const;
     bool operator==(const IPAddress &other) const;
     bool subnetOf(const IPAddress &other) const;
@@ -39,11 +37,11 @@ public:
     static QList<IPAddress> excludeAddresses(const QList<IPAddress> &ranges,
                                              const QList<IPAddress> &exclusions);
 
-    QString toString() const;
+    QHostAddress address;
+    // 0-32 or 0-128 for values read from addresses; -1 or 999999 with a
+    // null address read from text that is not one.
+    int prefixLength = -1;
 
 private:
     int maxPrefix() const;
-
-    QHostAddress m_address;
-    int m_prefixLength = -1;
 };

@@ -8,11 +8,16 @@
 
 namespace {
 
+QString text(const IPAddress &a)
+{
+    return QStringLiteral("%1/%2").arg(a.address.toString()).arg(a.prefixLength);
+}
+
 QStringList texts(const QList<IPAddress> &list)
 {
     QStringList out;
     for (const IPAddress &a : list)
-        out << a.toString();
+        out << text(a);
     return out;
 }
 
@@ -93,8 +98,8 @@ void tst_IPAddress::readFromText()
     QFETCH(QString, address);
     QFETCH(int, prefix);
     const IPAddress a(text);
-    QCOMPARE(a.address(), address.isEmpty() ? QHostAddress() : QHostAddress(address));
-    QCOMPARE(a.prefixLength(), prefix);
+    QCOMPARE(a.address, address.isEmpty() ? QHostAddress() : QHostAddress(address));
+    QCOMPARE(a.prefixLength, prefix);
     if (address.isEmpty()) {
         QVERIFY(a.netmask().isNull());
         QVERIFY(a.hostmask().isNull());
@@ -172,9 +177,9 @@ void tst_IPAddress::containsAndCompare()
     QVERIFY(sixteen.subnetOf(IPAddress("10.0.0.0/8")));
     QVERIFY(!IPAddress("10.0.0.0/8").subnetOf(sixteen));
 
-    QCOMPARE(IPAddress(QHostAddress("10.0.0.1")).prefixLength(), 32);
-    QCOMPARE(IPAddress(QHostAddress("fd00::1")).prefixLength(), 128);
-    QCOMPARE(IPAddress(QHostAddress()).prefixLength(), 128);
+    QCOMPARE(IPAddress(QHostAddress("10.0.0.1")).prefixLength, 32);
+    QCOMPARE(IPAddress(QHostAddress("fd00::1")).prefixLength, 128);
+    QCOMPARE(IPAddress(QHostAddress()).prefixLength, 128);
 }
 
 void tst_IPAddress::subnets_data()
@@ -295,13 +300,13 @@ void tst_IPAddress::agreesWithPythonIpaddress()
         if (kind == QLatin1String("masks")) {
             const IPAddress a(c.value("text").toString());
             const bool ok
-                = a.address() == QHostAddress(c.value("network").toString())
-                  && a.prefixLength() == c.value("prefix").toInt()
+                = a.address == QHostAddress(c.value("network").toString())
+                  && a.prefixLength == c.value("prefix").toInt()
                   && a.netmask() == QHostAddress(c.value("netmask").toString())
                   && a.hostmask() == QHostAddress(c.value("hostmask").toString())
                   && a.broadcastAddress() == QHostAddress(c.value("broadcast").toString());
             check(ok, c,
-                  QStringList{a.toString(), a.netmask().toString(), a.hostmask().toString(),
+                  QStringList{text(a), a.netmask().toString(), a.hostmask().toString(),
                               a.broadcastAddress().toString()}
                       .join(' '));
         } else if (kind == QLatin1String("contains")) {

@@ -433,9 +433,15 @@ void tst_SecureQSettings::encipheredValueIsRead()
     QCOMPARE(store->value("Conf/favoriteLocations"), QVariant(favourite));
     QCOMPARE(store->value("Conf/other"), QVariant("plain text"));
     QCOMPARE(keychain->lastService(), QStringLiteral("VadevodIVE-Keychain"));
-    // The key and vector are fetched once and then kept in memory.
+    // The key and vector are fetched once and then kept in memory, also
+    // across clearSettings, which leaves the keychain alone.
+    QCOMPARE(keychain->reads(), 2);
+    store->clearSettings();
+    writeRaw(app(), {{"Conf/later", enciphered(42, key, iv)}});
+    QCOMPARE(store->value("Conf/later"), QVariant(42));
     QCOMPARE(keychain->reads(), 2);
     QCOMPARE(keychain->writes(), 0);
+    QCOMPARE(keychain->entry("settingsKeyTag"), key);
 }
 
 void tst_SecureQSettings::encipheredValueWithEmptyKeychainMakesKeys()
