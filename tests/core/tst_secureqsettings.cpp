@@ -525,14 +525,14 @@ void tst_SecureQSettings::keychainWaitDoesNotHoldTheStore()
     keychain->setMode(FakeSettingsKeychain::Mode::Hang);
     writeRaw(app(), {{"Conf/plain", QByteArray("EncData happens to start this value")}});
     auto store = open(keychain);
-    store->setKeychainWaits(3000, 1000);
+    store->setKeychainWaits(120000, 1000);
 
     QVariant waited = QStringLiteral("not yet");
     std::unique_ptr<QThread> reader(QThread::create([&] { waited = store->value("Conf/plain"); }));
     reader->start();
     QVERIFY(keychain->started.tryAcquire(1, 10000));
 
-    // While the reader waits on the keychain, this thread uses the store.
+    // While the reader waits on the keychain, another thread uses the store.
     std::unique_ptr<QThread> user(QThread::create([&] {
         store->setValue("Conf/other", 1);
         (void)store->value("Conf/other");
@@ -540,15 +540,18 @@ void tst_SecureQSettings::keychainWaitDoesNotHoldTheStore()
         store->remove("Conf/other");
     }));
     user->start();
-    QVERIFY2(user->wait(10000), "the store stayed locked during a keychain wait");
+    QVERIFY2(user->wait(60000), "the store stayed locked during a keychain wait");
     QVERIFY(reader->isRunning());
 
-    // The reader gives up after its own limit.
-    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^SecureQSettings::getSecTag Error:"));
-    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^SecureQSettings::value Decryption"));
-    QVERIFY(reader->wait(20000));
+    QTest::ignoreMessage(QtCriticalMsg,
+                         "SecureQSettings::getSecTag Error: \"fake keychain failure\"");
+    QTest::ignoreMessage(QtCriticalMsg,
+                         "SecureQSettings::value Decryption requested, but key is empty");
+    keychain->failHungJobs();
+    QVERIFY(reader->wait(60000));
     QVERIFY(!waited.isValid());
     QCOMPARE(store->value("Conf/restored").toInt(), 1);
+    QVERIFY(!store->value("Conf/other").isValid());
 }
 
 void tst_SecureQSettings::backupDeciphersWithKeysFetchedOutsideTheLock()

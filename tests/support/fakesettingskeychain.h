@@ -4,7 +4,9 @@
 #include "core/settingskeychain.h"
 
 #include <QHash>
+#include <QMetaObject>
 #include <QMutex>
+#include <QPointer>
 #include <QSemaphore>
 #include <QTimer>
 
@@ -51,6 +53,18 @@ public:
     // Released once for every job that starts.
     QSemaphore started;
 
+    // Ends every job that hangs so far with an error, in the job's own thread.
+    void failHungJobs()
+    {
+        QMutexLocker locker(&m_mutex);
+        for (const QPointer<KeychainJob> &job : std::as_const(m_hung)) {
+            if (job)
+                QMetaObject::invokeMethod(
+                    job, [job] { static_cast<Job *>(job.data())->fail(); }, Qt::QueuedConnection);
+        }
+        m_hung.clear();
+    }
+
     std::unique_ptr<KeychainJob> createReadJob(const QString &service, const QString &key) override
     {
         ++m_reads;
@@ -86,9 +100,17 @@ private:
             case Mode::Slow:
                 QTimer::singleShot(m_owner->m_delayMs.load(), this, [this] { answer(); });
                 break;
-            case Mode::Hang:
+            case Mode::Hang: {
+                QMutexLocker locker(&m_owner->m_mutex);
+                m_owner->m_hung.append(QPointer<KeychainJob>(this));
                 break;
             }
+            }
+        }
+
+        void fail()
+        {
+            finish(Result::Failed, QByteArray(), QStringLiteral("fake keychain failure"));
         }
 
     private:
@@ -123,6 +145,7 @@ private:
     mutable QMutex m_mutex;
     QHash<QString, QByteArray> m_entries;
     QString m_lastService;
+    QList<QPointer<KeychainJob>> m_hung;
     std::atomic<Mode> m_mode{Mode::Answer};
     std::atomic<int> m_delayMs{0};
     std::atomic<int> m_reads{0};
