@@ -48,7 +48,7 @@ QByteArray v6(const char *text)
     return QByteArray(reinterpret_cast<const char *>(&a), sizeof(a));
 }
 
-struct RouteSpec
+struct RouteFields
 {
     unsigned char family = AF_INET;
     unsigned char table = RT_TABLE_MAIN;
@@ -59,28 +59,28 @@ struct RouteSpec
     unsigned char dstLength = 0;
 };
 
-QByteArray route(const RouteSpec &spec)
+QByteArray route(const RouteFields &fields)
 {
     QByteArray body;
     rtmsg rt{};
-    rt.rtm_family = spec.family;
-    rt.rtm_table = spec.table;
-    rt.rtm_dst_len = spec.dstLength;
+    rt.rtm_family = fields.family;
+    rt.rtm_table = fields.table;
+    rt.rtm_dst_len = fields.dstLength;
     rt.rtm_type = RTN_UNICAST;
     body.append(reinterpret_cast<const char *>(&rt), sizeof(rt));
-    if (spec.tableAttribute >= 0)
-        appendAttribute(body, RTA_TABLE, u32(static_cast<quint32>(spec.tableAttribute)));
-    if (spec.dstLength)
-        appendAttribute(body, RTA_DST, spec.family == AF_INET ? v4("10.0.0.0") : v6("fd00::"));
-    if (!spec.gateway.isEmpty())
-        appendAttribute(body, RTA_GATEWAY, spec.gateway);
-    if (spec.oif)
-        appendAttribute(body, RTA_OIF, u32(spec.oif));
+    if (fields.tableAttribute >= 0)
+        appendAttribute(body, RTA_TABLE, u32(static_cast<quint32>(fields.tableAttribute)));
+    if (fields.dstLength)
+        appendAttribute(body, RTA_DST, fields.family == AF_INET ? v4("10.0.0.0") : v6("fd00::"));
+    if (!fields.gateway.isEmpty())
+        appendAttribute(body, RTA_GATEWAY, fields.gateway);
+    if (fields.oif)
+        appendAttribute(body, RTA_OIF, u32(fields.oif));
 
     nlmsghdr header{};
     header.nlmsg_len = static_cast<quint32>(NLMSG_HDRLEN + body.size());
     header.nlmsg_type = RTM_NEWROUTE;
-    header.nlmsg_flags = spec.flags;
+    header.nlmsg_flags = fields.flags;
     QByteArray out(reinterpret_cast<const char *>(&header), sizeof(header));
     out += body;
     return out;
@@ -88,11 +88,11 @@ QByteArray route(const RouteSpec &spec)
 
 QByteArray gatewayRoute(const char *gateway, quint32 oif, unsigned char table = RT_TABLE_MAIN)
 {
-    RouteSpec spec;
-    spec.gateway = v4(gateway);
-    spec.oif = oif;
-    spec.table = table;
-    return route(spec);
+    RouteFields fields;
+    fields.gateway = v4(gateway);
+    fields.oif = oif;
+    fields.table = table;
+    return route(fields);
 }
 
 QByteArray done()
@@ -150,10 +150,10 @@ void tst_RouteDumpParser::dumps_data()
                                   << "if2";
 
     {
-        RouteSpec link;
+        RouteFields link;
         link.oif = 2;
         link.dstLength = 24;
-        RouteSpec v6gw;
+        RouteFields v6gw;
         v6gw.family = AF_INET6;
         v6gw.gateway = v6("fe80::1");
         v6gw.oif = 2;
@@ -166,11 +166,11 @@ void tst_RouteDumpParser::dumps_data()
     }
 
     {
-        RouteSpec a;
+        RouteFields a;
         a.family = AF_INET6;
         a.gateway = v6("2001:db8::1");
         a.oif = 2;
-        RouteSpec b = a;
+        RouteFields b = a;
         b.dstLength = 64;
         QTest::newRow("IPv6 only")
             << QByteArrayList{route(a) + route(b), done()} << S::Finished << false << ""
@@ -184,7 +184,7 @@ void tst_RouteDumpParser::dumps_data()
         << "";
 
     {
-        RouteSpec wide;
+        RouteFields wide;
         wide.table = RT_TABLE_COMPAT;
         wide.tableAttribute = RT_TABLE_MAIN;
         wide.gateway = v4("192.0.2.77");
@@ -192,7 +192,7 @@ void tst_RouteDumpParser::dumps_data()
         QTest::newRow("table id in its attribute")
             << QByteArrayList{route(wide) + done()} << S::Finished << true << "192.0.2.77"
             << "if7";
-        RouteSpec policy = wide;
+        RouteFields policy = wide;
         policy.table = RT_TABLE_MAIN;
         policy.tableAttribute = 1000;
         QTest::newRow("attribute names another table")
@@ -201,9 +201,9 @@ void tst_RouteDumpParser::dumps_data()
     }
 
     {
-        RouteSpec noIface;
+        RouteFields noIface;
         noIface.gateway = v4("192.0.2.5");
-        RouteSpec unknownIface = noIface;
+        RouteFields unknownIface = noIface;
         unknownIface.oif = 999;
         QTest::newRow("gateway without a usable interface")
             << QByteArrayList{route(noIface) + route(unknownIface) + done()} << S::Finished << false
@@ -212,7 +212,7 @@ void tst_RouteDumpParser::dumps_data()
     }
 
     {
-        RouteSpec single;
+        RouteFields single;
         single.gateway = v4("192.0.2.8");
         single.oif = 8;
         single.flags = 0;
@@ -263,7 +263,7 @@ void tst_RouteDumpParser::dumps_data()
         QByteArray current;
         int total = 0;
         for (int i = 0; i < 600; ++i) {
-            RouteSpec link;
+            RouteFields link;
             link.oif = 1 + i % 50;
             link.dstLength = 24;
             current += route(link);
