@@ -15,6 +15,7 @@ packages=(
     libcurl4-openssl-dev libbenchmark-dev
     # real peers and tools used by the tests
     openssl coreutils procps iproute2 clang-format
+    v2ray curl
 )
 
 missing=()
