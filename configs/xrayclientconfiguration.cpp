@@ -26,7 +26,7 @@ QJsonObject XrayProtocolConfig::toClientOutboundJson(const XrayClientOutboundInp
     vnext.insert(QLatin1String("port"),
                  xrayJsonNumbers::toInt32(settings.port.isEmpty() ? QString(x::defaultPort)
                                                                   : settings.port));
-    vnext.insert(QLatin1String("users"), QJsonArray{user});
+    vnext.insert(QLatin1String("users"), QJsonArray { user });
 
     QJsonObject stream = settings.clientStreamSettings();
     const QString security = xrayEffective::security(settings);
@@ -48,7 +48,7 @@ QJsonObject XrayProtocolConfig::toClientOutboundJson(const XrayClientOutboundInp
     QJsonObject outbound;
     outbound.insert(QLatin1String("protocol"), QStringLiteral("vless"));
     outbound.insert(QLatin1String("settings"),
-                    QJsonObject{{QLatin1String("vnext"), QJsonArray{vnext}}});
+                    QJsonObject { { QLatin1String("vnext"), QJsonArray { vnext } } });
     outbound.insert(QLatin1String("streamSettings"), stream);
 
     // The local proxy is reachable from this computer only.
@@ -56,13 +56,13 @@ QJsonObject XrayProtocolConfig::toClientOutboundJson(const XrayClientOutboundInp
     inbound.insert(QLatin1String("listen"), QString(x::defaultLocalListenAddr));
     inbound.insert(QLatin1String("port"), QString(x::defaultLocalProxyPort).toInt());
     inbound.insert(QLatin1String("protocol"), QStringLiteral("socks"));
-    inbound.insert(QLatin1String("settings"), QJsonObject{{QLatin1String("udp"), true}});
+    inbound.insert(QLatin1String("settings"), QJsonObject { { QLatin1String("udp"), true } });
 
     QJsonObject document;
     document.insert(QLatin1String("log"),
-                    QJsonObject{{QLatin1String("loglevel"), QStringLiteral("error")}});
-    document.insert(QLatin1String("inbounds"), QJsonArray{inbound});
-    document.insert(QLatin1String("outbounds"), QJsonArray{outbound});
+                    QJsonObject { { QLatin1String("loglevel"), QStringLiteral("error") } });
+    document.insert(QLatin1String("inbounds"), QJsonArray { inbound });
+    document.insert(QLatin1String("outbounds"), QJsonArray { outbound });
     return document;
 }
 

@@ -41,7 +41,7 @@ QJsonObject entryOutbound(const QJsonArray &outbounds)
     }
 
     QJsonObject current = outbounds.at(0).toObject();
-    QSet<QString> visited{current.value(QLatin1String("tag")).toString()};
+    QSet<QString> visited { current.value(QLatin1String("tag")).toString() };
     for (;;) {
         const QString next = dialerProxyOf(current);
         if (next.isEmpty() || visited.contains(next) || !byTag.contains(next))

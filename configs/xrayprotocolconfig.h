@@ -153,7 +153,8 @@ struct XrayClientOutboundInputs
 
     // The values a client document was built from; no value when the document
     // names no server address or user id.
-    static std::optional<XrayClientOutboundInputs> fromClientNativeJson(const QJsonObject &document);
+    static std::optional<XrayClientOutboundInputs>
+    fromClientNativeJson(const QJsonObject &document);
 };
 
 struct XrayProtocolConfig

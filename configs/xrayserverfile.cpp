@@ -60,7 +60,8 @@ void putXmuxRange(QJsonObject &target, QLatin1String key, const QString &min, co
         }
     }
     const QString zero = QStringLiteral("0");
-    target.insert(key, xrayEffective::range(min.isEmpty() ? zero : min, max.isEmpty() ? zero : max));
+    target.insert(key,
+                  xrayEffective::range(min.isEmpty() ? zero : min, max.isEmpty() ? zero : max));
 }
 
 // mKCP values outside what the engine accepts are clamped rather than rejected.
@@ -129,10 +130,9 @@ QJsonObject xhttpSettingsJson(const XrayServerConfig &config, XrayStreamSide sid
         s.insert(QLatin1String("uplinkChunkSize"), toInt32(h.xhttpUplinkChunkSize));
     if (!h.xhttpScMaxBufferedPosts.isEmpty())
         s.insert(QLatin1String("scMaxBufferedPosts"), toInt64(h.xhttpScMaxBufferedPosts));
-    xrayEffective::putRangeIfAny(s, "scMaxEachPostBytes", h.xhttpScMaxEachPostBytesMin,
-                                 h.xhttpScMaxEachPostBytesMax,
-                                 x::defaultXhttpScMaxEachPostBytesMin.data(),
-                                 x::defaultXhttpScMaxEachPostBytesMax.data());
+    xrayEffective::putRangeIfAny(
+        s, "scMaxEachPostBytes", h.xhttpScMaxEachPostBytesMin, h.xhttpScMaxEachPostBytesMax,
+        x::defaultXhttpScMaxEachPostBytesMin.data(), x::defaultXhttpScMaxEachPostBytesMax.data());
     if (client)
         xrayEffective::putRangeIfAny(s, "scMinPostsIntervalMs", h.xhttpScMinPostsIntervalMsMin,
                                      h.xhttpScMinPostsIntervalMsMax,
@@ -147,8 +147,9 @@ QJsonObject xhttpSettingsJson(const XrayServerConfig &config, XrayStreamSide sid
     s.insert(QLatin1String("xPaddingObfsMode"), p.xPaddingObfsMode);
     if (p.xPaddingObfsMode) {
         if (!p.xPaddingBytesMin.isEmpty() || !p.xPaddingBytesMax.isEmpty()) {
-            const int low = p.xPaddingBytesMin.isEmpty() ? QString(x::defaultXPaddingBytesMin).toInt()
-                                                         : toInt32(p.xPaddingBytesMin);
+            const int low = p.xPaddingBytesMin.isEmpty()
+                ? QString(x::defaultXPaddingBytesMin).toInt()
+                : toInt32(p.xPaddingBytesMin);
             int high = p.xPaddingBytesMax.isEmpty() ? QString(x::defaultXPaddingBytesMax).toInt()
                                                     : toInt32(p.xPaddingBytesMax);
             high = std::max(high, low);
@@ -161,8 +162,9 @@ QJsonObject xhttpSettingsJson(const XrayServerConfig &config, XrayStreamSide sid
         s.insert(QLatin1String("xPaddingPlacement"),
                  xrayEffective::xPaddingPlacement(
                      orDefault(p.xPaddingPlacement, x::defaultXPaddingPlacement)));
-        s.insert(QLatin1String("xPaddingMethod"),
-                 xrayEffective::xPaddingMethod(orDefault(p.xPaddingMethod, x::defaultXPaddingMethod)));
+        s.insert(
+            QLatin1String("xPaddingMethod"),
+            xrayEffective::xPaddingMethod(orDefault(p.xPaddingMethod, x::defaultXPaddingMethod)));
     }
 
     if (client && h.xmux.xmuxEnabled) {
@@ -235,7 +237,7 @@ QJsonObject XrayServerConfig::streamSettingsJson(XrayStreamSide side) const
             QJsonObject certificate;
             certificate.insert(QLatin1String("certificateFile"), QString(x::tlsCertPath));
             certificate.insert(QLatin1String("keyFile"), QString(x::tlsKeyPath));
-            tls.insert(QLatin1String("certificates"), QJsonArray{certificate});
+            tls.insert(QLatin1String("certificates"), QJsonArray { certificate });
         }
         s.insert(QLatin1String("tlsSettings"), tls);
     }
@@ -276,8 +278,9 @@ QJsonObject XrayServerConfig::toServerInboundJson(const XrayServerInboundInputs 
         // The camouflage site is always reached on 443, whatever port we serve on.
         reality.insert(QLatin1String("dest"), site + QLatin1String(":443"));
         reality.insert(QLatin1String("privateKey"), inputs.privateKey);
-        reality.insert(QLatin1String("serverNames"), QJsonArray{xraySni.isEmpty() ? site : xraySni});
-        reality.insert(QLatin1String("shortIds"), QJsonArray{inputs.shortId});
+        reality.insert(QLatin1String("serverNames"),
+                       QJsonArray { xraySni.isEmpty() ? site : xraySni });
+        reality.insert(QLatin1String("shortIds"), QJsonArray { inputs.shortId });
         stream.insert(QLatin1String("realitySettings"), reality);
     }
 
@@ -289,10 +292,12 @@ QJsonObject XrayServerConfig::toServerInboundJson(const XrayServerInboundInputs 
     inbound.insert(QLatin1String("streamSettings"), stream);
 
     QJsonObject document;
-    document.insert(QLatin1String("log"), QJsonObject{{QLatin1String("loglevel"), QStringLiteral("error")}});
-    document.insert(QLatin1String("inbounds"), QJsonArray{inbound});
-    document.insert(QLatin1String("outbounds"),
-                    QJsonArray{QJsonObject{{QLatin1String("protocol"), QStringLiteral("freedom")}}});
+    document.insert(QLatin1String("log"),
+                    QJsonObject { { QLatin1String("loglevel"), QStringLiteral("error") } });
+    document.insert(QLatin1String("inbounds"), QJsonArray { inbound });
+    document.insert(
+        QLatin1String("outbounds"),
+        QJsonArray { QJsonObject { { QLatin1String("protocol"), QStringLiteral("freedom") } } });
     return document;
 }
 

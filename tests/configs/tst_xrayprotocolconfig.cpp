@@ -22,63 +22,63 @@ QStringList dump(const XrayServerConfig &c)
     const XrayXPaddingConfig &p = h.xPadding;
     const XrayMkcpConfig &k = c.mkcp;
     auto b = [](bool v) { return v ? QStringLiteral("true") : QStringLiteral("false"); };
-    return {c.port,
-            c.transportProto,
-            c.subnetAddress,
-            c.site,
-            b(c.isThirdPartyConfig),
-            QString::number(c.xraySettingsVersion),
-            c.xraySecurity,
-            c.xrayFlow,
-            c.xraySni,
-            c.xrayAlpn,
-            c.xrayFingerprint,
-            c.xrayTransport,
-            h.xhttpMode,
-            h.xhttpHost,
-            h.xhttpPath,
-            b(h.xhttpDisableGrpc),
-            b(h.xhttpDisableSse),
-            h.xhttpSessionPlacement,
-            h.xhttpSessionKey,
-            h.xhttpSeqPlacement,
-            h.xhttpSeqKey,
-            h.xhttpUplinkDataPlacement,
-            h.xhttpUplinkDataKey,
-            h.xhttpUplinkMethod,
-            h.xhttpUplinkChunkSize,
-            h.xhttpScMinPostsIntervalMsMin,
-            h.xhttpScMinPostsIntervalMsMax,
-            b(m.xmuxEnabled),
-            m.xmuxMaxConcurrencyMin,
-            m.xmuxMaxConcurrencyMax,
-            m.xmuxMaxConnectionsMin,
-            m.xmuxMaxConnectionsMax,
-            m.xmuxCMaxReuseTimesMin,
-            m.xmuxCMaxReuseTimesMax,
-            m.xmuxHMaxRequestTimesMin,
-            m.xmuxHMaxRequestTimesMax,
-            m.xmuxHMaxReusableSecsMin,
-            m.xmuxHMaxReusableSecsMax,
-            m.xmuxHKeepAlivePeriod,
-            h.xhttpScMaxBufferedPosts,
-            h.xhttpScMaxEachPostBytesMin,
-            h.xhttpScMaxEachPostBytesMax,
-            h.xhttpScStreamUpServerSecsMin,
-            h.xhttpScStreamUpServerSecsMax,
-            p.xPaddingBytesMin,
-            p.xPaddingBytesMax,
-            b(p.xPaddingObfsMode),
-            p.xPaddingKey,
-            p.xPaddingHeader,
-            p.xPaddingPlacement,
-            p.xPaddingMethod,
-            k.mkcpTti,
-            k.mkcpMtu,
-            k.mkcpUplinkCapacity,
-            k.mkcpDownlinkCapacity,
-            k.mkcpCwndMultiplier,
-            k.mkcpMaxSendingWindow};
+    return { c.port,
+             c.transportProto,
+             c.subnetAddress,
+             c.site,
+             b(c.isThirdPartyConfig),
+             QString::number(c.xraySettingsVersion),
+             c.xraySecurity,
+             c.xrayFlow,
+             c.xraySni,
+             c.xrayAlpn,
+             c.xrayFingerprint,
+             c.xrayTransport,
+             h.xhttpMode,
+             h.xhttpHost,
+             h.xhttpPath,
+             b(h.xhttpDisableGrpc),
+             b(h.xhttpDisableSse),
+             h.xhttpSessionPlacement,
+             h.xhttpSessionKey,
+             h.xhttpSeqPlacement,
+             h.xhttpSeqKey,
+             h.xhttpUplinkDataPlacement,
+             h.xhttpUplinkDataKey,
+             h.xhttpUplinkMethod,
+             h.xhttpUplinkChunkSize,
+             h.xhttpScMinPostsIntervalMsMin,
+             h.xhttpScMinPostsIntervalMsMax,
+             b(m.xmuxEnabled),
+             m.xmuxMaxConcurrencyMin,
+             m.xmuxMaxConcurrencyMax,
+             m.xmuxMaxConnectionsMin,
+             m.xmuxMaxConnectionsMax,
+             m.xmuxCMaxReuseTimesMin,
+             m.xmuxCMaxReuseTimesMax,
+             m.xmuxHMaxRequestTimesMin,
+             m.xmuxHMaxRequestTimesMax,
+             m.xmuxHMaxReusableSecsMin,
+             m.xmuxHMaxReusableSecsMax,
+             m.xmuxHKeepAlivePeriod,
+             h.xhttpScMaxBufferedPosts,
+             h.xhttpScMaxEachPostBytesMin,
+             h.xhttpScMaxEachPostBytesMax,
+             h.xhttpScStreamUpServerSecsMin,
+             h.xhttpScStreamUpServerSecsMax,
+             p.xPaddingBytesMin,
+             p.xPaddingBytesMax,
+             b(p.xPaddingObfsMode),
+             p.xPaddingKey,
+             p.xPaddingHeader,
+             p.xPaddingPlacement,
+             p.xPaddingMethod,
+             k.mkcpTti,
+             k.mkcpMtu,
+             k.mkcpUplinkCapacity,
+             k.mkcpDownlinkCapacity,
+             k.mkcpCwndMultiplier,
+             k.mkcpMaxSendingWindow };
 }
 
 } // namespace
@@ -117,10 +117,10 @@ void tst_XrayProtocolConfig::constructionValues()
     const XrayXmuxConfig &m = c.xhttp.xmux;
     QVERIFY(m.xmuxEnabled);
     for (const QString *range :
-         {&m.xmuxMaxConcurrencyMin, &m.xmuxMaxConcurrencyMax, &m.xmuxMaxConnectionsMin,
-          &m.xmuxMaxConnectionsMax, &m.xmuxCMaxReuseTimesMin, &m.xmuxCMaxReuseTimesMax,
-          &m.xmuxHMaxRequestTimesMin, &m.xmuxHMaxRequestTimesMax, &m.xmuxHMaxReusableSecsMin,
-          &m.xmuxHMaxReusableSecsMax})
+         { &m.xmuxMaxConcurrencyMin, &m.xmuxMaxConcurrencyMax, &m.xmuxMaxConnectionsMin,
+           &m.xmuxMaxConnectionsMax, &m.xmuxCMaxReuseTimesMin, &m.xmuxCMaxReuseTimesMax,
+           &m.xmuxHMaxRequestTimesMin, &m.xmuxHMaxRequestTimesMax, &m.xmuxHMaxReusableSecsMin,
+           &m.xmuxHMaxReusableSecsMax })
         QCOMPARE(*range, QStringLiteral("0"));
     QVERIFY(m.xmuxHKeepAlivePeriod.isEmpty());
     QVERIFY(c.xhttp.xPadding.xPaddingObfsMode);
@@ -172,19 +172,19 @@ void tst_XrayProtocolConfig::applyDefaults_data()
     };
 
     QTest::newRow("raw, no flow") << Edit([](XrayServerConfig &) {}) << false << rawDefaults;
-    QTest::newRow("raw, fill flow") << Edit([](XrayServerConfig &) {}) << true
-                                    << Edit([=](XrayServerConfig &c) {
-                                           rawDefaults(c);
-                                           c.xrayFlow = "xtls-rprx-vision";
-                                       });
+    QTest::newRow("raw, fill flow")
+        << Edit([](XrayServerConfig &) {}) << true << Edit([=](XrayServerConfig &c) {
+               rawDefaults(c);
+               c.xrayFlow = "xtls-rprx-vision";
+           });
     QTest::newRow("flow already set is kept")
         << Edit([](XrayServerConfig &c) { c.xrayFlow = "xtls-rprx-vision-udp443"; }) << true
         << Edit([=](XrayServerConfig &c) {
                rawDefaults(c);
                c.xrayFlow = "xtls-rprx-vision-udp443";
            });
-    QTest::newRow("empty fingerprint") << Edit([](XrayServerConfig &c) { c.xrayFingerprint = ""; })
-                                       << false << rawDefaults;
+    QTest::newRow("empty fingerprint")
+        << Edit([](XrayServerConfig &c) { c.xrayFingerprint = ""; }) << false << rawDefaults;
     QTest::newRow("sni from site") << Edit([](XrayServerConfig &c) { c.site = "a.example"; })
                                    << false << Edit([=](XrayServerConfig &c) {
                                           rawDefaults(c);
@@ -274,7 +274,7 @@ void tst_XrayProtocolConfig::applyDefaultsIsIdempotent_data()
 {
     QTest::addColumn<QString>("transport");
     QTest::addColumn<bool>("fillFlow");
-    for (const char *t : {"", "raw", "xhttp", "mkcp", "XHTTP"}) {
+    for (const char *t : { "", "raw", "xhttp", "mkcp", "XHTTP" }) {
         QTest::addRow("%s/false", t) << QString::fromLatin1(t) << false;
         QTest::addRow("%s/true", t) << QString::fromLatin1(t) << true;
     }
@@ -299,11 +299,11 @@ void tst_XrayProtocolConfig::clientPart()
     p.clearClientConfig(); // nothing to drop: no effect
     QVERIFY(!p.hasClientConfig());
 
-    p.setClientConfig({"{}", "10808", "id-1"});
+    p.setClientConfig({ "{}", "10808", "id-1" });
     QVERIFY(p.hasClientConfig());
     QCOMPARE(p.clientConfig->clientId, QStringLiteral("id-1"));
 
-    p.setClientConfig({"{\"a\":1}", "1080", "id-2"});
+    p.setClientConfig({ "{\"a\":1}", "1080", "id-2" });
     QCOMPARE(p.clientConfig->config, QStringLiteral("{\"a\":1}"));
     QCOMPARE(p.clientConfig->localPort, QStringLiteral("1080"));
     QCOMPARE(p.clientConfig->clientId, QStringLiteral("id-2"));
@@ -319,7 +319,7 @@ void tst_XrayProtocolConfig::copiesAreIndependent()
     XrayProtocolConfig a;
     a.serverConfig.site = "a.example";
     a.serverConfig.xhttp.xmux.xmuxMaxConnectionsMax = "4";
-    a.setClientConfig({"cfg", "10808", "id"});
+    a.setClientConfig({ "cfg", "10808", "id" });
     a.needsHydration = true;
 
     XrayProtocolConfig b = a;
@@ -341,7 +341,7 @@ void tst_XrayProtocolConfig::travelsInQVariant()
 {
     XrayProtocolConfig p;
     p.serverConfig.port = "8443";
-    p.setClientConfig({"cfg", "10808", "id"});
+    p.setClientConfig({ "cfg", "10808", "id" });
     const QVariant v = QVariant::fromValue(p);
     QCOMPARE(QByteArray(v.metaType().name()), QByteArray("corvane::XrayProtocolConfig"));
     const XrayProtocolConfig back = v.value<XrayProtocolConfig>();
