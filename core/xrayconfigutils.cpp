@@ -2,17 +2,15 @@
 
 #include "configkeys.h"
 #include "containerutils.h"
+#include "protocolutils.h"
 
 #include <QJsonArray>
 
 namespace corvane::xrayConfigUtils {
 
 namespace {
+// A key of Xray's own document format, not of our stored configuration.
 const QLatin1String inboundsKey("inbounds");
-const QLatin1String portKey("port");
-const QLatin1String containersKey("containers");
-const QLatin1String containerKey("container");
-const QLatin1String xrayKey("xray");
 } // namespace
 
 bool setInboundPort(QJsonObject &config, int port)
@@ -25,7 +23,7 @@ bool setInboundPort(QJsonObject &config, int port)
         return false;
 
     QJsonObject first = inbounds.at(0).toObject();
-    first.insert(portKey, port);
+    first.insert(configKey::port, port);
     inbounds.replace(0, first);
     config.insert(inboundsKey, inbounds);
     return true;
@@ -34,13 +32,13 @@ bool setInboundPort(QJsonObject &config, int port)
 std::optional<QString> extractLastConfig(const QJsonObject &serverConfig)
 {
     const QString xrayName = ContainerUtils::containerToString(ContainerEnumNS::Xray);
-    const QJsonArray containers = serverConfig.value(containersKey).toArray();
+    const QJsonArray containers = serverConfig.value(configKey::containers).toArray();
     for (const QJsonValue &value : containers) {
         const QJsonObject container = value.toObject();
-        if (container.value(containerKey).toString() != xrayName)
+        if (container.value(configKey::container).toString() != xrayName)
             continue;
         const QString lastConfig
-                = container.value(xrayKey).toObject().value(configKey::lastConfig).toString();
+                = container.value(ProtocolUtils::protoToString(Proto::Xray)).toObject().value(configKey::lastConfig).toString();
         if (!lastConfig.isEmpty())
             return lastConfig;
     }
