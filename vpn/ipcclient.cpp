@@ -2,6 +2,7 @@
 
 #include "vpn/peercheckedlocalclientio.h"
 
+#include <QCoreApplication>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QThreadStorage>
@@ -39,17 +40,21 @@ QUrl checkedUrl(const QString &socketPath)
 
 } // namespace
 
-IpcClient::IpcClient()
+IpcClient::IpcClient() : m_node(std::make_unique<QRemoteObjectNode>())
 {
     PeerCheckedLocalClientIo::registerScheme();
     // Returns at once whether or not the service listens; the node keeps trying.
-    m_node.connectToNode(checkedUrl(serviceSocketPath()));
-    m_interface.reset(m_node.acquire<IpcInterfaceReplica>());
+    m_node->connectToNode(checkedUrl(serviceSocketPath()));
+    m_interface.reset(m_node->acquire<IpcInterfaceReplica>());
 }
 
 IpcClient::~IpcClient()
 {
     m_interface.reset();
+    m_node.reset();
+    // The node closes its connections with deleteLater(); at the end of a thread
+    // no event loop runs again, so they are deleted here or never.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 IpcClient *IpcClient::Instance()

@@ -9,7 +9,9 @@
 #include <QString>
 #include <QUrl>
 
+#include <memory>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 // This thread's client of the privileged service: one remote-object node
@@ -85,15 +87,24 @@ public:
     }
 
     // The reply conversion on its own: another type is converted where Qt can,
-    // anything else gives T's default.
+    // anything else gives T's default. A text reads as true only when it says
+    // "true" or "1": Qt would take any other non-empty text, an error message
+    // included, for true, and a kill switch must not pass for enabled on that.
     template <typename T>
     static T replyValue(const QVariant &value)
     {
-        T result {};
         if (value.metaType() == QMetaType::fromType<T>())
             return value.value<T>();
-        if (value.isValid()
-            && !QMetaType::convert(value.metaType(), value.constData(), QMetaType::fromType<T>(),
+        if constexpr (std::is_same_v<T, bool>) {
+            if (value.metaType() == QMetaType::fromType<QString>()
+                || value.metaType() == QMetaType::fromType<QByteArray>()) {
+                const QString text = value.toString().trimmed().toLower();
+                return text == QLatin1String("true") || text == QLatin1String("1");
+            }
+        }
+        T result {};
+        if (!value.isValid()
+            || !QMetaType::convert(value.metaType(), value.constData(), QMetaType::fromType<T>(),
                                    &result))
             return T {};
         return result;
@@ -116,8 +127,8 @@ public:
     // never meet an installed service; read when a thread's client is made. An
     // empty path restores the default.
     static void setServiceSocketPathForTesting(const QString &path);
-    // The waits: for the service, a short reply, a long reply and a process node.
-    // A value below 0 restores the default.
+    // The waits: for the service, a short reply and a long reply (also used for a
+    // process node). A value below 0 restores the default.
     static void setWaitsForTesting(int serviceMs, int shortReplyMs, int longReplyMs);
 
 private:
@@ -127,7 +138,7 @@ private:
     // within the wait, replica valid), else null; never logs.
     static QSharedPointer<IpcInterfaceReplica> availableInterface();
 
-    // Held by value, declared before the replica so that the replica goes first.
-    QRemoteObjectNode m_node;
+    // Lives as long as the client; the replica is released before it.
+    std::unique_ptr<QRemoteObjectNode> m_node;
     QSharedPointer<IpcInterfaceReplica> m_interface;
 };

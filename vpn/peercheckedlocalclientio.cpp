@@ -17,6 +17,8 @@ PeerCheckedLocalClientIo::PeerCheckedLocalClientIo(QObject *parent)
     });
     connect(m_socket, &QLocalSocket::errorOccurred, this, &PeerCheckedLocalClientIo::onError);
     connect(m_socket, &QLocalSocket::stateChanged, this, &PeerCheckedLocalClientIo::onStateChanged);
+    // The descriptor is only readable once connected() comes, after the state change.
+    connect(m_socket, &QLocalSocket::connected, this, &PeerCheckedLocalClientIo::onConnected);
 }
 
 PeerCheckedLocalClientIo::~PeerCheckedLocalClientIo()
@@ -92,11 +94,11 @@ void PeerCheckedLocalClientIo::onStateChanged(QLocalSocket::LocalSocketState sta
         m_trusted = false;
         m_socket->abort();
         emit shouldReconnect(this);
-        return;
     }
-    if (state != QLocalSocket::ConnectedState)
-        return;
+}
 
+void PeerCheckedLocalClientIo::onConnected()
+{
     QString reason;
     if (!PeerCredentials::isTrustedPeer(m_socket->socketDescriptor(), &reason)) {
         refusePeer(reason);
@@ -131,7 +133,7 @@ void PeerCheckedLocalClientIo::refusePeer(const QString &reason)
     // One warning per refused peer, not one per retry of the node.
     if (!m_refusalLogged) {
         qWarning().noquote() << QStringLiteral(
-                                    "PeerCheckedLocalClientIo::onStateChanged(): refusing %1: %2")
+                                    "PeerCheckedLocalClientIo::onConnected(): refusing %1: %2")
                                     .arg(url().path(), reason);
         m_refusalLogged = true;
     }

@@ -33,6 +33,7 @@ protected:
 
 private:
     void onStateChanged(QLocalSocket::LocalSocketState state);
+    void onConnected();
     void onError(QLocalSocket::LocalSocketError error);
     void refusePeer(const QString &reason);
 

@@ -11,6 +11,7 @@ class MismatchedProcessInterface : public QObject
 {
     Q_OBJECT
     Q_CLASSINFO("RemoteObject Type", "IpcProcessInterface")
+    Q_CLASSINFO("RemoteObject Signature", "0000000000000000000000000000000000000000")
 public:
     using QObject::QObject;
 public Q_SLOTS:
