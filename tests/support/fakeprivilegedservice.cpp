@@ -5,6 +5,7 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QLocalSocket>
 #include <QMutexLocker>
 #include <QRemoteObjectHost>
 #include <QUrl>
@@ -53,7 +54,15 @@ bool FakePrivilegedService::start()
     }
     bool ok = false;
     runOnServiceThread([this, &ok] {
-        // A socket file left by a service that died would block the listen.
+        // Never take the place of a service that answers there (a real one on a
+        // developer's machine); a socket file left by a dead one would block the listen.
+        QLocalSocket probe;
+        probe.connectToServer(m_socketPath);
+        if (probe.waitForConnected(200)) {
+            QMutexLocker lock(&m_mutex);
+            m_error = QStringLiteral("a service already listens on %1").arg(m_socketPath);
+            return;
+        }
         QFile::remove(m_socketPath);
         m_host = new QRemoteObjectHost;
         if (!m_host->setHostUrl(hostUrl(m_socketPath))) {

@@ -8,20 +8,32 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
+#include <QJsonObject>
 #include <QTextStream>
+#include <QTimer>
 
 #include <csignal>
 #include <cstdio>
 
 namespace {
 
+volatile std::sig_atomic_t quitRequested = 0;
+
+// Configurations and keys pass through here: long texts and JSON objects are
+// shown by their size only.
 QString describe(const FakeCall &call)
 {
     QStringList args;
     for (const QVariant &arg : call.args) {
-        QString text;
-        QDebug(&text).noquote() << arg;
-        args << text;
+        if (arg.metaType() == QMetaType::fromType<QJsonObject>()) {
+            args << QStringLiteral("<object, %1 keys>").arg(arg.toJsonObject().size());
+        } else if (arg.metaType() == QMetaType::fromType<QString>() && arg.toString().size() > 64) {
+            args << QStringLiteral("<text, %1 chars>").arg(arg.toString().size());
+        } else {
+            QString text;
+            QDebug(&text).noquote() << arg;
+            args << text;
+        }
     }
     const QString where = call.process == 0 ? QStringLiteral("service")
                                             : QStringLiteral("process %1").arg(call.process);
@@ -72,7 +84,14 @@ int main(int argc, char *argv[])
     }
     QTextStream(stdout) << "serving on " << service.socketPath() << Qt::endl;
 
-    std::signal(SIGINT, [](int) { QCoreApplication::quit(); });
-    std::signal(SIGTERM, [](int) { QCoreApplication::quit(); });
+    // A signal handler may only set a flag; the loop looks at it.
+    std::signal(SIGINT, [](int) { quitRequested = 1; });
+    std::signal(SIGTERM, [](int) { quitRequested = 1; });
+    QTimer quitCheck;
+    QObject::connect(&quitCheck, &QTimer::timeout, &app, [] {
+        if (quitRequested)
+            QCoreApplication::quit();
+    });
+    quitCheck.start(100);
     return app.exec();
 }

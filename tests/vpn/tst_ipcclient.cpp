@@ -63,6 +63,7 @@ private slots:
     void serviceSignalsReachReplica();
     void reconnectsAfterServiceRestart();
     void privilegedProcess();
+    void privilegedProcessRunsRealProgram();
     void privilegedProcessFailures_data();
     void privilegedProcessFailures();
     void processHandleRelease();
@@ -156,6 +157,8 @@ void tst_IpcClient::onePerThread()
     tb->start();
     ready.acquire(2);
     QVERIFY(a != b);
+    // The main thread's client lives until the application object goes.
+    QVERIFY(IpcClient::Instance() != a && IpcClient::Instance() != b);
     done.release(2);
     ta->wait();
     tb->wait();
@@ -537,6 +540,41 @@ void tst_IpcClient::privilegedProcess()
              QStringList({ "setProgram", "setArguments", "start", "readAllStandardError",
                            "readAllStandardOutput", "terminate", "waitForFinished", "close" }));
     QCOMPARE(service.calls().at(1).args, QVariantList { 3 });
+}
+
+void tst_IpcClient::privilegedProcessRunsRealProgram()
+{
+    FakePrivilegedService &service = startService();
+    service.setProgramExecutable(1, QStringLiteral("/bin/sh"));
+    QVERIFY(service.start());
+
+    struct Outcome
+    {
+        QList<QVariant> finished;
+        QByteArray output;
+    };
+    const Outcome outcome = onFreshThread([] {
+        Outcome result;
+        const QSharedPointer<IpcProcessInterfaceReplica> process = IpcClient::CreatePrivilegedProcess();
+        if (!process)
+            return result;
+        QSignalSpy finished(process.data(), &IpcProcessInterfaceReplica::finished);
+        process->setProgram(1);
+        process->setArguments({ QStringLiteral("-c"), QStringLiteral("echo up; exit 3") });
+        process->start();
+        if (!finished.wait(10000))
+            return result;
+        result.finished = finished.takeFirst();
+        result.output = IpcClient::waitForReply(process->readAllStandardOutput(),
+                                                IpcClient::ReplyWait::Long)
+                                .value_or("none");
+        return result;
+    });
+
+    QCOMPARE(outcome.finished.size(), 2);
+    QCOMPARE(outcome.finished.at(0).toInt(), 3);
+    QCOMPARE(outcome.finished.at(1).value<QProcess::ExitStatus>(), QProcess::NormalExit);
+    QCOMPARE(outcome.output, QByteArray("up\n"));
 }
 
 void tst_IpcClient::privilegedProcessFailures_data()
