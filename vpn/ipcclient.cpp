@@ -94,8 +94,8 @@ QSharedPointer<IpcProcessInterfaceReplica> IpcClient::CreatePrivilegedProcess()
     if (!service)
         return {};
 
-    const std::optional<int> number =
-            waitForReply(service->createPrivilegedProcess(), ReplyWait::Long);
+    const std::optional<int> number
+            = waitForReply(service->createPrivilegedProcess(), ReplyWait::Long);
     if (!number) {
         qCritical().noquote() << "Failed to create privileged process";
         return {};
@@ -104,15 +104,15 @@ QSharedPointer<IpcProcessInterfaceReplica> IpcClient::CreatePrivilegedProcess()
     auto *node = new QRemoteObjectNode;
     node->connectToNode(checkedUrl(processSocketPath(*number)));
     // Wrapped at once, so every later failure frees both.
-    QSharedPointer<IpcProcessInterfaceReplica> process(
-            node->acquire<IpcProcessInterfaceReplica>(),
-            [node](IpcProcessInterfaceReplica *replica) {
-                delete replica;
-                node->deleteLater();
-            });
+    QSharedPointer<IpcProcessInterfaceReplica> process(node->acquire<IpcProcessInterfaceReplica>(),
+                                                       [node](IpcProcessInterfaceReplica *replica) {
+                                                           delete replica;
+                                                           node->deleteLater();
+                                                       });
 
     if (!process->waitForSource(processNodeWaitMs())) {
-        qCritical().noquote() << "IpcClient::CreatePrivilegedProcess(): Failed to initialize replica";
+        qCritical().noquote()
+                << "IpcClient::CreatePrivilegedProcess(): Failed to initialize replica";
         return {};
     }
     if (!process->isReplicaValid()) {

@@ -53,7 +53,7 @@ public:
     // Runs `action(replica)` when the service answers within 1000 ms and the
     // replica is valid; otherwise skips it with the warning
     // "IpcClient::withInterface(): Service is not running".
-    template <typename Action>
+    template<typename Action>
     static void withInterface(Action &&action)
     {
         const QSharedPointer<IpcInterfaceReplica> replica = availableInterface();
@@ -66,7 +66,7 @@ public:
 
     // As above, returning the action's result, or `defaultValue` (silently) when the
     // service is not available.
-    template <typename Action, typename T>
+    template<typename Action, typename T>
     static T withInterface(Action &&action, T defaultValue)
     {
         const QSharedPointer<IpcInterfaceReplica> replica = availableInterface();
@@ -78,7 +78,7 @@ public:
     // Waits for `reply` as long as `wait` says and returns its value converted to
     // T (a value that cannot be converted gives T's default: 0, false or empty),
     // or nothing when no reply arrived in time.
-    template <typename T>
+    template<typename T>
     static std::optional<T> waitForReply(QRemoteObjectPendingReply<T> reply, ReplyWait wait)
     {
         if (!reply.waitForFinished(replyWaitMs(wait)))
@@ -90,7 +90,7 @@ public:
     // anything else gives T's default. A text reads as true only when it says
     // "true" or "1": Qt would take any other non-empty text, an error message
     // included, for true, and a kill switch must not pass for enabled on that.
-    template <typename T>
+    template<typename T>
     static T replyValue(const QVariant &value)
     {
         if (value.metaType() == QMetaType::fromType<T>())

@@ -32,7 +32,8 @@ bool isTrustedPeer(qintptr fd, QString *reason)
     }
     if (!isTrustedUid(*uid)) {
         if (reason)
-            *reason = QStringLiteral("the peer runs as uid %1, neither root nor this user").arg(*uid);
+            *reason = QStringLiteral("the peer runs as uid %1, neither root nor this user")
+                              .arg(*uid);
         return false;
     }
     return true;

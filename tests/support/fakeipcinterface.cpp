@@ -10,11 +10,12 @@ namespace {
 // client built from the interface file accepts, and slots answered by
 // FakeIpcInterface::rawTextReply() so that a text travels where the
 // definition promises another type.
-template <typename ObjectType>
+template<typename ObjectType>
 class FakeIpcInterfaceApi : public IpcInterfaceSourceAPI<ObjectType>
 {
 public:
-    FakeIpcInterfaceApi(ObjectType *object) : IpcInterfaceSourceAPI<ObjectType>(object), m_object(object)
+    FakeIpcInterfaceApi(ObjectType *object)
+        : IpcInterfaceSourceAPI<ObjectType>(object), m_object(object)
     {
         m_invalidSignature = s_nextInvalidSignature;
     }
@@ -84,7 +85,8 @@ bool FakeIpcInterface::reply(const QString &slot, const QVariantList &args)
 
 int FakeIpcInterface::createPrivilegedProcess()
 {
-    const QVariant scripted = m_service->handleCall(0, QStringLiteral("createPrivilegedProcess"), {});
+    const QVariant scripted
+            = m_service->handleCall(0, QStringLiteral("createPrivilegedProcess"), {});
     if (scripted.isValid()) {
         // A scripted number still gets its node, so tests can steer the address.
         const int number = scripted.toInt();
@@ -96,8 +98,7 @@ int FakeIpcInterface::createPrivilegedProcess()
 
 int FakeIpcInterface::routeAddList(QString gw, QStringList ips)
 {
-    return m_service->answer<int>(0, QStringLiteral("routeAddList"), { gw, ips },
-                                  int(ips.size()));
+    return m_service->answer<int>(0, QStringLiteral("routeAddList"), { gw, ips }, int(ips.size()));
 }
 
 bool FakeIpcInterface::clearSavedRoutes()
@@ -222,7 +223,8 @@ bool FakeIpcInterface::xrayStop()
 
 qint64 FakeIpcInterface::xrayStartOwned(QString config)
 {
-    const QVariant scripted = m_service->handleCall(0, QStringLiteral("xrayStartOwned"), { config });
+    const QVariant scripted
+            = m_service->handleCall(0, QStringLiteral("xrayStartOwned"), { config });
     return scripted.isValid() ? scripted.toLongLong() : m_service->startXray();
 }
 

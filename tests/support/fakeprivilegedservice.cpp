@@ -320,8 +320,8 @@ QVariant FakePrivilegedService::handleCall(int process, const QString &slot,
             if (delay > 0 || hold) {
                 // Blocks the service thread, as a busy service would; stop()
                 // and releaseHeldCalls() end the wait early.
-                QDeadlineTimer deadline = hold ? QDeadlineTimer(QDeadlineTimer::Forever)
-                                               : QDeadlineTimer(delay);
+                QDeadlineTimer deadline
+                        = hold ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(delay);
                 const quint64 generation = m_releaseGeneration;
                 ++m_held;
                 while (!m_stopping && generation == m_releaseGeneration) {

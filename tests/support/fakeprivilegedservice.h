@@ -117,7 +117,7 @@ public:
     // Records the call, applies the scripted delay or hold and returns the
     // scripted value (invalid when none).
     QVariant handleCall(int process, const QString &slot, const QVariantList &args);
-    template <typename T>
+    template<typename T>
     T answer(int process, const QString &slot, const QVariantList &args, T fallback)
     {
         const QVariant scripted = handleCall(process, slot, args);

@@ -54,10 +54,9 @@ int main(int argc, char *argv[])
     const QCommandLineOption socketOption(
             QStringLiteral("socket"), QStringLiteral("Local socket path to serve on."),
             QStringLiteral("path"), QStringLiteral("/tmp/local:VadevodIveIpcInterface"));
-    const QCommandLineOption openvpnOption(QStringLiteral("openvpn"),
-                                           QStringLiteral("Executable run as program 1."),
-                                           QStringLiteral("path"),
-                                           QStringLiteral("/usr/sbin/openvpn"));
+    const QCommandLineOption openvpnOption(
+            QStringLiteral("openvpn"), QStringLiteral("Executable run as program 1."),
+            QStringLiteral("path"), QStringLiteral("/usr/sbin/openvpn"));
     const QCommandLineOption tun2socksOption(
             QStringLiteral("tun2socks-output"),
             QStringLiteral("Text program 3 prints on standard error when started."),
@@ -71,12 +70,10 @@ int main(int argc, char *argv[])
     if (QFileInfo(parser.value(openvpnOption)).isExecutable())
         service.setProgramExecutable(1, parser.value(openvpnOption));
     FakeProgramScript tun2socks;
-    tun2socks.output.append(
-            { 0, QProcess::StandardError, parser.value(tun2socksOption).toUtf8() });
+    tun2socks.output.append({ 0, QProcess::StandardError, parser.value(tun2socksOption).toUtf8() });
     service.setProgramScript(3, tun2socks);
-    service.setCallObserver([](const FakeCall &call) {
-        QTextStream(stdout) << describe(call) << Qt::endl;
-    });
+    service.setCallObserver(
+            [](const FakeCall &call) { QTextStream(stdout) << describe(call) << Qt::endl; });
 
     if (!service.start()) {
         QTextStream(stderr) << "fakeprivilegedservice: " << service.errorString() << Qt::endl;

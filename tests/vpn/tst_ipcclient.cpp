@@ -22,7 +22,7 @@ const QString notRunning = QStringLiteral("IpcClient::withInterface(): Service i
 
 // Runs `work` on a new thread, so it gets a fresh IpcClient (made with the
 // seams as they are now) that goes away with the thread.
-template <typename Work>
+template<typename Work>
 auto onFreshThread(Work work)
 {
     using Result = std::invoke_result_t<Work>;
@@ -126,8 +126,8 @@ void tst_IpcClient::onePerThread()
         first = IpcClient::Instance();
         QVERIFY(first == IpcClient::Instance());
         QVERIFY(first->interfaceReplica());
-        connect(first, &QObject::destroyed, first, [&] { destroyed = true; },
-                Qt::DirectConnection);
+        connect(
+                first, &QObject::destroyed, first, [&] { destroyed = true; }, Qt::DirectConnection);
     }));
     thread->start();
     thread->wait();
@@ -187,12 +187,13 @@ void tst_IpcClient::absentService()
     const bool gotSomething = onFreshThread([&] {
         if (operation == QLatin1String("withInterface")) {
             bool ran = false;
-            IpcClient::withInterface([&](const QSharedPointer<IpcInterfaceReplica> &) { ran = true; });
+            IpcClient::withInterface(
+                    [&](const QSharedPointer<IpcInterfaceReplica> &) { ran = true; });
             return ran;
         }
         if (operation == QLatin1String("withDefault"))
-            return IpcClient::withInterface([](const QSharedPointer<IpcInterfaceReplica> &) { return 0; },
-                                            603)
+            return IpcClient::withInterface(
+                           [](const QSharedPointer<IpcInterfaceReplica> &) { return 0; }, 603)
                     != 603;
         if (operation == QLatin1String("Interface"))
             return !IpcClient::Interface().isNull();
@@ -240,8 +241,9 @@ void tst_IpcClient::callsArriveInOrderWithArguments()
              QList<QHostAddress>({ QHostAddress(QStringLiteral("1.1.1.1")),
                                    QHostAddress(QStringLiteral("::1")) }));
     QCOMPARE(calls.at(3).args,
-             QVariantList({ QStringLiteral("10.8.0.1"),
-                            QStringList({ QStringLiteral("1.2.3.4"), QStringLiteral("8.8.8.8") }) }));
+             QVariantList(
+                     { QStringLiteral("10.8.0.1"),
+                       QStringList({ QStringLiteral("1.2.3.4"), QStringLiteral("8.8.8.8") }) }));
 }
 
 void tst_IpcClient::voidCallsNeverWait_data()
@@ -298,16 +300,16 @@ void tst_IpcClient::replyWaits()
     const Outcome outcome = onFreshThread([&] {
         Outcome result;
         IpcClient::withInterface([&](const QSharedPointer<IpcInterfaceReplica> &replica) {
-            result.shortWait =
-                    IpcClient::waitForReply(replica->getTapList(), IpcClient::ReplyWait::Short);
-            result.longWait =
-                    IpcClient::waitForReply(replica->getTapList(), IpcClient::ReplyWait::Long);
+            result.shortWait
+                    = IpcClient::waitForReply(replica->getTapList(), IpcClient::ReplyWait::Short);
+            result.longWait
+                    = IpcClient::waitForReply(replica->getTapList(), IpcClient::ReplyWait::Long);
         });
         service.releaseHeldCalls();
         IpcClient::setWaitsForTesting(300, 200, 400);
         IpcClient::withInterface([&](const QSharedPointer<IpcInterfaceReplica> &replica) {
-            result.unanswered =
-                    IpcClient::waitForReply(replica->flushDns(), IpcClient::ReplyWait::Long);
+            result.unanswered
+                    = IpcClient::waitForReply(replica->flushDns(), IpcClient::ReplyWait::Long);
         });
         return result;
     });
@@ -376,7 +378,8 @@ void tst_IpcClient::replyOfWrongTypeOverTheWire()
         Outcome result;
         IpcClient::withInterface([&](const QSharedPointer<IpcInterfaceReplica> &replica) {
             result.routes = IpcClient::waitForReply(
-                    replica->routeAddList(QStringLiteral("10.8.0.1"), { QStringLiteral("0.0.0.0/1") }),
+                    replica->routeAddList(QStringLiteral("10.8.0.1"),
+                                          { QStringLiteral("0.0.0.0/1") }),
                     IpcClient::ReplyWait::Long);
             result.killSwitch = IpcClient::waitForReply(replica->enableKillSwitch({}, 0),
                                                         IpcClient::ReplyWait::Long);
@@ -405,9 +408,10 @@ void tst_IpcClient::invalidServiceReplica()
     };
     const Outcome outcome = onFreshThread([] {
         Outcome result;
-        IpcClient::withInterface([&](const QSharedPointer<IpcInterfaceReplica> &) { result.ran = true; });
-        result.withDefault =
-                IpcClient::withInterface([](const QSharedPointer<IpcInterfaceReplica> &) { return 1; }, 603);
+        IpcClient::withInterface(
+                [&](const QSharedPointer<IpcInterfaceReplica> &) { result.ran = true; });
+        result.withDefault = IpcClient::withInterface(
+                [](const QSharedPointer<IpcInterfaceReplica> &) { return 1; }, 603);
         result.process = !IpcClient::CreatePrivilegedProcess().isNull();
         return result;
     });
@@ -462,7 +466,8 @@ void tst_IpcClient::reconnectsAfterServiceRestart()
         flush(result.before);
         service.stop();
         QTest::qWait(100); // lets the client see the connection go
-        IpcClient::withInterface([&](const QSharedPointer<IpcInterfaceReplica> &) { result.ranWhileDown = true; });
+        IpcClient::withInterface(
+                [&](const QSharedPointer<IpcInterfaceReplica> &) { result.ranWhileDown = true; });
         if (!service.start())
             return result;
         flush(result.after);
@@ -497,7 +502,8 @@ void tst_IpcClient::privilegedProcess()
     };
     const Outcome outcome = onFreshThread([&] {
         Outcome result;
-        const QSharedPointer<IpcProcessInterfaceReplica> process = IpcClient::CreatePrivilegedProcess();
+        const QSharedPointer<IpcProcessInterfaceReplica> process
+                = IpcClient::CreatePrivilegedProcess();
         if (!process)
             return result;
         result.created = true;
@@ -516,13 +522,13 @@ void tst_IpcClient::privilegedProcess()
                                                         IpcClient::ReplyWait::Long)
                                         .value_or("none");
         process->terminate();
-        result.finished =
-                IpcClient::waitForReply(process->waitForFinished(1000), IpcClient::ReplyWait::Long);
+        result.finished = IpcClient::waitForReply(process->waitForFinished(1000),
+                                                  IpcClient::ReplyWait::Long);
         process->close();
         (void)QTest::qWaitFor([&] { return states.count() >= 3; }, 5000);
         // close() has no reply: let this thread's loop send it before the thread ends.
-        (void)QTest::qWaitFor([&] { return service.callNames(7).contains(QStringLiteral("close")); },
-                              5000);
+        (void)QTest::qWaitFor(
+                [&] { return service.callNames(7).contains(QStringLiteral("close")); }, 5000);
         for (const QList<QVariant> &state : std::as_const(states))
             result.states << state.at(0).value<QProcess::ProcessState>();
         return result;
@@ -534,8 +540,9 @@ void tst_IpcClient::privilegedProcess()
     QCOMPARE(outcome.standardOutput, QByteArray("ready\n"));
     // terminate() already ended it, so there was nothing left to wait for.
     QCOMPARE(outcome.finished, std::optional<bool>(false));
-    QCOMPARE(outcome.states, QList<QProcess::ProcessState>({ QProcess::Starting, QProcess::Running,
-                                                            QProcess::NotRunning }));
+    QCOMPARE(outcome.states,
+             QList<QProcess::ProcessState>(
+                     { QProcess::Starting, QProcess::Running, QProcess::NotRunning }));
     QCOMPARE(service.callNames(7),
              QStringList({ "setProgram", "setArguments", "start", "readAllStandardError",
                            "readAllStandardOutput", "terminate", "waitForFinished", "close" }));
@@ -555,7 +562,8 @@ void tst_IpcClient::privilegedProcessRunsRealProgram()
     };
     const Outcome outcome = onFreshThread([] {
         Outcome result;
-        const QSharedPointer<IpcProcessInterfaceReplica> process = IpcClient::CreatePrivilegedProcess();
+        const QSharedPointer<IpcProcessInterfaceReplica> process
+                = IpcClient::CreatePrivilegedProcess();
         if (!process)
             return result;
         QSignalSpy finished(process.data(), &IpcProcessInterfaceReplica::finished);
@@ -582,13 +590,17 @@ void tst_IpcClient::privilegedProcessFailures_data()
     QTest::addColumn<QString>("script");
     QTest::addColumn<QString>("critical");
 
-    QTest::newRow("no answer") << "noAnswer" << "Failed to create privileged process";
+    QTest::newRow("no answer") << "noAnswer"
+                               << "Failed to create privileged process";
     QTest::newRow("node never published")
-            << "unpublished" << "IpcClient::CreatePrivilegedProcess(): Failed to initialize replica";
+            << "unpublished"
+            << "IpcClient::CreatePrivilegedProcess(): Failed to initialize replica";
     QTest::newRow("process replica refused")
-            << "invalidProcess" << "IpcClient::CreatePrivilegedProcess(): Failed to initialize replica";
+            << "invalidProcess"
+            << "IpcClient::CreatePrivilegedProcess(): Failed to initialize replica";
     QTest::newRow("number of the wrong type")
-            << "wrongType" << "IpcClient::CreatePrivilegedProcess(): Failed to initialize replica";
+            << "wrongType"
+            << "IpcClient::CreatePrivilegedProcess(): Failed to initialize replica";
 }
 
 void tst_IpcClient::privilegedProcessFailures()
@@ -665,7 +677,8 @@ void tst_IpcClient::refusesServiceOfAnotherUser()
     // A folder every user can write to, as /tmp is, outside the test's private one.
     QTemporaryDir shared(QStringLiteral("/tmp/corvane-peer-XXXXXX"));
     QVERIFY(shared.isValid());
-    QVERIFY(QFile::setPermissions(shared.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+    QVERIFY(QFile::setPermissions(shared.path(),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                           | QFileDevice::ExeOwner | QFileDevice::ReadOther
                                           | QFileDevice::WriteOther | QFileDevice::ExeOther));
     const QString socketPath = shared.filePath(QStringLiteral("svc"));
@@ -699,7 +712,8 @@ void tst_IpcClient::refusesServiceOfAnotherUser()
     QVERIFY2(catcher.countContaining(QtWarningMsg, QStringLiteral("uid 65534")) == 1,
              qPrintable(catcher.dump()));
     // Not a byte reached the impostor: it saw no call at all.
-    QVERIFY2(!impostorOutput.contains(QStringLiteral("setLogsEnabled")), qPrintable(impostorOutput));
+    QVERIFY2(!impostorOutput.contains(QStringLiteral("setLogsEnabled")),
+             qPrintable(impostorOutput));
 }
 
 QTEST_GUILESS_MAIN(tst_IpcClient)
