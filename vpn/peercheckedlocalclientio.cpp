@@ -49,6 +49,9 @@ void PeerCheckedLocalClientIo::connectToServer()
     if (isOpen())
         return;
     m_trusted = false;
+    // A refused peer may still be connected until its drop runs.
+    if (m_socket->state() != QLocalSocket::UnconnectedState)
+        m_socket->abort();
     m_socket->connectToServer(url().path());
 }
 
