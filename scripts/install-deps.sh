@@ -16,6 +16,8 @@ packages=(
     # real peers and tools used by the tests
     openssl coreutils procps iproute2 clang-format
     wireguard-tools
+    # Python's ipaddress module answers the address-range tests
+    python3
 )
 
 missing=()
