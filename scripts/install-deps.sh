@@ -16,6 +16,7 @@ packages=(
     # real peers and tools used by the tests
     openssl coreutils procps iproute2 clang-format
     wireguard-tools
+    v2ray curl
 )
 
 missing=()
