@@ -30,6 +30,9 @@ struct XrayXPaddingConfig
     QString xPaddingHeader;
     QString xPaddingPlacement;
     QString xPaddingMethod;
+
+    QJsonObject toJson() const;
+    static XrayXPaddingConfig fromJson(const QJsonObject &json);
 };
 
 // Ranges start as "0" rather than empty: "0" means "not limited" to Xray.
@@ -47,6 +50,9 @@ struct XrayXmuxConfig
     QString xmuxHMaxReusableSecsMin = QStringLiteral("0");
     QString xmuxHMaxReusableSecsMax = QStringLiteral("0");
     QString xmuxHKeepAlivePeriod;
+
+    QJsonObject toJson() const;
+    static XrayXmuxConfig fromJson(const QJsonObject &json);
 };
 
 struct XrayXhttpConfig
@@ -73,6 +79,9 @@ struct XrayXhttpConfig
     QString xhttpScStreamUpServerSecsMin;
     QString xhttpScStreamUpServerSecsMax;
     XrayXPaddingConfig xPadding;
+
+    QJsonObject toJson() const;
+    static XrayXhttpConfig fromJson(const QJsonObject &json);
 };
 
 struct XrayMkcpConfig
@@ -83,6 +92,9 @@ struct XrayMkcpConfig
     QString mkcpDownlinkCapacity;
     QString mkcpCwndMultiplier;
     QString mkcpMaxSendingWindow;
+
+    QJsonObject toJson() const;
+    static XrayMkcpConfig fromJson(const QJsonObject &json);
 };
 
 // What only the server side knows when it writes its file; never stored.
@@ -132,6 +144,22 @@ struct XrayServerConfig
     static QString firstClientId(const QJsonArray &clients);
     static QJsonArray applyFlowToClients(const QJsonArray &clients, const QString &flow,
                                          XrayClientListFilter filter);
+
+    // Reads an existing server file back into these settings; what the file
+    // does not mention keeps its value. 0 read, 1 no "inbounds", 2 empty
+    // "inbounds", 3 first inbound without "streamSettings" (nothing changed).
+    static int fromServerInboundJson(const QJsonObject &serverFile, XrayServerConfig &settings);
+
+    // Canonical views for deciding what an edit touches: the server file, and
+    // what issued client profiles depend on. Built without applying defaults.
+    QJsonObject serverView() const;
+    QJsonObject issuedConfigView() const;
+    // Both compare copies with defaults applied (an empty flow stays empty).
+    bool hasEqualServerSettings(const XrayServerConfig &other) const;
+    bool breaksIssuedConfigs(const XrayServerConfig &other) const;
+
+    QJsonObject toJson() const;
+    static XrayServerConfig fromJson(const QJsonObject &json);
 };
 
 // The issued client part.
@@ -140,6 +168,14 @@ struct XrayClientConfig
     QString config;
     QString localPort;
     QString clientId;
+
+    QJsonObject toJson() const;
+    static XrayClientConfig fromJson(const QJsonObject &json);
+
+    // The VLESS user id and the local inbound port of a client document;
+    // empty when it has none.
+    static QString idFromNativeJson(const QJsonObject &document);
+    static QString localPortFromNativeJson(const QJsonObject &document);
 };
 
 // Per-client values of the client configuration; never stored.
@@ -172,6 +208,20 @@ struct XrayProtocolConfig
     // The client configuration the engine runs: a local SOCKS inbound and one
     // VLESS outbound to the server.
     QJsonObject toClientOutboundJson(const XrayClientOutboundInputs &inputs) const;
+
+    // Derives the server settings from a client document; false (and nothing
+    // changed) when the document has no outbound with stream settings.
+    bool fromClientOutboundJson(const QJsonObject &document);
+    // Derives the server settings from the client part's document and clears
+    // needsHydration on success.
+    bool hydrateServerConfigFromClientNative();
+    // Rebuilds the client part's document from the current settings. True also
+    // when an imported or chained document is deliberately left as it is.
+    bool regenerateClientConfigFromNative();
+
+    // The stored form; reading migrates older and imported entries.
+    QJsonObject toJson() const;
+    static XrayProtocolConfig fromJson(const QJsonObject &json);
 };
 
 } // namespace corvane

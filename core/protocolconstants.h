@@ -147,6 +147,16 @@ inline constexpr QLatin1String networkKcp("kcp");
 inline constexpr QLatin1String serverConfigPath("/opt/corvane/xray/server.json");
 inline constexpr QLatin1String tlsCertPath("/opt/corvane/xray/tls_cert.pem");
 inline constexpr QLatin1String tlsKeyPath("/opt/corvane/xray/tls_key.pem");
+
+// Key names that older Xray configurations use inside "xhttpSettings".
+inline constexpr QLatin1String legacySessionPlacement("sessionPlacement");
+inline constexpr QLatin1String legacyScSessionPlacement("scSessionPlacement");
+inline constexpr QLatin1String legacyScSeqPlacement("scSeqPlacement");
+inline constexpr QLatin1String legacyScUplinkDataPlacement("scUplinkDataPlacement");
+inline constexpr QLatin1String legacySessionKey("sessionKey");
+inline constexpr QLatin1String legacyXhttpMethod("method");
+inline constexpr QLatin1String legacyUplinkChunkSize("xhttpUplinkChunkSize");
+inline constexpr QLatin1String legacyXPaddingBlock("xPadding");
 } // namespace xray
 
 namespace mtProxy {
