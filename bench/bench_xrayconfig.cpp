@@ -78,4 +78,46 @@ static void BM_ClientConfigurationText(benchmark::State &state)
 }
 BENCHMARK(BM_ClientConfigurationText)->Unit(benchmark::kMicrosecond);
 
+// Every edit in the settings editor and every install decision compares two records.
+static void BM_HasEqualServerSettings(benchmark::State &state)
+{
+    const XrayProtocolConfig a = fullSettings();
+    XrayProtocolConfig b = fullSettings();
+    b.serverConfig.xhttp.xhttpPath = QStringLiteral("/other");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(a.serverConfig.hasEqualServerSettings(b.serverConfig));
+}
+BENCHMARK(BM_HasEqualServerSettings)->Unit(benchmark::kMicrosecond);
+
+// Start-up reads every stored server; old entries are migrated from their
+// client document on the way. Half of the 500 entries here need it.
+static void BM_Read500StoredEntries(benchmark::State &state)
+{
+    XrayProtocolConfig own = fullSettings();
+    const XrayClientOutboundInputs inputs {
+        QStringLiteral("vpn.example.net"), QStringLiteral("6f1c3a52-8d7e-4b1a-9c0d-2e5f7a9b1c3d"),
+        QStringLiteral("Pb9x-example-public-key-00000000000000000000"), QStringLiteral("a1b2c3d4"),
+        QString()
+    };
+    own.clientConfig = XrayClientConfig {
+        QString::fromUtf8(
+            QJsonDocument(own.toClientOutboundJson(inputs)).toJson(QJsonDocument::Compact)),
+        QStringLiteral("10808"), inputs.clientId
+    };
+    const QJsonObject current = own.toJson();
+    QJsonObject old = current;
+    old.remove(QStringLiteral("xray_settings_version"));
+    QList<QJsonObject> stored;
+    for (int i = 0; i < 500; ++i)
+        stored.append(i % 2 ? old : current);
+
+    for (auto _ : state) {
+        int hydrated = 0;
+        for (const QJsonObject &entry : stored)
+            hydrated += XrayProtocolConfig::fromJson(entry).needsHydration ? 0 : 1;
+        benchmark::DoNotOptimize(hydrated);
+    }
+}
+BENCHMARK(BM_Read500StoredEntries)->Unit(benchmark::kMillisecond);
+
 BENCHMARK_MAIN();
