@@ -106,4 +106,72 @@ inline QStringList cwgProtocolKeys()
     };
 }
 
+// Stored Xray settings.
+inline constexpr QLatin1String xraySettingsVersion("xray_settings_version");
+inline constexpr QLatin1String xraySecurity("xray_security");
+inline constexpr QLatin1String xrayFlow("xray_flow");
+inline constexpr QLatin1String xraySni("xray_sni");
+inline constexpr QLatin1String xrayAlpn("xray_alpn");
+inline constexpr QLatin1String xrayFingerprint("xray_fingerprint");
+inline constexpr QLatin1String xrayTransport("xray_transport");
+inline constexpr QLatin1String xhttp("xhttp");
+inline constexpr QLatin1String mkcp("mkcp");
+inline constexpr QLatin1String xhttpMode("xhttp_mode");
+inline constexpr QLatin1String xhttpHost("xhttp_host");
+inline constexpr QLatin1String xhttpPath("xhttp_path");
+inline constexpr QLatin1String xhttpDisableGrpc("xhttp_disable_grpc");
+inline constexpr QLatin1String xhttpDisableSse("xhttp_disable_sse");
+inline constexpr QLatin1String xhttpSessionPlacement("xhttp_session_placement");
+inline constexpr QLatin1String xhttpSessionKey("xhttp_session_key");
+inline constexpr QLatin1String xhttpSeqPlacement("xhttp_seq_placement");
+inline constexpr QLatin1String xhttpSeqKey("xhttp_seq_key");
+inline constexpr QLatin1String xhttpUplinkDataPlacement("xhttp_uplink_data_placement");
+inline constexpr QLatin1String xhttpUplinkDataKey("xhttp_uplink_data_key");
+inline constexpr QLatin1String xhttpUplinkMethod("xhttp_uplink_method");
+inline constexpr QLatin1String xhttpUplinkChunkSize("xhttp_uplink_chunk_size");
+inline constexpr QLatin1String xhttpScMinPostsIntervalMsMin("xhttp_sc_min_posts_interval_ms_min");
+inline constexpr QLatin1String xhttpScMinPostsIntervalMsMax("xhttp_sc_min_posts_interval_ms_max");
+inline constexpr QLatin1String xmux("xmux");
+inline constexpr QLatin1String xhttpScMaxBufferedPosts("xhttp_sc_max_buffered_posts");
+inline constexpr QLatin1String xhttpScMaxEachPostBytesMin("xhttp_sc_max_each_post_bytes_min");
+inline constexpr QLatin1String xhttpScMaxEachPostBytesMax("xhttp_sc_max_each_post_bytes_max");
+inline constexpr QLatin1String xhttpScStreamUpServerSecsMin("xhttp_sc_stream_up_server_secs_min");
+inline constexpr QLatin1String xhttpScStreamUpServerSecsMax("xhttp_sc_stream_up_server_secs_max");
+inline constexpr QLatin1String xPadding("xPadding");
+inline constexpr QLatin1String xmuxEnabled("xmux_enabled");
+inline constexpr QLatin1String xmuxMaxConcurrencyMin("xmux_max_concurrency_min");
+inline constexpr QLatin1String xmuxMaxConcurrencyMax("xmux_max_concurrency_max");
+inline constexpr QLatin1String xmuxMaxConnectionsMin("xmux_max_connections_min");
+inline constexpr QLatin1String xmuxMaxConnectionsMax("xmux_max_connections_max");
+inline constexpr QLatin1String xmuxCMaxReuseTimesMin("xmux_c_max_reuse_times_min");
+inline constexpr QLatin1String xmuxCMaxReuseTimesMax("xmux_c_max_reuse_times_max");
+inline constexpr QLatin1String xmuxHMaxRequestTimesMin("xmux_h_max_request_times_min");
+inline constexpr QLatin1String xmuxHMaxRequestTimesMax("xmux_h_max_request_times_max");
+inline constexpr QLatin1String xmuxHMaxReusableSecsMin("xmux_h_max_reusable_secs_min");
+inline constexpr QLatin1String xmuxHMaxReusableSecsMax("xmux_h_max_reusable_secs_max");
+inline constexpr QLatin1String xmuxHKeepAlivePeriod("xmux_h_keep_alive_period");
+inline constexpr QLatin1String xPaddingBytesMin("xpadding_bytes_min");
+inline constexpr QLatin1String xPaddingBytesMax("xpadding_bytes_max");
+inline constexpr QLatin1String xPaddingObfsMode("xpadding_obfs_mode");
+inline constexpr QLatin1String xPaddingKey("xpadding_key");
+inline constexpr QLatin1String xPaddingHeader("xpadding_header");
+inline constexpr QLatin1String xPaddingPlacement("xpadding_placement");
+inline constexpr QLatin1String xPaddingMethod("xpadding_method");
+inline constexpr QLatin1String mkcpTti("mkcp_tti");
+inline constexpr QLatin1String mkcpMtu("mkcp_mtu");
+inline constexpr QLatin1String mkcpUplinkCapacity("mkcp_uplink_capacity");
+inline constexpr QLatin1String mkcpDownlinkCapacity("mkcp_downlink_capacity");
+inline constexpr QLatin1String mkcpCwndMultiplier("mkcp_cwnd_multiplier");
+inline constexpr QLatin1String mkcpMaxSendingWindow("mkcp_max_sending_window");
+inline constexpr QLatin1String localPort("local_port");
+
+// Server entries.
+inline constexpr QLatin1String description("description");
+inline constexpr QLatin1String defaultContainer("defaultContainer");
+inline constexpr QLatin1String dns1("dns1");
+inline constexpr QLatin1String dns2("dns2");
+inline constexpr QLatin1String name("name");
+inline constexpr QLatin1String nameOverriddenByUser("nameOverriddenByUser");
+inline constexpr QLatin1String crc("crc");
+
 } // namespace corvane::configKey

@@ -18,6 +18,7 @@ packages=(
     wireguard-tools
     # Python's ipaddress module answers the address-range tests
     python3
+    v2ray curl
 )
 
 missing=()
