@@ -16,8 +16,13 @@ namespace corvane::serverEntryFields {
 
 using ContainerMap = QMap<DockerContainer, ContainerConfig>;
 
-// Every stored entry carries this storage format version.
+// Every stored entry carries this storage format version; newer ones are
+// not read by this build.
 inline constexpr int formatVersion = 1;
+// "config_version" of gateway-issued entries: the old format, only read, and
+// the current one.
+inline constexpr int legacyGatewayConfigVersion = 1;
+inline constexpr int gatewayConfigVersion = 2;
 
 // Each element of "containers" in array order, stored under the container its
 // "container" text names (None for an unknown or missing name); a later
