@@ -28,21 +28,26 @@ SelfHostedAdminServerConfig typicalAdminEntry()
     cwgClient.config = QString(600, QLatin1Char('c'));
     cwgClient.clientId = QStringLiteral("client-id");
     cwg.clientConfig = cwgClient;
-    entry.updateContainerConfig(DockerContainer::Cwg2, ContainerConfig{ DockerContainer::Cwg2, cwg });
+    entry.updateContainerConfig(DockerContainer::Cwg2,
+                                ContainerConfig{ DockerContainer::Cwg2, cwg });
 
     OpenVpnProtocolConfig openVpn;
     openVpn.serverConfig.port = QStringLiteral("1194");
-    openVpn.clientConfig = OpenVpnClientConfig{ QString(6000, QLatin1Char('o')), QStringLiteral("id"), false };
-    entry.updateContainerConfig(DockerContainer::OpenVpn, ContainerConfig{ DockerContainer::OpenVpn, openVpn });
+    openVpn.clientConfig =
+            OpenVpnClientConfig{ QString(6000, QLatin1Char('o')), QStringLiteral("id"), false };
+    entry.updateContainerConfig(DockerContainer::OpenVpn,
+                                ContainerConfig{ DockerContainer::OpenVpn, openVpn });
 
     XrayProtocolConfig xray;
     xray.serverConfig.site = QStringLiteral("www.example.com");
     xray.serverConfig.applyDefaults(true);
     xray.clientConfig = XrayClientConfig{ QString(3000, QLatin1Char('x')), QStringLiteral("10808"),
                                           QStringLiteral("id") };
-    entry.updateContainerConfig(DockerContainer::Xray, ContainerConfig{ DockerContainer::Xray, xray });
+    entry.updateContainerConfig(DockerContainer::Xray,
+                                ContainerConfig{ DockerContainer::Xray, xray });
 
-    entry.updateContainerConfig(DockerContainer::Dns, ContainerConfig{ DockerContainer::Dns, DnsProtocolConfig() });
+    entry.updateContainerConfig(DockerContainer::Dns,
+                                ContainerConfig{ DockerContainer::Dns, DnsProtocolConfig() });
     return entry;
 }
 

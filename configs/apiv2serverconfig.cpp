@@ -25,8 +25,9 @@ ApiV2ServerConfig ApiV2ServerConfig::fromJson(const QJsonObject &json)
     entry.nameOverriddenByUser = configFields::flag(json, configKey::nameOverriddenByUser, false);
     serverEntryFields::readCommon(entry, json);
     const QJsonValue version = json.value(configKey::configVersion);
-    entry.configVersion =
-            version.isDouble() ? version.toInt(serverEntryFields::gatewayConfigVersion) : serverEntryFields::gatewayConfigVersion;
+    entry.configVersion = version.isDouble()
+            ? version.toInt(serverEntryFields::gatewayConfigVersion)
+            : serverEntryFields::gatewayConfigVersion;
     entry.sendPayload = json.value(configKey::sendPayload).toArray();
     entry.crc = configFields::int32(json, configKey::crc);
 

@@ -87,9 +87,8 @@ ConfigType configTypeFromJson(const QJsonObject &entry)
 
     // The same answer as reading the whole entry as an admin entry and asking
     // hasCredentials(), without reading every container of it.
-    return corvane::SelfHostedAdminServerConfig::storedEntryHasCredentials(entry)
-            ? SelfHostedAdmin
-            : SelfHostedUser;
+    return corvane::SelfHostedAdminServerConfig::storedEntryHasCredentials(entry) ? SelfHostedAdmin
+                                                                                  : SelfHostedUser;
 }
 
 bool isLegacyApiSubscription(ConfigType type)

@@ -41,20 +41,17 @@ bool isIpv4Address(const QString &text);
 
 // Reads description, hostName, containers, defaultContainer, dns1 and dns2;
 // name is left to the kind, which derives it its own way.
-template <typename Entry>
-void readCommon(Entry &entry, const QJsonObject &json);
+template <typename Entry> void readCommon(Entry &entry, const QJsonObject &json);
 
 // Writes "format_version" and the common keys that carry a value.
-template <typename Entry>
-void writeCommon(const Entry &entry, QJsonObject &json);
+template <typename Entry> void writeCommon(const Entry &entry, QJsonObject &json);
 
 QString text(const QJsonObject &json, QLatin1String key);
 void putText(QJsonObject &json, QLatin1String key, const QString &value);
 DockerContainer containerFromText(const QJsonObject &json, QLatin1String key);
 void putContainer(QJsonObject &json, QLatin1String key, DockerContainer container);
 
-template <typename Entry>
-void readCommon(Entry &entry, const QJsonObject &json)
+template <typename Entry> void readCommon(Entry &entry, const QJsonObject &json)
 {
     entry.description = text(json, configKey::description);
     entry.hostName = text(json, configKey::hostName);
@@ -64,8 +61,7 @@ void readCommon(Entry &entry, const QJsonObject &json)
     entry.dns2 = text(json, configKey::dns2);
 }
 
-template <typename Entry>
-void writeCommon(const Entry &entry, QJsonObject &json)
+template <typename Entry> void writeCommon(const Entry &entry, QJsonObject &json)
 {
     json.insert(configKey::formatVersion, formatVersion);
     putText(json, configKey::description, entry.description);

@@ -58,28 +58,35 @@ void tst_ApiConfig::storedForm_data()
     QTest::addColumn<QJsonObject>("stored");
     QTest::addColumn<QByteArray>("written");
 
-    const char *full = R"({"active_device_count":2,"available_countries":[{"server_country_code":"de"}],"cli_version":"4.1","is_in_app_purchase":true,"is_test_purchase":true,"issued_configs":5,"max_device_count":5,"public_key":{"expires_at":"2030-01-01T00:00:00Z"},"server_country_code":"de","server_country_code_l10n":"DE","server_country_name":"Germany","service_info":{"ad_description":"d","ad_endpoint":"https://example.org/offer","ad_header":"h","is_ad_visible":true,"is_renewal_available":true},"service_protocol":"cwg","service_type":"corvane-premium","stack_type":"s1","subscription":{"end_date":"2030-01-01T00:00:00.000Z"},"subscription_expired_by_server":true,"user_country_code":"nl","vpn_key":"vpn://AAAA"})";
+    const char *full =
+            R"({"active_device_count":2,"available_countries":[{"server_country_code":"de"}],"cli_version":"4.1","is_in_app_purchase":true,"is_test_purchase":true,"issued_configs":5,"max_device_count":5,"public_key":{"expires_at":"2030-01-01T00:00:00Z"},"server_country_code":"de","server_country_code_l10n":"DE","server_country_name":"Germany","service_info":{"ad_description":"d","ad_endpoint":"https://example.org/offer","ad_header":"h","is_ad_visible":true,"is_renewal_available":true},"service_protocol":"cwg","service_type":"corvane-premium","stack_type":"s1","subscription":{"end_date":"2030-01-01T00:00:00.000Z"},"subscription_expired_by_server":true,"user_country_code":"nl","vpn_key":"vpn://AAAA"})";
     QTest::newRow("every member") << obj(full) << QByteArray(full);
     QTest::newRow("counts of 0 and below are read but not written")
             << obj(R"({"active_device_count":0,"max_device_count":-3,"issued_configs":1})")
-            << QByteArray(R"({"issued_configs":1,"service_info":{"is_ad_visible":false,"is_renewal_available":false}})");
+            << QByteArray(
+                       R"({"issued_configs":1,"service_info":{"is_ad_visible":false,"is_renewal_available":false}})");
     QTest::newRow("fractional and text counts read as 0")
             << obj(R"({"active_device_count":2.5,"max_device_count":"5"})") << serviceInfoOnly;
     QTest::newRow("empty subscription object") << obj(R"({"subscription":{}})") << serviceInfoOnly;
-    QTest::newRow("subscription as a text") << obj(R"({"subscription":"2030-01-01"})") << serviceInfoOnly;
+    QTest::newRow("subscription as a text")
+            << obj(R"({"subscription":"2030-01-01"})") << serviceInfoOnly;
     QTest::newRow("subscription with an empty end date")
             << obj(R"({"subscription":{"end_date":""}})") << serviceInfoOnly;
     QTest::newRow("false purchase flags are not written")
             << obj(R"({"is_test_purchase":false,"is_in_app_purchase":false,"subscription_expired_by_server":false})")
             << serviceInfoOnly;
     QTest::newRow("flags as texts read as false")
-            << obj(R"({"is_test_purchase":"true","service_info":{"is_ad_visible":"true"}})") << serviceInfoOnly;
-    QTest::newRow("countries as an object") << obj(R"({"available_countries":{"de":1}})") << serviceInfoOnly;
+            << obj(R"({"is_test_purchase":"true","service_info":{"is_ad_visible":"true"}})")
+            << serviceInfoOnly;
+    QTest::newRow("countries as an object")
+            << obj(R"({"available_countries":{"de":1}})") << serviceInfoOnly;
     QTest::newRow("empty countries") << obj(R"({"available_countries":[]})") << serviceInfoOnly;
     QTest::newRow("service info with only a header")
             << obj(R"({"service_info":{"ad_header":"h"}})")
-            << QByteArray(R"({"service_info":{"ad_header":"h","is_ad_visible":false,"is_renewal_available":false}})");
-    QTest::newRow("public key without expiry") << obj(R"({"public_key":{"other":1}})") << serviceInfoOnly;
+            << QByteArray(
+                       R"({"service_info":{"ad_header":"h","is_ad_visible":false,"is_renewal_available":false}})");
+    QTest::newRow("public key without expiry")
+            << obj(R"({"public_key":{"other":1}})") << serviceInfoOnly;
     QTest::newRow("texts of the wrong type")
             << obj(R"({"service_type":1,"vpn_key":null,"stack_type":[]})") << serviceInfoOnly;
     QTest::newRow("unknown keys are dropped") << obj(R"({"note":"x"})") << serviceInfoOnly;
@@ -159,7 +166,8 @@ void tst_ApiConfig::authData_data()
     QTest::addColumn<QString>("apiKey");
     QTest::addColumn<QByteArray>("written");
 
-    QTest::newRow("key") << obj(R"({"api_key":"k-1"})") << "k-1" << QByteArray(R"({"api_key":"k-1"})");
+    QTest::newRow("key") << obj(R"({"api_key":"k-1"})") << "k-1"
+                         << QByteArray(R"({"api_key":"k-1"})");
     QTest::newRow("no key") << obj("{}") << "" << QByteArray("{}");
     QTest::newRow("empty key") << obj(R"({"api_key":""})") << "" << QByteArray("{}");
     QTest::newRow("key as a number") << obj(R"({"api_key":7})") << "" << QByteArray("{}");

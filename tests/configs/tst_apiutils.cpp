@@ -71,24 +71,31 @@ void tst_ApiUtils::premiumKeyText_data()
 
     QTest::newRow("plain")
             << premiumEntry("Berlin")
-            << QByteArray(R"({"name": "Berlin", "description": "Desc", "config_version": 2, "api_config": {"service_type": "corvane-premium", "service_protocol": "cwg", "user_country_code": "nl"}, "auth_data": {"api_key": "key-1"}})");
+            << QByteArray(
+                       R"({"name": "Berlin", "description": "Desc", "config_version": 2, "api_config": {"service_type": "corvane-premium", "service_protocol": "cwg", "user_country_code": "nl"}, "auth_data": {"api_key": "key-1"}})");
     QTest::newRow("external premium")
             << premiumEntry("X", "external-premium")
-            << QByteArray(R"({"name": "X", "description": "Desc", "config_version": 2, "api_config": {"service_type": "external-premium", "service_protocol": "cwg", "user_country_code": "nl"}, "auth_data": {"api_key": "key-1"}})");
+            << QByteArray(
+                       R"({"name": "X", "description": "Desc", "config_version": 2, "api_config": {"service_type": "external-premium", "service_protocol": "cwg", "user_country_code": "nl"}, "auth_data": {"api_key": "key-1"}})");
     QTest::newRow("non-ASCII name is escaped")
             << premiumEntry(QStringLiteral("Caf\u00e9"))
-            << QByteArray(R"({"name": "Caf\u00e9", "description": "Desc", "config_version": 2, "api_config": {"service_type": "corvane-premium", "service_protocol": "cwg", "user_country_code": "nl"}, "auth_data": {"api_key": "key-1"}})");
+            << QByteArray(
+                       R"({"name": "Caf\u00e9", "description": "Desc", "config_version": 2, "api_config": {"service_type": "corvane-premium", "service_protocol": "cwg", "user_country_code": "nl"}, "auth_data": {"api_key": "key-1"}})");
     QTest::newRow("quotation mark and backslash")
             << premiumEntry(QStringLiteral("a\"b\\c"))
-            << QByteArray(R"({"name": "a\"b\\c", "description": "Desc", "config_version": 2, "api_config": {"service_type": "corvane-premium", "service_protocol": "cwg", "user_country_code": "nl"}, "auth_data": {"api_key": "key-1"}})");
+            << QByteArray(
+                       R"({"name": "a\"b\\c", "description": "Desc", "config_version": 2, "api_config": {"service_type": "corvane-premium", "service_protocol": "cwg", "user_country_code": "nl"}, "auth_data": {"api_key": "key-1"}})");
     QTest::newRow("line feed and a character outside the basic plane")
             << premiumEntry(QStringLiteral("a\nb") + QString::fromUcs4(U"\U0001F600"))
-            << QByteArray(R"({"name": "a\u000ab\ud83d\ude00", "description": "Desc", "config_version": 2, "api_config": {"service_type": "corvane-premium", "service_protocol": "cwg", "user_country_code": "nl"}, "auth_data": {"api_key": "key-1"}})");
+            << QByteArray(
+                       R"({"name": "a\u000ab\ud83d\ude00", "description": "Desc", "config_version": 2, "api_config": {"service_type": "corvane-premium", "service_protocol": "cwg", "user_country_code": "nl"}, "auth_data": {"api_key": "key-1"}})");
 
-    QJsonObject sparse = obj(R"({"config_version":2,"api_config":{"service_type":"corvane-premium"}})");
+    QJsonObject sparse =
+            obj(R"({"config_version":2,"api_config":{"service_type":"corvane-premium"}})");
     QTest::newRow("missing values are empty")
             << sparse
-            << QByteArray(R"({"name": "", "description": "", "config_version": 2, "api_config": {"service_type": "corvane-premium", "service_protocol": "", "user_country_code": ""}, "auth_data": {"api_key": ""}})");
+            << QByteArray(
+                       R"({"name": "", "description": "", "config_version": 2, "api_config": {"service_type": "corvane-premium", "service_protocol": "", "user_country_code": ""}, "auth_data": {"api_key": ""}})");
 
     // An old-format entry whose address is unknown but whose service type is
     // premium is a premium service too, and keeps its version.
@@ -97,7 +104,8 @@ void tst_ApiUtils::premiumKeyText_data()
     legacy.insert(QLatin1String("api_endpoint"), QStringLiteral("https://gateway.example.org/"));
     QTest::newRow("version 1")
             << legacy
-            << QByteArray(R"({"name": "Old", "description": "Desc", "config_version": 1, "api_config": {"service_type": "corvane-premium", "service_protocol": "cwg", "user_country_code": "nl"}, "auth_data": {"api_key": "key-1"}})");
+            << QByteArray(
+                       R"({"name": "Old", "description": "Desc", "config_version": 1, "api_config": {"service_type": "corvane-premium", "service_protocol": "cwg", "user_country_code": "nl"}, "auth_data": {"api_key": "key-1"}})");
 }
 
 void tst_ApiUtils::premiumKeyText()
@@ -115,7 +123,8 @@ void tst_ApiUtils::premiumKeyFraming()
 {
     // With every value empty the text is 167 characters before the service
     // type is added.
-    const QJsonObject sparse = obj(R"({"config_version":2,"api_config":{"service_type":"corvane-premium"}})");
+    const QJsonObject sparse =
+            obj(R"({"config_version":2,"api_config":{"service_type":"corvane-premium"}})");
     const QString key = apiUtils::getPremiumV2VpnKey(sparse);
     QCOMPARE(keyText(key).size(), 167 + QByteArray("corvane-premium").size());
 
@@ -140,9 +149,10 @@ void tst_ApiUtils::noKeyForOtherEntries_data()
     QJsonObject fractional = premiumEntry("Fraction");
     fractional.insert(QLatin1String("config_version"), 2.9);
     QTest::newRow("fractional config version: not a gateway entry") << fractional;
-    QTest::newRow("self-hosted") << obj(R"({"hostName":"h","userName":"u","password":"p","port":22})");
-    QTest::newRow("legacy premium address")
-            << obj(R"({"config_version":1,"api_endpoint":"https://198.51.100.71/","api_config":{"service_type":"corvane-premium"}})");
+    QTest::newRow("self-hosted") << obj(
+            R"({"hostName":"h","userName":"u","password":"p","port":22})");
+    QTest::newRow("legacy premium address") << obj(
+            R"({"config_version":1,"api_endpoint":"https://198.51.100.71/","api_config":{"service_type":"corvane-premium"}})");
 }
 
 void tst_ApiUtils::noKeyForOtherEntries()
@@ -195,7 +205,8 @@ void tst_ApiUtils::premiumServer_data()
             << obj(R"({"config_version":1,"api_endpoint":"https://198.51.100.71:443/"})") << true;
     QTest::newRow("legacy free")
             << obj(R"({"config_version":1,"api_endpoint":"https://198.51.100.42:443/"})") << false;
-    QTest::newRow("self-hosted admin") << obj(R"({"userName":"u","password":"p","port":22})") << false;
+    QTest::newRow("self-hosted admin")
+            << obj(R"({"userName":"u","password":"p","port":22})") << false;
     QTest::newRow("native")
             << obj(R"({"containers":[{"container":"corvane-wireguard","wireguard":{"isThirdPartyConfig":true}}]})")
             << false;
@@ -215,11 +226,21 @@ void tst_ApiUtils::countryFlagCode_data()
     QTest::addColumn<QString>("fallback");
     QTest::addColumn<QString>("flag");
 
-    QTest::newRow("code") << "de" << "nl-amsterdam" << "DE";
-    QTest::newRow("fallback before the hyphen") << "" << "nl-amsterdam" << "NL";
-    QTest::newRow("fallback without a hyphen") << "" << "fi" << "FI";
-    QTest::newRow("fallback beginning with a hyphen") << "" << "-x" << "";
-    QTest::newRow("nothing") << "" << "" << "";
+    QTest::newRow("code") << "de"
+                          << "nl-amsterdam"
+                          << "DE";
+    QTest::newRow("fallback before the hyphen") << ""
+                                                << "nl-amsterdam"
+                                                << "NL";
+    QTest::newRow("fallback without a hyphen") << ""
+                                               << "fi"
+                                               << "FI";
+    QTest::newRow("fallback beginning with a hyphen") << ""
+                                                      << "-x"
+                                                      << "";
+    QTest::newRow("nothing") << ""
+                             << ""
+                             << "";
 }
 
 void tst_ApiUtils::countryFlagCode()

@@ -11,7 +11,8 @@ using namespace configtest;
 
 namespace {
 
-const QByteArray serviceInfoOnly = R"({"service_info":{"is_ad_visible":false,"is_renewal_available":false}})";
+const QByteArray serviceInfoOnly =
+        R"({"service_info":{"is_ad_visible":false,"is_renewal_available":false}})";
 
 QByteArray containerText(DockerContainer container, const ProtocolConfig &config)
 {
@@ -65,39 +66,49 @@ void tst_GatewayServerEntries::storedForm_data()
 
     QTest::newRow("empty object: version 2 and the service block")
             << QJsonObject()
-            << QByteArray(R"({"api_config":)" + serviceInfoOnly + R"(,"config_version":2,"format_version":1})");
-    const QByteArray full = R"({"api_config":{"service_info":{"is_ad_visible":true,"is_renewal_available":false},"service_protocol":"cwg","service_type":"corvane-premium","subscription":{"end_date":"2030-01-01T00:00:00Z"}},"auth_data":{"api_key":"key-1"},"config_version":2,"containers":[)"
-            + cwg + "," + xray
-            + R"(],"crc":4242,"defaultContainer":"corvane-cwg","description":"Desc","dns1":"1.1.1.1","dns2":"1.0.0.1","format_version":1,"hostName":"203.0.113.1","name":"Berlin","nameOverriddenByUser":true,"send_payload":[{"tag":"x"}]})";
+            << QByteArray(R"({"api_config":)" + serviceInfoOnly +
+                          R"(,"config_version":2,"format_version":1})");
+    const QByteArray full =
+            R"({"api_config":{"service_info":{"is_ad_visible":true,"is_renewal_available":false},"service_protocol":"cwg","service_type":"corvane-premium","subscription":{"end_date":"2030-01-01T00:00:00Z"}},"auth_data":{"api_key":"key-1"},"config_version":2,"containers":[)" +
+            cwg + "," + xray +
+            R"(],"crc":4242,"defaultContainer":"corvane-cwg","description":"Desc","dns1":"1.1.1.1","dns2":"1.0.0.1","format_version":1,"hostName":"203.0.113.1","name":"Berlin","nameOverriddenByUser":true,"send_payload":[{"tag":"x"}]})";
     QTest::newRow("every member") << obj(full.constData()) << full;
     QTest::newRow("containers in ascending order, later duplicate wins")
-            << obj(QByteArray(R"({"config_version":2,"containers":[)" + xray + ","
-                              + containerText(DockerContainer::Cwg, wireGuardSample(false)) + "," + cwg
-                              + "]}")
+            << obj(QByteArray(R"({"config_version":2,"containers":[)" + xray + "," +
+                              containerText(DockerContainer::Cwg, wireGuardSample(false)) + "," +
+                              cwg + "]}")
                            .constData())
-            << QByteArray(R"({"api_config":)" + serviceInfoOnly + R"(,"config_version":2,"containers":[)"
-                          + cwg + "," + xray + R"(],"format_version":1})");
+            << QByteArray(R"({"api_config":)" + serviceInfoOnly +
+                          R"(,"config_version":2,"containers":[)" + cwg + "," + xray +
+                          R"(],"format_version":1})");
     QTest::newRow("crc 0, empty payloads and a false flag are not written")
             << obj(R"({"config_version":2,"crc":0,"send_payload":[],"nameOverriddenByUser":false})")
-            << QByteArray(R"({"api_config":)" + serviceInfoOnly + R"(,"config_version":2,"format_version":1})");
+            << QByteArray(R"({"api_config":)" + serviceInfoOnly +
+                          R"(,"config_version":2,"format_version":1})");
     QTest::newRow("negative crc is not written")
             << obj(R"({"config_version":2,"crc":-7})")
-            << QByteArray(R"({"api_config":)" + serviceInfoOnly + R"(,"config_version":2,"format_version":1})");
+            << QByteArray(R"({"api_config":)" + serviceInfoOnly +
+                          R"(,"config_version":2,"format_version":1})");
     QTest::newRow("payloads that are not an array")
             << obj(R"({"config_version":2,"send_payload":{"tag":"x"}})")
-            << QByteArray(R"({"api_config":)" + serviceInfoOnly + R"(,"config_version":2,"format_version":1})");
+            << QByteArray(R"({"api_config":)" + serviceInfoOnly +
+                          R"(,"config_version":2,"format_version":1})");
     QTest::newRow("auth data without a key")
             << obj(R"({"config_version":2,"auth_data":{"token":"x"}})")
-            << QByteArray(R"({"api_config":)" + serviceInfoOnly + R"(,"config_version":2,"format_version":1})");
+            << QByteArray(R"({"api_config":)" + serviceInfoOnly +
+                          R"(,"config_version":2,"format_version":1})");
     QTest::newRow("service block that is not an object")
             << obj(R"({"config_version":2,"api_config":"corvane-premium"})")
-            << QByteArray(R"({"api_config":)" + serviceInfoOnly + R"(,"config_version":2,"format_version":1})");
+            << QByteArray(R"({"api_config":)" + serviceInfoOnly +
+                          R"(,"config_version":2,"format_version":1})");
     QTest::newRow("config version as a text reads as 2")
             << obj(R"({"config_version":"5"})")
-            << QByteArray(R"({"api_config":)" + serviceInfoOnly + R"(,"config_version":2,"format_version":1})");
+            << QByteArray(R"({"api_config":)" + serviceInfoOnly +
+                          R"(,"config_version":2,"format_version":1})");
     QTest::newRow("another config version is kept")
             << obj(R"({"config_version":3})")
-            << QByteArray(R"({"api_config":)" + serviceInfoOnly + R"(,"config_version":3,"format_version":1})");
+            << QByteArray(R"({"api_config":)" + serviceInfoOnly +
+                          R"(,"config_version":3,"format_version":1})");
 }
 
 void tst_GatewayServerEntries::storedForm()
@@ -116,10 +127,12 @@ void tst_GatewayServerEntries::names_data()
     QTest::addColumn<QString>("name");
 
     QTest::newRow("stored name") << obj(R"({"name":"Berlin","description":"Desc","hostName":"h"})")
-                                 << "Berlin" << "Berlin";
+                                 << "Berlin"
+                                 << "Berlin";
     QTest::newRow("description instead") << obj(R"({"description":"Desc","hostName":"h"})") << ""
                                          << "Desc";
-    QTest::newRow("never the host") << obj(R"({"hostName":"203.0.113.1"})") << "" << "";
+    QTest::newRow("never the host") << obj(R"({"hostName":"203.0.113.1"})") << ""
+                                    << "";
     QTest::newRow("name of the wrong type") << obj(R"({"name":7,"description":"Desc"})") << ""
                                             << "Desc";
 }
@@ -164,7 +177,8 @@ void tst_GatewayServerEntries::accessors()
 
     QVERIFY(!entry.hasContainers());
     QCOMPARE(entry.containerConfig(DockerContainer::Xray).container, DockerContainer::None);
-    entry.containers.insert(DockerContainer::Xray, ContainerConfig{ DockerContainer::Xray, xraySample(true) });
+    entry.containers.insert(DockerContainer::Xray,
+                            ContainerConfig{ DockerContainer::Xray, xraySample(true) });
     QVERIFY(entry.hasContainers());
     QCOMPARE(entry.containerConfig(DockerContainer::Xray).protocolConfig.clientId(),
              QStringLiteral("xray-client"));
@@ -191,8 +205,10 @@ void tst_GatewayServerEntries::vpnKey()
     QVERIFY(key.startsWith(QLatin1String("vpn://")));
     const QByteArray json = qUncompress(
             QByteArray::fromBase64(key.mid(6).toLatin1(), QByteArray::Base64UrlEncoding));
-    QCOMPARE(json,
-             QByteArray(R"({"name": "Berlin", "description": "", "config_version": 2, "api_config": {"service_type": "corvane-premium", "service_protocol": "", "user_country_code": ""}, "auth_data": {"api_key": "key-1"}})"));
+    QCOMPARE(
+            json,
+            QByteArray(
+                    R"({"name": "Berlin", "description": "", "config_version": 2, "api_config": {"service_type": "corvane-premium", "service_protocol": "", "user_country_code": ""}, "auth_data": {"api_key": "key-1"}})"));
 }
 
 void tst_GatewayServerEntries::legacyEntry_data()
@@ -206,13 +222,15 @@ void tst_GatewayServerEntries::legacyEntry_data()
     QTest::newRow("five keys")
             << obj(R"({"description":"Old","hostName":"203.0.113.4","crc":77,"config_version":1,"api_endpoint":"https://198.51.100.71/"})")
             << "Old" << 1 << 77 << "https://198.51.100.71/";
-    QTest::newRow("no config version reads as 1") << obj(R"({"description":"Old"})") << "Old" << 1 << 0 << "";
-    QTest::newRow("a name key is ignored") << obj(R"({"name":"Stored","description":"Old"})") << "Old"
-                                           << 1 << 0 << "";
+    QTest::newRow("no config version reads as 1")
+            << obj(R"({"description":"Old"})") << "Old" << 1 << 0 << "";
+    QTest::newRow("a name key is ignored")
+            << obj(R"({"name":"Stored","description":"Old"})") << "Old" << 1 << 0 << "";
     QTest::newRow("never the host") << obj(R"({"hostName":"203.0.113.4"})") << "" << 1 << 0 << "";
     QTest::newRow("containers and DNS are not read")
-            << obj(QByteArray(R"({"description":"Old","dns1":"8.8.8.8","defaultContainer":"corvane-cwg","containers":[)"
-                              + containerText(DockerContainer::Cwg, cwgSample(true)) + "]}")
+            << obj(QByteArray(
+                           R"({"description":"Old","dns1":"8.8.8.8","defaultContainer":"corvane-cwg","containers":[)" +
+                           containerText(DockerContainer::Cwg, cwgSample(true)) + "]}")
                            .constData())
             << "Old" << 1 << 0 << "";
 }

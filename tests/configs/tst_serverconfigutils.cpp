@@ -17,7 +17,8 @@ namespace {
 
 QByteArray legacyEntry(const QString &endpoint, const char *extra = "")
 {
-    return QByteArray(R"({"config_version":1,"api_endpoint":")") + endpoint.toUtf8() + "\"" + extra + "}";
+    return QByteArray(R"({"config_version":1,"api_endpoint":")") + endpoint.toUtf8() + "\"" +
+            extra + "}";
 }
 
 } // namespace
@@ -52,46 +53,59 @@ void tst_ServerConfigUtils::classification_data()
     };
 
     // Rule 1 and 2: the old gateway's addresses, premium first.
-    row("legacy premium", legacyEntry("https://" + premium + ":443/"), ConfigType::LegacyApiPremium);
+    row("legacy premium", legacyEntry("https://" + premium + ":443/"),
+        ConfigType::LegacyApiPremium);
     row("legacy free", legacyEntry("https://" + free + "/"), ConfigType::LegacyApiFree);
-    row("legacy with both addresses", legacyEntry(free + " " + premium), ConfigType::LegacyApiPremium);
+    row("legacy with both addresses", legacyEntry(free + " " + premium),
+        ConfigType::LegacyApiPremium);
     row("legacy address beats the service type",
-        legacyEntry(free, R"(,"api_config":{"service_type":"corvane-premium"})"), ConfigType::LegacyApiFree);
+        legacyEntry(free, R"(,"api_config":{"service_type":"corvane-premium"})"),
+        ConfigType::LegacyApiFree);
     row("legacy address beats a native container", legacyEntry(premium, nativeContainer),
         ConfigType::LegacyApiPremium);
     row("version 1 without a known address reads the service type",
-        legacyEntry("https://gateway.example.org", R"(,"api_config":{"service_type":"corvane-premium"})"),
+        legacyEntry("https://gateway.example.org",
+                    R"(,"api_config":{"service_type":"corvane-premium"})"),
         ConfigType::ApiV2Premium);
     row("version 1 without address or service type", legacyEntry(""), ConfigType::SelfHostedUser);
     row("address anywhere in the text", legacyEntry("gw-" + premium + "-old"),
         ConfigType::LegacyApiPremium);
     row("address only in version 2 entries is ignored",
-        R"({"config_version":2,"api_endpoint":")" + premium.toUtf8() + "\"}", ConfigType::SelfHostedUser);
+        R"({"config_version":2,"api_endpoint":")" + premium.toUtf8() + "\"}",
+        ConfigType::SelfHostedUser);
 
     // Rule 3: the gateway service type, exactly.
-    row("free", R"({"config_version":2,"api_config":{"service_type":"corvane-free"}})", ConfigType::ApiV2Free);
+    row("free", R"({"config_version":2,"api_config":{"service_type":"corvane-free"}})",
+        ConfigType::ApiV2Free);
     row("premium", R"({"config_version":2,"api_config":{"service_type":"corvane-premium"}})",
         ConfigType::ApiV2Premium);
-    row("external premium", R"({"config_version":2,"api_config":{"service_type":"external-premium"}})",
+    row("external premium",
+        R"({"config_version":2,"api_config":{"service_type":"external-premium"}})",
         ConfigType::ApiV2ExternalPremium);
     row("service type beats native containers and credentials",
-        QByteArray(R"({"config_version":2,"api_config":{"service_type":"corvane-free"})") + nativeContainer
-                + credentials + "}",
+        QByteArray(R"({"config_version":2,"api_config":{"service_type":"corvane-free"})") +
+                nativeContainer + credentials + "}",
         ConfigType::ApiV2Free);
     row("other letter case falls through",
-        QByteArray(R"({"config_version":2,"api_config":{"service_type":"Corvane-Free"})") + credentials + "}",
+        QByteArray(R"({"config_version":2,"api_config":{"service_type":"Corvane-Free"})") +
+                credentials + "}",
         ConfigType::SelfHostedAdmin);
     row("unknown service type falls through to the containers",
-        QByteArray(R"({"config_version":2,"api_config":{"service_type":"trial"})") + nativeContainer + "}",
+        QByteArray(R"({"config_version":2,"api_config":{"service_type":"trial"})") +
+                nativeContainer + "}",
         ConfigType::Native);
     row("version 3 does not read the service type",
-        R"({"config_version":3,"api_config":{"service_type":"corvane-free"}})", ConfigType::SelfHostedUser);
+        R"({"config_version":3,"api_config":{"service_type":"corvane-free"}})",
+        ConfigType::SelfHostedUser);
     row("version 0 does not read the service type",
-        R"({"config_version":0,"api_config":{"service_type":"corvane-premium"}})", ConfigType::SelfHostedUser);
+        R"({"config_version":0,"api_config":{"service_type":"corvane-premium"}})",
+        ConfigType::SelfHostedUser);
     row("version as a text reads as 0",
-        R"({"config_version":"2","api_config":{"service_type":"corvane-premium"}})", ConfigType::SelfHostedUser);
+        R"({"config_version":"2","api_config":{"service_type":"corvane-premium"}})",
+        ConfigType::SelfHostedUser);
     row("fractional version reads as 0",
-        R"({"config_version":2.5,"api_config":{"service_type":"corvane-premium"}})", ConfigType::SelfHostedUser);
+        R"({"config_version":2.5,"api_config":{"service_type":"corvane-premium"}})",
+        ConfigType::SelfHostedUser);
     row("service block that is not an object",
         R"({"config_version":2,"api_config":"corvane-premium"})", ConfigType::SelfHostedUser);
 
@@ -100,8 +114,9 @@ void tst_ServerConfigUtils::classification_data()
     row("native beats credentials", QByteArray("{") + (nativeContainer + 1) + credentials + "}",
         ConfigType::Native);
     row("flag as a text is not native",
-        QByteArray(R"({"containers":[{"container":"corvane-wireguard","wireguard":{"isThirdPartyConfig":"true"}}])")
-                + credentials + "}",
+        QByteArray(
+                R"({"containers":[{"container":"corvane-wireguard","wireguard":{"isThirdPartyConfig":"true"}}])") +
+                credentials + "}",
         ConfigType::SelfHostedAdmin);
     row("flag false is not native",
         R"({"containers":[{"container":"corvane-cwg","cwg":{"isThirdPartyConfig":false}}]})",
@@ -116,7 +131,8 @@ void tst_ServerConfigUtils::classification_data()
         R"({"containers":[{"container":"corvane-sftp","sftp":{}},{"container":"corvane-xray","xray":{"isThirdPartyConfig":true}}]})",
         ConfigType::Native);
     row("the flag beside the container name does not count",
-        R"({"containers":[{"container":"corvane-cwg","isThirdPartyConfig":true}]})", ConfigType::SelfHostedUser);
+        R"({"containers":[{"container":"corvane-cwg","isThirdPartyConfig":true}]})",
+        ConfigType::SelfHostedUser);
     row("containers that are not an array",
         R"({"containers":{"container":"corvane-cwg","cwg":{"isThirdPartyConfig":true}}})",
         ConfigType::SelfHostedUser);
@@ -127,8 +143,10 @@ void tst_ServerConfigUtils::classification_data()
     row("credentials", QByteArray("{") + (credentials + 1) + "}", ConfigType::SelfHostedAdmin);
     row("no port", R"({"userName":"root","password":"pw"})", ConfigType::SelfHostedUser);
     row("port 0", R"({"userName":"root","password":"pw","port":0})", ConfigType::SelfHostedUser);
-    row("port as a text", R"({"userName":"root","password":"pw","port":"22"})", ConfigType::SelfHostedUser);
-    row("empty password", R"({"userName":"root","password":"","port":22})", ConfigType::SelfHostedUser);
+    row("port as a text", R"({"userName":"root","password":"pw","port":"22"})",
+        ConfigType::SelfHostedUser);
+    row("empty password", R"({"userName":"root","password":"","port":22})",
+        ConfigType::SelfHostedUser);
     row("no user", R"({"password":"pw","port":22})", ConfigType::SelfHostedUser);
     row("empty entry", "{}", ConfigType::SelfHostedUser);
 }
@@ -147,7 +165,8 @@ void tst_ServerConfigUtils::writtenEntriesClassifyAsTheirKind()
     admin.userName = QStringLiteral("root");
     admin.password = QStringLiteral("pw");
     admin.port = 22;
-    admin.updateContainerConfig(DockerContainer::Cwg, ContainerConfig{ DockerContainer::Cwg, cwgSample(true) });
+    admin.updateContainerConfig(DockerContainer::Cwg,
+                                ContainerConfig{ DockerContainer::Cwg, cwgSample(true) });
     QCOMPARE(serverConfigUtils::configTypeFromJson(admin.toJson()), ConfigType::SelfHostedAdmin);
 
     // The same entry without a usable port is offered no administration.
@@ -155,13 +174,15 @@ void tst_ServerConfigUtils::writtenEntriesClassifyAsTheirKind()
     QCOMPARE(serverConfigUtils::configTypeFromJson(admin.toJson()), ConfigType::SelfHostedUser);
 
     SelfHostedUserServerConfig user;
-    user.updateContainerConfig(DockerContainer::Xray, ContainerConfig{ DockerContainer::Xray, xraySample(true) });
+    user.updateContainerConfig(DockerContainer::Xray,
+                               ContainerConfig{ DockerContainer::Xray, xraySample(true) });
     QCOMPARE(serverConfigUtils::configTypeFromJson(user.toJson()), ConfigType::SelfHostedUser);
 
     NativeServerConfig native;
     OpenVpnProtocolConfig imported = openVpnSample(true);
     imported.serverConfig.isThirdPartyConfig = true;
-    native.updateContainerConfig(DockerContainer::OpenVpn, ContainerConfig{ DockerContainer::OpenVpn, imported });
+    native.updateContainerConfig(DockerContainer::OpenVpn,
+                                 ContainerConfig{ DockerContainer::OpenVpn, imported });
     QCOMPARE(serverConfigUtils::configTypeFromJson(native.toJson()), ConfigType::Native);
 
     ApiV2ServerConfig gateway;
@@ -183,7 +204,8 @@ void tst_ServerConfigUtils::versions_data()
     QTest::newRow("format 2") << obj(R"({"format_version":2})") << 2 << false << 0 << false;
     QTest::newRow("negative format") << obj(R"({"format_version":-4})") << -4 << true << 0 << false;
     QTest::newRow("format as text") << obj(R"({"format_version":"2"})") << 0 << true << 0 << false;
-    QTest::newRow("fractional format") << obj(R"({"format_version":1.5})") << 0 << true << 0 << false;
+    QTest::newRow("fractional format")
+            << obj(R"({"format_version":1.5})") << 0 << true << 0 << false;
     QTest::newRow("gateway 1") << obj(R"({"config_version":1})") << 0 << true << 1 << true;
     QTest::newRow("gateway 2") << obj(R"({"config_version":2})") << 0 << true << 2 << true;
     QTest::newRow("version 3") << obj(R"({"config_version":3})") << 0 << true << 3 << false;
