@@ -126,10 +126,15 @@ static void BM_LoadServersAtStart(benchmark::State &state)
         state.PauseTiming();
         touch(path, ++round);
         state.ResumeTiming();
-        SecureQSettings store(org, app);
-        SecureServersRepository servers(&store);
-        if (servers.serversCount() != count)
+        auto store = std::make_unique<SecureQSettings>(org, app);
+        auto servers = std::make_unique<SecureServersRepository>(store.get());
+        if (servers->serversCount() != count)
             state.SkipWithError("wrong server count");
+        // Closing flushes the default id written at start: later, not loading.
+        state.PauseTiming();
+        servers.reset();
+        store.reset();
+        state.ResumeTiming();
     }
     state.counters["file bytes"] = double(QFile(path).size());
 }
