@@ -8,7 +8,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QStringList>
-#include <QVariant>
 
 #include <cmath>
 #include <limits>
@@ -68,9 +67,12 @@ QString int32Text(const QJsonValue &value)
 // The general value conversion: a number, or a text holding an integer.
 QString int64Text(const QJsonValue &value)
 {
-    bool ok = false;
-    const qlonglong number = value.toVariant().toLongLong(&ok);
-    return QString::number(ok ? number : 0);
+    if (value.isString()) {
+        bool ok = false;
+        const qlonglong number = value.toString().toLongLong(&ok, 10);
+        return QString::number(ok ? number : 0);
+    }
+    return xrayJsonReading::wholeNumberText(value);
 }
 
 QString firstNonEmpty(const QJsonObject &object, std::initializer_list<QLatin1String> keys)

@@ -106,7 +106,7 @@ inline QStringList cwgProtocolKeys()
     };
 }
 
-// Stored Xray settings.
+// Stored Xray settings (the shared keys above serve them too).
 inline constexpr QLatin1String xraySettingsVersion("xray_settings_version");
 inline constexpr QLatin1String xraySecurity("xray_security");
 inline constexpr QLatin1String xrayFlow("xray_flow");

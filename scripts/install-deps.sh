@@ -16,6 +16,8 @@ packages=(
     # real peers and tools used by the tests
     openssl coreutils procps iproute2 clang-format
     wireguard-tools
+    # Python's ipaddress module answers the address-range tests
+    python3
     v2ray curl
 )
 
@@ -38,3 +40,10 @@ fi
 export DEBIAN_FRONTEND=noninteractive
 $sudo apt-get update -qq
 $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+# Debian's v2ray enables a system service whose stock configuration is a proxy
+# open on every address; the tests only need the program, so a v2ray installed
+# here does not stay running as a service.
+if [[ " ${missing[*]} " == *" v2ray "* ]] && [ -d /run/systemd/system ]; then
+    $sudo systemctl disable --now v2ray.service || true
+fi

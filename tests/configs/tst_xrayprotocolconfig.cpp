@@ -1,5 +1,6 @@
 #include "configs/xrayprotocolconfig.h"
 #include "core/protocolconstants.h"
+#include "xraysettingsfields.h"
 
 #include <QJsonDocument>
 #include <QTest>
@@ -12,74 +13,6 @@ using namespace corvane;
 namespace {
 
 using Edit = std::function<void(XrayServerConfig &)>;
-
-// Every member as text, so two records compare field by field (the records
-// deliberately have no equality operator).
-QStringList dump(const XrayServerConfig &c)
-{
-    const XrayXhttpConfig &h = c.xhttp;
-    const XrayXmuxConfig &m = h.xmux;
-    const XrayXPaddingConfig &p = h.xPadding;
-    const XrayMkcpConfig &k = c.mkcp;
-    auto b = [](bool v) { return v ? QStringLiteral("true") : QStringLiteral("false"); };
-    return { c.port,
-             c.transportProto,
-             c.subnetAddress,
-             c.site,
-             b(c.isThirdPartyConfig),
-             QString::number(c.xraySettingsVersion),
-             c.xraySecurity,
-             c.xrayFlow,
-             c.xraySni,
-             c.xrayAlpn,
-             c.xrayFingerprint,
-             c.xrayTransport,
-             h.xhttpMode,
-             h.xhttpHost,
-             h.xhttpPath,
-             b(h.xhttpDisableGrpc),
-             b(h.xhttpDisableSse),
-             h.xhttpSessionPlacement,
-             h.xhttpSessionKey,
-             h.xhttpSeqPlacement,
-             h.xhttpSeqKey,
-             h.xhttpUplinkDataPlacement,
-             h.xhttpUplinkDataKey,
-             h.xhttpUplinkMethod,
-             h.xhttpUplinkChunkSize,
-             h.xhttpScMinPostsIntervalMsMin,
-             h.xhttpScMinPostsIntervalMsMax,
-             b(m.xmuxEnabled),
-             m.xmuxMaxConcurrencyMin,
-             m.xmuxMaxConcurrencyMax,
-             m.xmuxMaxConnectionsMin,
-             m.xmuxMaxConnectionsMax,
-             m.xmuxCMaxReuseTimesMin,
-             m.xmuxCMaxReuseTimesMax,
-             m.xmuxHMaxRequestTimesMin,
-             m.xmuxHMaxRequestTimesMax,
-             m.xmuxHMaxReusableSecsMin,
-             m.xmuxHMaxReusableSecsMax,
-             m.xmuxHKeepAlivePeriod,
-             h.xhttpScMaxBufferedPosts,
-             h.xhttpScMaxEachPostBytesMin,
-             h.xhttpScMaxEachPostBytesMax,
-             h.xhttpScStreamUpServerSecsMin,
-             h.xhttpScStreamUpServerSecsMax,
-             p.xPaddingBytesMin,
-             p.xPaddingBytesMax,
-             b(p.xPaddingObfsMode),
-             p.xPaddingKey,
-             p.xPaddingHeader,
-             p.xPaddingPlacement,
-             p.xPaddingMethod,
-             k.mkcpTti,
-             k.mkcpMtu,
-             k.mkcpUplinkCapacity,
-             k.mkcpDownlinkCapacity,
-             k.mkcpCwndMultiplier,
-             k.mkcpMaxSendingWindow };
-}
 
 } // namespace
 
@@ -130,7 +63,7 @@ void tst_XrayProtocolConfig::constructionValues()
     const XrayProtocolConfig protocol;
     QVERIFY(!protocol.hasClientConfig());
     QVERIFY(!protocol.needsHydration);
-    QCOMPARE(dump(protocol.serverConfig), dump(XrayServerConfig()));
+    QCOMPARE(xraySettingsFields(protocol.serverConfig), xraySettingsFields(XrayServerConfig()));
 
     QCOMPARE(int(XrayStreamSide::Server), 0);
     QCOMPARE(int(XrayStreamSide::Client), 1);
@@ -240,7 +173,7 @@ void tst_XrayProtocolConfig::applyDefaults()
     actual.applyDefaults(fillFlow);
     XrayServerConfig wanted;
     expected(wanted);
-    QCOMPARE(dump(actual), dump(wanted));
+    QCOMPARE(xraySettingsFields(actual), xraySettingsFields(wanted));
 }
 
 void tst_XrayProtocolConfig::applyDefaultsKeepsSetValues()
@@ -258,13 +191,13 @@ void tst_XrayProtocolConfig::applyDefaultsKeepsSetValues()
     c.xhttp.xhttpHost = "h.example";
     c.xhttp.xhttpSessionKey = "sid";
     c.xhttp.xPadding.xPaddingPlacement = "Header";
-    const QStringList before = dump(c);
+    const QMap<QString, QString> before = xraySettingsFields(c);
     XrayServerConfig applied = c;
     applied.applyDefaults(true);
-    const QStringList after = dump(applied);
-    for (qsizetype i = 0; i < before.size(); ++i) {
-        if (!before.at(i).isEmpty())
-            QCOMPARE(after.at(i), before.at(i));
+    const QMap<QString, QString> after = xraySettingsFields(applied);
+    for (auto it = before.begin(); it != before.end(); ++it) {
+        if (!it.value().isEmpty())
+            QVERIFY2(after.value(it.key()) == it.value(), qPrintable(it.key()));
     }
     QCOMPARE(applied.xrayFlow, QStringLiteral("xtls-rprx-vision"));
     QCOMPARE(applied.subnetAddress, QString()); // never defaulted
@@ -290,7 +223,7 @@ void tst_XrayProtocolConfig::applyDefaultsIsIdempotent()
     once.applyDefaults(fillFlow);
     XrayServerConfig twice = once;
     twice.applyDefaults(fillFlow);
-    QCOMPARE(dump(twice), dump(once));
+    QCOMPARE(xraySettingsFields(twice), xraySettingsFields(once));
 }
 
 void tst_XrayProtocolConfig::clientPart()

@@ -77,8 +77,10 @@ private slots:
     void regenerate_data();
     void regenerate();
     void regenerateRebuildsFromCurrentSettings();
-    void idAndLocalPort_data();
-    void idAndLocalPort();
+    void idFromNativeJson_data();
+    void idFromNativeJson();
+    void localPortFromNativeJson_data();
+    void localPortFromNativeJson();
     void serverFileRoundTrip_data();
     void serverFileRoundTrip();
 };
@@ -279,6 +281,15 @@ void tst_XrayReadBack::applyStreamSettings_data()
         << QByteArray(R"({"network":"xhttp",
         "xhttpSettings":{"scMaxBufferedPosts":"many"}})")
         << nothing << QByteArray(R"({"xhttpScMaxBufferedPosts":"0"})");
+    QTest::newRow("buffered posts boolean")
+        << QByteArray(R"({"network":"xhttp",
+        "xhttpSettings":{"scMaxBufferedPosts":true,"xmux":{"hKeepAlivePeriod":30.5}}})")
+        << nothing << QByteArray(R"({"xhttpScMaxBufferedPosts":"0",
+                                               "xmuxHKeepAlivePeriod":"0"})");
+    QTest::newRow("buffered posts number")
+        << QByteArray(R"({"network":"xhttp",
+        "xhttpSettings":{"scMaxBufferedPosts":5000000000}})")
+        << nothing << QByteArray(R"({"xhttpScMaxBufferedPosts":"5000000000"})");
     QTest::newRow("ranges") << QByteArray(R"({"network":"xhttp","xhttpSettings":
         {"scMaxEachPostBytes":"500000-1000000","scMinPostsIntervalMs":{"from":10,"to":20},
          "scStreamUpServerSecs":5}})")
@@ -675,44 +686,60 @@ void tst_XrayReadBack::regenerateRebuildsFromCurrentSettings()
     QCOMPARE(p.clientConfig->clientId, QStringLiteral("u-9"));
 }
 
-void tst_XrayReadBack::idAndLocalPort_data()
+void tst_XrayReadBack::idFromNativeJson_data()
 {
     QTest::addColumn<QByteArray>("document");
     QTest::addColumn<QString>("id");
-    QTest::addColumn<QString>("localPort");
 
-    QTest::newRow("built document") << clientDocument("{}") << "u-1"
-                                    << "10808";
-    QTest::newRow("empty") << QByteArray("{}") << ""
-                           << "";
-    QTest::newRow("port text with blanks")
-        << QByteArray(R"({"inbounds":[{"port":" 1080 "}]})") << ""
-        << "1080";
-    QTest::newRow("port blank text") << QByteArray(R"({"inbounds":[{"port":"  "}]})") << ""
-                                     << "";
-    QTest::newRow("port fraction") << QByteArray(R"({"inbounds":[{"port":1080.5}]})") << ""
-                                   << "0";
-    QTest::newRow("port boolean") << QByteArray(R"({"inbounds":[{"port":true}]})") << ""
-                                  << "";
-    QTest::newRow("no port") << QByteArray(R"({"inbounds":[{}]})") << ""
-                             << "";
+    QTest::newRow("built document") << clientDocument("{}") << "u-1";
+    QTest::newRow("empty") << QByteArray("{}") << "";
+    QTest::newRow("outbounds not an array") << QByteArray(R"({"outbounds":{}})") << "";
     QTest::newRow("users empty") << QByteArray(
         R"({"outbounds":[{"settings":{"vnext":[{"address":"a","users":[]}]}}]})")
-                                 << ""
                                  << "";
-    QTest::newRow("id through chain") << QByteArray(R"({"outbounds":[
+    QTest::newRow("id not a string")
+        << QByteArray(R"({"outbounds":[{"settings":{"vnext":[{"users":[{"id":7}]}]}}]})") << "";
+    QTest::newRow("first user") << QByteArray(
+        R"({"outbounds":[{"settings":{"vnext":[{"users":[{"id":"one"},{"id":"two"}]}]}}]})")
+                                << "one";
+    QTest::newRow("through the chain") << QByteArray(R"({"outbounds":[
         {"tag":"a","streamSettings":{"sockopt":{"dialerProxy":"b"}}},
         {"tag":"b","settings":{"vnext":[{"users":[{"id":"chained"}]}]}}]})")
-                                      << "chained"
-                                      << "";
+                                       << "chained";
+    QTest::newRow("entry without vnext: first that has one") << QByteArray(R"({"outbounds":[
+        {"tag":"a","settings":{"vnext":[{"users":[{"id":"first"}]}]},
+         "streamSettings":{"sockopt":{"dialerProxy":"b"}}},
+        {"tag":"b","protocol":"freedom"}]})") << "first";
 }
 
-void tst_XrayReadBack::idAndLocalPort()
+void tst_XrayReadBack::idFromNativeJson()
 {
     QFETCH(QByteArray, document);
-    const QJsonObject doc = object(document);
-    QTEST(XrayClientConfig::idFromNativeJson(doc), "id");
-    QTEST(XrayClientConfig::localPortFromNativeJson(doc), "localPort");
+    QTEST(XrayClientConfig::idFromNativeJson(object(document)), "id");
+}
+
+void tst_XrayReadBack::localPortFromNativeJson_data()
+{
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<QString>("localPort");
+
+    QTest::newRow("built document") << clientDocument("{}") << "10808";
+    QTest::newRow("no inbounds") << QByteArray("{}") << "";
+    QTest::newRow("empty inbounds") << QByteArray(R"({"inbounds":[]})") << "";
+    QTest::newRow("text with blanks")
+        << QByteArray(R"({"inbounds":[{"port":" 1080 "}]})") << "1080";
+    QTest::newRow("blank text") << QByteArray(R"({"inbounds":[{"port":"  "}]})") << "";
+    QTest::newRow("number") << QByteArray(R"({"inbounds":[{"port":1080}]})") << "1080";
+    QTest::newRow("fraction") << QByteArray(R"({"inbounds":[{"port":1080.5}]})") << "0";
+    QTest::newRow("boolean") << QByteArray(R"({"inbounds":[{"port":true}]})") << "";
+    QTest::newRow("no port") << QByteArray(R"({"inbounds":[{}]})") << "";
+    QTest::newRow("first inbound only") << QByteArray(R"({"inbounds":[{},{"port":9}]})") << "";
+}
+
+void tst_XrayReadBack::localPortFromNativeJson()
+{
+    QFETCH(QByteArray, document);
+    QTEST(XrayClientConfig::localPortFromNativeJson(object(document)), "localPort");
 }
 
 void tst_XrayReadBack::serverFileRoundTrip_data()

@@ -1,0 +1,499 @@
+#include "logger.h"
+
+#include "servicelogcontrol.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QMetaEnum>
+#include <QMutex>
+#include <QStandardPaths>
+#include <QTextStream>
+#include <QThread>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Functions rather than namespace-scope objects: named loggers of other files may write
+// lines while the program is still loading.
+QString appName()
+{
+    return QStringLiteral("VadevodIVE");
+}
+
+QString logFileName()
+{
+    return QStringLiteral("%1.log").arg(appName());
+}
+
+QString serviceLogFileName()
+{
+    return QStringLiteral("%1.log").arg(QStringLiteral("VadevodIVE-service"));
+}
+
+// State every line touches, shared by all threads and guarded by one mutex that is held
+// across the file write and the console write, so lines never interleave or tear.
+// Made on first use and never destroyed: lines may still be logged while the program's
+// static and thread-local objects are torn down.
+struct LogState
+{
+    QMutex mutex;
+    std::unique_ptr<QFile> file = std::make_unique<QFile>();
+    bool fileIsServiceLog = false;
+    // Guarded by its own mutex: the path is read inside the locked section too.
+    QMutex overrideMutex;
+    QString systemLogDirOverride;
+};
+
+LogState &state()
+{
+    static LogState *const s = new LogState;
+    return *s;
+}
+
+struct PendingLine
+{
+    QByteArray text;
+    bool isError;
+};
+
+// Qt may log from inside the locked section (a file operation that warns); the message
+// handler then runs on the thread that already holds the lock. Such lines wait here and
+// are written, in order, before the lock is released. Both are trivially destructible so
+// logging from thread-local destructors stays safe.
+thread_local bool t_holdsLock = false;
+thread_local std::vector<PendingLine> *t_pending = nullptr;
+
+// Bounds a chain of messages that log further messages while being written.
+constexpr std::size_t maxPendingLines = 64;
+
+void emitLocked(const PendingLine &line)
+{
+    QFile &file = *state().file;
+    if (file.isOpen()) {
+        file.write(line.text);
+        file.flush();
+    }
+    std::FILE *console = line.isError ? stderr : stdout;
+    std::fwrite(line.text.constData(), 1, static_cast<std::size_t>(line.text.size()), console);
+    std::fflush(console);
+}
+
+void drainPendingLocked()
+{
+    if (!t_pending)
+        return;
+    for (std::size_t i = 0; i < t_pending->size() && i < maxPendingLines; ++i) {
+        const PendingLine line = (*t_pending)[i]; // the vector may grow while this is written
+        emitLocked(line);
+    }
+    delete t_pending;
+    t_pending = nullptr;
+}
+
+class LockedSection
+{
+public:
+    LockedSection() : m_locker(&state().mutex) { t_holdsLock = true; }
+    ~LockedSection()
+    {
+        drainPendingLocked();
+        t_holdsLock = false;
+    }
+    LockedSection(const LockedSection &) = delete;
+    LockedSection &operator=(const LockedSection &) = delete;
+
+private:
+    QMutexLocker<QMutex> m_locker;
+};
+
+void writeLine(QByteArray text, bool isError)
+{
+    if (t_holdsLock) {
+        if (!t_pending)
+            t_pending = new std::vector<PendingLine>;
+        t_pending->push_back({ std::move(text), isError });
+        return;
+    }
+    LockedSection section;
+    emitLocked({ text, isError });
+}
+
+QString levelTag(Logger::LogLevel level)
+{
+    switch (level) {
+    case Logger::Trace: return QStringLiteral("[TRACE]");
+    case Logger::Debug: return QStringLiteral("[DEBUG]");
+    case Logger::Info: return QStringLiteral("[INFO]");
+    case Logger::Warning: return QStringLiteral("[WARNING]");
+    case Logger::Error: return QStringLiteral("[ERROR]");
+    }
+    return QString();
+}
+
+bool isNoise(const QString &message)
+{
+    bool blank = true;
+    for (const QChar c : message) {
+        if (!c.isSpace()) {
+            blank = false;
+            break;
+        }
+    }
+    if (blank)
+        return true;
+    if (message.contains(QLatin1String("OpenType support missing for")))
+        return true;
+    static const QLatin1String prefixes[] = {
+        QLatin1String("Unknown property"),
+        QLatin1String("Could not create pixmap"),
+        QLatin1String("Populating font"),
+        QLatin1String("stale focus object"),
+    };
+    for (const QLatin1String &prefix : prefixes) {
+        if (message.startsWith(prefix))
+            return true;
+    }
+    return false;
+}
+
+// The data location holds the user's whole data when the organisation or application
+// name is unset; only a location that is clearly this program's own may be removed.
+bool isOwnDataLocation(const QString &location)
+{
+    const QString org = QCoreApplication::organizationName();
+    const QString app = QCoreApplication::applicationName();
+    if (org.isEmpty() || app.isEmpty() || org.contains(QLatin1Char('/'))
+        || app.contains(QLatin1Char('/')))
+        return false;
+    return location.endsWith(QLatin1Char('/') + org + QLatin1Char('/') + app);
+}
+
+} // namespace
+
+struct Logger::LogStreamer::Data
+{
+    Data() : stream(&buffer, QIODevice::WriteOnly) { }
+    QString buffer;
+    QTextStream stream;
+};
+
+Logger::LogStreamer::LogStreamer(Logger *logger, LogLevel level)
+    : m_logger(logger), m_logLevel(level), m_data(std::make_unique<Data>())
+{
+}
+
+Logger::LogStreamer::~LogStreamer()
+{
+    m_data->stream.flush();
+    const QString time = QDateTime::currentDateTimeUtc().toString(
+            QStringLiteral("[yyyy-MM-dd hh:mm:ss.zzzZ]"));
+    const QString name = m_logger ? m_logger->m_className : QString();
+    QString line = time + QLatin1Char(' ') + levelTag(m_logLevel) + QLatin1Char(' ') + appName()
+                   + QLatin1Char(' ') + name + QStringLiteral(" : ") + m_data->buffer.trimmed()
+                   + QLatin1Char('\n');
+    writeLine(line.toUtf8(), m_logLevel == Error);
+}
+
+Logger::LogStreamer &Logger::LogStreamer::item(const QString &text)
+{
+    m_data->stream << text << ' ';
+    return *this;
+}
+
+// Numbers go through the stream itself, so manipulators such as Qt::hex apply to them.
+Logger::LogStreamer &Logger::LogStreamer::operator<<(int value)
+{
+    m_data->stream << value << ' ';
+    return *this;
+}
+
+Logger::LogStreamer &Logger::LogStreamer::operator<<(unsigned int value)
+{
+    m_data->stream << value << ' ';
+    return *this;
+}
+
+Logger::LogStreamer &Logger::LogStreamer::operator<<(long value)
+{
+    m_data->stream << value << ' ';
+    return *this;
+}
+
+Logger::LogStreamer &Logger::LogStreamer::operator<<(unsigned long value)
+{
+    m_data->stream << value << ' ';
+    return *this;
+}
+
+Logger::LogStreamer &Logger::LogStreamer::operator<<(long long value)
+{
+    m_data->stream << static_cast<qlonglong>(value) << ' ';
+    return *this;
+}
+
+Logger::LogStreamer &Logger::LogStreamer::operator<<(unsigned long long value)
+{
+    m_data->stream << static_cast<qulonglong>(value) << ' ';
+    return *this;
+}
+
+Logger::LogStreamer &Logger::LogStreamer::operator<<(double value)
+{
+    m_data->stream << value << ' ';
+    return *this;
+}
+
+Logger::LogStreamer &Logger::LogStreamer::operator<<(const char *text)
+{
+    return item(QString::fromUtf8(text));
+}
+
+Logger::LogStreamer &Logger::LogStreamer::operator<<(const QString &text)
+{
+    return item(text);
+}
+
+Logger::LogStreamer &Logger::LogStreamer::operator<<(const QByteArray &bytes)
+{
+    return item(QString::fromUtf8(bytes));
+}
+
+Logger::LogStreamer &Logger::LogStreamer::operator<<(const void *pointer)
+{
+    return item(QStringLiteral("0x")
+                + QString::number(reinterpret_cast<quintptr>(pointer), 16).toLower());
+}
+
+Logger::LogStreamer &Logger::LogStreamer::operator<<(const QJsonObject &object)
+{
+    return item(QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented)));
+}
+
+Logger::LogStreamer &Logger::LogStreamer::operator<<(const QList<QString> &list)
+{
+    return item(QLatin1Char('[') + list.join(QLatin1Char(',')) + QLatin1Char(']'));
+}
+
+Logger::LogStreamer &Logger::LogStreamer::operator<<(QTextStream &(*manipulator)(QTextStream &))
+{
+    m_data->stream << manipulator;
+    return *this;
+}
+
+void Logger::LogStreamer::addMetaEnum(unsigned long long value, const QMetaObject *metaObject,
+                                      const char *enumName)
+{
+    QString text;
+    const int index = metaObject ? metaObject->indexOfEnumerator(enumName) : -1;
+    if (index < 0) {
+        text = QString::fromUtf8(enumName) + QLatin1Char('(') + QString::number(value)
+               + QLatin1Char(')');
+        m_data->stream << text;
+        return;
+    }
+    const QMetaEnum metaEnum = metaObject->enumerator(index);
+    if (metaEnum.scope())
+        text += QString::fromUtf8(metaEnum.scope()) + QStringLiteral("::");
+    const char *key = metaEnum.valueToKey(static_cast<int>(value));
+    if (key && !metaEnum.isScoped()) {
+        text += QString::fromUtf8(key);
+    } else {
+        text += QString::fromUtf8(metaEnum.name());
+        if (key)
+            text += QStringLiteral("::") + QString::fromUtf8(key);
+        else
+            text += QLatin1Char('(') + QString::number(value) + QLatin1Char(')');
+    }
+    m_data->stream << text;
+}
+
+Logger::Logger(const QString &className) : QObject(nullptr), m_className(className) { }
+
+Logger *Logger::Instance()
+{
+    static Logger *const instance = [] {
+        auto *logger = new Logger(QString());
+        // The user interface reads this object; it belongs with the application object.
+        if (QCoreApplication *app = QCoreApplication::instance())
+            logger->moveToThread(app->thread());
+        return logger;
+    }();
+    return instance;
+}
+
+Logger::LogStreamer Logger::error()
+{
+    return LogStreamer(this, Error);
+}
+
+Logger::LogStreamer Logger::warning()
+{
+    return LogStreamer(this, Warning);
+}
+
+Logger::LogStreamer Logger::info()
+{
+    return LogStreamer(this, Info);
+}
+
+Logger::LogStreamer Logger::debug()
+{
+    return LogStreamer(this, Debug);
+}
+
+QString Logger::sensitive(const QString &)
+{
+    return QStringLiteral("XXXXXXXX");
+}
+
+bool Logger::init(bool isServiceLogger)
+{
+    const QString dir = isServiceLogger ? systemLogDir() : userLogsDir();
+    const QString fileName = isServiceLogger ? serviceLogFileName() : logFileName();
+    if (!QDir().mkpath(dir))
+        return false;
+
+    // Opened before the current log is touched, so a failure leaves logging as it was.
+    auto file = std::make_unique<QFile>(dir + QLatin1Char('/') + fileName);
+    {
+        LockedSection section;
+        if (!file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
+            // Runs under the lock: the handler's line is written once the lock is released.
+            qWarning() << "Cannot open log file:" << fileName;
+            return false;
+        }
+        LogState &s = state();
+        s.file.swap(file);
+        s.fileIsServiceLog = isServiceLogger;
+    }
+    qInstallMessageHandler(messageHandler);
+    return true;
+}
+
+void Logger::deInit()
+{
+    LockedSection section;
+    state().file->close();
+}
+
+void Logger::clearLogs(bool isServiceLogger)
+{
+    const QString path = isServiceLogger ? serviceLogsFilePath() : userLogsFilePath();
+    bool reopen = false;
+    bool reopenServiceLog = false;
+    {
+        LockedSection section;
+        LogState &s = state();
+        reopen = s.file->isOpen();
+        reopenServiceLog = s.fileIsServiceLog;
+        s.file->close();
+
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            file.resize(0);
+            file.close();
+        }
+    }
+    // Reopen the log that was being written, not the one just emptied: clearing the
+    // service's log must not redirect the program's own lines into it.
+    if (reopen)
+        init(reopenServiceLog);
+}
+
+void Logger::cleanUp()
+{
+    clearLogs(false);
+    // The log folder is about to go; reopening the log later would bring it back.
+    deInit();
+    const QString location = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (isOwnDataLocation(location)) {
+        QDir(location).removeRecursively();
+    } else {
+        qWarning().noquote() << "Logger::cleanUp(): refusing to remove" << location
+                             << "as it is not the program's own data folder";
+    }
+    clearLogs(true);
+}
+
+bool Logger::setServiceLogsEnabled(bool enabled)
+{
+    ServiceLogControl *control = ServiceLogControl::instance();
+    if (control && control->setServiceLogsEnabled(enabled)) {
+        qDebug() << "Logger::setServiceLogsEnabled(): Logs transitioned to be"
+                 << (enabled ? "enabled" : "disabled");
+        return true;
+    }
+    qWarning() << "Logger::setServiceLogsEnabled(): Service is not running";
+    return false;
+}
+
+void Logger::clearServiceLogs()
+{
+    ServiceLogControl *control = ServiceLogControl::instance();
+    if (control && control->clearServiceLogs()) {
+        qDebug() << "Logger::clearServiceLogs(): Logs cleared";
+        return;
+    }
+    qWarning() << "Logger::clearServiceLogs(): Service is not running";
+}
+
+QString Logger::userLogsDir()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+           + QStringLiteral("/log");
+}
+
+QString Logger::userLogsFilePath()
+{
+    return userLogsDir() + QLatin1Char('/') + logFileName();
+}
+
+QString Logger::systemLogDir()
+{
+    {
+        QMutexLocker locker(&state().overrideMutex);
+        if (!state().systemLogDirOverride.isEmpty())
+            return state().systemLogDirOverride;
+    }
+    return QStringLiteral("/var/log/%1").arg(appName());
+}
+
+QString Logger::serviceLogsFilePath()
+{
+    return systemLogDir() + QLatin1Char('/') + serviceLogFileName();
+}
+
+void Logger::setSystemLogDirForTests(const QString &dir)
+{
+    QMutexLocker locker(&state().overrideMutex);
+    state().systemLogDirOverride = dir;
+}
+
+void messageHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (isNoise(message))
+        return;
+
+    Logger *logger = Logger::Instance();
+    switch (type) {
+    case QtDebugMsg: logger->debug() << message; break;
+    case QtWarningMsg: logger->warning() << message; break;
+    case QtCriticalMsg: logger->error() << message; break;
+    case QtInfoMsg: logger->info() << message; break;
+    case QtFatalMsg:
+        logger->error() << message;
+        // A fatal message raised inside the locked section would otherwise be lost.
+        if (t_holdsLock)
+            drainPendingLocked();
+        std::abort();
+    }
+}

@@ -1,0 +1,448 @@
+#include "core/secureqsettings.h"
+
+#include "core/cryptoutils.h"
+#include "core/keychainjob.h"
+#include "core/qtkeychainaccess.h"
+
+#include <QDataStream>
+#include <QDebug>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMutexLocker>
+#include <QTimer>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const QString keychainService = QStringLiteral("VadevodIVE-Keychain");
+const QString keyTag = QStringLiteral("settingsKeyTag");
+const QString ivTag = QStringLiteral("settingsIvTag");
+const QString encryptedMarkerKey = QStringLiteral("Conf/encrypted");
+
+constexpr int cipherSecretSize = 32;
+
+// A keychain that answers neither way (a locked wallet, a hung D-Bus peer)
+// must not hold the calling thread for ever.
+constexpr int defaultKeychainReadWaitMs = 10000;
+constexpr int defaultKeychainWriteWaitMs = 1000;
+
+bool startsWithAny(const QString &key, const QStringList &prefixes)
+{
+    for (const QString &prefix : prefixes) {
+        if (key.startsWith(prefix, Qt::CaseSensitive))
+            return true;
+    }
+    return false;
+}
+
+// Runs the job and waits in a nested event loop until it finishes or the
+// wait runs out; returns false on the latter.
+bool runJob(KeychainJob &job, int waitMs)
+{
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&job, &KeychainJob::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    job.start();
+    if (job.result() == KeychainJob::Result::Pending) {
+        timer.start(waitMs);
+        loop.exec();
+    }
+    return job.result() != KeychainJob::Result::Pending;
+}
+
+} // namespace
+
+SecureQSettings::SecureQSettings(const QString &organization, const QString &application,
+                                 QObject *parent, bool)
+    : QObject(parent), settings(organization, application),
+      encryptedKeys({QStringLiteral("Servers/serversList"),
+                     QStringLiteral("Conf/favoriteLocations"),
+                     QStringLiteral("Conf/proxyUrls/cgw_state")}),
+      backupPrefixes({QStringLiteral("Conf/"), QStringLiteral("Servers/")}),
+      excludedPrefixes(
+          {QStringLiteral("Conf/installationUuid"), QStringLiteral("Conf/proxyUrls/")}),
+      encryptedDataPrefix(QByteArrayLiteral("EncData")),
+      keychain(std::make_shared<QtKeychainAccess>()), keychainReadWaitMs(defaultKeychainReadWaitMs),
+      keychainWriteWaitMs(defaultKeychainWriteWaitMs)
+{
+    // The file holds server credentials: private from the very first write.
+    ensurePrivateFileLocked(true);
+
+    const bool encrypted = settings.value(encryptedMarkerKey, false).toBool();
+    if (encryptionRequired() && !encrypted) {
+        const QStringList keys = settings.allKeys();
+        for (const QString &key : keys) {
+            if (encryptedKeys.contains(key))
+                setValue(key, value(key, QVariant()));
+        }
+        settings.setValue(encryptedMarkerKey, true);
+    }
+}
+
+SecureQSettings::~SecureQSettings()
+{
+    QMutexLocker locker(&mutex);
+    settings.sync();
+    ensurePrivateFileLocked();
+}
+
+QVariant SecureQSettings::value(const QString &key, const QVariant &defaultValue) const
+{
+    bool keysFetched = false;
+    for (;;) {
+        {
+            QMutexLocker locker(&mutex);
+            QVariant out;
+            if (lookupLocked(key, defaultValue, out) == Lookup::Done)
+                return out;
+            if (keysFetched) {
+                qCritical() << "SecureQSettings::value Decryption requested, but key is empty";
+                return QVariant();
+            }
+        }
+        // The lock is released here: other threads keep using the store while
+        // this one talks to the keychain.
+        ensureCipherKeys();
+        keysFetched = true;
+    }
+}
+
+SecureQSettings::Lookup SecureQSettings::lookupLocked(const QString &key,
+                                                      const QVariant &defaultValue,
+                                                      QVariant &out) const
+{
+    const auto cached = cache.constFind(key);
+    if (cached != cache.constEnd()) {
+        out = cached.value();
+        return Lookup::Done;
+    }
+
+    if (!settings.contains(key)) {
+        out = defaultValue;
+        return Lookup::Done;
+    }
+
+    QVariant v = settings.value(key);
+    if (!v.isValid()) {
+        qWarning() << "SecureQSettings::value invalid QVariant value";
+        v = QVariant();
+    } else if (isEnciphered(v)) {
+        if (!cipherKeysLoadedLocked())
+            return Lookup::NeedsCipherKeys;
+        const QByteArray plain = decryptText(v.toByteArray().mid(encryptedDataPrefix.size()));
+        QDataStream stream(plain);
+        v = QVariant();
+        stream >> v;
+        if (!v.isValid()) {
+            qWarning() << "SecureQSettings::value settings decryption failed";
+            v = QVariant();
+        }
+    }
+
+    cache.insert(key, v);
+    out = v;
+    return Lookup::Done;
+}
+
+void SecureQSettings::setValue(const QString &key, const QVariant &value)
+{
+    const bool encipher = encryptionRequired() && encryptedKeys.contains(key);
+    if (encipher && !ensureCipherKeys()) {
+        qCritical() << "SecureQSettings::setValue Encryption required, but key is empty";
+        return;
+    }
+    QMutexLocker locker(&mutex);
+    storeLocked(key, value);
+}
+
+bool SecureQSettings::storeLocked(const QString &key, const QVariant &value)
+{
+    if (encryptionRequired() && encryptedKeys.contains(key)) {
+        if (!cipherKeysLoadedLocked()) {
+            qCritical() << "SecureQSettings::setValue Encryption required, but key is empty";
+            return false;
+        }
+        QByteArray serialised;
+        {
+            QDataStream stream(&serialised, QIODevice::WriteOnly);
+            stream << value;
+        }
+        const QByteArray cipherText = encryptText(serialised);
+        // Never store a value in plain that was meant to be enciphered, and
+        // never store an empty cipher text in its place.
+        if (cipherText.isEmpty())
+            return false;
+        settings.setValue(key, encryptedDataPrefix + cipherText);
+    } else {
+        settings.setValue(key, value);
+    }
+    cache.insert(key, value);
+    ensurePrivateFileLocked();
+    return true;
+}
+
+void SecureQSettings::remove(const QString &key)
+{
+    QMutexLocker locker(&mutex);
+    settings.remove(key);
+    cache.remove(key);
+    ensurePrivateFileLocked();
+}
+
+void SecureQSettings::clearSettings()
+{
+    QMutexLocker locker(&mutex);
+    settings.clear();
+    cache.clear();
+    ensurePrivateFileLocked();
+}
+
+QByteArray SecureQSettings::backupAppConfig() const
+{
+    bool needKeys = false;
+    {
+        QMutexLocker locker(&mutex);
+        needKeys = !cipherKeysLoadedLocked() && anyEncipheredValueUncachedLocked();
+    }
+    if (needKeys)
+        ensureCipherKeys();
+
+    QMutexLocker locker(&mutex);
+    QJsonObject backup;
+    const QStringList keys = settings.allKeys();
+    for (const QString &key : keys) {
+        if (isExcludedFromBackup(key) || !startsWithAny(key, backupPrefixes))
+            continue;
+        QVariant v;
+        if (lookupLocked(key, QVariant(), v) == Lookup::NeedsCipherKeys) {
+            qCritical() << "SecureQSettings::value Decryption requested, but key is empty";
+            v = QVariant();
+        }
+        backup.insert(key, QJsonValue::fromVariant(v));
+    }
+    return QJsonDocument(backup).toJson(QJsonDocument::Indented);
+}
+
+bool SecureQSettings::restoreAppConfig(const QByteArray &json)
+{
+    const QJsonObject backup = QJsonDocument::fromJson(json).object();
+    if (backup.isEmpty())
+        return false;
+
+    if (encryptionRequired()) {
+        for (const QString &key : encryptedKeys) {
+            if (backup.contains(key)) {
+                ensureCipherKeys();
+                break;
+            }
+        }
+    }
+
+    QMutexLocker locker(&mutex);
+    const QStringList keys = backup.keys();
+    for (const QString &key : keys) {
+        if (isExcludedFromBackup(key))
+            continue;
+        // A backup file comes from outside: it may only touch the settings
+        // that a backup is made of, never other groups of the file.
+        if (!startsWithAny(key, backupPrefixes)) {
+            qWarning()
+                << "SecureQSettings::restoreAppConfig skipped a key outside the backup groups:"
+                << key;
+            continue;
+        }
+        storeLocked(key, backup.value(key).toVariant());
+    }
+    return true;
+}
+
+bool SecureQSettings::isExcludedFromBackup(const QString &key) const
+{
+    return startsWithAny(key, excludedPrefixes);
+}
+
+bool SecureQSettings::encryptionRequired() const
+{
+    return false;
+}
+
+QString SecureQSettings::fileName() const
+{
+    QMutexLocker locker(&mutex);
+    return settings.fileName();
+}
+
+void SecureQSettings::setKeychain(std::shared_ptr<SettingsKeychain> newKeychain)
+{
+    QMutexLocker locker(&keychainMutex);
+    keychain = std::move(newKeychain);
+}
+
+void SecureQSettings::setKeychainWaits(int readMs, int writeMs)
+{
+    QMutexLocker locker(&keychainMutex);
+    keychainReadWaitMs = readMs;
+    keychainWriteWaitMs = writeMs;
+}
+
+bool SecureQSettings::isEnciphered(const QVariant &stored) const
+{
+    return stored.typeId() == QMetaType::QByteArray
+           && stored.toByteArray().startsWith(encryptedDataPrefix);
+}
+
+bool SecureQSettings::cipherKeysLoadedLocked() const
+{
+    return !encKey.isEmpty() && !encIv.isEmpty();
+}
+
+bool SecureQSettings::anyEncipheredValueUncachedLocked() const
+{
+    const QStringList keys = settings.allKeys();
+    for (const QString &key : keys) {
+        if (!cache.contains(key) && !isExcludedFromBackup(key) && startsWithAny(key, backupPrefixes)
+            && isEnciphered(settings.value(key)))
+            return true;
+    }
+    return false;
+}
+
+bool SecureQSettings::ensureCipherKeys() const
+{
+    QMutexLocker keychainLocker(&keychainMutex);
+    {
+        QMutexLocker locker(&mutex);
+        if (cipherKeysLoadedLocked())
+            return true;
+    }
+
+    const QByteArray key = fetchOrCreateSecret(keyTag, "key");
+    const QByteArray iv = key.isEmpty() ? QByteArray() : fetchOrCreateSecret(ivTag, "IV");
+
+    QMutexLocker locker(&mutex);
+    if (encKey.isEmpty())
+        encKey = key;
+    if (encIv.isEmpty() && !encKey.isEmpty())
+        encIv = iv;
+    return cipherKeysLoadedLocked();
+}
+
+QByteArray SecureQSettings::fetchOrCreateSecret(const QString &tag, const char *what) const
+{
+    const bool isKey = qstrcmp(what, "key") == 0;
+    const char *fn = isKey ? "SecureQSettings::getEncKey" : "SecureQSettings::getEncIv";
+
+    bool missing = false;
+    const QByteArray stored = getSecTag(tag, &missing);
+    if (!stored.isEmpty())
+        return stored;
+    // Only an entry that does not exist is made anew. A keychain that failed
+    // or did not answer in time may still hold the key of values already in
+    // the file; replacing it would make them unreadable for good.
+    if (!missing)
+        return QByteArray();
+
+    const QByteArray fresh = CryptoUtils::generateRandomBytes(cipherSecretSize);
+    if (fresh.isEmpty()) {
+        qCritical().noquote() << fn
+                              << (isKey ? "Unable to generate new enc key"
+                                        : "Unable to generate new enc IV");
+        return QByteArray();
+    }
+    setSecTag(tag, fresh);
+    const QByteArray readBack = getSecTag(tag, &missing);
+    if (readBack != fresh) {
+        qCritical().noquote() << fn
+                              << (isKey ? "Unable to store key in keychain"
+                                        : "Unable to store IV in keychain")
+                              << fresh.size() << readBack.size();
+        return QByteArray();
+    }
+    return readBack;
+}
+
+QByteArray SecureQSettings::getSecTag(const QString &tag, bool *missing) const
+{
+    *missing = false;
+    std::unique_ptr<KeychainJob> job = keychain->createReadJob(keychainService, tag);
+    if (!runJob(*job, keychainReadWaitMs)) {
+        qCritical() << "SecureQSettings::getSecTag Error: no answer from the keychain within"
+                    << keychainReadWaitMs << "ms";
+        return QByteArray();
+    }
+    switch (job->result()) {
+    case KeychainJob::Result::Ok:
+        return job->data();
+    case KeychainJob::Result::NotFound:
+        *missing = true;
+        [[fallthrough]];
+    default:
+        qCritical() << "SecureQSettings::getSecTag Error:" << job->errorText();
+        return QByteArray();
+    }
+}
+
+bool SecureQSettings::setSecTag(const QString &tag, const QByteArray &data) const
+{
+    std::unique_ptr<KeychainJob> job = keychain->createWriteJob(keychainService, tag, data);
+    // When the wait runs out the job may still succeed; the caller judges by
+    // reading the entry back.
+    if (!runJob(*job, keychainWriteWaitMs))
+        return false;
+    if (job->result() != KeychainJob::Result::Ok) {
+        qCritical() << "SecureQSettings::setSecTag Error:" << job->errorText();
+        return false;
+    }
+    return true;
+}
+
+QByteArray SecureQSettings::encryptText(const QByteArray &data) const
+{
+    const QByteArray out = CryptoUtils::encryptAes256Cbc(data, encKey, encIv);
+    if (out.isEmpty() && !data.isEmpty())
+        qCritical() << "error when encrypting the settings value";
+    return out;
+}
+
+QByteArray SecureQSettings::decryptText(const QByteArray &data) const
+{
+    const QByteArray out = CryptoUtils::decryptAes256Cbc(data, encKey, encIv);
+    if (out.isEmpty() && !data.isEmpty())
+        qCritical() << "error when decrypting the settings value";
+    return out;
+}
+
+void SecureQSettings::ensurePrivateFileLocked(bool checkFolder) const
+{
+    const QString path = settings.fileName();
+    const QByteArray file = QFile::encodeName(path);
+    struct stat st;
+    if (!checkFolder && ::stat(file.constData(), &st) == 0 && (st.st_mode & 07777) == 0600)
+        return;
+
+    const QFileInfo info(path);
+    const QString folder = info.absolutePath();
+    QDir().mkpath(folder);
+    // Only the settings' own folder is tightened, never the home folder itself.
+    if (QDir(folder) != QDir(QDir::homePath()))
+        ::chmod(QFile::encodeName(folder).constData(), 0700);
+
+    // Once the file exists with mode 0600, every rewrite keeps that mode:
+    // the settings object writes through a temporary file that takes the
+    // permissions of the file it replaces.
+    const int fd = ::open(file.constData(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd >= 0) {
+        ::fchmod(fd, 0600);
+        ::close(fd);
+    } else {
+        qWarning() << "SecureQSettings: cannot make the settings file private:" << path;
+    }
+}

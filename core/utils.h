@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QObject>
+#include <QString>
+
+#include <exception>
+#include <functional>
+
+// Small stateless helpers shared by several subsystems: URL-safe base64, JSON text,
+// random strings, executable paths, directories and empty files, process checks, and
+// logging of exceptions. Nothing here throws; failures come back as empty or false.
+class Utils : public QObject
+{
+    Q_OBJECT
+
+public:
+    static QString SafeBase64Decode(QString text);
+    static QString JsonToString(const QJsonObject &json, QJsonDocument::JsonFormat format);
+    static QString JsonToString(const QJsonArray &json, QJsonDocument::JsonFormat format);
+    static QJsonObject JsonFromString(const QString &text);
+    static QString VerifyJsonString(const QString &text);
+
+    // Drawn from the system's secure random source; empty for lengths below 1.
+    static QString getRandomString(int length);
+    // The same with the 64-bit draws supplied by the caller (tests check the rejection
+    // of the two values that do not map to a character).
+    static QString randomString(int length, const std::function<quint64()> &draw);
+
+    static QString executable(const QString &baseName, bool absPath);
+    static QString usrExecutable(const QString &baseName);
+    static QString openVpnExecPath();
+    static QString tun2socksPath();
+    static QString wireguardExecPath();
+    static QString certUtilPath();
+
+    static bool initializePath(const QString &path);
+    static bool createEmptyFile(const QString &path);
+
+    static bool processIsRunning(const QString &name, bool fullCommandLine = false);
+    static bool killProcessByName(const QString &name);
+
+    static void logException(const std::exception &e);
+    static void logException(const std::exception_ptr &ptr);
+};

@@ -1,0 +1,643 @@
+#include "core/cryptoutils.h"
+#include "core/secureqsettings.h"
+#include "tests/support/fakesettingskeychain.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTest>
+#include <QThread>
+
+#include <sys/stat.h>
+
+#include <memory>
+#include <random>
+
+Q_DECLARE_METATYPE(QJsonObject)
+
+namespace {
+
+const QString org = QStringLiteral("StoreTests");
+
+int modeOf(const QString &path)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return -1;
+    return st.st_mode & 07777;
+}
+
+QByteArray enciphered(const QVariant &value, const QByteArray &key, const QByteArray &iv)
+{
+    QByteArray plain;
+    {
+        QDataStream stream(&plain, QIODevice::WriteOnly);
+        stream << value;
+    }
+    return QByteArrayLiteral("EncData") + CryptoUtils::encryptAes256Cbc(plain, key, iv);
+}
+
+// Qt keeps the parsed file of every settings object of the process, typed
+// values included, until the file changes on disk. Moving its time stamp
+// makes the next settings object read the text, as a new run of the program
+// would.
+void forgetParsedCopy(const QString &app)
+{
+    const QString path = QSettings(org, app).fileName();
+    QFile file(path);
+    if (file.open(QIODevice::ReadWrite))
+        file.setFileTime(file.fileTime(QFileDevice::FileModificationTime).addSecs(-100),
+                         QFileDevice::FileModificationTime);
+}
+
+// The settings file written directly, as another program (or an older run) would leave it.
+void writeRaw(const QString &app, const QVariantMap &values)
+{
+    {
+        QSettings raw(org, app);
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            raw.setValue(it.key(), it.value());
+        raw.sync();
+    }
+    forgetParsedCopy(app);
+}
+
+QVariant readRaw(const QString &app, const QString &key)
+{
+    QSettings raw(org, app);
+    return raw.value(key);
+}
+
+} // namespace
+
+class tst_SecureQSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void valuesKeepTypeInCacheAndReadBackAsFileText_data();
+    void valuesKeepTypeInCacheAndReadBackAsFileText();
+    void missingKeyGivesDefaultWithoutCaching();
+    void cachedValueIsNotReadAgain();
+    void removeGroupLeavesCachedEntries();
+    void clearSettingsEmptiesFileAndCache();
+
+    void backupHoldsBackedUpKeysOnly();
+    void backupOfEmptyFileIsEmptyObject();
+    void restoreRefusesNonObjects_data();
+    void restoreRefusesNonObjects();
+    void restoreWritesOnlyBackupGroups();
+    void backupRestoreRoundTrip();
+
+    void fileIsPrivateFromFirstWrite();
+    void looseFileAndFolderAreTightened();
+    void fileStaysPrivateAfterRewrites();
+
+    void encipheredValueIsRead();
+    void encipheredValueWithEmptyKeychainMakesKeys();
+    void keychainErrorMakesNoNewKey();
+    void hungKeychainWaitIsBounded();
+    void keychainWaitDoesNotHoldTheStore();
+    void backupDeciphersWithKeysFetchedOutsideTheLock();
+    void realKeychainWithoutSessionBusDoesNotHang();
+
+    void twoThreadsSeeTheLastValueSet();
+
+private:
+    QString app() const
+    {
+        QString name = QString::fromLatin1(QTest::currentTestFunction());
+        if (QTest::currentDataTag())
+            name += QLatin1Char('-')
+                    + QString::fromLatin1(QTest::currentDataTag())
+                          .replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")),
+                                   QStringLiteral("_"));
+        return name;
+    }
+    std::unique_ptr<SecureQSettings> open(std::shared_ptr<FakeSettingsKeychain> keychain = {})
+    {
+        auto store = std::make_unique<SecureQSettings>(org, app(), nullptr, true);
+        store->setKeychain(keychain ? keychain : std::make_shared<FakeSettingsKeychain>());
+        return store;
+    }
+};
+
+void tst_SecureQSettings::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    // No real keychain is ever reached from these tests.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/corvane-test-bus");
+}
+
+void tst_SecureQSettings::valuesKeepTypeInCacheAndReadBackAsFileText_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QVariant>("afterReopen");
+
+    QTest::newRow("bool") << QVariant(true) << QVariant(QStringLiteral("true"));
+    QTest::newRow("int") << QVariant(42) << QVariant(QStringLiteral("42"));
+    QTest::newRow("double") << QVariant(2.5) << QVariant(QStringLiteral("2.5"));
+    QTest::newRow("text") << QVariant(QStringLiteral("a, b = c"))
+                          << QVariant(QStringLiteral("a, b = c"));
+    QTest::newRow("string list") << QVariant(QStringList{"one", "two"})
+                                 << QVariant(QStringList{"one", "two"});
+    QTest::newRow("byte array") << QVariant(QByteArray("{\"servers\": []}"))
+                                << QVariant(QByteArray("{\"servers\": []}"));
+    const QVariantMap map{{"a", 1}, {"b", QStringLiteral("x")}};
+    QTest::newRow("map") << QVariant(map) << QVariant(map);
+}
+
+void tst_SecureQSettings::valuesKeepTypeInCacheAndReadBackAsFileText()
+{
+    QFETCH(QVariant, value);
+    QFETCH(QVariant, afterReopen);
+    const QString key = QStringLiteral("Conf/value");
+    {
+        auto store = open();
+        store->setValue(key, value);
+        const QVariant cached = store->value(key);
+        QCOMPARE(cached.typeId(), value.typeId());
+        QCOMPARE(cached, value);
+    }
+    forgetParsedCopy(app());
+    auto reopened = open();
+    const QVariant read = reopened->value(key);
+    QCOMPARE(read.typeId(), afterReopen.typeId());
+    QCOMPARE(read, afterReopen);
+}
+
+void tst_SecureQSettings::missingKeyGivesDefaultWithoutCaching()
+{
+    auto store = open();
+    QCOMPARE(store->value("Conf/absent", 5), QVariant(5));
+    QCOMPARE(store->value("Conf/absent", "other"), QVariant("other"));
+    QVERIFY(!store->value("Conf/absent").isValid());
+    store->setValue("Conf/absent", true);
+    QCOMPARE(store->value("Conf/absent", 5), QVariant(true));
+}
+
+void tst_SecureQSettings::cachedValueIsNotReadAgain()
+{
+    writeRaw(app(), {{"Conf/name", "first"}});
+    auto store = open();
+    QCOMPARE(store->value("Conf/name"), QVariant("first"));
+    writeRaw(app(), {{"Conf/name", "changed by another program"}});
+    QCOMPARE(store->value("Conf/name"), QVariant("first"));
+}
+
+void tst_SecureQSettings::removeGroupLeavesCachedEntries()
+{
+    writeRaw(app(), {{"Conf/g/a", "a"}, {"Conf/g/b", "b"}, {"Conf/keep", "k"}});
+    {
+        auto store = open();
+        QCOMPARE(store->value("Conf/g/b"), QVariant("b"));
+        store->remove("Conf/g");
+        QCOMPARE(store->value("Conf/g/a", "gone"), QVariant("gone"));
+        QCOMPARE(store->value("Conf/g/b", "gone"), QVariant("b"));
+        store->clearSettings();
+        QCOMPARE(store->value("Conf/g/b", "gone"), QVariant("gone"));
+    }
+    writeRaw(app(), {{"Conf/g/a", "a"}, {"Conf/g/b", "b"}, {"Conf/keep", "k"}});
+    {
+        auto store = open();
+        store->remove("Conf/g");
+    }
+    QVERIFY(!readRaw(app(), "Conf/g/a").isValid());
+    QVERIFY(!readRaw(app(), "Conf/g/b").isValid());
+    QCOMPARE(readRaw(app(), "Conf/keep"), QVariant("k"));
+}
+
+void tst_SecureQSettings::clearSettingsEmptiesFileAndCache()
+{
+    auto keychain = std::make_shared<FakeSettingsKeychain>();
+    keychain->setEntry("settingsKeyTag", QByteArray(32, 'k'));
+    writeRaw(app(), {{"Conf/encrypted", true}, {"Conf/a", 1}, {"Servers/b", 2}, {"Other/c", 3}});
+    {
+        auto store = open(keychain);
+        QCOMPARE(store->value("Conf/a"), QVariant("1"));
+        store->clearSettings();
+        QVERIFY(!store->value("Conf/a").isValid());
+    }
+    QSettings raw(org, app());
+    QVERIFY(raw.allKeys().isEmpty());
+    QCOMPARE(keychain->entry("settingsKeyTag"), QByteArray(32, 'k'));
+}
+
+void tst_SecureQSettings::backupHoldsBackedUpKeysOnly()
+{
+    writeRaw(app(), {{"Conf/installationUuid", "3f9a"},
+                     {"Conf/installationUuidOld", "also excluded by prefix"},
+                     {"Conf/proxyUrls/cgw_state", "state"},
+                     {"Conf/proxyUrls/x", "y"},
+                     {"Xray/savedConfigs", "not backed up"},
+                     {"News/read", "not backed up"},
+                     {"conf/lower", "prefixes are case-sensitive"},
+                     {"Conf/fromFile", 7}});
+    auto store = open();
+    store->setValue("Conf/autoConnect", true);
+    store->setValue("Conf/port", 1080);
+    store->setValue("Conf/language", QStringLiteral("en"));
+    store->setValue("Conf/sites", QStringList{"a.example", "b.example"});
+    store->setValue("Conf/empty", QByteArray());
+    store->setValue("Servers/serversList", QByteArray(R"([{"name":"s"}])"));
+
+    const QByteArray backup = store->backupAppConfig();
+    QVERIFY(backup.contains("\n    \""));
+    const QJsonObject got = QJsonDocument::fromJson(backup).object();
+    const QJsonObject expected = QJsonDocument::fromJson(R"({
+        "Conf/autoConnect": true,
+        "Conf/port": 1080,
+        "Conf/language": "en",
+        "Conf/sites": ["a.example", "b.example"],
+        "Conf/empty": null,
+        "Conf/fromFile": "7",
+        "Servers/serversList": "[{\"name\":\"s\"}]"
+    })")
+                                     .object();
+    QCOMPARE(got, expected);
+}
+
+void tst_SecureQSettings::backupOfEmptyFileIsEmptyObject()
+{
+    auto store = open();
+    const QJsonDocument doc = QJsonDocument::fromJson(store->backupAppConfig());
+    QVERIFY(doc.isObject());
+    QVERIFY(doc.object().isEmpty());
+}
+
+void tst_SecureQSettings::restoreRefusesNonObjects_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::newRow("empty text") << QByteArray();
+    QTest::newRow("invalid json") << QByteArray("{\"Conf/a\": ");
+    QTest::newRow("array") << QByteArray("[{\"Conf/a\": 1}]");
+    QTest::newRow("empty object") << QByteArray("{}");
+}
+
+void tst_SecureQSettings::restoreRefusesNonObjects()
+{
+    QFETCH(QByteArray, json);
+    {
+        auto store = open();
+        store->setValue("Conf/a", "before");
+        QVERIFY(!store->restoreAppConfig(json));
+        QCOMPARE(store->value("Conf/a"), QVariant("before"));
+    }
+    QSettings raw(org, app());
+    QCOMPARE(raw.allKeys(), QStringList{"Conf/a"});
+}
+
+void tst_SecureQSettings::restoreWritesOnlyBackupGroups()
+{
+    writeRaw(app(), {{"Conf/installationUuid", "mine"}, {"Conf/untouched", "stays"}});
+    const QByteArray backup = R"({
+        "Conf/autoConnect": true,
+        "Conf/port": 1080,
+        "Conf/ratio": 0.5,
+        "Conf/sites": ["a", "b"],
+        "Conf/map": {"k": "v"},
+        "Servers/serversList": "[]",
+        "Conf/installationUuid": "theirs",
+        "Conf/proxyUrls/cgw_state": "theirs",
+        "Xray/savedConfigs": "injected",
+        "General/x": "injected",
+        "conf/lower": "injected",
+        "Confx/y": "injected"
+    })";
+    {
+        auto store = open();
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^SecureQSettings::restoreAppConfig skipped a key "
+                                                "outside the backup groups: .*"));
+        // Four foreign keys, each announced once.
+        for (int i = 0; i < 3; ++i)
+            QTest::ignoreMessage(
+                QtWarningMsg, QRegularExpression("^SecureQSettings::restoreAppConfig skipped.*"));
+        QVERIFY(store->restoreAppConfig(backup));
+        QCOMPARE(store->value("Conf/autoConnect"), QVariant(true));
+        QCOMPARE(store->value("Conf/port").typeId(), QMetaType::LongLong);
+        QCOMPARE(store->value("Conf/port").toInt(), 1080);
+        QCOMPARE(store->value("Conf/ratio"), QVariant(0.5));
+        QCOMPARE(store->value("Conf/sites"), QVariant(QVariantList{"a", "b"}));
+        QCOMPARE(store->value("Conf/map"), QVariant(QVariantMap{{"k", "v"}}));
+        QCOMPARE(store->value("Conf/installationUuid"), QVariant("mine"));
+        QVERIFY(!store->value("Conf/proxyUrls/cgw_state").isValid());
+    }
+    QSettings raw(org, app());
+    QStringList keys = raw.allKeys();
+    keys.sort();
+    QCOMPARE(keys,
+             (QStringList{"Conf/autoConnect", "Conf/installationUuid", "Conf/map", "Conf/port",
+                          "Conf/ratio", "Conf/sites", "Conf/untouched", "Servers/serversList"}));
+    QCOMPARE(raw.value("Conf/installationUuid"), QVariant("mine"));
+}
+
+void tst_SecureQSettings::backupRestoreRoundTrip()
+{
+    QByteArray backup;
+    {
+        auto store = open();
+        store->setValue("Conf/autoConnect", false);
+        store->setValue("Conf/dns", QStringLiteral("1.1.1.1"));
+        store->setValue("Conf/list", QStringList{"x", "y"});
+        store->setValue("Servers/defaultServerIndex", 3);
+        store->setValue("Servers/serversList", QByteArray(R"([{"hostName":"192.0.2.7"}])"));
+        backup = store->backupAppConfig();
+        store->clearSettings();
+        QVERIFY(store->restoreAppConfig(backup));
+        QCOMPARE(QJsonDocument::fromJson(store->backupAppConfig()),
+                 QJsonDocument::fromJson(backup));
+    }
+    auto reopened = open();
+    QCOMPARE(reopened->value("Conf/dns"), QVariant("1.1.1.1"));
+    QCOMPARE(reopened->value("Servers/serversList").toString(),
+             QStringLiteral(R"([{"hostName":"192.0.2.7"}])"));
+}
+
+void tst_SecureQSettings::fileIsPrivateFromFirstWrite()
+{
+    QString path;
+    {
+        auto store = open();
+        path = store->fileName();
+        QCOMPARE(modeOf(QFileInfo(path).absolutePath()), 0700);
+        QCOMPARE(modeOf(path), 0600);
+        store->setValue("Conf/secret", "password");
+    }
+    QCOMPARE(modeOf(path), 0600);
+    QCOMPARE(modeOf(QFileInfo(path).absolutePath()), 0700);
+    QVERIFY(QFile(path).size() > 0);
+}
+
+void tst_SecureQSettings::looseFileAndFolderAreTightened()
+{
+    writeRaw(app(), {{"Conf/kept", "value"}});
+    const QString path = QSettings(org, app()).fileName();
+    const QString folder = QFileInfo(path).absolutePath();
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                            | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    ::chmod(QFile::encodeName(folder).constData(), 0755);
+    QCOMPARE(modeOf(path), 0644);
+
+    auto store = open();
+    QCOMPARE(modeOf(path), 0600);
+    QCOMPARE(modeOf(folder), 0700);
+    QCOMPARE(store->value("Conf/kept"), QVariant("value"));
+}
+
+void tst_SecureQSettings::fileStaysPrivateAfterRewrites()
+{
+    const mode_t oldMask = ::umask(0);
+    const auto restoreMask = qScopeGuard([oldMask] { ::umask(oldMask); });
+
+    QString path;
+    for (int round = 0; round < 5; ++round) {
+        auto store = open();
+        path = store->fileName();
+        store->setValue("Servers/serversList", QByteArray(1000 * (round + 1), 'x'));
+        store->setValue(QStringLiteral("Conf/round%1").arg(round), round);
+        if (round == 2)
+            store->clearSettings();
+        if (round == 3) {
+            // Someone removed the file under a running program.
+            QFile::remove(path);
+            store->setValue("Conf/afterRemoval", true);
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(modeOf(path), 0600);
+    }
+    QCOMPARE(modeOf(path), 0600);
+    QCOMPARE(modeOf(QFileInfo(path).absolutePath()), 0700);
+    QCOMPARE(readRaw(app(), "Conf/afterRemoval"), QVariant("true"));
+}
+
+void tst_SecureQSettings::encipheredValueIsRead()
+{
+    auto keychain = std::make_shared<FakeSettingsKeychain>();
+    const QByteArray key = CryptoUtils::generateRandomBytes(32);
+    const QByteArray iv = CryptoUtils::generateRandomBytes(32);
+    keychain->setEntry("settingsKeyTag", key);
+    keychain->setEntry("settingsIvTag", iv);
+    const QVariantMap favourite{{"country", "NL"}, {"count", 2}};
+    writeRaw(app(), {{"Conf/favoriteLocations", enciphered(favourite, key, iv)},
+                     {"Conf/other", enciphered(QStringLiteral("plain text"), key, iv)}});
+
+    auto store = open(keychain);
+    QCOMPARE(store->value("Conf/favoriteLocations"), QVariant(favourite));
+    QCOMPARE(store->value("Conf/other"), QVariant("plain text"));
+    QCOMPARE(keychain->lastService(), QStringLiteral("VadevodIVE-Keychain"));
+    // The key and vector are fetched once and then kept in memory, also
+    // across clearSettings, which leaves the keychain alone.
+    QCOMPARE(keychain->reads(), 2);
+    store->clearSettings();
+    writeRaw(app(), {{"Conf/later", enciphered(42, key, iv)}});
+    QCOMPARE(store->value("Conf/later"), QVariant(42));
+    QCOMPARE(keychain->reads(), 2);
+    QCOMPARE(keychain->writes(), 0);
+    QCOMPARE(keychain->entry("settingsKeyTag"), key);
+}
+
+void tst_SecureQSettings::encipheredValueWithEmptyKeychainMakesKeys()
+{
+    auto keychain = std::make_shared<FakeSettingsKeychain>();
+    writeRaw(app(), {{"Conf/looksEnciphered", QByteArray("EncData but really plain bytes!!")}});
+    auto store = open(keychain);
+
+    QTest::ignoreMessage(QtCriticalMsg, "SecureQSettings::getSecTag Error: \"Entry not found\"");
+    QTest::ignoreMessage(QtCriticalMsg, "SecureQSettings::getSecTag Error: \"Entry not found\"");
+    QTest::ignoreMessage(QtCriticalMsg,
+                         QRegularExpression("^CryptoUtils::decryptAes256Cbc EVP_DecryptFinal_ex"));
+    QTest::ignoreMessage(QtCriticalMsg, "error when decrypting the settings value");
+    QTest::ignoreMessage(QtWarningMsg, "SecureQSettings::value settings decryption failed");
+    QVERIFY(!store->value("Conf/looksEnciphered", "default").isValid());
+    QCOMPARE(keychain->entry("settingsKeyTag").size(), 32);
+    QCOMPARE(keychain->entry("settingsIvTag").size(), 32);
+    QVERIFY(keychain->entry("settingsKeyTag") != keychain->entry("settingsIvTag"));
+    QCOMPARE(keychain->writes(), 2);
+
+    // The failed value is cached: no second round through the keychain.
+    const int reads = keychain->reads();
+    QVERIFY(!store->value("Conf/looksEnciphered").isValid());
+    QCOMPARE(keychain->reads(), reads);
+}
+
+void tst_SecureQSettings::keychainErrorMakesNoNewKey()
+{
+    auto keychain = std::make_shared<FakeSettingsKeychain>();
+    const QByteArray key(32, 'k');
+    const QByteArray iv(32, 'v');
+    writeRaw(app(), {{"Conf/favoriteLocations", enciphered(QStringLiteral("NL"), key, iv)}});
+    keychain->setMode(FakeSettingsKeychain::Mode::Fail);
+    auto store = open(keychain);
+
+    QTest::ignoreMessage(QtCriticalMsg,
+                         "SecureQSettings::getSecTag Error: \"fake keychain failure\"");
+    QTest::ignoreMessage(QtCriticalMsg,
+                         "SecureQSettings::value Decryption requested, but key is empty");
+    QVERIFY(!store->value("Conf/favoriteLocations").isValid());
+    // A keychain that failed may still hold the real key: it is never replaced.
+    QCOMPARE(keychain->writes(), 0);
+
+    // Nothing was cached, so the value reads once the keychain answers.
+    keychain->setMode(FakeSettingsKeychain::Mode::Answer);
+    keychain->setEntry("settingsKeyTag", key);
+    keychain->setEntry("settingsIvTag", iv);
+    QCOMPARE(store->value("Conf/favoriteLocations"), QVariant("NL"));
+}
+
+void tst_SecureQSettings::hungKeychainWaitIsBounded()
+{
+    auto keychain = std::make_shared<FakeSettingsKeychain>();
+    keychain->setMode(FakeSettingsKeychain::Mode::Hang);
+    writeRaw(app(), {{"Conf/plain", QByteArray("EncData happens to start this value")}});
+    auto store = open(keychain);
+    store->setKeychainWaits(100, 100);
+
+    QTest::ignoreMessage(QtCriticalMsg,
+                         QRegularExpression("^SecureQSettings::getSecTag Error: no answer from "
+                                            "the keychain within 100 ms"));
+    QTest::ignoreMessage(QtCriticalMsg,
+                         "SecureQSettings::value Decryption requested, but key is empty");
+    QVERIFY(!store->value("Conf/plain").isValid());
+    QCOMPARE(keychain->writes(), 0);
+
+    // A keychain that is merely slow is waited for.
+    keychain->setEntry("settingsKeyTag", QByteArray(32, 'k'));
+    keychain->setEntry("settingsIvTag", QByteArray(32, 'v'));
+    writeRaw(app(), {{"Conf/real", enciphered(QStringLiteral("value"), QByteArray(32, 'k'),
+                                              QByteArray(32, 'v'))}});
+    keychain->setMode(FakeSettingsKeychain::Mode::Slow, 20);
+    auto second = open(keychain);
+    second->setKeychainWaits(5000, 1000);
+    QCOMPARE(second->value("Conf/real"), QVariant("value"));
+}
+
+void tst_SecureQSettings::keychainWaitDoesNotHoldTheStore()
+{
+    auto keychain = std::make_shared<FakeSettingsKeychain>();
+    keychain->setMode(FakeSettingsKeychain::Mode::Hang);
+    writeRaw(app(), {{"Conf/plain", QByteArray("EncData happens to start this value")}});
+    auto store = open(keychain);
+    store->setKeychainWaits(120000, 1000);
+
+    QVariant waited = QStringLiteral("not yet");
+    std::unique_ptr<QThread> reader(QThread::create([&] { waited = store->value("Conf/plain"); }));
+    reader->start();
+    QVERIFY(keychain->started.tryAcquire(1, 10000));
+
+    // While the reader waits on the keychain, another thread uses the store.
+    std::unique_ptr<QThread> user(QThread::create([&] {
+        store->setValue("Conf/other", 1);
+        (void)store->value("Conf/other");
+        (void)store->restoreAppConfig(R"({"Conf/restored": 1})");
+        store->remove("Conf/other");
+    }));
+    user->start();
+    QVERIFY2(user->wait(60000), "the store stayed locked during a keychain wait");
+    QVERIFY(reader->isRunning());
+
+    QTest::ignoreMessage(QtCriticalMsg,
+                         "SecureQSettings::getSecTag Error: \"fake keychain failure\"");
+    QTest::ignoreMessage(QtCriticalMsg,
+                         "SecureQSettings::value Decryption requested, but key is empty");
+    keychain->failHungJobs();
+    QVERIFY(reader->wait(60000));
+    QVERIFY(!waited.isValid());
+    QCOMPARE(store->value("Conf/restored").toInt(), 1);
+    QVERIFY(!store->value("Conf/other").isValid());
+}
+
+void tst_SecureQSettings::backupDeciphersWithKeysFetchedOutsideTheLock()
+{
+    auto keychain = std::make_shared<FakeSettingsKeychain>();
+    const QByteArray key = CryptoUtils::generateRandomBytes(32);
+    const QByteArray iv = CryptoUtils::generateRandomBytes(32);
+    keychain->setEntry("settingsKeyTag", key);
+    keychain->setEntry("settingsIvTag", iv);
+    keychain->setMode(FakeSettingsKeychain::Mode::Slow, 10);
+    writeRaw(app(),
+             {{"Servers/serversList", enciphered(QByteArray("[1,2]"), key, iv)}, {"Conf/a", "b"}});
+    auto store = open(keychain);
+    const QJsonObject backup = QJsonDocument::fromJson(store->backupAppConfig()).object();
+    QCOMPARE(backup.value("Servers/serversList").toString(), QStringLiteral("[1,2]"));
+    QCOMPARE(backup.value("Conf/a").toString(), QStringLiteral("b"));
+}
+
+void tst_SecureQSettings::realKeychainWithoutSessionBusDoesNotHang()
+{
+    writeRaw(app(), {{"Conf/plain", QByteArray("EncData happens to start this value")}});
+    // The store as the program makes it: qtkeychain behind the seam.
+    SecureQSettings store(org, app(), nullptr, true);
+    store.setKeychainWaits(3000, 1000);
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^SecureQSettings::getSecTag Error:"));
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^SecureQSettings::value Decryption"));
+    QVERIFY(!store.value("Conf/plain").isValid());
+    QCOMPARE(store.value("Conf/other", 3), QVariant(3));
+}
+
+void tst_SecureQSettings::twoThreadsSeeTheLastValueSet()
+{
+    auto store = open();
+    constexpr int operations = 10000;
+    QAtomicInt failures = 0;
+    QStringList firstFailure;
+    QMutex failureMutex;
+
+    auto worker = [&](int id) {
+        std::mt19937 random(20261213u + id);
+        QHash<QString, QVariant> expected;
+        auto fail = [&](const QString &what) {
+            if (failures.fetchAndAddRelaxed(1) == 0) {
+                QMutexLocker locker(&failureMutex);
+                firstFailure << what;
+            }
+        };
+        for (int i = 0; i < operations; ++i) {
+            const QString key = QStringLiteral("Conf/t%1/k%2").arg(id).arg(random() % 13);
+            switch (random() % 6) {
+            case 0:
+            case 1:
+                expected.insert(key, i);
+                store->setValue(key, i);
+                break;
+            case 2:
+                expected.remove(key);
+                store->remove(key);
+                break;
+            case 3: {
+                const QString shared = QStringLiteral("Servers/shared");
+                store->setValue(shared, QStringLiteral("%1:%2").arg(id).arg(i));
+                const QString seen = store->value(shared).toString();
+                if (!seen.contains(QLatin1Char(':')))
+                    fail(QStringLiteral("shared key read %1").arg(seen));
+                break;
+            }
+            default: {
+                const QVariant seen = store->value(key, QStringLiteral("absent"));
+                const QVariant want = expected.value(key, QStringLiteral("absent"));
+                if (seen != want)
+                    fail(QStringLiteral("%1: saw %2, last set %3")
+                             .arg(key, seen.toString(), want.toString()));
+            }
+            }
+        }
+    };
+
+    std::unique_ptr<QThread> a(QThread::create(worker, 1));
+    std::unique_ptr<QThread> b(QThread::create(worker, 2));
+    a->start();
+    b->start();
+    QVERIFY(a->wait(120000));
+    QVERIFY(b->wait(120000));
+    QVERIFY2(failures.loadRelaxed() == 0, qPrintable(firstFailure.join(", ")));
+}
+
+QTEST_GUILESS_MAIN(tst_SecureQSettings)
+#include "tst_secureqsettings.moc"
