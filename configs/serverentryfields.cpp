@@ -3,7 +3,7 @@
 #include "configs/configfields.h"
 #include "core/containerutils.h"
 
-#include <QHostAddress>
+#include "core/networkutilities.h"
 
 namespace corvane::serverEntryFields {
 
@@ -34,12 +34,8 @@ ContainerConfig containerConfig(const ContainerMap &containers, DockerContainer 
 
 bool isIpv4Address(const QString &text)
 {
-    if (text.count(QLatin1Char('.')) != 3)
-        return false;
-    // QHostAddress trims white space, but the text is used as it stands.
-    if (text.trimmed() != text)
-        return false;
-    return QHostAddress(text).protocol() == QAbstractSocket::IPv4Protocol;
+    // The address check trims white space, but the text is used as it stands.
+    return text.trimmed() == text && NetworkUtilities::checkIPv4Format(text);
 }
 
 QString dnsOrFallback(const QString &stored, const QString &fallback)
