@@ -5,6 +5,7 @@
 #include "fakeprivilegedservice.h"
 #include "messagecatcher.h"
 #include "settings/secureappsettingsrepository.h"
+#include "settings/secureserversrepository.h"
 #include "vpn/ipcclient.h"
 #include "vpn/vpnconnection.h"
 #include "vpn/vpnprotocol.h"
@@ -78,13 +79,8 @@ struct SplitSettings
     QList<corvane::InstalledAppInfo> appList;
 };
 
-// The connection object reads the server repository only for network set-up;
-// until then a stand-in address is all it needs.
-SecureServersRepository *serversStandIn()
-{
-    static int standIn = 0;
-    return reinterpret_cast<SecureServersRepository *>(&standIn);
-}
+// The repositories of the test running now; they live in the test object.
+SecureServersRepository *g_servers = nullptr;
 
 QJsonObject wireGuard(const QJsonObject &protocolObject, const QString &protocol = "wireguard")
 {
@@ -124,15 +120,20 @@ private slots:
         m_dir = std::make_unique<QTemporaryDir>();
         m_socketPath = m_dir->filePath("svc");
         IpcClient::setServiceSocketPathForTesting(m_socketPath);
-        IpcClient::setWaitsForTesting(300, 300, 3000);
+        // Generous enough for a loaded machine; only the runs without a service wait it out.
+        IpcClient::setWaitsForTesting(1000, 1000, 5000);
         m_settings = std::make_unique<SecureQSettings>(
                 "VpnConnectionTests",
                 QString::fromLatin1(QTest::currentTestFunction()) + QString::number(++m_run));
         m_settings->clearSettings();
         m_repo = std::make_unique<SecureAppSettingsRepository>(m_settings.get());
+        m_servers = std::make_unique<SecureServersRepository>(m_settings.get());
+        g_servers = m_servers.get();
     }
     void cleanup()
     {
+        g_servers = nullptr;
+        m_servers.reset();
         m_repo.reset();
         m_settings.reset();
         m_service.reset();
@@ -175,7 +176,7 @@ private:
     QJsonObject complete(const QJsonObject &configuration, DockerContainer container)
     {
         VpnConnection connection;
-        connection.setRepositories(serversStandIn(), m_repo.get());
+        connection.setRepositories(g_servers, m_repo.get());
         QJsonObject seen;
         connection.setRunnerFactoryForTesting([&seen](DockerContainer, const QJsonObject &c) {
             seen = c;
@@ -189,6 +190,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<SecureQSettings> m_settings;
     std::unique_ptr<SecureAppSettingsRepository> m_repo;
+    std::unique_ptr<SecureServersRepository> m_servers;
     std::unique_ptr<FakePrivilegedService> m_service;
     int m_run = 0;
 };
@@ -203,7 +205,7 @@ public:
               ErrorCode startError = ErrorCode::NoError)
     {
         connection = new VpnConnection;
-        connection->setRepositories(serversStandIn(), repo);
+        connection->setRepositories(g_servers, repo);
         connection->setRunnerFactoryForTesting(
                 [&counters, startError](DockerContainer container,
                                         const QJsonObject &c) -> VpnProtocol * {
