@@ -12,6 +12,7 @@
 #include <QDebug>
 #include <QJsonArray>
 #include <QMetaEnum>
+#include <QSet>
 
 using corvane::DockerContainer;
 using corvane::ErrorCode;
@@ -305,18 +306,28 @@ void VpnConnection::appendSplitTunnelingConfig()
         siteMode = mode;
         if (fullTunnel) {
             const QVariantMap siteMap = m_appSettingsRepository->vpnSites(mode);
+            // Duplicates are dropped as they come, keeping the first.
+            QSet<QString> seen;
+            seen.reserve(siteMap.size());
+            auto take = [&](const QString &address) {
+                if (!seen.contains(address)) {
+                    seen.insert(address);
+                    sites << address;
+                }
+            };
             for (auto it = siteMap.cbegin(); it != siteMap.cend(); ++it) {
                 if (NetworkUtilities::checkIpSubnetFormat(it.key())) {
-                    sites << it.key();
+                    take(it.key());
                     continue;
                 }
-                const QStringList addresses = SecureAppSettingsRepository::siteIpList(it.value());
+                // The stored addresses as siteIpList() gives them; its own
+                // duplicate removal is left to the one above, which covers it.
+                const QStringList addresses = it.value().toStringList();
                 for (const QString &address : addresses) {
-                    if (NetworkUtilities::checkIpSubnetFormat(address))
-                        sites << address;
+                    if (!address.isEmpty() && NetworkUtilities::checkIpSubnetFormat(address))
+                        take(address);
                 }
             }
-            sites.removeDuplicates();
             if (sites.isEmpty()) {
                 siteMode = 0;
             } else if (mode == corvane::RouteMode::VpnOnlyForwardSites) {
