@@ -165,4 +165,13 @@ inline constexpr QLatin1String mkcpCwndMultiplier("mkcp_cwnd_multiplier");
 inline constexpr QLatin1String mkcpMaxSendingWindow("mkcp_max_sending_window");
 inline constexpr QLatin1String localPort("local_port");
 
+// Server entries.
+inline constexpr QLatin1String description("description");
+inline constexpr QLatin1String defaultContainer("defaultContainer");
+inline constexpr QLatin1String dns1("dns1");
+inline constexpr QLatin1String dns2("dns2");
+inline constexpr QLatin1String name("name");
+inline constexpr QLatin1String nameOverriddenByUser("nameOverriddenByUser");
+inline constexpr QLatin1String crc("crc");
+
 } // namespace corvane::configKey
