@@ -19,6 +19,8 @@ packages=(
     # Python's ipaddress module answers the address-range tests
     python3
     v2ray curl
+    # local proxy and split-tunnelling tests: held ports, a private resolver, the API load figure
+    socat dnsmasq-base wrk
 )
 
 missing=()
