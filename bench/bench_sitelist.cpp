@@ -26,7 +26,8 @@ QByteArray siteList()
         QJsonArray ips;
         switch (i % 4) {
         case 0:
-            site.insert("hostname", QStringLiteral("10.%1.%2.0/24").arg(i / 256 % 256).arg(i % 256));
+            site.insert("hostname",
+                        QStringLiteral("10.%1.%2.0/24").arg(i / 256 % 256).arg(i % 256));
             break;
         case 1:
             site.insert("hostname", QStringLiteral("192.0.%1.%2").arg(i / 256 % 256).arg(i % 256));
@@ -45,9 +46,9 @@ QByteArray siteList()
 
 struct World
 {
-    SecureQSettings store { QStringLiteral("BenchOrg"), QStringLiteral("SiteList") };
-    SecureAppSettingsRepository repo { &store };
-    IpSplitTunnelingController controller { &repo };
+    SecureQSettings store{ QStringLiteral("BenchOrg"), QStringLiteral("SiteList") };
+    SecureAppSettingsRepository repo{ &store };
+    IpSplitTunnelingController controller{ &repo };
 };
 
 void BM_ImportSiteList(benchmark::State &state)

@@ -33,21 +33,22 @@ quint16 freePort()
 
 QJsonObject premiumOwner()
 {
-    const QJsonObject client {
-        { "inbounds", QJsonArray { QJsonObject { { "listen", "127.0.0.1" }, { "port", 1080 },
-                                                 { "protocol", "socks" } } } },
-        { "outbounds", QJsonArray { QJsonObject { { "protocol", "vless" } } } }
+    const QJsonObject client{
+        { "inbounds",
+          QJsonArray{ QJsonObject{
+                  { "listen", "127.0.0.1" }, { "port", 1080 }, { "protocol", "socks" } } } },
+        { "outbounds", QJsonArray{ QJsonObject{ { "protocol", "vless" } } } }
     };
-    return QJsonObject {
+    return QJsonObject{
         { "config_version", 2 },
         { "name", "Bench" },
-        { "api_config", QJsonObject { { "service_type", "corvane-premium" } } },
+        { "api_config", QJsonObject{ { "service_type", "corvane-premium" } } },
         { "containers",
-          QJsonArray { QJsonObject {
-                  { "container", "corvane-xray" },
-                  { "xray", QJsonObject { { "last_config",
-                                            QString::fromUtf8(QJsonDocument(client).toJson(
-                                                    QJsonDocument::Compact)) } } } } } }
+          QJsonArray{ QJsonObject{ { "container", "corvane-xray" },
+                                   { "xray",
+                                     QJsonObject{ { "last_config",
+                                                    QString::fromUtf8(QJsonDocument(client).toJson(
+                                                            QJsonDocument::Compact)) } } } } } }
     };
 }
 
@@ -78,8 +79,8 @@ int main(int argc, char **argv)
     LocalProxyController controller(&servers, &settings, nullptr);
     const quint16 apiPort = freePort();
     controller.setControlApiPortForTesting(apiPort);
-    if (!controller.enable(owner, freePort()) || !controller.isEnabled()
-        || controller.runningProxyPort() == 0) {
+    if (!controller.enable(owner, freePort()) || !controller.isEnabled() ||
+        controller.runningProxyPort() == 0) {
         std::fprintf(stderr, "the local proxy did not start\n");
         return 1;
     }
