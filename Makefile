@@ -20,6 +20,7 @@ bench: deps
 	cmake -S . -B build/bench $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DCORVANE_BUILD_TESTS=OFF -DCORVANE_BUILD_BENCH=ON
 	cmake --build build/bench -j $(JOBS)
 	@for b in build/bench/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] || continue; echo "== $$b"; "$$b" || exit 1; done
+	@for s in bench/bench_*.sh; do [ -f "$$s" ] || continue; echo "== $$s"; bash "$$s" build/bench || exit 1; done
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

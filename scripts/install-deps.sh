@@ -21,6 +21,8 @@ packages=(
     v2ray curl
     # loopback peers of the pre-connection payload tests, and a DNS parser for their template
     socat python3-dnspython
+    # local proxy and split-tunnelling tests: held ports, a private resolver, the API load figure
+    dnsmasq-base wrk
 )
 
 missing=()

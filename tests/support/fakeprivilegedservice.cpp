@@ -146,6 +146,13 @@ void FakePrivilegedService::setReply(const QString &slot, const QVariant &value)
     m_replies.insert(slot, value);
 }
 
+void FakePrivilegedService::setReplyFunction(const QString &slot,
+                                             std::function<QVariant(const QVariantList &)> function)
+{
+    QMutexLocker lock(&m_mutex);
+    m_replyFunctions.insert(slot, std::move(function));
+}
+
 void FakePrivilegedService::setReplyDelay(const QString &slot, int ms)
 {
     QMutexLocker lock(&m_mutex);
@@ -196,6 +203,7 @@ void FakePrivilegedService::resetScript()
     m_delays.clear();
     m_holds.clear();
     m_rawReplies.clear();
+    m_replyFunctions.clear();
     m_scripts.clear();
     m_executables.clear();
     m_publishProcessNodes = true;
@@ -306,8 +314,9 @@ QVariant FakePrivilegedService::handleCall(int process, const QString &slot,
                                            const QVariantList &args)
 {
     std::function<void(const FakeCall &)> observer;
-    FakeCall call { process, slot, args };
+    FakeCall call{ process, slot, args };
     QVariant scripted;
+    std::function<QVariant(const QVariantList &)> replyFunction;
     {
         QMutexLocker lock(&m_mutex);
         m_calls.append(call);
@@ -315,13 +324,15 @@ QVariant FakePrivilegedService::handleCall(int process, const QString &slot,
         observer = m_observer;
         if (process == 0) {
             scripted = m_replies.value(slot);
+            if (!scripted.isValid())
+                replyFunction = m_replyFunctions.value(slot);
             const int delay = m_delays.value(slot, 0);
             const bool hold = m_holds.value(slot, false);
             if (delay > 0 || hold) {
                 // Blocks the service thread, as a busy service would; stop()
                 // and releaseHeldCalls() end the wait early.
-                QDeadlineTimer deadline
-                        = hold ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(delay);
+                QDeadlineTimer deadline =
+                        hold ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(delay);
                 const quint64 generation = m_releaseGeneration;
                 ++m_held;
                 while (!m_stopping && generation == m_releaseGeneration) {
@@ -334,6 +345,8 @@ QVariant FakePrivilegedService::handleCall(int process, const QString &slot,
     }
     if (observer)
         observer(call);
+    if (replyFunction)
+        scripted = replyFunction(args);
     return scripted;
 }
 

@@ -80,6 +80,11 @@ public:
     // The answer is this text whatever the slot's type, as a service built from
     // another definition might send; such calls are recorded without arguments.
     void setRawTextReply(const QString &slot, const QString &text);
+    // The answer is computed per call from its arguments, on the service's
+    // thread (say a real listen test for isTcpPortAvailable); a fixed reply
+    // set with setReply() wins over it.
+    void setReplyFunction(const QString &slot,
+                          std::function<QVariant(const QVariantList &)> function);
     // Publish the service (and process objects) with a definition signature the
     // client does not accept. Takes effect at the next start().
     void setInvalidReplica(bool invalid);
@@ -117,13 +122,13 @@ public:
     // Records the call, applies the scripted delay or hold and returns the
     // scripted value (invalid when none).
     QVariant handleCall(int process, const QString &slot, const QVariantList &args);
-    template<typename T>
+    template <typename T>
     T answer(int process, const QString &slot, const QVariantList &args, T fallback)
     {
         const QVariant scripted = handleCall(process, slot, args);
         if (!scripted.isValid())
             return fallback;
-        T value {};
+        T value{};
         QMetaType::convert(scripted.metaType(), scripted.constData(), QMetaType::fromType<T>(),
                            &value);
         return value;
@@ -158,6 +163,7 @@ private:
     QHash<QString, int> m_delays;
     QHash<QString, bool> m_holds;
     QHash<QString, QString> m_rawReplies;
+    QHash<QString, std::function<QVariant(const QVariantList &)>> m_replyFunctions;
     bool m_invalidReplica = false;
     bool m_invalidProcessReplica = false;
     QHash<int, FakeProgramScript> m_scripts;

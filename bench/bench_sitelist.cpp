@@ -1,0 +1,94 @@
+// Import and export of a 10,000-site list through the site split-tunnelling
+// controller, with the settings store behind it.
+#include "core/secureqsettings.h"
+#include "settings/secureappsettingsrepository.h"
+#include "vpn/ipsplittunnelingcontroller.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int siteCount = 10000;
+
+// A list as users share them: mostly host names with one to three addresses,
+// some bare addresses and subnets.
+QByteArray siteList()
+{
+    QJsonArray sites;
+    for (int i = 0; i < siteCount; ++i) {
+        QJsonObject site;
+        QJsonArray ips;
+        switch (i % 4) {
+        case 0:
+            site.insert("hostname",
+                        QStringLiteral("10.%1.%2.0/24").arg(i / 256 % 256).arg(i % 256));
+            break;
+        case 1:
+            site.insert("hostname", QStringLiteral("192.0.%1.%2").arg(i / 256 % 256).arg(i % 256));
+            break;
+        default:
+            site.insert("hostname", QStringLiteral("https://service-%1.example.com/path").arg(i));
+            for (int a = 0; a < 1 + i % 3; ++a)
+                ips.append(QStringLiteral("198.51.%1.%2").arg(a).arg(i % 256));
+        }
+        site.insert("ip", ips.isEmpty() ? QString() : ips.first().toString());
+        site.insert("ips", ips);
+        sites.append(site);
+    }
+    return QJsonDocument(sites).toJson(QJsonDocument::Indented);
+}
+
+struct World
+{
+    SecureQSettings store{ QStringLiteral("BenchOrg"), QStringLiteral("SiteList") };
+    SecureAppSettingsRepository repo{ &store };
+    IpSplitTunnelingController controller{ &repo };
+};
+
+void BM_ImportSiteList(benchmark::State &state)
+{
+    World world;
+    const QByteArray data = siteList();
+    QString message;
+    for (auto _ : state) {
+        if (!world.controller.importSitesFromJson(data, true, message))
+            state.SkipWithError("import refused");
+    }
+    state.counters["sites"] = double(world.controller.getCurrentSites().size());
+}
+BENCHMARK(BM_ImportSiteList)->Unit(benchmark::kMillisecond);
+
+void BM_ExportSiteList(benchmark::State &state)
+{
+    World world;
+    QString message;
+    world.controller.importSitesFromJson(siteList(), true, message);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(world.controller.exportSitesToJson());
+    state.counters["sites"] = double(world.controller.getCurrentSites().size());
+}
+BENCHMARK(BM_ExportSiteList)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Never the user's own settings file.
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
+    QCoreApplication app(argc, argv);
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,243 @@
+#pragma once
+
+#include "core/portutils.h"
+#include "fakeprivilegedservice.h"
+#include "settings/secureserversrepository.h"
+#include "tests/settings/settingstestsupport.h"
+#include "vpn/ipcclient.h"
+#include "vpn/localproxycontroller.h"
+#include "vpn/serviceconfigfetcher.h"
+
+#include <QDir>
+#include <QHostAddress>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTest>
+
+#include <memory>
+
+// What the local proxy tests share: a premium owner entry whose client
+// configuration carries a secret, a scripted gateway, the fake privileged
+// service on a socket of this test process, and real listeners (socat) that
+// hold ports.
+namespace localproxytest {
+
+// The user's credential inside the client configuration; never to be logged.
+inline const QString secretId = QStringLiteral("5f1c0e1e-7d2b-4c11-9a4e-2b9f0c6d8e31");
+
+// A free port below the kernel's range for outgoing connections (which start
+// at 32768), so no other process on a busy machine takes it as the local port
+// of a connection between the check and its use; never the same twice.
+inline quint16 freeLoopbackPort()
+{
+    static QSet<int> handedOut;
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        const int port = 20000 + int(QRandomGenerator::global()->bounded(12000));
+        if (handedOut.contains(port) || !corvane::portUtils::isPortAvailable(port))
+            continue;
+        handedOut.insert(port);
+        return quint16(port);
+    }
+    return 0;
+}
+
+// An Xray client document as an owner might hold it: its inbound open on
+// every address and a log file path, both of which must not reach the engine.
+inline QJsonObject clientDocument(bool withInbound = true, const QString &address = "203.0.113.5")
+{
+    QJsonObject document{
+        { "log", QJsonObject{ { "access", "/tmp/xray-access.log" }, { "loglevel", "warning" } } },
+        { "outbounds",
+          QJsonArray{ QJsonObject{
+                  { "protocol", "vless" },
+                  { "settings",
+                    QJsonObject{ { "vnext",
+                                   QJsonArray{ QJsonObject{
+                                           { "address", address },
+                                           { "port", 443 },
+                                           { "users",
+                                             QJsonArray{ QJsonObject{
+                                                     { "id", secretId },
+                                                     { "encryption", "none" } } } } } } } } } } } }
+    };
+    if (withInbound)
+        document.insert("inbounds",
+                        QJsonArray{ QJsonObject{ { "listen", "0.0.0.0" },
+                                                 { "port", 1080 },
+                                                 { "protocol", "socks" } } });
+    return document;
+}
+
+inline QString compact(const QJsonObject &object)
+{
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+// A stored gateway entry; premium unless another service type is given. An
+// empty client text leaves the Xray container without a stored configuration.
+inline QJsonObject gatewayEntry(const QString &name, const QString &clientText,
+                                const QString &serviceType = QStringLiteral("corvane-premium"))
+{
+    QJsonObject xray{ { "port", "443" }, { "transport_proto", "tcp" } };
+    if (!clientText.isEmpty())
+        xray.insert("last_config", clientText);
+    return QJsonObject{
+        { "config_version", 2 },
+        { "name", name },
+        { "description", "Gateway service " + name },
+        { "hostName", "203.0.113.5" },
+        { "api_config",
+          QJsonObject{ { "service_type", serviceType }, { "service_protocol", "vless" } } },
+        { "containers",
+          QJsonArray{ QJsonObject{ { "container", "corvane-xray" }, { "xray", xray } } } },
+        { "defaultContainer", "corvane-xray" }
+    };
+}
+
+class FakeGateway : public ServiceConfigFetcher
+{
+public:
+    corvane::ErrorCode result = corvane::ErrorCode::NoError;
+    QJsonObject reply;
+    QStringList calls; // "serverId/protocol"
+
+    corvane::ErrorCode fetchServiceConfig(const QString &serverId, const QString &serviceProtocol,
+                                          QJsonObject &serverConfig) override
+    {
+        calls.append(serverId + QLatin1Char('/') + serviceProtocol);
+        if (result == corvane::ErrorCode::NoError)
+            serverConfig = reply;
+        return result;
+    }
+};
+
+// A real TCP listener on 127.0.0.1 holding a port until destroyed.
+class PortHolder
+{
+public:
+    explicit PortHolder(int port)
+    {
+        m_socat.start(QStringLiteral("socat"),
+                      { QStringLiteral("TCP-LISTEN:%1,bind=127.0.0.1,reuseaddr,fork").arg(port),
+                        QStringLiteral("OPEN:/dev/null") });
+        m_socat.waitForStarted(5000);
+        for (int i = 0; i < 100 && corvane::portUtils::isPortAvailable(port); ++i)
+            QTest::qWait(20);
+        m_holding = !corvane::portUtils::isPortAvailable(port);
+    }
+    ~PortHolder()
+    {
+        m_socat.kill();
+        m_socat.waitForFinished(5000);
+    }
+    bool isHolding() const { return m_holding; }
+
+private:
+    QProcess m_socat;
+    bool m_holding = false;
+};
+
+// The fake service's socket for this test process; set before the main
+// thread's client of the service is made.
+inline QString serviceSocketPath()
+{
+    return QDir::temp().filePath(
+            QStringLiteral("lp-svc-%1").arg(QCoreApplication::applicationPid()));
+}
+
+inline void initTestEnvironment()
+{
+    settingstest::initTestEnvironment();
+    IpcClient::setServiceSocketPathForTesting(serviceSocketPath());
+}
+
+// One test's world. The controller is made last and destroyed first.
+class Environment
+{
+public:
+    explicit Environment(bool withService = true) : m_file(), servers(m_file.store())
+    {
+        if (withService) {
+            IpcClient::setWaitsForTesting(3000, 1000, 5000);
+            service = std::make_unique<FakePrivilegedService>(serviceSocketPath());
+            if (!service->start())
+                qFatal("fake service: %s", qPrintable(service->errorString()));
+            // Like the real service: a port is available when nothing listens on it.
+            service->setReplyFunction(
+                    QStringLiteral("isTcpPortAvailable"), [](const QVariantList &args) {
+                        return QVariant(corvane::portUtils::isPortAvailable(args.value(0).toInt()));
+                    });
+            // This thread's client reconnects to each new service by itself; a
+            // call that reaches the service shows it has, and tests start clean.
+            for (int i = 0; i < 100 && service->callNames().isEmpty(); ++i) {
+                IpcClient::withInterface(
+                        [](const QSharedPointer<IpcInterfaceReplica> &replica) {
+                            return IpcClient::waitForReply(replica->xrayCurrentToken(),
+                                                           IpcClient::ReplyWait::Short)
+                                    .has_value();
+                        },
+                        false);
+                if (service->callNames().isEmpty())
+                    QTest::qWait(20);
+            }
+            service->clearCalls();
+        } else {
+            IpcClient::setWaitsForTesting(100, 200, 300);
+        }
+        controller = std::make_unique<LocalProxyController>(&servers, m_file.repo(), &gateway);
+        apiPort = freeLoopbackPort();
+        controller->setControlApiPortForTesting(apiPort);
+    }
+    ~Environment()
+    {
+        controller.reset();
+        if (service)
+            service->stop();
+    }
+
+    SecureAppSettingsRepository *settings() const { return m_file.repo(); }
+
+    QString addOwner(const QString &name = QStringLiteral("Premium"),
+                     const QJsonObject &document = clientDocument())
+    {
+        return servers.addServer(QString(), gatewayEntry(name, compact(document)),
+                                 serverConfigUtils::ApiV2Premium);
+    }
+
+    // The configurations the engine was started with, in order.
+    QList<QJsonObject> engineStarts() const
+    {
+        QList<QJsonObject> starts;
+        for (const FakeCall &call : service->calls()) {
+            if (call.slot == QLatin1String("xrayStartOwned"))
+                starts.append(
+                        QJsonDocument::fromJson(call.args.value(0).toString().toUtf8()).object());
+        }
+        return starts;
+    }
+    int callCount(const QString &slot) const { return int(service->callNames().count(slot)); }
+
+private:
+    settingstest::SettingsFile m_file;
+
+public:
+    SecureServersRepository servers;
+    FakeGateway gateway;
+    std::unique_ptr<FakePrivilegedService> service;
+    std::unique_ptr<LocalProxyController> controller;
+    quint16 apiPort = 0;
+};
+
+// The first inbound's port of an engine configuration.
+inline int inboundPort(const QJsonObject &config)
+{
+    return config.value("inbounds").toArray().at(0).toObject().value("port").toInt();
+}
+
+} // namespace localproxytest

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/routemodes.h"
+#include "settings/installedappinfo.h"
+
+#include <QList>
+
+class SecureAppSettingsRepository;
+
+// Application split tunnelling: the application route mode in force and the
+// applications listed for it. Every change of the list is stored at once; the
+// connection reads the stored lists itself, so nothing here talks to the
+// tunnel. GUI thread only.
+class AppSplitTunnelingController
+{
+public:
+    // A stored "all applications" mode becomes "all except listed", stored at once.
+    explicit AppSplitTunnelingController(SecureAppSettingsRepository *settings);
+
+    void setRouteMode(corvane::AppsRouteMode mode);
+    corvane::AppsRouteMode getRouteMode() const;
+
+    void toggleSplitTunneling(bool enabled);
+    bool isSplitTunnelingEnabled() const;
+
+    QList<corvane::InstalledAppInfo> getApps() const;
+
+    // False, with nothing changed, when the same application is listed: the
+    // same package name, or for a listed entry without one, the same path.
+    bool addApp(const corvane::InstalledAppInfo &app);
+    // An index outside the list is ignored.
+    void removeApp(int index);
+    // Stores the empty list even when it was empty already.
+    void clearAppsList();
+
+private:
+    void loadApps();
+    void storeApps();
+
+    SecureAppSettingsRepository *m_settings;
+    corvane::AppsRouteMode m_routeMode = corvane::apps_route_mode_ns::VpnAllExceptApps;
+    QList<corvane::InstalledAppInfo> m_apps;
+};

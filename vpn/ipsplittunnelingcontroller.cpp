@@ -1,0 +1,316 @@
+#include "vpn/ipsplittunnelingcontroller.h"
+
+#include "core/networkutilities.h"
+#include "settings/secureappsettingsrepository.h"
+
+#include <QDebug>
+#include <QHostAddress>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QSet>
+
+using namespace corvane;
+
+namespace {
+
+// Members of one element of the site list exchange file.
+const QString hostnameKey = QStringLiteral("hostname");
+const QString ipKey = QStringLiteral("ip");
+const QString ipsKey = QStringLiteral("ips");
+
+// Non-empty texts, first occurrence kept, order kept.
+QStringList cleanAddresses(const QStringList &addresses)
+{
+    QStringList result;
+    QSet<QString> seen;
+    for (const QString &address : addresses) {
+        if (address.isEmpty() || seen.contains(address))
+            continue;
+        seen.insert(address);
+        result.append(address);
+    }
+    return result;
+}
+
+// Appends each non-empty address not yet listed; whether one was appended.
+bool mergeAddresses(QStringList &list, const QStringList &addresses)
+{
+    bool appended = false;
+    for (const QString &address : addresses) {
+        if (address.isEmpty() || list.contains(address))
+            continue;
+        list.append(address);
+        appended = true;
+    }
+    return appended;
+}
+
+} // namespace
+
+IpSplitTunnelingController::IpSplitTunnelingController(SecureAppSettingsRepository *settings,
+                                                       QObject *parent)
+    : QObject(parent), m_settings(settings),
+      m_ipAddressWithSubnet(NetworkUtilities::ipAddressWithSubnetRegExp())
+{
+    m_routeMode = m_settings->routeMode();
+    // "All sites" needs no list, so the list screens start in "only listed".
+    if (m_routeMode == route_mode_ns::VpnAllSites) {
+        m_routeMode = route_mode_ns::VpnOnlyForwardSites;
+        m_settings->setRouteMode(m_routeMode);
+    }
+    fillSites();
+}
+
+IpSplitTunnelingController::~IpSplitTunnelingController()
+{
+    for (auto it = m_pendingLookups.cbegin(); it != m_pendingLookups.cend(); ++it)
+        QHostInfo::abortHostLookup(it.key());
+}
+
+void IpSplitTunnelingController::setRouteMode(RouteMode mode)
+{
+    m_routeMode = mode;
+    fillSites();
+    m_settings->setRouteMode(mode);
+}
+
+RouteMode IpSplitTunnelingController::getRouteMode() const
+{
+    return m_routeMode;
+}
+
+void IpSplitTunnelingController::toggleSplitTunneling(bool enabled)
+{
+    m_settings->setSitesSplitTunnelingEnabled(enabled);
+}
+
+bool IpSplitTunnelingController::isSplitTunnelingEnabled() const
+{
+    return m_settings->isSitesSplitTunnelingEnabled();
+}
+
+QList<IpSplitTunnelingController::Site> IpSplitTunnelingController::getCurrentSites() const
+{
+    return m_currentSites;
+}
+
+bool IpSplitTunnelingController::isIpAddressOrSubnet(const QString &text) const
+{
+    return m_ipAddressWithSubnet.exactMatch(text);
+}
+
+QString IpSplitTunnelingController::normalizeHostname(const QString &hostname) const
+{
+    QString text = hostname;
+    text.remove(QStringLiteral("https://"));
+    text.remove(QStringLiteral("http://"));
+    text.remove(QStringLiteral("ftp://"));
+    if (isIpAddressOrSubnet(text))
+        return text;
+    const QStringList parts = text.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    return parts.isEmpty() ? QString() : parts.first();
+}
+
+bool IpSplitTunnelingController::validateHostname(const QString &hostname) const
+{
+    return !hostname.isEmpty() && hostname.contains(QLatin1Char('.'));
+}
+
+bool IpSplitTunnelingController::addSite(QString site)
+{
+    site = normalizeHostname(site);
+    if (!validateHostname(site))
+        return false;
+    if (isIpAddressOrSubnet(site))
+        return processSite(site, {});
+    if (!addSiteInternal(site, {}))
+        return false;
+    const int id = QHostInfo::lookupHost(site, this, SLOT(onHostResolved(QHostInfo)));
+    m_pendingLookups.insert(id, PendingLookup{ site, m_routeMode });
+    return true;
+}
+
+bool IpSplitTunnelingController::processSite(const QString &site, const QStringList &addresses)
+{
+    return addSiteInternal(site, addresses);
+}
+
+bool IpSplitTunnelingController::addSiteInternal(const QString &site, const QStringList &addresses)
+{
+    if (addresses.isEmpty() && m_settings->vpnSites(m_routeMode).contains(site))
+        return false;
+
+    const int index = indexOfSite(site);
+    if (index < 0) {
+        appendSite(site, addresses);
+        m_settings->addVpnSite(m_routeMode, site, addresses);
+        return true;
+    }
+    if (!mergeAddresses(m_currentSites[index].second, addresses))
+        return false;
+    m_settings->addVpnSite(m_routeMode, site, addresses);
+    return true;
+}
+
+void IpSplitTunnelingController::onHostResolved(const QHostInfo &hostInfo)
+{
+    const auto pending = m_pendingLookups.constFind(hostInfo.lookupId());
+    if (pending == m_pendingLookups.cend())
+        return;
+    const PendingLookup lookup = pending.value();
+    m_pendingLookups.erase(pending);
+
+    QStringList addresses;
+    for (const QHostAddress &address : hostInfo.addresses()) {
+        if (address.protocol() != QAbstractSocket::IPv4Protocol)
+            continue;
+        const QString text = address.toString();
+        if (!addresses.contains(text))
+            addresses.append(text);
+    }
+    qDebug().noquote() << "[SplitTunneling] Host resolved:" << lookup.site
+                       << "-> adding all IPv4 addresses to list:" << addresses;
+    if (addresses.isEmpty())
+        return;
+
+    // The answer belongs to the mode and the site it was asked for. A site
+    // removed meanwhile must not come back, and a mode switched meanwhile
+    // must not receive another mode's site.
+    if (lookup.mode != m_routeMode) {
+        if (m_settings->vpnSites(lookup.mode).contains(lookup.site))
+            m_settings->addVpnSite(lookup.mode, lookup.site, addresses);
+        else
+            qDebug().noquote() << "[SplitTunneling] Dropping addresses of a removed site:"
+                               << lookup.site;
+        return;
+    }
+    if (!processSiteAfterResolve(lookup.site, addresses))
+        qDebug().noquote() << "[SplitTunneling] Dropping addresses of a removed site:"
+                           << lookup.site;
+}
+
+bool IpSplitTunnelingController::processSiteAfterResolve(const QString &site,
+                                                         const QStringList &addresses)
+{
+    const int index = indexOfSite(site);
+    if (index < 0)
+        return false;
+    mergeAddresses(m_currentSites[index].second, addresses);
+    m_settings->addVpnSite(m_routeMode, site, addresses);
+    return true;
+}
+
+bool IpSplitTunnelingController::removeSite(const QString &site)
+{
+    const int index = indexOfSite(site);
+    if (index < 0)
+        return false;
+    m_currentSites.removeAt(index);
+    m_siteIndex.remove(site);
+    for (int i = index; i < m_currentSites.size(); ++i)
+        m_siteIndex.insert(m_currentSites.at(i).first, i);
+    m_settings->removeVpnSite(m_routeMode, site);
+    return true;
+}
+
+void IpSplitTunnelingController::removeSites()
+{
+    clearSites();
+    m_settings->removeAllVpnSites(m_routeMode);
+}
+
+void IpSplitTunnelingController::addSites(const QMap<QString, QStringList> &sites, bool replace)
+{
+    if (replace)
+        clearSites();
+    for (auto it = sites.cbegin(); it != sites.cend(); ++it) {
+        const int index = indexOfSite(it.key());
+        if (index >= 0)
+            mergeAddresses(m_currentSites[index].second, it.value());
+        else
+            appendSite(it.key(), cleanAddresses(it.value()));
+    }
+    if (replace)
+        m_settings->removeAllVpnSites(m_routeMode);
+    m_settings->addVpnSites(m_routeMode, sites);
+}
+
+QByteArray IpSplitTunnelingController::exportSitesToJson() const
+{
+    QJsonArray array;
+    for (const Site &site : m_currentSites) {
+        QJsonObject entry;
+        entry.insert(hostnameKey, site.first);
+        entry.insert(ipKey, site.second.isEmpty() ? QString() : site.second.first());
+        entry.insert(ipsKey, QJsonArray::fromStringList(site.second));
+        array.append(entry);
+    }
+    return QJsonDocument(array).toJson(QJsonDocument::Indented);
+}
+
+bool IpSplitTunnelingController::importSitesFromJson(const QByteArray &data, bool replace,
+                                                     QString &message)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(data, &error);
+    if (error.error != QJsonParseError::NoError) {
+        message = tr("Failed to parse JSON data: %1").arg(error.errorString());
+        return false;
+    }
+    if (!document.isArray()) {
+        message = tr("The JSON data is not an array");
+        return false;
+    }
+
+    QMap<QString, QStringList> sites;
+    const QJsonArray array = document.array();
+    for (const QJsonValue &element : array) {
+        const QJsonObject entry = element.toObject();
+        QStringList addresses;
+        const QJsonValue ips = entry.value(ipsKey);
+        if (ips.isArray()) {
+            for (const QJsonValue &ip : ips.toArray())
+                addresses.append(ip.toString());
+        }
+        const QString ip = entry.value(ipKey).toString();
+        if (!ip.isEmpty())
+            addresses.append(ip);
+
+        const QString site = normalizeHostname(entry.value(hostnameKey).toString());
+        if (!validateHostname(site)) {
+            qDebug().noquote() << site + QStringLiteral(" not look like ip adress or domain name");
+            continue;
+        }
+        sites.insert(site, cleanAddresses(addresses));
+    }
+    addSites(sites, replace);
+    return true;
+}
+
+void IpSplitTunnelingController::fillSites()
+{
+    clearSites();
+    const QVariantMap stored = m_settings->vpnSites(m_routeMode);
+    m_currentSites.reserve(stored.size());
+    for (auto it = stored.cbegin(); it != stored.cend(); ++it)
+        appendSite(it.key(), SecureAppSettingsRepository::siteIpList(it.value()));
+}
+
+int IpSplitTunnelingController::indexOfSite(const QString &site) const
+{
+    return m_siteIndex.value(site, -1);
+}
+
+void IpSplitTunnelingController::appendSite(const QString &site, const QStringList &addresses)
+{
+    m_siteIndex.insert(site, int(m_currentSites.size()));
+    m_currentSites.append(Site(site, addresses));
+}
+
+void IpSplitTunnelingController::clearSites()
+{
+    m_currentSites.clear();
+    m_siteIndex.clear();
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "core/routemodes.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QHostInfo>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPair>
+#include <QRegExp>
+#include <QString>
+#include <QStringList>
+
+class SecureAppSettingsRepository;
+
+// Site split tunnelling: the route mode in force and the sites of that mode,
+// each with the IPv4 addresses known for it. Every change goes straight into
+// the per-mode site map of the settings, which is what the connection reads;
+// the list here mirrors that map. Host names are looked up once, when they are
+// added, on Qt's lookup threads; the answers arrive on the main thread.
+// Main thread only.
+class IpSplitTunnelingController : public QObject
+{
+    Q_OBJECT
+
+public:
+    // A site (host name, IPv4 address or IPv4 subnet) with its known addresses.
+    using Site = QPair<QString, QStringList>;
+
+    // A stored "all sites" mode becomes "only listed sites", stored at once.
+    explicit IpSplitTunnelingController(SecureAppSettingsRepository *settings,
+                                        QObject *parent = nullptr);
+    ~IpSplitTunnelingController() override;
+
+    void setRouteMode(corvane::RouteMode mode);
+    corvane::RouteMode getRouteMode() const;
+
+    void toggleSplitTunneling(bool enabled);
+    bool isSplitTunnelingEnabled() const;
+
+    QList<Site> getCurrentSites() const;
+
+    // Cleans and checks the text and adds it with no addresses; a new host
+    // name is then looked up. False for invalid text or a site already listed.
+    bool addSite(QString site);
+    // False when the site is not listed in the current mode.
+    bool removeSite(const QString &site);
+    // Empties the current mode; the other modes keep their sites.
+    void removeSites();
+    // Merges (or, with replace, replaces) many sites at once; no lookups.
+    void addSites(const QMap<QString, QStringList> &sites, bool replace);
+
+    // The current mode's sites as a JSON array of {"hostname", "ip", "ips"}.
+    QByteArray exportSitesToJson() const;
+    // False, with a message, when the data is not a JSON array; elements
+    // without a usable site are skipped silently.
+    bool importSitesFromJson(const QByteArray &data, bool replace, QString &message);
+
+    // Valid exactly when not empty and containing a dot.
+    bool validateHostname(const QString &hostname) const;
+    // Drops the schemes https://, http:// and ftp:// wherever they stand,
+    // keeps an IPv4 address or subnet as it is, and otherwise cuts everything
+    // from the first "/". Case and blanks are kept.
+    QString normalizeHostname(const QString &hostname) const;
+
+private slots:
+    void onHostResolved(const QHostInfo &hostInfo);
+
+private:
+    // A lookup in flight: the name and the mode it was started under.
+    struct PendingLookup
+    {
+        QString site;
+        corvane::RouteMode mode;
+    };
+
+    void fillSites();
+    bool addSiteInternal(const QString &site, const QStringList &addresses);
+    bool processSite(const QString &site, const QStringList &addresses);
+    bool processSiteAfterResolve(const QString &site, const QStringList &addresses);
+    bool isIpAddressOrSubnet(const QString &text) const;
+    int indexOfSite(const QString &site) const;
+    void appendSite(const QString &site, const QStringList &addresses);
+    void clearSites();
+
+    SecureAppSettingsRepository *m_settings;
+    corvane::RouteMode m_routeMode = corvane::route_mode_ns::VpnOnlyForwardSites;
+    QList<Site> m_currentSites;
+    // Position of each site in m_currentSites, so merging a large import is
+    // not quadratic.
+    QHash<QString, int> m_siteIndex;
+    QHash<int, PendingLookup> m_pendingLookups;
+    // QRegExp keeps match state, so each controller has its own.
+    mutable QRegExp m_ipAddressWithSubnet;
+};
