@@ -18,9 +18,9 @@ constexpr int kServiceWaitMs = 1000;
 constexpr int kShortReplyWaitMs = 1000;
 constexpr int kLongReplyWaitMs = 30000;
 
-std::atomic<int> serviceWait { kServiceWaitMs };
-std::atomic<int> shortReplyWait { kShortReplyWaitMs };
-std::atomic<int> longReplyWait { kLongReplyWaitMs };
+std::atomic<int> serviceWait{ kServiceWaitMs };
+std::atomic<int> shortReplyWait{ kShortReplyWaitMs };
+std::atomic<int> longReplyWait{ kLongReplyWaitMs };
 
 QMutex socketPathMutex;
 QString socketPathOverride;
