@@ -1,5 +1,6 @@
 #include "vpn/xraytunrouting.h"
 
+#include "core/configkeys.h"
 #include "vpn/ipcclient.h"
 
 #include <QDebug>
@@ -36,7 +37,7 @@ const QStringList &subnets()
 
 bool killSwitchRequested(const QJsonObject &rawConfig)
 {
-    const QString text = rawConfig.value(QLatin1String("killSwitchOption")).toString();
+    const QString text = rawConfig.value(corvane::configKey::killSwitchOption).toString();
     return !text.isEmpty() && text != QLatin1String("0") &&
             text.compare(QLatin1String("false"), Qt::CaseInsensitive) != 0;
 }
@@ -53,7 +54,7 @@ ErrorCode setup(const Inputs &inputs)
 
                 if (killSwitchRequested(inputs.rawConfig)) {
                     QJsonObject killSwitchConfig = inputs.rawConfig;
-                    killSwitchConfig.insert(QLatin1String("vpnServer"), inputs.remoteAddress);
+                    killSwitchConfig.insert(corvane::configKey::vpnServer, inputs.remoteAddress);
                     if (!confirmed(service->enableKillSwitch(killSwitchConfig, 0)))
                         return failed("Failed to enable killswitch");
                 }
