@@ -253,6 +253,7 @@ ErrorCode XrayProtocol::setupRouting()
     inputs.rawConfig = m_rawConfig;
     inputs.remoteAddress = remoteAddress;
     inputs.splitTunnelType = splitTunnelType;
+    inputs.cancelled = [this] { return stopped; };
     return XrayTunRouting::setup(inputs);
 }
 

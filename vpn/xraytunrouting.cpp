@@ -46,17 +46,24 @@ ErrorCode setup(const Inputs &inputs)
 {
     return IpcClient::withInterface(
             [&inputs](const QSharedPointer<IpcInterfaceReplica> &service) {
+                const auto cancelled = [&inputs] { return inputs.cancelled && inputs.cancelled(); };
                 if (!confirmed(service->createTun(inputs.tunName, inputs.tunAddress)))
                     return failed("Failed to assign IP address for TUN");
+                if (cancelled())
+                    return ErrorCode::NoError;
 
                 if (!confirmed(service->updateResolvers(inputs.tunName, inputs.dnsServers)))
                     return failed("Failed to set DNS resolvers for TUN");
+                if (cancelled())
+                    return ErrorCode::NoError;
 
                 if (killSwitchRequested(inputs.rawConfig)) {
                     QJsonObject killSwitchConfig = inputs.rawConfig;
                     killSwitchConfig.insert(corvane::configKey::vpnServer, inputs.remoteAddress);
                     if (!confirmed(service->enableKillSwitch(killSwitchConfig, 0)))
                         return failed("Failed to enable killswitch");
+                    if (cancelled())
+                        return ErrorCode::NoError;
                 }
 
                 if (inputs.splitTunnelType == 0) {
@@ -65,6 +72,8 @@ ErrorCode setup(const Inputs &inputs)
                             IpcClient::ReplyWait::Long);
                     if (added.value_or(0) != subnets().size())
                         return failed("Failed to set routes for TUN");
+                    if (cancelled())
+                        return ErrorCode::NoError;
                 }
 
                 if (!confirmed(service->StopRoutingIpv6()))

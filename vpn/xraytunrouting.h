@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Makes the Xray tunnel's TUN device the system's path for traffic, through
 // the privileged service: device address, resolvers, kill switch, the routes
 // of all IPv4 traffic and IPv6 routing off. The Xray runner calls it once
@@ -29,6 +31,9 @@ struct Inputs
     // 0: all traffic through the tunnel; 1 or 2: site split tunnelling, whose
     // routes the connection object adds.
     int splitTunnelType = 0;
+    // Asked before each step: true once the tunnel is being torn down (a stop
+    // may run during any wait), so nothing is set up again after it.
+    std::function<bool()> cancelled;
 };
 
 // The eight prefixes that together cover 1.0.0.0 to 255.255.255.255, so no
@@ -42,7 +47,8 @@ bool killSwitchRequested(const QJsonObject &rawConfig);
 // Runs the steps in order and stops at the first failure, undoing nothing
 // (the runner's stop does that). CorvaneServiceConnectionFailed, without a log
 // line, when the service is not there; InternalError, with the step's critical
-// line, when a step's reply is missing or negative; NoError otherwise.
+// line, when a step's reply is missing or negative; NoError otherwise, also
+// when cancelled (the remaining steps are skipped).
 corvane::ErrorCode setup(const Inputs &inputs);
 
 } // namespace XrayTunRouting

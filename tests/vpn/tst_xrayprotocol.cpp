@@ -130,6 +130,7 @@ private slots:
     void stopWithoutService();
     void stopAfterFailedStart();
     void stopWhileEngineStarts();
+    void stopDuringRouting();
     void destructorStops();
 
 private:
@@ -725,6 +726,29 @@ void tst_XrayProtocol::stopWhileEngineStarts()
     QCOMPARE(m_service->currentXrayToken(), 0);
     QVERIFY(!m_service->callNames().contains("createPrivilegedProcess"));
     QCOMPARE(runner.connectionState(), State::Disconnected);
+}
+
+void tst_XrayProtocol::stopDuringRouting()
+{
+    // A disconnect that runs while the device is being set up: nothing is set
+    // up after it (the kill switch above all), and no Connected follows.
+    XrayProtocol runner(vpnConfiguration());
+    m_service->setReplyDelay("createTun", 200);
+    m_service->setCallObserver([&runner](const FakeCall &call) {
+        if (call.slot == QLatin1String("createTun"))
+            QMetaObject::invokeMethod(
+                    &runner, [&runner] { runner.stop(); }, Qt::QueuedConnection);
+    });
+    QSignalSpy spy(&runner, &VpnProtocol::connectionStateChanged);
+    QCOMPARE(runner.start(), ErrorCode::NoError);
+    QTRY_COMPARE(runner.connectionState(), State::Disconnected);
+    QTest::qWait(200);
+    m_service->setCallObserver({});
+
+    QCOMPARE(m_service->callNames(),
+             QStringList({ "xrayStartOwned", "createPrivilegedProcess", "createTun" }) + stopCalls);
+    QCOMPARE(states(spy), QList<State>{ State::Disconnected });
+    QCOMPARE(runner.lastError(), ErrorCode::NoError);
 }
 
 void tst_XrayProtocol::destructorStops()

@@ -59,6 +59,8 @@ private slots:
     void argumentsReachTheService();
     void failingStep_data();
     void failingStep();
+    void cancelledBetweenSteps_data();
+    void cancelledBetweenSteps();
     void secondCallRepeatsEveryStep();
     void serviceMissing();
 
@@ -253,6 +255,29 @@ void tst_XrayTunRouting::failingStep()
         if (other != line)
             QCOMPARE(messages.count(QtCriticalMsg, other), 0);
     }
+}
+
+void tst_XrayTunRouting::cancelledBetweenSteps_data()
+{
+    QTest::addColumn<int>("stepsBeforeCancel");
+    const QStringList all{ "createTun", "updateResolvers", "enableKillSwitch", "routeAddList",
+                           "StopRoutingIpv6" };
+    for (int steps = 1; steps < all.size(); ++steps)
+        QTest::addRow("after %s", qPrintable(all[steps - 1])) << steps;
+}
+
+void tst_XrayTunRouting::cancelledBetweenSteps()
+{
+    QFETCH(int, stepsBeforeCancel);
+    XrayTunRouting::Inputs in = inputs(QJsonObject{ { "killSwitchOption", "true" } });
+    int asked = 0;
+    in.cancelled = [&] { return ++asked >= stepsBeforeCancel; };
+
+    MessageCatcher messages;
+    QCOMPARE(XrayTunRouting::setup(in), ErrorCode::NoError);
+    QCOMPARE(m_service->callNames().size(), stepsBeforeCancel);
+    for (const QString &line : stepLines)
+        QCOMPARE(messages.count(QtCriticalMsg, line), 0);
 }
 
 void tst_XrayTunRouting::secondCallRepeatsEveryStep()
