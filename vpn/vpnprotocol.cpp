@@ -1,5 +1,7 @@
 #include "vpn/vpnprotocol.h"
 
+#include "vpn/xrayprotocol.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QTimer>
@@ -35,7 +37,7 @@ VpnProtocol *VpnProtocol::factory(DockerContainer container, const QJsonObject &
     case DockerContainer::Xray:
     case DockerContainer::SSXray:
         // Xray: the engine inside the privileged service with a TUN device.
-        return nullptr;
+        return new XrayProtocol(configuration);
 
     default:
         return nullptr;

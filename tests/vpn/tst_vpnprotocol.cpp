@@ -2,6 +2,7 @@
 // timeout and the containers that never get a runner.
 #include "messagecatcher.h"
 #include "vpn/vpnprotocol.h"
+#include "vpn/xrayprotocol.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -247,6 +248,20 @@ private slots:
     {
         QFETCH(DockerContainer, container);
         QCOMPARE(VpnProtocol::factory(container, QJsonObject{ { "protocol", "cwg" } }), nullptr);
+    }
+
+    void xrayContainersGetTheXrayRunner_data()
+    {
+        QTest::addColumn<DockerContainer>("container");
+        QTest::newRow("Xray") << DockerContainer::Xray;
+        QTest::newRow("SSXray") << DockerContainer::SSXray;
+    }
+    void xrayContainersGetTheXrayRunner()
+    {
+        QFETCH(DockerContainer, container);
+        std::unique_ptr<VpnProtocol> runner(
+                VpnProtocol::factory(container, QJsonObject{ { "protocol", "xray" } }));
+        QVERIFY(qobject_cast<XrayProtocol *>(runner.get()));
     }
 };
 
