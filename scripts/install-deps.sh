@@ -19,6 +19,8 @@ packages=(
     # Python's ipaddress module answers the address-range tests
     python3
     v2ray curl
+    # the OpenVPN client run through the fake privileged service, and its loopback peer
+    openvpn
 )
 
 missing=()
