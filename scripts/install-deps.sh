@@ -21,6 +21,8 @@ packages=(
     v2ray curl
     # the OpenVPN client run through the fake privileged service, and its loopback peer
     openvpn
+    # loopback peers of the pre-connection payload tests, and a DNS parser for their template
+    socat python3-dnspython
 )
 
 missing=()
