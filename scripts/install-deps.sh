@@ -19,6 +19,8 @@ packages=(
     # Python's ipaddress module answers the address-range tests
     python3
     v2ray curl
+    # the OpenVPN client run through the fake privileged service, and its loopback peer
+    openvpn
     # loopback peers of the pre-connection payload tests, and a DNS parser for their template
     socat python3-dnspython
     # local proxy and split-tunnelling tests: held ports, a private resolver, the API load figure

@@ -1,5 +1,6 @@
 #include "vpn/vpnprotocol.h"
 
+#include "vpn/openvpnprotocol.h"
 #include "vpn/xrayprotocol.h"
 
 #include <QCoreApplication>
@@ -32,7 +33,7 @@ VpnProtocol *VpnProtocol::factory(DockerContainer container, const QJsonObject &
 
     case DockerContainer::OpenVpn:
         // OpenVPN: a privileged process driven over its management interface.
-        return nullptr;
+        return new OpenVpnProtocol(configuration);
 
     case DockerContainer::Xray:
     case DockerContainer::SSXray:

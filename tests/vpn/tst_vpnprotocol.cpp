@@ -2,7 +2,6 @@
 // timeout and the containers that never get a runner.
 #include "messagecatcher.h"
 #include "vpn/vpnprotocol.h"
-#include "vpn/xrayprotocol.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -250,18 +249,21 @@ private slots:
         QCOMPARE(VpnProtocol::factory(container, QJsonObject{ { "protocol", "cwg" } }), nullptr);
     }
 
-    void xrayContainersGetTheXrayRunner_data()
+    void containersWithRunner_data()
     {
         QTest::addColumn<DockerContainer>("container");
-        QTest::newRow("Xray") << DockerContainer::Xray;
-        QTest::newRow("SSXray") << DockerContainer::SSXray;
+        QTest::addColumn<QByteArray>("runnerClass");
+        QTest::newRow("OpenVpn") << DockerContainer::OpenVpn << QByteArray("OpenVpnProtocol");
+        QTest::newRow("Xray") << DockerContainer::Xray << QByteArray("XrayProtocol");
+        QTest::newRow("SSXray") << DockerContainer::SSXray << QByteArray("XrayProtocol");
     }
-    void xrayContainersGetTheXrayRunner()
+    void containersWithRunner()
     {
         QFETCH(DockerContainer, container);
-        std::unique_ptr<VpnProtocol> runner(
-                VpnProtocol::factory(container, QJsonObject{ { "protocol", "xray" } }));
-        QVERIFY(qobject_cast<XrayProtocol *>(runner.get()));
+        QFETCH(QByteArray, runnerClass);
+        std::unique_ptr<VpnProtocol> runner(VpnProtocol::factory(container, QJsonObject()));
+        QVERIFY(runner);
+        QCOMPARE(runner->metaObject()->className(), runnerClass);
     }
 };
 

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// A real OpenVPN peer on loopback for the tests: a throw-away PKI made with
+// the openssl CLI (a CA, a server and a client certificate, EC keys so it takes
+// milliseconds) and a point-to-point `openvpn --tls-server --dev null` on a free
+// UDP port of 127.0.0.1. Point-to-point with a null device needs neither root
+// nor a TUN device. The peer answers a client's pull request with a push reply
+// that carries no tunnel addresses.
+class OpenVpnPeer
+{
+public:
+    OpenVpnPeer();
+    ~OpenVpnPeer();
+    OpenVpnPeer(const OpenVpnPeer &) = delete;
+    OpenVpnPeer &operator=(const OpenVpnPeer &) = delete;
+
+    // The openvpn program Debian installs (/usr/sbin is often not on a user's
+    // PATH), or empty when it is missing.
+    static QString program();
+
+    // Makes the PKI and starts the server; false with errorString() on failure.
+    bool start();
+    void stop();
+    QString errorString() const { return m_error; }
+    quint16 port() const { return m_port; }
+    // What the server printed so far, for failure output.
+    QString serverLog();
+
+    // A client profile for this server with the certificates inline; `extra`
+    // lines are appended as they stand.
+    QString clientProfile(const QStringList &extra = {}) const;
+
+    // Runs the openssl CLI in `dir`; false with errorString() set on failure.
+    bool openssl(const QStringList &arguments);
+
+private:
+    bool makePki();
+    QString file(const QString &name) const;
+    QString readFile(const QString &name) const;
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QProcess m_server;
+    quint16 m_port = 0;
+    QString m_log;
+    QString m_error;
+};

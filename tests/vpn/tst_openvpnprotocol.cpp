@@ -1,0 +1,706 @@
+// The OpenVPN runner against the fake privileged service: its command line and
+// private profile, start failures, the management dialogue with a stand-in
+// OpenVPN, stop and clean-up, and a real openvpn client reaching a real
+// point-to-point openvpn server on loopback.
+#include "fakeprivilegedservice.h"
+#include "messagecatcher.h"
+#include "openvpnpeer.h"
+#include "vpn/ipcclient.h"
+#include "vpn/openvpnprotocol.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using corvane::ErrorCode;
+
+namespace {
+
+constexpr int kOpenVpnProgram = 1;
+
+QJsonObject configuration(const QString &profile,
+                          const QString &killSwitch = QStringLiteral("false"))
+{
+    QJsonObject openVpn;
+    openVpn.insert(QStringLiteral("config"), profile);
+    QJsonObject config;
+    config.insert(QStringLiteral("hostName"), QStringLiteral("127.0.0.1"));
+    config.insert(QStringLiteral("protocol"), QStringLiteral("openvpn"));
+    config.insert(QStringLiteral("killSwitchOption"), killSwitch);
+    config.insert(QStringLiteral("openvpn_config_data"), openVpn);
+    return config;
+}
+
+const QString plainProfile = QStringLiteral("client\ndev null\nremote 127.0.0.1 1194\n");
+
+QList<int> statesOf(const QSignalSpy &spy)
+{
+    QList<int> states;
+    for (const QList<QVariant> &args : spy)
+        states << int(args.at(0).value<Vpn::ConnectionState>());
+    return states;
+}
+
+// A runner whose port probe always fails, so it falls back to the fixed port.
+class NoFreePortRunner : public OpenVpnProtocol
+{
+public:
+    using OpenVpnProtocol::OpenVpnProtocol;
+
+protected:
+    bool managementPortIsFree(unsigned int) const override { return false; }
+};
+
+// Waits, with this thread's events running (calls leave through them), until
+// the service has recorded a call of `slot`.
+bool waitForCall(const FakePrivilegedService &service, const QString &slot)
+{
+    return QTest::qWaitFor(
+            [&] {
+                for (const FakeCall &call : service.calls())
+                    if (call.slot == slot)
+                        return true;
+                return false;
+            },
+            5000);
+}
+
+// The call that set the privileged process's arguments. Process calls carry no
+// reply, so they are waited for: the runner's "start" comes after them.
+FakeCall argumentsCall(const FakePrivilegedService &service)
+{
+    waitForCall(service, QStringLiteral("start"));
+    for (const FakeCall &call : service.calls())
+        if (call.process != 0 && call.slot == QLatin1String("setArguments"))
+            return call;
+    return {};
+}
+
+QStringList argumentsOf(const FakePrivilegedService &service)
+{
+    return argumentsCall(service).args.value(0).toStringList();
+}
+
+// The number of the privileged process the runner started.
+int processOf(const FakePrivilegedService &service)
+{
+    return argumentsCall(service).process;
+}
+
+// Stops the service and waits until this thread's client has noticed.
+bool stopService(FakePrivilegedService &service)
+{
+    service.stop();
+    const QSharedPointer<IpcInterfaceReplica> replica = IpcClient::Instance()->interfaceReplica();
+    return QTest::qWaitFor([&] { return !replica || !replica->isReplicaValid(); }, 5000);
+}
+
+quint16 managementPortOf(const FakePrivilegedService &service)
+{
+    const QStringList arguments = argumentsOf(service);
+    const qsizetype at = arguments.indexOf(QStringLiteral("--management"));
+    return at >= 0 ? quint16(arguments.value(at + 2).toUInt()) : 0;
+}
+
+// Stands in for the OpenVPN client's end of the management connection.
+struct FakeManagementClient
+{
+    QTcpSocket socket;
+    QByteArray received;
+
+    bool connectTo(quint16 port)
+    {
+        socket.connectToHost(QHostAddress::LocalHost, port);
+        return socket.waitForConnected(5000);
+    }
+    void send(const QByteArray &bytes)
+    {
+        socket.write(bytes);
+        socket.flush();
+        // Lets the runner read it on this thread.
+        QTest::qWait(100);
+    }
+    QByteArray takeReceived()
+    {
+        QTest::qWait(50);
+        received += socket.readAll();
+        return std::exchange(received, {});
+    }
+};
+
+// Whether a process runs with `text` in its command line.
+bool commandLineRuns(const QString &text)
+{
+    QProcess pgrep;
+    pgrep.start(QStringLiteral("pgrep"), { QStringLiteral("-f"), QStringLiteral("--"), text });
+    pgrep.waitForFinished(10000);
+    return pgrep.exitStatus() == QProcess::NormalExit && pgrep.exitCode() == 0;
+}
+
+} // namespace
+
+class tst_OpenVpnProtocol : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void commandLineAndPrivateProfile();
+    void importedProfileIsCleaned();
+    void startFailures_data();
+    void startFailures();
+    void noFreePortFallsBack();
+    void prepare_data();
+    void prepare();
+    void managementDialogue_data();
+    void managementDialogue();
+    void fatalLineHoldsBackTheRest();
+    void stopBeforeOpenVpnConnected();
+    void stopAfterConnected();
+    void secondStopDoesNothing();
+    void processEndMeansDisconnected();
+    void realOpenVpnConnectsAndDisconnects();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<FakePrivilegedService> m_service;
+};
+
+void tst_OpenVpnProtocol::initTestCase()
+{
+    qRegisterMetaType<Vpn::ConnectionState>();
+    qRegisterMetaType<corvane::ErrorCode>();
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    // This thread's client is made with the first call and keeps this path.
+    const QString socketPath = m_dir->filePath(QStringLiteral("svc"));
+    IpcClient::setServiceSocketPathForTesting(socketPath);
+    IpcClient::setWaitsForTesting(300, 300, 3000);
+    m_service = std::make_unique<FakePrivilegedService>(socketPath);
+}
+
+void tst_OpenVpnProtocol::init()
+{
+    if (!m_service->isRunning())
+        QVERIFY2(m_service->start(), qPrintable(m_service->errorString()));
+    m_service->resetScript();
+    m_service->clearCalls();
+    m_service->setPublishProcessNodes(true);
+    // Program 1 runs until it is told to stop.
+    m_service->setProgramScript(kOpenVpnProgram, FakeProgramScript{});
+}
+
+void tst_OpenVpnProtocol::cleanup()
+{
+    m_service->releaseHeldCalls();
+}
+
+void tst_OpenVpnProtocol::cleanupTestCase()
+{
+    m_service.reset();
+    IpcClient::setServiceSocketPathForTesting({});
+    IpcClient::setWaitsForTesting(-1, -1, -1);
+}
+
+void tst_OpenVpnProtocol::commandLineAndPrivateProfile()
+{
+    QString path;
+    QString folder;
+    {
+        OpenVpnProtocol runner(configuration(plainProfile));
+        path = runner.configPath();
+        folder = QFileInfo(path).absolutePath();
+        QVERIFY(QFile::exists(path));
+        QCOMPARE(QFileInfo(folder).permissions() & 0x7777,
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser |
+                         QFile::WriteUser | QFile::ExeUser);
+        QCOMPARE(QFileInfo(path).permissions() & 0x0077, QFileDevice::Permissions());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(file.readAll()), plainProfile);
+
+        QSignalSpy states(&runner, &VpnProtocol::connectionStateChanged);
+        QCOMPARE(runner.start(), ErrorCode::NoError);
+        QCOMPARE(statesOf(states), QList<int>{ Vpn::Connecting });
+
+        const QStringList arguments = argumentsOf(*m_service);
+        QCOMPARE(arguments.size(), 6);
+        QCOMPARE(arguments.mid(0, 4),
+                 (QStringList{ "--config", path, "--management", "127.0.0.1" }));
+        const uint port = arguments.at(4).toUInt();
+        QVERIFY2(port >= 15001 && port <= 65000, qPrintable(arguments.at(4)));
+        QCOMPARE(arguments.at(5), QStringLiteral("--management-client"));
+
+        const int process = processOf(*m_service);
+        QCOMPARE(m_service->callNames(process),
+                 (QStringList{ "setProgram", "setArguments", "start" }));
+        for (const FakeCall &call : m_service->calls())
+            if (call.process == process && call.slot == QLatin1String("setProgram"))
+                QCOMPARE(call.args.value(0).toInt(), kOpenVpnProgram);
+        QCOMPARE(m_service->callNames(0),
+                 (QStringList{ "disableKillSwitch", "addKillSwitchAllowedRange",
+                               "createPrivilegedProcess" }));
+        for (const FakeCall &call : m_service->calls())
+            if (call.slot == QLatin1String("addKillSwitchAllowedRange"))
+                QCOMPARE(call.args.value(0).toStringList(), QStringList{ "127.0.0.1" });
+    }
+    // The profile and its folder go with the runner.
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(!QFileInfo::exists(folder));
+}
+
+void tst_OpenVpnProtocol::importedProfileIsCleaned()
+{
+    const QString imported = plainProfile +
+            QStringLiteral("up /tmp/evil.sh\nplugin\t/tmp/evil.so\n   log /tmp/evil.log\n"
+                           "--status /tmp/evil.status\n");
+    MessageCatcher messages;
+    OpenVpnProtocol runner(configuration(imported));
+    QFile file(runner.configPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(file.readAll()), plainProfile);
+    QCOMPARE(messages.count(QtWarningMsg,
+                            QStringLiteral("OpenVpnProtocol: directives removed from the "
+                                           "profile: up, plugin, log, status")),
+             1);
+}
+
+void tst_OpenVpnProtocol::startFailures_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("lastError");
+    QTest::addColumn<QList<int>>("states");
+    QTest::addColumn<bool>("processAsked");
+
+    QTest::newRow("no profile") << "no profile" << int(ErrorCode::OpenVpnConfigMissing)
+                                << int(ErrorCode::OpenVpnConfigMissing) << QList<int>{ Vpn::Error }
+                                << false;
+    QTest::newRow("profile vanished")
+            << "profile vanished" << int(ErrorCode::OpenVpnConfigMissing)
+            << int(ErrorCode::OpenVpnConfigMissing) << QList<int>{ Vpn::Error } << false;
+    // Refused or unanswered: reported, but no error recorded and no state set.
+    QTest::newRow("server exception refused")
+            << "exception refused" << int(ErrorCode::CorvaneServiceConnectionFailed) << 0
+            << QList<int>() << false;
+    QTest::newRow("server exception unanswered")
+            << "exception unanswered" << int(ErrorCode::CorvaneServiceConnectionFailed) << 0
+            << QList<int>() << false;
+    QTest::newRow("no process node")
+            << "no process node" << int(ErrorCode::CorvaneServiceConnectionFailed)
+            << int(ErrorCode::CorvaneServiceConnectionFailed)
+            << QList<int>{ Vpn::Connecting, Vpn::Error } << true;
+    QTest::newRow("service absent")
+            << "service absent" << int(ErrorCode::CorvaneServiceConnectionFailed)
+            << int(ErrorCode::CorvaneServiceConnectionFailed)
+            << QList<int>{ Vpn::Connecting, Vpn::Error } << false;
+}
+
+void tst_OpenVpnProtocol::startFailures()
+{
+    QFETCH(QString, failure);
+    QFETCH(int, code);
+    QFETCH(int, lastError);
+    QFETCH(QList<int>, states);
+    QFETCH(bool, processAsked);
+
+    QJsonObject config = configuration(plainProfile);
+    if (failure == QLatin1String("no profile"))
+        config.remove(QStringLiteral("openvpn_config_data"));
+    if (failure == QLatin1String("exception refused"))
+        m_service->setReply(QStringLiteral("addKillSwitchAllowedRange"), false);
+    if (failure == QLatin1String("exception unanswered"))
+        m_service->setNoReply(QStringLiteral("addKillSwitchAllowedRange"));
+    if (failure == QLatin1String("no process node"))
+        m_service->setPublishProcessNodes(false);
+    if (failure == QLatin1String("service absent"))
+        QVERIFY(stopService(*m_service));
+
+    MessageCatcher messages;
+    OpenVpnProtocol runner(config);
+    if (failure == QLatin1String("no profile"))
+        QVERIFY(runner.configPath().isEmpty());
+    if (failure == QLatin1String("profile vanished"))
+        QVERIFY(QFile::remove(runner.configPath()));
+    QSignalSpy stateSpy(&runner, &VpnProtocol::connectionStateChanged);
+
+    QCOMPARE(int(runner.start()), code);
+    QCOMPARE(int(runner.lastError()), lastError);
+    QCOMPARE(statesOf(stateSpy), states);
+    QCOMPARE(m_service->callNames(0).contains(QStringLiteral("createPrivilegedProcess")),
+             processAsked);
+    // Nothing was run.
+    for (const FakeCall &call : m_service->calls())
+        QCOMPARE(call.process, 0);
+    if (failure == QLatin1String("service absent"))
+        QVERIFY(messages.count(
+                        QtWarningMsg,
+                        QStringLiteral("IpcClient::withInterface(): Service is not running")) >= 2);
+}
+
+void tst_OpenVpnProtocol::noFreePortFallsBack()
+{
+    NoFreePortRunner runner(configuration(plainProfile));
+    QCOMPARE(runner.selectMgmtPort(), OpenVpnProtocol::fallbackManagementPort);
+
+    // With the fixed port taken as well, the runner cannot listen.
+    QTcpServer holder;
+    const bool held = holder.listen(QHostAddress::LocalHost,
+                                    quint16(OpenVpnProtocol::fallbackManagementPort));
+    if (!held) {
+        QTcpSocket probe;
+        probe.connectToHost(QHostAddress::LocalHost,
+                            quint16(OpenVpnProtocol::fallbackManagementPort));
+        QVERIFY2(probe.waitForConnected(1000), "port 57775 is neither free nor listening");
+    }
+    QSignalSpy states(&runner, &VpnProtocol::connectionStateChanged);
+    QCOMPARE(runner.start(), ErrorCode::OpenVpnManagementServerError);
+    QCOMPARE(runner.lastError(), ErrorCode::OpenVpnManagementServerError);
+    QCOMPARE(statesOf(states), QList<int>{ Vpn::Error });
+    QVERIFY(!m_service->callNames(0).contains(QStringLiteral("createPrivilegedProcess")));
+}
+
+void tst_OpenVpnProtocol::prepare_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QStringList>("calls");
+
+    QTest::newRow("an adapter exists") << "taps" << 0 << QStringList{ "getTapList" };
+    QTest::newRow("driver installed")
+            << "driver true" << 0 << QStringList{ "getTapList", "checkAndInstallDriver" };
+    QTest::newRow("driver not installed")
+            << "driver false" << int(ErrorCode::OpenVpnTapAdapterError)
+            << QStringList{ "getTapList", "checkAndInstallDriver" };
+    QTest::newRow("adapter list unanswered")
+            << "taps unanswered" << int(ErrorCode::InternalError) << QStringList{ "getTapList" };
+    QTest::newRow("service absent")
+            << "absent" << int(ErrorCode::CorvaneServiceConnectionFailed) << QStringList();
+}
+
+void tst_OpenVpnProtocol::prepare()
+{
+    QFETCH(QString, script);
+    QFETCH(int, code);
+    QFETCH(QStringList, calls);
+
+    if (script == QLatin1String("taps"))
+        m_service->setReply(QStringLiteral("getTapList"), QStringList{ "tap0" });
+    if (script == QLatin1String("driver false"))
+        m_service->setReply(QStringLiteral("checkAndInstallDriver"), false);
+    if (script == QLatin1String("taps unanswered"))
+        m_service->setNoReply(QStringLiteral("getTapList"));
+    if (script == QLatin1String("absent"))
+        QVERIFY(stopService(*m_service));
+
+    MessageCatcher messages;
+    OpenVpnProtocol runner(configuration(plainProfile));
+    m_service->clearCalls();
+    QCOMPARE(int(runner.prepare()), code);
+    QCOMPARE(m_service->callNames(0), calls);
+    if (script == QLatin1String("absent"))
+        QCOMPARE(messages.countContaining(QtWarningMsg, QStringLiteral("Service is not running")),
+                 0);
+}
+
+void tst_OpenVpnProtocol::managementDialogue_data()
+{
+    QTest::addColumn<QList<QByteArray>>("chunks");
+    QTest::addColumn<QString>("killSwitch");
+    QTest::addColumn<QByteArray>("commands");
+    QTest::addColumn<QList<int>>("states");
+    QTest::addColumn<QString>("routeGateway");
+    QTest::addColumn<QString>("localAddress");
+    QTest::addColumn<QString>("vpnGateway");
+    QTest::addColumn<QList<int>>("errors");
+    QTest::addColumn<QStringList>("bytes");
+    QTest::addColumn<QStringList>("serviceCalls");
+
+    const QByteArray greeting =
+            ">INFO:OpenVPN Management Interface Version 5 -- type 'help' for more info\r\n";
+    const QByteArray connected = ">STATE:1797150701,CONNECTED,SUCCESS,,127.0.0.1,1194,,\r\n";
+    const QByteArray push = ">LOG:1797150701,,PUSH: Received control message: 'PUSH_REPLY,route "
+                            "10.8.0.1,topology net30,ifconfig 10.8.0.6 10.8.0.5,ifconfig-ipv6 "
+                            "fd00::2/64 fd00::1,peer-id 0'\r\n";
+
+    QTest::newRow("greeting") << QList<QByteArray>{ greeting } << "false"
+                              << QByteArray("state on\nlog on\n") << QList<int>() << ""
+                              << ""
+                              << "" << QList<int>() << QStringList() << QStringList();
+    QTest::newRow("connected") << QList<QByteArray>{ greeting + connected } << "false"
+                               << QByteArray("state on\nlog on\nbytecount 1\n")
+                               << QList<int>{ Vpn::Connected } << ""
+                               << ""
+                               << "" << QList<int>() << QStringList() << QStringList();
+    QTest::newRow("connected line split over two reads")
+            << QList<QByteArray>{ ">STATE:1797150701,CONNEC", "TED,SUCCESS,,127.0.0.1,1194,,\r\n" }
+            << "false" << QByteArray("bytecount 1\n") << QList<int>{ Vpn::Connected } << ""
+            << ""
+            << "" << QList<int>() << QStringList() << QStringList();
+    QTest::newRow("reconnecting, then exiting")
+            << QList<QByteArray>{ connected +
+                                  ">STATE:1797150702,RECONNECTING,ping-restart,,,,,\r\n"
+                                  ">STATE:1797150703,EXITING,SIGTERM,,,,,\r\n" }
+            << "false" << QByteArray("bytecount 1\n")
+            << QList<int>{ Vpn::Connected, Vpn::Reconnecting, Vpn::Disconnecting } << ""
+            << ""
+            << "" << QList<int>() << QStringList() << QStringList();
+    QTest::newRow("default gateway, both forms")
+            << QList<QByteArray>{ ">LOG:1,,net_route_v4_best_gw query: dst 0.0.0.0\r\n"
+                                  ">LOG:1,,net_route_v4_best_gw result: via 192.0.2.1 dev eth0\r\n"
+                                  ">LOG:1,,ROUTE_GATEWAY 192.0.2.7/255.255.255.0 IFACE=eth0\r\n"
+                                  ">LOG:1,,net_route_v4_best_gw query: dst 0.0.0.0\r\n" }
+            << "false" << QByteArray() << QList<int>() << "192.0.2.7"
+            << ""
+            << "" << QList<int>() << QStringList() << QStringList();
+    QTest::newRow("pushed addresses, kill switch off")
+            << QList<QByteArray>{ push } << "false" << QByteArray() << QList<int>() << ""
+            << "10.8.0.6"
+            << "10.8.0.5" << QList<int>() << QStringList() << QStringList();
+    QTest::newRow("pushed addresses, kill switch on")
+            << QList<QByteArray>{ push } << "true" << QByteArray() << QList<int>() << ""
+            << "10.8.0.6"
+            << "10.8.0.5" << QList<int>() << QStringList() << QStringList{ "enableKillSwitch" };
+    QTest::newRow("push without addresses arms nothing")
+            << QList<QByteArray>{ ">LOG:1,,PUSH: Received control message: 'PUSH_REPLY,cipher "
+                                  "AES-256-GCM,tun-mtu 1500'\r\n" }
+            << "true" << QByteArray() << QList<int>() << ""
+            << ""
+            << "" << QList<int>() << QStringList() << QStringList();
+    QTest::newRow("fatal errors")
+            << QList<QByteArray>{ ">FATAL:Cannot open TUN/TAP dev /dev/net/tun\r\n",
+                                  ">FATAL:All tap-windows6 adapters on this system are currently "
+                                  "in use or disabled.\r\n" }
+            << "false" << QByteArray() << QList<int>() << ""
+            << ""
+            << ""
+            << QList<int>{ ErrorCode::OpenVpnUnknownError, ErrorCode::OpenVpnAdaptersInUseError }
+            << QStringList() << QStringList();
+    QTest::newRow("byte counts as increments")
+            << QList<QByteArray>{ connected +
+                                  ">BYTECOUNT:100,50\r\n>BYTECOUNT:300,80\r\n"
+                                  ">BYTECOUNT:300\r\n>BYTECOUNT:350,80\r\n" }
+            << "false" << QByteArray("bytecount 1\n") << QList<int>{ Vpn::Connected } << ""
+            << ""
+            << "" << QList<int>() << QStringList{ "100,50", "200,30", "50,0" } << QStringList();
+    QTest::newRow("a blank line does not hold back the rest")
+            << QList<QByteArray>{ "\r\n  \r\n" + connected } << "false"
+            << QByteArray("bytecount 1\n") << QList<int>{ Vpn::Connected } << ""
+            << ""
+            << "" << QList<int>() << QStringList() << QStringList();
+}
+
+void tst_OpenVpnProtocol::managementDialogue()
+{
+    QFETCH(QList<QByteArray>, chunks);
+    QFETCH(QString, killSwitch);
+    QFETCH(QByteArray, commands);
+    QFETCH(QList<int>, states);
+    QFETCH(QString, routeGateway);
+    QFETCH(QString, localAddress);
+    QFETCH(QString, vpnGateway);
+    QFETCH(QList<int>, errors);
+    QFETCH(QStringList, bytes);
+    QFETCH(QStringList, serviceCalls);
+
+    OpenVpnProtocol runner(configuration(plainProfile, killSwitch));
+    QCOMPARE(runner.start(), ErrorCode::NoError);
+    FakeManagementClient openvpn;
+    QVERIFY(openvpn.connectTo(managementPortOf(*m_service)));
+
+    QSignalSpy stateSpy(&runner, &VpnProtocol::connectionStateChanged);
+    QSignalSpy errorSpy(&runner, &VpnProtocol::protocolError);
+    QSignalSpy byteSpy(&runner, &VpnProtocol::bytesChanged);
+    m_service->clearCalls();
+
+    for (const QByteArray &chunk : chunks)
+        openvpn.send(chunk);
+
+    QCOMPARE(openvpn.takeReceived(), commands);
+    QCOMPARE(statesOf(stateSpy), states);
+    QCOMPARE(runner.routeGateway(), routeGateway);
+    QCOMPARE(runner.vpnLocalAddress(), localAddress);
+    QCOMPARE(runner.vpnGateway(), vpnGateway);
+    QList<int> gotErrors;
+    for (const QList<QVariant> &args : errorSpy)
+        gotErrors << args.at(0).value<corvane::ErrorCode>();
+    QCOMPARE(gotErrors, errors);
+    QStringList gotBytes;
+    for (const QList<QVariant> &args : byteSpy)
+        gotBytes << QStringLiteral("%1,%2")
+                            .arg(args.at(0).toULongLong())
+                            .arg(args.at(1).toULongLong());
+    QCOMPARE(gotBytes, bytes);
+    QCOMPARE(m_service->callNames(0), serviceCalls);
+    for (const FakeCall &call : m_service->calls()) {
+        if (call.slot != QLatin1String("enableKillSwitch"))
+            continue;
+        const QJsonObject excluded = call.args.value(0).toJsonObject();
+        QCOMPARE(excluded.value(QStringLiteral("vpnServer")).toString(),
+                 QStringLiteral("127.0.0.1"));
+        QCOMPARE(excluded.value(QStringLiteral("hostName")).toString(),
+                 QStringLiteral("127.0.0.1"));
+        QCOMPARE(call.args.value(1).toInt(), 0);
+    }
+}
+
+void tst_OpenVpnProtocol::fatalLineHoldsBackTheRest()
+{
+    OpenVpnProtocol runner(configuration(plainProfile));
+    QCOMPARE(runner.start(), ErrorCode::NoError);
+    FakeManagementClient openvpn;
+    QVERIFY(openvpn.connectTo(managementPortOf(*m_service)));
+    QSignalSpy stateSpy(&runner, &VpnProtocol::connectionStateChanged);
+    QSignalSpy errorSpy(&runner, &VpnProtocol::protocolError);
+
+    openvpn.send(">FATAL:something broke\r\n>STATE:1,CONNECTED,SUCCESS,,,,,\r\n");
+    QCOMPARE(errorSpy.count(), 1);
+    QCOMPARE(stateSpy.count(), 0);
+
+    // The next arrival of data lets the waiting line through.
+    openvpn.send(">LOG:1,,anything\r\n");
+    QCOMPARE(statesOf(stateSpy), QList<int>{ Vpn::Connected });
+}
+
+void tst_OpenVpnProtocol::stopBeforeOpenVpnConnected()
+{
+    OpenVpnProtocol runner(configuration(plainProfile));
+    QCOMPARE(runner.start(), ErrorCode::NoError);
+    const int process = processOf(*m_service);
+    const quint16 port = managementPortOf(*m_service);
+    QSignalSpy stateSpy(&runner, &VpnProtocol::connectionStateChanged);
+    m_service->clearCalls();
+
+    // No management connection: "signal SIGTERM" cannot be written, so the
+    // process is closed instead.
+    runner.stop();
+    QCOMPARE(statesOf(stateSpy), (QList<int>{ Vpn::Disconnecting, Vpn::Disconnected }));
+    QVERIFY(waitForCall(*m_service, QStringLiteral("close")));
+    QCOMPARE(m_service->callNames(process), QStringList{ "close" });
+    QCOMPARE(m_service->callNames(0), QStringList{ "disableKillSwitch" });
+
+    // The port no longer listens.
+    QTcpSocket late;
+    late.connectToHost(QHostAddress::LocalHost, port);
+    QVERIFY(!late.waitForConnected(2000));
+}
+
+void tst_OpenVpnProtocol::stopAfterConnected()
+{
+    OpenVpnProtocol runner(configuration(plainProfile));
+    QCOMPARE(runner.start(), ErrorCode::NoError);
+    const int process = processOf(*m_service);
+    FakeManagementClient openvpn;
+    QVERIFY(openvpn.connectTo(managementPortOf(*m_service)));
+    openvpn.send(">STATE:1,CONNECTED,SUCCESS,,,,,\r\n");
+    QVERIFY(runner.isConnected());
+    openvpn.takeReceived();
+    m_service->clearCalls();
+
+    QSignalSpy stateSpy(&runner, &VpnProtocol::connectionStateChanged);
+    runner.stop();
+    QCOMPARE(openvpn.takeReceived(), QByteArray("signal SIGTERM\n"));
+    QCOMPARE(statesOf(stateSpy), (QList<int>{ Vpn::Disconnecting, Vpn::Disconnected }));
+    QCOMPARE(m_service->callNames(process), QStringList());
+    QCOMPARE(m_service->callNames(0), QStringList{ "disableKillSwitch" });
+}
+
+void tst_OpenVpnProtocol::secondStopDoesNothing()
+{
+    OpenVpnProtocol runner(configuration(plainProfile));
+    QCOMPARE(runner.start(), ErrorCode::NoError);
+    runner.stop();
+    m_service->clearCalls();
+    QSignalSpy stateSpy(&runner, &VpnProtocol::connectionStateChanged);
+    runner.stop();
+    QCOMPARE(stateSpy.count(), 0);
+    QVERIFY(m_service->calls().isEmpty());
+
+    // A new start clears the guard.
+    QCOMPARE(runner.start(), ErrorCode::NoError);
+    m_service->clearCalls();
+    runner.stop();
+    QVERIFY(m_service->callNames(0).contains(QStringLiteral("disableKillSwitch")));
+}
+
+void tst_OpenVpnProtocol::processEndMeansDisconnected()
+{
+    FakeProgramScript exits;
+    exits.output = { { 100, QProcess::StandardOutput, "bye\n" } };
+    exits.exitCode = 1;
+    m_service->setProgramScript(kOpenVpnProgram, exits);
+
+    OpenVpnProtocol runner(configuration(plainProfile));
+    QSignalSpy stateSpy(&runner, &VpnProtocol::connectionStateChanged);
+    QCOMPARE(runner.start(), ErrorCode::NoError);
+    QTRY_COMPARE_WITH_TIMEOUT(statesOf(stateSpy),
+                              (QList<int>{ Vpn::Connecting, Vpn::Disconnected }), 5000);
+}
+
+void tst_OpenVpnProtocol::realOpenVpnConnectsAndDisconnects()
+{
+    const QString openvpn = OpenVpnPeer::program();
+    if (openvpn.isEmpty())
+        QFAIL("openvpn is not installed: run scripts/install-deps.sh");
+    OpenVpnPeer peer;
+    QVERIFY2(peer.start(), qPrintable(peer.errorString()));
+    m_service->setProgramExecutable(kOpenVpnProgram, openvpn);
+
+    // Lines OpenVPN would obey as root: a program to run, a plugin that does
+    // not exist (OpenVPN would refuse to start) and a log file that would
+    // take its output. None of them may reach it.
+    const QString logFile = m_dir->filePath(QStringLiteral("must-not-exist.log"));
+    const QString profile = peer.clientProfile(
+            { QStringLiteral("up /bin/false"), QStringLiteral("plugin\t/nonexistent/plugin.so"),
+              QStringLiteral("   log ") + logFile, QStringLiteral("--log-append ") + logFile,
+              QStringLiteral(" \t--plugin /nonexistent/other.so init") });
+
+    OpenVpnProtocol runner(configuration(profile));
+    QSignalSpy stateSpy(&runner, &VpnProtocol::connectionStateChanged);
+    QSignalSpy byteSpy(&runner, &VpnProtocol::bytesChanged);
+    QSignalSpy errorSpy(&runner, &VpnProtocol::protocolError);
+
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(runner.start(), ErrorCode::NoError);
+    QTRY_VERIFY2_WITH_TIMEOUT(runner.isConnected(), qPrintable(peer.serverLog()), 30000);
+    qInfo().noquote() << "start to CONNECTED against the loopback server:" << clock.elapsed()
+                      << "ms";
+    QCOMPARE(errorSpy.count(), 0);
+    QVERIFY(!QFile::exists(logFile));
+    // The client saw the machine's default gateway when it could find one.
+    qInfo().noquote() << "route gateway:" << runner.routeGateway();
+
+    // Traffic (the peers ping each other every second) is counted.
+    QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (const QList<QVariant> &args : byteSpy)
+                    if (args.at(0).toULongLong() > 0 && args.at(1).toULongLong() > 0)
+                        return true;
+                return false;
+            }(),
+            10000);
+
+    // A disconnect asks OpenVPN to exit, and it does.
+    const QString configPath = runner.configPath();
+    QVERIFY(commandLineRuns(configPath));
+    runner.stop();
+    QCOMPARE(runner.connectionState(), Vpn::Disconnected);
+    QTRY_VERIFY_WITH_TIMEOUT(!commandLineRuns(configPath), 10000);
+    QCOMPARE(statesOf(stateSpy).mid(0, 2), (QList<int>{ Vpn::Connecting, Vpn::Connected }));
+    QCOMPARE(statesOf(stateSpy).last(), int(Vpn::Disconnected));
+    QVERIFY(!QFile::exists(logFile));
+}
+
+QTEST_GUILESS_MAIN(tst_OpenVpnProtocol)
+#include "tst_openvpnprotocol.moc"

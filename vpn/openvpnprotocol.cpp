@@ -1,0 +1,413 @@
+#include "vpn/openvpnprotocol.h"
+
+#include "core/configkeys.h"
+#include "core/networkutilities.h"
+#include "core/protocolenum.h"
+#include "core/protocolutils.h"
+#include "core/utils.h"
+#include "vpn/ipcclient.h"
+#include "vpn/openvpnmanagementline.h"
+#include "vpn/openvpnprofilesanitizer.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QHostAddress>
+#include <QMetaEnum>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <QTextStream>
+#include <QThread>
+#include <QVariant>
+
+using corvane::ErrorCode;
+namespace configKey = corvane::configKey;
+
+namespace {
+
+// OpenVPN is privileged program 1 of the service.
+constexpr int kOpenVpnProgram = 1;
+constexpr int kPortTries = 100;
+
+QString configDataKey()
+{
+    return corvane::ProtocolUtils::key_proto_config_data(corvane::Proto::OpenVpn);
+}
+
+// "true"/"false" as the connection object writes it; a JSON boolean also counts.
+bool killSwitchEnabled(const QJsonObject &configuration)
+{
+    const QJsonValue value = configuration.value(configKey::killSwitchOption);
+    if (value.isBool())
+        return value.toBool();
+    return QVariant(value.toString()).toBool();
+}
+
+template <typename Enum> const char *enumName(Enum value)
+{
+    const char *name = QMetaEnum::fromType<Enum>().valueToKey(int(value));
+    return name ? name : "unknown";
+}
+
+} // namespace
+
+OpenVpnProtocol::OpenVpnProtocol(const QJsonObject &configuration, QObject *parent)
+    : VpnProtocol(configuration, parent)
+{
+    readOpenVpnConfiguration(configuration);
+    connect(&m_managementServer, &ManagementServer::readyRead, this,
+            &OpenVpnProtocol::onReadyReadDataFromManagementServer);
+}
+
+OpenVpnProtocol::~OpenVpnProtocol()
+{
+    stop();
+    // Gives the last command time to reach OpenVPN before the process handle goes.
+    QThread::msleep(200);
+    m_openVpnProcess.reset();
+    m_profileFile.reset();
+    m_profileDir.reset();
+}
+
+void OpenVpnProtocol::readOpenVpnConfiguration(const QJsonObject &configuration)
+{
+    if (!configuration.contains(configDataKey()))
+        return;
+    m_configData = configuration;
+    const QJsonObject openVpn = configuration.value(configDataKey()).toObject();
+
+    // OpenVPN runs as root: an imported profile must not run programs, load
+    // code or write files there. Only the program's own DNS script lines stay.
+    QStringList removed;
+    const QString profile = OpenVpnProfileSanitizer::sanitize(
+            openVpn.value(configKey::config).toString(),
+            OpenVpnProfileSanitizer::ownDnsScript(QCoreApplication::applicationDirPath()),
+            &removed);
+    if (!removed.isEmpty())
+        qWarning().noquote() << "OpenVpnProtocol: directives removed from the profile:"
+                             << removed.join(QStringLiteral(", "));
+
+    // The folder is made 0700 and the file 0600; a profile holds the client's key.
+    m_profileFile.reset();
+    m_profileDir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QLatin1Char('/') +
+                                                   QCoreApplication::applicationName() +
+                                                   QStringLiteral("-openvpn-XXXXXX"));
+    if (!m_profileDir->isValid()) {
+        qWarning().noquote() << "OpenVpnProtocol: no private folder for the profile:"
+                             << m_profileDir->errorString();
+        m_profileDir.reset();
+        return;
+    }
+    m_profileFile = std::make_unique<QTemporaryFile>(m_profileDir->filePath(
+            QCoreApplication::applicationName() + QStringLiteral("-XXXXXX.ovpn")));
+    if (!m_profileFile->open()) {
+        qWarning().noquote() << "OpenVpnProtocol: the profile cannot be written:"
+                             << m_profileFile->errorString();
+        m_profileFile.reset();
+        return;
+    }
+    const QByteArray bytes = profile.toUtf8();
+    const bool written = m_profileFile->write(bytes) == bytes.size() && m_profileFile->flush();
+    m_profileFile->close();
+    if (!written) {
+        // Half a profile is no profile: start() then reports it missing.
+        qWarning().noquote() << "OpenVpnProtocol: the profile cannot be written:"
+                             << m_profileFile->errorString();
+        m_profileFile.reset();
+        return;
+    }
+    m_configFileName = m_profileFile->fileName();
+    qDebug().noquote() << "Set config data" << m_configFileName;
+}
+
+QString OpenVpnProtocol::configPath() const
+{
+    return m_configFileName;
+}
+
+ErrorCode OpenVpnProtocol::prepare()
+{
+    return IpcClient::withInterface(
+            [](const QSharedPointer<IpcInterfaceReplica> &service) {
+                const auto taps =
+                        IpcClient::waitForReply(service->getTapList(), IpcClient::ReplyWait::Short);
+                if (!taps)
+                    return ErrorCode::InternalError;
+                if (!taps->isEmpty())
+                    return ErrorCode::NoError;
+                const auto installed = IpcClient::waitForReply(service->checkAndInstallDriver(),
+                                                               IpcClient::ReplyWait::Long);
+                return (installed && *installed) ? ErrorCode::NoError
+                                                 : ErrorCode::OpenVpnTapAdapterError;
+            },
+            ErrorCode::CorvaneServiceConnectionFailed);
+}
+
+ErrorCode OpenVpnProtocol::start()
+{
+    resetStopGuard();
+    cleanupResources();
+
+    if (m_configFileName.isEmpty() || !QFile::exists(m_configFileName)) {
+        setLastError(ErrorCode::OpenVpnConfigMissing);
+        return lastError();
+    }
+
+    bool exceptionRefused = false;
+    IpcClient::withInterface([&](const QSharedPointer<IpcInterfaceReplica> &service) {
+        const QString server =
+                NetworkUtilities::getIPAddress(m_configData.value(configKey::hostName).toString());
+        const auto allowed = IpcClient::waitForReply(service->addKillSwitchAllowedRange({ server }),
+                                                     IpcClient::ReplyWait::Short);
+        exceptionRefused = !allowed || !*allowed;
+    });
+    if (exceptionRefused)
+        return ErrorCode::CorvaneServiceConnectionFailed;
+
+    const unsigned int port = selectMgmtPort();
+    qDebug().noquote() << "OpenVpnProtocol::start mgmt port selected:" << port;
+
+    if (!m_managementServer.start(m_managementHost, port)) {
+        setLastError(ErrorCode::OpenVpnManagementServerError);
+        return lastError();
+    }
+
+    setConnectionState(Vpn::Connecting);
+
+    m_openVpnProcess = IpcClient::CreatePrivilegedProcess();
+    if (!m_openVpnProcess) {
+        setLastError(ErrorCode::CorvaneServiceConnectionFailed);
+        return ErrorCode::CorvaneServiceConnectionFailed;
+    }
+
+    const QStringList arguments = {
+        QStringLiteral("--config"), m_configFileName,      QStringLiteral("--management"),
+        m_managementHost,           QString::number(port), QStringLiteral("--management-client")
+    };
+    m_openVpnProcess->setProgram(kOpenVpnProgram);
+    m_openVpnProcess->setArguments(arguments);
+    qDebug().noquote() << arguments.join(QLatin1Char(' '));
+
+    connect(m_openVpnProcess.data(), &IpcProcessInterfaceReplica::errorOccurred,
+            [](QProcess::ProcessError error) {
+                qDebug().noquote() << "PrivilegedProcess errorOccurred" << enumName(error);
+            });
+    connect(m_openVpnProcess.data(), &IpcProcessInterfaceReplica::stateChanged,
+            [](QProcess::ProcessState state) {
+                qDebug().noquote() << "PrivilegedProcess stateChanged" << enumName(state);
+            });
+    connect(m_openVpnProcess.data(), &IpcProcessInterfaceReplica::finished, this,
+            [this](int, QProcess::ExitStatus) { setConnectionState(Vpn::Disconnected); });
+
+    m_openVpnProcess->start();
+    return ErrorCode::NoError;
+}
+
+void OpenVpnProtocol::stop()
+{
+    if (guardStop())
+        return;
+    qDebug().noquote() << "OpenVpnProtocol::stop()";
+
+    const Vpn::ConnectionState state = connectionState();
+    if (state == Vpn::Preparing || state == Vpn::Connecting || state == Vpn::Connected ||
+        state == Vpn::Reconnecting) {
+        setConnectionState(Vpn::Disconnecting);
+        cleanupResources();
+        setConnectionState(Vpn::Disconnected);
+        return;
+    }
+    cleanupResources();
+    if (connectionState() == Vpn::Disconnecting)
+        setConnectionState(Vpn::Disconnected);
+}
+
+void OpenVpnProtocol::sendInitialData()
+{
+    m_managementServer.writeCommand(QStringLiteral("state on"));
+    m_managementServer.writeCommand(QStringLiteral("log on"));
+}
+
+void OpenVpnProtocol::sendByteCount()
+{
+    m_managementServer.writeCommand(QStringLiteral("bytecount 1"));
+}
+
+bool OpenVpnProtocol::sendTermSignal()
+{
+    return m_managementServer.writeCommand(QStringLiteral("signal SIGTERM")) != 0;
+}
+
+void OpenVpnProtocol::sendManagementCommand(const QString &command)
+{
+    const QPointer<QTcpSocket> socket = m_managementServer.socket();
+    if (!socket)
+        return;
+    QTextStream stream(socket.data());
+    stream << command << Qt::endl;
+}
+
+void OpenVpnProtocol::onReadyReadDataFromManagementServer()
+{
+    // Only whole lines arrive here; one split across reads waits for its end.
+    for (QString raw = m_managementServer.readLine(); !raw.isNull();
+         raw = m_managementServer.readLine()) {
+        const OpenVpnManagementLine line = OpenVpnManagementLine::parse(raw);
+        // A blank line is skipped: ending the reading there would leave the
+        // lines behind it waiting for data that may never come.
+        if (line.text.isEmpty())
+            continue;
+
+        if (!line.text.contains(QLatin1String(">BYTECOUNT")))
+            qDebug().noquote() << line.text;
+
+        if (line.greeting) {
+            sendInitialData();
+        } else if (line.state != OpenVpnManagementLine::State::None) {
+            switch (line.state) {
+            case OpenVpnManagementLine::State::Connected:
+                sendByteCount();
+                stopTimeoutTimer();
+                setConnectionState(Vpn::Connected);
+                break;
+            case OpenVpnManagementLine::State::Disconnecting:
+                setConnectionState(Vpn::Disconnecting);
+                break;
+            case OpenVpnManagementLine::State::Reconnecting:
+                setConnectionState(Vpn::Reconnecting);
+                break;
+            case OpenVpnManagementLine::State::None:
+                break;
+            }
+            continue;
+        }
+
+        if (line.routeGatewayLine)
+            applyRouteGateway(line);
+        if (line.pushLine)
+            applyPushedAddresses(line);
+        if (line.fatal) {
+            emit protocolError(*line.fatal);
+            // The lines behind it are read when data next arrives.
+            return;
+        }
+        if (line.hasByteCount)
+            setBytesChanged(line.receivedBytes, line.sentBytes);
+    }
+}
+
+void OpenVpnProtocol::updateRouteGateway(const QString &line)
+{
+    applyRouteGateway(OpenVpnManagementLine::parse(line));
+}
+
+void OpenVpnProtocol::applyRouteGateway(const OpenVpnManagementLine &line)
+{
+    if (!line.routeGatewayLine)
+        return;
+    if (line.routeGateway)
+        m_routeGateway = *line.routeGateway;
+    else if (!line.text.contains(QLatin1String("net_route_v4_best_gw")))
+        return; // a ROUTE_GATEWAY line without an address says nothing
+    qDebug().noquote() << "Set VPN route gateway" << m_routeGateway;
+}
+
+void OpenVpnProtocol::updateVpnGateway(const QString &line)
+{
+    applyPushedAddresses(OpenVpnManagementLine::parse(line));
+}
+
+void OpenVpnProtocol::applyPushedAddresses(const OpenVpnManagementLine &line)
+{
+    if (!line.tunnelAddressPushed)
+        return;
+    if (line.localAddress && line.vpnGateway) {
+        m_vpnLocalAddress = *line.localAddress;
+        m_vpnGateway = *line.vpnGateway;
+    }
+
+    if (killSwitchEnabled(m_configData)) {
+        m_configData.insert(
+                configKey::vpnServer,
+                NetworkUtilities::getIPAddress(m_configData.value(configKey::hostName).toString()));
+        IpcClient::withInterface([&](const QSharedPointer<IpcInterfaceReplica> &service) {
+            const auto enabled = IpcClient::waitForReply(service->enableKillSwitch(m_configData, 0),
+                                                         IpcClient::ReplyWait::Short);
+            if (!enabled || !*enabled)
+                qWarning().noquote()
+                        << "OpenVpnProtocol::updateVpnGateway(): Failed to enable killswitch";
+        });
+    }
+    qDebug().noquote() << QStringLiteral("Set vpn local address %1, gw %2")
+                                  .arg(m_vpnLocalAddress, m_vpnGateway);
+}
+
+void OpenVpnProtocol::cleanupResources()
+{
+    if (m_openVpnProcess || openVpnProcessIsRunning()) {
+        if (!sendTermSignal())
+            killOpenVpnProcess();
+        QThread::msleep(10);
+    }
+    m_managementServer.stop();
+
+    IpcClient::withInterface(
+            [](const QSharedPointer<IpcInterfaceReplica> &service) {
+                const auto disabled = IpcClient::waitForReply(service->disableKillSwitch(),
+                                                              IpcClient::ReplyWait::Short);
+                if (!disabled || !*disabled)
+                    qWarning().noquote()
+                            << "OpenVpnProtocol::cleanupResources(): Failed to disable killswitch";
+            });
+}
+
+void OpenVpnProtocol::killOpenVpnProcess()
+{
+    if (m_openVpnProcess)
+        m_openVpnProcess->close();
+}
+
+bool OpenVpnProtocol::openVpnProcessIsRunning() const
+{
+    return Utils::processIsRunning(QStringLiteral("openvpn"), false);
+}
+
+bool OpenVpnProtocol::managementPortIsFree(unsigned int port) const
+{
+    QTcpServer probe;
+    return probe.listen(QHostAddress::LocalHost, quint16(port));
+}
+
+unsigned int OpenVpnProtocol::selectMgmtPort()
+{
+    for (int attempt = 0; attempt < kPortTries; ++attempt) {
+        const quint32 r = QRandomGenerator::global()->generate();
+        const auto port = static_cast<unsigned int>(r * 49999.0 / 4294967295.0 + 15001.0);
+        if (managementPortIsFree(port))
+            return port;
+    }
+    return m_managementPort;
+}
+
+void OpenVpnProtocol::disconnectFromManagementServer()
+{
+    m_managementServer.stop();
+}
+
+QString OpenVpnProtocol::defaultConfigPath()
+{
+    const QString path = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+            QStringLiteral("/config");
+    Utils::initializePath(path);
+    return path;
+}
+
+QString OpenVpnProtocol::defaultConfigFileName()
+{
+    return defaultConfigPath() + QStringLiteral("/%1.ovpn").arg(QStringLiteral("VadevodIVE"));
+}
