@@ -1,0 +1,176 @@
+#include "ipcclient.h"
+
+#include "vpn/peercheckedlocalclientio.h"
+
+#include <QCoreApplication>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QThreadStorage>
+
+#include <atomic>
+
+namespace {
+
+// The service's fixed address: the socket "/tmp/local:VadevodIveIpcInterface";
+// process n listens on the same path followed by "_n".
+constexpr auto kServiceName = "local:VadevodIveIpcInterface";
+constexpr int kServiceWaitMs = 1000;
+constexpr int kShortReplyWaitMs = 1000;
+constexpr int kLongReplyWaitMs = 30000;
+
+std::atomic<int> serviceWait { kServiceWaitMs };
+std::atomic<int> shortReplyWait { kShortReplyWaitMs };
+std::atomic<int> longReplyWait { kLongReplyWaitMs };
+
+QMutex socketPathMutex;
+QString socketPathOverride;
+
+// One client per thread; QThreadStorage deletes it when its thread ends (for
+// the main thread, when the application object goes).
+QThreadStorage<IpcClient *> clients;
+
+// A node URL on the peer-checked transport for a socket path.
+QUrl checkedUrl(const QString &socketPath)
+{
+    QUrl url;
+    url.setScheme(PeerCheckedLocalClientIo::scheme());
+    url.setPath(socketPath);
+    return url;
+}
+
+} // namespace
+
+IpcClient::IpcClient() : m_node(std::make_unique<QRemoteObjectNode>())
+{
+    PeerCheckedLocalClientIo::registerScheme();
+    // Returns at once whether or not the service listens; the node keeps trying.
+    m_node->connectToNode(checkedUrl(serviceSocketPath()));
+    m_interface.reset(m_node->acquire<IpcInterfaceReplica>());
+}
+
+IpcClient::~IpcClient()
+{
+    m_interface.reset();
+    m_node.reset();
+    // The node closes its connections with deleteLater(); at the end of a thread
+    // no event loop runs again, so they are deleted here or never.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+IpcClient *IpcClient::Instance()
+{
+    if (!clients.hasLocalData())
+        clients.setLocalData(new IpcClient);
+    return clients.localData();
+}
+
+QSharedPointer<IpcInterfaceReplica> IpcClient::availableInterface()
+{
+    const QSharedPointer<IpcInterfaceReplica> replica = Instance()->m_interface;
+    if (!replica || !replica->waitForSource(serviceWaitMs()) || !replica->isReplicaValid())
+        return {};
+    return replica;
+}
+
+QSharedPointer<IpcInterfaceReplica> IpcClient::Interface()
+{
+    const QSharedPointer<IpcInterfaceReplica> replica = Instance()->m_interface;
+    if (!replica) {
+        qCritical().noquote() << "IpcClient::Interface(): Failed to acquire replica";
+        return {};
+    }
+    if (!replica->waitForSource(serviceWaitMs())) {
+        qCritical().noquote() << "IpcClient::Interface(): Failed to initialize replica";
+        return {};
+    }
+    if (!replica->isReplicaValid())
+        qWarning().noquote() << "IpcClient::Interface(): Replica is invalid";
+    return replica;
+}
+
+QSharedPointer<IpcProcessInterfaceReplica> IpcClient::CreatePrivilegedProcess()
+{
+    const QSharedPointer<IpcInterfaceReplica> service = availableInterface();
+    if (!service)
+        return {};
+
+    const std::optional<int> number =
+            waitForReply(service->createPrivilegedProcess(), ReplyWait::Long);
+    if (!number) {
+        qCritical().noquote() << "Failed to create privileged process";
+        return {};
+    }
+
+    auto *node = new QRemoteObjectNode;
+    node->connectToNode(checkedUrl(processSocketPath(*number)));
+    // Wrapped at once, so every later failure frees both.
+    QSharedPointer<IpcProcessInterfaceReplica> process(
+            node->acquire<IpcProcessInterfaceReplica>(),
+            [node](IpcProcessInterfaceReplica *replica) {
+                delete replica;
+                node->deleteLater();
+            });
+
+    if (!process->waitForSource(processNodeWaitMs())) {
+        qCritical().noquote() << "IpcClient::CreatePrivilegedProcess(): Failed to initialize replica";
+        return {};
+    }
+    if (!process->isReplicaValid()) {
+        qCritical().noquote() << "IpcClient::CreatePrivilegedProcess(): Replica is invalid";
+        return {};
+    }
+    return process;
+}
+
+QString IpcClient::serviceSocketPath()
+{
+    {
+        QMutexLocker lock(&socketPathMutex);
+        if (!socketPathOverride.isEmpty())
+            return socketPathOverride;
+    }
+    return QStringLiteral("/tmp/%1").arg(QLatin1String(kServiceName));
+}
+
+QString IpcClient::processSocketPath(int number)
+{
+    return QStringLiteral("%1_%2").arg(serviceSocketPath()).arg(number);
+}
+
+QUrl IpcClient::serviceUrl()
+{
+    return QUrl(QStringLiteral("local:") + serviceSocketPath());
+}
+
+QUrl IpcClient::processUrl(int number)
+{
+    return QUrl(QStringLiteral("local:") + processSocketPath(number));
+}
+
+int IpcClient::serviceWaitMs()
+{
+    return serviceWait.load();
+}
+
+int IpcClient::replyWaitMs(ReplyWait wait)
+{
+    return wait == ReplyWait::Short ? shortReplyWait.load() : longReplyWait.load();
+}
+
+int IpcClient::processNodeWaitMs()
+{
+    return longReplyWait.load();
+}
+
+void IpcClient::setServiceSocketPathForTesting(const QString &path)
+{
+    QMutexLocker lock(&socketPathMutex);
+    socketPathOverride = path;
+}
+
+void IpcClient::setWaitsForTesting(int serviceMs, int shortReplyMs, int longReplyMs)
+{
+    serviceWait.store(serviceMs < 0 ? kServiceWaitMs : serviceMs);
+    shortReplyWait.store(shortReplyMs < 0 ? kShortReplyWaitMs : shortReplyMs);
+    longReplyWait.store(longReplyMs < 0 ? kLongReplyWaitMs : longReplyMs);
+}
