@@ -246,4 +246,9 @@ inline constexpr QLatin1String defaultPort("38080");
 inline constexpr QLatin1String proxyConfigPath("/usr/local/3proxy/conf/3proxy.cfg");
 } // namespace socks5Proxy
 
+namespace dns {
+// Fixed address of the DNS container on a self-hosted server's container network.
+inline constexpr QLatin1String corvaneDnsIp("172.29.172.254");
+} // namespace dns
+
 } // namespace corvane::protocols
