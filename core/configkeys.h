@@ -106,11 +106,7 @@ inline QStringList cwgProtocolKeys()
     };
 }
 
-<<<<<<< HEAD
 // Stored Xray settings (the shared keys above serve them too).
-=======
-// Stored Xray settings.
->>>>>>> issue-8
 inline constexpr QLatin1String xraySettingsVersion("xray_settings_version");
 inline constexpr QLatin1String xraySecurity("xray_security");
 inline constexpr QLatin1String xrayFlow("xray_flow");
@@ -168,8 +164,6 @@ inline constexpr QLatin1String mkcpDownlinkCapacity("mkcp_downlink_capacity");
 inline constexpr QLatin1String mkcpCwndMultiplier("mkcp_cwnd_multiplier");
 inline constexpr QLatin1String mkcpMaxSendingWindow("mkcp_max_sending_window");
 inline constexpr QLatin1String localPort("local_port");
-<<<<<<< HEAD
-=======
 
 // Server entries.
 inline constexpr QLatin1String description("description");
@@ -179,6 +173,5 @@ inline constexpr QLatin1String dns2("dns2");
 inline constexpr QLatin1String name("name");
 inline constexpr QLatin1String nameOverriddenByUser("nameOverriddenByUser");
 inline constexpr QLatin1String crc("crc");
->>>>>>> issue-8
 
 } // namespace corvane::configKey

@@ -16,11 +16,8 @@ packages=(
     # real peers and tools used by the tests
     openssl coreutils procps iproute2 clang-format
     wireguard-tools
-<<<<<<< HEAD
     # Python's ipaddress module answers the address-range tests
     python3
-=======
->>>>>>> issue-8
     v2ray curl
 )
 
