@@ -36,6 +36,9 @@ bool isIpv4Address(const QString &text)
 {
     if (text.count(QLatin1Char('.')) != 3)
         return false;
+    // QHostAddress trims white space, but the text is used as it stands.
+    if (text.trimmed() != text)
+        return false;
     return QHostAddress(text).protocol() == QAbstractSocket::IPv4Protocol;
 }
 

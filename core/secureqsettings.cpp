@@ -68,7 +68,10 @@ SecureQSettings::SecureQSettings(const QString &organization, const QString &app
                      QStringLiteral("Conf/proxyUrls/cgw_state")}),
       backupPrefixes({QStringLiteral("Conf/"), QStringLiteral("Servers/")}),
       excludedPrefixes(
-          {QStringLiteral("Conf/installationUuid"), QStringLiteral("Conf/proxyUrls/")}),
+          {QStringLiteral("Conf/installationUuid"), QStringLiteral("Conf/proxyUrls/"),
+           // A backup from elsewhere must never redirect gateway requests.
+           QStringLiteral("Conf/devGatewayEnv"), QStringLiteral("Conf/devGatewayEndpoint"),
+           QStringLiteral("Conf/devGatewayPublicKey"), QStringLiteral("Conf/devGatewayProxyStorages")}),
       encryptedDataPrefix(QByteArrayLiteral("EncData")),
       keychain(std::make_shared<QtKeychainAccess>()), keychainReadWaitMs(defaultKeychainReadWaitMs),
       keychainWriteWaitMs(defaultKeychainWriteWaitMs)

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace corvane {
+
+// Where the hosted service's API gateway is and how to reach it: what a
+// gateway client is built from before each request.
+struct GatewayEnvironment
+{
+    // Base URL of the gateway, ending with "/"; request paths are relative to it.
+    QString gatewayEndpoint;
+    // The gateway's RSA public key as PEM text; empty means no key.
+    QByteArray publicKeyPem;
+    // Base URLs of the storage buckets that list relay proxies, joined by ", ".
+    QString s3PrimaryEndpoints;
+    QString s3FallbackEndpoints;
+    bool isDevEnvironment = false;
+
+    bool operator==(const GatewayEnvironment &) const = default;
+};
+
+} // namespace corvane

@@ -1,0 +1,673 @@
+#include "settings/secureappsettingsrepository.h"
+
+#include "core/secureqsettings.h"
+#include "settings/gatewaybuildconfig.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QMutexLocker>
+#include <QSet>
+#include <QUuid>
+
+using namespace corvane;
+
+namespace {
+
+// The fallback DNS pair: the two addresses of one public resolver.
+const QString defaultPrimaryDns = QStringLiteral("1.1.1.1");
+const QString defaultSecondaryDns = QStringLiteral("1.0.0.1");
+constexpr int defaultLocalProxyPort = 10808;
+
+const QString keyAppLanguage = QStringLiteral("Conf/appLanguage");
+const QString keyUseCorvaneDns = QStringLiteral("Conf/useCorvaneDns");
+const QString keyAllowedDnsServers = QStringLiteral("Conf/allowedDnsServers");
+const QString keyPrimaryDns = QStringLiteral("Conf/primaryDns");
+const QString keySecondaryDns = QStringLiteral("Conf/secondaryDns");
+const QString keyRouteMode = QStringLiteral("Conf/routeMode");
+const QString keySitesSplitTunneling = QStringLiteral("Conf/sitesSplitTunnelingEnabled");
+const QString keyAppsRouteMode = QStringLiteral("Conf/appsRouteMode");
+const QString keyAppsSplitTunneling = QStringLiteral("Conf/appsSplitTunnelingEnabled");
+const QString keyDevGatewayEndpoint = QStringLiteral("Conf/devGatewayEndpoint");
+const QString keyDevGatewayProxyStorages = QStringLiteral("Conf/devGatewayProxyStorages");
+const QString keyDevGatewayPublicKey = QStringLiteral("Conf/devGatewayPublicKey");
+const QString keyDevGatewayEnv = QStringLiteral("Conf/devGatewayEnv");
+const QString keyKillSwitch = QStringLiteral("Conf/killSwitchEnabled");
+const QString keyStrictKillSwitch = QStringLiteral("Conf/strictKillSwitchEnabled");
+const QString keyAutoConnect = QStringLiteral("Conf/autoConnect");
+const QString keyStartMinimized = QStringLiteral("Conf/startMinimized");
+const QString keyScreenshots = QStringLiteral("Conf/screenshotsEnabled");
+const QString keyNewsNotifications = QStringLiteral("Conf/newsNotifications");
+const QString keyAutoUpdateCheck = QStringLiteral("Conf/autoUpdateCheck");
+const QString keySaveLogs = QStringLiteral("Conf/saveLogs");
+const QString keyLogEnableDate = QStringLiteral("Conf/logEnableDate");
+const QString keyInstallationUuid = QStringLiteral("Conf/installationUuid");
+const QString keyReadNewsIds = QStringLiteral("News/readIds");
+const QString keyHomeAdLabelVisible = QStringLiteral("Conf/homeAdLabelVisible");
+const QString keyXraySavedConfigs = QStringLiteral("Xray/savedConfigs");
+const QString keyLocalProxyOwnerId = QStringLiteral("Conf/localProxyOwnerId");
+const QString keyLocalProxyPort = QStringLiteral("Conf/localProxyPort");
+const QString keyLocalProxyPortUserDefined = QStringLiteral("Conf/localProxyPortUserDefined");
+const QString keyCountryListSortModePrefix = QStringLiteral("Conf/countryListSortMode/");
+const QString keyFavoriteLocations = QStringLiteral("Conf/favoriteLocations");
+const QString keyProxyUrlsPrefix = QStringLiteral("Conf/proxyUrls/");
+
+const QString appNameKey = QStringLiteral("appName");
+const QString packageNameKey = QStringLiteral("packageName");
+const QString appPathKey = QStringLiteral("appPath");
+
+QString sitesKey(RouteMode mode)
+{
+    switch (mode) {
+    case route_mode_ns::VpnOnlyForwardSites:
+        return QStringLiteral("Conf/ForwardSites");
+    case route_mode_ns::VpnAllExceptSites:
+        return QStringLiteral("Conf/ExceptSites");
+    case route_mode_ns::VpnAllSites:
+    default:
+        return QStringLiteral("Conf/AllSites");
+    }
+}
+
+QString appsKey(AppsRouteMode mode)
+{
+    switch (mode) {
+    case apps_route_mode_ns::VpnOnlyForwardApps:
+        return QStringLiteral("Conf/ForwardApps");
+    case apps_route_mode_ns::VpnAllExceptApps:
+        return QStringLiteral("Conf/ExceptApps");
+    case apps_route_mode_ns::VpnAllApps:
+    default:
+        return QStringLiteral("Conf/AllApps");
+    }
+}
+
+// Empty texts and later duplicates dropped; first occurrences keep their order.
+QStringList cleaned(const QStringList &list)
+{
+    QStringList out;
+    QSet<QString> seen;
+    for (const QString &item : list) {
+        if (item.isEmpty() || seen.contains(item))
+            continue;
+        seen.insert(item);
+        out.append(item);
+    }
+    return out;
+}
+
+// Appends each non-empty address not yet listed; true when one was appended.
+bool appendNewAddresses(QStringList &list, const QStringList &addresses)
+{
+    bool appended = false;
+    for (const QString &ip : addresses) {
+        if (ip.isEmpty() || list.contains(ip, Qt::CaseSensitive))
+            continue;
+        list.append(ip);
+        appended = true;
+    }
+    return appended;
+}
+
+QJsonArray toJsonArray(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QJsonArray)
+        return value.toJsonArray();
+    // A list read back from a restored backup arrives as a variant list.
+    if (value.typeId() == QMetaType::QVariantList)
+        return QJsonArray::fromVariantList(value.toList());
+    return {};
+}
+
+QByteArray decodeKey(const QByteArray &base64)
+{
+    // Lenient on purpose: characters outside the alphabet are skipped.
+    return QByteArray::fromBase64(base64);
+}
+
+} // namespace
+
+SecureAppSettingsRepository::SecureAppSettingsRepository(SecureQSettings *settings, QObject *parent)
+    : QObject(parent), m_settings(settings)
+{
+}
+
+QVariant SecureAppSettingsRepository::value(const QString &key, const QVariant &defaultValue) const
+{
+    return m_settings->value(key, defaultValue);
+}
+
+void SecureAppSettingsRepository::setValue(const QString &key, const QVariant &value)
+{
+    m_settings->setValue(key, value);
+}
+
+QLocale SecureAppSettingsRepository::getAppLanguage() const
+{
+    return QLocale(value(keyAppLanguage, QLocale::system().name()).toString());
+}
+
+void SecureAppSettingsRepository::setAppLanguage(const QLocale &locale)
+{
+    setValue(keyAppLanguage, locale.name());
+    emit appLanguageChanged(locale);
+}
+
+bool SecureAppSettingsRepository::useCorvaneDns() const
+{
+    return value(keyUseCorvaneDns, true).toBool();
+}
+
+void SecureAppSettingsRepository::setUseCorvaneDns(bool enabled)
+{
+    setValue(keyUseCorvaneDns, enabled);
+    emit useCorvaneDnsChanged(enabled);
+}
+
+QStringList SecureAppSettingsRepository::getAllowedDnsServers() const
+{
+    return value(keyAllowedDnsServers).toStringList();
+}
+
+void SecureAppSettingsRepository::setAllowedDnsServers(const QStringList &servers)
+{
+    setValue(keyAllowedDnsServers, servers);
+    emit allowedDnsServersChanged(servers);
+}
+
+QString SecureAppSettingsRepository::primaryDns() const
+{
+    return value(keyPrimaryDns, defaultPrimaryDns).toString();
+}
+
+void SecureAppSettingsRepository::setPrimaryDns(const QString &dns)
+{
+    setValue(keyPrimaryDns, dns);
+}
+
+QString SecureAppSettingsRepository::secondaryDns() const
+{
+    return value(keySecondaryDns, defaultSecondaryDns).toString();
+}
+
+void SecureAppSettingsRepository::setSecondaryDns(const QString &dns)
+{
+    setValue(keySecondaryDns, dns);
+}
+
+RouteMode SecureAppSettingsRepository::routeMode() const
+{
+    // A number outside the enumeration (a hand-edited file) reads as the default.
+    const int mode = value(keyRouteMode, int(route_mode_ns::VpnAllSites)).toInt();
+    if (mode < route_mode_ns::VpnAllSites || mode > route_mode_ns::VpnAllExceptSites)
+        return route_mode_ns::VpnAllSites;
+    return static_cast<RouteMode>(mode);
+}
+
+void SecureAppSettingsRepository::setRouteMode(RouteMode mode)
+{
+    setValue(keyRouteMode, int(mode));
+    emit routeModeChanged(mode);
+}
+
+bool SecureAppSettingsRepository::isSitesSplitTunnelingEnabled() const
+{
+    return value(keySitesSplitTunneling, false).toBool();
+}
+
+void SecureAppSettingsRepository::setSitesSplitTunnelingEnabled(bool enabled)
+{
+    setValue(keySitesSplitTunneling, enabled);
+    emit sitesSplitTunnelingEnabledChanged(enabled);
+}
+
+AppsRouteMode SecureAppSettingsRepository::appsRouteMode() const
+{
+    const int mode = value(keyAppsRouteMode, int(apps_route_mode_ns::VpnAllApps)).toInt();
+    if (mode < apps_route_mode_ns::VpnAllApps || mode > apps_route_mode_ns::VpnAllExceptApps)
+        return apps_route_mode_ns::VpnAllApps;
+    return static_cast<AppsRouteMode>(mode);
+}
+
+void SecureAppSettingsRepository::setAppsRouteMode(AppsRouteMode mode)
+{
+    setValue(keyAppsRouteMode, int(mode));
+    emit appsRouteModeChanged(mode);
+}
+
+bool SecureAppSettingsRepository::isAppsSplitTunnelingEnabled() const
+{
+    return value(keyAppsSplitTunneling, false).toBool();
+}
+
+void SecureAppSettingsRepository::setAppsSplitTunnelingEnabled(bool enabled)
+{
+    setValue(keyAppsSplitTunneling, enabled);
+    emit appsSplitTunnelingEnabledChanged(enabled);
+}
+
+QString SecureAppSettingsRepository::devGatewayEndpoint() const
+{
+    return value(keyDevGatewayEndpoint, QString()).toString();
+}
+
+QString SecureAppSettingsRepository::devGatewayProxyStorages() const
+{
+    return value(keyDevGatewayProxyStorages, QString()).toString();
+}
+
+QString SecureAppSettingsRepository::devGatewayPublicKey() const
+{
+    return value(keyDevGatewayPublicKey, QString()).toString();
+}
+
+void SecureAppSettingsRepository::setDevGatewayConfig(const QString &endpoint,
+                                                      const QString &proxyStorages,
+                                                      const QString &publicKey)
+{
+    setValue(keyDevGatewayEndpoint, endpoint);
+    setValue(keyDevGatewayProxyStorages, proxyStorages);
+    setValue(keyDevGatewayPublicKey, publicKey);
+}
+
+bool SecureAppSettingsRepository::isDevGatewayEnv() const
+{
+    return value(keyDevGatewayEnv, false).toBool();
+}
+
+void SecureAppSettingsRepository::toggleDevGatewayEnv(bool enabled)
+{
+    setValue(keyDevGatewayEnv, enabled);
+}
+
+bool SecureAppSettingsRepository::isKillSwitchEnabled() const
+{
+    return value(keyKillSwitch, true).toBool();
+}
+
+void SecureAppSettingsRepository::setKillSwitchEnabled(bool enabled)
+{
+    setValue(keyKillSwitch, enabled);
+}
+
+bool SecureAppSettingsRepository::isStrictKillSwitchEnabled() const
+{
+    return value(keyStrictKillSwitch, false).toBool();
+}
+
+void SecureAppSettingsRepository::setStrictKillSwitchEnabled(bool enabled)
+{
+    setValue(keyStrictKillSwitch, enabled);
+}
+
+bool SecureAppSettingsRepository::isAutoConnect() const
+{
+    return value(keyAutoConnect, false).toBool();
+}
+
+void SecureAppSettingsRepository::setAutoConnect(bool enabled)
+{
+    setValue(keyAutoConnect, enabled);
+}
+
+bool SecureAppSettingsRepository::isStartMinimized() const
+{
+    return value(keyStartMinimized, false).toBool();
+}
+
+void SecureAppSettingsRepository::setStartMinimized(bool enabled)
+{
+    setValue(keyStartMinimized, enabled);
+}
+
+bool SecureAppSettingsRepository::isScreenshotsEnabled() const
+{
+    return value(keyScreenshots, true).toBool();
+}
+
+void SecureAppSettingsRepository::setScreenshotsEnabled(bool enabled)
+{
+    setValue(keyScreenshots, enabled);
+    emit screenshotsEnabledChanged(enabled);
+}
+
+bool SecureAppSettingsRepository::isNewsNotifications() const
+{
+    return value(keyNewsNotifications, true).toBool();
+}
+
+void SecureAppSettingsRepository::setNewsNotifications(bool enabled)
+{
+    setValue(keyNewsNotifications, enabled);
+}
+
+bool SecureAppSettingsRepository::isAutoUpdateCheckEnabled() const
+{
+    return value(keyAutoUpdateCheck, true).toBool();
+}
+
+void SecureAppSettingsRepository::setAutoUpdateCheckEnabled(bool enabled)
+{
+    setValue(keyAutoUpdateCheck, enabled);
+}
+
+bool SecureAppSettingsRepository::isSaveLogs() const
+{
+    return value(keySaveLogs, false).toBool();
+}
+
+void SecureAppSettingsRepository::setSaveLogs(bool enabled)
+{
+    setValue(keySaveLogs, enabled);
+    emit saveLogsChanged(enabled);
+}
+
+QDateTime SecureAppSettingsRepository::getLogEnableDate() const
+{
+    return value(keyLogEnableDate, QDateTime()).toDateTime();
+}
+
+void SecureAppSettingsRepository::setLogEnableDate(const QDateTime &date)
+{
+    setValue(keyLogEnableDate, date);
+}
+
+QString SecureAppSettingsRepository::getInstallationUuid(bool createIfMissing) const
+{
+    // Writing from a const getter is the one exception to read-only getters:
+    // the id comes into being with its first use.
+    auto *self = const_cast<SecureAppSettingsRepository *>(this);
+    QString uuid = value(keyInstallationUuid, QString()).toString();
+    if (createIfMissing && uuid.isEmpty()) {
+        uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        self->setValue(keyInstallationUuid, uuid);
+        return uuid;
+    }
+    if (uuid.contains(QLatin1Char('{')) && uuid.contains(QLatin1Char('}'))) {
+        uuid = uuid.mid(1, uuid.size() - 2);
+        self->setValue(keyInstallationUuid, uuid);
+    }
+    return uuid;
+}
+
+void SecureAppSettingsRepository::setInstallationUuid(const QString &uuid)
+{
+    setValue(keyInstallationUuid, uuid);
+}
+
+QStringList SecureAppSettingsRepository::getReadNewsIds() const
+{
+    return value(keyReadNewsIds).toStringList();
+}
+
+void SecureAppSettingsRepository::setReadNewsIds(const QStringList &ids)
+{
+    setValue(keyReadNewsIds, ids);
+}
+
+bool SecureAppSettingsRepository::isHomeAdLabelVisible() const
+{
+    return value(keyHomeAdLabelVisible, true).toBool();
+}
+
+void SecureAppSettingsRepository::disableHomeAdLabel()
+{
+    setValue(keyHomeAdLabelVisible, false);
+}
+
+QByteArray SecureAppSettingsRepository::xraySavedConfigs() const
+{
+    return value(keyXraySavedConfigs, QByteArray()).toByteArray();
+}
+
+void SecureAppSettingsRepository::setXraySavedConfigs(const QByteArray &configs)
+{
+    setValue(keyXraySavedConfigs, configs);
+}
+
+QString SecureAppSettingsRepository::localProxyOwnerId() const
+{
+    return value(keyLocalProxyOwnerId, QString()).toString();
+}
+
+void SecureAppSettingsRepository::setLocalProxyOwnerId(const QString &serverId)
+{
+    setValue(keyLocalProxyOwnerId, serverId);
+}
+
+quint16 SecureAppSettingsRepository::localProxyPort() const
+{
+    // A number that is no port (a hand-edited file) reads as 0, the
+    // conversion's empty value, rather than wrapping into some other port.
+    bool ok = false;
+    const qlonglong port = value(keyLocalProxyPort, defaultLocalProxyPort).toLongLong(&ok);
+    if (!ok || port < 0 || port > 65535)
+        return 0;
+    return quint16(port);
+}
+
+void SecureAppSettingsRepository::setLocalProxyPort(quint16 port)
+{
+    setValue(keyLocalProxyPort, int(port));
+}
+
+bool SecureAppSettingsRepository::isLocalProxyPortUserDefined() const
+{
+    return value(keyLocalProxyPortUserDefined, false).toBool();
+}
+
+void SecureAppSettingsRepository::setLocalProxyPortUserDefined(bool userDefined)
+{
+    setValue(keyLocalProxyPortUserDefined, userDefined);
+}
+
+int SecureAppSettingsRepository::countryListSortMode(const QString &listId) const
+{
+    return value(keyCountryListSortModePrefix + listId, 0).toInt();
+}
+
+void SecureAppSettingsRepository::setCountryListSortMode(const QString &listId, int mode)
+{
+    setValue(keyCountryListSortModePrefix + listId, mode);
+}
+
+void SecureAppSettingsRepository::clearSettings()
+{
+    const QString uuid = getInstallationUuid(false);
+    m_settings->clearSettings();
+    setValue(keyInstallationUuid, uuid);
+    emit settingsCleared();
+}
+
+QByteArray SecureAppSettingsRepository::backupAppConfig() const
+{
+    return m_settings->backupAppConfig();
+}
+
+bool SecureAppSettingsRepository::restoreAppConfig(const QByteArray &data)
+{
+    return m_settings->restoreAppConfig(data);
+}
+
+QVariantMap SecureAppSettingsRepository::vpnSites(RouteMode mode) const
+{
+    return value(sitesKey(mode)).toMap();
+}
+
+void SecureAppSettingsRepository::setVpnSites(RouteMode mode, const QVariantMap &sites)
+{
+    QMutexLocker locker(&m_listsMutex);
+    setValue(sitesKey(mode), sites);
+}
+
+bool SecureAppSettingsRepository::addVpnSite(RouteMode mode, const QString &site,
+                                             const QStringList &ips)
+{
+    {
+        QMutexLocker locker(&m_listsMutex);
+        QVariantMap sites = vpnSites(mode);
+        const bool present = sites.contains(site);
+        if (present && ips.isEmpty())
+            return false;
+
+        QStringList list = siteIpList(sites.value(site));
+        const bool appended = appendNewAddresses(list, ips);
+        if (present && !appended)
+            return false;
+        sites.insert(site, list);
+        setValue(sitesKey(mode), sites);
+    }
+    emit sitesChanged(mode);
+    return true;
+}
+
+void SecureAppSettingsRepository::addVpnSites(RouteMode mode,
+                                              const QMap<QString, QStringList> &newSites)
+{
+    {
+        QMutexLocker locker(&m_listsMutex);
+        QVariantMap sites = vpnSites(mode);
+        for (auto it = newSites.cbegin(); it != newSites.cend(); ++it) {
+            QStringList list = siteIpList(sites.value(it.key()));
+            appendNewAddresses(list, it.value());
+            sites.insert(it.key(), list);
+        }
+        setValue(sitesKey(mode), sites);
+    }
+    emit sitesChanged(mode);
+}
+
+void SecureAppSettingsRepository::removeVpnSite(RouteMode mode, const QString &site)
+{
+    {
+        QMutexLocker locker(&m_listsMutex);
+        QVariantMap sites = vpnSites(mode);
+        if (!sites.contains(site))
+            return;
+        sites.remove(site);
+        setValue(sitesKey(mode), sites);
+    }
+    emit sitesChanged(mode);
+}
+
+void SecureAppSettingsRepository::removeAllVpnSites(RouteMode mode)
+{
+    {
+        QMutexLocker locker(&m_listsMutex);
+        setValue(sitesKey(mode), QVariantMap());
+    }
+    emit sitesChanged(mode);
+}
+
+QStringList SecureAppSettingsRepository::siteIpList(const QVariant &value)
+{
+    return cleaned(value.toStringList());
+}
+
+QList<InstalledAppInfo> SecureAppSettingsRepository::vpnApps(AppsRouteMode mode) const
+{
+    QList<InstalledAppInfo> apps;
+    const QJsonArray array = toJsonArray(value(appsKey(mode)));
+    apps.reserve(array.size());
+    for (const QJsonValue &item : array) {
+        const QJsonObject app = item.toObject();
+        apps.append({ app.value(appNameKey).toString(), app.value(packageNameKey).toString(),
+                      app.value(appPathKey).toString() });
+    }
+    return apps;
+}
+
+void SecureAppSettingsRepository::setVpnApps(AppsRouteMode mode,
+                                             const QList<InstalledAppInfo> &apps)
+{
+    QJsonArray array;
+    for (const InstalledAppInfo &app : apps) {
+        array.append(QJsonObject{ { appNameKey, app.appName },
+                                  { packageNameKey, app.packageName },
+                                  { appPathKey, app.appPath } });
+    }
+    setValue(appsKey(mode), array);
+    emit appsChanged(mode);
+}
+
+QStringList SecureAppSettingsRepository::favoriteLocations(const QString &serverId) const
+{
+    const QVariant stored = value(keyFavoriteLocations);
+    if (stored.typeId() != QMetaType::QVariantMap)
+        return {};
+    QStringList ids = cleaned(stored.toMap().value(serverId).toStringList());
+    ids.sort(Qt::CaseSensitive);
+    return ids;
+}
+
+void SecureAppSettingsRepository::setFavoriteLocations(const QString &serverId,
+                                                       const QStringList &locationIds)
+{
+    if (serverId.isEmpty())
+        return;
+    QMutexLocker locker(&m_listsMutex);
+    QVariantMap favourites = value(keyFavoriteLocations).toMap();
+    if (locationIds.isEmpty())
+        favourites.remove(serverId);
+    else
+        favourites.insert(serverId, locationIds);
+    setValue(keyFavoriteLocations, favourites);
+}
+
+void SecureAppSettingsRepository::removeFavoriteLocations(const QString &serverId)
+{
+    QMutexLocker locker(&m_listsMutex);
+    QVariantMap favourites = value(keyFavoriteLocations).toMap();
+    if (favourites.remove(serverId) == 0)
+        return;
+    setValue(keyFavoriteLocations, favourites);
+}
+
+void SecureAppSettingsRepository::migrateLegacyFavoriteLocations(const QStringList &serverIds)
+{
+    QMutexLocker locker(&m_listsMutex);
+    const QVariant stored = value(keyFavoriteLocations);
+    const int type = stored.typeId();
+    if (type != QMetaType::QVariantList && type != QMetaType::QString &&
+        type != QMetaType::QStringList)
+        return;
+
+    const QStringList legacy = cleaned(stored.toStringList());
+    QVariantMap favourites;
+    if (!legacy.isEmpty()) {
+        for (const QString &id : serverIds)
+            favourites.insert(id, legacy);
+    }
+    setValue(keyFavoriteLocations, favourites);
+}
+
+QByteArray SecureAppSettingsRepository::readGatewayProxyUrls(const QString &name) const
+{
+    if (name.isEmpty())
+        return {};
+    return value(keyProxyUrlsPrefix + name, QByteArray()).toByteArray();
+}
+
+void SecureAppSettingsRepository::writeGatewayProxyUrls(const QString &name, const QByteArray &data)
+{
+    if (name.isEmpty())
+        return;
+    setValue(keyProxyUrlsPrefix + name, data);
+}
+
+GatewayEnvironment SecureAppSettingsRepository::gatewayEnvironment(bool development) const
+{
+    namespace built = gatewayBuildConfig;
+    if (development) {
+        return { QString::fromUtf8(built::devGatewayEndpoint),
+                 decodeKey(QByteArray(built::devPublicKeyBase64)),
+                 QString::fromUtf8(built::devStorage), QString(), true };
+    }
+    if (isDevGatewayEnv()) {
+        return { devGatewayEndpoint(), decodeKey(devGatewayPublicKey().toUtf8()),
+                 devGatewayProxyStorages(), QString(), true };
+    }
+    return { QString::fromUtf8(built::prodGatewayEndpoint),
+             decodeKey(QByteArray(built::prodPublicKeyBase64)),
+             QString::fromUtf8(built::prodStoragePrimary),
+             QString::fromUtf8(built::prodStorageFallback), false };
+}

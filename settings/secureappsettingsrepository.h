@@ -1,0 +1,163 @@
+#pragma once
+
+#include "core/routemodes.h"
+#include "settings/gatewayenvironment.h"
+#include "settings/installedappinfo.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QLocale>
+#include <QMutex>
+#include <QObject>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantMap>
+
+class SecureQSettings;
+
+// The typed store of every application setting other than the server list.
+// Getters read through the settings store with the key's default and never
+// write (the installation id is the one exception); setters write through at
+// once and emit their signal after the write, also when nothing changed.
+class SecureAppSettingsRepository : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The store is not owned and must outlive the repository.
+    SecureAppSettingsRepository(SecureQSettings *settings, QObject *parent = nullptr);
+
+    QVariant value(const QString &key, const QVariant &defaultValue = QVariant()) const;
+    void setValue(const QString &key, const QVariant &value);
+
+    QLocale getAppLanguage() const;
+    void setAppLanguage(const QLocale &locale);
+
+    bool useCorvaneDns() const;
+    void setUseCorvaneDns(bool enabled);
+
+    QStringList getAllowedDnsServers() const;
+    void setAllowedDnsServers(const QStringList &servers);
+
+    QString primaryDns() const;
+    void setPrimaryDns(const QString &dns);
+    QString secondaryDns() const;
+    void setSecondaryDns(const QString &dns);
+
+    corvane::RouteMode routeMode() const;
+    void setRouteMode(corvane::RouteMode mode);
+    bool isSitesSplitTunnelingEnabled() const;
+    void setSitesSplitTunnelingEnabled(bool enabled);
+
+    corvane::AppsRouteMode appsRouteMode() const;
+    void setAppsRouteMode(corvane::AppsRouteMode mode);
+    bool isAppsSplitTunnelingEnabled() const;
+    void setAppsSplitTunnelingEnabled(bool enabled);
+
+    QString devGatewayEndpoint() const;
+    QString devGatewayProxyStorages() const;
+    QString devGatewayPublicKey() const;
+    void setDevGatewayConfig(const QString &endpoint, const QString &proxyStorages,
+                             const QString &publicKey);
+    bool isDevGatewayEnv() const;
+    void toggleDevGatewayEnv(bool enabled);
+
+    bool isKillSwitchEnabled() const;
+    void setKillSwitchEnabled(bool enabled);
+    bool isStrictKillSwitchEnabled() const;
+    void setStrictKillSwitchEnabled(bool enabled);
+
+    bool isAutoConnect() const;
+    void setAutoConnect(bool enabled);
+    bool isStartMinimized() const;
+    void setStartMinimized(bool enabled);
+    bool isScreenshotsEnabled() const;
+    void setScreenshotsEnabled(bool enabled);
+    bool isNewsNotifications() const;
+    void setNewsNotifications(bool enabled);
+    bool isAutoUpdateCheckEnabled() const;
+    void setAutoUpdateCheckEnabled(bool enabled);
+
+    bool isSaveLogs() const;
+    void setSaveLogs(bool enabled);
+    QDateTime getLogEnableDate() const;
+    void setLogEnableDate(const QDateTime &date);
+
+    // With true, an id is made and stored when none exists yet. A stored id
+    // in braces comes back, and is stored again, without them.
+    QString getInstallationUuid(bool createIfMissing) const;
+    void setInstallationUuid(const QString &uuid);
+
+    QStringList getReadNewsIds() const;
+    void setReadNewsIds(const QStringList &ids);
+
+    bool isHomeAdLabelVisible() const;
+    void disableHomeAdLabel();
+
+    QByteArray xraySavedConfigs() const;
+    void setXraySavedConfigs(const QByteArray &configs);
+
+    QString localProxyOwnerId() const;
+    void setLocalProxyOwnerId(const QString &serverId);
+    quint16 localProxyPort() const;
+    void setLocalProxyPort(quint16 port);
+    bool isLocalProxyPortUserDefined() const;
+    void setLocalProxyPortUserDefined(bool userDefined);
+
+    int countryListSortMode(const QString &listId) const;
+    void setCountryListSortMode(const QString &listId, int mode);
+
+    // Removes every setting, the server list included, keeping only the installation id.
+    void clearSettings();
+    QByteArray backupAppConfig() const;
+    bool restoreAppConfig(const QByteArray &data);
+
+    // Site split-tunnelling lists, one per route mode: site -> address list.
+    QVariantMap vpnSites(corvane::RouteMode mode) const;
+    void setVpnSites(corvane::RouteMode mode, const QVariantMap &sites);
+    bool addVpnSite(corvane::RouteMode mode, const QString &site, const QStringList &ips);
+    void addVpnSites(corvane::RouteMode mode, const QMap<QString, QStringList> &sites);
+    void removeVpnSite(corvane::RouteMode mode, const QString &site);
+    void removeAllVpnSites(corvane::RouteMode mode);
+    static QStringList siteIpList(const QVariant &value);
+
+    // Application split-tunnelling lists, one per mode.
+    QList<corvane::InstalledAppInfo> vpnApps(corvane::AppsRouteMode mode) const;
+    void setVpnApps(corvane::AppsRouteMode mode, const QList<corvane::InstalledAppInfo> &apps);
+
+    // Favourite locations per gateway-issued server.
+    QStringList favoriteLocations(const QString &serverId) const;
+    void setFavoriteLocations(const QString &serverId, const QStringList &locationIds);
+    void removeFavoriteLocations(const QString &serverId);
+    void migrateLegacyFavoriteLocations(const QStringList &serverIds);
+
+    // Opaque state blobs of the gateway transport library.
+    QByteArray readGatewayProxyUrls(const QString &name) const;
+    void writeGatewayProxyUrls(const QString &name, const QByteArray &data);
+
+    // True selects the development deployment; otherwise the developer
+    // override when it is switched on, else production.
+    corvane::GatewayEnvironment gatewayEnvironment(bool development) const;
+
+signals:
+    void appLanguageChanged(QLocale locale);
+    void allowedDnsServersChanged(QStringList servers);
+    void sitesChanged(corvane::RouteMode mode);
+    void appsChanged(corvane::AppsRouteMode mode);
+    void routeModeChanged(corvane::RouteMode mode);
+    void appsRouteModeChanged(corvane::AppsRouteMode mode);
+    void sitesSplitTunnelingEnabledChanged(bool enabled);
+    void appsSplitTunnelingEnabledChanged(bool enabled);
+    void useCorvaneDnsChanged(bool enabled);
+    void saveLogsChanged(bool enabled);
+    void screenshotsEnabledChanged(bool enabled);
+    void settingsCleared();
+
+private:
+    SecureQSettings *m_settings;
+    // The site lists are changed from the GUI thread and, with resolved
+    // addresses, from the VPN thread; every read-change-write of a list
+    // collection runs under this lock so neither thread loses the other's
+    // change. Signals are emitted after it is released.
+    mutable QMutex m_listsMutex;
+};
