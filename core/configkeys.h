@@ -174,4 +174,24 @@ inline constexpr QLatin1String name("name");
 inline constexpr QLatin1String nameOverriddenByUser("nameOverriddenByUser");
 inline constexpr QLatin1String crc("crc");
 
+// The VPN configuration of one connection attempt (dns1, dns2, hostName,
+// description and config_version above serve it too).
+inline constexpr QLatin1String protocol("protocol");
+inline constexpr QLatin1String killSwitchOption("killSwitchOption");
+inline constexpr QLatin1String allowedDnsServers("allowedDnsServers");
+inline constexpr QLatin1String splitTunnelType("splitTunnelType");
+inline constexpr QLatin1String splitTunnelSites("splitTunnelSites");
+inline constexpr QLatin1String appSplitTunnelType("appSplitTunnelType");
+inline constexpr QLatin1String splitTunnelApps("splitTunnelApps");
+inline constexpr QLatin1String vpnServer("vpnServer");
+
+// One entry of a gateway entry's "send_payload" array, and its two transports.
+inline constexpr QLatin1String sendPayloadEndpoint("endpoint");
+inline constexpr QLatin1String sendPayloadProtocol("protocol");
+inline constexpr QLatin1String sendPayloadTimeoutMs("timeout_ms");
+inline constexpr QLatin1String sendPayloadData("payload");
+inline constexpr QLatin1String sendPayloadExpectedResponse("expected_response");
+inline constexpr QLatin1String protoUdp("udp");
+inline constexpr QLatin1String protoTcp("tcp");
+
 } // namespace corvane::configKey

@@ -19,6 +19,8 @@ packages=(
     # Python's ipaddress module answers the address-range tests
     python3
     v2ray curl
+    # loopback peers of the pre-connection payload tests, and a DNS parser for their template
+    socat python3-dnspython
 )
 
 missing=()

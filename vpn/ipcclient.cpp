@@ -18,9 +18,9 @@ constexpr int kServiceWaitMs = 1000;
 constexpr int kShortReplyWaitMs = 1000;
 constexpr int kLongReplyWaitMs = 30000;
 
-std::atomic<int> serviceWait { kServiceWaitMs };
-std::atomic<int> shortReplyWait { kShortReplyWaitMs };
-std::atomic<int> longReplyWait { kLongReplyWaitMs };
+std::atomic<int> serviceWait{ kServiceWaitMs };
+std::atomic<int> shortReplyWait{ kShortReplyWaitMs };
+std::atomic<int> longReplyWait{ kLongReplyWaitMs };
 
 QMutex socketPathMutex;
 QString socketPathOverride;
@@ -104,15 +104,15 @@ QSharedPointer<IpcProcessInterfaceReplica> IpcClient::CreatePrivilegedProcess()
     auto *node = new QRemoteObjectNode;
     node->connectToNode(checkedUrl(processSocketPath(*number)));
     // Wrapped at once, so every later failure frees both.
-    QSharedPointer<IpcProcessInterfaceReplica> process(
-            node->acquire<IpcProcessInterfaceReplica>(),
-            [node](IpcProcessInterfaceReplica *replica) {
-                delete replica;
-                node->deleteLater();
-            });
+    QSharedPointer<IpcProcessInterfaceReplica> process(node->acquire<IpcProcessInterfaceReplica>(),
+                                                       [node](IpcProcessInterfaceReplica *replica) {
+                                                           delete replica;
+                                                           node->deleteLater();
+                                                       });
 
     if (!process->waitForSource(processNodeWaitMs())) {
-        qCritical().noquote() << "IpcClient::CreatePrivilegedProcess(): Failed to initialize replica";
+        qCritical().noquote()
+                << "IpcClient::CreatePrivilegedProcess(): Failed to initialize replica";
         return {};
     }
     if (!process->isReplicaValid()) {

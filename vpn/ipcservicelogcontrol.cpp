@@ -9,8 +9,8 @@ namespace {
 QSharedPointer<IpcInterfaceReplica> readyReplica()
 {
     const QSharedPointer<IpcInterfaceReplica> replica = IpcClient::Instance()->interfaceReplica();
-    if (!replica || !replica->waitForSource(IpcClient::serviceWaitMs())
-        || !replica->isReplicaValid())
+    if (!replica || !replica->waitForSource(IpcClient::serviceWaitMs()) ||
+        !replica->isReplicaValid())
         return {};
     return replica;
 }

@@ -57,8 +57,8 @@ bool PeerCheckedLocalClientIo::isOpen() const
     if (isClosing())
         return false;
     // While connecting the node must not start a second attempt; writes wait for the check.
-    return m_socket->state() == QLocalSocket::ConnectingState
-        || (m_trusted && m_socket->state() == QLocalSocket::ConnectedState);
+    return m_socket->state() == QLocalSocket::ConnectingState ||
+            (m_trusted && m_socket->state() == QLocalSocket::ConnectedState);
 }
 
 void PeerCheckedLocalClientIo::write(const QByteArray &data)
@@ -133,8 +133,8 @@ void PeerCheckedLocalClientIo::refusePeer(const QString &reason)
     // One warning per refused peer, not one per retry of the node.
     if (!m_refusalLogged) {
         qWarning().noquote() << QStringLiteral(
-                                    "PeerCheckedLocalClientIo::onConnected(): refusing %1: %2")
-                                    .arg(url().path(), reason);
+                                        "PeerCheckedLocalClientIo::onConnected(): refusing %1: %2")
+                                        .arg(url().path(), reason);
         m_refusalLogged = true;
     }
     // Dropped outside the state-change handler; the node then treats it as a lost connection.

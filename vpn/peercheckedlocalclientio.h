@@ -18,7 +18,8 @@ public:
     ~PeerCheckedLocalClientIo() override;
 
     static QString scheme();
-    // Makes the scheme known to Qt Remote Objects; safe to call from any thread, any number of times.
+    // Makes the scheme known to Qt Remote Objects; safe to call from any thread, any number of
+    // times.
     static void registerScheme();
 
     QIODevice *connection() const override;

@@ -9,10 +9,10 @@ std::optional<uid_t> peerUid(qintptr fd)
 {
     if (fd < 0)
         return std::nullopt;
-    ucred credentials {};
+    ucred credentials{};
     socklen_t length = sizeof(credentials);
-    if (::getsockopt(int(fd), SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0
-        || length != sizeof(credentials))
+    if (::getsockopt(int(fd), SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0 ||
+        length != sizeof(credentials))
         return std::nullopt;
     return credentials.uid;
 }
@@ -32,7 +32,8 @@ bool isTrustedPeer(qintptr fd, QString *reason)
     }
     if (!isTrustedUid(*uid)) {
         if (reason)
-            *reason = QStringLiteral("the peer runs as uid %1, neither root nor this user").arg(*uid);
+            *reason =
+                    QStringLiteral("the peer runs as uid %1, neither root nor this user").arg(*uid);
         return false;
     }
     return true;

@@ -22,8 +22,7 @@ const QString notRunning = QStringLiteral("IpcClient::withInterface(): Service i
 
 // Runs `work` on a new thread, so it gets a fresh IpcClient (made with the
 // seams as they are now) that goes away with the thread.
-template <typename Work>
-auto onFreshThread(Work work)
+template <typename Work> auto onFreshThread(Work work)
 {
     using Result = std::invoke_result_t<Work>;
     if constexpr (std::is_void_v<Result>) {
@@ -31,7 +30,7 @@ auto onFreshThread(Work work)
         thread->start();
         thread->wait();
     } else {
-        Result result {};
+        Result result{};
         std::unique_ptr<QThread> thread(QThread::create([&] { result = work(); }));
         thread->start();
         thread->wait();
@@ -119,15 +118,15 @@ void tst_IpcClient::addresses()
 
 void tst_IpcClient::onePerThread()
 {
-    std::atomic<bool> destroyed { false };
+    std::atomic<bool> destroyed{ false };
     IpcClient *first = nullptr;
     IpcClient *second = nullptr;
     std::unique_ptr<QThread> thread(QThread::create([&] {
         first = IpcClient::Instance();
         QVERIFY(first == IpcClient::Instance());
         QVERIFY(first->interfaceReplica());
-        connect(first, &QObject::destroyed, first, [&] { destroyed = true; },
-                Qt::DirectConnection);
+        connect(
+                first, &QObject::destroyed, first, [&] { destroyed = true; }, Qt::DirectConnection);
     }));
     thread->start();
     thread->wait();
@@ -187,13 +186,14 @@ void tst_IpcClient::absentService()
     const bool gotSomething = onFreshThread([&] {
         if (operation == QLatin1String("withInterface")) {
             bool ran = false;
-            IpcClient::withInterface([&](const QSharedPointer<IpcInterfaceReplica> &) { ran = true; });
+            IpcClient::withInterface(
+                    [&](const QSharedPointer<IpcInterfaceReplica> &) { ran = true; });
             return ran;
         }
         if (operation == QLatin1String("withDefault"))
-            return IpcClient::withInterface([](const QSharedPointer<IpcInterfaceReplica> &) { return 0; },
-                                            603)
-                    != 603;
+            return IpcClient::withInterface(
+                           [](const QSharedPointer<IpcInterfaceReplica> &) { return 0; }, 603) !=
+                    603;
         if (operation == QLatin1String("Interface"))
             return !IpcClient::Interface().isNull();
         return !IpcClient::CreatePrivilegedProcess().isNull();
@@ -234,14 +234,15 @@ void tst_IpcClient::callsArriveInOrderWithArguments()
     const QList<FakeCall> calls = service.calls();
     QCOMPARE(service.callNames(),
              QStringList({ "resetIpStack", "setLogsEnabled", "updateResolvers", "routeAddList" }));
-    QCOMPARE(calls.at(1).args, QVariantList { true });
+    QCOMPARE(calls.at(1).args, QVariantList{ true });
     QCOMPARE(calls.at(2).args.at(0).toString(), QStringLiteral("tun2"));
     QCOMPARE(calls.at(2).args.at(1).value<QList<QHostAddress>>(),
              QList<QHostAddress>({ QHostAddress(QStringLiteral("1.1.1.1")),
                                    QHostAddress(QStringLiteral("::1")) }));
     QCOMPARE(calls.at(3).args,
-             QVariantList({ QStringLiteral("10.8.0.1"),
-                            QStringList({ QStringLiteral("1.2.3.4"), QStringLiteral("8.8.8.8") }) }));
+             QVariantList(
+                     { QStringLiteral("10.8.0.1"),
+                       QStringList({ QStringLiteral("1.2.3.4"), QStringLiteral("8.8.8.8") }) }));
 }
 
 void tst_IpcClient::voidCallsNeverWait_data()
@@ -276,7 +277,7 @@ void tst_IpcClient::voidCallsNeverWait()
         return returned && QTest::qWaitFor([&] { return service.heldCallCount() == 1; }, 5000);
     });
     QVERIFY(backWhileHeld);
-    QCOMPARE(service.callNames(), QStringList { slot });
+    QCOMPARE(service.callNames(), QStringList{ slot });
     service.releaseHeldCalls();
 }
 
@@ -284,7 +285,7 @@ void tst_IpcClient::replyWaits()
 {
     FakePrivilegedService &service = startService();
     service.setReplyDelay(QStringLiteral("getTapList"), 900);
-    service.setReply(QStringLiteral("getTapList"), QStringList { QStringLiteral("tap0") });
+    service.setReply(QStringLiteral("getTapList"), QStringList{ QStringLiteral("tap0") });
     service.setNoReply(QStringLiteral("flushDns"));
     QVERIFY(service.start());
     IpcClient::setWaitsForTesting(300, 200, 5000);
@@ -314,7 +315,7 @@ void tst_IpcClient::replyWaits()
     service.releaseHeldCalls();
 
     QVERIFY2(!outcome.shortWait, "a reply 900 ms late was taken within a 200 ms wait");
-    QCOMPARE(outcome.longWait, std::optional<QStringList>(QStringList { QStringLiteral("tap0") }));
+    QCOMPARE(outcome.longWait, std::optional<QStringList>(QStringList{ QStringLiteral("tap0") }));
     QVERIFY(!outcome.unanswered);
 }
 
@@ -326,24 +327,24 @@ void tst_IpcClient::replyValue_data()
     QTest::addColumn<qint64>("asToken");
     QTest::addColumn<QStringList>("asList");
 
-    QTest::newRow("int") << QVariant(8) << 8 << true << qint64(8) << QStringList {};
-    QTest::newRow("zero") << QVariant(0) << 0 << false << qint64(0) << QStringList {};
-    QTest::newRow("bool true") << QVariant(true) << 1 << true << qint64(1) << QStringList {};
+    QTest::newRow("int") << QVariant(8) << 8 << true << qint64(8) << QStringList{};
+    QTest::newRow("zero") << QVariant(0) << 0 << false << qint64(0) << QStringList{};
+    QTest::newRow("bool true") << QVariant(true) << 1 << true << qint64(1) << QStringList{};
     QTest::newRow("token") << QVariant(qint64(1) << 40) << 0 << true << (qint64(1) << 40)
-                           << QStringList {};
+                           << QStringList{};
     QTest::newRow("numeric text") << QVariant(QStringLiteral("12")) << 12 << false << qint64(12)
-                                  << QStringList { QStringLiteral("12") };
+                                  << QStringList{ QStringLiteral("12") };
     QTest::newRow("text") << QVariant(QStringLiteral("abc")) << 0 << false << qint64(0)
-                          << QStringList { QStringLiteral("abc") };
+                          << QStringList{ QStringLiteral("abc") };
     QTest::newRow("error text") << QVariant(QStringLiteral("error: no route")) << 0 << false
-                                << qint64(0) << QStringList { QStringLiteral("error: no route") };
+                                << qint64(0) << QStringList{ QStringLiteral("error: no route") };
     QTest::newRow("text true") << QVariant(QStringLiteral("true")) << 0 << true << qint64(0)
-                               << QStringList { QStringLiteral("true") };
-    QTest::newRow("list") << QVariant(QStringList { QStringLiteral("tap0") }) << 0 << false
-                          << qint64(0) << QStringList { QStringLiteral("tap0") };
-    QTest::newRow("nothing") << QVariant() << 0 << false << qint64(0) << QStringList {};
-    QTest::newRow("object") << QVariant(QJsonObject { { "a", 1 } }) << 0 << false << qint64(0)
-                            << QStringList {};
+                               << QStringList{ QStringLiteral("true") };
+    QTest::newRow("list") << QVariant(QStringList{ QStringLiteral("tap0") }) << 0 << false
+                          << qint64(0) << QStringList{ QStringLiteral("tap0") };
+    QTest::newRow("nothing") << QVariant() << 0 << false << qint64(0) << QStringList{};
+    QTest::newRow("object") << QVariant(QJsonObject{ { "a", 1 } }) << 0 << false << qint64(0)
+                            << QStringList{};
 }
 
 void tst_IpcClient::replyValue()
@@ -375,9 +376,10 @@ void tst_IpcClient::replyOfWrongTypeOverTheWire()
     const Outcome outcome = onFreshThread([] {
         Outcome result;
         IpcClient::withInterface([&](const QSharedPointer<IpcInterfaceReplica> &replica) {
-            result.routes = IpcClient::waitForReply(
-                    replica->routeAddList(QStringLiteral("10.8.0.1"), { QStringLiteral("0.0.0.0/1") }),
-                    IpcClient::ReplyWait::Long);
+            result.routes =
+                    IpcClient::waitForReply(replica->routeAddList(QStringLiteral("10.8.0.1"),
+                                                                  { QStringLiteral("0.0.0.0/1") }),
+                                            IpcClient::ReplyWait::Long);
             result.killSwitch = IpcClient::waitForReply(replica->enableKillSwitch({}, 0),
                                                         IpcClient::ReplyWait::Long);
         });
@@ -405,9 +407,10 @@ void tst_IpcClient::invalidServiceReplica()
     };
     const Outcome outcome = onFreshThread([] {
         Outcome result;
-        IpcClient::withInterface([&](const QSharedPointer<IpcInterfaceReplica> &) { result.ran = true; });
-        result.withDefault =
-                IpcClient::withInterface([](const QSharedPointer<IpcInterfaceReplica> &) { return 1; }, 603);
+        IpcClient::withInterface(
+                [&](const QSharedPointer<IpcInterfaceReplica> &) { result.ran = true; });
+        result.withDefault = IpcClient::withInterface(
+                [](const QSharedPointer<IpcInterfaceReplica> &) { return 1; }, 603);
         result.process = !IpcClient::CreatePrivilegedProcess().isNull();
         return result;
     });
@@ -427,7 +430,7 @@ void tst_IpcClient::serviceSignalsReachReplica()
     const QList<int> counts = onFreshThread([&] {
         const QSharedPointer<IpcInterfaceReplica> replica = IpcClient::Interface();
         if (!replica)
-            return QList<int> {};
+            return QList<int>{};
         QSignalSpy network(replica.data(), &IpcInterfaceReplica::networkChanged);
         QSignalSpy wakeup(replica.data(), &IpcInterfaceReplica::wakeup);
         QSignalSpy lost(replica.data(), &IpcInterfaceReplica::connectionLose);
@@ -435,7 +438,7 @@ void tst_IpcClient::serviceSignalsReachReplica()
         service.emitWakeup();
         service.emitConnectionLose();
         (void)QTest::qWaitFor([&] { return lost.count() > 0; }, 5000);
-        return QList<int> { int(network.count()), int(wakeup.count()), int(lost.count()) };
+        return QList<int>{ int(network.count()), int(wakeup.count()), int(lost.count()) };
     });
     QCOMPARE(counts, QList<int>({ 1, 1, 1 }));
 }
@@ -462,7 +465,8 @@ void tst_IpcClient::reconnectsAfterServiceRestart()
         flush(result.before);
         service.stop();
         QTest::qWait(100); // lets the client see the connection go
-        IpcClient::withInterface([&](const QSharedPointer<IpcInterfaceReplica> &) { result.ranWhileDown = true; });
+        IpcClient::withInterface(
+                [&](const QSharedPointer<IpcInterfaceReplica> &) { result.ranWhileDown = true; });
         if (!service.start())
             return result;
         flush(result.after);
@@ -497,7 +501,8 @@ void tst_IpcClient::privilegedProcess()
     };
     const Outcome outcome = onFreshThread([&] {
         Outcome result;
-        const QSharedPointer<IpcProcessInterfaceReplica> process = IpcClient::CreatePrivilegedProcess();
+        const QSharedPointer<IpcProcessInterfaceReplica> process =
+                IpcClient::CreatePrivilegedProcess();
         if (!process)
             return result;
         result.created = true;
@@ -509,9 +514,9 @@ void tst_IpcClient::privilegedProcess()
         process->start();
         if (!errorOutput.wait(5000) || !(output.count() > 0 || output.wait(5000)))
             return result;
-        result.standardError = IpcClient::waitForReply(process->readAllStandardError(),
-                                                       IpcClient::ReplyWait::Long)
-                                       .value_or("none");
+        result.standardError =
+                IpcClient::waitForReply(process->readAllStandardError(), IpcClient::ReplyWait::Long)
+                        .value_or("none");
         result.standardOutput = IpcClient::waitForReply(process->readAllStandardOutput(),
                                                         IpcClient::ReplyWait::Long)
                                         .value_or("none");
@@ -521,25 +526,26 @@ void tst_IpcClient::privilegedProcess()
         process->close();
         (void)QTest::qWaitFor([&] { return states.count() >= 3; }, 5000);
         // close() has no reply: let this thread's loop send it before the thread ends.
-        (void)QTest::qWaitFor([&] { return service.callNames(7).contains(QStringLiteral("close")); },
-                              5000);
+        (void)QTest::qWaitFor(
+                [&] { return service.callNames(7).contains(QStringLiteral("close")); }, 5000);
         for (const QList<QVariant> &state : std::as_const(states))
             result.states << state.at(0).value<QProcess::ProcessState>();
         return result;
     });
 
     QVERIFY(outcome.created);
-    QCOMPARE(service.processNumbers(), QList<int> { 7 });
+    QCOMPARE(service.processNumbers(), QList<int>{ 7 });
     QCOMPARE(outcome.standardError, QByteArray("[STACK] tun://tun2 up\n"));
     QCOMPARE(outcome.standardOutput, QByteArray("ready\n"));
     // terminate() already ended it, so there was nothing left to wait for.
     QCOMPARE(outcome.finished, std::optional<bool>(false));
-    QCOMPARE(outcome.states, QList<QProcess::ProcessState>({ QProcess::Starting, QProcess::Running,
-                                                            QProcess::NotRunning }));
+    QCOMPARE(outcome.states,
+             QList<QProcess::ProcessState>(
+                     { QProcess::Starting, QProcess::Running, QProcess::NotRunning }));
     QCOMPARE(service.callNames(7),
              QStringList({ "setProgram", "setArguments", "start", "readAllStandardError",
                            "readAllStandardOutput", "terminate", "waitForFinished", "close" }));
-    QCOMPARE(service.calls().at(1).args, QVariantList { 3 });
+    QCOMPARE(service.calls().at(1).args, QVariantList{ 3 });
 }
 
 void tst_IpcClient::privilegedProcessRunsRealProgram()
@@ -555,7 +561,8 @@ void tst_IpcClient::privilegedProcessRunsRealProgram()
     };
     const Outcome outcome = onFreshThread([] {
         Outcome result;
-        const QSharedPointer<IpcProcessInterfaceReplica> process = IpcClient::CreatePrivilegedProcess();
+        const QSharedPointer<IpcProcessInterfaceReplica> process =
+                IpcClient::CreatePrivilegedProcess();
         if (!process)
             return result;
         QSignalSpy finished(process.data(), &IpcProcessInterfaceReplica::finished);
@@ -582,13 +589,17 @@ void tst_IpcClient::privilegedProcessFailures_data()
     QTest::addColumn<QString>("script");
     QTest::addColumn<QString>("critical");
 
-    QTest::newRow("no answer") << "noAnswer" << "Failed to create privileged process";
+    QTest::newRow("no answer") << "noAnswer"
+                               << "Failed to create privileged process";
     QTest::newRow("node never published")
-            << "unpublished" << "IpcClient::CreatePrivilegedProcess(): Failed to initialize replica";
+            << "unpublished"
+            << "IpcClient::CreatePrivilegedProcess(): Failed to initialize replica";
     QTest::newRow("process replica refused")
-            << "invalidProcess" << "IpcClient::CreatePrivilegedProcess(): Failed to initialize replica";
+            << "invalidProcess"
+            << "IpcClient::CreatePrivilegedProcess(): Failed to initialize replica";
     QTest::newRow("number of the wrong type")
-            << "wrongType" << "IpcClient::CreatePrivilegedProcess(): Failed to initialize replica";
+            << "wrongType"
+            << "IpcClient::CreatePrivilegedProcess(): Failed to initialize replica";
 }
 
 void tst_IpcClient::privilegedProcessFailures()
@@ -617,7 +628,7 @@ void tst_IpcClient::privilegedProcessFailures()
 
     QVERIFY(!created);
     QVERIFY2(catcher.count(QtCriticalMsg, critical) == 1, qPrintable(catcher.dump()));
-    QCOMPARE(service.callNames(), QStringList { "createPrivilegedProcess" });
+    QCOMPARE(service.callNames(), QStringList{ "createPrivilegedProcess" });
 }
 
 void tst_IpcClient::processHandleRelease()
@@ -658,16 +669,17 @@ void tst_IpcClient::refusesServiceOfAnotherUser()
 {
     if (::geteuid() != 0)
         QSKIP("needs root to run the fake service as another user (nobody)");
-    const QString program = QCoreApplication::applicationDirPath()
-            + QStringLiteral("/../support/fakeprivilegedservice");
+    const QString program = QCoreApplication::applicationDirPath() +
+            QStringLiteral("/../support/fakeprivilegedservice");
     QVERIFY2(QFileInfo(program).isExecutable(), qPrintable(program));
 
     // A folder every user can write to, as /tmp is, outside the test's private one.
     QTemporaryDir shared(QStringLiteral("/tmp/corvane-peer-XXXXXX"));
     QVERIFY(shared.isValid());
-    QVERIFY(QFile::setPermissions(shared.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                          | QFileDevice::ExeOwner | QFileDevice::ReadOther
-                                          | QFileDevice::WriteOther | QFileDevice::ExeOther));
+    QVERIFY(QFile::setPermissions(shared.path(),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                          QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                          QFileDevice::WriteOther | QFileDevice::ExeOther));
     const QString socketPath = shared.filePath(QStringLiteral("svc"));
 
     QProcess impostor;
@@ -699,7 +711,8 @@ void tst_IpcClient::refusesServiceOfAnotherUser()
     QVERIFY2(catcher.countContaining(QtWarningMsg, QStringLiteral("uid 65534")) == 1,
              qPrintable(catcher.dump()));
     // Not a byte reached the impostor: it saw no call at all.
-    QVERIFY2(!impostorOutput.contains(QStringLiteral("setLogsEnabled")), qPrintable(impostorOutput));
+    QVERIFY2(!impostorOutput.contains(QStringLiteral("setLogsEnabled")),
+             qPrintable(impostorOutput));
 }
 
 QTEST_GUILESS_MAIN(tst_IpcClient)

@@ -34,7 +34,8 @@ QString describe(const QMetaMethod &method)
         parameters << QStringLiteral("%1 %2").arg(QString::fromLatin1(types.at(i)),
                                                   QString::fromLatin1(names.at(i)));
     return QStringLiteral("%1 %2(%3)")
-            .arg(returnType, QString::fromLatin1(method.name()), parameters.join(QStringLiteral(", ")));
+            .arg(returnType, QString::fromLatin1(method.name()),
+                 parameters.join(QStringLiteral(", ")));
 }
 
 QStringList membersOf(const QMetaObject &meta, QMetaMethod::MethodType type)
@@ -145,14 +146,14 @@ void tst_IpcInterfaceDefinition::members_data()
     QTest::addColumn<QStringList>("expectedSignals");
     QTest::addColumn<QStringList>("expectedSlots");
 
-    QTest::newRow("service replica") << &IpcInterfaceReplica::staticMetaObject << serviceSignals
-                                     << serviceSlots;
-    QTest::newRow("service source (fake)") << &IpcInterfaceSource::staticMetaObject
-                                           << serviceSignals << serviceSlots;
-    QTest::newRow("process replica") << &IpcProcessInterfaceReplica::staticMetaObject
-                                     << processSignals << processSlots;
-    QTest::newRow("process source (fake)") << &IpcProcessInterfaceSource::staticMetaObject
-                                           << processSignals << processSlots;
+    QTest::newRow("service replica")
+            << &IpcInterfaceReplica::staticMetaObject << serviceSignals << serviceSlots;
+    QTest::newRow("service source (fake)")
+            << &IpcInterfaceSource::staticMetaObject << serviceSignals << serviceSlots;
+    QTest::newRow("process replica")
+            << &IpcProcessInterfaceReplica::staticMetaObject << processSignals << processSlots;
+    QTest::newRow("process source (fake)")
+            << &IpcProcessInterfaceSource::staticMetaObject << processSignals << processSlots;
 }
 
 void tst_IpcInterfaceDefinition::members()
@@ -205,15 +206,17 @@ void tst_IpcInterfaceDefinition::replicaRegistersCarriedTypes()
     IpcInterfaceReplica::registerMetatypes();
     IpcProcessInterfaceReplica::registerMetatypes();
     QVERIFY(QMetaType::fromName("QList<QHostAddress>").isValid());
-    const bool tokenReply = QMetaType::hasRegisteredConverterFunction<
-            QRemoteObjectPendingReply<qint64>, QRemoteObjectPendingCall>();
+    const bool tokenReply =
+            QMetaType::hasRegisteredConverterFunction<QRemoteObjectPendingReply<qint64>,
+                                                      QRemoteObjectPendingCall>();
     QVERIFY(tokenReply);
-    const bool outputReply = QMetaType::hasRegisteredConverterFunction<
-            QRemoteObjectPendingReply<QByteArray>, QRemoteObjectPendingCall>();
+    const bool outputReply =
+            QMetaType::hasRegisteredConverterFunction<QRemoteObjectPendingReply<QByteArray>,
+                                                      QRemoteObjectPendingCall>();
     QVERIFY(outputReply);
-    for (const char *name : { "QProcess::ExitStatus", "QProcess::ProcessChannelMode",
-                              "QProcess::ProcessState", "QProcess::ProcessError",
-                              "QProcess::InputChannelMode" })
+    for (const char *name :
+         { "QProcess::ExitStatus", "QProcess::ProcessChannelMode", "QProcess::ProcessState",
+           "QProcess::ProcessError", "QProcess::InputChannelMode" })
         QVERIFY2(QMetaType::fromName(name).isValid(), name);
 }
 

@@ -43,10 +43,10 @@ void tst_IpcServiceLogControl::requests_data()
     QTest::addColumn<bool>("answered");
     QTest::addColumn<QStringList>("calls");
 
-    const QStringList all { "setLogsEnabled", "setLogsEnabled", "clearLogs" };
+    const QStringList all{ "setLogsEnabled", "setLogsEnabled", "clearLogs" };
     QTest::newRow("running") << "running" << true << all;
-    QTest::newRow("absent") << "absent" << false << QStringList {};
-    QTest::newRow("refused replica") << "invalid" << false << QStringList {};
+    QTest::newRow("absent") << "absent" << false << QStringList{};
+    QTest::newRow("refused replica") << "invalid" << false << QStringList{};
 }
 
 void tst_IpcServiceLogControl::requests()
@@ -74,8 +74,8 @@ void tst_IpcServiceLogControl::requests()
     QCOMPARE(results, QList<bool>({ answered, answered, answered }));
     QCOMPARE(fake.callNames(), calls);
     if (answered) {
-        QCOMPARE(fake.calls().at(0).args, QVariantList { true });
-        QCOMPARE(fake.calls().at(1).args, QVariantList { false });
+        QCOMPARE(fake.calls().at(0).args, QVariantList{ true });
+        QCOMPARE(fake.calls().at(1).args, QVariantList{ false });
     }
 }
 
@@ -99,7 +99,7 @@ void tst_IpcServiceLogControl::installedForProcess()
     thread->start();
     thread->wait();
     QVERIFY(cleared);
-    QCOMPARE(fake.callNames(), QStringList { "clearLogs" });
+    QCOMPARE(fake.callNames(), QStringList{ "clearLogs" });
 }
 
 QTEST_GUILESS_MAIN(tst_IpcServiceLogControl)

@@ -1,0 +1,180 @@
+#include "vpn/vpnprotocol.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QTimer>
+
+using corvane::DockerContainer;
+using corvane::ErrorCode;
+
+VpnProtocol::VpnProtocol(const QJsonObject &configuration, QObject *parent)
+    : QObject(parent), m_rawConfig(configuration), m_timeoutTimer(new QTimer(this))
+{
+    m_timeoutTimer->setSingleShot(true);
+    connect(m_timeoutTimer, &QTimer::timeout, this, &VpnProtocol::onTimeout);
+}
+
+VpnProtocol::~VpnProtocol() = default;
+
+VpnProtocol *VpnProtocol::factory(DockerContainer container, const QJsonObject &configuration)
+{
+    Q_UNUSED(configuration)
+    // Each runner family comes with its own tunnel code; until one is built its
+    // containers get no runner, which the connection object reports as Error.
+    switch (container) {
+    case DockerContainer::Cwg:
+    case DockerContainer::Cwg2:
+    case DockerContainer::WireGuard:
+        // WireGuard family: through the tunnel daemon.
+        return nullptr;
+
+    case DockerContainer::OpenVpn:
+        // OpenVPN: a privileged process driven over its management interface.
+        return nullptr;
+
+    case DockerContainer::Xray:
+    case DockerContainer::SSXray:
+        // Xray: the engine inside the privileged service with a TUN device.
+        return nullptr;
+
+    default:
+        return nullptr;
+    }
+}
+
+ErrorCode VpnProtocol::prepare()
+{
+    return ErrorCode::NoError;
+}
+
+bool VpnProtocol::isConnected() const
+{
+    return m_connectionState == Vpn::Connected;
+}
+
+bool VpnProtocol::isDisconnected() const
+{
+    return m_connectionState == Vpn::Disconnected;
+}
+
+ErrorCode VpnProtocol::lastError() const
+{
+    return m_lastError;
+}
+
+Vpn::ConnectionState VpnProtocol::connectionState() const
+{
+    return m_connectionState;
+}
+
+QString VpnProtocol::textConnectionState() const
+{
+    return textConnectionState(m_connectionState);
+}
+
+QString VpnProtocol::textConnectionState(Vpn::ConnectionState state)
+{
+    switch (state) {
+    case Vpn::Unknown:
+        return QCoreApplication::translate("VpnProtocol", "Unknown");
+    case Vpn::Disconnected:
+        return QCoreApplication::translate("VpnProtocol", "Disconnected");
+    case Vpn::Preparing:
+        return QCoreApplication::translate("VpnProtocol", "Preparing");
+    case Vpn::Connecting:
+        return QCoreApplication::translate("VpnProtocol", "Connecting...");
+    case Vpn::Connected:
+        return QCoreApplication::translate("VpnProtocol", "Connected");
+    case Vpn::Disconnecting:
+        return QCoreApplication::translate("VpnProtocol", "Disconnecting...");
+    case Vpn::Reconnecting:
+        return QCoreApplication::translate("VpnProtocol", "Reconnecting...");
+    case Vpn::Error:
+        return QCoreApplication::translate("VpnProtocol", "Error");
+    }
+    return QString();
+}
+
+QString VpnProtocol::routeGateway() const
+{
+    return m_routeGateway;
+}
+
+QString VpnProtocol::vpnLocalAddress() const
+{
+    return m_vpnLocalAddress;
+}
+
+QString VpnProtocol::vpnGateway() const
+{
+    return m_vpnGateway;
+}
+
+void VpnProtocol::onTimeout()
+{
+    qDebug() << "Timeout";
+    emit timeoutTimerEvent();
+    stop();
+}
+
+void VpnProtocol::setBytesChanged(qulonglong receivedBytes, qulonglong sentBytes)
+{
+    // A total below the last one means the runner's counter started again (a
+    // restarted process or daemon): the new total is then all that is new, and
+    // the unsigned difference would report about 1.8e19 bytes.
+    const quint64 receivedIncrement =
+            receivedBytes >= m_receivedBytes ? receivedBytes - m_receivedBytes : receivedBytes;
+    const quint64 sentIncrement = sentBytes >= m_sentBytes ? sentBytes - m_sentBytes : sentBytes;
+    emit bytesChanged(receivedIncrement, sentIncrement);
+    m_receivedBytes = receivedBytes;
+    m_sentBytes = sentBytes;
+}
+
+void VpnProtocol::setConnectionState(Vpn::ConnectionState state)
+{
+    qDebug().noquote() << "VpnProtocol::setConnectionState" << textConnectionState(state);
+    if (state == m_connectionState ||
+        (state == Vpn::Disconnecting && m_connectionState == Vpn::Disconnected))
+        return;
+
+    m_connectionState = state;
+    if (state == Vpn::Disconnected) {
+        m_receivedBytes = 0;
+        m_sentBytes = 0;
+    }
+    qDebug().noquote() << QStringLiteral("Connection state: '%1'").arg(textConnectionState());
+    emit connectionStateChanged(state);
+}
+
+void VpnProtocol::setLastError(ErrorCode error)
+{
+    m_lastError = error;
+    emit lastErrorChanged(error);
+    if (error != ErrorCode::NoError) {
+        setConnectionState(Vpn::Error);
+        qCritical().noquote() << "VpnProtocol error, code" << static_cast<int>(error)
+                              << errorString(error);
+    }
+}
+
+bool VpnProtocol::guardStop()
+{
+    const bool wasSet = m_stopGuard;
+    m_stopGuard = true;
+    return wasSet;
+}
+
+void VpnProtocol::resetStopGuard()
+{
+    m_stopGuard = false;
+}
+
+void VpnProtocol::startTimeoutTimer()
+{
+    m_timeoutTimer->start(timeoutMs);
+}
+
+void VpnProtocol::stopTimeoutTimer()
+{
+    m_timeoutTimer->stop();
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "core/containerenum.h"
+#include "core/errorcode.h"
+#include "vpn/connectionstate.h"
+
+#include <QJsonObject>
+#include <QObject>
+#include <QString>
+#include <QtGlobal>
+
+class QTimer;
+
+// The base of the protocol runners: one runner per connection attempt owns the
+// tunnel of one protocol. It keeps the state machine, the byte counters, the
+// last error and the tunnel addresses the connection object routes with.
+// Runners live on the VPN thread; every slot runs there.
+class VpnProtocol : public QObject
+{
+    Q_OBJECT
+public:
+    explicit VpnProtocol(const QJsonObject &configuration, QObject *parent = nullptr);
+    ~VpnProtocol() override;
+
+    // A new runner without parent, owned by the caller, or null when no runner
+    // exists for the container.
+    static VpnProtocol *factory(corvane::DockerContainer container,
+                                const QJsonObject &configuration);
+
+    virtual corvane::ErrorCode prepare();
+    virtual bool isConnected() const;
+    virtual bool isDisconnected() const;
+    virtual corvane::ErrorCode start() = 0;
+    virtual void stop() = 0;
+
+    corvane::ErrorCode lastError() const;
+    Vpn::ConnectionState connectionState() const;
+    QString textConnectionState() const;
+    static QString textConnectionState(Vpn::ConnectionState state);
+
+    QString routeGateway() const;
+    QString vpnLocalAddress() const;
+    QString vpnGateway() const;
+
+    // How long an armed attempt may take before onTimeout() stops it.
+    static constexpr int timeoutMs = 30000;
+
+signals:
+    // Increments since the previous report, not totals.
+    void bytesChanged(qulonglong receivedBytes, qulonglong sentBytes);
+    void connectionStateChanged(Vpn::ConnectionState state);
+    void timeoutTimerEvent();
+    void protocolError(corvane::ErrorCode e);
+    void tunnelAddressesUpdated(QString gateway, QString localAddress);
+    // Every setLastError, so the connection object can keep its own copy that
+    // other threads read without touching the runner.
+    void lastErrorChanged(corvane::ErrorCode error);
+
+public slots:
+    virtual void onTimeout();
+    // Takes cumulative totals and emits the increments since the last call.
+    void setBytesChanged(qulonglong receivedBytes, qulonglong sentBytes);
+    void setConnectionState(Vpn::ConnectionState state);
+
+protected:
+    // Stores the code; a non-zero code also moves the runner to Error.
+    void setLastError(corvane::ErrorCode error);
+    // Returns whether stop() already ran since the last start, and marks it run.
+    bool guardStop();
+    void resetStopGuard();
+    void startTimeoutTimer();
+    void stopTimeoutTimer();
+
+    bool m_stopGuard = false;
+    Vpn::ConnectionState m_connectionState = Vpn::Unknown;
+    QString m_routeGateway;
+    QString m_vpnLocalAddress;
+    QString m_vpnGateway;
+    QJsonObject m_rawConfig;
+    QTimer *m_timeoutTimer = nullptr;
+    corvane::ErrorCode m_lastError = corvane::ErrorCode::NoError;
+    quint64 m_receivedBytes = 0;
+    quint64 m_sentBytes = 0;
+};
