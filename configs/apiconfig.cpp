@@ -14,8 +14,7 @@ using configFields::text;
 namespace {
 
 // A nested block is read only when its key holds a non-empty object.
-template <typename Block>
-Block nested(const QJsonObject &json, QLatin1String key)
+template <typename Block> Block nested(const QJsonObject &json, QLatin1String key)
 {
     const QJsonValue value = json.value(key);
     if (!value.isObject() || value.toObject().isEmpty())

@@ -72,35 +72,37 @@ QString entryText(const QJsonObject &json, QLatin1String key)
 QString getPremiumV2VpnKey(const QJsonObject &serverEntry)
 {
     const serverConfigUtils::ConfigType kind = serverConfigUtils::configTypeFromJson(serverEntry);
-    if (kind != serverConfigUtils::ConfigType::ApiV2Premium
-        && kind != serverConfigUtils::ConfigType::ApiV2ExternalPremium)
+    if (kind != serverConfigUtils::ConfigType::ApiV2Premium &&
+        kind != serverConfigUtils::ConfigType::ApiV2ExternalPremium)
         return QString();
 
     const QJsonObject apiConfig = serverEntry.value(apiDefs::key::apiConfig).toObject();
     const QJsonObject authData = serverEntry.value(apiDefs::key::authData).toObject();
     const qint64 configVersion = wholeNumber(serverEntry.value(corvane::configKey::configVersion));
 
-    const QString json = QLatin1Char('{') + textMember(corvane::configKey::name, entryText(serverEntry, corvane::configKey::name))
-            + QLatin1String(", ")
-            + textMember(corvane::configKey::description, entryText(serverEntry, corvane::configKey::description))
-            + QLatin1String(", ") + quoted(corvane::configKey::configVersion) + QLatin1String(": ")
-            + QString::number(configVersion) + QLatin1String(", ") + quoted(apiDefs::key::apiConfig)
-            + QLatin1String(": {")
-            + textMember(apiDefs::key::serviceType, entryText(apiConfig, apiDefs::key::serviceType))
-            + QLatin1String(", ")
-            + textMember(apiDefs::key::serviceProtocol,
-                         entryText(apiConfig, apiDefs::key::serviceProtocol))
-            + QLatin1String(", ")
-            + textMember(apiDefs::key::userCountryCode,
-                         entryText(apiConfig, apiDefs::key::userCountryCode))
-            + QLatin1String("}, ") + quoted(apiDefs::key::authData) + QLatin1String(": {")
-            + textMember(apiDefs::key::apiKey, entryText(authData, apiDefs::key::apiKey))
-            + QLatin1String("}}");
+    const QString json = QLatin1Char('{') +
+            textMember(corvane::configKey::name, entryText(serverEntry, corvane::configKey::name)) +
+            QLatin1String(", ") +
+            textMember(corvane::configKey::description,
+                       entryText(serverEntry, corvane::configKey::description)) +
+            QLatin1String(", ") + quoted(corvane::configKey::configVersion) + QLatin1String(": ") +
+            QString::number(configVersion) + QLatin1String(", ") + quoted(apiDefs::key::apiConfig) +
+            QLatin1String(": {") +
+            textMember(apiDefs::key::serviceType, entryText(apiConfig, apiDefs::key::serviceType)) +
+            QLatin1String(", ") +
+            textMember(apiDefs::key::serviceProtocol,
+                       entryText(apiConfig, apiDefs::key::serviceProtocol)) +
+            QLatin1String(", ") +
+            textMember(apiDefs::key::userCountryCode,
+                       entryText(apiConfig, apiDefs::key::userCountryCode)) +
+            QLatin1String("}, ") + quoted(apiDefs::key::authData) + QLatin1String(": {") +
+            textMember(apiDefs::key::apiKey, entryText(authData, apiDefs::key::apiKey)) +
+            QLatin1String("}}");
 
     QByteArray compressed = qCompress(asciiEscaped(json), keyCompressionLevel);
     compressed.replace(0, CORVANE_CONFIG_SIGNATURE.size(), CORVANE_CONFIG_SIGNATURE);
-    return QStringLiteral("vpn://%1").arg(
-            QString::fromLatin1(compressed.toBase64(QByteArray::Base64UrlEncoding)));
+    return QStringLiteral("vpn://%1")
+            .arg(QString::fromLatin1(compressed.toBase64(QByteArray::Base64UrlEncoding)));
 }
 
 QDateTime subscriptionEndUtcFromString(const QString &endDate)

@@ -10,8 +10,6 @@ namespace corvane {
 
 namespace {
 
-constexpr qint32 currentGatewayVersion = 2;
-
 // A gateway block is read only when its key holds a non-empty object.
 QJsonObject block(const QJsonObject &json, QLatin1String key)
 {
@@ -27,8 +25,9 @@ ApiV2ServerConfig ApiV2ServerConfig::fromJson(const QJsonObject &json)
     entry.nameOverriddenByUser = configFields::flag(json, configKey::nameOverriddenByUser, false);
     serverEntryFields::readCommon(entry, json);
     const QJsonValue version = json.value(configKey::configVersion);
-    entry.configVersion =
-            version.isDouble() ? version.toInt(currentGatewayVersion) : currentGatewayVersion;
+    entry.configVersion = version.isDouble()
+            ? version.toInt(serverEntryFields::gatewayConfigVersion)
+            : serverEntryFields::gatewayConfigVersion;
     entry.sendPayload = json.value(configKey::sendPayload).toArray();
     entry.crc = configFields::int32(json, configKey::crc);
 

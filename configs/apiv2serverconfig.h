@@ -25,7 +25,7 @@ struct ApiV2ServerConfig
     QString dns1;
     QString dns2;
     QJsonArray sendPayload; // pre-connection payloads, kept as received
-    QString storedName;     // stored under "name": the gateway's, or the user's after a rename
+    QString storedName; // stored under "name": the gateway's, or the user's after a rename
     bool nameOverriddenByUser = false;
     qint32 crc = 0; // checksum of the imported text; 0 when absent
     qint32 configVersion = 0;

@@ -7,10 +7,6 @@
 
 namespace corvane {
 
-namespace {
-constexpr qint32 legacyGatewayVersion = 1;
-} // namespace
-
 LegacyApiServerConfig LegacyApiServerConfig::fromJson(const QJsonObject &json)
 {
     LegacyApiServerConfig entry;
@@ -18,8 +14,9 @@ LegacyApiServerConfig LegacyApiServerConfig::fromJson(const QJsonObject &json)
     entry.hostName = configFields::text(json, configKey::hostName);
     entry.crc = configFields::int32(json, configKey::crc);
     const QJsonValue version = json.value(configKey::configVersion);
-    entry.configVersion =
-            version.isDouble() ? version.toInt(legacyGatewayVersion) : legacyGatewayVersion;
+    entry.configVersion = version.isDouble()
+            ? version.toInt(serverEntryFields::legacyGatewayConfigVersion)
+            : serverEntryFields::legacyGatewayConfigVersion;
     entry.apiEndpoint = configFields::text(json, apiDefs::key::apiEndpoint);
     entry.name = entry.storedName.isEmpty() ? entry.description : entry.storedName;
     return entry;

@@ -24,13 +24,14 @@ ContainerConfig NativeServerConfig::containerConfig(DockerContainer container) c
     return serverEntryFields::containerConfig(containers, container);
 }
 
-void NativeServerConfig::updateContainerConfig(DockerContainer container, const ContainerConfig &config)
+void NativeServerConfig::updateContainerConfig(DockerContainer container,
+                                               const ContainerConfig &config)
 {
     containers.insert(container, config);
 }
 
 QPair<QString, QString> NativeServerConfig::getDnsPair(const QString &primary,
-                                                             const QString &secondary) const
+                                                       const QString &secondary) const
 {
     return { serverEntryFields::dnsOrFallback(dns1, primary),
              serverEntryFields::dnsOrFallback(dns2, secondary) };

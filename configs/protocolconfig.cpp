@@ -8,9 +8,9 @@ namespace {
 
 // The alternatives by what they carry.
 template <typename T>
-constexpr bool hasClientPart = std::is_same_v<T, CwgProtocolConfig>
-        || std::is_same_v<T, WireGuardProtocolConfig> || std::is_same_v<T, OpenVpnProtocolConfig>
-        || std::is_same_v<T, XrayProtocolConfig> || std::is_same_v<T, Ikev2ProtocolConfig>;
+constexpr bool hasClientPart = std::is_same_v<T, CwgProtocolConfig> ||
+        std::is_same_v<T, WireGuardProtocolConfig> || std::is_same_v<T, OpenVpnProtocolConfig> ||
+        std::is_same_v<T, XrayProtocolConfig> || std::is_same_v<T, Ikev2ProtocolConfig>;
 
 // VPN records whose server part has a port and a transport; IKEv2 has neither.
 template <typename T>
@@ -21,11 +21,10 @@ constexpr bool isPlainPortService =
         std::is_same_v<T, SftpProtocolConfig> || std::is_same_v<T, Socks5ProxyProtocolConfig>;
 
 template <typename T>
-constexpr bool isMessagingProxy = std::is_same_v<T, MtProxyProtocolConfig>
-        || std::is_same_v<T, TelemtProtocolConfig> || std::is_same_v<T, TProxyProtocolConfig>;
+constexpr bool isMessagingProxy = std::is_same_v<T, MtProxyProtocolConfig> ||
+        std::is_same_v<T, TelemtProtocolConfig> || std::is_same_v<T, TProxyProtocolConfig>;
 
-template <typename T>
-QLatin1String messagingProxyDefaultPort()
+template <typename T> QLatin1String messagingProxyDefaultPort()
 {
     if constexpr (std::is_same_v<T, MtProxyProtocolConfig>)
         return protocols::mtProxy::defaultPort;
@@ -35,8 +34,7 @@ QLatin1String messagingProxyDefaultPort()
         return protocols::tProxy::defaultPort;
 }
 
-template <typename T>
-constexpr Proto protoOf()
+template <typename T> constexpr Proto protoOf()
 {
     if constexpr (std::is_same_v<T, CwgProtocolConfig>)
         return Proto::Cwg;
@@ -74,28 +72,40 @@ Result visitOr(Variant &variant, Result empty, Visitor &&visitor)
     return std::visit(std::forward<Visitor>(visitor), variant);
 }
 
-template <typename T>
-using Record = std::remove_cvref_t<T>;
+template <typename T> using Record = std::remove_cvref_t<T>;
 
 } // namespace
 
 ProtocolConfig ProtocolConfig::fromJson(const QJsonObject &json, Proto proto)
 {
     switch (proto) {
-    case Proto::OpenVpn: return OpenVpnProtocolConfig::fromJson(json);
-    case Proto::WireGuard: return WireGuardProtocolConfig::fromJson(json);
-    case Proto::Cwg: return CwgProtocolConfig::fromJson(json);
-    case Proto::Ikev2: return Ikev2ProtocolConfig::fromJson(json);
+    case Proto::OpenVpn:
+        return OpenVpnProtocolConfig::fromJson(json);
+    case Proto::WireGuard:
+        return WireGuardProtocolConfig::fromJson(json);
+    case Proto::Cwg:
+        return CwgProtocolConfig::fromJson(json);
+    case Proto::Ikev2:
+        return Ikev2ProtocolConfig::fromJson(json);
     case Proto::Xray:
-    case Proto::SSXray: return XrayProtocolConfig::fromJson(json);
-    case Proto::TorWebSite: return TorProtocolConfig::fromJson(json);
-    case Proto::Dns: return DnsProtocolConfig::fromJson(json);
-    case Proto::Sftp: return SftpProtocolConfig::fromJson(json);
-    case Proto::Socks5Proxy: return Socks5ProxyProtocolConfig::fromJson(json);
-    case Proto::MtProxy: return MtProxyProtocolConfig::fromJson(json);
-    case Proto::Telemt: return TelemtProtocolConfig::fromJson(json);
-    case Proto::TProxy: return TProxyProtocolConfig::fromJson(json);
-    case Proto::Unknown: break;
+    case Proto::SSXray:
+        return XrayProtocolConfig::fromJson(json);
+    case Proto::TorWebSite:
+        return TorProtocolConfig::fromJson(json);
+    case Proto::Dns:
+        return DnsProtocolConfig::fromJson(json);
+    case Proto::Sftp:
+        return SftpProtocolConfig::fromJson(json);
+    case Proto::Socks5Proxy:
+        return Socks5ProxyProtocolConfig::fromJson(json);
+    case Proto::MtProxy:
+        return MtProxyProtocolConfig::fromJson(json);
+    case Proto::Telemt:
+        return TelemtProtocolConfig::fromJson(json);
+    case Proto::TProxy:
+        return TProxyProtocolConfig::fromJson(json);
+    case Proto::Unknown:
+        break;
     }
     return ProtocolConfig();
 }

@@ -24,8 +24,7 @@
 namespace corvane {
 
 namespace detail {
-template <typename T, typename Variant>
-struct IsVariantAlternative;
+template <typename T, typename Variant> struct IsVariantAlternative;
 template <typename T, typename... Ts>
 struct IsVariantAlternative<T, std::variant<Ts...>> : std::disjunction<std::is_same<T, Ts>...>
 {
@@ -37,18 +36,18 @@ struct IsVariantAlternative<T, std::variant<Ts...>> : std::disjunction<std::is_s
 // it is never stored (the stored form names the protocol by key).
 struct ProtocolConfig
 {
-    using Variant = std::variant<CwgProtocolConfig,         // 0
-                                 WireGuardProtocolConfig,   // 1
-                                 OpenVpnProtocolConfig,     // 2
-                                 XrayProtocolConfig,        // 3, also for SS-Xray
-                                 SftpProtocolConfig,        // 4
+    using Variant = std::variant<CwgProtocolConfig, // 0
+                                 WireGuardProtocolConfig, // 1
+                                 OpenVpnProtocolConfig, // 2
+                                 XrayProtocolConfig, // 3, also for SS-Xray
+                                 SftpProtocolConfig, // 4
                                  Socks5ProxyProtocolConfig, // 5
-                                 MtProxyProtocolConfig,     // 6
-                                 TelemtProtocolConfig,      // 7
-                                 TProxyProtocolConfig,      // 8
-                                 Ikev2ProtocolConfig,       // 9
-                                 TorProtocolConfig,         // 10
-                                 DnsProtocolConfig>;        // 11
+                                 MtProxyProtocolConfig, // 6
+                                 TelemtProtocolConfig, // 7
+                                 TProxyProtocolConfig, // 8
+                                 Ikev2ProtocolConfig, // 9
+                                 TorProtocolConfig, // 10
+                                 DnsProtocolConfig>; // 11
 
     template <typename T>
     static constexpr bool isAlternative = detail::IsVariantAlternative<T, Variant>::value;
@@ -59,9 +58,8 @@ struct ProtocolConfig
 
     // Made from any one record, which it then holds.
     template <typename T>
-        requires isAlternative<std::remove_cvref_t<T>>
-    ProtocolConfig(T &&record) : variant(std::in_place_type<std::remove_cvref_t<T>>,
-                                         std::forward<T>(record))
+    requires isAlternative<std::remove_cvref_t<T>> ProtocolConfig(T &&record)
+        : variant(std::in_place_type<std::remove_cvref_t<T>>, std::forward<T>(record))
     {
     }
 

@@ -15,7 +15,7 @@ namespace corvane {
 struct SelfHostedAdminServerConfig
 {
     QString description; // the server name the user sees and edits
-    QString name;        // derived on reading: description, else hostName
+    QString name; // derived on reading: description, else hostName
     QString hostName;
     QMap<DockerContainer, ContainerConfig> containers;
     DockerContainer defaultContainer = DockerContainer::None;
@@ -23,7 +23,7 @@ struct SelfHostedAdminServerConfig
     QString dns2;
     QString userName;
     QString password; // a password or the text of a private key
-    qint32 port = 0;  // 0 or less: not set
+    qint32 port = 0; // 0 or less: not set
 
     static SelfHostedAdminServerConfig fromJson(const QJsonObject &json);
     QJsonObject toJson() const;

@@ -24,13 +24,14 @@ ContainerConfig SelfHostedUserServerConfig::containerConfig(DockerContainer cont
     return serverEntryFields::containerConfig(containers, container);
 }
 
-void SelfHostedUserServerConfig::updateContainerConfig(DockerContainer container, const ContainerConfig &config)
+void SelfHostedUserServerConfig::updateContainerConfig(DockerContainer container,
+                                                       const ContainerConfig &config)
 {
     containers.insert(container, config);
 }
 
 QPair<QString, QString> SelfHostedUserServerConfig::getDnsPair(const QString &primary,
-                                                             const QString &secondary) const
+                                                               const QString &secondary) const
 {
     return { serverEntryFields::dnsOrFallback(dns1, primary),
              serverEntryFields::dnsOrFallback(dns2, secondary) };

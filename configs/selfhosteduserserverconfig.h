@@ -17,7 +17,7 @@ namespace corvane {
 struct SelfHostedUserServerConfig
 {
     QString description; // the server name the user sees and edits
-    QString name;        // derived on reading: description, else hostName
+    QString name; // derived on reading: description, else hostName
     QString hostName;
     QMap<DockerContainer, ContainerConfig> containers;
     DockerContainer defaultContainer = DockerContainer::None;

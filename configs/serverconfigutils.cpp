@@ -3,6 +3,7 @@
 #include "configs/apidefs.h"
 #include "configs/configfields.h"
 #include "configs/selfhostedadminserverconfig.h"
+#include "configs/serverentryfields.h"
 #include "core/configkeys.h"
 
 #include <QJsonArray>
@@ -11,9 +12,9 @@ namespace serverConfigUtils {
 
 namespace {
 
-constexpr int legacyGatewayVersion = 1;
-constexpr int currentGatewayVersion = 2;
-constexpr int newestSupportedFormatVersion = 1;
+using corvane::serverEntryFields::formatVersion;
+constexpr int legacyGatewayVersion = corvane::serverEntryFields::legacyGatewayConfigVersion;
+constexpr int currentGatewayVersion = corvane::serverEntryFields::gatewayConfigVersion;
 
 // Whether an imported native container marks the entry: the first protocol
 // object (every key but "container") holding "isThirdPartyConfig" as the JSON
@@ -44,7 +45,7 @@ int configFormatVersion(const QJsonObject &entry)
 
 bool isConfigFormatVersionSupported(const QJsonObject &entry)
 {
-    return configFormatVersion(entry) <= newestSupportedFormatVersion;
+    return configFormatVersion(entry) <= formatVersion;
 }
 
 bool isServerFromApi(const QJsonObject &entry)
@@ -86,9 +87,8 @@ ConfigType configTypeFromJson(const QJsonObject &entry)
 
     // The same answer as reading the whole entry as an admin entry and asking
     // hasCredentials(), without reading every container of it.
-    return corvane::SelfHostedAdminServerConfig::storedEntryHasCredentials(entry)
-            ? SelfHostedAdmin
-            : SelfHostedUser;
+    return corvane::SelfHostedAdminServerConfig::storedEntryHasCredentials(entry) ? SelfHostedAdmin
+                                                                                  : SelfHostedUser;
 }
 
 bool isLegacyApiSubscription(ConfigType type)

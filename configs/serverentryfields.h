@@ -16,8 +16,13 @@ namespace corvane::serverEntryFields {
 
 using ContainerMap = QMap<DockerContainer, ContainerConfig>;
 
-// Every stored entry carries this storage format version.
+// Every stored entry carries this storage format version; newer ones are
+// not read by this build.
 inline constexpr int formatVersion = 1;
+// "config_version" of gateway-issued entries: the old format, only read, and
+// the current one.
+inline constexpr int legacyGatewayConfigVersion = 1;
+inline constexpr int gatewayConfigVersion = 2;
 
 // Each element of "containers" in array order, stored under the container its
 // "container" text names (None for an unknown or missing name); a later
@@ -36,20 +41,17 @@ bool isIpv4Address(const QString &text);
 
 // Reads description, hostName, containers, defaultContainer, dns1 and dns2;
 // name is left to the kind, which derives it its own way.
-template <typename Entry>
-void readCommon(Entry &entry, const QJsonObject &json);
+template <typename Entry> void readCommon(Entry &entry, const QJsonObject &json);
 
 // Writes "format_version" and the common keys that carry a value.
-template <typename Entry>
-void writeCommon(const Entry &entry, QJsonObject &json);
+template <typename Entry> void writeCommon(const Entry &entry, QJsonObject &json);
 
 QString text(const QJsonObject &json, QLatin1String key);
 void putText(QJsonObject &json, QLatin1String key, const QString &value);
 DockerContainer containerFromText(const QJsonObject &json, QLatin1String key);
 void putContainer(QJsonObject &json, QLatin1String key, DockerContainer container);
 
-template <typename Entry>
-void readCommon(Entry &entry, const QJsonObject &json)
+template <typename Entry> void readCommon(Entry &entry, const QJsonObject &json)
 {
     entry.description = text(json, configKey::description);
     entry.hostName = text(json, configKey::hostName);
@@ -59,8 +61,7 @@ void readCommon(Entry &entry, const QJsonObject &json)
     entry.dns2 = text(json, configKey::dns2);
 }
 
-template <typename Entry>
-void writeCommon(const Entry &entry, QJsonObject &json)
+template <typename Entry> void writeCommon(const Entry &entry, QJsonObject &json)
 {
     json.insert(configKey::formatVersion, formatVersion);
     putText(json, configKey::description, entry.description);

@@ -22,12 +22,18 @@ namespace {
 int accessorMask(const ContainerConfig &config)
 {
     const QList<bool> present{
-        config.getCwgProtocolConfig() != nullptr,     config.getWireGuardProtocolConfig() != nullptr,
-        config.getOpenVpnProtocolConfig() != nullptr, config.getXrayProtocolConfig() != nullptr,
-        config.getSftpProtocolConfig() != nullptr,    config.getSocks5ProxyProtocolConfig() != nullptr,
-        config.getMtProxyProtocolConfig() != nullptr, config.getTelemtProtocolConfig() != nullptr,
-        config.getTProxyProtocolConfig() != nullptr,  config.getIkev2ProtocolConfig() != nullptr,
-        config.getTorProtocolConfig() != nullptr,     config.getDnsProtocolConfig() != nullptr,
+        config.getCwgProtocolConfig() != nullptr,
+        config.getWireGuardProtocolConfig() != nullptr,
+        config.getOpenVpnProtocolConfig() != nullptr,
+        config.getXrayProtocolConfig() != nullptr,
+        config.getSftpProtocolConfig() != nullptr,
+        config.getSocks5ProxyProtocolConfig() != nullptr,
+        config.getMtProxyProtocolConfig() != nullptr,
+        config.getTelemtProtocolConfig() != nullptr,
+        config.getTProxyProtocolConfig() != nullptr,
+        config.getIkev2ProtocolConfig() != nullptr,
+        config.getTorProtocolConfig() != nullptr,
+        config.getDnsProtocolConfig() != nullptr,
     };
     int mask = 0;
     for (int i = 0; i < present.size(); ++i)
@@ -39,12 +45,18 @@ int accessorMask(const ContainerConfig &config)
 int mutableAccessorMask(ContainerConfig &config)
 {
     const QList<bool> present{
-        config.getCwgProtocolConfig() != nullptr,     config.getWireGuardProtocolConfig() != nullptr,
-        config.getOpenVpnProtocolConfig() != nullptr, config.getXrayProtocolConfig() != nullptr,
-        config.getSftpProtocolConfig() != nullptr,    config.getSocks5ProxyProtocolConfig() != nullptr,
-        config.getMtProxyProtocolConfig() != nullptr, config.getTelemtProtocolConfig() != nullptr,
-        config.getTProxyProtocolConfig() != nullptr,  config.getIkev2ProtocolConfig() != nullptr,
-        config.getTorProtocolConfig() != nullptr,     config.getDnsProtocolConfig() != nullptr,
+        config.getCwgProtocolConfig() != nullptr,
+        config.getWireGuardProtocolConfig() != nullptr,
+        config.getOpenVpnProtocolConfig() != nullptr,
+        config.getXrayProtocolConfig() != nullptr,
+        config.getSftpProtocolConfig() != nullptr,
+        config.getSocks5ProxyProtocolConfig() != nullptr,
+        config.getMtProxyProtocolConfig() != nullptr,
+        config.getTelemtProtocolConfig() != nullptr,
+        config.getTProxyProtocolConfig() != nullptr,
+        config.getIkev2ProtocolConfig() != nullptr,
+        config.getTorProtocolConfig() != nullptr,
+        config.getDnsProtocolConfig() != nullptr,
     };
     int mask = 0;
     for (int i = 0; i < present.size(); ++i)
@@ -238,8 +250,8 @@ void tst_ContainerConfig::readingOddEntries_data()
             << obj(R"({"container":"corvane-cwg"})") << DockerContainer::Cwg << 0 << QString()
             << QByteArray(R"({"container":"corvane-cwg","cwg":)" + emptyCwg + "}");
     QTest::newRow("protocol part that is not an object")
-            << obj(R"({"container":"corvane-sftp","sftp":"port=22"})") << DockerContainer::Sftp
-            << 4 << QString() << QByteArray(R"({"container":"corvane-sftp","sftp":{}})");
+            << obj(R"({"container":"corvane-sftp","sftp":"port=22"})") << DockerContainer::Sftp << 4
+            << QString() << QByteArray(R"({"container":"corvane-sftp","sftp":{}})");
     QTest::newRow("other keys are dropped")
             << obj(R"({"container":"corvane-sftp","sftp":{"port":"22"},"xray":{"port":"443"},"note":1})")
             << DockerContainer::Sftp << 4 << QStringLiteral("22")
@@ -250,7 +262,8 @@ void tst_ContainerConfig::readingOddEntries_data()
     QTest::newRow("ipsec under ikev2 has no port")
             << obj(R"({"container":"corvane-ipsec","ikev2":{"hostName":"vpn.example.org","port":"500"}})")
             << DockerContainer::Ipsec << 9 << QString()
-            << QByteArray(R"({"container":"corvane-ipsec","ikev2":{"hostName":"vpn.example.org"}})");
+            << QByteArray(
+                       R"({"container":"corvane-ipsec","ikev2":{"hostName":"vpn.example.org"}})");
 }
 
 void tst_ContainerConfig::readingOddEntries()
@@ -342,9 +355,11 @@ void tst_ContainerConfig::queuedSignalCrossesThreads()
 
     QList<ContainerConfig> received;
     QList<ContainerMap> receivedMaps;
-    connect(&sender, &ConfigSender::configReady, this,
+    connect(
+            &sender, &ConfigSender::configReady, this,
             [&](const ContainerConfig &config) { received.append(config); }, Qt::QueuedConnection);
-    connect(&sender, &ConfigSender::containersReady, this,
+    connect(
+            &sender, &ConfigSender::containersReady, this,
             [&](const ContainerMap &map) { receivedMaps.append(map); }, Qt::QueuedConnection);
 
     ContainerConfig sent{ DockerContainer::Xray, xraySample(true) };
@@ -407,8 +422,8 @@ void tst_ContainerConfig::metaTypes()
     // The container map travels as one value through QML-facing slots.
     const QMetaType mapType = QMetaType::fromType<ContainerMap>();
     QVERIFY(mapType.isValid());
-    const QVariant variant = QVariant::fromValue(
-            ContainerMap{ { DockerContainer::Sftp, ContainerConfig{ DockerContainer::Sftp, sftpSample() } } });
+    const QVariant variant = QVariant::fromValue(ContainerMap{
+            { DockerContainer::Sftp, ContainerConfig{ DockerContainer::Sftp, sftpSample() } } });
     QCOMPARE(variant.value<ContainerMap>().value(DockerContainer::Sftp).protocolConfig.port(),
              QStringLiteral("2222"));
 }

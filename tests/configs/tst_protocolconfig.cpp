@@ -12,18 +12,30 @@ using namespace configtest;
 Q_DECLARE_METATYPE(corvane::ProtocolConfig)
 
 // The index order is fixed: every dispatch and every caller relies on it.
-static_assert(std::is_same_v<std::variant_alternative_t<0, ProtocolConfig::Variant>, CwgProtocolConfig>);
-static_assert(std::is_same_v<std::variant_alternative_t<1, ProtocolConfig::Variant>, WireGuardProtocolConfig>);
-static_assert(std::is_same_v<std::variant_alternative_t<2, ProtocolConfig::Variant>, OpenVpnProtocolConfig>);
-static_assert(std::is_same_v<std::variant_alternative_t<3, ProtocolConfig::Variant>, XrayProtocolConfig>);
-static_assert(std::is_same_v<std::variant_alternative_t<4, ProtocolConfig::Variant>, SftpProtocolConfig>);
-static_assert(std::is_same_v<std::variant_alternative_t<5, ProtocolConfig::Variant>, Socks5ProxyProtocolConfig>);
-static_assert(std::is_same_v<std::variant_alternative_t<6, ProtocolConfig::Variant>, MtProxyProtocolConfig>);
-static_assert(std::is_same_v<std::variant_alternative_t<7, ProtocolConfig::Variant>, TelemtProtocolConfig>);
-static_assert(std::is_same_v<std::variant_alternative_t<8, ProtocolConfig::Variant>, TProxyProtocolConfig>);
-static_assert(std::is_same_v<std::variant_alternative_t<9, ProtocolConfig::Variant>, Ikev2ProtocolConfig>);
-static_assert(std::is_same_v<std::variant_alternative_t<10, ProtocolConfig::Variant>, TorProtocolConfig>);
-static_assert(std::is_same_v<std::variant_alternative_t<11, ProtocolConfig::Variant>, DnsProtocolConfig>);
+static_assert(
+        std::is_same_v<std::variant_alternative_t<0, ProtocolConfig::Variant>, CwgProtocolConfig>);
+static_assert(std::is_same_v<std::variant_alternative_t<1, ProtocolConfig::Variant>,
+                             WireGuardProtocolConfig>);
+static_assert(std::is_same_v<std::variant_alternative_t<2, ProtocolConfig::Variant>,
+                             OpenVpnProtocolConfig>);
+static_assert(
+        std::is_same_v<std::variant_alternative_t<3, ProtocolConfig::Variant>, XrayProtocolConfig>);
+static_assert(
+        std::is_same_v<std::variant_alternative_t<4, ProtocolConfig::Variant>, SftpProtocolConfig>);
+static_assert(std::is_same_v<std::variant_alternative_t<5, ProtocolConfig::Variant>,
+                             Socks5ProxyProtocolConfig>);
+static_assert(std::is_same_v<std::variant_alternative_t<6, ProtocolConfig::Variant>,
+                             MtProxyProtocolConfig>);
+static_assert(std::is_same_v<std::variant_alternative_t<7, ProtocolConfig::Variant>,
+                             TelemtProtocolConfig>);
+static_assert(std::is_same_v<std::variant_alternative_t<8, ProtocolConfig::Variant>,
+                             TProxyProtocolConfig>);
+static_assert(std::is_same_v<std::variant_alternative_t<9, ProtocolConfig::Variant>,
+                             Ikev2ProtocolConfig>);
+static_assert(
+        std::is_same_v<std::variant_alternative_t<10, ProtocolConfig::Variant>, TorProtocolConfig>);
+static_assert(
+        std::is_same_v<std::variant_alternative_t<11, ProtocolConfig::Variant>, DnsProtocolConfig>);
 static_assert(std::variant_size_v<ProtocolConfig::Variant> == 12);
 
 // Plain values: no user-written copy or move.
@@ -113,8 +125,8 @@ void tst_ProtocolConfig::alternatives()
     QCOMPARE(int(config.variant.index()), index);
     QCOMPARE(config.type(), type);
     // toJson is the alternative's own.
-    const QByteArray own = std::visit([](const auto &record) { return text(record.toJson()); },
-                                      config.variant);
+    const QByteArray own =
+            std::visit([](const auto &record) { return text(record.toJson()); }, config.variant);
     QCOMPARE(text(config.toJson()), own);
 }
 
@@ -165,8 +177,8 @@ void tst_ProtocolConfig::uniformReads_data()
     service("dns", DnsProtocolConfig(), none, none);
 
     auto thirdParty = [&](const char *name, ProtocolConfig config) {
-        QTest::newRow(name) << config << config.port() << config.transportProto() << false
-                            << none << none << true;
+        QTest::newRow(name) << config << config.port() << config.transportProto() << false << none
+                            << none << true;
     };
     CwgProtocolConfig cwg = cwgSample(false);
     cwg.serverConfig.isThirdPartyConfig = true;
@@ -204,7 +216,8 @@ void tst_ProtocolConfig::uniformReads()
     if (!hasClient)
         QCOMPARE(config.getClientConfigJson(), QJsonObject());
     else
-        QCOMPARE(config.getClientConfigJson().value(QLatin1String("clientId")).toString(), clientId);
+        QCOMPARE(config.getClientConfigJson().value(QLatin1String("clientId")).toString(),
+                 clientId);
 }
 
 void tst_ProtocolConfig::clientPartOperations_data()
@@ -317,7 +330,8 @@ void tst_ProtocolConfig::copyStaysIndependent()
 {
     const ProtocolConfig source = cwgSample(true);
     ProtocolConfig copy = source;
-    std::get<CwgProtocolConfig>(copy.variant).clientConfig->allowedIps.append(QStringLiteral("::/0"));
+    std::get<CwgProtocolConfig>(copy.variant)
+            .clientConfig->allowedIps.append(QStringLiteral("::/0"));
     std::get<CwgProtocolConfig>(copy.variant).serverConfig.port = QStringLiteral("1");
     QCOMPARE(std::get<CwgProtocolConfig>(source.variant).clientConfig->allowedIps,
              QStringList{ QStringLiteral("0.0.0.0/0") });

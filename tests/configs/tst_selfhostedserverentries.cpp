@@ -17,9 +17,12 @@ enum class Kind { Admin, User, Native };
 QJsonObject rewrite(Kind kind, const QJsonObject &json)
 {
     switch (kind) {
-    case Kind::Admin: return SelfHostedAdminServerConfig::fromJson(json).toJson();
-    case Kind::User: return SelfHostedUserServerConfig::fromJson(json).toJson();
-    case Kind::Native: return NativeServerConfig::fromJson(json).toJson();
+    case Kind::Admin:
+        return SelfHostedAdminServerConfig::fromJson(json).toJson();
+    case Kind::User:
+        return SelfHostedUserServerConfig::fromJson(json).toJson();
+    case Kind::Native:
+        return NativeServerConfig::fromJson(json).toJson();
     }
     return {};
 }
@@ -27,9 +30,12 @@ QJsonObject rewrite(Kind kind, const QJsonObject &json)
 QString nameOf(Kind kind, const QJsonObject &json)
 {
     switch (kind) {
-    case Kind::Admin: return SelfHostedAdminServerConfig::fromJson(json).name;
-    case Kind::User: return SelfHostedUserServerConfig::fromJson(json).name;
-    case Kind::Native: return NativeServerConfig::fromJson(json).name;
+    case Kind::Admin:
+        return SelfHostedAdminServerConfig::fromJson(json).name;
+    case Kind::User:
+        return SelfHostedUserServerConfig::fromJson(json).name;
+    case Kind::Native:
+        return NativeServerConfig::fromJson(json).name;
     }
     return {};
 }
@@ -96,7 +102,8 @@ void tst_SelfHostedServerEntries::names_data()
 
     for (const auto &[kindName, kind] : kinds) {
         auto row = [&](const char *what, const char *json, const char *name) {
-            QTest::addRow("%s: %s", kindName, what) << int(kind) << obj(json) << QString::fromUtf8(name);
+            QTest::addRow("%s: %s", kindName, what)
+                    << int(kind) << obj(json) << QString::fromUtf8(name);
         };
         row("host only", R"({"hostName":"203.0.113.7"})", "203.0.113.7");
         row("description wins", R"({"hostName":"203.0.113.7","description":"Home"})", "Home");
@@ -125,8 +132,10 @@ void tst_SelfHostedServerEntries::storedForm_data()
     const QByteArray wg = text(containerJson(DockerContainer::WireGuard, wireGuardSample(true)));
     const QByteArray cwg = text(containerJson(DockerContainer::Cwg, cwgSample(false)));
     const QByteArray sftp = text(containerJson(DockerContainer::Sftp, sftpSample()));
-    const QByteArray entry = R"({"containers":[)" + wg + "," + cwg + R"(],"defaultContainer":"corvane-wireguard","description":"Home","dns1":"1.1.1.1","dns2":"9.9.9.9","hostName":"203.0.113.7"})";
-    const QByteArray writtenEntry = R"({"containers":[)" + cwg + "," + wg + R"(],"defaultContainer":"corvane-wireguard","description":"Home","dns1":"1.1.1.1","dns2":"9.9.9.9","format_version":1,"hostName":"203.0.113.7"})";
+    const QByteArray entry = R"({"containers":[)" + wg + "," + cwg +
+            R"(],"defaultContainer":"corvane-wireguard","description":"Home","dns1":"1.1.1.1","dns2":"9.9.9.9","hostName":"203.0.113.7"})";
+    const QByteArray writtenEntry = R"({"containers":[)" + cwg + "," + wg +
+            R"(],"defaultContainer":"corvane-wireguard","description":"Home","dns1":"1.1.1.1","dns2":"9.9.9.9","format_version":1,"hostName":"203.0.113.7"})";
 
     for (const auto &[kindName, kind] : kinds) {
         auto row = [&](const char *what, const QByteArray &stored, const QByteArray &written) {
@@ -135,21 +144,22 @@ void tst_SelfHostedServerEntries::storedForm_data()
         };
         row("containers come back in ascending order", entry, writtenEntry);
         row("a later duplicate wins",
-            R"({"containers":[)" + text(containerJson(DockerContainer::Sftp, socks5Sample())) + ","
-                    + sftp + "]}",
+            R"({"containers":[)" + text(containerJson(DockerContainer::Sftp, socks5Sample())) +
+                    "," + sftp + "]}",
             R"({"containers":[)" + sftp + R"(],"format_version":1})");
         row("an unknown container name is kept under none",
             R"({"containers":[{"container":"corvane-future","future":{"port":"1"}}]})",
-            R"({"containers":[{"":)" + text(CwgProtocolConfig().toJson())
-                    + R"(,"container":"none"}],"format_version":1})");
+            R"({"containers":[{"":)" + text(CwgProtocolConfig().toJson()) +
+                    R"(,"container":"none"}],"format_version":1})");
         row("containers that are not an array", R"({"containers":{"container":"corvane-sftp"}})",
             R"({"format_version":1})");
         row("elements that are not objects", R"({"containers":[1,"x"]})",
-            R"({"containers":[{"":)" + text(CwgProtocolConfig().toJson())
-                    + R"(,"container":"none"}],"format_version":1})");
+            R"({"containers":[{"":)" + text(CwgProtocolConfig().toJson()) +
+                    R"(,"container":"none"}],"format_version":1})");
         row("unknown default container", R"({"defaultContainer":"corvane-future"})",
             R"({"format_version":1})");
-        row("none as default container", R"({"defaultContainer":"none"})", R"({"format_version":1})");
+        row("none as default container", R"({"defaultContainer":"none"})",
+            R"({"format_version":1})");
         row("texts of the wrong type", R"({"description":1,"hostName":true,"dns1":[],"dns2":{}})",
             R"({"format_version":1})");
         row("format version is always 1", R"({"format_version":7})", R"({"format_version":1})");
@@ -226,21 +236,26 @@ void tst_SelfHostedServerEntries::containerMap()
     QCOMPARE(absent.protocolConfig.type(), Proto::Cwg);
     QVERIFY(!entry.hasContainers());
 
-    entry.updateContainerConfig(DockerContainer::WireGuard,
-                                ContainerConfig{ DockerContainer::WireGuard, wireGuardSample(false) });
-    entry.updateContainerConfig(DockerContainer::WireGuard,
-                                ContainerConfig{ DockerContainer::WireGuard, wireGuardSample(true) });
+    entry.updateContainerConfig(
+            DockerContainer::WireGuard,
+            ContainerConfig{ DockerContainer::WireGuard, wireGuardSample(false) });
+    entry.updateContainerConfig(
+            DockerContainer::WireGuard,
+            ContainerConfig{ DockerContainer::WireGuard, wireGuardSample(true) });
     QCOMPARE(entry.containers.size(), 1);
     QVERIFY(entry.containerConfig(DockerContainer::WireGuard).protocolConfig.hasClientConfig());
 
     // A copy's containers are its own.
     SelfHostedAdminServerConfig admin;
-    admin.updateContainerConfig(DockerContainer::Sftp, ContainerConfig{ DockerContainer::Sftp, sftpSample() });
+    admin.updateContainerConfig(DockerContainer::Sftp,
+                                ContainerConfig{ DockerContainer::Sftp, sftpSample() });
     SelfHostedAdminServerConfig copy = admin;
     copy.updateContainerConfig(DockerContainer::Sftp,
                                ContainerConfig{ DockerContainer::Sftp, SftpProtocolConfig() });
-    copy.containers[DockerContainer::Dns] = ContainerConfig{ DockerContainer::Dns, DnsProtocolConfig() };
-    QCOMPARE(admin.containerConfig(DockerContainer::Sftp).protocolConfig.port(), QStringLiteral("2222"));
+    copy.containers[DockerContainer::Dns] =
+            ContainerConfig{ DockerContainer::Dns, DnsProtocolConfig() };
+    QCOMPARE(admin.containerConfig(DockerContainer::Sftp).protocolConfig.port(),
+             QStringLiteral("2222"));
     QCOMPARE(admin.containers.size(), 1);
 }
 
@@ -250,12 +265,16 @@ void tst_SelfHostedServerEntries::credentials_data()
     QTest::addColumn<bool>("hasCredentials");
     QTest::addColumn<int>("port");
 
-    QTest::newRow("complete") << obj(R"({"userName":"root","password":"pw","port":22})") << true << 22;
+    QTest::newRow("complete") << obj(R"({"userName":"root","password":"pw","port":22})") << true
+                              << 22;
     QTest::newRow("no port") << obj(R"({"userName":"root","password":"pw"})") << false << 0;
     QTest::newRow("port 0") << obj(R"({"userName":"root","password":"pw","port":0})") << false << 0;
-    QTest::newRow("negative port") << obj(R"({"userName":"root","password":"pw","port":-1})") << false << -1;
-    QTest::newRow("port as text") << obj(R"({"userName":"root","password":"pw","port":"22"})") << false << 0;
-    QTest::newRow("empty password") << obj(R"({"userName":"root","password":"","port":22})") << false << 22;
+    QTest::newRow("negative port")
+            << obj(R"({"userName":"root","password":"pw","port":-1})") << false << -1;
+    QTest::newRow("port as text") << obj(R"({"userName":"root","password":"pw","port":"22"})")
+                                  << false << 0;
+    QTest::newRow("empty password")
+            << obj(R"({"userName":"root","password":"","port":22})") << false << 22;
     QTest::newRow("no user") << obj(R"({"password":"pw","port":22})") << false << 22;
 }
 
@@ -287,13 +306,23 @@ void tst_SelfHostedServerEntries::dnsPair_data()
 
     const QString p = QStringLiteral("1.1.1.1");
     const QString s = QStringLiteral("1.0.0.1");
-    QTest::newRow("both stored") << "8.8.8.8" << "8.8.4.4" << "8.8.8.8" << "8.8.4.4";
-    QTest::newRow("none stored") << "" << "" << p << s;
-    QTest::newRow("only the primary") << "8.8.8.8" << "" << "8.8.8.8" << s;
-    QTest::newRow("a host name is no address") << "dns.example.org" << "8.8.4.4" << p << "8.8.4.4";
-    QTest::newRow("three dots, out of range") << "8.8.8.256" << "8.8.4" << p << s;
-    QTest::newRow("IPv6 is not taken") << "2001:db8::1" << "::1" << p << s;
-    QTest::newRow("white space") << " 8.8.8.8" << "8.8.4.4 " << p << s;
+    QTest::newRow("both stored") << "8.8.8.8"
+                                 << "8.8.4.4"
+                                 << "8.8.8.8"
+                                 << "8.8.4.4";
+    QTest::newRow("none stored") << ""
+                                 << "" << p << s;
+    QTest::newRow("only the primary") << "8.8.8.8"
+                                      << ""
+                                      << "8.8.8.8" << s;
+    QTest::newRow("a host name is no address") << "dns.example.org"
+                                               << "8.8.4.4" << p << "8.8.4.4";
+    QTest::newRow("three dots, out of range") << "8.8.8.256"
+                                              << "8.8.4" << p << s;
+    QTest::newRow("IPv6 is not taken") << "2001:db8::1"
+                                       << "::1" << p << s;
+    QTest::newRow("white space") << " 8.8.8.8"
+                                 << "8.8.4.4 " << p << s;
 }
 
 void tst_SelfHostedServerEntries::dnsPair()
@@ -309,7 +338,8 @@ void tst_SelfHostedServerEntries::dnsPair()
     user.dns1 = dns1;
     user.dns2 = dns2;
     // The DNS container plays no part for shared and imported servers.
-    user.updateContainerConfig(DockerContainer::Dns, ContainerConfig{ DockerContainer::Dns, DnsProtocolConfig() });
+    user.updateContainerConfig(DockerContainer::Dns,
+                               ContainerConfig{ DockerContainer::Dns, DnsProtocolConfig() });
     QCOMPARE(user.getDnsPair(fallback1, fallback2), qMakePair(primary, secondary));
 
     NativeServerConfig native;
@@ -334,12 +364,22 @@ void tst_SelfHostedServerEntries::adminDnsPair_data()
     QTest::addColumn<QString>("secondary");
 
     const QString own = QStringLiteral("172.29.172.254");
-    QTest::newRow("own resolver") << "" << "" << true << true << own << "1.0.0.1";
-    QTest::newRow("own resolver not installed") << "" << "" << true << false << "1.1.1.1" << "1.0.0.1";
-    QTest::newRow("own resolver not wanted") << "" << "" << false << true << "1.1.1.1" << "1.0.0.1";
-    QTest::newRow("invalid stored address") << "resolver" << "" << true << true << own << "1.0.0.1";
-    QTest::newRow("valid stored address wins") << "9.9.9.9" << "" << true << true << "9.9.9.9" << "1.0.0.1";
-    QTest::newRow("never in the secondary slot") << "9.9.9.9" << "bad" << true << true << "9.9.9.9" << "1.0.0.1";
+    QTest::newRow("own resolver") << ""
+                                  << "" << true << true << own << "1.0.0.1";
+    QTest::newRow("own resolver not installed") << ""
+                                                << "" << true << false << "1.1.1.1"
+                                                << "1.0.0.1";
+    QTest::newRow("own resolver not wanted") << ""
+                                             << "" << false << true << "1.1.1.1"
+                                             << "1.0.0.1";
+    QTest::newRow("invalid stored address") << "resolver"
+                                            << "" << true << true << own << "1.0.0.1";
+    QTest::newRow("valid stored address wins") << "9.9.9.9"
+                                               << "" << true << true << "9.9.9.9"
+                                               << "1.0.0.1";
+    QTest::newRow("never in the secondary slot") << "9.9.9.9"
+                                                 << "bad" << true << true << "9.9.9.9"
+                                                 << "1.0.0.1";
 }
 
 void tst_SelfHostedServerEntries::adminDnsPair()
@@ -355,7 +395,8 @@ void tst_SelfHostedServerEntries::adminDnsPair()
     admin.dns1 = dns1;
     admin.dns2 = dns2;
     if (dnsContainer)
-        admin.updateContainerConfig(DockerContainer::Dns, ContainerConfig{ DockerContainer::Dns, DnsProtocolConfig() });
+        admin.updateContainerConfig(DockerContainer::Dns,
+                                    ContainerConfig{ DockerContainer::Dns, DnsProtocolConfig() });
     QCOMPARE(admin.getDnsPair(useCorvaneDns, QStringLiteral("1.1.1.1"), QStringLiteral("1.0.0.1")),
              qMakePair(primary, secondary));
 }
@@ -363,10 +404,13 @@ void tst_SelfHostedServerEntries::adminDnsPair()
 void tst_SelfHostedServerEntries::clearCachedClientProfile()
 {
     SelfHostedAdminServerConfig admin;
-    admin.updateContainerConfig(DockerContainer::WireGuard,
-                                ContainerConfig{ DockerContainer::WireGuard, wireGuardSample(true) });
-    admin.updateContainerConfig(DockerContainer::SSXray, ContainerConfig{ DockerContainer::SSXray, xraySample(true) });
-    admin.updateContainerConfig(DockerContainer::Sftp, ContainerConfig{ DockerContainer::Sftp, sftpSample() });
+    admin.updateContainerConfig(
+            DockerContainer::WireGuard,
+            ContainerConfig{ DockerContainer::WireGuard, wireGuardSample(true) });
+    admin.updateContainerConfig(DockerContainer::SSXray,
+                                ContainerConfig{ DockerContainer::SSXray, xraySample(true) });
+    admin.updateContainerConfig(DockerContainer::Sftp,
+                                ContainerConfig{ DockerContainer::Sftp, sftpSample() });
     const QByteArray sftpBefore = text(admin.containerConfig(DockerContainer::Sftp).toJson());
 
     admin.clearCachedClientProfile(DockerContainer::WireGuard);

@@ -1,0 +1,152 @@
+#include "core/secureqsettings.h"
+#include "settings/secureappsettingsrepository.h"
+#include "settings/secureserversrepository.h"
+#include "settings/serverscontroller.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+const QString org = QStringLiteral("BenchOrg");
+
+// A self-hosted admin entry with three containers: WireGuard, CWG with an
+// issued client part, and the DNS container.
+QJsonObject serverEntry(int i)
+{
+    const QJsonObject client{ { "config", QString(300, QLatin1Char('c')) },
+                              { "Jc", "4" },
+                              { "S3", "20" },
+                              { "client_ip", "10.8.1.2" } };
+    const QJsonArray containers{
+        QJsonObject{ { "container", "corvane-wireguard" },
+                     { "wireguard", QJsonObject{ { "port", "51820" } } } },
+        QJsonObject{ { "container", "corvane-cwg" },
+                     { "cwg",
+                       QJsonObject{ { "port", "55424" },
+                                    { "Jc", "4" },
+                                    { "H1", "1-100" },
+                                    { "last_config",
+                                      QString::fromUtf8(QJsonDocument(client).toJson(
+                                              QJsonDocument::Compact)) } } } },
+        QJsonObject{ { "container", "corvane-dns" } },
+    };
+    return QJsonObject{ { "format_version", 1 },
+                        { "description", QStringLiteral("Server %1").arg(i) },
+                        { "hostName", QStringLiteral("192.0.2.%1").arg(i % 250) },
+                        { "containers", containers },
+                        { "defaultContainer", i % 2 ? "corvane-cwg" : "corvane-wireguard" },
+                        { "dns1", "172.29.172.254" },
+                        { "userName", "root" },
+                        { "password", "secret" },
+                        { "port", 22 },
+                        { "storageServerId", QStringLiteral("server-%1").arg(i) } };
+}
+
+QString prepareFile(const QString &app, int servers)
+{
+    QJsonArray list;
+    for (int i = 0; i < servers; ++i)
+        list.append(serverEntry(i));
+    SecureQSettings store(org, app);
+    store.setValue("Servers/serversList", QJsonDocument(list).toJson(QJsonDocument::Indented));
+    store.setValue("Servers/defaultServerId", "server-0");
+    return store.fileName();
+}
+
+// Qt keeps the parsed file while its time stamp stays; a new one makes the
+// next open read and parse it, as a new run of the program would.
+void touch(const QString &path, int round)
+{
+    QFile file(path);
+    if (file.open(QIODevice::ReadWrite))
+        file.setFileTime(QDateTime::currentDateTime().addSecs(-1000 - round),
+                         QFileDevice::FileModificationTime);
+}
+
+} // namespace
+
+// The server list model's rows: one description per server, 3 containers each.
+static void BM_BuildServerDescriptions(benchmark::State &state)
+{
+    const int count = int(state.range(0));
+    const QString app = QStringLiteral("describe-%1").arg(count);
+    prepareFile(app, count);
+    SecureQSettings store(org, app);
+    SecureAppSettingsRepository settings(&store);
+    SecureServersRepository servers(&store);
+    ServersController controller(&servers, &settings);
+    for (auto _ : state) {
+        const auto rows = controller.buildServerDescriptions(true);
+        if (rows.size() != count)
+            state.SkipWithError("wrong row count");
+        benchmark::DoNotOptimize(rows.constData());
+    }
+}
+BENCHMARK(BM_BuildServerDescriptions)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// Renaming one server of 100: the entry is read, changed, classified, the
+// whole list written and the settings file flushed to disk.
+static void BM_EditOneOf100Servers(benchmark::State &state)
+{
+    const QString app = QStringLiteral("edit");
+    const QString path = prepareFile(app, 100);
+    SecureQSettings store(org, app);
+    SecureAppSettingsRepository settings(&store);
+    SecureServersRepository servers(&store);
+    ServersController controller(&servers, &settings);
+    int round = 0;
+    for (auto _ : state) {
+        controller.renameServer(QStringLiteral("server-%1").arg(round % 100),
+                                QStringLiteral("Renamed %1").arg(round));
+        // The settings object writes the file when its update event is handled.
+        QCoreApplication::processEvents();
+        ++round;
+    }
+    state.counters["file bytes"] = double(QFile(path).size());
+}
+BENCHMARK(BM_EditOneOf100Servers)->Unit(benchmark::kMillisecond);
+
+// Start-up: open the settings file and load the server list from it.
+static void BM_LoadServersAtStart(benchmark::State &state)
+{
+    const int count = int(state.range(0));
+    const QString app = QStringLiteral("load-%1").arg(count);
+    const QString path = prepareFile(app, count);
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        touch(path, ++round);
+        state.ResumeTiming();
+        SecureQSettings store(org, app);
+        SecureServersRepository servers(&store);
+        if (servers.serversCount() != count)
+            state.SkipWithError("wrong server count");
+    }
+    state.counters["file bytes"] = double(QFile(path).size());
+}
+BENCHMARK(BM_LoadServersAtStart)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    // Never the user's own settings file.
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
+    QCoreApplication app(argc, argv);
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

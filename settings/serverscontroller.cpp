@@ -1,0 +1,268 @@
+#include "settings/serverscontroller.h"
+
+#include "core/containerutils.h"
+#include "settings/secureappsettingsrepository.h"
+#include "settings/secureserversrepository.h"
+
+using namespace corvane;
+using serverConfigUtils::ConfigType;
+
+namespace {
+
+enum class Family { Gateway, Legacy, SelfHostedAdmin, SelfHostedUser, Native, None };
+
+Family familyOf(ConfigType kind)
+{
+    switch (kind) {
+    case serverConfigUtils::ApiV2Free:
+    case serverConfigUtils::ApiV2Premium:
+    case serverConfigUtils::ApiV2ExternalPremium:
+        return Family::Gateway;
+    case serverConfigUtils::LegacyApiFree:
+    case serverConfigUtils::LegacyApiPremium:
+        return Family::Legacy;
+    case serverConfigUtils::SelfHostedAdmin:
+        return Family::SelfHostedAdmin;
+    case serverConfigUtils::SelfHostedUser:
+        return Family::SelfHostedUser;
+    case serverConfigUtils::Native:
+        return Family::Native;
+    default:
+        return Family::None;
+    }
+}
+
+// Calls visit with the server's typed entry (by value, to change and store)
+// and returns its result; fallback when the server has no readable entry.
+template <typename Result, typename Visit>
+Result withEntry(const SecureServersRepository &repo, const QString &serverId, Result fallback,
+                 Visit visit)
+{
+    const ConfigType kind = repo.serverKind(serverId);
+    switch (familyOf(kind)) {
+    case Family::Gateway:
+        if (auto entry = repo.apiV2Config(serverId))
+            return visit(*entry, kind);
+        break;
+    case Family::Legacy:
+        if (auto entry = repo.legacyApiConfig(serverId))
+            return visit(*entry, kind);
+        break;
+    case Family::SelfHostedAdmin:
+        if (auto entry = repo.selfHostedAdminConfig(serverId))
+            return visit(*entry, kind);
+        break;
+    case Family::SelfHostedUser:
+        if (auto entry = repo.selfHostedUserConfig(serverId))
+            return visit(*entry, kind);
+        break;
+    case Family::Native:
+        if (auto entry = repo.nativeConfig(serverId))
+            return visit(*entry, kind);
+        break;
+    case Family::None:
+        break;
+    }
+    return fallback;
+}
+
+template <typename Entry> constexpr bool isLegacy = std::is_same_v<Entry, LegacyApiServerConfig>;
+template <typename Entry> constexpr bool isGateway = std::is_same_v<Entry, ApiV2ServerConfig>;
+
+} // namespace
+
+ServersController::ServersController(SecureServersRepository *serversRepository,
+                                     SecureAppSettingsRepository *appSettingsRepository,
+                                     QObject *parent)
+    : QObject(parent), m_serversRepository(serversRepository),
+      m_appSettingsRepository(appSettingsRepository)
+{
+    ensureDefaultServerValid();
+}
+
+void ServersController::removeServer(const QString &serverId)
+{
+    m_serversRepository->removeServer(serverId);
+}
+
+void ServersController::setDefaultServer(const QString &serverId)
+{
+    m_serversRepository->setDefaultServer(serverId);
+}
+
+int ServersController::getDefaultServerIndex() const
+{
+    return m_serversRepository->defaultServerIndex();
+}
+
+QString ServersController::getDefaultServerId() const
+{
+    return m_serversRepository->defaultServerId();
+}
+
+int ServersController::getServersCount() const
+{
+    return m_serversRepository->serversCount();
+}
+
+QString ServersController::getServerId(int index) const
+{
+    return m_serversRepository->serverIdAt(index);
+}
+
+int ServersController::indexOfServerId(const QString &serverId) const
+{
+    return m_serversRepository->indexOfServerId(serverId);
+}
+
+std::optional<ApiV2ServerConfig> ServersController::apiV2Config(const QString &serverId) const
+{
+    return m_serversRepository->apiV2Config(serverId);
+}
+
+std::optional<SelfHostedAdminServerConfig>
+ServersController::selfHostedAdminConfig(const QString &serverId) const
+{
+    return m_serversRepository->selfHostedAdminConfig(serverId);
+}
+
+bool ServersController::isLegacyApiV1Server(const QString &serverId) const
+{
+    if (serverId.isEmpty())
+        return false;
+    return serverConfigUtils::isLegacyApiSubscription(m_serversRepository->serverKind(serverId));
+}
+
+void ServersController::ensureDefaultServerValid()
+{
+    if (m_serversRepository->serversCount() == 0)
+        return;
+    const QString current = m_serversRepository->defaultServerId();
+    if (!current.isEmpty() && m_serversRepository->indexOfServerId(current) >= 0)
+        return;
+    const QString first = m_serversRepository->serverIdAt(0);
+    if (!first.isEmpty())
+        m_serversRepository->setDefaultServer(first);
+}
+
+ServerCredentials ServersController::getServerCredentials(const QString &serverId) const
+{
+    const auto entry = m_serversRepository->selfHostedAdminConfig(serverId);
+    if (!entry)
+        return ServerCredentials();
+    const ServerCredentials credentials = entry->credentials();
+    if (credentials.hostName.isEmpty() || credentials.userName.isEmpty() ||
+        credentials.secretData.isEmpty() || credentials.port <= 0)
+        return ServerCredentials();
+    return credentials;
+}
+
+bool ServersController::renameServer(const QString &serverId, const QString &newName)
+{
+    return withEntry(*m_serversRepository, serverId, false, [&](auto entry, ConfigType kind) {
+        using Entry = decltype(entry);
+        if constexpr (isLegacy<Entry>) {
+            return false;
+        } else {
+            if constexpr (isGateway<Entry>) {
+                entry.storedName = newName;
+                entry.nameOverriddenByUser = true;
+            } else {
+                entry.description = newName;
+            }
+            entry.name = newName;
+            m_serversRepository->editServer(serverId, entry.toJson(), kind);
+            return true;
+        }
+    });
+}
+
+void ServersController::setDefaultContainer(const QString &serverId, DockerContainer container)
+{
+    withEntry(*m_serversRepository, serverId, 0, [&](auto entry, ConfigType kind) {
+        using Entry = decltype(entry);
+        if constexpr (!isLegacy<Entry>) {
+            entry.defaultContainer = container;
+            m_serversRepository->editServer(serverId, entry.toJson(), kind);
+        }
+        return 0;
+    });
+}
+
+bool ServersController::isServerFromApiAlreadyExists(const QString &userCountryCode,
+                                                     const QString &serviceType,
+                                                     const QString &serviceProtocol) const
+{
+    const QStringList ids = m_serversRepository->orderedServerIds();
+    for (const QString &id : ids) {
+        const auto entry = m_serversRepository->apiV2Config(id);
+        if (entry && entry->apiConfig.userCountryCode == userCountryCode &&
+            entry->serviceType() == serviceType && entry->serviceProtocol() == serviceProtocol)
+            return true;
+    }
+    return false;
+}
+
+QMap<DockerContainer, ContainerConfig>
+ServersController::getServerContainersMap(const QString &serverId) const
+{
+    return withEntry(*m_serversRepository, serverId, QMap<DockerContainer, ContainerConfig>(),
+                     [](const auto &entry, ConfigType) { return entry.containers; });
+}
+
+bool ServersController::hasInstalledContainers(const QString &serverId) const
+{
+    const auto containers = getServerContainersMap(serverId);
+    for (auto it = containers.cbegin(); it != containers.cend(); ++it) {
+        if (ContainerUtils::containerService(it.key()) == ServiceType::Vpn ||
+            it.key() == DockerContainer::SSXray)
+            return true;
+    }
+    return false;
+}
+
+ContainerConfig ServersController::getContainerConfig(const QString &serverId,
+                                                      DockerContainer container) const
+{
+    return getServerContainersMap(serverId).value(container, ContainerConfig());
+}
+
+DockerContainer ServersController::getDefaultContainer(const QString &serverId) const
+{
+    return withEntry(*m_serversRepository, serverId, DockerContainer::None,
+                     [](const auto &entry, ConfigType) { return entry.defaultContainer; });
+}
+
+QString ServersController::notificationDisplayName(const QString &serverId) const
+{
+    if (serverId.isEmpty())
+        return QString();
+    const QString name = withEntry(*m_serversRepository, serverId, QString(),
+                                   [](const auto &entry, ConfigType) { return entry.name; });
+    if (!name.isEmpty())
+        return name;
+    const int index = m_serversRepository->indexOfServerId(serverId);
+    if (index >= 0)
+        return QString::number(index + 1);
+    return serverId;
+}
+
+QList<ServerDescription> ServersController::buildServerDescriptions(bool useCorvaneDns) const
+{
+    QList<ServerDescription> descriptions;
+    const QStringList ids = m_serversRepository->orderedServerIds();
+    descriptions.reserve(ids.size());
+    for (const QString &id : ids) {
+        std::optional<ServerDescription> row =
+                withEntry(*m_serversRepository, id, std::optional<ServerDescription>(),
+                          [&](const auto &entry, ConfigType) {
+                              return std::optional<ServerDescription>(
+                                      buildServerDescription(entry, useCorvaneDns));
+                          });
+        if (!row)
+            continue;
+        row->serverId = id;
+        descriptions.append(std::move(*row));
+    }
+    return descriptions;
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "configs/apiv2serverconfig.h"
+#include "configs/containerconfig.h"
+#include "configs/selfhostedadminserverconfig.h"
+#include "configs/servercredentials.h"
+#include "core/containerenum.h"
+#include "settings/serverdescription.h"
+
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+class SecureAppSettingsRepository;
+class SecureServersRepository;
+
+// How the user-interface controllers reach the server list. Holds nothing of
+// its own: every answer is read from the server repository when asked, and
+// every change goes through it, so its signals report the change.
+class ServersController : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Neither repository is owned; both must outlive the controller.
+    ServersController(SecureServersRepository *serversRepository,
+                      SecureAppSettingsRepository *appSettingsRepository,
+                      QObject *parent = nullptr);
+
+    void removeServer(const QString &serverId);
+    void setDefaultServer(const QString &serverId);
+    int getDefaultServerIndex() const;
+    QString getDefaultServerId() const;
+    int getServersCount() const;
+    QString getServerId(int index) const;
+    int indexOfServerId(const QString &serverId) const;
+    std::optional<corvane::ApiV2ServerConfig> apiV2Config(const QString &serverId) const;
+    std::optional<corvane::SelfHostedAdminServerConfig>
+    selfHostedAdminConfig(const QString &serverId) const;
+
+    bool isLegacyApiV1Server(const QString &serverId) const;
+    void ensureDefaultServerValid();
+    corvane::ServerCredentials getServerCredentials(const QString &serverId) const;
+    bool renameServer(const QString &serverId, const QString &newName);
+    void setDefaultContainer(const QString &serverId, corvane::DockerContainer container);
+    bool isServerFromApiAlreadyExists(const QString &userCountryCode, const QString &serviceType,
+                                      const QString &serviceProtocol) const;
+    QMap<corvane::DockerContainer, corvane::ContainerConfig>
+    getServerContainersMap(const QString &serverId) const;
+    bool hasInstalledContainers(const QString &serverId) const;
+    corvane::ContainerConfig getContainerConfig(const QString &serverId,
+                                                corvane::DockerContainer container) const;
+    corvane::DockerContainer getDefaultContainer(const QString &serverId) const;
+    QString notificationDisplayName(const QString &serverId) const;
+    QList<corvane::ServerDescription> buildServerDescriptions(bool useCorvaneDns) const;
+
+private:
+    SecureServersRepository *m_serversRepository;
+    SecureAppSettingsRepository *m_appSettingsRepository;
+};

@@ -1,0 +1,699 @@
+#include "settings/secureserversrepository.h"
+#include "tests/settings/serverentrysamples.h"
+#include "tests/settings/settingstestsupport.h"
+#include "tests/settings/signalrecorder.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QRegularExpression>
+#include <QTest>
+#include <QThread>
+
+#include <atomic>
+#include <memory>
+
+using namespace settingstest;
+using namespace serversamples;
+namespace scu = serverConfigUtils;
+
+Q_DECLARE_METATYPE(serverConfigUtils::ConfigType)
+
+namespace {
+
+const QString listKey = QStringLiteral("Servers/serversList");
+const QRegularExpression
+        uuidForm(QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$"));
+
+// The settings file with a server repository on it; restart() is a new run
+// of the program: a new store read from the file and a new repository.
+struct Servers
+{
+    SettingsFile file;
+    std::unique_ptr<SecureServersRepository> repo;
+
+    Servers() { start(); }
+    explicit Servers(const QJsonArray &stored, const QVariantMap &more = {})
+    {
+        QVariantMap values = more;
+        values.insert(listKey, compact(stored));
+        file.writeRaw(values);
+        start();
+    }
+    void start() { repo = std::make_unique<SecureServersRepository>(file.store()); }
+    void restart()
+    {
+        repo.reset();
+        file.reopen();
+        start();
+    }
+    QByteArray storedBytes() const { return file.store()->value(listKey).toByteArray(); }
+    QJsonArray storedList() const { return QJsonDocument::fromJson(storedBytes()).array(); }
+    QString storedDefault() const
+    {
+        return file.store()->value("Servers/defaultServerId").toString();
+    }
+    QString descriptionAt(int index) const
+    {
+        return repo->serverJsonById(repo->serverIdAt(index))->value("description").toString();
+    }
+};
+
+} // namespace
+
+class tst_SecureServersRepository : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { initTestEnvironment(); }
+
+    void loadGivesMissingIdsAndRewritesOnce();
+    void duplicateIdsKeepTheFirst();
+    void idWithSpacesIsUsedTrimmedWithoutRewrite();
+    void unreadableListIsEmpty_data();
+    void unreadableListIsEmpty();
+    void newerFormatEntriesAreSkippedAndKeptInPlace();
+    void defaultChoiceAtLoad_data();
+    void defaultChoiceAtLoad();
+
+    void addServerStoresAndAnnounces();
+    void addServerIds_data();
+    void addServerIds();
+    void addServerRefusals_data();
+    void addServerRefusals();
+    void editServer();
+    void editServerRefusals_data();
+    void editServerRefusals();
+    void removeServer_data();
+    void removeServer();
+    void removeAnnouncesDefaultBeforeWritingTheList();
+    void setDefaultServer();
+    void setDefaultServerOnAnEmptyList();
+    void clearServersWritesAnEmptyListSilently();
+    void invalidateCacheReloadsSilently();
+
+    void typedViewsAcceptTheirKindsOnly_data();
+    void typedViewsAcceptTheirKindsOnly();
+    void unknownIdsAnswerEmpty();
+    void nextAvailableServerName_data();
+    void nextAvailableServerName();
+
+    void readersOnAnotherThreadSeeWholeEntries();
+};
+
+void tst_SecureServersRepository::loadGivesMissingIdsAndRewritesOnce()
+{
+    Servers s({ withId(selfHostedUser("A"), "id-a"), selfHostedUser("B"),
+                withId(selfHostedUser("C"), "id-c") });
+    QCOMPARE(s.repo->serversCount(), 3);
+    QCOMPARE(s.repo->serverIdAt(0), QStringLiteral("id-a"));
+    QCOMPARE(s.repo->serverIdAt(2), QStringLiteral("id-c"));
+    const QString newId = s.repo->serverIdAt(1);
+    QVERIFY2(uuidForm.match(newId).hasMatch(), qPrintable(newId));
+
+    s.restart();
+    // Rewritten in the indented form, in the same order, with the new id.
+    QVERIFY(s.storedBytes().contains("\n    {\n"));
+    const QJsonArray stored = s.storedList();
+    QCOMPARE(stored.size(), 3);
+    QCOMPARE(stored.at(1).toObject().value("storageServerId").toString(), newId);
+    QCOMPARE(stored.at(1).toObject().value("description").toString(), QStringLiteral("B"));
+    QCOMPARE(s.repo->orderedServerIds(), (QStringList{ "id-a", newId, "id-c" }));
+
+    // A list whose ids are all in order is not written again: its compact
+    // form survives the next start.
+    s.file.writeRaw({ { listKey, compact(stored) } });
+    s.start();
+    QCOMPARE(s.repo->orderedServerIds(), (QStringList{ "id-a", newId, "id-c" }));
+    s.restart();
+    QCOMPARE(s.storedBytes(), compact(stored));
+}
+
+void tst_SecureServersRepository::duplicateIdsKeepTheFirst()
+{
+    Servers s(
+            { withId(selfHostedUser("first"), "same"), withId(selfHostedUser("second"), "same") });
+    QCOMPARE(s.repo->serverIdAt(0), QStringLiteral("same"));
+    QVERIFY(uuidForm.match(s.repo->serverIdAt(1)).hasMatch());
+    QCOMPARE(s.descriptionAt(1), QStringLiteral("second"));
+    s.restart();
+    QCOMPARE(s.storedList().at(1).toObject().value("storageServerId").toString(),
+             s.repo->serverIdAt(1));
+}
+
+void tst_SecureServersRepository::idWithSpacesIsUsedTrimmedWithoutRewrite()
+{
+    const QJsonArray stored{ withId(selfHostedUser("A"), "  spaced\t") };
+    Servers s(stored);
+    QCOMPARE(s.repo->serverIdAt(0), QStringLiteral("spaced"));
+    QCOMPARE(s.repo->serverJsonById("spaced")->value("storageServerId").toString(),
+             QStringLiteral("spaced"));
+    s.restart();
+    QCOMPARE(s.storedBytes(), compact(stored));
+}
+
+void tst_SecureServersRepository::unreadableListIsEmpty_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("not json") << QByteArray("[{\"description\": ");
+    QTest::newRow("object") << QByteArray("{\"description\": \"x\"}");
+    QTest::newRow("empty") << QByteArray();
+}
+
+void tst_SecureServersRepository::unreadableListIsEmpty()
+{
+    QFETCH(QByteArray, bytes);
+    Servers s;
+    s.file.writeRaw({ { listKey, bytes } });
+    s.start();
+    QCOMPARE(s.repo->serversCount(), 0);
+    QCOMPARE(s.repo->defaultServerId(), QString());
+    s.restart();
+    // Nothing is written over what could not be read until the next change.
+    QCOMPARE(s.storedBytes(), bytes);
+    QCOMPARE(s.storedDefault(), QString());
+}
+
+// Entries of a newer storage format belong to a newer program: they are not
+// listed, and every write of the list keeps them where they were.
+void tst_SecureServersRepository::newerFormatEntriesAreSkippedAndKeptInPlace()
+{
+    QJsonObject newer = withId(selfHostedUser("from a newer version"), "id-new");
+    newer.insert("format_version", 2);
+    newer.insert("someFutureMember", QJsonObject{ { "x", 1 } });
+    QTest::ignoreMessage(QtWarningMsg,
+                         "Skipping stored server config with unsupported format version 2");
+    Servers s({ withId(selfHostedUser("A"), "id-a"), newer, withId(selfHostedUser("C"), "id-c") });
+    QCOMPARE(s.repo->orderedServerIds(), (QStringList{ "id-a", "id-c" }));
+    QCOMPARE(s.repo->unsupportedFormatConfigsCount(), 1);
+    QCOMPARE(s.repo->indexOfServerId("id-new"), -1);
+
+    const QString added = s.repo->addServer("", selfHostedUser("D"), scu::SelfHostedUser);
+    s.repo->editServer("id-a", selfHostedUser("A2"), scu::SelfHostedUser);
+    s.repo->removeServer("id-c");
+    QTest::ignoreMessage(QtWarningMsg,
+                         "Skipping stored server config with unsupported format version 2");
+    s.restart();
+    const QJsonArray stored = s.storedList();
+    QCOMPARE(stored.size(), 3);
+    QCOMPARE(stored.at(0).toObject().value("description").toString(), QStringLiteral("A2"));
+    QCOMPARE(stored.at(1).toObject(), newer);
+    QCOMPARE(stored.at(2).toObject().value("storageServerId").toString(), added);
+    QCOMPARE(s.repo->orderedServerIds(), (QStringList{ "id-a", added }));
+    QCOMPARE(s.repo->unsupportedFormatConfigsCount(), 1);
+
+    s.repo->clearServers();
+    s.restart();
+    QCOMPARE(s.storedList(), QJsonArray());
+    QCOMPARE(s.repo->unsupportedFormatConfigsCount(), 0);
+}
+
+void tst_SecureServersRepository::defaultChoiceAtLoad_data()
+{
+    QTest::addColumn<QVariant>("storedId");
+    QTest::addColumn<QVariant>("storedIndex");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("stored id") << QVariant("id-b") << QVariant(0) << "id-b";
+    QTest::newRow("legacy index") << QVariant("") << QVariant(1) << "id-b";
+    QTest::newRow("index only") << QVariant() << QVariant(1) << "id-b";
+    QTest::newRow("unlisted id, index") << QVariant("gone") << QVariant(1) << "id-b";
+    QTest::newRow("index too large") << QVariant() << QVariant(5) << "id-a";
+    QTest::newRow("negative index") << QVariant() << QVariant(-1) << "id-a";
+    QTest::newRow("nothing") << QVariant() << QVariant() << "id-a";
+    QTest::newRow("id not trimmed") << QVariant(" id-b") << QVariant() << "id-a";
+}
+
+void tst_SecureServersRepository::defaultChoiceAtLoad()
+{
+    QFETCH(QVariant, storedId);
+    QFETCH(QVariant, storedIndex);
+    QFETCH(QString, expected);
+    QVariantMap more;
+    if (storedId.isValid())
+        more.insert("Servers/defaultServerId", storedId);
+    if (storedIndex.isValid())
+        more.insert("Servers/defaultServerIndex", storedIndex);
+    Servers s({ withId(selfHostedUser("A"), "id-a"), withId(selfHostedUser("B"), "id-b") }, more);
+    SignalRecorder signalsSeen(s.repo.get());
+    QCOMPARE(s.repo->defaultServerId(), expected);
+    QCOMPARE(s.repo->defaultServerIndex(), expected == "id-a" ? 0 : 1);
+
+    // The choice is written at every start; the legacy index is left alone.
+    s.restart();
+    QCOMPARE(s.storedDefault(), expected);
+    QCOMPARE(s.file.store()->value("Servers/defaultServerIndex"),
+             storedIndex.isValid() ? QVariant(storedIndex.toString()) : QVariant());
+    QCOMPARE(signalsSeen.total(), 0);
+}
+
+void tst_SecureServersRepository::addServerStoresAndAnnounces()
+{
+    Servers s;
+    QCOMPARE(s.storedDefault(), QString());
+    SignalRecorder signalsSeen(s.repo.get());
+    QJsonArray listWhenAnnounced;
+    connect(s.repo.get(), &SecureServersRepository::serverAdded, this,
+            [&] { listWhenAnnounced = s.storedList(); });
+
+    const QString first = s.repo->addServer("", selfHostedAdmin("A"), scu::SelfHostedAdmin);
+    QVERIFY(uuidForm.match(first).hasMatch());
+    QCOMPARE(signalsSeen.count("serverAdded"), 1);
+    QCOMPARE(signalsSeen.spy("serverAdded").at(0).at(0).toString(), first);
+    QCOMPARE(signalsSeen.count("defaultServerChanged"), 0);
+    QCOMPARE(listWhenAnnounced.size(), 1);
+    QCOMPARE(s.repo->defaultServerId(), first);
+
+    const QString second = s.repo->addServer("", gateway("corvane-free", "G"), scu::ApiV2Free);
+    QCOMPARE(signalsSeen.count("serverAdded"), 2);
+    QCOMPARE(s.repo->defaultServerId(), first);
+
+    s.restart();
+    QCOMPARE(s.repo->orderedServerIds(), (QStringList{ first, second }));
+    QCOMPARE(s.storedDefault(), first);
+    QCOMPARE(s.repo->serverKind(second), scu::ApiV2Free);
+    QJsonObject expected = gateway("corvane-free", "G");
+    expected.insert("storageServerId", second);
+    QCOMPARE(*s.repo->serverJsonById(second), expected);
+}
+
+void tst_SecureServersRepository::addServerIds_data()
+{
+    QTest::addColumn<QString>("preferred");
+    QTest::addColumn<QString>("expected"); // empty: a new UUID
+
+    QTest::newRow("free preferred id") << "mine"
+                                       << "mine";
+    QTest::newRow("trimmed") << "  mine "
+                             << "mine";
+    QTest::newRow("taken") << "taken"
+                           << "";
+    QTest::newRow("blank") << " \t"
+                           << "";
+}
+
+void tst_SecureServersRepository::addServerIds()
+{
+    QFETCH(QString, preferred);
+    QFETCH(QString, expected);
+    Servers s({ withId(selfHostedUser("A"), "taken") });
+    // An id the caller carries in the JSON is replaced by the one given.
+    const QString id =
+            s.repo->addServer(preferred, withId(selfHostedUser("B"), "taken"), scu::SelfHostedUser);
+    if (expected.isEmpty())
+        QVERIFY(uuidForm.match(id).hasMatch());
+    else
+        QCOMPARE(id, expected);
+    QCOMPARE(s.repo->indexOfServerId(id), 1);
+    QCOMPARE(s.repo->serverJsonById("taken")->value("description").toString(), QStringLiteral("A"));
+    s.restart();
+    QCOMPARE(s.repo->orderedServerIds(), (QStringList{ "taken", id }));
+}
+
+void tst_SecureServersRepository::addServerRefusals_data()
+{
+    QTest::addColumn<QJsonObject>("json");
+    QTest::addColumn<scu::ConfigType>("kind");
+
+    QTest::newRow("kind Invalid") << selfHostedUser("A") << scu::Invalid;
+    QTest::newRow("admin stated as native") << selfHostedAdmin("A") << scu::Native;
+    QTest::newRow("gateway stated as admin")
+            << gateway("corvane-premium", "G") << scu::SelfHostedAdmin;
+    QTest::newRow("premium stated as free") << gateway("corvane-premium", "G") << scu::ApiV2Free;
+    QJsonObject newer = selfHostedUser("A");
+    newer.insert("format_version", 2);
+    QTest::newRow("newer format") << newer << scu::SelfHostedUser;
+}
+
+void tst_SecureServersRepository::addServerRefusals()
+{
+    QFETCH(QJsonObject, json);
+    QFETCH(scu::ConfigType, kind);
+    Servers s({ withId(selfHostedUser("A"), "id-a") });
+    s.restart();
+    const QByteArray before = s.storedBytes();
+    SignalRecorder signalsSeen(s.repo.get());
+
+    const QString id = s.repo->addServer("wanted", json, kind);
+    QCOMPARE(id, QStringLiteral("wanted"));
+    QCOMPARE(s.repo->indexOfServerId(id), -1);
+    QCOMPARE(s.repo->serversCount(), 1);
+    QCOMPARE(signalsSeen.total(), 0);
+    s.restart();
+    QCOMPARE(s.storedBytes(), before);
+}
+
+void tst_SecureServersRepository::editServer()
+{
+    Servers s({ withId(selfHostedAdmin("A"), "id-a"), withId(selfHostedAdmin("B"), "id-b") });
+    SignalRecorder signalsSeen(s.repo.get());
+    // An id carried in the new JSON never replaces the server's own.
+    s.repo->editServer("id-a", withId(selfHostedAdmin("A2"), "id-b"), scu::SelfHostedAdmin);
+    QCOMPARE(signalsSeen.count("serverEdited"), 1);
+    QCOMPARE(signalsSeen.spy("serverEdited").at(0).at(0).toString(), QStringLiteral("id-a"));
+    QCOMPARE(signalsSeen.total(), 1);
+
+    // A change of kind is accepted when stated.
+    s.repo->editServer("id-b", selfHostedUser("B2"), scu::SelfHostedUser);
+    QCOMPARE(signalsSeen.count("serverEdited"), 2);
+
+    s.restart();
+    QCOMPARE(s.repo->orderedServerIds(), (QStringList{ "id-a", "id-b" }));
+    QCOMPARE(s.descriptionAt(0), QStringLiteral("A2"));
+    QCOMPARE(s.repo->serverJsonById("id-a")->value("storageServerId").toString(),
+             QStringLiteral("id-a"));
+    QCOMPARE(s.repo->serverKind("id-b"), scu::SelfHostedUser);
+}
+
+void tst_SecureServersRepository::editServerRefusals_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QJsonObject>("json");
+    QTest::addColumn<scu::ConfigType>("kind");
+
+    QTest::newRow("gateway given a self-hosted JSON")
+            << "id-g" << selfHostedAdmin("X") << scu::ApiV2Premium;
+    QTest::newRow("stated kind differs")
+            << "id-g" << gateway("corvane-free", "X") << scu::ApiV2Premium;
+    QTest::newRow("kind Invalid") << "id-g" << gateway("corvane-premium", "X") << scu::Invalid;
+    QTest::newRow("unknown id") << "nobody" << selfHostedUser("X") << scu::SelfHostedUser;
+    // Stored, it would vanish from the list at the next start.
+    QJsonObject newer = gateway("corvane-premium", "X");
+    newer.insert("format_version", 2);
+    QTest::newRow("newer format") << "id-g" << newer << scu::ApiV2Premium;
+}
+
+void tst_SecureServersRepository::editServerRefusals()
+{
+    QFETCH(QString, id);
+    QFETCH(QJsonObject, json);
+    QFETCH(scu::ConfigType, kind);
+    Servers s({ withId(gateway("corvane-premium", "G"), "id-g") });
+    s.restart();
+    const QByteArray before = s.storedBytes();
+    const QJsonObject entryBefore = *s.repo->serverJsonById("id-g");
+    SignalRecorder signalsSeen(s.repo.get());
+
+    s.repo->editServer(id, json, kind);
+    QCOMPARE(signalsSeen.total(), 0);
+    QCOMPARE(*s.repo->serverJsonById("id-g"), entryBefore);
+    QCOMPARE(s.repo->serverKind("id-g"), scu::ApiV2Premium);
+    QCOMPARE(s.repo->indexOfServerId("nobody"), -1);
+    s.restart();
+    QCOMPARE(s.storedBytes(), before);
+}
+
+void tst_SecureServersRepository::removeServer_data()
+{
+    QTest::addColumn<QString>("defaultBefore");
+    QTest::addColumn<QString>("removed");
+    QTest::addColumn<QString>("defaultAfter");
+    QTest::addColumn<bool>("defaultSignal");
+    QTest::addColumn<int>("removedIndex");
+
+    QTest::newRow("default in the middle") << "B"
+                                           << "B"
+                                           << "C" << true << 1;
+    QTest::newRow("default at the end") << "C"
+                                        << "C"
+                                        << "B" << true << 2;
+    QTest::newRow("default at the start") << "A"
+                                          << "A"
+                                          << "B" << true << 0;
+    QTest::newRow("before the default") << "C"
+                                        << "A"
+                                        << "C" << true << 0;
+    QTest::newRow("after the default") << "A"
+                                       << "C"
+                                       << "A" << false << 2;
+    QTest::newRow("between, default first") << "A"
+                                            << "B"
+                                            << "A" << false << 1;
+}
+
+void tst_SecureServersRepository::removeServer()
+{
+    QFETCH(QString, defaultBefore);
+    QFETCH(QString, removed);
+    QFETCH(QString, defaultAfter);
+    QFETCH(bool, defaultSignal);
+    QFETCH(int, removedIndex);
+    Servers s({ withId(selfHostedUser("a"), "A"), withId(selfHostedUser("b"), "B"),
+                withId(selfHostedUser("c"), "C") },
+              { { "Servers/defaultServerId", defaultBefore } });
+    SignalRecorder signalsSeen(s.repo.get());
+    QStringList order;
+    connect(s.repo.get(), &SecureServersRepository::defaultServerChanged, this,
+            [&] { order << "default"; });
+    connect(s.repo.get(), &SecureServersRepository::serverRemoved, this,
+            [&] { order << "removed"; });
+
+    s.repo->removeServer(removed);
+    const QStringList expectedOrder =
+            defaultSignal ? QStringList{ "default", "removed" } : QStringList{ "removed" };
+    QCOMPARE(order, expectedOrder);
+    if (defaultSignal)
+        QCOMPARE(signalsSeen.spy("defaultServerChanged").at(0).at(0).toString(), defaultAfter);
+    const QList<QVariant> args = signalsSeen.spy("serverRemoved").at(0);
+    QCOMPARE(args.at(0).toString(), removed);
+    QCOMPARE(args.at(1).toInt(), removedIndex);
+    QCOMPARE(s.repo->defaultServerId(), defaultAfter);
+
+    s.restart();
+    QCOMPARE(s.repo->serversCount(), 2);
+    QCOMPARE(s.repo->indexOfServerId(removed), -1);
+    QCOMPARE(s.storedDefault(), defaultAfter);
+
+    // Removing what is not listed does nothing at all.
+    SignalRecorder after(s.repo.get());
+    s.repo->removeServer(removed);
+    QCOMPARE(after.total(), 0);
+}
+
+void tst_SecureServersRepository::removeAnnouncesDefaultBeforeWritingTheList()
+{
+    Servers s({ withId(selfHostedUser("only"), "only") });
+    QJsonArray listAtDefaultSignal;
+    QJsonArray listAtRemovedSignal;
+    connect(s.repo.get(), &SecureServersRepository::defaultServerChanged, this,
+            [&] { listAtDefaultSignal = s.storedList(); });
+    connect(s.repo.get(), &SecureServersRepository::serverRemoved, this,
+            [&] { listAtRemovedSignal = s.storedList(); });
+    SignalRecorder signalsSeen(s.repo.get());
+
+    s.repo->removeServer("only");
+    QCOMPARE(signalsSeen.spy("defaultServerChanged").at(0).at(0).toString(), QString());
+    QCOMPARE(listAtDefaultSignal.size(), 1);
+    QCOMPARE(listAtRemovedSignal.size(), 0);
+    s.restart();
+    QCOMPARE(s.storedList(), QJsonArray());
+    QCOMPARE(s.storedDefault(), QString());
+    QVERIFY(s.file.store()->value("Servers/defaultServerId").isValid());
+}
+
+void tst_SecureServersRepository::setDefaultServer()
+{
+    Servers s({ withId(selfHostedUser("a"), "A"), withId(selfHostedUser("b"), "B") });
+    SignalRecorder signalsSeen(s.repo.get());
+    s.repo->setDefaultServer("A");
+    s.repo->setDefaultServer("unknown");
+    s.repo->setDefaultServer("");
+    QCOMPARE(signalsSeen.total(), 0);
+
+    s.repo->setDefaultServer("B");
+    QCOMPARE(signalsSeen.count("defaultServerChanged"), 1);
+    QCOMPARE(signalsSeen.spy("defaultServerChanged").at(0).at(0).toString(), QStringLiteral("B"));
+    QCOMPARE(s.repo->defaultServerIndex(), 1);
+    s.restart();
+    QCOMPARE(s.repo->defaultServerId(), QStringLiteral("B"));
+}
+
+void tst_SecureServersRepository::setDefaultServerOnAnEmptyList()
+{
+    Servers empty;
+    SignalRecorder none(empty.repo.get());
+    empty.repo->setDefaultServer("B");
+    QCOMPARE(none.total(), 0);
+    QCOMPARE(empty.repo->defaultServerIndex(), 0);
+    QCOMPARE(empty.repo->defaultServerId(), QString());
+}
+
+void tst_SecureServersRepository::clearServersWritesAnEmptyListSilently()
+{
+    Servers s({ withId(selfHostedUser("a"), "A"), withId(selfHostedUser("b"), "B") });
+    SignalRecorder signalsSeen(s.repo.get());
+    s.repo->clearServers();
+    QCOMPARE(signalsSeen.total(), 0);
+    QCOMPARE(s.repo->serversCount(), 0);
+    QCOMPARE(s.repo->defaultServerId(), QString());
+    s.restart();
+    QCOMPARE(s.storedList(), QJsonArray());
+    QCOMPARE(QJsonDocument::fromJson(s.storedBytes()).isArray(), true);
+    QCOMPARE(s.storedDefault(), QString());
+}
+
+void tst_SecureServersRepository::invalidateCacheReloadsSilently()
+{
+    Servers s({ withId(selfHostedUser("a"), "A"), withId(selfHostedUser("b"), "B") },
+              { { "Servers/defaultServerId", "A" } });
+    SignalRecorder signalsSeen(s.repo.get());
+    // What a restored backup leaves in the store.
+    s.file.store()->setValue(
+            listKey,
+            compact({ withId(selfHostedUser("x"), "X"), withId(selfHostedUser("y"), "Y") }));
+    s.file.store()->setValue("Servers/defaultServerId", "Y");
+    s.repo->invalidateCache();
+    QCOMPARE(signalsSeen.total(), 0);
+    QCOMPARE(s.repo->orderedServerIds(), (QStringList{ "X", "Y" }));
+    QCOMPARE(s.repo->defaultServerId(), QStringLiteral("Y"));
+
+    // The default chosen again is not written by the reload itself.
+    s.file.store()->setValue("Servers/defaultServerId", "gone");
+    s.repo->invalidateCache();
+    QCOMPARE(s.repo->defaultServerId(), QStringLiteral("X"));
+    QCOMPARE(s.storedDefault(), QStringLiteral("gone"));
+}
+
+void tst_SecureServersRepository::typedViewsAcceptTheirKindsOnly_data()
+{
+    QTest::addColumn<QJsonObject>("json");
+    QTest::addColumn<scu::ConfigType>("kind");
+
+    QTest::newRow("admin") << selfHostedAdmin("n") << scu::SelfHostedAdmin;
+    QTest::newRow("user") << selfHostedUser("n") << scu::SelfHostedUser;
+    QTest::newRow("native") << native("n") << scu::Native;
+    QTest::newRow("free") << gateway("corvane-free", "n") << scu::ApiV2Free;
+    QTest::newRow("premium") << gateway("corvane-premium", "n") << scu::ApiV2Premium;
+    QTest::newRow("external") << gateway("external-premium", "n") << scu::ApiV2ExternalPremium;
+    QTest::newRow("legacy premium") << legacyGateway("n") << scu::LegacyApiPremium;
+    QTest::newRow("legacy free") << legacyGateway("n", false) << scu::LegacyApiFree;
+}
+
+void tst_SecureServersRepository::typedViewsAcceptTheirKindsOnly()
+{
+    QFETCH(QJsonObject, json);
+    QFETCH(scu::ConfigType, kind);
+    Servers s({ withId(json, "id") });
+    QCOMPARE(s.repo->serverKind("id"), kind);
+    QCOMPARE(s.repo->selfHostedAdminConfig("id").has_value(), kind == scu::SelfHostedAdmin);
+    QCOMPARE(s.repo->selfHostedUserConfig("id").has_value(), kind == scu::SelfHostedUser);
+    QCOMPARE(s.repo->nativeConfig("id").has_value(), kind == scu::Native);
+    QCOMPARE(s.repo->apiV2Config("id").has_value(), scu::isApiV2Subscription(kind));
+    QCOMPARE(s.repo->legacyApiConfig("id").has_value(), scu::isLegacyApiSubscription(kind));
+    if (const auto admin = s.repo->selfHostedAdminConfig("id")) {
+        QCOMPARE(admin->userName, QStringLiteral("root"));
+        QCOMPARE(admin->port, 2222);
+    }
+    if (const auto api = s.repo->apiV2Config("id"))
+        QCOMPARE(api->name, QStringLiteral("n"));
+}
+
+void tst_SecureServersRepository::unknownIdsAnswerEmpty()
+{
+    Servers s({ withId(selfHostedAdmin("a"), "A") });
+    QCOMPARE(s.repo->serverIdAt(-1), QString());
+    QCOMPARE(s.repo->serverIdAt(1), QString());
+    QCOMPARE(s.repo->indexOfServerId("a"), -1); // ids are compared case-sensitively
+    QCOMPARE(s.repo->serverKind("x"), scu::Invalid);
+    QVERIFY(!s.repo->serverJsonById("x").has_value());
+    QVERIFY(!s.repo->selfHostedAdminConfig("x").has_value());
+    QVERIFY(!s.repo->apiV2Config("").has_value());
+}
+
+void tst_SecureServersRepository::nextAvailableServerName_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("no servers") << QStringList() << "Server 1";
+    QTest::newRow("gap at 2") << QStringList{ "Server 1", "Server 3" } << "Server 2";
+    QTest::newRow("letter case does not block")
+            << QStringList{ "Server 1", "server 2" } << "Server 2";
+    QTest::newRow("no leading zeros") << QStringList{ "Server 1", "Server 02" } << "Server 2";
+    QTest::newRow("gateway names count") << QStringList{ "gw:Server 1" } << "Server 2";
+    QTest::newRow("legacy names count")
+            << QStringList{ "legacy:Server 1", "Server 2" } << "Server 3";
+}
+
+void tst_SecureServersRepository::nextAvailableServerName()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QString, expected);
+    QJsonArray stored;
+    for (const QString &name : names) {
+        if (name.startsWith("gw:"))
+            stored.append(gateway("corvane-free", name.mid(3)));
+        else if (name.startsWith("legacy:"))
+            stored.append(legacyGateway(name.mid(7)));
+        else
+            stored.append(selfHostedAdmin(name));
+    }
+    Servers s(stored);
+    QCOMPARE(s.repo->nextAvailableServerName(), expected);
+}
+
+// The connection object reads the list from the VPN thread while the GUI
+// thread changes it. Every read must see one whole entry: its id, its own
+// "storageServerId" and a description and host that were written together.
+void tst_SecureServersRepository::readersOnAnotherThreadSeeWholeEntries()
+{
+    Servers s;
+    SecureServersRepository *repo = s.repo.get();
+    for (int i = 0; i < 5; ++i)
+        repo->addServer(QStringLiteral("seed-%1").arg(i),
+                        selfHostedAdmin(QStringLiteral("v0"), QStringLiteral("host-v0")),
+                        scu::SelfHostedAdmin);
+
+    std::atomic<bool> done{ false };
+    std::atomic<int> reads{ 0 };
+    QStringList faults;
+    QThread *reader = QThread::create([&] {
+        while (!done.load()) {
+            const int count = repo->serversCount();
+            const QString defaultId = repo->defaultServerId();
+            if (count > 0 && defaultId.isEmpty())
+                faults << QStringLiteral("no default with %1 servers").arg(count);
+            for (int i = 0; i < count + 1; ++i) {
+                const QString id = repo->serverIdAt(i);
+                if (id.isEmpty())
+                    continue;
+                if (const auto json = repo->serverJsonById(id)) {
+                    const QString tag = json->value("description").toString();
+                    if (json->value("storageServerId").toString() != id ||
+                        json->value("hostName").toString() != "host-" + tag)
+                        faults << QStringLiteral("torn entry %1").arg(id);
+                }
+                if (const auto admin = repo->selfHostedAdminConfig(id)) {
+                    if (admin->hostName != "host-" + admin->description)
+                        faults << QStringLiteral("torn view %1").arg(id);
+                }
+                repo->serverKind(id);
+                ++reads;
+            }
+            repo->nextAvailableServerName();
+        }
+    });
+    reader->start();
+
+    for (int round = 0; round < 150; ++round) {
+        const QString tag = QStringLiteral("v%1").arg(round);
+        const QString id =
+                repo->addServer("", selfHostedAdmin(tag, "host-" + tag), scu::SelfHostedAdmin);
+        repo->editServer(QStringLiteral("seed-%1").arg(round % 5),
+                         selfHostedAdmin(tag, "host-" + tag), scu::SelfHostedAdmin);
+        repo->setDefaultServer(id);
+        if (round % 2)
+            repo->removeServer(id);
+        if (round % 50 == 49)
+            repo->invalidateCache();
+    }
+    done = true;
+    QVERIFY(reader->wait(60000));
+    delete reader;
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 5).join(", ")));
+    QVERIFY(reads.load() > 0);
+    QCOMPARE(repo->serversCount(), 5 + 75);
+}
+
+QTEST_GUILESS_MAIN(tst_SecureServersRepository)
+#include "tst_secureserversrepository.moc"

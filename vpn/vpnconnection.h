@@ -1,0 +1,88 @@
+#pragma once
+
+#include "core/containerenum.h"
+#include "core/errorcode.h"
+#include "vpn/connectionstate.h"
+
+#include <QJsonObject>
+#include <QObject>
+#include <QSharedPointer>
+#include <QString>
+
+#include <atomic>
+#include <functional>
+
+class SecureAppSettingsRepository;
+class SecureServersRepository;
+class VpnProtocol;
+
+// The connection object: owns the active protocol runner on the VPN thread
+// and turns connect, reconnect and disconnect requests into runner calls.
+// Before it makes a runner it completes the VPN configuration with the
+// kill-switch and split-tunnelling settings, so every runner finds them in
+// one place. Reached from the GUI thread only through queued signals; the
+// state and the last error are kept here so that thread can read them
+// safely while this one replaces the runner.
+class VpnConnection : public QObject
+{
+    Q_OBJECT
+public:
+    using RunnerFactory =
+            std::function<VpnProtocol *(corvane::DockerContainer, const QJsonObject &)>;
+
+    explicit VpnConnection(QObject *parent = nullptr);
+    ~VpnConnection() override;
+
+    // Safe from any thread.
+    Vpn::ConnectionState connectionState() const;
+    // The runner's last error, or InternalError when there is no runner. Safe
+    // from any thread.
+    corvane::ErrorCode lastError() const;
+
+    // VPN thread only.
+    QString remoteAddress() const;
+    QSharedPointer<VpnProtocol> vpnProtocol() const;
+    QJsonObject vpnConfiguration() const;
+
+    static QString bytesPerSecToText(quint64 bytesPerSec);
+
+    // Test seam: how runners are made (VpnProtocol::factory by default). Set
+    // before the first connection; nothing else changes.
+    void setRunnerFactoryForTesting(RunnerFactory factory);
+
+signals:
+    void bytesChanged(qulonglong receivedBytes, qulonglong sentBytes);
+    void connectionStateChanged(Vpn::ConnectionState state);
+    void vpnProtocolError(corvane::ErrorCode error);
+
+public slots:
+    void setRepositories(SecureServersRepository *serversRepository,
+                         SecureAppSettingsRepository *appSettingsRepository);
+    void connectToVpn(const QString &serverId, corvane::DockerContainer container,
+                      const QJsonObject &vpnConfiguration);
+    void reconnectToVpn();
+    void disconnectFromVpn();
+    void onKillSwitchModeChanged(bool enabled);
+    void disconnectSlots();
+    void setConnectionState(Vpn::ConnectionState state);
+
+protected slots:
+    void onBytesChanged(qulonglong receivedBytes, qulonglong sentBytes);
+    // Network set-up (DNS, routes) on every state change.
+    void onConnectionStateChanged(Vpn::ConnectionState state);
+
+private:
+    void appendKillSwitchConfig();
+    void appendSplitTunnelingConfig();
+    void createProtocolConnections();
+    void releaseRunner();
+
+    QSharedPointer<VpnProtocol> m_vpnProtocol;
+    SecureServersRepository *m_serversRepository = nullptr;
+    SecureAppSettingsRepository *m_appSettingsRepository = nullptr;
+    QJsonObject m_vpnConfiguration;
+    QString m_remoteAddress;
+    std::atomic<int> m_connectionState{ Vpn::Disconnected };
+    std::atomic<int> m_lastError{ corvane::ErrorCode::InternalError };
+    RunnerFactory m_runnerFactory;
+};
