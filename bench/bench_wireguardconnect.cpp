@@ -1,21 +1,25 @@
-// From asking for a WireGuard tunnel to Connected, as the connection object
-// drives it: Connecting through the network set-up, the runner made (it
-// connects to the daemon) and started, the daemon's handshake, and Connected
-// through the network set-up (IP stack reset and a waited DNS flush). The
+// From connectToVpn to Connected for a WireGuard server: the configuration
+// completed, the runner made (it connects to the daemon) and started, the
+// daemon's handshake, and the network set-up of Connecting and Connected (IP
+// stack reset and a waited DNS flush). The
 // daemon and the privileged service are fakes on this machine that answer at
 // once, and the server address is a literal, so no host lookup runs: what is
 // measured is this program's own time plus two local round trips.
 // Left out and named: the runner's destructor, which sleeps 200 ms.
+#include "core/secureqsettings.h"
 #include "fakeprivilegedservice.h"
 #include "faketunneldaemon.h"
+#include "settings/secureappsettingsrepository.h"
 #include "vpn/connectionnetworksetup.h"
 #include "vpn/ipcclient.h"
 #include "vpn/localsocketcontroller.h"
+#include "vpn/vpnconnection.h"
 #include "vpn/wireguardprotocol.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QJsonArray>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -48,11 +52,6 @@ QJsonObject configuration()
              { "wireguard_config_data", client } };
 }
 
-// Only checked for null by the set-up.
-SecureServersRepository *const servers = reinterpret_cast<SecureServersRepository *>(0x1);
-SecureAppSettingsRepository *const appSettings =
-        reinterpret_cast<SecureAppSettingsRepository *>(0x1);
-
 void BM_WireguardConnectToConnected(benchmark::State &state)
 {
     QTemporaryDir dir;
@@ -63,27 +62,42 @@ void BM_WireguardConnectToConnected(benchmark::State &state)
         return;
     }
     LocalSocketController::setSocketPathForTesting(daemon.socketPath());
+
+    SecureQSettings store(QStringLiteral("CorvaneBench"), QStringLiteral("wireguardconnect"),
+                          nullptr, true);
+    SecureAppSettingsRepository appSettings(&store);
+    // Only checked for null by the connection object and the set-up.
+    auto *servers = reinterpret_cast<SecureServersRepository *>(&store);
+
+    VpnConnection connection;
+    connection.setRepositories(servers, &appSettings);
+    // What the runner factory gives the WireGuard containers.
+    connection.setRunnerFactoryForTesting(
+            [](corvane::DockerContainer, const QJsonObject &config) -> VpnProtocol * {
+                return new WireguardProtocol(config);
+            });
+    // The network set-up as the connection object runs it on each state.
     ConnectionNetworkSetup setup;
-    setup.setRepositories(servers, appSettings);
+    setup.setRepositories(servers, &appSettings);
+    QEventLoop loop;
+    QObject::connect(&connection, &VpnConnection::connectionStateChanged, &loop,
+                     [&](Vpn::ConnectionState s) {
+                         setup.onConnectionStateChanged(s, connection.vpnConfiguration(),
+                                                        connection.vpnProtocol().data(),
+                                                        connection.remoteAddress());
+                         if (s == Vpn::Connected)
+                             loop.quit();
+                     });
     const QJsonObject config = configuration();
 
     for (auto _ : state) {
-        setup.onConnectionStateChanged(Vpn::Connecting, config, nullptr, QString());
-        auto runner = std::make_unique<WireguardProtocol>(config);
-        QEventLoop loop;
-        QObject::connect(runner.get(), &VpnProtocol::connectionStateChanged, &loop,
-                         [&](Vpn::ConnectionState s) {
-                             if (s == Vpn::Connected)
-                                 loop.quit();
-                         });
-        runner->start();
-        if (!runner->isConnected())
+        connection.connectToVpn(QStringLiteral("bench"), corvane::DockerContainer::WireGuard,
+                                config);
+        if (connection.connectionState() != Vpn::Connected)
             loop.exec();
-        setup.onConnectionStateChanged(Vpn::Connected, config, runner.get(),
-                                       QStringLiteral("203.0.113.10"));
 
         state.PauseTiming();
-        runner.reset(); // the 200 ms destructor sleep
+        connection.disconnectFromVpn(); // the runner's 200 ms destructor sleep
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
@@ -95,6 +109,7 @@ BENCHMARK(BM_WireguardConnectToConnected)->Unit(benchmark::kMillisecond)->Iterat
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
     benchmark::Initialize(&argc, argv);
 
     QTemporaryDir dir;

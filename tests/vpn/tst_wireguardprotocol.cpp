@@ -1,9 +1,13 @@
 // The WireGuard-family runner through the fake tunnel daemon: connecting,
 // tunnel addresses, one deactivate per start, backend failures and an
 // unreachable daemon.
+#include "core/secureqsettings.h"
 #include "faketunneldaemon.h"
+#include "settings/secureappsettingsrepository.h"
 #include "vpn/cwg.h"
+#include "vpn/ipcclient.h"
 #include "vpn/localsocketcontroller.h"
+#include "vpn/vpnconnection.h"
 #include "vpn/wireguardprotocol.h"
 
 #include <QElapsedTimer>
@@ -62,6 +66,7 @@ private slots:
     void unreachableDaemonEndsDisconnected();
     void deletingAnUnstartedRunner();
     void cwgIsAWireguardRunner();
+    void connectionObjectReachesConnected();
 
 private:
     std::unique_ptr<WireguardProtocol> readyRunner(const QJsonObject &configuration);
@@ -262,6 +267,41 @@ void tst_WireguardProtocol::cwgIsAWireguardRunner()
     runner.start();
     QVERIFY(m_daemon->waitForRequests(QStringLiteral("activate"), 1));
     QTRY_VERIFY(runner.isConnected());
+}
+
+void tst_WireguardProtocol::connectionObjectReachesConnected()
+{
+    // No privileged service here: its calls are skipped after a short wait.
+    IpcClient::setServiceSocketPathForTesting(m_dir->filePath(QStringLiteral("no-service")));
+    IpcClient::setWaitsForTesting(20, 20, 20);
+    QStandardPaths::setTestModeEnabled(true);
+    SecureQSettings store(QStringLiteral("WireguardRunnerTests"), QStringLiteral("connection"),
+                          nullptr, true);
+    SecureAppSettingsRepository appSettings(&store);
+    // Only checked for null by the connection object.
+    auto *servers = reinterpret_cast<SecureServersRepository *>(&store);
+    {
+        VpnConnection connection;
+        connection.setRepositories(servers, &appSettings);
+        connection.setRunnerFactoryForTesting(
+                [](corvane::DockerContainer, const QJsonObject &configuration) -> VpnProtocol * {
+                    return new WireguardProtocol(configuration);
+                });
+        QSignalSpy state(&connection, &VpnConnection::connectionStateChanged);
+        connection.connectToVpn(QStringLiteral("server"), corvane::DockerContainer::WireGuard,
+                                wireguardConfiguration(QStringLiteral("203.0.113.10")));
+        QTRY_COMPARE(states(state),
+                     (States{ Vpn::ConnectionState::Connecting, Vpn::ConnectionState::Connected }));
+        // The daemon got the completed configuration: the kill switch as text.
+        const QJsonObject activate =
+                m_daemon->requests().at(m_daemon->requestTypes().indexOf("activate"));
+        QCOMPARE(activate.value("killSwitchOption").toString(), QStringLiteral("true"));
+        connection.disconnectFromVpn();
+        QVERIFY(m_daemon->waitForRequests(QStringLiteral("deactivate"), 1));
+        QCOMPARE(states(state).last(), Vpn::ConnectionState::Disconnected);
+    }
+    IpcClient::setServiceSocketPathForTesting({});
+    IpcClient::setWaitsForTesting(-1, -1, -1);
 }
 
 QTEST_GUILESS_MAIN(tst_WireguardProtocol)
