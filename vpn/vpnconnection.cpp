@@ -6,6 +6,7 @@
 #include "core/protocolutils.h"
 #include "core/routemodes.h"
 #include "settings/secureappsettingsrepository.h"
+#include "vpn/connectionnetworksetup.h"
 #include "vpn/ipcclient.h"
 #include "vpn/vpnprotocol.h"
 
@@ -58,7 +59,9 @@ QJsonArray toArray(const QStringList &texts)
 } // namespace
 
 VpnConnection::VpnConnection(QObject *parent)
-    : QObject(parent), m_runnerFactory(&VpnProtocol::factory)
+    : QObject(parent),
+      m_networkSetup(new ConnectionNetworkSetup(this)),
+      m_runnerFactory(&VpnProtocol::factory)
 {
 }
 
@@ -108,6 +111,7 @@ void VpnConnection::setRepositories(SecureServersRepository *serversRepository,
 {
     m_serversRepository = serversRepository;
     m_appSettingsRepository = appSettingsRepository;
+    m_networkSetup->setRepositories(serversRepository, appSettingsRepository);
 }
 
 void VpnConnection::connectToVpn(const QString &serverId, DockerContainer container,
@@ -236,9 +240,8 @@ void VpnConnection::onBytesChanged(qulonglong receivedBytes, qulonglong sentByte
 
 void VpnConnection::onConnectionStateChanged(Vpn::ConnectionState state)
 {
-    // Routes and DNS through the privileged service follow the state; that
-    // set-up is added with the runners that need it.
-    Q_UNUSED(state)
+    m_networkSetup->onConnectionStateChanged(state, m_vpnConfiguration, m_vpnProtocol.data(),
+                                             m_remoteAddress);
 }
 
 void VpnConnection::appendKillSwitchConfig()

@@ -15,6 +15,7 @@
 class SecureAppSettingsRepository;
 class SecureServersRepository;
 class VpnProtocol;
+class ConnectionNetworkSetup;
 
 // The connection object: owns the active protocol runner on the VPN thread
 // and turns connect, reconnect and disconnect requests into runner calls.
@@ -78,6 +79,8 @@ private:
     void releaseRunner();
 
     QSharedPointer<VpnProtocol> m_vpnProtocol;
+    // A child, so it moves to the VPN thread with this object.
+    ConnectionNetworkSetup *m_networkSetup = nullptr;
     SecureServersRepository *m_serversRepository = nullptr;
     SecureAppSettingsRepository *m_appSettingsRepository = nullptr;
     QJsonObject m_vpnConfiguration;

@@ -1,6 +1,7 @@
 #include "vpn/vpnprotocol.h"
 
 #include "vpn/openvpnprotocol.h"
+#include "vpn/wireguardprotocol.h"
 #include "vpn/xrayprotocol.h"
 
 #include <QCoreApplication>
@@ -22,14 +23,15 @@ VpnProtocol::~VpnProtocol() = default;
 VpnProtocol *VpnProtocol::factory(DockerContainer container, const QJsonObject &configuration)
 {
     Q_UNUSED(configuration)
-    // Each runner family comes with its own tunnel code; until one is built its
-    // containers get no runner, which the connection object reports as Error.
+    // Containers without a tunnel of their own get no runner, which the
+    // connection object reports as Error.
     switch (container) {
     case DockerContainer::Cwg:
     case DockerContainer::Cwg2:
     case DockerContainer::WireGuard:
-        // WireGuard family: through the tunnel daemon.
-        return nullptr;
+        // WireGuard family: through the tunnel daemon. Both CWG containers use the
+        // WireGuard runner too; the tunnel daemon tells the protocols apart.
+        return new WireguardProtocol(configuration);
 
     case DockerContainer::OpenVpn:
         // OpenVPN: a privileged process driven over its management interface.

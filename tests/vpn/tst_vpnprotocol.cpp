@@ -253,6 +253,9 @@ private slots:
     {
         QTest::addColumn<DockerContainer>("container");
         QTest::addColumn<QByteArray>("runnerClass");
+        QTest::newRow("Cwg") << DockerContainer::Cwg << QByteArray("WireguardProtocol");
+        QTest::newRow("Cwg2") << DockerContainer::Cwg2 << QByteArray("WireguardProtocol");
+        QTest::newRow("WireGuard") << DockerContainer::WireGuard << QByteArray("WireguardProtocol");
         QTest::newRow("OpenVpn") << DockerContainer::OpenVpn << QByteArray("OpenVpnProtocol");
         QTest::newRow("Xray") << DockerContainer::Xray << QByteArray("XrayProtocol");
         QTest::newRow("SSXray") << DockerContainer::SSXray << QByteArray("XrayProtocol");

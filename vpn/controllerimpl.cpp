@@ -1,0 +1,5 @@
+#include "controllerimpl.h"
+
+ControllerImpl::ControllerImpl() = default;
+
+ControllerImpl::~ControllerImpl() = default;

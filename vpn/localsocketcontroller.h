@@ -1,0 +1,89 @@
+#pragma once
+
+#include "vpn/controllerimpl.h"
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLocalSocket>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+
+// The client of the tunnel daemon: the separate root program that makes
+// WireGuard and CWG tunnels. One JSON object per line in each direction over a
+// local stream socket; requests are fire-and-forget and every answer arrives
+// as a signal. Lives on the VPN thread with the runner that owns it.
+//
+// The activate request carries the private and pre-shared keys, and the
+// fallback socket lies in /tmp where anyone may create it, so a daemon is used
+// only when the peer of the socket runs as root or as this user.
+class LocalSocketController final : public ControllerImpl
+{
+    Q_OBJECT
+public:
+    enum State { Idle = 0, Initializing = 1, Ready = 2 };
+
+    // Connection attempts after the first one before the controller gives up.
+    static constexpr int maxRetries = 10;
+
+    LocalSocketController();
+    ~LocalSocketController() override;
+
+    void initialize(const Device *device, const Keys *keys) override;
+    void activate(const QJsonObject &vpnConfiguration) override;
+    void deactivate() override;
+    void checkStatus() override;
+    void getBackendLogs(std::function<void(const QString &)> &&callback) override;
+    void cleanupBackendLogs() override;
+    bool multihopSupported() override { return true; }
+
+    State state() const { return m_state; }
+    // The address given to the last activate request.
+    QString deviceAddress() const { return m_deviceIpv4Address; }
+
+    // The activate request made from one VPN configuration (pure; any thread).
+    static QJsonObject activateRequest(const QJsonObject &vpnConfiguration);
+    // "allowedIPAddressRanges" of that request.
+    static QJsonArray allowedIpAddressRanges(const QJsonArray &allowedIps, int splitTunnelType,
+                                             const QJsonArray &splitTunnelSites);
+    // One "allowedIPAddressRanges" element of an address with an optional "/prefix".
+    static QJsonObject addressRange(const QString &entry);
+
+    // The socket tried now: the system path when it exists, else the one in /tmp.
+    static QString socketPath();
+    static int retryIntervalMs();
+
+    // Test seams, changing nothing else. The daemon's socket path (an empty text
+    // restores the two fixed paths), so tests run in parallel against their own
+    // fake daemon; and the wait between connection attempts (below 0 restores
+    // 500 ms). Read at every connection attempt.
+    static void setSocketPathForTesting(const QString &path);
+    static void setRetryIntervalForTesting(int ms);
+
+private:
+    void initializeInternal();
+    void daemonConnected();
+    void errorOccurred(QLocalSocket::LocalSocketError socketError);
+    void disconnectInternal();
+    void readData();
+    void parseCommand(const QByteArray &line);
+    void write(const QJsonObject &json);
+    void releaseLogsCallback();
+
+    State m_state = Idle;
+    QLocalSocket *m_socket;
+    QByteArray m_buffer;
+    QString m_deviceIpv4Address;
+    std::function<void(const QString &)> m_logsCallback;
+    QTimer m_retryTimer;
+    int m_connectionRetry = 0;
+    // Set once the connected peer passed the owner check; nothing is written before.
+    bool m_peerTrusted = false;
+    // A broken connection reports itself twice (error, then disconnected); it is
+    // handled once per connection attempt.
+    bool m_failureHandled = false;
+    // Set while the controller drops its own socket, whose signals then mean nothing.
+    bool m_resetting = false;
+};

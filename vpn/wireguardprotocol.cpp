@@ -1,0 +1,90 @@
+#include "wireguardprotocol.h"
+
+#include "core/configkeys.h"
+#include "core/networkutilities.h"
+#include "vpn/localsocketcontroller.h"
+
+#include <QDebug>
+#include <QThread>
+
+WireguardProtocol::WireguardProtocol(const QJsonObject &configuration, QObject *parent)
+    : VpnProtocol(configuration, parent), m_impl(std::make_unique<LocalSocketController>())
+{
+    connect(m_impl.get(), &ControllerImpl::connected, this,
+            [this](const QString &, const QDateTime &) {
+                setConnectionState(Vpn::ConnectionState::Connected);
+            });
+    connect(m_impl.get(), &ControllerImpl::statusUpdated, this,
+            [this](const QString &gateway, const QString &deviceAddress, quint64, quint64) {
+                onStatusUpdated(gateway, deviceAddress);
+            });
+    connect(m_impl.get(), &ControllerImpl::disconnected, this,
+            [this] { setConnectionState(Vpn::ConnectionState::Disconnected); });
+    connect(m_impl.get(), &ControllerImpl::backendFailure, this,
+            &WireguardProtocol::onBackendFailure);
+    m_impl->initialize(nullptr, nullptr);
+}
+
+WireguardProtocol::~WireguardProtocol()
+{
+    stop();
+    QThread::msleep(destructorWaitMs);
+    m_impl.reset();
+}
+
+corvane::ErrorCode WireguardProtocol::start()
+{
+    resetStopGuard();
+    return startMzImpl();
+}
+
+void WireguardProtocol::stop()
+{
+    if (guardStop())
+        return;
+    stopMzImpl();
+}
+
+corvane::ErrorCode WireguardProtocol::startMzImpl()
+{
+    using namespace corvane;
+    const QString protocolKey = m_rawConfig.value(QLatin1String("protocol")).toString() +
+            QStringLiteral("_config_data");
+    QJsonObject client = m_rawConfig.value(protocolKey).toObject();
+    client.insert(configKey::hostName,
+                  NetworkUtilities::getIPAddress(client.value(configKey::hostName).toString()));
+    m_rawConfig.insert(protocolKey, client);
+    m_rawConfig.insert(
+            configKey::hostName,
+            NetworkUtilities::getIPAddress(m_rawConfig.value(configKey::hostName).toString()));
+    m_impl->activate(m_rawConfig);
+    return ErrorCode::NoError;
+}
+
+corvane::ErrorCode WireguardProtocol::stopMzImpl()
+{
+    m_impl->deactivate();
+    return corvane::ErrorCode::NoError;
+}
+
+void WireguardProtocol::onStatusUpdated(const QString &gateway, const QString &deviceAddress)
+{
+    const QString previousGateway = m_vpnGateway;
+    const QString previousLocalAddress = m_vpnLocalAddress;
+    if (!gateway.isEmpty())
+        m_vpnGateway = gateway;
+    if (!deviceAddress.isEmpty())
+        m_vpnLocalAddress = deviceAddress;
+    if (m_vpnGateway != previousGateway || m_vpnLocalAddress != previousLocalAddress)
+        emit tunnelAddressesUpdated(m_vpnGateway, m_vpnLocalAddress);
+}
+
+void WireguardProtocol::onBackendFailure(int errorCode)
+{
+    // The daemon could not make the tunnel: the attempt is over. Left alone it
+    // would stay in Connecting for ever, as nothing else ends it.
+    qWarning() << "WireguardProtocol: the tunnel daemon reported a backend failure, code"
+               << errorCode;
+    setLastError(corvane::ErrorCode::CorvaneServiceConnectionFailed);
+    emit protocolError(corvane::ErrorCode::CorvaneServiceConnectionFailed);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "vpn/vpnprotocol.h"
+
+#include <QJsonObject>
+
+#include <memory>
+
+class ControllerImpl;
+
+// The runner of the WireGuard family (WireGuard and both CWG containers). It
+// makes no tunnel itself: the tunnel daemon does, through the controller this
+// runner owns. The runner hands it the VPN configuration with the server's
+// host resolved to an address and turns its answers into connection states
+// and tunnel addresses. Lives on the VPN thread.
+class WireguardProtocol : public VpnProtocol
+{
+    Q_OBJECT
+public:
+    explicit WireguardProtocol(const QJsonObject &configuration, QObject *parent = nullptr);
+    ~WireguardProtocol() override;
+
+    corvane::ErrorCode start() override;
+    void stop() override;
+
+    corvane::ErrorCode startMzImpl();
+    corvane::ErrorCode stopMzImpl();
+
+    // How long the destructor lets the daemon's connection settle, in ms.
+    static constexpr int destructorWaitMs = 200;
+
+private:
+    void onStatusUpdated(const QString &gateway, const QString &deviceAddress);
+    void onBackendFailure(int errorCode);
+
+    std::unique_ptr<ControllerImpl> m_impl;
+};
