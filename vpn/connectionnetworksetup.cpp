@@ -129,7 +129,10 @@ void ConnectionNetworkSetup::onConnectionStateChanged(Vpn::ConnectionState state
                 << "VpnConnection::onConnectionStateChanged: repositories not initialized";
         return;
     }
-    ++m_generation;
+    const quint64 report = ++m_generation;
+    // The service waits below run nested event loops, in which the connection
+    // object may release this runner or report the next state.
+    const QPointer<VpnProtocol> runnerGuard(runner);
 
     IpcClient::withInterface([&](const QSharedPointer<IpcInterfaceReplica> &service) {
         if (state == Vpn::ConnectionState::Connected) {
@@ -141,7 +144,7 @@ void ConnectionNetworkSetup::onConnectionStateChanged(Vpn::ConnectionState state
             // The tunnel daemon routes DNS and sites of its own tunnels itself.
             // Decided by the tunnel being connected: the default server may
             // hold another container than the one connected.
-            if (isWireGuardFamily(vpnConfiguration) || !runner)
+            if (isWireGuardFamily(vpnConfiguration) || !runnerGuard || m_generation != report)
                 return;
 
             const QString vpnGateway = runner->vpnGateway();

@@ -137,10 +137,13 @@ void VpnConnection::connectToVpn(const QString &serverId, DockerContainer contai
     m_vpnConfiguration = vpnConfiguration;
 
     if (m_vpnProtocol) {
-        disconnect(m_vpnProtocol.data(), &VpnProtocol::protocolError, this,
+        // Held across stop(): its service waits run nested event loops.
+        const QSharedPointer<VpnProtocol> previous = m_vpnProtocol;
+        disconnect(previous.data(), &VpnProtocol::protocolError, this,
                    &VpnConnection::vpnProtocolError);
-        m_vpnProtocol->stop();
-        releaseRunner();
+        previous->stop();
+        if (m_vpnProtocol == previous)
+            releaseRunner();
     }
 
     appendKillSwitchConfig();
@@ -154,11 +157,15 @@ void VpnConnection::connectToVpn(const QString &serverId, DockerContainer contai
     m_vpnProtocol.reset(runner);
     m_lastError = runner->lastError();
 
-    m_vpnProtocol->prepare();
+    // Held while it starts: the state handlers reached from start() wait on the
+    // privileged service in nested event loops, where a queued disconnect or a
+    // newer connect may release this runner.
+    const QSharedPointer<VpnProtocol> starting = m_vpnProtocol;
+    starting->prepare();
     createProtocolConnections();
 
-    const ErrorCode error = m_vpnProtocol->start();
-    if (error != ErrorCode::NoError) {
+    const ErrorCode error = starting->start();
+    if (error != ErrorCode::NoError && m_vpnProtocol == starting) {
         setConnectionState(Vpn::Error);
         emit vpnProtocolError(error);
     }
@@ -199,8 +206,10 @@ void VpnConnection::disconnectFromVpn()
         return;
     }
     setConnectionState(Vpn::Disconnecting);
-    m_vpnProtocol->stop();
-    releaseRunner();
+    const QSharedPointer<VpnProtocol> stopping = m_vpnProtocol;
+    stopping->stop();
+    if (m_vpnProtocol == stopping)
+        releaseRunner();
 }
 
 void VpnConnection::onKillSwitchModeChanged(bool enabled)

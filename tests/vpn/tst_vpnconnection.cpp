@@ -464,6 +464,7 @@ void TestVpnConnection::oneTriggerRestartsOnce()
     QTRY_COMPARE(counters.made.load(), 3);
     QTRY_COMPARE(vpn.connection->connectionState(), Vpn::Connected);
     vpn.run([] {}); // every connect has run
+    QCoreApplication::processEvents(); // and its state reports have arrived here
     vpn.states.clear();
     const int startsBefore = counters.starts;
 
@@ -504,6 +505,8 @@ void TestVpnConnection::disconnect()
 
     vpn.connectTo(openVpn(), DockerContainer::OpenVpn);
     QTRY_COMPARE(vpn.connection->connectionState(), Vpn::Connected);
+    vpn.run([] {});
+    QCoreApplication::processEvents(); // the Connected report has arrived here
     vpn.states.clear();
     QMetaObject::invokeMethod(vpn.connection, "disconnectFromVpn", Qt::QueuedConnection);
     QTRY_COMPARE(vpn.states, (QList<int>{ Vpn::Disconnecting, Vpn::Disconnected }));
