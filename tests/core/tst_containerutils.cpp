@@ -1,10 +1,10 @@
 #include "core/configkeys.h"
 #include "core/containerprops.h"
 #include "core/containerutils.h"
+#include "tests/support/markingtranslator.h"
 
 #include <QJsonDocument>
 #include <QTest>
-#include <QTranslator>
 
 using namespace corvane;
 using namespace corvane::ContainerEnumNS;
@@ -12,22 +12,6 @@ namespace CU = corvane::ContainerUtils;
 
 Q_DECLARE_METATYPE(corvane::Proto)
 Q_DECLARE_METATYPE(corvane::ServiceType)
-
-namespace {
-
-class MarkingTranslator : public QTranslator
-{
-public:
-    QString translate(const char *context, const char *sourceText, const char *, int) const override
-    {
-        if (qstrcmp(context, "QObject") != 0)
-            return QString();
-        return QStringLiteral("<T>") + QString::fromUtf8(sourceText);
-    }
-    bool isEmpty() const override { return false; }
-};
-
-} // namespace
 
 class tst_ContainerUtils : public QObject
 {

@@ -1,34 +1,10 @@
 #include "core/errorcode.h"
+#include "tests/support/markingtranslator.h"
 
 #include <QMetaEnum>
 #include <QTest>
-#include <QTranslator>
 
 using namespace corvane::error_code_ns;
-
-namespace {
-
-// Marks every text it translates, so a test sees exactly which texts went
-// through the translator and under which context.
-class MarkingTranslator : public QTranslator
-{
-public:
-    QSet<QString> translatable;
-
-    QString translate(const char *context, const char *sourceText, const char *disambiguation,
-                      int n) const override
-    {
-        Q_UNUSED(n)
-        const QString source = QString::fromUtf8(sourceText);
-        if (qstrcmp(context, "QObject") != 0 || disambiguation || !translatable.contains(source))
-            return QString();
-        return QStringLiteral("<T>") + source;
-    }
-
-    bool isEmpty() const override { return false; }
-};
-
-} // namespace
 
 class tst_ErrorCode : public QObject
 {
@@ -230,7 +206,7 @@ void tst_ErrorCode::debugStreamForm()
 void tst_ErrorCode::translatesPrefixAndMessage()
 {
     MarkingTranslator translator;
-    translator.translatable = { QStringLiteral("ErrorCode: %1. "),
+    translator.only = { QStringLiteral("ErrorCode: %1. "),
                                 QStringLiteral("Installation canceled by user") };
     QVERIFY(QCoreApplication::installTranslator(&translator));
 

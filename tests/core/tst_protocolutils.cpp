@@ -1,9 +1,9 @@
 #include "core/protocolutils.h"
 #include "core/routemodes.h"
+#include "tests/support/markingtranslator.h"
 
 #include <QMetaEnum>
 #include <QTest>
-#include <QTranslator>
 
 using namespace corvane;
 using namespace corvane::ProtocolEnumNS;
@@ -12,22 +12,6 @@ namespace PU = corvane::ProtocolUtils;
 Q_DECLARE_METATYPE(corvane::Proto)
 Q_DECLARE_METATYPE(corvane::TransportProto)
 Q_DECLARE_METATYPE(corvane::ServiceType)
-
-namespace {
-
-class MarkingTranslator : public QTranslator
-{
-public:
-    QString translate(const char *context, const char *sourceText, const char *, int) const override
-    {
-        if (qstrcmp(context, "QObject") != 0)
-            return QString();
-        return QStringLiteral("<T>") + QString::fromUtf8(sourceText);
-    }
-    bool isEmpty() const override { return false; }
-};
-
-} // namespace
 
 class tst_ProtocolUtils : public QObject
 {
