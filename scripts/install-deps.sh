@@ -25,6 +25,12 @@ packages=(
     socat python3-dnspython
     # local proxy and split-tunnelling tests: held ports, a private resolver, the API load figure
     dnsmasq-base wrk
+    # the loopback SSH test server, its binary-read tools and the sudo check
+    openssh-server openssh-client xxd sudo util-linux
+    # the HTTP baseline of the control-API benchmark
+    nginx-light
+    # a faster linker for the many test executables
+    mold
 )
 
 missing=()
@@ -53,3 +59,10 @@ $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 if [[ " ${missing[*]} " == *" v2ray "* ]] && [ -d /run/systemd/system ]; then
     $sudo systemctl disable --now v2ray.service || true
 fi
+# The same for the SSH server and nginx: the tests start their own on loopback.
+for svc in ssh nginx; do
+    pkg=$([ "$svc" = ssh ] && echo openssh-server || echo nginx-light)
+    if [[ " ${missing[*]} " == *" $pkg "* ]] && [ -d /run/systemd/system ]; then
+        $sudo systemctl disable --now "$svc.service" || true
+    fi
+done
