@@ -237,7 +237,7 @@ void tst_ContainerConfig::readingOddEntries_data()
             << obj(R"({"container":"Corvane-WireGuard","wireguard":{"port":"1"}})")
             << DockerContainer::None << 0 << QString() << noneWithEmptyCwg;
     QTest::newRow("unknown container name")
-            << obj(R"({"container":"corvane-awg","cwg":{"port":"1"}})") << DockerContainer::None
+            << obj(R"({"container":"corvane-nosuch","cwg":{"port":"1"}})") << DockerContainer::None
             << 0 << QString() << noneWithEmptyCwg;
     QTest::newRow("container as a number")
             << obj(R"({"container":3,"wireguard":{"port":"1"}})") << DockerContainer::None << 0
