@@ -4,6 +4,7 @@
 #include "core/keychainjob.h"
 #include "core/qtkeychainaccess.h"
 
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QDebug>
 #include <QDir>
@@ -13,6 +14,8 @@
 #include <QJsonObject>
 #include <QMutexLocker>
 #include <QTimer>
+
+#include <cerrno>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -32,13 +35,68 @@ constexpr int cipherSecretSize = 32;
 constexpr int defaultKeychainReadWaitMs = 10000;
 constexpr int defaultKeychainWriteWaitMs = 1000;
 
-bool startsWithAny(const QString &key, const QStringList &prefixes)
+bool startsWithAny(const QString &key, const QStringList &prefixes,
+                   Qt::CaseSensitivity cs = Qt::CaseSensitive)
 {
     for (const QString &prefix : prefixes) {
-        if (key.startsWith(prefix, Qt::CaseSensitive))
+        if (key.startsWith(prefix, cs))
             return true;
     }
     return false;
+}
+
+// The name under which QSettings keeps a key: it drops leading and trailing
+// slashes and folds repeated ones, so "Conf//x" and "Conf/x/" both land on
+// "Conf/x".
+QString normalizedKey(const QString &key)
+{
+    QString out;
+    out.reserve(key.size());
+    for (const QChar c : key) {
+        if (c == u'/' && (out.isEmpty() || out.endsWith(u'/')))
+            continue;
+        out += c;
+    }
+    if (out.endsWith(u'/'))
+        out.chop(1);
+    return out;
+}
+
+// Makes `folder` and every missing parent with mode 0700 whatever the umask
+// (QDir::mkpath would leave the umask's modes on the parents); folders that
+// already exist are left as they are.
+bool makePrivatePath(const QString &folder)
+{
+    const QStringList parts =
+        QDir::cleanPath(QDir(folder).absolutePath()).split(u'/', Qt::SkipEmptyParts);
+    QString path;
+    for (const QString &part : parts) {
+        path += u'/' + part;
+        const QByteArray native = QFile::encodeName(path);
+        struct stat st;
+        if (::stat(native.constData(), &st) == 0) {
+            if (!S_ISDIR(st.st_mode))
+                return false;
+            continue;
+        }
+        if (::mkdir(native.constData(), 0700) == 0)
+            ::chmod(native.constData(), 0700);
+        else if (errno != EEXIST)
+            return false;
+    }
+    return true;
+}
+
+// Settings objects that a link at their path kept from writing when their
+// store ended. Destroying one would write its pending changes through the
+// link, so they are kept, unused, until the process ends.
+void abandonUnwritten(QSettings *settings)
+{
+    static QMutex guard;
+    static auto *kept = new QList<QSettings *>;
+    QCoreApplication::removePostedEvents(settings, QEvent::UpdateRequest);
+    QMutexLocker locker(&guard);
+    kept->append(settings);
 }
 
 // Runs the job and waits in a nested event loop until it finishes or the
@@ -62,7 +120,8 @@ bool runJob(KeychainJob &job, int waitMs)
 
 SecureQSettings::SecureQSettings(const QString &organization, const QString &application,
                                  QObject *parent, bool)
-    : QObject(parent), settings(organization, application),
+    : QObject(parent), ownSettings(std::make_unique<QSettings>(organization, application)),
+      settings(*ownSettings),
       encryptedKeys({QStringLiteral("Servers/serversList"),
                      QStringLiteral("Conf/favoriteLocations"),
                      QStringLiteral("Conf/proxyUrls/cgw_state")}),
@@ -78,6 +137,9 @@ SecureQSettings::SecureQSettings(const QString &organization, const QString &app
 {
     // The file holds server credentials: private from the very first write.
     ensurePrivateFileLocked(true);
+    // QSettings writes by itself when this event comes; the store takes that
+    // over, so no write goes out without the link check.
+    settings.installEventFilter(this);
 
     const bool encrypted = settings.value(encryptedMarkerKey, false).toBool();
     if (encryptionRequired() && !encrypted) {
@@ -93,8 +155,9 @@ SecureQSettings::SecureQSettings(const QString &organization, const QString &app
 SecureQSettings::~SecureQSettings()
 {
     QMutexLocker locker(&mutex);
-    settings.sync();
-    ensurePrivateFileLocked();
+    settings.removeEventFilter(this);
+    if (!syncLocked())
+        abandonUnwritten(ownSettings.release());
 }
 
 QVariant SecureQSettings::value(const QString &key, const QVariant &defaultValue) const
@@ -168,6 +231,8 @@ void SecureQSettings::setValue(const QString &key, const QVariant &value)
 
 bool SecureQSettings::storeLocked(const QString &key, const QVariant &value)
 {
+    if (!mayWriteLocked())
+        return false;
     if (encryptionRequired() && encryptedKeys.contains(key)) {
         if (!cipherKeysLoadedLocked()) {
             qCritical() << "SecureQSettings::setValue Encryption required, but key is empty";
@@ -189,23 +254,35 @@ bool SecureQSettings::storeLocked(const QString &key, const QVariant &value)
     }
     cache.insert(key, value);
     ensurePrivateFileLocked();
+    // QSettings asks only once for a write of its pending changes; after a
+    // refused one the store writes them itself.
+    if (syncRefused)
+        syncLocked();
     return true;
 }
 
 void SecureQSettings::remove(const QString &key)
 {
     QMutexLocker locker(&mutex);
+    if (!mayWriteLocked())
+        return;
     settings.remove(key);
     cache.remove(key);
     ensurePrivateFileLocked();
+    if (syncRefused)
+        syncLocked();
 }
 
 void SecureQSettings::clearSettings()
 {
     QMutexLocker locker(&mutex);
+    if (!mayWriteLocked())
+        return;
     settings.clear();
     cache.clear();
     ensurePrivateFileLocked();
+    if (syncRefused)
+        syncLocked();
 }
 
 QByteArray SecureQSettings::backupAppConfig() const
@@ -250,10 +327,27 @@ bool SecureQSettings::restoreAppConfig(const QByteArray &json)
     }
 
     QMutexLocker locker(&mutex);
+    // Nothing of the backup can be written: not a success.
+    if (!mayWriteLocked())
+        return false;
     const QStringList keys = backup.keys();
     for (const QString &key : keys) {
-        if (isExcludedFromBackup(key))
+        // QSettings would store such a name under its plain form, past the
+        // checks below ("Conf//devGatewayEndpoint" lands on an excluded key).
+        if (normalizedKey(key) != key) {
+            qWarning() << "SecureQSettings::restoreAppConfig skipped a key that is not in its "
+                          "plain form:"
+                       << key;
             continue;
+        }
+        if (startsWithAny(key, excludedPrefixes))
+            continue;
+        if (isExcludedFromBackup(key)) {
+            qWarning() << "SecureQSettings::restoreAppConfig skipped a key that differs from an "
+                          "excluded key only in letter case:"
+                       << key;
+            continue;
+        }
         // A backup file comes from outside: it may only touch the settings
         // that a backup is made of, never other groups of the file.
         if (!startsWithAny(key, backupPrefixes)) {
@@ -269,7 +363,9 @@ bool SecureQSettings::restoreAppConfig(const QByteArray &json)
 
 bool SecureQSettings::isExcludedFromBackup(const QString &key) const
 {
-    return startsWithAny(key, excludedPrefixes);
+    // Compared as the settings file will hold the key, and without regard to
+    // case: a key that only differs in case is no less suspect.
+    return startsWithAny(normalizedKey(key), excludedPrefixes, Qt::CaseInsensitive);
 }
 
 bool SecureQSettings::encryptionRequired() const
@@ -423,17 +519,57 @@ QByteArray SecureQSettings::decryptText(const QByteArray &data) const
     return out;
 }
 
+bool SecureQSettings::mayWriteLocked() const
+{
+    const QString path = settings.fileName();
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return true;
+    qCritical() << "SecureQSettings: refusing to write through a symbolic link at the settings "
+                   "path"
+                << path;
+    return false;
+}
+
+bool SecureQSettings::syncLocked()
+{
+    if (!mayWriteLocked()) {
+        syncRefused = true;
+        return false;
+    }
+    syncRefused = false;
+    // The folder and the file are made private first: QSettings would make
+    // them with the umask's modes.
+    ensurePrivateFileLocked();
+    settings.sync();
+    return true;
+}
+
+bool SecureQSettings::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == &settings && event->type() == QEvent::UpdateRequest) {
+        QMutexLocker locker(&mutex);
+        syncLocked();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
 void SecureQSettings::ensurePrivateFileLocked(bool checkFolder) const
 {
     const QString path = settings.fileName();
     const QByteArray file = QFile::encodeName(path);
+    // Nothing is made or changed through a link (mayWriteLocked says so).
+    if (!mayWriteLocked())
+        return;
     struct stat st;
     if (!checkFolder && ::stat(file.constData(), &st) == 0 && (st.st_mode & 07777) == 0600)
         return;
 
     const QFileInfo info(path);
     const QString folder = info.absolutePath();
-    QDir().mkpath(folder);
+    if (!makePrivatePath(folder))
+        qWarning() << "SecureQSettings: cannot make the settings folder:" << folder;
     // Only the settings' own folder is tightened, never the home folder itself.
     if (QDir(folder) != QDir(QDir::homePath()))
         ::chmod(QFile::encodeName(folder).constData(), 0700);

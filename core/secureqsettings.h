@@ -68,8 +68,19 @@ private:
     QByteArray decryptText(const QByteArray &data) const;
 
     void ensurePrivateFileLocked(bool checkFolder = false) const;
+    // False (logged) when the settings path is a symbolic link: the file is
+    // then never written, so the link's target is never touched.
+    bool mayWriteLocked() const;
+    // Writes the pending changes unless the path has become a link.
+    bool syncLocked();
 
-    mutable QSettings settings;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    // Owned here; released on purpose (never written) when the store ends with
+    // changes that a link at the path kept from being written.
+    std::unique_ptr<QSettings> ownSettings;
+    QSettings &settings;
+    bool syncRefused = false;
     mutable QHash<QString, QVariant> cache;
     const QStringList encryptedKeys;
     const QStringList backupPrefixes;

@@ -1,6 +1,7 @@
 #include "core/cryptoutils.h"
 #include "core/secureqsettings.h"
 #include "tests/support/fakesettingskeychain.h"
+#include "tests/support/messagecatcher.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
@@ -67,6 +69,12 @@ void writeRaw(const QString &app, const QVariantMap &values)
     forgetParsedCopy(app);
 }
 
+QByteArray fileText(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QVariant readRaw(const QString &app, const QString &key)
 {
     QSettings raw(org, app);
@@ -109,6 +117,14 @@ private slots:
     void realKeychainWithoutSessionBusDoesNotHang();
 
     void twoThreadsSeeTheLastValueSet();
+
+    void restoreSkipsKeysTheFileWouldStoreElsewhere_data();
+    void restoreSkipsKeysTheFileWouldStoreElsewhere();
+    void excludedKeysMatchAsTheFileHoldsThem_data();
+    void excludedKeysMatchAsTheFileHoldsThem();
+    void noWriteThroughALink_data();
+    void noWriteThroughALink();
+    void foldersAreMadePrivateWhateverTheUmask();
 
 private:
     QString app() const
@@ -637,6 +653,218 @@ void tst_SecureQSettings::twoThreadsSeeTheLastValueSet()
     QVERIFY(a->wait(120000));
     QVERIFY(b->wait(120000));
     QVERIFY2(failures.loadRelaxed() == 0, qPrintable(firstFailure.join(", ")));
+}
+
+void tst_SecureQSettings::restoreSkipsKeysTheFileWouldStoreElsewhere_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("warning");
+
+    const QString form = QStringLiteral("not in its plain form");
+    const QString letterCase = QStringLiteral("differs from an excluded key only in letter case");
+    // QSettings folds these onto the key without the extra slashes.
+    QTest::newRow("doubled slash") << "Conf//devGatewayEndpoint" << form;
+    QTest::newRow("many slashes") << "Conf///installationUuid" << form;
+    QTest::newRow("trailing slash") << "Conf/devGatewayEndpoint/" << form;
+    QTest::newRow("leading slash") << "/Conf/devGatewayPublicKey" << form;
+    QTest::newRow("slash inside an excluded group") << "Conf/proxyUrls//cgw_state" << form;
+    QTest::newRow("not excluded, still folded") << "Servers//serversList" << form;
+    // Different keys for this file, but nothing a backup of ours holds.
+    QTest::newRow("excluded key in capitals") << "Conf/DEVGATEWAYENDPOINT" << letterCase;
+    QTest::newRow("excluded group in other case") << "Conf/ProxyUrls/cgw_state" << letterCase;
+    QTest::newRow("all lower case") << "conf/devgatewayendpoint" << letterCase;
+}
+
+void tst_SecureQSettings::restoreSkipsKeysTheFileWouldStoreElsewhere()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, warning);
+
+    const QVariantMap before{{"Conf/devGatewayEndpoint", "https://mine.example"},
+                             {"Conf/devGatewayPublicKey", "mine"},
+                             {"Conf/installationUuid", "mine"},
+                             {"Conf/proxyUrls/cgw_state", "mine"},
+                             {"Servers/serversList", "mine"}};
+    writeRaw(app(), before);
+    QJsonObject backup{{"Conf/autoConnect", true}};
+    backup.insert(key, QStringLiteral("https://theirs.example"));
+    {
+        MessageCatcher messages;
+        auto store = open();
+        QVERIFY(store->restoreAppConfig(QJsonDocument(backup).toJson()));
+        QCOMPARE(store->value("Conf/autoConnect"), QVariant(true));
+        QCOMPARE(messages.countContaining(QtWarningMsg, warning), 1);
+        QCOMPARE(messages.countContaining(QtWarningMsg, key), 1);
+    }
+    forgetParsedCopy(app());
+    QSettings raw(org, app());
+    QVariantMap after;
+    const QStringList keys = raw.allKeys();
+    for (const QString &k : keys)
+        after.insert(k, raw.value(k));
+    QVariantMap expected = before;
+    expected.insert("Conf/autoConnect", "true");
+    QCOMPARE(after, expected);
+}
+
+void tst_SecureQSettings::excludedKeysMatchAsTheFileHoldsThem_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("excluded");
+
+    QTest::newRow("exact") << "Conf/devGatewayEndpoint" << true;
+    QTest::newRow("doubled slash") << "Conf//devGatewayEndpoint" << true;
+    QTest::newRow("leading and trailing slash") << "/Conf/installationUuid/" << true;
+    QTest::newRow("other case") << "CONF/PROXYURLS/x" << true;
+    QTest::newRow("below an excluded group") << "Conf/proxyUrls/a//b" << true;
+    QTest::newRow("ordinary key") << "Conf/autoConnect" << false;
+    QTest::newRow("ordinary key, doubled slash") << "Conf//autoConnect" << false;
+    QTest::newRow("group name alone") << "Conf/proxyUrls" << false;
+}
+
+void tst_SecureQSettings::excludedKeysMatchAsTheFileHoldsThem()
+{
+    QFETCH(QString, key);
+    QFETCH(bool, excluded);
+    auto store = open();
+    QCOMPARE(store->isExcludedFromBackup(key), excluded);
+}
+
+void tst_SecureQSettings::noWriteThroughALink_data()
+{
+    QTest::addColumn<QString>("when");
+
+    QTest::newRow("link before opening") << "before";
+    QTest::newRow("link to nothing") << "dangling";
+    QTest::newRow("link swapped in after a written change") << "afterWrite";
+    // The change waits in memory for the next event-loop run, which QSettings
+    // would spend writing it through the link.
+    QTest::newRow("link swapped in before the change is written") << "beforeSync";
+}
+
+void tst_SecureQSettings::noWriteThroughALink()
+{
+    QFETCH(QString, when);
+
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    const QString target = elsewhere.filePath("target");
+    const QByteArray targetText = "[Conf]\nsomeone=else's file\n";
+    if (when != "dangling") {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(targetText);
+        file.close();
+        QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                  | QFileDevice::ReadGroup
+                                                  | QFileDevice::ReadOther));
+    }
+    const QString path = QSettings(org, app()).fileName();
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile::remove(path);
+    auto makeLink = [&] {
+        QFile::remove(path);
+        return QFile::link(target, path);
+    };
+    if (when == "before" || when == "dangling")
+        QVERIFY(makeLink());
+    else
+        writeRaw(app(), {{"Conf/kept", "yes"}});
+
+    MessageCatcher messages;
+    auto store = open();
+    if (when == "afterWrite") {
+        store->setValue("Conf/first", "written");
+        // Written by the next event-loop run (another settings object on the
+        // same path would see the change before that, so the file is read).
+        QTRY_VERIFY(fileText(path).contains("first=written"));
+        QVERIFY(makeLink());
+    } else if (when == "beforeSync") {
+        store->setValue("Conf/first", "pending");
+        QVERIFY(makeLink());
+    }
+    const int refusedBefore = messages.countContaining(QtCriticalMsg, "symbolic link");
+
+    store->setValue("Servers/serversList", QByteArray("secret server list"));
+    QVERIFY(!store->value("Servers/serversList").isValid());
+    store->remove("Conf/kept");
+    store->clearSettings();
+    QVERIFY(!store->restoreAppConfig(R"({"Conf/restored": "secret"})"));
+    QCoreApplication::processEvents();
+    store.reset();
+    QCoreApplication::processEvents();
+
+    // Each refused write was logged; the link and its target are as they were.
+    QVERIFY2(messages.countContaining(QtCriticalMsg, "refusing to write through a symbolic link")
+                     >= refusedBefore + 4,
+             qPrintable(messages.dump()));
+    QVERIFY(QFileInfo(path).isSymLink());
+    QCOMPARE(QFileInfo(path).symLinkTarget(), target);
+    if (when == "dangling") {
+        QVERIFY(!QFileInfo::exists(target));
+        QCOMPARE(QDir(elsewhere.path())
+                         .entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+                 QStringList());
+    } else {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), targetText);
+        QCOMPARE(modeOf(target), 0644);
+        QCOMPARE(QDir(elsewhere.path())
+                         .entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+                 QStringList{"target"});
+    }
+
+    // Once the link is gone the store writes again, into a private file.
+    QFile::remove(path);
+    {
+        auto again = open();
+        again->setValue("Conf/after", "written");
+    }
+    QVERIFY(!QFileInfo(path).isSymLink());
+    QCOMPARE(modeOf(path), 0600);
+    QCOMPARE(readRaw(app(), "Conf/after"), QVariant("written"));
+}
+
+void tst_SecureQSettings::foldersAreMadePrivateWhateverTheUmask()
+{
+    const mode_t oldMask = ::umask(0);
+    const auto restoreMask = qScopeGuard([oldMask] { ::umask(oldMask); });
+
+    // Three folders that do not exist yet, one inside the other.
+    const QString nestedOrg = QStringLiteral("StoreTests-nested/one/two");
+    const QString path = QSettings(nestedOrg, app()).fileName();
+    const QString top = QFileInfo(path).absolutePath().section(u'/', 0, -3);
+    QVERIFY(top.endsWith("/StoreTests-nested"));
+    QVERIFY(QDir(top).removeRecursively()); // left by an earlier run in the same home
+    const QStringList folders{top, top + "/one", top + "/one/two"};
+
+    // The first path whose mode is wrong, with its mode, or nothing.
+    auto wrongModes = [&] {
+        QStringList wrong;
+        for (const QString &folder : folders) {
+            if (modeOf(folder) != 0700)
+                wrong << QStringLiteral("%1 %2").arg(folder).arg(modeOf(folder), 0, 8);
+        }
+        if (modeOf(path) != 0600)
+            wrong << QStringLiteral("%1 %2").arg(path).arg(modeOf(path), 0, 8);
+        return wrong.join(", ");
+    };
+    {
+        SecureQSettings store(nestedOrg, app(), nullptr, true);
+        store.setKeychain(std::make_shared<FakeSettingsKeychain>());
+        QVERIFY2(wrongModes().isEmpty(), qPrintable(wrongModes()));
+        store.setValue("Conf/a", 1);
+        QCoreApplication::processEvents();
+        QVERIFY2(wrongModes().isEmpty(), qPrintable(wrongModes()));
+
+        // Removed under a running program: made again, as privately, on the next write.
+        QVERIFY(QDir(top).removeRecursively());
+        store.setValue("Conf/b", 2);
+        QVERIFY2(wrongModes().isEmpty(), qPrintable(wrongModes()));
+    }
+    QVERIFY2(wrongModes().isEmpty(), qPrintable(wrongModes()));
+    QVERIFY(fileText(path).contains("b=2"));
 }
 
 QTEST_GUILESS_MAIN(tst_SecureQSettings)
