@@ -1,9 +1,39 @@
 #include "vpn/managementserver.h"
 
+#include "vpn/peercredentials.h"
+
 #include <QDebug>
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
+
+#include <unistd.h>
+
+namespace {
+
+// Any local user can reach a loopback port, and the management interface
+// drives an OpenVPN run as root: a connection is taken only from a socket
+// owned by root or by this user. The owner is checked on the bare descriptor,
+// before a socket object exists, so nothing from another user is ever read.
+class PeerCheckedTcpServer : public QTcpServer
+{
+public:
+    using QTcpServer::QTcpServer;
+
+protected:
+    void incomingConnection(qintptr handle) override
+    {
+        QString reason;
+        if (!PeerCredentials::isTrustedTcpPeer(handle, &reason)) {
+            qWarning().noquote() << "Management server refused a connection:" << reason;
+            ::close(int(handle));
+            return;
+        }
+        QTcpServer::incomingConnection(handle);
+    }
+};
+
+} // namespace
 
 ManagementServer::ManagementServer(QObject *parent) : QObject(parent) { }
 
@@ -16,7 +46,8 @@ bool ManagementServer::start(const QString &host, unsigned int port)
     if (m_tcpServer)
         m_tcpServer->close();
 
-    m_tcpServer = QSharedPointer<QTcpServer>(new QTcpServer(this), &QObject::deleteLater);
+    m_tcpServer =
+            QSharedPointer<QTcpServer>(new PeerCheckedTcpServer(this), &QObject::deleteLater);
     m_tcpServer->setMaxPendingConnections(1);
     connect(m_tcpServer.data(), &QTcpServer::acceptError, this, &ManagementServer::onAcceptError);
     connect(m_tcpServer.data(), &QTcpServer::newConnection, this,
@@ -85,12 +116,14 @@ void ManagementServer::onAcceptError(QAbstractSocket::SocketError socketError)
 
 void ManagementServer::onNewConnection()
 {
+    // A refused peer leaves nothing pending: it changes nothing here.
+    QTcpSocket *socket = m_tcpServer ? m_tcpServer->nextPendingConnection() : nullptr;
+    if (!socket)
+        return;
     qDebug().noquote() << "New incoming connection";
-    m_socket = m_tcpServer->nextPendingConnection();
+    m_socket = socket;
     // One peer only: the next connection needs the next start().
     m_tcpServer->close();
-    if (!m_socket)
-        return;
     connect(m_socket.data(), &QTcpSocket::disconnected, this,
             &ManagementServer::onSocketDisconnected);
     connect(m_socket.data(), &QTcpSocket::errorOccurred, this, &ManagementServer::onSocketError);

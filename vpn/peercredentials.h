@@ -21,4 +21,15 @@ bool isTrustedUid(uid_t uid);
 // True when the peer of `fd` is trusted; otherwise `reason` (when given) says why not.
 bool isTrustedPeer(qintptr fd, QString *reason = nullptr);
 
+// The user id owning the socket at the other end of the connected TCP socket
+// `fd`, when that end is on this machine. TCP carries no credentials, so the
+// peer's socket is looked up by its address and port in the kernel's socket
+// diagnostics (NETLINK_SOCK_DIAG). Nothing when the kernel cannot tell, or when
+// that socket is no longer an open, connected one: what a closed socket leaves
+// behind is reported as owned by root.
+std::optional<uid_t> tcpPeerUid(qintptr fd);
+
+// As isTrustedPeer, for a TCP connection over loopback.
+bool isTrustedTcpPeer(qintptr fd, QString *reason = nullptr);
+
 } // namespace PeerCredentials

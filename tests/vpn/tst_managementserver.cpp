@@ -1,5 +1,6 @@
 // ManagementServer: one accepted connection, whole lines in, commands out, and
 // a real management dialogue with the openvpn program on loopback.
+#include "tests/support/foreignpeer.h"
 #include "messagecatcher.h"
 #include "openvpnpeer.h"
 #include "vpn/managementserver.h"
@@ -76,6 +77,8 @@ private slots:
     void stopKeepsTheAcceptedConnection();
     void peerDisconnectClosesAndStartListensAgain();
     void dialogueWithRealOpenVpn();
+    void refusesPeerOfAnotherUser_data();
+    void refusesPeerOfAnotherUser();
 };
 
 void tst_ManagementServer::listenFailures_data()
@@ -332,6 +335,57 @@ void tst_ManagementServer::dialogueWithRealOpenVpn()
     QVERIFY(!server.isOpen());
     for (const QString &line : std::as_const(received))
         QVERIFY2(line.endsWith(QLatin1Char('\n')), qPrintable(line));
+}
+
+void tst_ManagementServer::refusesPeerOfAnotherUser_data()
+{
+    QTest::addColumn<bool>("leaveAtOnce");
+    QTest::newRow("stays connected") << false;
+    // Gone before the check, or not: refused either way.
+    QTest::newRow("sends and leaves at once") << true;
+}
+
+void tst_ManagementServer::refusesPeerOfAnotherUser()
+{
+    QFETCH(bool, leaveAtOnce);
+    if (!ForeignPeer::canRun())
+        QSKIP("needs root to connect as another user (nobody) with setpriv");
+
+    MessageCatcher messages;
+    ManagementServer server;
+    QSignalSpy arrived(&server, &ManagementServer::readyRead);
+    const quint16 port = startOnFreePort(server);
+    QVERIFY(port != 0);
+
+    QProcess intruder;
+    intruder.setProcessChannelMode(QProcess::MergedChannels);
+    ForeignPeer::start(intruder, port, ">STATE:1,CONNECTED,SUCCESS,,10.8.0.2\n",
+                       leaveAtOnce ? ForeignPeer::Then::Leave : ForeignPeer::Then::WaitForClose);
+    QVERIFY2(intruder.waitForStarted(10000), qPrintable(intruder.errorString()));
+    // The server's loop runs while the intruder waits to be closed.
+    QTRY_VERIFY_WITH_TIMEOUT(intruder.state() == QProcess::NotRunning, 40000);
+    const QString said = QString::fromUtf8(intruder.readAll()).trimmed();
+    QCOMPARE(intruder.exitCode(), 0);
+    if (!leaveAtOnce)
+        QCOMPARE(said, QStringLiteral("closed"));
+
+    // Nothing changed: no connection, no signal, and still listening.
+    QTRY_COMPARE_WITH_TIMEOUT(
+            messages.countContaining(QtWarningMsg, "Management server refused a connection"), 1,
+            10000);
+    QVERIFY(!server.isOpen());
+    QVERIFY(server.socket().isNull());
+    QCOMPARE(arrived.count(), 0);
+    QCOMPARE(server.writeCommand(QStringLiteral("state on")), qint64(0));
+    if (!leaveAtOnce)
+        QVERIFY2(messages.countContaining(QtWarningMsg, "uid 65534") == 1,
+                 qPrintable(messages.dump()));
+
+    // This user's connection is still taken, and only its lines come in.
+    Peer own;
+    QVERIFY(own.connectTo(server, port));
+    QVERIFY(own.send(server, "mine\n"));
+    QCOMPARE(drain(server), QStringList{ QStringLiteral("mine\n") });
 }
 
 QTEST_GUILESS_MAIN(tst_ManagementServer)

@@ -1,6 +1,9 @@
 // Who may sit at the other end of the privileged service's sockets.
+#include "tests/support/foreignpeer.h"
 #include "vpn/peercredentials.h"
 
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QtTest>
 
 #include <sys/socket.h>
@@ -15,6 +18,8 @@ private slots:
     void peerOfConnectedSocket();
     void unreadableDescriptor_data();
     void unreadableDescriptor();
+    void tcpPeer_data();
+    void tcpPeer();
 };
 
 void tst_PeerCredentials::trustedUid_data()
@@ -63,6 +68,82 @@ void tst_PeerCredentials::unreadableDescriptor()
     QString reason;
     QVERIFY(!PeerCredentials::isTrustedPeer(fd, &reason));
     QCOMPARE(reason, QStringLiteral("the peer's credentials cannot be read"));
+}
+
+void tst_PeerCredentials::tcpPeer_data()
+{
+    QTest::addColumn<QString>("listenOn");
+    QTest::addColumn<QString>("connectTo");
+    QTest::addColumn<bool>("asNobody");
+    QTest::addColumn<bool>("peerGone");
+    QTest::addColumn<int>("uid"); // -1: unknown
+
+    const int self = int(::getuid());
+    QTest::newRow("this user") << "127.0.0.1" << "127.0.0.1" << false << false << self;
+    QTest::newRow("this user over IPv6") << "::1" << "::1" << false << false << self;
+    // A dual-stack socket sees the IPv4 peer as a mapped IPv6 address.
+    QTest::newRow("this user, mapped address") << "any" << "127.0.0.1" << false << false << self;
+    // What a closed socket leaves behind is reported as root's: never taken.
+    QTest::newRow("this user, already gone") << "127.0.0.1" << "127.0.0.1" << false << true << -1;
+    QTest::newRow("nobody") << "127.0.0.1" << "127.0.0.1" << true << false << 65534;
+    QTest::newRow("nobody, already gone") << "127.0.0.1" << "127.0.0.1" << true << true << -1;
+}
+
+void tst_PeerCredentials::tcpPeer()
+{
+    QFETCH(QString, listenOn);
+    QFETCH(QString, connectTo);
+    QFETCH(bool, asNobody);
+    QFETCH(bool, peerGone);
+    QFETCH(int, uid);
+    if (asNobody && !ForeignPeer::canRun())
+        QSKIP("needs root to connect as another user (nobody) with setpriv");
+
+    QTcpServer server;
+    // "any" is Qt's dual-stack address; "::" would be IPv6 only.
+    const QHostAddress address =
+            listenOn == QLatin1String("any") ? QHostAddress(QHostAddress::Any) : QHostAddress(listenOn);
+    if (!server.listen(address, 0))
+        QSKIP(qPrintable(QStringLiteral("cannot listen on %1 here").arg(listenOn)));
+
+    QTcpSocket own;
+    QProcess nobody;
+    if (asNobody) {
+        QVERIFY(connectTo == QLatin1String("127.0.0.1"));
+        ForeignPeer::start(nobody, server.serverPort(), "hello",
+                           peerGone ? ForeignPeer::Then::Leave : ForeignPeer::Then::WaitForClose);
+        QVERIFY2(nobody.waitForStarted(10000), qPrintable(nobody.errorString()));
+        if (peerGone)
+            QVERIFY(nobody.waitForFinished(30000));
+    } else {
+        own.connectToHost(QHostAddress(connectTo), server.serverPort());
+        QVERIFY(own.waitForConnected(10000));
+        if (peerGone) {
+            own.close();
+            QCOMPARE(own.state(), QAbstractSocket::UnconnectedState);
+        }
+    }
+    QVERIFY(server.waitForNewConnection(30000));
+    QTcpSocket *accepted = server.nextPendingConnection();
+    QVERIFY(accepted);
+
+    const std::optional<uid_t> found = PeerCredentials::tcpPeerUid(accepted->socketDescriptor());
+    QString reason;
+    const bool trusted = PeerCredentials::isTrustedTcpPeer(accepted->socketDescriptor(), &reason);
+    accepted->abort();
+    if (nobody.state() != QProcess::NotRunning)
+        QVERIFY(nobody.waitForFinished(30000));
+
+    if (uid < 0) {
+        QVERIFY2(!found, qPrintable(QString::number(found.value_or(0))));
+        QVERIFY(!trusted);
+        QCOMPARE(reason, QStringLiteral("no open socket at the other end is known to the kernel"));
+    } else {
+        QCOMPARE(found, std::optional<uid_t>(uid_t(uid)));
+        QCOMPARE(trusted, PeerCredentials::isTrustedUid(uid_t(uid)));
+        if (!trusted)
+            QVERIFY2(reason.contains(QStringLiteral("uid %1").arg(uid)), qPrintable(reason));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_PeerCredentials)
