@@ -104,11 +104,17 @@ QSharedPointer<IpcProcessInterfaceReplica> IpcClient::CreatePrivilegedProcess()
     auto *node = new QRemoteObjectNode;
     node->connectToNode(checkedUrl(processSocketPath(*number)));
     // Wrapped at once, so every later failure frees both.
-    QSharedPointer<IpcProcessInterfaceReplica> process(node->acquire<IpcProcessInterfaceReplica>(),
-                                                       [node](IpcProcessInterfaceReplica *replica) {
-                                                           delete replica;
-                                                           node->deleteLater();
-                                                       });
+    QSharedPointer<IpcProcessInterfaceReplica> process(
+            node->acquire<IpcProcessInterfaceReplica>(), [node](IpcProcessInterfaceReplica *replica) {
+                delete replica;
+                // The last calls (a close() or kill() without reply) are still in
+                // the socket's buffer; they go now, before the node can go with
+                // its thread.
+                const auto transports = node->findChildren<PeerCheckedLocalClientIo *>();
+                for (PeerCheckedLocalClientIo *transport : transports)
+                    transport->flushWrites(replyWaitMs(ReplyWait::Short));
+                node->deleteLater();
+            });
 
     if (!process->waitForSource(processNodeWaitMs())) {
         qCritical().noquote()

@@ -2,6 +2,7 @@
 
 #include "vpn/peercredentials.h"
 
+#include <QDeadlineTimer>
 #include <QTimer>
 #include <QtRemoteObjects/QtROClientFactory>
 
@@ -74,6 +75,17 @@ void PeerCheckedLocalClientIo::write(const QByteArray &data, qint64 size)
 {
     if (m_trusted)
         QtROClientIoDevice::write(data, size);
+}
+
+void PeerCheckedLocalClientIo::flushWrites(int waitMs)
+{
+    if (!m_trusted || m_socket->state() != QLocalSocket::ConnectedState)
+        return;
+    const QDeadlineTimer deadline(waitMs);
+    while (m_socket->bytesToWrite() > 0 && !deadline.hasExpired()) {
+        if (!m_socket->waitForBytesWritten(int(deadline.remainingTime())))
+            break;
+    }
 }
 
 void PeerCheckedLocalClientIo::doClose()

@@ -28,6 +28,11 @@ public:
     void write(const QByteArray &data) override;
     void write(const QByteArray &data, qint64 size) override;
 
+    // Hands everything written so far to the peer, waiting at most `waitMs`.
+    // Written data otherwise leaves only when this thread's loop next runs,
+    // and a node that goes before that (at the end of its thread) loses it.
+    void flushWrites(int waitMs);
+
 protected:
     void doClose() override;
     void doDisconnectFromServer() override;

@@ -293,13 +293,9 @@ void XrayProtocol::stop()
             process->kill();
         }
         process->close();
+        // The handle goes with this block; its release sends the calls above
+        // (kill() included) before the process connection closes.
         tun2socksProcess.reset();
-        // Calls without a reply leave when this thread's loop next runs, but
-        // dropping the last reference closes the process connection at once and
-        // would lose them (kill() included). This thread's client holds the
-        // process a moment longer, whatever becomes of the runner.
-        QTimer::singleShot(IpcClient::replyWaitMs(IpcClient::ReplyWait::Short),
-                           IpcClient::Instance(), [process] { Q_UNUSED(process) });
     }
 
     setConnectionState(Vpn::Disconnected);

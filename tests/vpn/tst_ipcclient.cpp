@@ -67,6 +67,8 @@ private slots:
     void privilegedProcessFailures_data();
     void privilegedProcessFailures();
     void processHandleRelease();
+    void lastCallsBeforeReleaseArrive_data();
+    void lastCallsBeforeReleaseArrive();
     void refusesServiceOfAnotherUser();
 
 private:
@@ -664,6 +666,50 @@ void tst_IpcClient::processHandleRelease()
     QVERIFY(outcome.replicaGoneAtOnce);
     QVERIFY(outcome.nodeAliveUntilEventLoop);
     QVERIFY(outcome.nodeGoneAfterEventLoop);
+}
+
+void tst_IpcClient::lastCallsBeforeReleaseArrive_data()
+{
+    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<bool>("threadEnds");
+
+    QTest::newRow("close, the loop runs on") << QStringList{ "close" } << false;
+    QTest::newRow("close, the thread ends") << QStringList{ "close" } << true;
+    QTest::newRow("terminate, kill, close") << QStringList{ "terminate", "kill", "close" } << false;
+    QTest::newRow("terminate, kill, close, the thread ends")
+            << QStringList{ "terminate", "kill", "close" } << true;
+}
+
+void tst_IpcClient::lastCallsBeforeReleaseArrive()
+{
+    QFETCH(QStringList, calls);
+    QFETCH(bool, threadEnds);
+
+    FakePrivilegedService &service = startService();
+    QVERIFY(service.start());
+
+    const bool created = onFreshThread([&] {
+        QSharedPointer<IpcProcessInterfaceReplica> process = IpcClient::CreatePrivilegedProcess();
+        if (!process)
+            return false;
+        for (const QString &call : std::as_const(calls)) {
+            if (call == QLatin1String("terminate"))
+                process->terminate();
+            else if (call == QLatin1String("kill"))
+                process->kill();
+            else
+                process->close();
+        }
+        // Released before this thread's loop had a chance to send anything.
+        process.reset();
+        // The loop runs on, as a runner's thread does, or the thread ends at once.
+        if (!threadEnds)
+            (void)QTest::qWaitFor([&] { return service.callNames(1) == calls; }, 10000);
+        return true;
+    });
+
+    QVERIFY(created);
+    QTRY_COMPARE_WITH_TIMEOUT(service.callNames(1), calls, 10000);
 }
 
 void tst_IpcClient::refusesServiceOfAnotherUser()
