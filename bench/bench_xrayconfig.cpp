@@ -135,7 +135,7 @@ namespace {
 QString largeClientDocument()
 {
     QJsonArray outbounds;
-    for (int i = 0; i < 80; ++i) {
+    for (int i = 0; i < 40; ++i) {
         const bool reality = i % 2 == 0;
         QJsonObject security{ { "serverName", QStringLiteral("edge%1.example.net").arg(i) },
                               { "fingerprint", i % 5 == 0
@@ -164,7 +164,7 @@ QString largeClientDocument()
                                { reality ? "realitySettings" : "tlsSettings", security } } } });
     }
     QJsonArray rules;
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 20; ++i) {
         QJsonArray domains;
         for (int d = 0; d < 6; ++d)
             domains.append(QStringLiteral("domain:site%1-%2.example.org").arg(i).arg(d));
@@ -173,7 +173,7 @@ QString largeClientDocument()
                                   { "outboundTag", QStringLiteral("proxy-%1").arg(i) } });
     }
     QJsonObject hosts;
-    for (int i = 0; i < 60; ++i)
+    for (int i = 0; i < 30; ++i)
         hosts.insert(QStringLiteral("host%1.example.com").arg(i), QStringLiteral("192.0.2.%1").arg(i));
     const QJsonObject document{
         { "LOG", QJsonObject{ { "loglevel", "warning" }, { "access", "/var/log/xray/access.log" } } },

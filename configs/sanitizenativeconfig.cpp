@@ -152,7 +152,7 @@ public:
 private:
     struct Key
     {
-        std::u32string folded;
+        std::string folded; // UTF-8; short ASCII names need no allocation
         const char *begin;
         const char *end;
     };
@@ -207,9 +207,11 @@ private:
             if (plain) {
                 key->folded.reserve(size_t(p - begin));
                 for (const char *c = begin; c < p; ++c)
-                    key->folded.push_back(foldCodePoint(char32_t(uchar(*c))));
+                    key->folded.push_back(char(foldCodePoint(char32_t(uchar(*c)))));
             } else {
-                key->folded = foldText(decodeJsonString(begin, p));
+                const std::u32string folded = foldText(decodeJsonString(begin, p));
+                key->folded = QString::fromUcs4(folded.data(), qsizetype(folded.size()))
+                                      .toStdString();
             }
         }
         ++p;
@@ -304,8 +306,8 @@ private:
     QString problem;
 };
 
-// Keys whose objects the engine reads for listening addresses and file paths.
-// A non-ASCII key there could be one of them to some engine version.
+// Used on the objects that hold listening addresses and file paths: a
+// non-ASCII key there could be one of those keys to some engine version.
 QString nonAsciiKeyIn(const QJsonObject &object, const QString &where)
 {
     for (auto it = object.constBegin(); it != object.constEnd(); ++it)
