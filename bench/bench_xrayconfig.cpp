@@ -1,8 +1,12 @@
+#include "configs/sanitizenativeconfig.h"
 #include "configs/xrayprotocolconfig.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 using namespace corvane;
 
@@ -121,3 +125,102 @@ static void BM_Read500StoredEntries(benchmark::State &state)
 BENCHMARK(BM_Read500StoredEntries)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
+
+namespace {
+
+// A large imported client document of about 50 KB: a SOCKS and an HTTP
+// inbound, a log section with paths, many VLESS outbounds with REALITY or TLS
+// stream settings (some fingerprints holding a user-agent text), routing rules
+// with domain lists and DNS hosts. Several keys use other letter cases.
+QString largeClientDocument()
+{
+    QJsonArray outbounds;
+    for (int i = 0; i < 40; ++i) {
+        const bool reality = i % 2 == 0;
+        QJsonObject security{ { "serverName", QStringLiteral("edge%1.example.net").arg(i) },
+                              { "fingerprint", i % 5 == 0
+                                        ? QStringLiteral("Mozilla/5.0 (X11; Linux x86_64)")
+                                        : QStringLiteral("chrome") } };
+        if (reality) {
+            security.insert("publicKey", QStringLiteral("Pb9x-example-public-key-%1").arg(i, 20, 10, QLatin1Char('0')));
+            security.insert("shortId", QStringLiteral("a1b2c3d4"));
+        }
+        outbounds.append(QJsonObject{
+                { "tag", QStringLiteral("proxy-%1").arg(i) },
+                { "protocol", "vless" },
+                { "settings",
+                  QJsonObject{ { "vnext",
+                                 QJsonArray{ QJsonObject{
+                                         { "address", QStringLiteral("203.0.113.%1").arg(i) },
+                                         { "port", 443 },
+                                         { "users",
+                                           QJsonArray{ QJsonObject{
+                                                   { "id", QStringLiteral("6f1c3a52-8d7e-4b1a-9c0d-2e5f7a9b%1").arg(i, 4, 10, QLatin1Char('0')) },
+                                                   { "encryption", "none" },
+                                                   { "flow", "xtls-rprx-vision" } } } } } } } } },
+                { i % 3 == 0 ? "StreamSettings" : "streamSettings",
+                  QJsonObject{ { "network", "raw" },
+                               { "security", reality ? "reality" : "tls" },
+                               { reality ? "realitySettings" : "tlsSettings", security } } } });
+    }
+    QJsonArray rules;
+    for (int i = 0; i < 20; ++i) {
+        QJsonArray domains;
+        for (int d = 0; d < 6; ++d)
+            domains.append(QStringLiteral("domain:site%1-%2.example.org").arg(i).arg(d));
+        rules.append(QJsonObject{ { "type", "field" },
+                                  { "domain", domains },
+                                  { "outboundTag", QStringLiteral("proxy-%1").arg(i) } });
+    }
+    QJsonObject hosts;
+    for (int i = 0; i < 30; ++i)
+        hosts.insert(QStringLiteral("host%1.example.com").arg(i), QStringLiteral("192.0.2.%1").arg(i));
+    const QJsonObject document{
+        { "LOG", QJsonObject{ { "loglevel", "warning" }, { "access", "/var/log/xray/access.log" } } },
+        { "Inbounds",
+          QJsonArray{ QJsonObject{ { "listen", "0.0.0.0" }, { "port", 10808 }, { "protocol", "socks" },
+                                   { "settings", QJsonObject{ { "udp", true } } } },
+                      QJsonObject{ { "port", 10809 }, { "protocol", "http" } } } },
+        { "outbounds", outbounds },
+        { "routing", QJsonObject{ { "domainStrategy", "IPIfNonMatch" }, { "rules", rules } } },
+        { "dns", QJsonObject{ { "hosts", hosts }, { "servers", QJsonArray{ "1.1.1.1", "9.9.9.9" } } } },
+    };
+    return QString::fromUtf8(QJsonDocument(document).toJson(QJsonDocument::Indented));
+}
+
+} // namespace
+
+// Every start of the engine checks the client document and writes it anew.
+static void BM_CheckNativeConfig50K(benchmark::State &state)
+{
+    const QString text = largeClientDocument();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(checkNativeConfig(text));
+    state.counters["input bytes"] = double(text.toUtf8().size());
+    state.counters["refused"] = checkNativeConfig(text).ok() ? 0 : 1;
+
+    // The same work against a bare parse and write of the text, in this run.
+    const auto timed = [](auto &&work) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < 100; ++i)
+            work();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    const double checked = timed([&] { benchmark::DoNotOptimize(checkNativeConfig(text)); });
+    const double bare = timed([&] {
+        benchmark::DoNotOptimize(
+            QJsonDocument::fromJson(text.toUtf8()).toJson(QJsonDocument::Compact));
+    });
+    state.counters["x parse+write"] = checked / bare;
+}
+BENCHMARK(BM_CheckNativeConfig50K)->Unit(benchmark::kMicrosecond);
+
+// The baseline: parsing the same text and writing it back, nothing checked.
+static void BM_ParseAndWrite50K(benchmark::State &state)
+{
+    const QString text = largeClientDocument();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(QJsonDocument::fromJson(text.toUtf8()).toJson(QJsonDocument::Compact));
+    state.counters["input bytes"] = double(text.toUtf8().size());
+}
+BENCHMARK(BM_ParseAndWrite50K)->Unit(benchmark::kMicrosecond);

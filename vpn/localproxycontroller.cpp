@@ -210,14 +210,22 @@ std::optional<LocalProxyController::BuiltConfig> LocalProxyController::buildXray
         return std::nullopt;
     }
 
+    // Checked on the text itself: the parsed copy keeps only the last of two
+    // keys that the engine would both read.
+    const NativeConfigCheck checked = checkNativeConfig(*text);
+    if (!checked.ok()) {
+        qWarning().noquote() << "Xray config refused:" << checked.reason;
+        return std::nullopt;
+    }
+
     const std::optional<int> port = selectProxyPort();
     if (!port)
         return std::nullopt;
 
-    QJsonObject config = document.object();
+    QJsonObject config = QJsonDocument::fromJson(checked.text.toUtf8()).object();
     if (!xrayConfigUtils::setInboundPort(config, *port)) {
         qWarning() << "Failed to override local proxy inbound port, using original config";
-        return BuiltConfig{ *text, 0 };
+        return BuiltConfig{ checked.text, 0 };
     }
     return BuiltConfig{ QString::fromUtf8(QJsonDocument(config).toJson(QJsonDocument::Compact)),
                         *port };
@@ -252,9 +260,15 @@ bool LocalProxyController::startXrayEngine(const QString &config)
         qWarning() << "Xray config content is empty";
         return false;
     }
-    // The engine runs as root with whatever the owner's entry holds: it only
-    // ever listens on 127.0.0.1 and writes no log files.
-    const QString engineConfig = sanitizeNativeConfig(config);
+    // The engine runs as root with whatever the owner's entry holds: it gets
+    // only a document checked and written anew, which listens on 127.0.0.1
+    // alone and names no log file.
+    const NativeConfigCheck checked = checkNativeConfig(config);
+    if (!checked.ok()) {
+        qWarning().noquote() << "Xray config refused:" << checked.reason;
+        return false;
+    }
+    const QString &engineConfig = checked.text;
     const ServiceAnswer<qint64> answer =
             askService<qint64>([&engineConfig](IpcInterfaceReplica &replica) {
                 return replica.xrayStartOwned(engineConfig);

@@ -63,11 +63,22 @@ XrayProtocol::XrayProtocol(const QJsonObject &configuration, QObject *parent)
         wrapper = configuration.value(key_proto_config_data(corvane::Proto::SSXray)).toObject();
     if (wrapper.isEmpty())
         qWarning().noquote() << "Xray config wrapper is empty";
-    xrayConfig =
-            QJsonDocument::fromJson(wrapper.value(corvane::configKey::config).toString().toUtf8())
-                    .object();
-    if (xrayConfig.isEmpty())
+    const QString configText = wrapper.value(corvane::configKey::config).toString();
+    xrayConfig = QJsonDocument::fromJson(configText.toUtf8()).object();
+    if (xrayConfig.isEmpty()) {
         qWarning().noquote() << "Xray config string is not a valid JSON object";
+    } else {
+        // Checked on the text itself: parsing keeps only the last of two keys
+        // that the engine would both read, so a parsed copy cannot show them.
+        const corvane::NativeConfigCheck checked = corvane::checkNativeConfig(configText);
+        if (checked.ok()) {
+            xrayConfig = QJsonDocument::fromJson(checked.text.toUtf8()).object();
+        } else {
+            configRefusal = checked.reason;
+            xrayConfig = QJsonObject();
+            qWarning().noquote() << "Xray config refused:" << configRefusal;
+        }
+    }
 
     busyRetryTimer.setSingleShot(true);
     connect(&busyRetryTimer, &QTimer::timeout, this, &XrayProtocol::retryTun2Socks);
@@ -90,6 +101,11 @@ ErrorCode XrayProtocol::start()
     stopped = false;
     qDebug().noquote() << "XrayProtocol::start()";
 
+    if (!configRefusal.isEmpty()) {
+        qCritical().noquote() << "Xray config refused:" << configRefusal;
+        return ErrorCode::ImportInvalidConfigError;
+    }
+
     const corvane::serialization::inbounds::InboundAuthResult auth =
             corvane::serialization::inbounds::EnsureInboundAuth(xrayConfig);
     if (!auth.ok()) {
@@ -100,8 +116,15 @@ ErrorCode XrayProtocol::start()
     socksPassword = auth.credentials.pass;
     socksPort = auth.credentials.port;
 
-    const QString config = corvane::sanitizeNativeConfig(
+    // The engine runs as root: it gets only a document checked and written
+    // anew here.
+    const corvane::NativeConfigCheck checked = corvane::checkNativeConfig(
             QString::fromUtf8(QJsonDocument(xrayConfig).toJson(QJsonDocument::Compact)));
+    if (!checked.ok()) {
+        qCritical().noquote() << "Xray config refused:" << checked.reason;
+        return checked.error;
+    }
+    const QString &config = checked.text;
 
     return IpcClient::withInterface(
             [this, &config](const QSharedPointer<IpcInterfaceReplica> &service) {

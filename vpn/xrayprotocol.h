@@ -44,6 +44,8 @@ private:
     void failWith(corvane::ErrorCode code);
 
     QJsonObject xrayConfig;
+    // Why the configuration was refused at construction; start() then fails.
+    QString configRefusal;
     int splitTunnelType = 0;
     QList<QHostAddress> dnsServers;
     QString remoteAddress;

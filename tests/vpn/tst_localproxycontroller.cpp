@@ -43,6 +43,9 @@ private slots:
     void gatewayFailures_data();
     void gatewayFailures();
     void configWithoutInbound();
+    void refusedConfigurationNeverStarts_data();
+    void refusedConfigurationNeverStarts();
+    void foldedKeysGetPortAndLoopback();
     void vpnRequest();
     void failedStopKeepsToken();
     void serviceAbsent();
@@ -413,6 +416,86 @@ void tst_LocalProxyController::configWithoutInbound()
     QCOMPARE(env.engineStarts().size(), 1);
     QCOMPARE(env.controller->activePort(), 0);
     QCOMPARE(env.controller->runningProxyPort(), 0);
+}
+
+// Documents the engine would read differently from the parsed copy, or that
+// would serve beyond loopback: the engine is never started with them, whether
+// they come from the owner's entry or from the gateway.
+void tst_LocalProxyController::refusedConfigurationNeverStarts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("fromGateway");
+    const QString outbounds = "\"outbounds\":"
+            + QString::fromUtf8(QJsonDocument(clientDocument(false).value("outbounds").toArray())
+                                        .toJson(QJsonDocument::Compact));
+    const struct
+    {
+        const char *name;
+        QString text;
+    } rows[] = {
+        { "log twice", R"({"log":{"access":"/tmp/x"},"log":{"loglevel":"debug"},)" + outbounds + "}" },
+        { "inbounds and Inbounds",
+          R"({"inbounds":[{"port":1,"protocol":"socks"}],"Inbounds":[{"port":2}],)" + outbounds
+                  + "}" },
+        { "listen with a long s",
+          QString::fromUtf8(u8R"({"inbounds":[{"liſten":"0.0.0.0","protocol":"socks"}],)")
+                  + outbounds + "}" },
+        { "listen on a socket path",
+          R"({"inbounds":[{"listen":"/run/x.sock","protocol":"socks"}],)" + outbounds + "}" },
+    };
+    for (const auto &row : rows) {
+        QTest::addRow("%s, stored", row.name) << row.text << false;
+        QTest::addRow("%s, from the gateway", row.name) << row.text << true;
+    }
+}
+
+void tst_LocalProxyController::refusedConfigurationNeverStarts()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, fromGateway);
+    Environment env;
+    const QString owner = env.servers.addServer(
+            QString(), gatewayEntry("Hostile", fromGateway ? QString() : text),
+            serverConfigUtils::ApiV2Premium);
+    env.gateway.reply = gatewayEntry("Hostile", text);
+    QSignalSpy failed(env.controller.get(), &LocalProxyController::startFailed);
+    MessageCatcher messages;
+
+    QVERIFY(env.controller->enable(owner, freeLoopbackPort()));
+    QVERIFY(!env.controller->isEnabled());
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(failed.at(0).at(0).toString(), internalError);
+    QCOMPARE(messages.countContaining(QtWarningMsg, "Xray config refused:"), 1);
+    QCOMPARE(env.callCount("xrayStartOwned"), 0);
+    QCOMPARE(env.gateway.calls.size(), fromGateway ? 1 : 0);
+}
+
+// Keys in the engine's other spellings: the port is still set on the inbound
+// the engine reads, which listens on loopback, and the log path is gone.
+void tst_LocalProxyController::foldedKeysGetPortAndLoopback()
+{
+    Environment env;
+    const QString outbounds = "\"outbounds\":"
+            + QString::fromUtf8(QJsonDocument(clientDocument(false).value("outbounds").toArray())
+                                        .toJson(QJsonDocument::Compact));
+    const QString text = R"({"Inbounds":[{"Listen":"0.0.0.0","Port":1080,"Protocol":"socks"}],)"
+                         R"("LOG":{"Access":"/tmp/x","loglevel":"warning"},)"
+            + outbounds + "}";
+    const QString owner = env.servers.addServer(QString(), gatewayEntry("Folded", text),
+                                                serverConfigUtils::ApiV2Premium);
+    const int port = freeLoopbackPort();
+    QVERIFY(env.controller->enable(owner, port));
+    QVERIFY(env.controller->isEnabled());
+    QCOMPARE(env.controller->activePort(), port);
+
+    const QList<QJsonObject> starts = env.engineStarts();
+    QCOMPARE(starts.size(), 1);
+    QCOMPARE(starts.first().keys(), QStringList({ "inbounds", "log", "outbounds" }));
+    const QJsonObject inbound = starts.first().value("inbounds").toArray().at(0).toObject();
+    QCOMPARE(inbound.keys(), QStringList({ "listen", "port", "protocol" }));
+    QCOMPARE(inbound.value("listen").toString(), "127.0.0.1");
+    QCOMPARE(inbound.value("port").toInt(), port);
+    QCOMPARE(starts.first().value("log").toObject(), QJsonObject({ { "loglevel", "warning" } }));
 }
 
 void tst_LocalProxyController::vpnRequest()

@@ -53,6 +53,14 @@ QJsonObject vpnConfiguration(const QJsonObject &xrayClient = issuedProfile(),
     return configuration;
 }
 
+// The VPN configuration carrying the client document exactly as written.
+QJsonObject vpnConfigurationText(const QString &xrayClient)
+{
+    QJsonObject configuration = vpnConfiguration();
+    configuration.insert("xray_config_data", QJsonObject{ { "config", xrayClient } });
+    return configuration;
+}
+
 FakeProgramScript tun2socksSaying(const QList<QByteArray> &errorChunks)
 {
     FakeProgramScript script;
@@ -112,6 +120,9 @@ private slots:
     void connectsThroughEngineTun2socksAndRouting();
     void configurationHandedToEngineIsSanitised();
     void reconnectKeepsCredentialsAndProbesPortAgain();
+    void refusedConfigurationNeverReachesService_data();
+    void refusedConfigurationNeverReachesService();
+    void foldedKeysReachEngineInItsSpelling();
     void readsVpnConfiguration_data();
     void readsVpnConfiguration();
     void outputMarkers_data();
@@ -284,6 +295,84 @@ void tst_XrayProtocol::configurationHandedToEngineIsSanitised()
     QCOMPARE(socks.value("port").toInt(), proxy.port());
     QCOMPARE(socks.value("settings").toObject().value("auth").toString(),
              QStringLiteral("password"));
+}
+
+// Documents the engine would read differently from the parsed copy, or that
+// would serve beyond loopback: start fails before the service is asked for
+// anything, and says why in the log.
+void tst_XrayProtocol::refusedConfigurationNeverReachesService_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("reason");
+    const QString outbounds = QStringLiteral(R"("outbounds":[{"protocol":"freedom"}])");
+    QTest::newRow("log twice (the engine merges both)")
+        << R"({"log":{"access":"/etc/cron.d/x"},"log":{"loglevel":"warning"},)" + outbounds + "}"
+        << "one name to the engine";
+    QTest::newRow("inbounds and Inbounds")
+        << R"({"inbounds":[{"port":1,"protocol":"socks"}],"Inbounds":[{"listen":"0.0.0.0"}],)"
+                + outbounds + "}"
+        << "one name to the engine";
+    QTest::newRow("listen with a long s")
+        << QString::fromUtf8(u8R"({"inbounds":[{"liſten":"0.0.0.0","protocol":"socks"}],)")
+                + outbounds + "}"
+        << "not ASCII in an inbound";
+    QTest::newRow("abstract socket")
+        << R"({"inbounds":[{"listen":"@engine","protocol":"socks"}],)" + outbounds + "}"
+        << "domain socket";
+    // Valid to the engine, but securing the inbound would add "accounts"
+    // beside "Accounts": the document handed over would be ambiguous.
+    QTest::newRow("account keys in capitals")
+        << R"({"inbounds":[{"listen":"127.0.0.1","protocol":"socks",
+            "settings":{"Accounts":[{"user":"a","pass":"b"}]}}],)"
+                + outbounds + "}"
+        << "one name to the engine";
+}
+
+void tst_XrayProtocol::refusedConfigurationNeverReachesService()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, reason);
+    MessageCatcher messages;
+    XrayProtocol runner(vpnConfigurationText(text));
+    QSignalSpy spy(&runner, &VpnProtocol::connectionStateChanged);
+    QCOMPARE(runner.start(), ErrorCode::ImportInvalidConfigError);
+    QCOMPARE(messages.countContaining(QtCriticalMsg, "Xray config refused:"), 1);
+    QCOMPARE(messages.countContaining(QtCriticalMsg, reason), 1);
+    QVERIFY(states(spy).isEmpty());
+    QTest::qWait(50); // calls without a reply would be on their way by now
+    QVERIFY(callsOf("xrayStartOwned").isEmpty());
+    QVERIFY(callsOf("createPrivilegedProcess").isEmpty());
+}
+
+// Keys in the engine's other spellings: the inbound the engine reads is the
+// one secured, it listens on loopback, and the log path is gone.
+void tst_XrayProtocol::foldedKeysReachEngineInItsSpelling()
+{
+    XrayProtocol runner(vpnConfigurationText(QStringLiteral(
+            R"({"LOG":{"Access":"/etc/cron.d/x","loglevel":"warning"},
+            "Inbounds":[{"Listen":"0.0.0.0","PORT":1080,"Protocol":"socks"}],
+            "outbounds":[{"protocol":"freedom"}]})")));
+    QCOMPARE(runner.start(), ErrorCode::NoError);
+    QTRY_VERIFY(runner.isConnected());
+
+    const QJsonObject sent =
+            QJsonDocument::fromJson(
+                    callsOf("xrayStartOwned").value(0).args.value(0).toString().toUtf8())
+                    .object();
+    QCOMPARE(sent.keys(), QStringList({ "inbounds", "log", "outbounds" }));
+    QCOMPARE(sent.value("log").toObject(), QJsonObject({ { "loglevel", "warning" } }));
+    const QJsonObject inbound = sent.value("inbounds").toArray().at(0).toObject();
+    QCOMPARE(inbound.keys(), QStringList({ "listen", "port", "protocol", "settings" }));
+    QCOMPARE(inbound.value("listen").toString(), QStringLiteral("127.0.0.1"));
+    const QUrl proxy(callsOf("setArguments").value(0).args.value(0).toStringList().value(3));
+    QCOMPARE(inbound.value("port").toInt(), proxy.port());
+    const QJsonObject account = inbound.value("settings")
+                                        .toObject()
+                                        .value("accounts")
+                                        .toArray()
+                                        .at(0)
+                                        .toObject();
+    QCOMPARE(account.value("user").toString(), proxy.userName());
 }
 
 void tst_XrayProtocol::reconnectKeepsCredentialsAndProbesPortAgain()
