@@ -12,6 +12,7 @@
 #include <QMutexLocker>
 #include <QPointer>
 
+#include <algorithm>
 #include <atomic>
 #include <limits>
 
@@ -405,12 +406,17 @@ QJsonObject LocalSocketController::addressRange(const QString &entry)
     const bool isIpv6 = address.contains(u':');
     int range = isIpv6 ? 128 : 32;
     if (parts.size() >= 2) {
+        // The leading decimal digits, leading zeros included ("/0008" is 8); a
+        // value past the int range saturates instead of wrapping.
         const QString &prefix = parts.at(1);
-        qsizetype digits = 0;
-        while (digits < prefix.size() && digits < 9 && prefix.at(digits).isDigit() &&
-               prefix.at(digits).unicode() < 128)
-            ++digits;
-        range = digits == 0 ? 0 : prefix.left(digits).toInt();
+        qint64 value = 0;
+        for (qsizetype i = 0; i < prefix.size(); ++i) {
+            const char16_t c = prefix.at(i).unicode();
+            if (c < u'0' || c > u'9')
+                break;
+            value = std::min<qint64>(value * 10 + (c - u'0'), std::numeric_limits<int>::max());
+        }
+        range = static_cast<int>(value);
     }
     return QJsonObject{ { QStringLiteral("address"), address },
                         { QStringLiteral("range"), range },

@@ -288,13 +288,13 @@ void VpnConnection::appendSplitTunnelingConfig()
                                   toArray(allowed.toString().split(QStringLiteral(", "))));
         } else if (allowed.isUndefined() &&
                    nativeConfigHas(nativeText, QStringLiteral("AllowedIPs"))) {
+            // Empty pieces ("a,,b") are dropped; a piece of blanks stays as an
+            // empty range, as a blank piece of the stored text does.
             QStringList ranges;
             const QStringList parts = nativeConfigValue(nativeText, QStringLiteral("AllowedIPs"))
                                               .split(QLatin1Char(','), Qt::SkipEmptyParts);
-            for (const QString &part : parts) {
-                if (!part.trimmed().isEmpty())
-                    ranges << part.trimmed();
-            }
+            for (const QString &part : parts)
+                ranges << part.trimmed();
             protocolObject.insert(configKey::allowedIps, toArray(ranges));
         }
         if (!protocolObject.contains(configKey::persistentKeepAlive) &&
@@ -344,11 +344,9 @@ void VpnConnection::appendSplitTunnelingConfig()
                 siteMode = 0;
             } else if (mode == corvane::RouteMode::VpnOnlyForwardSites) {
                 // The resolvers must stay reachable when only listed sites use the tunnel.
-                for (const QLatin1String dnsKey : { configKey::dns1, configKey::dns2 }) {
-                    const QString dns = m_vpnConfiguration.value(dnsKey).toString();
-                    if (!dns.isEmpty())
-                        sites << dns;
-                }
+                // Both values go in as they stand, an empty secondary included.
+                for (const QLatin1String dnsKey : { configKey::dns1, configKey::dns2 })
+                    sites << m_vpnConfiguration.value(dnsKey).toString();
             }
         }
     }
@@ -361,11 +359,10 @@ void VpnConnection::appendSplitTunnelingConfig()
     if (appsEnabled) {
         const corvane::AppsRouteMode mode = m_appSettingsRepository->appsRouteMode();
         const QList<corvane::InstalledAppInfo> list = m_appSettingsRepository->vpnApps(mode);
-        for (const corvane::InstalledAppInfo &app : list) {
-            const QString entry = app.appPath.isEmpty() ? app.packageName : app.appPath;
-            if (!entry.isEmpty())
-                apps << entry;
-        }
+        // Every listed application counts, even one stored without path and
+        // package name: dropping it could switch the split off unnoticed.
+        for (const corvane::InstalledAppInfo &app : list)
+            apps << (app.appPath.isEmpty() ? app.packageName : app.appPath);
         appMode = apps.isEmpty() ? 0 : static_cast<int>(mode);
     }
     m_vpnConfiguration.insert(configKey::appSplitTunnelType, appMode);

@@ -256,6 +256,10 @@ void tst_LocalSocketController::addressRange_data()
                                 << "10.1.2.3" << 0 << false;
     QTest::newRow("digits then junk") << "10.0.0.0/24x"
                                       << "10.0.0.0" << 24 << false;
+    QTest::newRow("leading zeros") << "10.0.0.0/0000000008"
+                                   << "10.0.0.0" << 8 << false;
+    QTest::newRow("huge range saturates") << "10.0.0.0/99999999999"
+                                          << "10.0.0.0" << 2147483647 << false;
     QTest::newRow("no digits") << "10.0.0.0/x24"
                                << "10.0.0.0" << 0 << false;
     QTest::newRow("extra part ignored") << "10.0.0.0/16/4"

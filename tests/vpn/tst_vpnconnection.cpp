@@ -294,6 +294,15 @@ void TestVpnConnection::completion_data()
 
     SplitSettings allBut = onlyListed;
     allBut.routeMode = 2;
+    SplitSettings noSecondary = onlyListed;
+    noSecondary.sites = true;
+    expected = expect("true", {}, 1,
+                      { "10.1.0.0/16", "203.0.113.5", "203.0.113.6/32", "1.1.1.1", "" }, 0, {});
+    QJsonObject noSecondaryConfiguration = wireGuard(full);
+    noSecondaryConfiguration.insert("dns2", "");
+    QTest::newRow("only listed: an empty secondary resolver is kept")
+            << noSecondary << noSecondaryConfiguration << expected;
+
     QTest::newRow("all but listed: no resolvers added")
             << allBut << openVpn()
             << expect("true", {}, 2, { "10.1.0.0/16", "203.0.113.5", "203.0.113.6/32" }, 0, {});
@@ -325,6 +334,15 @@ void TestVpnConnection::completion_data()
             << wireGuard({ { "config", "[Peer]\nAllowedIPs = 10.0.0.0/8,, 192.168.0.0/16\n" } })
             << expected;
 
+    expected = expect("true", {}, 1, {}, 0, {});
+    expected.insert("wireguard_config_data",
+                    QJsonObject{ { "config", "[Peer]\nAllowedIPs = 10.0.0.0/8, , 192.168.0.0/16\n" },
+                                 { "allowed_ips", QJsonArray{ "10.0.0.0/8", "", "192.168.0.0/16" } } });
+    QTest::newRow("a blank piece of the native text stays, as in the stored text")
+            << onlyListed
+            << wireGuard({ { "config", "[Peer]\nAllowedIPs = 10.0.0.0/8, , 192.168.0.0/16\n" } })
+            << expected;
+
     expected = expect("true", {}, 2, { "10.1.0.0/16", "203.0.113.5", "203.0.113.6/32" }, 0, {});
     expected.insert("wireguard_config_data",
                     QJsonObject{ { "allowed_ips", QJsonArray{ "0.0.0.0/0", "", "::/0" } } });
@@ -341,6 +359,10 @@ void TestVpnConnection::completion_data()
             << apps << openVpn()
             << expect("true", {}, 0, {}, 2,
                       { "/usr/bin/browser", "org.example.mail", "/opt/both/run" });
+    SplitSettings unnamedApp = apps;
+    unnamedApp.appList = { { "Unnamed", "", "" } };
+    QTest::newRow("an application without path or package keeps the split on")
+            << unnamedApp << openVpn() << expect("true", {}, 0, {}, 2, { "" });
     SplitSettings noApps = apps;
     noApps.appList.clear();
     QTest::newRow("applications on, list empty")
