@@ -194,10 +194,11 @@ void TestSshClient::libraryErrorMapping_data()
     QTest::addColumn<ErrorCode>("expected");
 
     QTest::newRow("no error") << int(SSH_NO_ERROR) << QString() << ErrorCode::NoError;
-    QTest::newRow("request denied") << int(SSH_REQUEST_DENIED) << "Access denied"
-                                    << ErrorCode::SshRequestDeniedError;
+    QTest::newRow("request denied")
+            << int(SSH_REQUEST_DENIED) << "Access denied" << ErrorCode::SshRequestDeniedError;
     QTest::newRow("fatal") << int(SSH_FATAL) << "Connection refused" << ErrorCode::SshInternalError;
-    QTest::newRow("interrupted") << int(SSH_EINTR) << "Interrupted" << ErrorCode::SshInterruptedError;
+    QTest::newRow("interrupted") << int(SSH_EINTR) << "Interrupted"
+                                 << ErrorCode::SshInterruptedError;
     QTest::newRow("unknown code") << 42 << "odd" << ErrorCode::SshInternalError;
     QTest::newRow("timeout text wins over fatal")
             << int(SSH_FATAL) << "Timeout connecting to 127.0.0.1" << ErrorCode::SshTimeoutError;
@@ -255,12 +256,12 @@ void TestSshClient::keyLogin_data()
     QTest::newRow("ed25519") << KT::Ed25519 << true << QString() << ErrorCode::NoError;
     QTest::newRow("rsa pem") << KT::RsaPem << true << QString() << ErrorCode::NoError;
     QTest::newRow("rsa openssh") << KT::RsaOpenSsh << true << QString() << ErrorCode::NoError;
-    QTest::newRow("passphrase right") << KT::Ed25519Passphrase << true << "right horse"
-                                      << ErrorCode::NoError;
+    QTest::newRow("passphrase right")
+            << KT::Ed25519Passphrase << true << "right horse" << ErrorCode::NoError;
     QTest::newRow("passphrase wrong") << KT::Ed25519Passphrase << true << "wrong horse"
                                       << ErrorCode::SshPrivateKeyFormatError;
-    QTest::newRow("unauthorised key") << KT::Ed25519 << false << QString()
-                                      << ErrorCode::SshRequestDeniedError;
+    QTest::newRow("unauthorised key")
+            << KT::Ed25519 << false << QString() << ErrorCode::SshRequestDeniedError;
 }
 
 void TestSshClient::keyLogin()
@@ -281,7 +282,7 @@ void TestSshClient::keyLogin()
         // The provider is installed by a decryption, as the session does it.
         QString ignored;
         libssh::Client().getDecryptedPrivateKey(ServerCredentials(), ignored,
-                                               [passphrase] { return passphrase; });
+                                                [passphrase] { return passphrase; });
     }
     ServerCredentials credentials = keyCredentials();
     credentials.secretData = key.privateKey;
@@ -302,10 +303,12 @@ void TestSshClient::passwordLogin_data()
 
     QTest::newRow("test user") << "user" << QString() << ErrorCode::NoError;
     QTest::newRow("root") << "root" << QString() << ErrorCode::NoError;
-    QTest::newRow("wrong password") << "user" << "not-it" << ErrorCode::SshRequestDeniedError;
+    QTest::newRow("wrong password") << "user"
+                                    << "not-it" << ErrorCode::SshRequestDeniedError;
     // Holds both markers of a key text but not as one: sent as a password.
     QTest::newRow("BEGIN without PRIVATE KEY is a password")
-            << "user" << "-----BEGIN something" << ErrorCode::SshRequestDeniedError;
+            << "user"
+            << "-----BEGIN something" << ErrorCode::SshRequestDeniedError;
     QTest::newRow("partial success is no login")
             << "partial" << QString() << ErrorCode::SshRequestDeniedError;
 }
@@ -325,10 +328,9 @@ void TestSshClient::passwordLogin()
         credentials.userName = QStringLiteral("root");
         credentials.secretData = m_server->rootPassword();
     } else {
-        const SshTestServer::User user =
-                m_server->user(who == QLatin1String("partial")
-                                       ? SshTestServer::Role::PartialSuccess
-                                       : SshTestServer::Role::PasswordAndKey);
+        const SshTestServer::User user = m_server->user(
+                who == QLatin1String("partial") ? SshTestServer::Role::PartialSuccess
+                                                : SshTestServer::Role::PasswordAndKey);
         QVERIFY(!user.name.isEmpty());
         credentials.userName = user.name;
         credentials.secretData = user.password;
@@ -417,13 +419,13 @@ void TestSshClient::hostKeyTrustedOnFirstUseInOpenSshForm()
 
     QFile file(knownHosts);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const QString expected = QStringLiteral("[%1]:%2 %3\n")
-                                     .arg(m_server->host())
-                                     .arg(m_server->port())
-                                     .arg(m_server->hostPublicKey().section(QLatin1Char(' '), 0, 1));
+    const QString expected =
+            QStringLiteral("[%1]:%2 %3\n")
+                    .arg(m_server->host())
+                    .arg(m_server->port())
+                    .arg(m_server->hostPublicKey().section(QLatin1Char(' '), 0, 1));
     QCOMPARE(QString::fromUtf8(file.readAll()), expected);
-    QCOMPARE(file.permissions() & 0x7077,
-             QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QCOMPARE(file.permissions() & 0x7077, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     QCOMPARE(QFileInfo(QFileInfo(knownHosts).absolutePath()).permissions() & 0x7077,
              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
@@ -469,8 +471,8 @@ void TestSshClient::changedHostKeyRefused()
     credentials.hostName = server.host();
     credentials.port = server.port();
     credentials.userName = server.keyUser();
-    credentials.secretData = server.generateKey(SshTestServer::KeyType::Ed25519, server.keyUser())
-                                     .privateKey;
+    credentials.secretData =
+            server.generateKey(SshTestServer::KeyType::Ed25519, server.keyUser()).privateKey;
 
     const QString knownHosts = libssh::Client::knownHostsFilePath();
     libssh::Client client;
@@ -519,9 +521,10 @@ void TestSshClient::outputStreams_data()
             << "out1\nout2\nout3\n"
             << "err1\nerr2\nerr3\n";
     QTest::newRow("more than a block on each")
-            << "head -c 5000 /dev/zero | tr '\\0' e >&2; head -c 5000 /dev/zero | tr '\\0' o"
-            << big << QString(5000, QLatin1Char('e'));
-    QTest::newRow("a zero byte cuts its block") << "printf 'ab\\0cd'" << "ab" << QString();
+            << "head -c 5000 /dev/zero | tr '\\0' e >&2; head -c 5000 /dev/zero | tr '\\0' o" << big
+            << QString(5000, QLatin1Char('e'));
+    QTest::newRow("a zero byte cuts its block") << "printf 'ab\\0cd'"
+                                                << "ab" << QString();
     QTest::newRow("failing command without output") << "exit 3" << QString() << QString();
 }
 
@@ -575,10 +578,10 @@ void TestSshClient::callbackErrorStopsTheCommand()
         ++calls;
         return ErrorCode::ServerCheckFailed;
     };
-    QCOMPARE(client.executeCommand(
-                     QStringLiteral("echo e >&2; head -c 10000 /dev/zero | tr '\\0' o"), stop,
-                     stop),
-             ErrorCode::ServerCheckFailed);
+    QCOMPARE(
+            client.executeCommand(
+                    QStringLiteral("echo e >&2; head -c 10000 /dev/zero | tr '\\0' o"), stop, stop),
+            ErrorCode::ServerCheckFailed);
     QCOMPARE(calls, 1);
 
     // The session goes on serving.
@@ -594,15 +597,15 @@ void TestSshClient::writeResponseAnswersARead()
     QVERIFY(connectWithKey(client));
     QString out;
     ErrorCode written = ErrorCode::UnknownError;
-    const ErrorCode result = client.executeCommand(
-            QStringLiteral("echo 'Proceed?'; head -c 4 | od -An -tx1"),
-            [&](const QString &text, libssh::Client &runner) {
-                out += text;
-                if (text.contains(QLatin1String("Proceed?")))
-                    written = runner.writeResponse(QStringLiteral("yes"));
-                return ErrorCode::NoError;
-            },
-            {});
+    const ErrorCode result =
+            client.executeCommand(QStringLiteral("echo 'Proceed?'; head -c 4 | od -An -tx1"),
+                                  [&](const QString &text, libssh::Client &runner) {
+                                      out += text;
+                                      if (text.contains(QLatin1String("Proceed?")))
+                                          written = runner.writeResponse(QStringLiteral("yes"));
+                                      return ErrorCode::NoError;
+                                  },
+                                  {});
     QCOMPARE(result, ErrorCode::NoError);
     QCOMPARE(written, ErrorCode::NoError);
     QCOMPARE(out.simplified(), QStringLiteral("Proceed? 79 65 73 0a"));
@@ -643,8 +646,8 @@ void TestSshClient::stoppedServerEndsTheCommand()
     credentials.hostName = server.host();
     credentials.port = server.port();
     credentials.userName = server.keyUser();
-    credentials.secretData = server.generateKey(SshTestServer::KeyType::Ed25519, server.keyUser())
-                                     .privateKey;
+    credentials.secretData =
+            server.generateKey(SshTestServer::KeyType::Ed25519, server.keyUser()).privateKey;
 
     libssh::Client::setTimeoutForTests(1500ms);
     libssh::Client::setKeepAliveIntervalForTests(500ms);
@@ -666,13 +669,13 @@ void TestSshClient::stoppedServerEndsTheCommand()
     pauser.start();
     QElapsedTimer timer;
     timer.start();
-    const ErrorCode result = client.executeCommand(
-            QStringLiteral("echo started; sleep 60; echo never"),
-            [&started](const QString &, libssh::Client &) {
-                started = true;
-                return ErrorCode::NoError;
-            },
-            {});
+    const ErrorCode result =
+            client.executeCommand(QStringLiteral("echo started; sleep 60; echo never"),
+                                  [&started](const QString &, libssh::Client &) {
+                                      started = true;
+                                      return ErrorCode::NoError;
+                                  },
+                                  {});
     const qint64 elapsed = timer.elapsed();
     server.resumeServer();
     QVERIFY(paused);
@@ -713,8 +716,7 @@ void TestSshClient::scpCopiesExactly()
     QCOMPARE(client.scpFileCopy(mode, localPath, remote), ErrorCode::NoError);
 
     Output output;
-    QCOMPARE(run(client,
-                 QStringLiteral("stat -c '%s %a' %1; sha256sum < %1; rm -f %1").arg(remote),
+    QCOMPARE(run(client, QStringLiteral("stat -c '%s %a' %1; sha256sum < %1; rm -f %1").arg(remote),
                  output),
              ErrorCode::NoError);
     const QString expected =
@@ -753,7 +755,7 @@ void TestSshClient::decryptedPrivateKey()
 
     QString decrypted;
     QCOMPARE(libssh::Client().getDecryptedPrivateKey(credentials, decrypted,
-                                                    [] { return QStringLiteral("pass"); }),
+                                                     [] { return QStringLiteral("pass"); }),
              ErrorCode::NoError);
     QVERIFY(decrypted.contains(QLatin1String("PRIVATE KEY")));
 
@@ -767,12 +769,14 @@ void TestSshClient::decryptedPrivateKey()
     file.write(decrypted.toUtf8());
     file.close();
     QProcess keygen;
-    keygen.start(QStringLiteral("ssh-keygen"),
-                 { QStringLiteral("-y"), QStringLiteral("-P"), QString(), QStringLiteral("-f"),
-                   path });
+    keygen.start(
+            QStringLiteral("ssh-keygen"),
+            { QStringLiteral("-y"), QStringLiteral("-P"), QString(), QStringLiteral("-f"), path });
     QVERIFY(keygen.waitForFinished(30000));
     QVERIFY2(keygen.exitCode() == 0, keygen.readAllStandardError().constData());
-    QCOMPARE(QString::fromUtf8(keygen.readAllStandardOutput()).trimmed().section(QLatin1Char(' '), 0, 1),
+    QCOMPARE(QString::fromUtf8(keygen.readAllStandardOutput())
+                     .trimmed()
+                     .section(QLatin1Char(' '), 0, 1),
              key.publicKey.section(QLatin1Char(' '), 0, 1).trimmed());
 
     // And it logs in without any provider.
@@ -791,7 +795,7 @@ void TestSshClient::wrongPassphraseKeepsTheOutParameter()
     credentials.secretData = key.privateKey;
     QString decrypted = QStringLiteral("untouched");
     QCOMPARE(libssh::Client().getDecryptedPrivateKey(credentials, decrypted,
-                                                    [] { return QStringLiteral("nope"); }),
+                                                     [] { return QStringLiteral("nope"); }),
              ErrorCode::SshPrivateKeyError);
     QCOMPARE(decrypted, QStringLiteral("untouched"));
 
@@ -812,9 +816,9 @@ void TestSshClient::globalPoolTasksDoNotDeadlock()
         QThreadPool::globalInstance()->start([&, i] {
             libssh::Client client;
             Output output;
-            if (client.connectToHost(credentials) == ErrorCode::NoError
-                && run(client, QStringLiteral("echo %1").arg(i), output) == ErrorCode::NoError
-                && output.out() == QString::number(i) + QLatin1Char('\n'))
+            if (client.connectToHost(credentials) == ErrorCode::NoError &&
+                run(client, QStringLiteral("echo %1").arg(i), output) == ErrorCode::NoError &&
+                output.out() == QString::number(i) + QLatin1Char('\n'))
                 ++succeeded;
             client.disconnectFromHost();
             ++finished;
