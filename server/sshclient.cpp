@@ -188,17 +188,17 @@ corvane::ErrorCode Client::connectToHost(const corvane::ServerCredentials &crede
     const QByteArray knownHosts = QFile::encodeName(knownHostsFilePath());
 
     // The library checks the host name's syntax; one it refuses (a blank, a
-    // line break) never reaches the connection or the known-hosts file.
+    // line break) never reaches the connection or the known-hosts file. The
+    // known-hosts file is set before connecting, so that the key exchange asks
+    // for the key type already on file for this host.
     if (ssh_options_set(m_session, SSH_OPTIONS_HOST, host.constData()) != SSH_OK ||
         ssh_options_set(m_session, SSH_OPTIONS_PORT, &port) != SSH_OK ||
         ssh_options_set(m_session, SSH_OPTIONS_USER, user.constData()) != SSH_OK ||
         ssh_options_set(m_session, SSH_OPTIONS_LOG_VERBOSITY, &verbosity) != SSH_OK ||
         ssh_options_set(m_session, SSH_OPTIONS_TIMEOUT, &timeoutSeconds) != SSH_OK ||
         ssh_options_set(m_session, SSH_OPTIONS_TIMEOUT_USEC, &timeoutMicroseconds) != SSH_OK ||
-        ssh_options_set(m_session, SSH_OPTIONS_PROCESS_CONFIG, &processConfig) != SSH_OK
-        // Set before connecting, so that the key exchange asks for the key
-        // type already on file for this host.
-        || ssh_options_set(m_session, SSH_OPTIONS_KNOWNHOSTS, knownHosts.constData()) != SSH_OK ||
+        ssh_options_set(m_session, SSH_OPTIONS_PROCESS_CONFIG, &processConfig) != SSH_OK ||
+        ssh_options_set(m_session, SSH_OPTIONS_KNOWNHOSTS, knownHosts.constData()) != SSH_OK ||
         ssh_options_set(m_session, SSH_OPTIONS_GLOBAL_KNOWNHOSTS, knownHosts.constData()) !=
                 SSH_OK) {
         logger().error() << "Refused the connection settings for" << credentials.hostName.size()

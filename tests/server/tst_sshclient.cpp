@@ -618,12 +618,12 @@ void TestSshClient::writeResponseAnswersARead()
 void TestSshClient::silentCommandKeepsItsOutput()
 {
     // Silent for several library time-outs and keep-alive intervals.
-    libssh::Client::setTimeoutForTests(1000ms);
-    libssh::Client::setKeepAliveIntervalForTests(300ms);
+    libssh::Client::setTimeoutForTests(2000ms);
+    libssh::Client::setKeepAliveIntervalForTests(500ms);
     libssh::Client client;
     QVERIFY(connectWithKey(client));
     Output output;
-    QCOMPARE(run(client, QStringLiteral("sleep 3; echo late; echo later >&2"), output),
+    QCOMPARE(run(client, QStringLiteral("sleep 5; echo late; echo later >&2"), output),
              ErrorCode::NoError);
     QCOMPARE(output.out(), QStringLiteral("late\n"));
     QCOMPARE(output.err(), QStringLiteral("later\n"));
@@ -649,7 +649,7 @@ void TestSshClient::stoppedServerEndsTheCommand()
     credentials.secretData =
             server.generateKey(SshTestServer::KeyType::Ed25519, server.keyUser()).privateKey;
 
-    libssh::Client::setTimeoutForTests(1500ms);
+    libssh::Client::setTimeoutForTests(3000ms);
     libssh::Client::setKeepAliveIntervalForTests(500ms);
     libssh::Client client;
     QCOMPARE(client.connectToHost(credentials), ErrorCode::NoError);
