@@ -19,6 +19,7 @@ private slots:
     void passwordLogins();
     void partialSuccessUserNeedsBothMethods();
     void sftpSubsystemRunsUnchanged();
+    void realSudoFollowsTheRoles();
     void containerIsolatesInterfacesAndProcesses();
     void containerCopyRoundTrip();
     void containerEnvironmentAndLifecycle();
@@ -154,6 +155,46 @@ void TestSshTestServer::partialSuccessUserNeedsBothMethods()
     QCOMPARE(server.runSshWithPassword(user.name, user.password, key.privateKeyPath,
                                        QStringLiteral("id -un"), &status, &errors),
              user.name + QLatin1Char('\n'));
+}
+
+void TestSshTestServer::realSudoFollowsTheRoles()
+{
+    if (!SshTestServer::isRoot())
+        QSKIP("the real sudo on the test server needs root");
+    SshTestServer::Options options;
+    options.shims = QStringList{ QStringLiteral("docker") };
+    options.users = { SshTestServer::Role::SudoerNoPassword,
+                      SshTestServer::Role::SudoerWithPassword, SshTestServer::Role::NotSudoer };
+    SshTestServer server(options);
+    START_SERVER(server);
+    struct Case
+    {
+        SshTestServer::Role role;
+        QString withoutPassword; // sudo -n id -u
+        QString withPassword; // the password on standard input
+    };
+    const QList<Case> cases = {
+        { SshTestServer::Role::SudoerNoPassword, QStringLiteral("0"), QStringLiteral("0") },
+        { SshTestServer::Role::SudoerWithPassword, QStringLiteral("refused"), QStringLiteral("0") },
+        { SshTestServer::Role::NotSudoer, QStringLiteral("refused"), QStringLiteral("refused") },
+    };
+    for (const Case &c : cases) {
+        const SshTestServer::User user = server.user(c.role);
+        const SshTestServer::Key key =
+                server.generateKey(SshTestServer::KeyType::Ed25519, user.name);
+        const QString output = server.runSsh(
+                user.name, key.privateKeyPath,
+                QStringLiteral("sudo -n id -u 2>/dev/null || echo refused; "
+                               "echo '%1' | sudo -S -p '' id -u 2>/dev/null || echo refused")
+                        .arg(user.password));
+        QCOMPARE(output, QStringLiteral("%1\n%2\n").arg(c.withoutPassword, c.withPassword));
+    }
+    // sudo finds the shims first (its secure_path).
+    const SshTestServer::User sudoer = server.user(SshTestServer::Role::SudoerNoPassword);
+    const SshTestServer::Key key = server.generateKey(SshTestServer::KeyType::Ed25519, sudoer.name);
+    QCOMPARE(
+            server.runSsh(sudoer.name, key.privateKeyPath, QStringLiteral("sudo docker --version")),
+            QStringLiteral("Docker version 24.0.7, build sshtest\n"));
 }
 
 void TestSshTestServer::sftpSubsystemRunsUnchanged()
