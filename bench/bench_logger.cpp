@@ -1,5 +1,8 @@
 // Lines per second the logger writes to a log file on tmpfs, with the console sent to
 // /dev/null, so the figure shows the logger's own cost rather than a disk's or a terminal's.
+// The baseline, measured in the same run, is plain fprintf of the same line to a file
+// beside the log; the ratio of the two is printed after the table.
+#include "baselinereporter.h"
 #include "core/logger.h"
 
 #include <QCoreApplication>
@@ -10,13 +13,16 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fcntl.h>
 #include <sstream>
+#include <string>
 #include <unistd.h>
 
 namespace {
 
 Logger benchLogger(QStringLiteral("BenchComponent"));
+std::string baselinePath; // beside the log file, on the same tmpfs
 
 void BM_NamedLoggerLine(benchmark::State &state)
 {
@@ -28,6 +34,33 @@ void BM_NamedLoggerLine(benchmark::State &state)
 }
 BENCHMARK(BM_NamedLoggerLine);
 BENCHMARK(BM_NamedLoggerLine)->Threads(4)->UseRealTime();
+
+// The line BM_NamedLoggerLine writes, time stamp and all, by fprintf. Flushed
+// each time as the logger does, so each line is in the file when the call returns.
+void BM_FprintfLine(benchmark::State &state)
+{
+    std::FILE *file = std::fopen(baselinePath.c_str(), "a");
+    if (!file) {
+        state.SkipWithError("cannot open the baseline file");
+        return;
+    }
+    long n = 0;
+    for (auto _ : state) {
+        timespec now{};
+        clock_gettime(CLOCK_REALTIME, &now);
+        tm utc{};
+        gmtime_r(&now.tv_sec, &utc);
+        std::fprintf(file,
+                     "[%04d-%02d-%02d %02d:%02d:%02d.%03ldZ] [INFO] VadevodIVE BenchComponent : "
+                     "connection state changed to %d after %ld ms\n",
+                     utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min,
+                     utc.tm_sec, now.tv_nsec / 1000000, 4, ++n);
+        std::fflush(file);
+    }
+    std::fclose(file);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_FprintfLine);
 
 void BM_QtMessageLine(benchmark::State &state)
 {
@@ -57,6 +90,7 @@ int main(int argc, char **argv)
         return 1;
     }
     ::setenv("XDG_DATA_HOME", dataHome, 1);
+    baselinePath = std::string(dataHome) + "/fprintf-baseline.log";
 
     QCoreApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("CorvaneBench"));
@@ -79,7 +113,8 @@ int main(int argc, char **argv)
         ::dup2(null, STDERR_FILENO);
         ::close(null);
         std::ostringstream results;
-        benchmark::ConsoleReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
+        BaselineReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
+        reporter.compare("BM_NamedLoggerLine", "BM_FprintfLine");
         reporter.SetOutputStream(&results);
         reporter.SetErrorStream(&results);
         benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -1,3 +1,4 @@
+#include "baselinereporter.h"
 #include "core/secureqsettings.h"
 #include "settings/secureappsettingsrepository.h"
 #include "settings/secureserversrepository.h"
@@ -51,13 +52,19 @@ QJsonObject serverEntry(int i)
                         { "storageServerId", QStringLiteral("server-%1").arg(i) } };
 }
 
-QString prepareFile(const QString &app, int servers)
+// The server list as the settings file holds it.
+QByteArray serversListJson(int servers)
 {
     QJsonArray list;
     for (int i = 0; i < servers; ++i)
         list.append(serverEntry(i));
+    return QJsonDocument(list).toJson(QJsonDocument::Indented);
+}
+
+QString prepareFile(const QString &app, int servers)
+{
     SecureQSettings store(org, app);
-    store.setValue("Servers/serversList", QJsonDocument(list).toJson(QJsonDocument::Indented));
+    store.setValue("Servers/serversList", serversListJson(servers));
     store.setValue("Servers/defaultServerId", "server-0");
     return store.fileName();
 }
@@ -140,6 +147,20 @@ static void BM_LoadServersAtStart(benchmark::State &state)
 }
 BENCHMARK(BM_LoadServersAtStart)->Arg(1000)->Unit(benchmark::kMillisecond);
 
+// The baseline for loading: Qt's JSON parser alone on the same list bytes.
+static void BM_ParseServersJson(benchmark::State &state)
+{
+    const int count = int(state.range(0));
+    const QByteArray bytes = serversListJson(count);
+    for (auto _ : state) {
+        const QJsonDocument document = QJsonDocument::fromJson(bytes);
+        if (document.array().size() != count)
+            state.SkipWithError("wrong server count");
+    }
+    state.counters["list bytes"] = double(bytes.size());
+}
+BENCHMARK(BM_ParseServersJson)->Arg(1000)->Unit(benchmark::kMillisecond);
+
 int main(int argc, char **argv)
 {
     // Never the user's own settings file.
@@ -151,7 +172,9 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    BaselineReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
+    reporter.compare("BM_LoadServersAtStart/1000", "BM_ParseServersJson/1000");
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
 }

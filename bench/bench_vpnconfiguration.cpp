@@ -1,9 +1,18 @@
 // Completing a VPN configuration on the VPN thread with a large site list:
 // the kill-switch and split-tunnelling keys, as connectToVpn adds them before
 // it makes a runner (the runner itself is left out).
+//
+// connectToVpn also runs the network set-up for Connecting and, as the factory
+// makes no runner, for Error; each asks the privileged service. The fake
+// service answers those at once (without it each waited a second for an
+// absent service), and the time is taken by hand from the Connecting report to
+// the runner factory, so only the completion is measured. The whole call is
+// shown beside it as "call ms".
 #include "core/secureqsettings.h"
+#include "fakeprivilegedservice.h"
 #include "settings/secureappsettingsrepository.h"
 #include "settings/secureserversrepository.h"
+#include "vpn/ipcclient.h"
 #include "vpn/vpnconnection.h"
 #include "vpn/vpnprotocol.h"
 
@@ -12,6 +21,10 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -31,6 +44,15 @@ QVariantMap largeSiteMap(int sites)
     return map;
 }
 
+// This thread's processor time: on a busy machine it shows the work apart
+// from the waits for a core.
+double threadCpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
 void BM_CompleteWithSites(benchmark::State &state)
 {
     SecureQSettings settings(QStringLiteral("BenchOrg"), QStringLiteral("vpnconfiguration"));
@@ -44,9 +66,22 @@ void BM_CompleteWithSites(benchmark::State &state)
 
     VpnConnection connection;
     connection.setRepositories(&servers, &app);
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point begin, end;
+    double beginCpu = 0, endCpu = 0;
+    // Reported after the set-up for Connecting, just before the completion.
+    QObject::connect(&connection, &VpnConnection::connectionStateChanged, &connection,
+                     [&](Vpn::ConnectionState state) {
+                         if (state == Vpn::Connecting) {
+                             beginCpu = threadCpuSeconds();
+                             begin = Clock::now();
+                         }
+                     });
     qsizetype sent = 0;
     connection.setRunnerFactoryForTesting(
-            [&sent](corvane::DockerContainer, const QJsonObject &configuration) -> VpnProtocol * {
+            [&](corvane::DockerContainer, const QJsonObject &configuration) -> VpnProtocol * {
+                end = Clock::now();
+                endCpu = threadCpuSeconds();
                 sent = configuration.value(QStringLiteral("splitTunnelSites")).toArray().size();
                 return nullptr;
             });
@@ -58,12 +93,27 @@ void BM_CompleteWithSites(benchmark::State &state)
         { "dns2", "9.9.9.9" },
     };
 
-    for (auto _ : state)
+    double callSeconds = 0, completionCpuSeconds = 0;
+    for (auto _ : state) {
+        begin = end = {};
+        const Clock::time_point call = Clock::now();
         connection.connectToVpn(QStringLiteral("server"), corvane::DockerContainer::WireGuard,
                                 configuration);
+        callSeconds += std::chrono::duration<double>(Clock::now() - call).count();
+        if (begin == Clock::time_point{} || end < begin) {
+            state.SkipWithError("the completion was not reached");
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
+        completionCpuSeconds += endCpu - beginCpu;
+    }
     state.counters["addresses"] = double(sent);
+    state.counters["completion cpu ms"] =
+            benchmark::Counter(completionCpuSeconds * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["call ms"] =
+            benchmark::Counter(callSeconds * 1000, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_CompleteWithSites)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CompleteWithSites)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -75,6 +125,13 @@ int main(int argc, char **argv)
     qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
     QCoreApplication app(argc, argv);
     qInstallMessageHandler(quietHandler);
+
+    FakePrivilegedService service(home.filePath(QStringLiteral("service")));
+    if (!service.start()) {
+        std::fprintf(stderr, "fake service: %s\n", qPrintable(service.errorString()));
+        return 1;
+    }
+    IpcClient::setServiceSocketPathForTesting(service.socketPath());
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
