@@ -468,18 +468,19 @@ void appendSection(QString &out, const PemSection &section)
     out += QStringLiteral("-----END ") + section.label + QStringLiteral("-----\n");
 }
 
-// The canonical content of a block of `material`, or nothing with `reason`.
-std::optional<QString> checkedMaterial(Material material, const QList<QStringView> &lines,
-                                       QString &reason)
+// Appends the canonical content of a block of `material` to `out`; false with
+// `reason` when it is not that material (the profile is then refused and `out`
+// dropped). Written in place, so a large CA bundle is copied once.
+bool appendMaterial(QString &out, Material material, const QList<QStringView> &lines,
+                    QString &reason)
 {
-    QString out;
     if (material == Material::Credentials) {
         QList<QStringView> kept = lines;
         while (!kept.isEmpty() && trimmedCSpace(kept.last()).isEmpty())
             kept.removeLast();
         if (kept.isEmpty() || kept.size() > 2 || kept.first().isEmpty()) {
             reason = QStringLiteral("credentials that are not a user name and a password line");
-            return std::nullopt;
+            return false;
         }
         for (QStringView line : kept) {
             for (QChar c : line) {
@@ -488,22 +489,22 @@ std::optional<QString> checkedMaterial(Material material, const QList<QStringVie
                     category == QChar::Other_NotAssigned || category == QChar::Other_PrivateUse ||
                     c == QChar::ReplacementCharacter) {
                     reason = QStringLiteral("credentials with a control character");
-                    return std::nullopt;
+                    return false;
                 }
             }
             if (trimmedCSpace(line).startsWith(QLatin1String("</"))) {
                 reason = QStringLiteral("credentials with a line that reads as an end tag");
-                return std::nullopt;
+                return false;
             }
             out += line;
             out += QLatin1Char('\n');
         }
-        return out;
+        return true;
     }
 
     QList<PemSection> sections;
     if (!pemSections(lines, material == Material::StaticKey, sections, reason))
-        return std::nullopt;
+        return false;
     for (const PemSection &section : sections) {
         bool ok = false;
         switch (material) {
@@ -531,11 +532,11 @@ std::optional<QString> checkedMaterial(Material material, const QList<QStringVie
         }
         if (!ok) {
             reason = QStringLiteral("key material of the wrong kind");
-            return std::nullopt;
+            return false;
         }
         appendSection(out, section);
     }
-    return out;
+    return true;
 }
 
 // A block name as OpenVPN's tag line gives it: "<name>" alone on the line.
@@ -700,11 +701,10 @@ std::optional<Refusal> Rewriter::readBlock(const Rule &rule)
     if (!ended)
         return refuse(QStringLiteral("an inline block that does not end"));
     QString reason;
-    const std::optional<QString> content = checkedMaterial(rule.material, lines, reason);
-    if (!content)
+    m_out += QLatin1Char('<') + name + QStringLiteral(">\n");
+    if (!appendMaterial(m_out, rule.material, lines, reason))
         return refuse(QStringLiteral("<%1>: %2").arg(name, reason));
-    m_out +=
-            QLatin1Char('<') + name + QStringLiteral(">\n") + *content + endTag + QLatin1Char('\n');
+    m_out += endTag + QLatin1Char('\n');
     return std::nullopt;
 }
 
@@ -797,16 +797,14 @@ std::optional<Refusal> Rewriter::inlineFile(const Rule &rule, const QStringList 
                             .arg(name, bad.isEmpty() ? QStringLiteral("a line too long") : bad));
         lines << line;
     }
-    QString reason;
-    const std::optional<QString> content = checkedMaterial(rule.material, lines, reason);
-    if (!content)
-        return refuse(QStringLiteral("the file of \"%1\" holds %2").arg(name, reason));
-
     // The direction of a tls-auth file stays as the directive that gives it inline.
     if (args.size() > 1)
         appendDirective(m_out, u"key-direction", { args.at(1) });
-    m_out += QLatin1Char('<') + name + QStringLiteral(">\n") + *content + QStringLiteral("</") +
-            name + QStringLiteral(">\n");
+    QString reason;
+    m_out += QLatin1Char('<') + name + QStringLiteral(">\n");
+    if (!appendMaterial(m_out, rule.material, lines, reason))
+        return refuse(QStringLiteral("the file of \"%1\" holds %2").arg(name, reason));
+    m_out += QStringLiteral("</") + name + QStringLiteral(">\n");
     return std::nullopt;
 }
 
