@@ -123,14 +123,6 @@ QMultiHash<QString, QString> parameterDump(const QString &output)
     return dump;
 }
 
-quint16 closedTcpPort()
-{
-    QTcpServer probe;
-    if (!probe.listen(QHostAddress::LocalHost, 0))
-        return 0;
-    return probe.serverPort();
-}
-
 // One openvpn client run with the runner's command line.
 struct ClientRun
 {
@@ -276,12 +268,17 @@ QString tst_OpenVpnProfileWithOpenVpn::parseOnly(const QString &profile)
 {
     const QString path =
             writeFile(QStringLiteral("profile-%1.ovpn").arg(++m_profiles), profile.toUtf8());
+    // A port held bound but not listening: connecting to it is refused, and no
+    // other test can take it meanwhile.
+    QTcpSocket holder;
+    if (!holder.bind(QHostAddress::LocalHost, 0))
+        return QStringLiteral("no loopback port");
     QProcess openvpn;
     openvpn.setProcessChannelMode(QProcess::MergedChannels);
     openvpn.start(m_openvpn,
-                  { "--config", path, "--management", "127.0.0.1", QString::number(closedTcpPort()),
-                    "--management-client", "--dev", "null", "--verb", "4", "--route-noexec",
-                    "--ifconfig-noexec" });
+                  { "--config", path, "--management", "127.0.0.1",
+                    QString::number(holder.localPort()), "--management-client", "--dev", "null",
+                    "--verb", "4", "--route-noexec", "--ifconfig-noexec" });
     if (!openvpn.waitForFinished(60000)) {
         openvpn.kill();
         openvpn.waitForFinished(5000);
@@ -565,6 +562,10 @@ void tst_OpenVpnProfileWithOpenVpn::hostileProfiles()
     QCOMPARE(!rewritten.ok(), refused);
     if (refused)
         return;
+    // No path of the profile is left for root, only our own script's.
+    QString withoutOwnScript = rewritten.profile;
+    withoutOwnScript.remove(m_ownScript);
+    QVERIFY2(!withoutOwnScript.contains(m_dir.path()), qPrintable(rewritten.profile));
 
     const ClientRun run = runAgainstPeer(rewritten.profile);
     QVERIFY2(run.initialised, qPrintable(run.output + m_peer.serverLog()));
