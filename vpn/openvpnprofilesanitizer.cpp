@@ -1,166 +1,820 @@
 #include "vpn/openvpnprofilesanitizer.h"
 
-#include <QSet>
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+
+#include <optional>
+
+using corvane::ErrorCode;
 
 namespace OpenVpnProfileSanitizer {
 
 namespace {
 
-const QString kScriptSecurity = QStringLiteral("script-security");
-const QString kSetenv = QStringLiteral("setenv");
-const QString kUp = QStringLiteral("up");
-const QString kDown = QStringLiteral("down");
+// What the first argument of a directive names, or what its inline block holds.
+enum class Material {
+    None,
+    Certificates, // one or more PEM certificates
+    PrivateKey, // one PEM private key
+    StaticKey, // an OpenVPN static key (tls-auth, tls-crypt)
+    TlsCryptV2Key, // an OpenVPN tls-crypt-v2 client key
+    Credentials, // a user name line and a password line
+};
+
+struct Rule
+{
+    const char *name;
+    int minArgs;
+    int maxArgs;
+    bool inConnection; // may stand inside a <connection> block (OpenVPN's list)
+    Material material = Material::None;
+};
+
+constexpr int kMany = 8;
+
+// The client options a rewritten profile may hold: what the program's own
+// client template and the profiles it imports need, from OpenVPN 2.6's manual.
+// Nothing here runs a program, loads code, writes a file, reads a file we did
+// not inline, or moves OpenVPN's management or logging elsewhere. Argument
+// counts are OpenVPN's; a file argument is read by us and inlined.
+const Rule kRules[] = {
+    // Role and tunnel device.
+    { "client", 0, 0, false },
+    { "tls-client", 0, 0, false },
+    { "pull", 0, 0, false },
+    { "dev", 1, 1, false },
+    { "dev-type", 1, 1, false },
+    { "topology", 1, 1, false },
+    { "persist-tun", 0, 0, false },
+    { "persist-key", 0, 0, false },
+    { "tun-mtu", 1, 2, true },
+    { "tun-mtu-extra", 1, 1, true },
+    { "link-mtu", 1, 1, true },
+    { "mssfix", 0, 2, true },
+    { "fragment", 1, 2, true },
+    { "mtu-disc", 1, 1, true },
+    { "txqueuelen", 1, 1, false },
+
+    // Server address and transport. Proxies only without a credentials file.
+    { "remote", 1, 3, true },
+    { "proto", 1, 1, true },
+    { "port", 1, 1, true },
+    { "rport", 1, 1, true },
+    { "lport", 1, 1, true },
+    { "nobind", 0, 0, true },
+    { "float", 0, 0, true },
+    { "remote-random", 0, 0, false },
+    { "remote-random-hostname", 0, 0, false },
+    { "resolv-retry", 1, 1, false },
+    { "connect-retry", 1, 2, true },
+    { "connect-retry-max", 1, 1, true },
+    { "connect-timeout", 1, 1, true },
+    { "server-poll-timeout", 1, 1, false },
+    { "explicit-exit-notify", 0, 1, true },
+    { "http-proxy", 2, 2, true },
+    { "http-proxy-option", 1, 3, true },
+    { "socks-proxy", 1, 2, true },
+    { "sndbuf", 1, 1, false },
+    { "rcvbuf", 1, 1, false },
+
+    // Keepalive and renegotiation timers.
+    { "keepalive", 2, 2, false },
+    { "ping", 1, 1, false },
+    { "ping-restart", 1, 1, false },
+    { "ping-exit", 1, 1, false },
+    { "ping-timer-rem", 0, 0, false },
+    { "inactive", 1, 2, false },
+    { "hand-window", 1, 1, false },
+    { "tran-window", 1, 1, false },
+    { "reneg-sec", 1, 2, false },
+    { "reneg-bytes", 1, 1, false },
+    { "reneg-pkts", 1, 1, false },
+
+    // Keys and certificates (inlined), and how the server is verified.
+    { "ca", 1, 1, false, Material::Certificates },
+    { "cert", 1, 1, false, Material::Certificates },
+    { "extra-certs", 1, 1, false, Material::Certificates },
+    { "key", 1, 1, false, Material::PrivateKey },
+    { "tls-auth", 1, 2, true, Material::StaticKey },
+    { "tls-crypt", 1, 1, true, Material::StaticKey },
+    { "tls-crypt-v2", 1, 1, false, Material::TlsCryptV2Key },
+    { "key-direction", 1, 1, true },
+    { "remote-cert-tls", 1, 1, false },
+    { "remote-cert-ku", 1, kMany, false },
+    { "remote-cert-eku", 1, 1, false },
+    { "verify-x509-name", 1, 2, false },
+    { "tls-version-min", 1, 2, false },
+    { "tls-version-max", 1, 1, false },
+    { "tls-cipher", 1, 1, false },
+    { "tls-ciphersuites", 1, 1, false },
+    { "tls-groups", 1, 1, false },
+    { "tls-cert-profile", 1, 1, false },
+    { "ecdh-curve", 1, 1, false },
+    { "tls-timeout", 1, 1, false },
+
+    // User name and password (inlined), and what the client tells the server.
+    { "auth-user-pass", 0, 1, false, Material::Credentials },
+    { "auth-retry", 1, 1, false },
+    { "auth-nocache", 0, 0, false },
+    { "push-peer-info", 0, 0, false },
+    // Sets only variables named OPENVPN_*, which no shell or loader reads.
+    { "setenv-safe", 1, 2, false },
+
+    // Data channel.
+    { "cipher", 1, 1, false },
+    { "data-ciphers", 1, 1, false },
+    { "data-ciphers-fallback", 1, 1, false },
+    { "ncp-ciphers", 1, 1, false },
+    { "auth", 1, 1, false },
+    { "comp-lzo", 0, 1, false },
+    { "compress", 0, 1, false },
+    { "allow-compression", 1, 1, false },
+    { "replay-window", 1, 2, false },
+    { "mute-replay-warnings", 0, 0, false },
+
+    // Routes and DNS (set by OpenVPN itself or handed to our DNS script).
+    { "redirect-gateway", 0, kMany, false },
+    { "redirect-private", 0, kMany, false },
+    { "route", 1, 4, false },
+    { "route-ipv6", 1, 3, false },
+    { "route-metric", 1, 1, false },
+    { "route-delay", 0, 2, false },
+    { "route-gateway", 1, 1, false },
+    { "route-nopull", 0, 0, false },
+    { "allow-pull-fqdn", 0, 0, false },
+    { "pull-filter", 2, 2, false },
+    { "dhcp-option", 1, 2, false },
+    { "block-ipv6", 0, 0, false },
+
+    // Logging to the management connection (never to a file).
+    { "verb", 1, 1, false },
+    { "mute", 1, 1, false },
+};
+
+const Rule *findRule(QStringView name)
+{
+    for (const Rule &rule : kRules)
+        if (name == QLatin1String(rule.name))
+            return &rule;
+    return nullptr;
+}
+
+// OpenVPN reads lines (and inline blocks) in pieces of 255 bytes with the line
+// end, so a longer line is read as two. A line of 254 bytes or more (a
+// carriage return counted) is refused.
+constexpr qsizetype kMaxLineBytes = 253;
+// Files named by the profile are inlined; larger ones are no key.
+constexpr qint64 kMaxFileBytes = 1024 * 1024;
+
+const QString kOwnScriptSecurity = QStringLiteral("script-security");
+
+struct Refusal
+{
+    int line = 0;
+    QString reason;
+};
 
 bool isBlank(QChar c)
 {
-    return c.isSpace();
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
 }
 
-// The words of one profile line as OpenVPN's own reader splits them: blanks
-// separate words, "double quotes" group with backslash escapes inside,
-// 'single quotes' group literally, a backslash outside quotes escapes the next
-// character. A '#' or ';' at the start of a word outside quotes starts a
-// comment only when it begins the line, which the caller checks first.
-QStringList words(QStringView line)
+// OpenVPN skips these (C's isspace) before it looks for a block's end tag.
+bool isCSpace(QChar c)
+{
+    return c == QLatin1Char(' ') || (c.unicode() >= 0x09 && c.unicode() <= 0x0d);
+}
+
+QStringView trimmedBlanks(QStringView s)
+{
+    qsizetype b = 0;
+    qsizetype e = s.size();
+    while (b < e && isBlank(s.at(b)))
+        ++b;
+    while (e > b && isBlank(s.at(e - 1)))
+        --e;
+    return s.mid(b, e - b);
+}
+
+qsizetype utf8Size(QStringView s)
+{
+    qsizetype bytes = 0;
+    for (QChar c : s) {
+        const char16_t u = c.unicode();
+        if (u < 0x80)
+            bytes += 1;
+        else if (u < 0x800)
+            bytes += 2;
+        else if (c.isSurrogate())
+            bytes += 2; // a pair makes four
+        else
+            bytes += 3;
+    }
+    return bytes;
+}
+
+// Names the first character outside printable ASCII (tab allowed), or empty.
+QString badCharacter(QStringView line, bool allowNonAscii)
+{
+    for (QChar c : line) {
+        const char16_t u = c.unicode();
+        if (u == '\t' || (u >= 0x20 && u < 0x7f))
+            continue;
+        if (u == 0)
+            return QStringLiteral("a NUL byte");
+        if (u < 0x20 || u == 0x7f || (u >= 0x80 && u < 0xa0))
+            return QStringLiteral("a control character");
+        if (u == 0xfeff)
+            return QStringLiteral("a byte-order mark");
+        if (!allowNonAscii)
+            return QStringLiteral("a character outside ASCII");
+    }
+    return {};
+}
+
+// The lines of a text: split at "\n", one trailing "\r" taken off each.
+class LineReader
+{
+public:
+    explicit LineReader(QStringView text) : m_text(text) { }
+
+    bool next(QStringView &line, qsizetype &bytes)
+    {
+        if (m_pos >= m_text.size())
+            return false;
+        qsizetype end = m_text.indexOf(QLatin1Char('\n'), m_pos);
+        if (end < 0)
+            end = m_text.size();
+        line = m_text.mid(m_pos, end - m_pos);
+        m_pos = end + 1;
+        ++m_number;
+        bytes = utf8Size(line);
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        return true;
+    }
+    int number() const { return m_number; }
+
+private:
+    QStringView m_text;
+    qsizetype m_pos = 0;
+    int m_number = 0;
+};
+
+// The words of a directive line, read more strictly than OpenVPN reads them:
+// blanks separate words; a word is plain (no quote, no backslash), "double
+// quoted" (only \\ and \" escaped) or 'single quoted', and a quoted word
+// stands alone between blanks. A word that starts with '#' or ';' begins a
+// comment, as for OpenVPN.
+std::optional<QStringList> words(QStringView line, bool &firstQuoted, QString &reason)
 {
     QStringList result;
-    QString word;
-    bool inWord = false;
-    enum { Plain, Double, Single } quote = Plain;
-    for (qsizetype i = 0; i < line.size(); ++i) {
+    firstQuoted = false;
+    qsizetype i = 0;
+    const qsizetype n = line.size();
+    while (true) {
+        while (i < n && isBlank(line.at(i)))
+            ++i;
+        if (i >= n)
+            break;
         const QChar c = line.at(i);
-        if (quote == Double) {
-            if (c == QLatin1Char('\\') && i + 1 < line.size())
-                word += line.at(++i);
-            else if (c == QLatin1Char('"'))
-                quote = Plain;
-            else
-                word += c;
-            continue;
+        if (c == QLatin1Char('#') || c == QLatin1Char(';'))
+            break;
+        QString word;
+        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            if (result.isEmpty())
+                firstQuoted = true;
+            bool closed = false;
+            for (++i; i < n; ++i) {
+                const QChar d = line.at(i);
+                if (d == c) {
+                    closed = true;
+                    ++i;
+                    break;
+                }
+                if (c == QLatin1Char('"') && d == QLatin1Char('\\')) {
+                    if (i + 1 < n &&
+                        (line.at(i + 1) == QLatin1Char('\\') ||
+                         line.at(i + 1) == QLatin1Char('"'))) {
+                        word += line.at(++i);
+                        continue;
+                    }
+                    reason = QStringLiteral("a backslash escape other than \\\\ or \\\"");
+                    return std::nullopt;
+                }
+                word += d;
+            }
+            if (!closed) {
+                reason = QStringLiteral("a quote that is not closed");
+                return std::nullopt;
+            }
+            if (i < n && !isBlank(line.at(i))) {
+                reason = QStringLiteral("a quote touching other text");
+                return std::nullopt;
+            }
+        } else {
+            for (; i < n && !isBlank(line.at(i)); ++i) {
+                const QChar d = line.at(i);
+                if (d == QLatin1Char('"') || d == QLatin1Char('\'')) {
+                    reason = QStringLiteral("a quote touching other text");
+                    return std::nullopt;
+                }
+                if (d == QLatin1Char('\\')) {
+                    reason = QStringLiteral("a backslash outside double quotes");
+                    return std::nullopt;
+                }
+                word += d;
+            }
         }
-        if (quote == Single) {
-            if (c == QLatin1Char('\''))
-                quote = Plain;
-            else
-                word += c;
-            continue;
-        }
-        if (isBlank(c)) {
-            if (inWord)
-                result << word;
-            word.clear();
-            inWord = false;
-            continue;
-        }
-        inWord = true;
-        if (c == QLatin1Char('"'))
-            quote = Double;
-        else if (c == QLatin1Char('\''))
-            quote = Single;
-        else if (c == QLatin1Char('\\') && i + 1 < line.size())
-            word += line.at(++i);
-        else
-            word += c;
-    }
-    if (inWord)
         result << word;
+    }
     return result;
 }
 
-QString directiveName(QString word)
+// One argument as our writer spells it: plain when it holds only characters
+// no reader treats specially, else in double quotes with \ and " escaped.
+void appendArgument(QString &out, const QString &arg)
 {
-    if (word.startsWith(QLatin1String("--")))
-        word.remove(0, 2);
-    return word.toLower();
+    bool plain = !arg.isEmpty();
+    for (QChar c : arg) {
+        const char16_t u = c.unicode();
+        const bool ok = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') ||
+                (u >= '0' && u <= '9') || u == '.' || u == '-' || u == '_' || u == ':' ||
+                u == '/' || u == '@' || u == '+' || u == '=' || u == ',' || u == '!';
+        if (!ok) {
+            plain = false;
+            break;
+        }
+    }
+    out += QLatin1Char(' ');
+    if (plain) {
+        out += arg;
+        return;
+    }
+    out += QLatin1Char('"');
+    for (QChar c : arg) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('"'))
+            out += QLatin1Char('\\');
+        out += c;
+    }
+    out += QLatin1Char('"');
 }
 
-// The name of an inline block that `trimmed` opens ("<ca>" gives "ca"), or empty.
-QString openedBlock(const QString &trimmed)
+void appendDirective(QString &out, QStringView name, const QStringList &args)
 {
-    if (trimmed.size() < 3 || !trimmed.startsWith(QLatin1Char('<')) ||
-        !trimmed.endsWith(QLatin1Char('>')) || trimmed.at(1) == QLatin1Char('/'))
-        return {};
-    const QString name = trimmed.mid(1, trimmed.size() - 2);
-    for (QChar c : name)
-        if (isBlank(c) || c == QLatin1Char('<') || c == QLatin1Char('>'))
-            return {};
-    return name;
+    out += name;
+    for (const QString &arg : args)
+        appendArgument(out, arg);
+    out += QLatin1Char('\n');
 }
 
-struct Verdict
+bool isBase64Line(QStringView s, qsizetype maxSize)
 {
-    bool remove = false;
-    QString name;
-    bool ownScript = false; // an "up" or "down" line naming our DNS script
-    int scriptSecurity = -1; // its level, for a "script-security" line
+    if (s.isEmpty() || s.size() > maxSize)
+        return false;
+    for (QChar c : s) {
+        const char16_t u = c.unicode();
+        if (!((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') ||
+              u == '+' || u == '/' || u == '='))
+            return false;
+    }
+    return true;
+}
+
+bool isHexLine(QStringView s)
+{
+    if (s.size() != 32)
+        return false;
+    for (QChar c : s) {
+        const char16_t u = c.unicode();
+        if (!((u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F') || (u >= '0' && u <= '9')))
+            return false;
+    }
+    return true;
+}
+
+struct PemSection
+{
+    QString label;
+    QList<QStringView> body;
 };
 
-Verdict judge(QStringList tokens, const QString &ownScript)
+QStringView trimmedCSpace(QStringView s)
 {
-    Verdict verdict;
-    if (tokens.isEmpty())
-        return verdict;
-    QString name = directiveName(tokens.first());
-    // "setenv opt <directive> ..." applies the directive (ignored only when
-    // unknown), so the directive behind it is what counts.
-    while (name == kSetenv && tokens.size() >= 3 &&
-           tokens.at(1).compare(QLatin1String("opt"), Qt::CaseInsensitive) == 0) {
-        tokens = tokens.mid(2);
-        name = directiveName(tokens.first());
+    qsizetype b = 0;
+    qsizetype e = s.size();
+    while (b < e && isCSpace(s.at(b)))
+        ++b;
+    while (e > b && isCSpace(s.at(e - 1)))
+        --e;
+    return s.mid(b, e - b);
+}
+
+// The armoured sections of `lines`; text around them (an openssl text dump, the
+// comment lines of a static key) is left out. False with `reason` on anything
+// else inside a section or a section that does not end.
+bool pemSections(const QList<QStringView> &lines, bool hexBody, QList<PemSection> &sections,
+                 QString &reason)
+{
+    const QLatin1String begin("-----BEGIN ");
+    const QLatin1String end("-----END ");
+    const QLatin1String dashes("-----");
+    PemSection *open = nullptr;
+    for (QStringView raw : lines) {
+        const QStringView line = trimmedCSpace(raw);
+        if (!open) {
+            if (line.startsWith(begin) && line.endsWith(dashes) &&
+                line.size() > begin.size() + dashes.size()) {
+                sections.append({ line.mid(begin.size(), line.size() - begin.size() - dashes.size())
+                                          .toString(),
+                                  {} });
+                open = &sections.last();
+            }
+            continue;
+        }
+        if (line.startsWith(end)) {
+            if (line != QString(end + open->label + dashes)) {
+                reason = QStringLiteral("an end line that does not match its begin line");
+                return false;
+            }
+            open = nullptr;
+            continue;
+        }
+        if (hexBody ? !isHexLine(line) : !isBase64Line(line, 76)) {
+            reason = QStringLiteral("a line that is not key material");
+            return false;
+        }
+        open->body << line;
     }
-    verdict.name = name;
-    if (name == kScriptSecurity) {
+    if (open) {
+        reason = QStringLiteral("key material that does not end");
+        return false;
+    }
+    if (sections.isEmpty()) {
+        reason = QStringLiteral("no key material");
+        return false;
+    }
+    return true;
+}
+
+void appendSection(QString &out, const PemSection &section)
+{
+    out += QStringLiteral("-----BEGIN ") + section.label + QStringLiteral("-----\n");
+    for (QStringView line : section.body) {
+        out += line;
+        out += QLatin1Char('\n');
+    }
+    out += QStringLiteral("-----END ") + section.label + QStringLiteral("-----\n");
+}
+
+// Appends the canonical content of a block of `material` to `out`; false with
+// `reason` when it is not that material (the profile is then refused and `out`
+// dropped). Written in place, so a large CA bundle is copied once.
+bool appendMaterial(QString &out, Material material, const QList<QStringView> &lines,
+                    QString &reason)
+{
+    if (material == Material::Credentials) {
+        QList<QStringView> kept = lines;
+        while (!kept.isEmpty() && trimmedCSpace(kept.last()).isEmpty())
+            kept.removeLast();
+        if (kept.isEmpty() || kept.size() > 2 || kept.first().isEmpty()) {
+            reason = QStringLiteral("credentials that are not a user name and a password line");
+            return false;
+        }
+        for (QStringView line : kept) {
+            for (QChar c : line) {
+                const QChar::Category category = c.category();
+                if (category == QChar::Other_Control || category == QChar::Other_Format ||
+                    category == QChar::Other_NotAssigned || category == QChar::Other_PrivateUse ||
+                    c == QChar::ReplacementCharacter) {
+                    reason = QStringLiteral("credentials with a control character");
+                    return false;
+                }
+            }
+            if (trimmedCSpace(line).startsWith(QLatin1String("</"))) {
+                reason = QStringLiteral("credentials with a line that reads as an end tag");
+                return false;
+            }
+            out += line;
+            out += QLatin1Char('\n');
+        }
+        return true;
+    }
+
+    QList<PemSection> sections;
+    if (!pemSections(lines, material == Material::StaticKey, sections, reason))
+        return false;
+    for (const PemSection &section : sections) {
         bool ok = false;
-        const int level = tokens.value(1).toInt(&ok);
-        verdict.scriptSecurity = ok ? level : 3;
-        verdict.remove = verdict.scriptSecurity > 1;
-        return verdict;
+        switch (material) {
+        case Material::Certificates:
+            ok = section.label == QLatin1String("CERTIFICATE");
+            break;
+        case Material::PrivateKey:
+            ok = sections.size() == 1 &&
+                    (section.label == QLatin1String("PRIVATE KEY") ||
+                     section.label == QLatin1String("RSA PRIVATE KEY") ||
+                     section.label == QLatin1String("EC PRIVATE KEY") ||
+                     section.label == QLatin1String("ENCRYPTED PRIVATE KEY"));
+            break;
+        case Material::StaticKey:
+            ok = sections.size() == 1 && section.label == QLatin1String("OpenVPN Static key V1") &&
+                    section.body.size() == 16;
+            break;
+        case Material::TlsCryptV2Key:
+            ok = sections.size() == 1 &&
+                    section.label == QLatin1String("OpenVPN tls-crypt-v2 client key");
+            break;
+        case Material::None:
+        case Material::Credentials:
+            break;
+        }
+        if (!ok) {
+            reason = QStringLiteral("key material of the wrong kind");
+            return false;
+        }
+        appendSection(out, section);
     }
-    if ((name == kUp || name == kDown) && tokens.size() == 2 && tokens.at(1) == ownScript) {
-        verdict.ownScript = true;
-        return verdict;
+    return true;
+}
+
+// A block name as OpenVPN's tag line gives it: "<name>" alone on the line.
+QString tagName(QStringView trimmed)
+{
+    if (trimmed.size() < 3 || !trimmed.startsWith(QLatin1Char('<')) ||
+        !trimmed.endsWith(QLatin1Char('>')))
+        return {};
+    const QStringView name = trimmed.mid(1, trimmed.size() - 2);
+    for (QChar c : name) {
+        const char16_t u = c.unicode();
+        if (!((u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '-'))
+            return {};
     }
-    verdict.remove = removedDirectives().contains(name);
-    return verdict;
+    return name.toString();
+}
+
+class Rewriter
+{
+public:
+    Rewriter(QStringView profile, const QString &ownScript)
+        : m_reader(profile), m_ownScript(ownScript)
+    {
+        m_out.reserve(profile.size() + 256);
+    }
+
+    std::optional<Refusal> run(Result &result);
+
+private:
+    std::optional<Refusal> refuse(const QString &reason) const
+    {
+        return Refusal{ m_reader.number(), reason };
+    }
+    std::optional<Refusal> readBlock(const Rule &rule);
+    std::optional<Refusal> directive(QString name, QStringList args);
+    std::optional<Refusal> inlineFile(const Rule &rule, const QStringList &args);
+    void drop(const QString &name) { m_dropped << name; }
+
+    LineReader m_reader;
+    const QString m_ownScript;
+    QString m_out;
+    QStringList m_dropped;
+    bool m_inConnection = false;
+    bool m_dnsScriptAsked = false;
+    QStringList m_scriptSecurityLevels;
+};
+
+std::optional<Refusal> Rewriter::run(Result &result)
+{
+    QStringView line;
+    qsizetype bytes = 0;
+    bool first = true;
+    while (m_reader.next(line, bytes)) {
+        if (first && line.startsWith(QChar(0xfeff)))
+            return refuse(QStringLiteral("a byte-order mark before the first directive"));
+        first = false;
+        const QString bad = badCharacter(line, false);
+        if (!bad.isEmpty())
+            return refuse(bad);
+        if (bytes > kMaxLineBytes)
+            return refuse(QStringLiteral("a line of 254 bytes or more"));
+
+        const QStringView trimmed = trimmedBlanks(line);
+        if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#')) ||
+            trimmed.startsWith(QLatin1Char(';')))
+            continue;
+
+        if (trimmed.startsWith(QLatin1Char('<'))) {
+            if (m_inConnection && trimmed == QLatin1String("</connection>")) {
+                m_out += QStringLiteral("</connection>\n");
+                m_inConnection = false;
+                continue;
+            }
+            const QString name = tagName(trimmed);
+            if (name == QLatin1String("connection")) {
+                if (m_inConnection)
+                    return refuse(QStringLiteral("a <connection> block inside another"));
+                m_out += QStringLiteral("<connection>\n");
+                m_inConnection = true;
+                continue;
+            }
+            const Rule *rule = name.isEmpty() ? nullptr : findRule(name);
+            if (!rule || rule->material == Material::None)
+                return refuse(QStringLiteral("a tag line that opens no supported inline block"));
+            if (m_inConnection && !rule->inConnection)
+                return refuse(QStringLiteral("an inline block not allowed inside <connection>"));
+            if (auto refusal = readBlock(*rule))
+                return refusal;
+            continue;
+        }
+
+        bool firstQuoted = false;
+        QString reason;
+        const std::optional<QStringList> tokens = words(trimmed, firstQuoted, reason);
+        if (!tokens)
+            return refuse(reason);
+        if (firstQuoted)
+            return refuse(QStringLiteral("a directive name in quotes"));
+        if (auto refusal = directive(tokens->first(), tokens->mid(1)))
+            return refusal;
+    }
+    if (m_inConnection)
+        return refuse(QStringLiteral("a <connection> block that does not end"));
+
+    // Our own DNS script lines, never those of the profile. A path OpenVPN
+    // would split into words is not written.
+    bool scriptPathPlain = !m_ownScript.isEmpty();
+    for (QChar c : m_ownScript)
+        scriptPathPlain = scriptPathPlain && c.unicode() > 0x20 && c.unicode() < 0x7f &&
+                c != QLatin1Char('"') && c != QLatin1Char('\'') && c != QLatin1Char('\\');
+    if (m_dnsScriptAsked && !scriptPathPlain)
+        qWarning().noquote() << "OpenVpnProfileSanitizer: the DNS script path holds characters "
+                                "OpenVPN would split; no DNS script lines written";
+    result.dnsScript = m_dnsScriptAsked && scriptPathPlain;
+    if (result.dnsScript) {
+        m_out += QStringLiteral("script-security 2\n");
+        appendDirective(m_out, u"up", { m_ownScript });
+        appendDirective(m_out, u"down", { m_ownScript });
+    }
+    for (const QString &level : std::as_const(m_scriptSecurityLevels))
+        if (!(result.dnsScript && level == QLatin1String("2")))
+            m_dropped << kOwnScriptSecurity;
+    result.profile = m_out;
+    result.dropped = m_dropped;
+    return std::nullopt;
+}
+
+// Reads an inline block up to its end tag, found where OpenVPN finds it (the
+// first line that starts with it once leading white space is skipped), and
+// writes its checked content.
+std::optional<Refusal> Rewriter::readBlock(const Rule &rule)
+{
+    const QString name = QLatin1String(rule.name);
+    const QString endTag = QStringLiteral("</") + name + QLatin1Char('>');
+    const QLatin1String connectionEnd("</connection>");
+    QList<QStringView> lines;
+    QStringView line;
+    qsizetype bytes = 0;
+    bool ended = false;
+    while (m_reader.next(line, bytes)) {
+        const QString bad = badCharacter(line, true);
+        if (!bad.isEmpty())
+            return refuse(bad + QStringLiteral(" in an inline block"));
+        if (bytes > kMaxLineBytes)
+            return refuse(QStringLiteral("a line of 254 bytes or more in an inline block"));
+        qsizetype skip = 0;
+        while (skip < line.size() && isCSpace(line.at(skip)))
+            ++skip;
+        const QStringView rest = line.mid(skip);
+        // OpenVPN reads a whole <connection> block first, so its end tag ends
+        // the block there even inside an inline block.
+        if (m_inConnection && rest.startsWith(connectionEnd))
+            return refuse(QStringLiteral("a <connection> block that ends inside an inline block"));
+        if (rest.startsWith(endTag)) {
+            if (!trimmedCSpace(rest.mid(endTag.size())).isEmpty())
+                return refuse(QStringLiteral("text after an end tag"));
+            ended = true;
+            break;
+        }
+        lines << line;
+    }
+    if (!ended)
+        return refuse(QStringLiteral("an inline block that does not end"));
+    QString reason;
+    m_out += QLatin1Char('<') + name + QStringLiteral(">\n");
+    if (!appendMaterial(m_out, rule.material, lines, reason))
+        return refuse(QStringLiteral("<%1>: %2").arg(name, reason));
+    m_out += endTag + QLatin1Char('\n');
+    return std::nullopt;
+}
+
+std::optional<Refusal> Rewriter::directive(QString name, QStringList args)
+{
+    if (name.startsWith(QLatin1String("--")))
+        name.remove(0, 2);
+    if (name.isEmpty())
+        return refuse(QStringLiteral("a directive without a name"));
+
+    if (name == QLatin1String("up") || name == QLatin1String("down")) {
+        // The program's own DNS script asked for: written by us at the end.
+        if (args.size() == 1 && !m_ownScript.isEmpty() && args.first() == m_ownScript) {
+            m_dnsScriptAsked = true;
+            return std::nullopt;
+        }
+        drop(name);
+        return std::nullopt;
+    }
+    if (name == kOwnScriptSecurity) {
+        m_scriptSecurityLevels << args.value(0);
+        return std::nullopt;
+    }
+
+    bool setenvOpt = false;
+    if (name == QLatin1String("setenv")) {
+        // "setenv opt" makes OpenVPN ignore the directive behind it when it is
+        // unknown; it stays only before a directive we keep anyway.
+        if (args.size() < 2 || args.first() != QLatin1String("opt")) {
+            drop(name);
+            return std::nullopt;
+        }
+        setenvOpt = true;
+        name = args.at(1);
+        args = args.mid(2);
+        if (name.startsWith(QLatin1String("--")))
+            name.remove(0, 2);
+        const Rule *inner = findRule(name);
+        if (!inner || inner->material != Material::None ||
+            (m_inConnection && !inner->inConnection)) {
+            drop(QStringLiteral("setenv opt ") + name);
+            return std::nullopt;
+        }
+    }
+
+    const Rule *rule = findRule(name);
+    if (!rule || (m_inConnection && !rule->inConnection)) {
+        drop(name);
+        return std::nullopt;
+    }
+    if (args.size() < rule->minArgs || args.size() > rule->maxArgs)
+        return refuse(QStringLiteral("\"%1\" with %2 arguments (OpenVPN takes %3 to %4)")
+                              .arg(name)
+                              .arg(args.size())
+                              .arg(rule->minArgs)
+                              .arg(rule->maxArgs));
+    if (rule->material != Material::None && !args.isEmpty())
+        return inlineFile(*rule, args);
+    if (setenvOpt)
+        m_out += QStringLiteral("setenv opt ");
+    appendDirective(m_out, name, args);
+    return std::nullopt;
+}
+
+// A file named by a kept directive: read here, with the user's own rights,
+// checked like an inline block and written as one. Root never sees the path.
+std::optional<Refusal> Rewriter::inlineFile(const Rule &rule, const QStringList &args)
+{
+    const QString name = QLatin1String(rule.name);
+    const QString &path = args.first();
+    if (!path.startsWith(QLatin1Char('/')))
+        return refuse(QStringLiteral("\"%1\" names a file by a relative path").arg(name));
+    const QFileInfo info(path);
+    QFile file(path);
+    if (!info.isFile() || info.size() > kMaxFileBytes || !file.open(QIODevice::ReadOnly))
+        return refuse(QStringLiteral("\"%1\" names a file that cannot be read").arg(name));
+    const QByteArray bytes = file.read(kMaxFileBytes + 1);
+    if (bytes.size() > kMaxFileBytes)
+        return refuse(QStringLiteral("\"%1\" names a file that cannot be read").arg(name));
+    const QString text = QString::fromUtf8(bytes);
+    QList<QStringView> lines;
+    LineReader reader(text);
+    QStringView line;
+    qsizetype lineBytes = 0;
+    while (reader.next(line, lineBytes)) {
+        const QString bad = badCharacter(line, true);
+        if (!bad.isEmpty() || lineBytes > kMaxLineBytes)
+            return refuse(
+                    QStringLiteral("the file of \"%1\" holds %2")
+                            .arg(name, bad.isEmpty() ? QStringLiteral("a line too long") : bad));
+        lines << line;
+    }
+    // The direction of a tls-auth file stays as the directive that gives it inline.
+    if (args.size() > 1)
+        appendDirective(m_out, u"key-direction", { args.at(1) });
+    QString reason;
+    m_out += QLatin1Char('<') + name + QStringLiteral(">\n");
+    if (!appendMaterial(m_out, rule.material, lines, reason))
+        return refuse(QStringLiteral("the file of \"%1\" holds %2").arg(name, reason));
+    m_out += QStringLiteral("</") + name + QStringLiteral(">\n");
+    return std::nullopt;
 }
 
 } // namespace
 
-const QStringList &removedDirectives()
+QStringList allowedDirectives()
 {
-    static const QStringList names = {
-        // Run programs.
-        QStringLiteral("up"),
-        QStringLiteral("down"),
-        QStringLiteral("route-up"),
-        QStringLiteral("route-pre-down"),
-        QStringLiteral("ipchange"),
-        QStringLiteral("tls-verify"),
-        QStringLiteral("learn-address"),
-        QStringLiteral("client-connect"),
-        QStringLiteral("client-disconnect"),
-        QStringLiteral("auth-user-pass-verify"),
-        QStringLiteral("tls-crypt-v2-verify"),
-        QStringLiteral("iproute"),
-        QStringLiteral("dns-updown"),
-        // Load code.
-        QStringLiteral("plugin"),
-        QStringLiteral("providers"),
-        QStringLiteral("engine"),
-        QStringLiteral("pkcs11-providers"),
-        // Read further options from elsewhere, move the working folder, or
-        // write files.
-        QStringLiteral("config"),
-        QStringLiteral("cd"),
-        QStringLiteral("log"),
-        QStringLiteral("log-append"),
-        QStringLiteral("status"),
-        QStringLiteral("writepid"),
-        QStringLiteral("daemon"),
-        QStringLiteral("replay-persist"),
-        QStringLiteral("ifconfig-pool-persist"),
-        QStringLiteral("tls-export-cert"),
-    };
+    QStringList names;
+    for (const Rule &rule : kRules)
+        names << QLatin1String(rule.name);
     return names;
 }
 
@@ -169,82 +823,17 @@ QString ownDnsScript(const QString &programFolder)
     return programFolder + QStringLiteral("/update-resolv-conf.sh");
 }
 
-QString sanitize(const QString &profile, const QString &ownDnsScript, QStringList *removed)
+Result rewrite(const QString &profile, const QString &ownDnsScript)
 {
-    const QStringList lines = profile.split(QLatin1Char('\n'));
-
-    struct Line
-    {
-        bool remove = false;
-        bool ownScript = false;
-        int scriptSecurity = -1;
-    };
-    QList<Line> verdicts(lines.size());
-    QStringList names(lines.size());
-
-    QString block; // the inline block being skipped, if any
-    bool dropBlock = false;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        QString text = lines.at(i);
-        if (text.endsWith(QLatin1Char('\r')))
-            text.chop(1);
-        const QString trimmed = text.trimmed();
-
-        if (!block.isEmpty()) {
-            // Closed as early as OpenVPN could close it, so no line it reads
-            // as a directive is skipped here.
-            if (trimmed.startsWith(QStringLiteral("</") + block)) {
-                verdicts[i].remove = dropBlock;
-                block.clear();
-            } else {
-                verdicts[i].remove = dropBlock;
-            }
-            continue;
-        }
-        if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#')) ||
-            trimmed.startsWith(QLatin1Char(';')))
-            continue;
-
-        const QString opened = openedBlock(trimmed);
-        if (!opened.isEmpty()) {
-            const QString name = directiveName(opened);
-            if (name == QLatin1String("connection"))
-                continue; // its lines are directives like any other
-            block = opened;
-            dropBlock = removedDirectives().contains(name) || name == kScriptSecurity;
-            if (dropBlock) {
-                verdicts[i].remove = true;
-                names[i] = name;
-            }
-            continue;
-        }
-        if (trimmed.startsWith(QLatin1String("</")))
-            continue; // the end of a <connection> block
-
-        const Verdict verdict = judge(words(text), ownDnsScript);
-        verdicts[i] = { verdict.remove, verdict.ownScript, verdict.scriptSecurity };
-        names[i] = verdict.name;
+    Result result;
+    Rewriter rewriter(profile, ownDnsScript);
+    if (const std::optional<Refusal> refusal = rewriter.run(result)) {
+        result = Result{};
+        result.error = ErrorCode::OpenVpnConfigMissing;
+        result.reason = QStringLiteral("line %1: %2").arg(refusal->line).arg(refusal->reason);
+        qWarning().noquote() << "OpenVpnProfileSanitizer: profile refused:" << result.reason;
     }
-
-    // Script level 2 stays only for our own DNS script lines; without them no
-    // script may run at all.
-    bool keepsOwnScript = false;
-    for (const Line &line : std::as_const(verdicts))
-        keepsOwnScript = keepsOwnScript || (line.ownScript && !line.remove);
-    for (Line &line : verdicts)
-        if (line.scriptSecurity == 2 && keepsOwnScript)
-            line.remove = false;
-
-    QStringList kept;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (!verdicts.at(i).remove) {
-            kept << lines.at(i);
-            continue;
-        }
-        if (removed && !names.at(i).isEmpty())
-            *removed << names.at(i);
-    }
-    return kept.join(QLatin1Char('\n'));
+    return result;
 }
 
 } // namespace OpenVpnProfileSanitizer

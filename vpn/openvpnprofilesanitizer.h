@@ -1,33 +1,59 @@
 #pragma once
 
+#include "core/errorcode.h"
+
 #include <QString>
 #include <QStringList>
 
-// Cleans an OpenVPN client profile before the privileged service runs OpenVPN
-// with it as root. A profile may be imported from anywhere, so it keeps no
-// directive that runs a program, loads code or writes a file; the only script
-// lines that stay are the program's own DNS script lines (the DNS script in the
-// program's folder, run "up" and "down", with "script-security 2").
+// Rewrites an OpenVPN client profile before the privileged service runs
+// OpenVPN with it as root. A profile may come from anywhere, so nothing of it
+// is passed on as written: it is read into directives by a reader at least as
+// strict as OpenVPN's own, and a new profile is written from scratch with only
+// the directives of one allow-list of client options, in one canonical form.
 //
-// Lines are read the way OpenVPN reads them: leading blanks and tabs skipped,
-// quoted words unquoted, a leading "--" on the directive accepted, "setenv opt"
-// looked through, and <connection> blocks read like the rest. Other inline
-// blocks (certificates, keys, credentials) stay as they are, unless the block
-// is itself named after a removed directive. Every other line is kept byte for
-// byte.
+// The reader refuses the whole profile when it cannot classify a line without
+// doubt: a byte-order mark, a byte that is not printable ASCII outside an
+// inline block, a quote touching other text, a backslash outside double
+// quotes, a line long enough for OpenVPN to read it in pieces, an unknown or
+// unterminated inline block, text after a block's end tag.
+//
+// The writer keeps allowed directives in their order (plain name, arguments
+// quoted by the writer), re-emits key and certificate material only after its
+// form is checked (PEM or OpenVPN static key), reads files named by kept
+// directives itself (with the user's rights, absolute paths only) and inlines
+// them, so no path from the profile reaches root. "setenv" goes, unless it is
+// "setenv opt" before an allowed directive; "script-security", "up" and
+// "down" never pass: the program's own DNS script lines are written by the
+// writer, when the profile asks for them by naming that script.
 namespace OpenVpnProfileSanitizer {
 
-// The directives removed wherever they appear (compared without regard to
-// case); "script-security" is removed only with a level above 1.
-const QStringList &removedDirectives();
+struct Result
+{
+    // NoError, or OpenVpnConfigMissing when the profile is refused: the runner
+    // then has no profile to start.
+    corvane::ErrorCode error = corvane::ErrorCode::NoError;
+    // Why it was refused, with the line number; never a value from the profile.
+    QString reason;
+    // The rewritten profile; empty when refused.
+    QString profile;
+    // Names of the directives left out, in order (names only: values may be private).
+    QStringList dropped;
+    // Whether the program's own DNS script lines were written.
+    bool dnsScript = false;
+
+    bool ok() const { return error == corvane::ErrorCode::NoError; }
+};
+
+// The directives a rewritten profile may hold, in the allow-list's order.
+QStringList allowedDirectives();
 
 // The program's own DNS script: "update-resolv-conf.sh" in `programFolder`.
 QString ownDnsScript(const QString &programFolder);
 
-// `profile` without the removed lines. `ownDnsScript` is the one script path
-// "up" and "down" may keep; `removed`, when given, receives the name of each
-// removed directive in order (names only: values may be private).
-QString sanitize(const QString &profile, const QString &ownDnsScript,
-                 QStringList *removed = nullptr);
+// Reads `profile` and writes it anew. `ownDnsScript` is the script the
+// program's own "up" and "down" lines name; a profile that names it in an
+// "up" or "down" line gets those lines (with "script-security 2") at its end.
+// A refusal is logged as a warning naming the reason.
+Result rewrite(const QString &profile, const QString &ownDnsScript);
 
 } // namespace OpenVpnProfileSanitizer

@@ -81,19 +81,23 @@ void OpenVpnProtocol::readOpenVpnConfiguration(const QJsonObject &configuration)
     m_configData = configuration;
     const QJsonObject openVpn = configuration.value(configDataKey()).toObject();
 
-    // OpenVPN runs as root: an imported profile must not run programs, load
-    // code or write files there. Only the program's own DNS script lines stay.
-    QStringList removed;
-    const QString profile = OpenVpnProfileSanitizer::sanitize(
+    // OpenVPN runs as root: the profile is written anew from an allow-list, and
+    // a profile that cannot be read without doubt is not written at all (start
+    // then reports the profile missing).
+    m_profileFile.reset();
+    m_profileDir.reset();
+    m_configFileName.clear();
+    const OpenVpnProfileSanitizer::Result rewritten = OpenVpnProfileSanitizer::rewrite(
             openVpn.value(configKey::config).toString(),
-            OpenVpnProfileSanitizer::ownDnsScript(QCoreApplication::applicationDirPath()),
-            &removed);
-    if (!removed.isEmpty())
-        qWarning().noquote() << "OpenVpnProtocol: directives removed from the profile:"
-                             << removed.join(QStringLiteral(", "));
+            OpenVpnProfileSanitizer::ownDnsScript(QCoreApplication::applicationDirPath()));
+    if (!rewritten.ok())
+        return; // the sanitizer has logged why
+    if (!rewritten.dropped.isEmpty())
+        qWarning().noquote() << "OpenVpnProtocol: directives left out of the profile:"
+                             << rewritten.dropped.join(QStringLiteral(", "));
+    const QString &profile = rewritten.profile;
 
     // The folder is made 0700 and the file 0600; a profile holds the client's key.
-    m_profileFile.reset();
     m_profileDir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QLatin1Char('/') +
                                                    QCoreApplication::applicationName() +
                                                    QStringLiteral("-openvpn-XXXXXX"));

@@ -28,8 +28,8 @@ public:
     explicit OpenVpnProtocol(const QJsonObject &configuration, QObject *parent = nullptr);
     ~OpenVpnProtocol() override;
 
-    // Writes the profile file, cleaned of every directive that would run a
-    // program, load code or write a file as root.
+    // Writes the profile file, rewritten from an allow-list of client directives
+    // (OpenVpnProfileSanitizer); a refused profile leaves no file.
     void readOpenVpnConfiguration(const QJsonObject &configuration);
     QString configPath() const;
 

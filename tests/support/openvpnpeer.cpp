@@ -117,15 +117,27 @@ bool OpenVpnPeer::start()
     }
     if (!makePki())
         return false;
+    return startServer(0);
+}
 
+bool OpenVpnPeer::restartServer()
+{
+    stop();
+    return startServer(m_port);
+}
+
+bool OpenVpnPeer::startServer(quint16 preferredPort)
+{
+    const QString openvpn = program();
     // The free port is found by binding and releasing it; another test may take
     // it in between, so a server that dies at once is tried again.
     for (int attempt = 0; attempt < 5; ++attempt) {
-        m_port = freeUdpPort();
+        m_port = (attempt == 0 && preferredPort != 0) ? preferredPort : freeUdpPort();
         m_server.setWorkingDirectory(m_dir->path());
         m_server.setProcessChannelMode(QProcess::MergedChannels);
         // "ping 1" keeps a packet a second going, so the client's byte counters
-        // move (OpenVPN reports them only when traffic passes).
+        // move (OpenVPN reports them only when traffic passes). "float" lets
+        // a later client, from another port, take over from an earlier one.
         m_server.start(openvpn, { QStringLiteral("--dev"),
                                   QStringLiteral("null"),
                                   QStringLiteral("--proto"),
@@ -145,6 +157,7 @@ bool OpenVpnPeer::start()
                                   QStringLiteral("server.key"),
                                   QStringLiteral("--ping"),
                                   QStringLiteral("1"),
+                                  QStringLiteral("--float"),
                                   QStringLiteral("--verb"),
                                   QStringLiteral("3") });
         if (!m_server.waitForStarted(10000)) {

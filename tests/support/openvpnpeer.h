@@ -27,6 +27,9 @@ public:
 
     // Makes the PKI and starts the server; false with errorString() on failure.
     bool start();
+    // Starts the server afresh on the same port with the same PKI, so a
+    // client cut off mid-handshake leaves nothing behind for the next one.
+    bool restartServer();
     void stop();
     QString errorString() const { return m_error; }
     quint16 port() const { return m_port; }
@@ -37,11 +40,16 @@ public:
     // lines are appended as they stand.
     QString clientProfile(const QStringList &extra = {}) const;
 
+    // A file of the PKI ("ca.crt", "client.crt", "client.key", ...), for
+    // profiles that name their files instead of inlining them.
+    QString pkiFile(const QString &name) const { return file(name); }
+
     // Runs the openssl CLI in `dir`; false with errorString() set on failure.
     bool openssl(const QStringList &arguments);
 
 private:
     bool makePki();
+    bool startServer(quint16 preferredPort);
     QString file(const QString &name) const;
     QString readFile(const QString &name) const;
 

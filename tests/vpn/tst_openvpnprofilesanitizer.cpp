@@ -1,13 +1,19 @@
-// OpenVPN profiles lose every directive that would run a program, load code or
-// write a file as root, however OpenVPN's reader would still find it, and keep
-// everything else byte for byte.
+// OpenVPN profiles are read strictly and written anew: what is kept comes out
+// in one canonical form, files are inlined, anything the reader cannot
+// classify without doubt refuses the whole profile with its reason logged.
+// tst_openvpnprofilewithopenvpn runs the results through the real openvpn.
+#include "tests/support/messagecatcher.h"
 #include "vpn/openvpnprofilesanitizer.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
+
+using corvane::ErrorCode;
 
 namespace {
 
 const QString ownScript = QStringLiteral("/opt/vadevodive/bin/update-resolv-conf.sh");
+const QString ownLines = QStringLiteral("script-security 2\nup %1\ndown %1\n").arg(ownScript);
 
 const QString basic = QStringLiteral("client\n"
                                      "dev tun\n"
@@ -15,134 +21,455 @@ const QString basic = QStringLiteral("client\n"
                                      "remote vpn.example.org 1194\n"
                                      "verb 3\n");
 
+const QString cert =
+        QStringLiteral("-----BEGIN CERTIFICATE-----\n"
+                       "MIIBszCCAVmgAwIBAgIUQ2VydGlmaWNhdGVGb3JUZXN0aW5nMAoGCCqGSM49BAMC\n"
+                       "MBIxEDAOBgNVBAMMB1Rlc3QgQ0E=\n"
+                       "-----END CERTIFICATE-----\n");
+const QString key =
+        QStringLiteral("-----BEGIN PRIVATE KEY-----\n"
+                       "MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgS2V5Rm9yVGVzdGlu\n"
+                       "-----END PRIVATE KEY-----\n");
+const QString staticKey = QStringLiteral("-----BEGIN OpenVPN Static key V1-----\n") +
+        QStringLiteral("0123456789abcdef0123456789abcdef\n").repeated(16) +
+        QStringLiteral("-----END OpenVPN Static key V1-----\n");
+const QString v2Key =
+        QStringLiteral("-----BEGIN OpenVPN tls-crypt-v2 client key-----\n"
+                       "tSnNq5vccHsurWf0B5JEZxX5y6Jm7+OHmZZGKxWZOxg6fhJzRgf1/cfc/ldxm6Dg\n"
+                       "ZW5kIG9mIGtleQ==\n"
+                       "-----END OpenVPN tls-crypt-v2 client key-----\n");
+
+QString block(const QString &name, const QString &content)
+{
+    return QStringLiteral("<%1>\n%2</%1>\n").arg(name, content);
+}
+
 } // namespace
 
 class tst_OpenVpnProfileSanitizer : public QObject
 {
     Q_OBJECT
 private slots:
-    void sanitize_data();
-    void sanitize();
-    void everyListedDirectiveGoes_data();
-    void everyListedDirectiveGoes();
+    void initTestCase();
+    void rewrite_data();
+    void rewrite();
+    void refused_data();
+    void refused();
+    void allowListHoldsNothingThatRunsOrWrites();
     void ownDnsScript();
+
+private:
+    // Puts the fixture files in place and fills %DIR% in `text`.
+    QString withDir(QString text) const
+    {
+        return text.replace(QStringLiteral("%DIR%"), m_dir.path());
+    }
+    QTemporaryDir m_dir;
 };
 
-void tst_OpenVpnProfileSanitizer::sanitize_data()
+void tst_OpenVpnProfileSanitizer::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    const QList<std::pair<QString, QByteArray>> files = {
+        { "ca.crt", QByteArray("Certificate:\n    Data: text dump first\n") + cert.toUtf8() },
+        { "client.crt", cert.toUtf8() },
+        { "client.key", key.toUtf8() },
+        { "ta.key", "#\n# 2048 bit OpenVPN static key\n#\n" + staticKey.toUtf8() },
+        { "v2.key", v2Key.toUtf8() },
+        { "pass.txt", "alice\nsecret word\n" },
+        { "three-lines.txt", "alice\nsecret\nmore\n" },
+        { "end-tag.txt", "alice\n  </auth-user-pass>\n" },
+        { "not-a-key.txt", "root:x:0:0:root:/root:/bin/bash\n" },
+        { "long-line.crt",
+          "-----BEGIN CERTIFICATE-----\n" + QByteArray(300, 'A') +
+                  "\n-----END CERTIFICATE-----\n" },
+    };
+    for (const auto &[name, content] : files) {
+        QFile file(m_dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+}
+
+void tst_OpenVpnProfileSanitizer::rewrite_data()
 {
     QTest::addColumn<QString>("profile");
     QTest::addColumn<QString>("expected");
-    QTest::addColumn<QStringList>("removed");
+    QTest::addColumn<QStringList>("dropped");
 
-    QTest::newRow("clean profile unchanged") << basic << basic << QStringList();
-    QTest::newRow("windows line ends kept")
-            << QStringLiteral("client\r\nup /bin/sh\r\nverb 3\r\n")
-            << QStringLiteral("client\r\nverb 3\r\n") << QStringList{ "up" };
-    QTest::newRow("no final line end") << QStringLiteral("client\nlog /tmp/x")
-                                       << QStringLiteral("client") << QStringList{ "log" };
+    QTest::newRow("canonical profile unchanged") << basic << basic << QStringList();
+    QTest::newRow("empty profile") << QString() << QString() << QStringList();
 
-    // The ways OpenVPN's own reader still finds a directive.
-    QTest::newRow("up, plugin and log")
-            << basic + "up /tmp/evil.sh\nplugin /tmp/evil.so arg\nlog /etc/passwd\n"
-            << basic << QStringList{ "up", "plugin", "log" };
-    QTest::newRow("tab after the directive")
-            << basic + "up\t/tmp/evil.sh\nplugin\t\t/tmp/evil.so\nlog\t/etc/passwd\n"
-            << basic << QStringList{ "up", "plugin", "log" };
-    QTest::newRow("leading blanks")
-            << basic + "   up /tmp/evil.sh\n\tplugin /tmp/evil.so\n \t log /etc/passwd\n"
-            << basic << QStringList{ "up", "plugin", "log" };
-    QTest::newRow("leading dashes")
-            << basic + "--up /tmp/evil.sh\n  --plugin /tmp/evil.so\n--log /etc/passwd\n"
-            << basic << QStringList{ "up", "plugin", "log" };
-    QTest::newRow("quoted directive") << basic + "\"up\" /tmp/evil.sh\n'plugin' /tmp/evil.so\n"
-                                      << basic << QStringList{ "up", "plugin" };
-    QTest::newRow("upper case") << basic + "UP /tmp/evil.sh\nPlugin /tmp/evil.so\n"
-                                << basic << QStringList{ "up", "plugin" };
-    QTest::newRow("behind setenv opt")
-            << basic + "setenv opt up /tmp/evil.sh\nsetenv opt setenv opt plugin /tmp/e.so\n"
-            << basic << QStringList{ "up", "plugin" };
-    QTest::newRow("inside a connection block")
-            << QStringLiteral(
-                       "<connection>\nremote a.example 1194\nup /tmp/evil.sh\n</connection>\n")
-            << QStringLiteral("<connection>\nremote a.example 1194\n</connection>\n")
-            << QStringList{ "up" };
-    QTest::newRow("an inline block named after a removed directive") << basic +
-                    "<up>\n/tmp/evil.sh\n</up>\n" << basic << QStringList{ "up" };
-    QTest::newRow("a block closed early still ends it")
-            << QStringLiteral("<ca>\n  </ca>  \nup /tmp/evil.sh\n")
-            << QStringLiteral("<ca>\n  </ca>  \n") << QStringList{ "up" };
+    // The program's own template as the configurator fills it and adapts it
+    // for a connection.
+    const QString keys = block("ca", cert) + block("cert", cert) + block("key", key) +
+            block("tls-auth", QStringLiteral("#\n# 2048 bit OpenVPN static key\n#\n") + staticKey);
+    const QString head =
+            QStringLiteral("client\ndev tun\nproto udp\nresolv-retry infinite\nnobind\n"
+                           "persist-key\npersist-tun\n");
+    const QString middle = QStringLiteral(
+            "cipher AES-256-GCM\nauth SHA512\nverb 3\ntls-client\ntls-version-min 1.2\n"
+            "key-direction 1\nremote-cert-tls server\n");
+    QTest::newRow("own template, for a connection") << head + "ncp-disable\n" + middle +
+                    "\n\ndhcp-option DNS 1.1.1.1\ndhcp-option DNS 1.0.0.1\nblock-outside-dns\n\n"
+                    "remote 203.0.113.7 1194\n\n\n\n" +
+                    keys + "\nredirect-gateway def1 ipv6 bypass-dhcp\nblock-ipv6\n" +
+                    "\nscript-security 2\nup " + ownScript + "\ndown " + ownScript + "\n"
+                                                    << head + middle +
+                    "dhcp-option DNS 1.1.1.1\ndhcp-option DNS 1.0.0.1\n"
+                    "remote 203.0.113.7 1194\n" +
+                    block("ca", cert) + block("cert", cert) + block("key", key) +
+                    block("tls-auth", staticKey) +
+                    "redirect-gateway def1 ipv6 bypass-dhcp\nblock-ipv6\n" +
+                    ownLines << QStringList{ "ncp-disable", "block-outside-dns" };
 
-    // What stays.
-    QTest::newRow("comments and look-alike directives")
-            << QStringLiteral("# up /tmp/x\n; plugin /tmp/x\nup-delay\ndown-pre\nstatus-version 2\n"
-                              "route-nopull\nsetenv UV_NAME up\nverb 3\n")
-            << QStringLiteral("# up /tmp/x\n; plugin /tmp/x\nup-delay\ndown-pre\nstatus-version 2\n"
-                              "route-nopull\nsetenv UV_NAME up\nverb 3\n")
+    QTest::newRow("words written in one form")
+            << QStringLiteral("  client\r\n\tdev\ttun\r\n--nobind\nremote   \"vpn.example.org\"   "
+                              "1194 udp # the main one\nverify-x509-name 'CN=Server One' name\n"
+                              "pull-filter ignore \"route 10.\" ; no local routes\n"
+                              "pull-filter ignore \"a\\\"b\\\\c\"\nroute-delay \"\"\n")
+            << QStringLiteral("client\ndev tun\nnobind\nremote vpn.example.org 1194 udp\n"
+                              "verify-x509-name \"CN=Server One\" name\n"
+                              "pull-filter ignore \"route 10.\"\n"
+                              "pull-filter ignore \"a\\\"b\\\\c\"\nroute-delay \"\"\n")
             << QStringList();
-    QTest::newRow("inline data is not read as directives")
-            << QStringLiteral(
-                       "<auth-user-pass>\nlog\nstatus\n</auth-user-pass>\n<ca>\n"
-                       "-----BEGIN CERTIFICATE-----\ndown\n-----END CERTIFICATE-----\n</ca>\n")
-            << QStringLiteral(
-                       "<auth-user-pass>\nlog\nstatus\n</auth-user-pass>\n<ca>\n"
-                       "-----BEGIN CERTIFICATE-----\ndown\n-----END CERTIFICATE-----\n</ca>\n")
-            << QStringList();
-    QTest::newRow("script security 1 stays") << basic + "script-security 1\n"
-                                             << basic + "script-security 1\n"
-                                             << QStringList();
 
-    // The program's own DNS script lines, as the connection profile gets them.
-    const QString own = QStringLiteral("\nscript-security 2\nup %1\ndown %1\n").arg(ownScript);
-    QTest::newRow("own DNS script lines stay") << basic + own << basic + own << QStringList();
-    QTest::newRow("own lines stay, others go")
-            << basic + "up /tmp/evil.sh\n" + own + "route-up /tmp/evil.sh\n"
-            << basic + own << QStringList{ "up", "route-up" };
-    QTest::newRow("script security 2 without own lines") << basic +
-                    "script-security 2\n" << basic << QStringList{ "script-security" };
-    QTest::newRow("script security 3 even with own lines")
-            << basic + QStringLiteral("script-security 3\nup %1\n").arg(ownScript)
-            << basic + QStringLiteral("up %1\n").arg(ownScript) << QStringList{ "script-security" };
-    QTest::newRow("script security without a number") << basic + "script-security\n"
-                                                      << basic << QStringList{ "script-security" };
-    QTest::newRow("own script with an argument")
-            << basic + QStringLiteral("script-security 2\nup %1 extra\n").arg(ownScript) << basic
-            << QStringList{ "script-security", "up" };
-    QTest::newRow("a script of the same name elsewhere")
-            << basic + "script-security 2\nup /tmp/update-resolv-conf.sh\n"
-            << basic << QStringList{ "script-security", "up" };
-    QTest::newRow("own script under another directive")
-            << basic + QStringLiteral("script-security 2\nroute-up %1\n").arg(ownScript) << basic
-            << QStringList{ "script-security", "route-up" };
+    // What OpenVPN would obey as root and is not a client option we keep.
+    QTest::newRow("directives off the list") << basic +
+                    "up /tmp/evil.sh\ndown /tmp/evil.sh\nroute-up /tmp/e\nplugin /tmp/e.so init\n"
+                    "log /tmp/x\nstatus /tmp/x\ngenkey secret /tmp/x\ncd /tmp\nconfig /tmp/x\n"
+                    "daemon\nwritepid /tmp/x\nmanagement 0.0.0.0 1\nscript-security 3\n"
+                    "tls-verify /tmp/e\nipchange /tmp/e\nlearn-address /tmp/e\niproute /tmp/e\n"
+                    "auth-user-pass-verify /tmp/e via-env\ndns-updown /tmp/e\nchroot /tmp\n"
+                    "user nobody\ntmp-dir /tmp\naskpass /tmp/x\nproviders legacy\nengine x\n"
+                    "ignore-unknown-option x\nUP /tmp/e\nRemote a.example\n"
+                    "script-security 2\n" << basic
+                                             << QStringList{ "up",
+                                                             "down",
+                                                             "route-up",
+                                                             "plugin",
+                                                             "log",
+                                                             "status",
+                                                             "genkey",
+                                                             "cd",
+                                                             "config",
+                                                             "daemon",
+                                                             "writepid",
+                                                             "management",
+                                                             "tls-verify",
+                                                             "ipchange",
+                                                             "learn-address",
+                                                             "iproute",
+                                                             "auth-user-pass-verify",
+                                                             "dns-updown",
+                                                             "chroot",
+                                                             "user",
+                                                             "tmp-dir",
+                                                             "askpass",
+                                                             "providers",
+                                                             "engine",
+                                                             "ignore-unknown-option",
+                                                             "UP",
+                                                             "Remote",
+                                                             "script-security",
+                                                             "script-security" };
+    QTest::newRow("setenv goes, setenv-safe stays")
+            << basic +
+                    "setenv LD_PRELOAD /tmp/e.so\nsetenv BASH_ENV /tmp/e\nsetenv ENV /tmp/e\n"
+                    "setenv PATH /tmp\nsetenv opt block-outside-dns\nsetenv opt up /tmp/e\n"
+                    "setenv opt setenv opt up /tmp/e\nsetenv opt tls-version-min 1.2\n"
+                    "setenv OPT tls-version-min 1.2\nsetenv-safe PROFILE_NAME work\n"
+            << basic + "setenv opt tls-version-min 1.2\nsetenv-safe PROFILE_NAME work\n"
+            << QStringList{ "setenv",
+                            "setenv",
+                            "setenv",
+                            "setenv",
+                            "setenv opt block-outside-dns",
+                            "setenv opt up",
+                            "setenv opt setenv",
+                            "setenv" };
+    QTest::newRow("script lines naming another script")
+            << basic + "script-security 2\nup /tmp/update-resolv-conf.sh\nroute-up " + ownScript +
+                    "\nup " + ownScript + " extra\n"
+            << basic << QStringList{ "up", "route-up", "up", "script-security" };
+    QTest::newRow("own script asked once gets all three lines") << basic + "down " + ownScript +
+                    "\n" << basic + ownLines << QStringList();
+
+    QTest::newRow("connection blocks")
+            << QStringLiteral("client\ndev tun\nnobind\n<connection>\nremote a.example 1194 udp\n"
+                              "up /tmp/evil.sh\nverb 9\n") +
+                    block("tls-crypt", staticKey) +
+                    QStringLiteral("</connection>\n  <connection>\n remote b.example 443 tcp\n"
+                                   "explicit-exit-notify 0\n\t</connection>\n") +
+                    block("ca", cert)
+            << QStringLiteral(
+                       "client\ndev tun\nnobind\n<connection>\nremote a.example 1194 udp\n") +
+                    block("tls-crypt", staticKey) +
+                    QStringLiteral("</connection>\n<connection>\nremote b.example 443 tcp\n"
+                                   "explicit-exit-notify 0\n</connection>\n") +
+                    block("ca", cert)
+            << QStringList{ "up", "verb" };
+
+    QTest::newRow("files read and inlined")
+            << withDir(basic +
+                       "ca %DIR%/ca.crt\ncert %DIR%/client.crt\nkey \"%DIR%/client.key\"\n"
+                       "tls-auth %DIR%/ta.key 1\nauth-user-pass %DIR%/pass.txt\n"
+                       "tls-crypt-v2 %DIR%/v2.key\n")
+            << basic + block("ca", cert) + block("cert", cert) + block("key", key) +
+                    "key-direction 1\n" + block("tls-auth", staticKey) +
+                    block("auth-user-pass", QStringLiteral("alice\nsecret word\n")) +
+                    block("tls-crypt-v2", v2Key)
+            << QStringList();
+    QTest::newRow("credentials asked for, not named") << basic + "auth-user-pass\n"
+                                                      << basic + "auth-user-pass\n"
+                                                      << QStringList();
+
+    QTest::newRow("inline material kept in its armour only")
+            << basic +
+                    block("ca", "Certificate:\n    Data: ünïcode text\n" + cert + "  \n" + cert) +
+                    block("extra-certs", cert) +
+                    block("auth-user-pass", QStringLiteral("alice\nпароль ✓\n\n")) +
+                    "<key>\n  -----BEGIN EC PRIVATE KEY-----\n\tMHcCAQEEIA==\n"
+                    "-----END EC PRIVATE KEY-----\n   </key>\n"
+            << basic + block("ca", cert + cert) + block("extra-certs", cert) +
+                    block("auth-user-pass", QStringLiteral("alice\nпароль ✓\n")) +
+                    block("key",
+                          QStringLiteral("-----BEGIN EC PRIVATE KEY-----\nMHcCAQEEIA==\n"
+                                         "-----END EC PRIVATE KEY-----\n"))
+            << QStringList();
+
+    // OpenVPN reads 255 bytes with the line end at a time.
+    QTest::newRow("a comment of 253 bytes") << basic + "# " + QString(251, QLatin1Char('x')) + "\n"
+                                            << basic << QStringList();
+    QTest::newRow("a line of 253 bytes with its carriage return")
+            << basic + "# " + QString(250, QLatin1Char('x')) + "\r\n"
+            << basic << QStringList();
 }
 
-void tst_OpenVpnProfileSanitizer::sanitize()
+void tst_OpenVpnProfileSanitizer::rewrite()
 {
     QFETCH(QString, profile);
     QFETCH(QString, expected);
-    QFETCH(QStringList, removed);
+    QFETCH(QStringList, dropped);
 
-    QStringList names;
-    QCOMPARE(OpenVpnProfileSanitizer::sanitize(profile, ownScript, &names), expected);
-    QCOMPARE(names, removed);
-    // Nothing left to remove the second time.
-    QCOMPARE(OpenVpnProfileSanitizer::sanitize(expected, ownScript), expected);
+    const OpenVpnProfileSanitizer::Result result =
+            OpenVpnProfileSanitizer::rewrite(profile, ownScript);
+    QVERIFY2(result.ok(), qPrintable(result.reason));
+    QCOMPARE(result.profile, expected);
+    QCOMPARE(result.dropped, dropped);
+    QCOMPARE(result.dnsScript, expected.contains(ownLines));
+    // The canonical form reads back as itself.
+    const OpenVpnProfileSanitizer::Result again =
+            OpenVpnProfileSanitizer::rewrite(result.profile, ownScript);
+    QVERIFY2(again.ok(), qPrintable(again.reason));
+    QCOMPARE(again.profile, expected);
+    QCOMPARE(again.dropped, QStringList());
 }
 
-void tst_OpenVpnProfileSanitizer::everyListedDirectiveGoes_data()
+void tst_OpenVpnProfileSanitizer::refused_data()
 {
-    QTest::addColumn<QString>("directive");
-    for (const QString &name : OpenVpnProfileSanitizer::removedDirectives())
-        QTest::newRow(qPrintable(name)) << name;
+    QTest::addColumn<QString>("profile");
+    QTest::addColumn<QString>("reason");
+
+    const QString longWord = QString(250, QLatin1Char('A'));
+
+    // The classes of input that a lenient reader sees one way and OpenVPN another.
+    QTest::newRow("quoted name touching its argument") << basic + "\"up\"/tmp/evil.sh\n"
+                                                       << "line 6: a quote touching other text";
+    QTest::newRow("quoted argument touching text") << basic + "remote \"a.example\"1194\n"
+                                                   << "line 6: a quote touching other text";
+    QTest::newRow("quote inside a word") << basic + "remote a\"b c\" 1194\n"
+                                         << "line 6: a quote touching other text";
+    QTest::newRow("quoted name") << basic + "'up' /tmp/evil.sh\n"
+                                 << "line 6: a directive name in quotes";
+    QTest::newRow("backslash outside quotes") << basic + "remote a\\ b 1194\n"
+                                              << "line 6: a backslash outside double quotes";
+    QTest::newRow("other escape in quotes") << basic + "remote \"a\\x\" 1194\n"
+                                            << "line 6: a backslash escape";
+    QTest::newRow("quote not closed") << basic + "remote \"a.example 1194\n"
+                                      << "line 6: a quote that is not closed";
+    QTest::newRow("block end inside a long line")
+            << basic + "<ca>\n" + longWord + "</ca>\nup /tmp/evil.sh\n<ca>\n" + cert + "</ca>\n"
+            << "line 7: a line of 254 bytes or more in an inline block";
+    QTest::newRow("long directive line") << basic + "remote " + longWord + " 1194\n"
+                                         << "line 6: a line of 254 bytes or more";
+    QTest::newRow("line of 254 bytes") << basic + "# " + QString(252, QLatin1Char('x')) + "\n"
+                                       << "line 6: a line of 254 bytes or more";
+    QTest::newRow("block opened after a no-break space")
+            << basic + QChar(0xa0) + "<up>\n/tmp/evil.sh\n</up>\n"
+            << "line 6: a character outside ASCII";
+    QTest::newRow("block opened after an em space")
+            << basic + QChar(0x2003) + "<ca>\n" + cert + "</ca>\n"
+            << "line 6: a character outside ASCII";
+    QTest::newRow("block opened after a NUL") << basic + QChar(0) + "<ca>\n" + cert + "</ca>\n"
+                                              << "line 6: a NUL byte";
+    QTest::newRow("NUL in a block") << basic + "<ca>\n" + cert + QChar(0) + "\n</ca>\n"
+                                    << "line 11: a NUL byte in an inline block";
+    QTest::newRow("byte-order mark")
+            << QChar(0xfeff) + basic << "line 1: a byte-order mark before the first directive";
+    QTest::newRow("byte-order mark later") << basic + QChar(0xfeff) + "up /tmp/evil.sh\n"
+                                           << "line 6: a byte-order mark";
+    QTest::newRow("vertical tab") << basic + "remote\va.example\n"
+                                  << "line 6: a control character";
+    QTest::newRow("carriage return inside a line") << basic + "verb 3\rup /tmp/evil.sh\n"
+                                                   << "line 6: a control character";
+    QTest::newRow("non-ASCII argument") << basic + "remote vpn.exämple.org\n"
+                                        << "line 6: a character outside ASCII";
+    QTest::newRow("non-ASCII comment") << basic + "# Zürich\n"
+                                       << "line 6: a character outside ASCII";
+
+    // Blocks.
+    QTest::newRow("unterminated block")
+            << basic + "<ca>\n" + cert << "line 10: an inline block that does not end";
+    QTest::newRow("unknown block") << basic + "<up>\n/tmp/evil.sh\n</up>\n"
+                                   << "line 6: a tag line that opens no supported inline block";
+    QTest::newRow("block not on the list")
+            << basic + "<pkcs12>\nMIIB\n</pkcs12>\n"
+            << "line 6: a tag line that opens no supported inline block";
+    QTest::newRow("tag with more on its line") << basic + "<ca> x\n" + cert + "</ca>\n"
+                                               << "line 6: a tag line";
+    QTest::newRow("end tag alone") << basic + "</ca>\n"
+                                   << "line 6: a tag line";
+    QTest::newRow("text after an end tag") << basic + "<ca>\n" + cert + "</ca> up /tmp/e\n"
+                                           << "line 11: text after an end tag";
+    QTest::newRow("connection not ended") << basic + "<connection>\nremote a 1\n"
+                                          << "line 7: a <connection> block that does not end";
+    QTest::newRow("connection inside connection")
+            << basic + "<connection>\n<connection>\n</connection>\n</connection>\n"
+            << "line 7: a <connection> block inside another";
+    QTest::newRow("connection ends inside a block")
+            << basic +
+                    "<connection>\n<tls-auth>\n</connection>\nup /tmp/e\n</tls-auth>\n"
+                    "</connection>\n"
+            << "line 8: a <connection> block that ends inside an inline block";
+    QTest::newRow("block not allowed in a connection")
+            << basic + "<connection>\n" + block("ca", cert) + "</connection>\n"
+            << "line 7: an inline block not allowed inside <connection>";
+
+    // Material.
+    QTest::newRow("key in the certificate block")
+            << basic + block("ca", key) << "line 10: <ca>: key material of the wrong kind";
+    QTest::newRow("two keys") << basic + block("key", key + key)
+                              << "line 13: <key>: key material of the wrong kind";
+    QTest::newRow("short static key")
+            << basic + "<tls-auth>\n-----BEGIN OpenVPN Static key V1-----\n" +
+                    QStringLiteral("0123456789abcdef0123456789abcdef\n").repeated(15) +
+                    "-----END OpenVPN Static key V1-----\n</tls-auth>\n"
+            << "<tls-auth>: key material of the wrong kind";
+    QTest::newRow("text inside the armour") << basic +
+                    "<ca>\n-----BEGIN CERTIFICATE-----\nup /tmp/e\n-----END CERTIFICATE-----\n"
+                    "</ca>\n"
+                                            << "<ca>: a line that is not key material";
+    QTest::newRow("armour not closed") << basic + "<ca>\n-----BEGIN CERTIFICATE-----\nMIIB\n</ca>\n"
+                                       << "<ca>: key material that does not end";
+    QTest::newRow("empty block") << basic + "<ca>\n</ca>\n"
+                                 << "<ca>: no key material";
+    QTest::newRow("credentials of three lines")
+            << basic + block("auth-user-pass", "a\nb\nc\n")
+            << "credentials that are not a user name and a password line";
+    QTest::newRow("credentials with a control character")
+            << basic + block("auth-user-pass", QStringLiteral("a\nb\u200bc\n"))
+            << "credentials with a control character";
+
+    // Arguments and files.
+    QTest::newRow("too few arguments") << basic + "remote\n"
+                                       << "\"remote\" with 0 arguments";
+    QTest::newRow("proxy credentials file")
+            << basic + "socks-proxy 127.0.0.1 1080 /root/proxy-auth\n"
+            << "\"socks-proxy\" with 3 arguments";
+    QTest::newRow("relative file") << basic + "ca ca.crt\n"
+                                   << "\"ca\" names a file by a relative path";
+    QTest::newRow("missing file") << basic + "ca /nonexistent/ca.crt\n"
+                                  << "\"ca\" names a file that cannot be read";
+    QTest::newRow("folder as file")
+            << withDir(basic + "ca %DIR%\n") << "\"ca\" names a file that cannot be read";
+    QTest::newRow("file that is no key") << withDir(basic + "key %DIR%/not-a-key.txt\n")
+                                         << "the file of \"key\" holds no key material";
+    QTest::newRow("file of credentials with three lines")
+            << withDir(basic + "auth-user-pass %DIR%/three-lines.txt\n")
+            << "the file of \"auth-user-pass\" holds credentials that are not";
+    QTest::newRow("file of credentials with an end tag")
+            << withDir(basic + "auth-user-pass %DIR%/end-tag.txt\n")
+            << "a line that reads as an end tag";
+    QTest::newRow("file with a long line") << withDir(basic + "ca %DIR%/long-line.crt\n")
+                                           << "the file of \"ca\" holds a line too long";
+    QTest::newRow("inline marker as a path") << basic + "ca [inline]\n"
+                                             << "\"ca\" names a file by a relative path";
 }
 
-void tst_OpenVpnProfileSanitizer::everyListedDirectiveGoes()
+void tst_OpenVpnProfileSanitizer::refused()
 {
-    QFETCH(QString, directive);
-    const QString profile =
-            basic + directive + QStringLiteral(" /tmp/target\n") + directive + QLatin1Char('\n');
-    QStringList names;
-    QCOMPARE(OpenVpnProfileSanitizer::sanitize(profile, ownScript, &names), basic);
-    QCOMPARE(names, (QStringList{ directive, directive }));
+    QFETCH(QString, profile);
+    QFETCH(QString, reason);
+
+    MessageCatcher messages;
+    const OpenVpnProfileSanitizer::Result result =
+            OpenVpnProfileSanitizer::rewrite(profile, ownScript);
+    QCOMPARE(result.error, ErrorCode::OpenVpnConfigMissing);
+    QVERIFY2(result.reason.contains(reason), qPrintable(result.reason));
+    QVERIFY(result.profile.isEmpty());
+    QVERIFY(!result.dnsScript);
+    QCOMPARE(messages.countContaining(QtWarningMsg,
+                                      QStringLiteral("OpenVpnProfileSanitizer: profile refused: ") +
+                                              result.reason),
+             1);
+    // The log names the reason, never what the profile holds.
+    QCOMPARE(messages.countContaining(QtWarningMsg, QStringLiteral("/tmp/e")), 0);
+    QCOMPARE(messages.countContaining(QtWarningMsg, QStringLiteral("secret")), 0);
+}
+
+void tst_OpenVpnProfileSanitizer::allowListHoldsNothingThatRunsOrWrites()
+{
+    const QStringList allowed = OpenVpnProfileSanitizer::allowedDirectives();
+    QVERIFY(allowed.contains(QStringLiteral("remote")));
+    // Each of these runs a program, loads code, writes or reads a file as
+    // root, or moves the management connection.
+    for (const char *name : { "up",
+                              "down",
+                              "route-up",
+                              "route-pre-down",
+                              "ipchange",
+                              "tls-verify",
+                              "learn-address",
+                              "client-connect",
+                              "client-disconnect",
+                              "auth-user-pass-verify",
+                              "tls-crypt-v2-verify",
+                              "iproute",
+                              "dns-updown",
+                              "plugin",
+                              "providers",
+                              "engine",
+                              "pkcs11-providers",
+                              "config",
+                              "cd",
+                              "chroot",
+                              "log",
+                              "log-append",
+                              "status",
+                              "writepid",
+                              "daemon",
+                              "genkey",
+                              "secret",
+                              "replay-persist",
+                              "ifconfig-pool-persist",
+                              "tls-export-cert",
+                              "script-security",
+                              "setenv",
+                              "management",
+                              "askpass",
+                              "pkcs12",
+                              "capath",
+                              "crl-verify",
+                              "dh",
+                              "tmp-dir",
+                              "user",
+                              "group",
+                              "ignore-unknown-option",
+                              "dev-node",
+                              "syslog",
+                              "echo" })
+        QVERIFY2(!allowed.contains(QLatin1String(name)), name);
 }
 
 void tst_OpenVpnProfileSanitizer::ownDnsScript()

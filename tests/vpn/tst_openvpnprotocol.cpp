@@ -270,7 +270,7 @@ void tst_OpenVpnProtocol::importedProfileIsCleaned()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(file.readAll()), plainProfile);
     QCOMPARE(messages.count(QtWarningMsg,
-                            QStringLiteral("OpenVpnProtocol: directives removed from the "
+                            QStringLiteral("OpenVpnProtocol: directives left out of the "
                                            "profile: up, plugin, log, status")),
              1);
 }
@@ -286,6 +286,10 @@ void tst_OpenVpnProtocol::startFailures_data()
     QTest::newRow("no profile") << "no profile" << int(ErrorCode::OpenVpnConfigMissing)
                                 << int(ErrorCode::OpenVpnConfigMissing) << QList<int>{ Vpn::Error }
                                 << false;
+    // A profile the reader cannot classify without doubt is not written.
+    QTest::newRow("profile refused")
+            << "profile refused" << int(ErrorCode::OpenVpnConfigMissing)
+            << int(ErrorCode::OpenVpnConfigMissing) << QList<int>{ Vpn::Error } << false;
     QTest::newRow("profile vanished")
             << "profile vanished" << int(ErrorCode::OpenVpnConfigMissing)
             << int(ErrorCode::OpenVpnConfigMissing) << QList<int>{ Vpn::Error } << false;
@@ -314,7 +318,10 @@ void tst_OpenVpnProtocol::startFailures()
     QFETCH(QList<int>, states);
     QFETCH(bool, processAsked);
 
-    QJsonObject config = configuration(plainProfile);
+    QJsonObject config = configuration(
+            failure == QLatin1String("profile refused")
+                    ? plainProfile + QStringLiteral("\"up\"/tmp/evil.sh\n")
+                    : plainProfile);
     if (failure == QLatin1String("no profile"))
         config.remove(QStringLiteral("openvpn_config_data"));
     if (failure == QLatin1String("exception refused"))
@@ -328,8 +335,13 @@ void tst_OpenVpnProtocol::startFailures()
 
     MessageCatcher messages;
     OpenVpnProtocol runner(config);
-    if (failure == QLatin1String("no profile"))
+    if (failure == QLatin1String("no profile") || failure == QLatin1String("profile refused"))
         QVERIFY(runner.configPath().isEmpty());
+    if (failure == QLatin1String("profile refused"))
+        QCOMPARE(messages.count(QtWarningMsg,
+                                QStringLiteral("OpenVpnProfileSanitizer: profile refused: line 4: "
+                                               "a quote touching other text")),
+                 1);
     if (failure == QLatin1String("profile vanished"))
         QVERIFY(QFile::remove(runner.configPath()));
     QSignalSpy stateSpy(&runner, &VpnProtocol::connectionStateChanged);
