@@ -188,7 +188,7 @@ QList<Caller> callers()
     list.append(
             { ":/server_scripts/ipsec/mobileconfig.plist",
               pairsNamed({ "$CLIENT_NAME", "$UUID1", "$SERVER_ADDR", "$P12_BASE64", "$CA_BASE64" }),
-              { "UUID_GEN" } });
+              {} });
     list.append({ ":/server_scripts/ipsec/strongswan.profile",
                   pairsNamed({ "$CLIENT_NAME", "$UUID", "$SERVER_ADDR", "$P12_BASE64" }),
                   {} });
