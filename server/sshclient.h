@@ -1,0 +1,114 @@
+#pragma once
+
+#include "configs/servercredentials.h"
+#include "core/errorcode.h"
+
+#include <QFileDevice>
+#include <QObject>
+#include <QString>
+
+#include <fcntl.h>
+
+#include <chrono>
+#include <functional>
+
+// The library's handle types, declared here so that the header does not pull
+// libssh into every file that includes it.
+struct ssh_session_struct;
+struct ssh_channel_struct;
+struct ssh_scp_struct;
+
+namespace libssh {
+
+// How an upload meets an existing remote file. The client only carries the
+// value; SshSession picks between replacing and appending by it.
+enum ScpOverwriteMode { ScpOverwriteExisting = O_TRUNC, ScpAppendToExisting = O_APPEND };
+
+class Client;
+
+// One chunk of a command's output and the client running it; any code other
+// than NoError stops the command with that code. An empty function discards
+// the stream.
+using OutputCallback = std::function<corvane::ErrorCode(const QString &, Client &)>;
+
+// One libssh client session: connects and authenticates, runs one command at a
+// time on an exec channel, answers a prompt of the running command, copies a
+// file by SCP and decrypts private keys.
+//
+// Network waits run on a thread pool of their own while the calling thread
+// waits in a nested event loop (timers and painting go on; user input is held
+// back). Output callbacks run on that pool's thread.
+//
+// The server's host key is trusted on first use and kept per host and port in
+// the program's own known-hosts file (OpenSSH's format, so ssh and sshfs can be
+// given the same file); a changed key is refused with SshRequestDeniedError.
+//
+// Command texts and output may carry secrets: nothing here logs them.
+class Client : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Client(QObject *parent = nullptr);
+    ~Client() override;
+
+    corvane::ErrorCode connectToHost(const corvane::ServerCredentials &credentials);
+    void disconnectFromHost();
+
+    corvane::ErrorCode executeCommand(const QString &command, const OutputCallback &stdOutCallback,
+                                      const OutputCallback &stdErrCallback);
+    corvane::ErrorCode writeResponse(const QString &data);
+
+    corvane::ErrorCode scpFileCopy(ScpOverwriteMode overwriteMode, const QString &localPath,
+                                   const QString &remotePath);
+
+    corvane::ErrorCode getDecryptedPrivateKey(const corvane::ServerCredentials &credentials,
+                                              QString &decryptedPrivateKey,
+                                              const std::function<QString()> &passphraseCallback);
+
+    corvane::ErrorCode closeChannel();
+    void closeScpSession();
+
+    // Maps the session's current library error, logging its text.
+    corvane::ErrorCode fromLibsshErrorCode();
+    // The mapping behind it: a library error code and its text.
+    static corvane::ErrorCode fromLibsshError(int code, const QString &text);
+    static corvane::ErrorCode fromFileErrorCode(QFileDevice::FileError fileError);
+
+    // The passphrase supplier handed to the library when it imports a key.
+    static int callback(const char *prompt, char *buf, size_t len, int echo, int verify,
+                        void *userdata);
+
+    // The program's known-hosts file: <app data>/known_hosts.
+    static QString knownHostsFilePath();
+
+    // Test seams, changing nothing but the value they name. An empty path or a
+    // zero duration restores the default.
+    static void setKnownHostsFilePathForTests(const QString &path);
+    // The library's time-out for every network wait, connecting included.
+    static void setTimeoutForTests(std::chrono::milliseconds timeout);
+    // How long a command may stay silent before the server is asked whether
+    // it is still there.
+    static void setKeepAliveIntervalForTests(std::chrono::milliseconds interval);
+
+signals:
+    void writeToChannelFinished();
+    void scpFileCopyFinished();
+
+private:
+    corvane::ErrorCode authenticate(const corvane::ServerCredentials &credentials);
+    corvane::ErrorCode checkHostKey();
+    corvane::ErrorCode readCommandOutput(const OutputCallback &stdOutCallback,
+                                         const OutputCallback &stdErrCallback);
+    corvane::ErrorCode pushFile(const QString &localPath, const QString &remotePath);
+    // Fails a connection: the mapped error, with the library session released.
+    corvane::ErrorCode failConnection(corvane::ErrorCode code);
+
+    ssh_session_struct *m_session = nullptr;
+    ssh_channel_struct *m_channel = nullptr;
+    ssh_scp_struct *m_scpSession = nullptr;
+
+    static std::function<QString()> m_passphraseCallback;
+};
+
+} // namespace libssh
