@@ -403,7 +403,7 @@ private:
     // Until the fixture's fake docker lands, its stub only says so.
     static bool fakeDockerMissing()
     {
-        return readFile(qEnvironmentVariable("CORVANE_TEST_SOURCE_DIR") + "/support/sshshims/docker")
+        return readFile(qEnvironmentVariable("CORVANE_TEST_SOURCE_DIR") + "/../support/sshshims/docker")
                 .contains("not written yet");
     }
     bool ensureContainer(const QString &name)
