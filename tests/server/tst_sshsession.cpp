@@ -162,6 +162,22 @@ private slots:
         QCOMPARE(refused.runScript(wrong, QString(), {}, {}), ErrorCode::SshRequestDeniedError);
     }
 
+    // Every command and upload of a session shares one connection: the
+    // listener has one child per connection.
+    void oneConnectionPerSession()
+    {
+        SshSession session;
+        QCOMPARE(session.runScript(credentials(), "true\ntrue\ntrue", {}, {}), ErrorCode::NoError);
+        QCOMPARE(session.uploadFileToHost(credentials(), "x", "/tmp/one-connection.txt",
+                                          libssh::ScpOverwriteExisting),
+                 ErrorCode::NoError);
+        QCOMPARE(session.runScript(credentials(), "rm -f /tmp/one-connection.txt", {}, {}),
+                 ErrorCode::NoError);
+        QCOMPARE(m_server->commandLog().size(), 5);
+        // earlier sessions' server processes may still be on their way out
+        QTRY_COMPARE_WITH_TIMEOUT(connectionCount(), 1, 20000);
+    }
+
     void replaceVarsOrder_data()
     {
         QTest::addColumn<QString>("text");
@@ -400,10 +416,19 @@ private:
         credentials.secretData = m_key.privateKey;
         return credentials;
     }
+    int connectionCount() const
+    {
+        const qint64 pid = m_server->listenerPid();
+        QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(pid));
+        if (!children.open(QIODevice::ReadOnly))
+            return -1;
+        return QString::fromLatin1(children.readAll()).split(' ', Qt::SkipEmptyParts).size();
+    }
     // Until the fixture's fake docker lands, its stub only says so.
     static bool fakeDockerMissing()
     {
-        return readFile(qEnvironmentVariable("CORVANE_TEST_SOURCE_DIR") + "/../support/sshshims/docker")
+        return readFile(qEnvironmentVariable("CORVANE_TEST_SOURCE_DIR") +
+                        "/../support/sshshims/docker")
                 .contains("not written yet");
     }
     bool ensureContainer(const QString &name)
