@@ -380,6 +380,18 @@ public:
                 }
             }
             if (c == QLatin1Char('\\') && i + 1 < n) {
+                // "\$NAME" is still replaced (as replaceVars does); the
+                // backslash then escapes the value's first character, so only
+                // a plain value may follow it.
+                if (m_text.at(i + 1) == QLatin1Char('$')) {
+                    if (const auto *pair = pairAt(m_text, i + 1, m_vars)) {
+                        m_out += c;
+                        if (!put(*pair, mode == QLatin1Char('"') ? Place::DoubleQuoted : Place::InWord, QString()))
+                            return false;
+                        i += 1 + pair->first.size();
+                        continue;
+                    }
+                }
                 m_out += c;
                 m_out += m_text.at(i + 1);
                 i += 2;

@@ -254,8 +254,8 @@ private slots:
         QFETCH(QByteArray, after);
         const QString name = corvane::ContainerUtils::containerToString(DockerContainer::Xray);
         QVERIFY(ensureContainer(name));
-        const QString relative =
-                QStringLiteral("up%1/%2/file.txt").arg(QTest::currentDataTag()[0]).arg(mode);
+        static int row = 0;
+        const QString relative = QStringLiteral("upload%1/sub/file.txt").arg(++row);
         const QString local = m_server->containerFolder(name) + "/opt-corvane/" + relative;
         QFile::remove(local);
         if (before != "<missing>")
