@@ -27,6 +27,8 @@ packages=(
     dnsmasq-base wrk
     # the loopback SSH test server, its binary-read tools and the sudo check
     openssh-server openssh-client xxd sudo util-linux
+    # killall inside the test server's fake containers
+    psmisc
     # the HTTP baseline of the control-API benchmark
     nginx-light
     # a faster linker for the many test executables

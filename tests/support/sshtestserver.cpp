@@ -35,7 +35,7 @@ const QStringList kAllShims = { QStringLiteral("sudo"), QStringLiteral("docker")
                                 QStringLiteral("xray") };
 // Shims that also make sense inside the fake containers.
 const QStringList kContainerShims = { QStringLiteral("curl"), QStringLiteral("cwg"),
-                                      QStringLiteral("xray") };
+                                      QStringLiteral("cwg-quick"), QStringLiteral("xray") };
 
 QString randomText(int length, const char *alphabet = "abcdefghijklmnopqrstuvwxyz0123456789")
 {
@@ -63,10 +63,17 @@ struct RunResult
 };
 
 RunResult runProgram(const QString &program, const QStringList &arguments,
-                     const QByteArray &input = QByteArray(), int timeoutMs = 60000)
+                     const QByteArray &input = QByteArray(), int timeoutMs = 60000,
+                     const QStringList &environment = QStringList())
 {
     RunResult result;
     QProcess process;
+    if (!environment.isEmpty()) {
+        QProcessEnvironment all = QProcessEnvironment::systemEnvironment();
+        for (const QString &pair : environment)
+            all.insert(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1));
+        process.setProcessEnvironment(all);
+    }
     process.start(program, arguments);
     if (!process.waitForStarted(10000))
         return result;
@@ -151,9 +158,23 @@ QList<qint64> processTree(const QList<qint64> &roots)
     return tree;
 }
 
+// Alive and not a zombie (a zombie waits only for its parent to reap it).
 bool processAlive(qint64 pid)
 {
-    return pid > 0 && ::kill(pid_t(pid), 0) == 0;
+    if (pid <= 0 || ::kill(pid_t(pid), 0) != 0)
+        return false;
+    const QByteArray stat = readFile(QStringLiteral("/proc/%1/stat").arg(pid));
+    const int close = stat.lastIndexOf(')');
+    return close > 0 && close + 2 < stat.size() && stat.at(close + 2) != 'Z';
+}
+
+// The mount namespace of a process ("mnt:[4026531841]"), empty when gone.
+QString mountNamespace(qint64 pid)
+{
+    char target[64] = {};
+    const QByteArray link = QStringLiteral("/proc/%1/ns/mnt").arg(pid).toLatin1();
+    const ssize_t size = ::readlink(link.constData(), target, sizeof(target) - 1);
+    return size > 0 ? QString::fromLatin1(target, int(size)) : QString();
 }
 
 } // namespace
@@ -171,6 +192,7 @@ public:
     QList<User> users;
     QString rootPassword;
     int keyCount = 0;
+    QString serverNamespace; // sshd's private mount namespace (root only)
     bool root = ::geteuid() == 0;
 
     QString path(const QString &relative) const { return f + QLatin1Char('/') + relative; }
@@ -283,7 +305,8 @@ bool SshTestServer::Private::installShims()
     const QString source = QStringLiteral(SSHTESTSERVER_SHIM_DIR);
     const QStringList helpers = kAllShims +
             QStringList{ QStringLiteral("nsinit"), QStringLiteral("sshwrap"),
-                         QStringLiteral("containerinit") };
+                         QStringLiteral("containerinit"), QStringLiteral("cwg-quick"),
+                         QStringLiteral("cwg-filter") };
     for (const QString &name : helpers) {
         const QString target = path(QStringLiteral("libexec/") + name);
         QFile::remove(target);
@@ -293,8 +316,11 @@ bool SshTestServer::Private::installShims()
     }
     if (!QFile::link(QStringLiteral("../libexec/sshwrap"), path(QStringLiteral("bin/sshwrap"))))
         return fail(QStringLiteral("cannot link the command wrapper"));
-    for (const QString &name : options.shims) {
-        if (!kAllShims.contains(name))
+    QStringList chosen = options.shims;
+    if (chosen.contains(QStringLiteral("cwg")))
+        chosen << QStringLiteral("cwg-quick");
+    for (const QString &name : std::as_const(chosen)) {
+        if (!kAllShims.contains(name) && name != QStringLiteral("cwg-quick"))
             return fail(QStringLiteral("there is no shim named %1").arg(name));
         if (!QFile::link(QStringLiteral("../libexec/") + name,
                          path(QStringLiteral("shims/") + name)))
@@ -308,7 +334,10 @@ bool SshTestServer::Private::installShims()
     QDir().mkpath(path(QStringLiteral("libexec/engine")));
     QFile::link(QStringLiteral("/bin/sleep"), path(QStringLiteral("libexec/engine/xray")));
     writeFile(path(QStringLiteral("libexec/xray-key-form")),
-              options.xrayOldKeyForm ? "old\n" : "new\n", kMode644);
+              options.xrayKeyForm == XrayKeyForm::Old                      ? "old\n"
+                      : options.xrayKeyForm == XrayKeyForm::Unrecognisable ? "unrecognisable\n"
+                                                                           : "current\n",
+              kMode644);
     writeFile(path(QStringLiteral("libexec/root-mode")), root ? "root\n" : "user\n", kMode644);
     return true;
 }
@@ -525,8 +554,11 @@ bool SshTestServer::Private::startSshd()
             }
             sshd.waitForFinished(50);
         }
-        if (greeted)
+        if (greeted) {
+            if (root)
+                serverNamespace = mountNamespace(sshd.processId());
             return true;
+        }
         if (sshd.state() == QProcess::Running) {
             stopSshd();
             return fail(QStringLiteral("sshd did not answer on port %1").arg(port));
@@ -548,9 +580,21 @@ void SshTestServer::Private::stopSshd()
     for (qint64 pid : tree)
         ::kill(pid_t(pid), SIGKILL);
     sshd.waitForFinished(10000);
-    // Children that were forked while we walked the tree.
+    // What the sessions left running in the background (reparented away from
+    // the listener) still lives in the server's mount namespace.
+    QList<qint64> left = tree;
+    // Never the namespace this process shares with the machine.
+    if (!serverNamespace.isEmpty() && serverNamespace != mountNamespace(::getpid())) {
+        const QList<qint64> all = processParents().keys();
+        for (qint64 pid : all)
+            if (pid != ::getpid() && mountNamespace(pid) == serverNamespace) {
+                ::kill(pid_t(pid), SIGCONT);
+                ::kill(pid_t(pid), SIGKILL);
+                left << pid;
+            }
+    }
     const QDeadlineTimer deadline(10000);
-    for (qint64 pid : tree)
+    for (qint64 pid : std::as_const(left))
         while (processAlive(pid) && !deadline.hasExpired())
             QThread::msleep(10);
 }
@@ -805,7 +849,8 @@ bool SshTestServer::createContainer(const QString &name, const QString &dockerfi
         return d->fail(QStringLiteral("cannot write the image of %1").arg(name));
     const RunResult result = runProgram(
             d->path(QStringLiteral("libexec/docker")),
-            { QStringLiteral("run"), QStringLiteral("-d"), QStringLiteral("--name"), name, name });
+            { QStringLiteral("run"), QStringLiteral("-d"), QStringLiteral("--name"), name, name },
+            {}, 60000, { QStringLiteral("SSHTEST_DOCKER_NOLOG=1") });
     if (!result.ok)
         return d->fail(QStringLiteral("docker run %1 failed: %2")
                                .arg(name, QString::fromUtf8(result.out + result.err)));
@@ -817,7 +862,8 @@ QString SshTestServer::runInContainer(const QString &name, const QString &comman
 {
     const RunResult result = runProgram(d->path(QStringLiteral("libexec/docker")),
                                         { QStringLiteral("exec"), QStringLiteral("-i"), name,
-                                          QStringLiteral("sh"), QStringLiteral("-c"), command });
+                                          QStringLiteral("sh"), QStringLiteral("-c"), command },
+                                        {}, 60000, { QStringLiteral("SSHTEST_DOCKER_NOLOG=1") });
     if (exitCode)
         *exitCode = result.exitCode;
     return QString::fromUtf8(mergeStderr ? result.out + result.err : result.out);

@@ -43,6 +43,12 @@ public:
         Role role = Role::PasswordAndKey;
     };
 
+    enum class XrayKeyForm {
+        Current, // "PrivateKey: …" and "Password (PublicKey): …"
+        Old, // "Private key: …" and "Public key: …"
+        Unrecognisable, // the two keys without any key label
+    };
+
     struct Options
     {
         // Names of the shims first on PATH: "sudo", "docker", "curl", "cwg",
@@ -53,10 +59,8 @@ public:
         QList<Role> users = { Role::PasswordAndKey, Role::PartialSuccess };
         // Password login as root with rootPassword() (root only).
         bool rootPassword = true;
-        // How the xray shim's x25519 prints: the newer "PrivateKey:" /
-        // "Password (PublicKey):" lines, or the older "Private key:" /
-        // "Public key:" lines.
-        bool xrayOldKeyForm = false;
+        // How the xray shim's x25519 prints its keys.
+        XrayKeyForm xrayKeyForm = XrayKeyForm::Current;
     };
 
     enum class KeyType {
@@ -121,7 +125,8 @@ public:
     // scp as "scp -t …").
     QStringList commandLog() const;
     void clearCommandLog();
-    // The fake docker's calls (its arguments joined by blanks), in order.
+    // The fake docker's calls (its arguments joined by blanks), in order;
+    // createContainer and runInContainer are not recorded.
     QStringList dockerLog() const;
 
     // The test's folder; everything of the server lies in it.
