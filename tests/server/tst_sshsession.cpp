@@ -247,8 +247,6 @@ private slots:
     }
     void uploadTextFileToContainer()
     {
-        if (fakeDockerMissing())
-            QSKIP("the fixture has no fake docker yet");
         QFETCH(int, mode);
         QFETCH(QByteArray, before);
         QFETCH(QByteArray, after);
@@ -273,7 +271,7 @@ private slots:
         const int commands = mode == libssh::ScpAppendToExisting ? 4 : 3;
         QCOMPARE(log.size(), 1 + commands);
         QVERIFY2(isScp(log.at(0)), qPrintable(log.at(0)));
-        const QString temp = log.at(0).section(' ', -1);
+        const QString temp = log.at(0).section(' ', -1).remove(QLatin1Char('\''));
         QVERIFY2(hostTempName.match(temp).hasMatch(), qPrintable(temp));
         QCOMPARE(log.at(1),
                  "sudo docker exec -i " + name + " mkdir -p  \"$(dirname /opt/corvane/" + relative +
@@ -285,8 +283,6 @@ private slots:
 
     void uploadToMissingContainer()
     {
-        if (fakeDockerMissing())
-            QSKIP("the fixture has no fake docker yet");
         SshSession session;
         QCOMPARE(session.uploadTextFileToContainer(DockerContainer::Telemt, credentials(), "x",
                                                    "/opt/corvane/x.txt",
@@ -294,7 +290,7 @@ private slots:
                  ErrorCode::ServerContainerMissingError);
         const QStringList log = m_server->commandLog();
         QVERIFY(!log.isEmpty());
-        const QString temp = log.at(0).section(' ', -1);
+        const QString temp = log.at(0).section(' ', -1).remove(QLatin1Char('\''));
         // shredded even though the copy failed
         QCOMPARE(log.last(), "sudo shred -u " + temp);
         QVERIFY(!QFile::exists(m_server->serverTmp() + "/" + QFileInfo(temp).fileName()));
@@ -338,8 +334,6 @@ private slots:
     }
     void containerScriptShell()
     {
-        if (fakeDockerMissing())
-            QSKIP("the fixture has no fake docker yet");
         QFETCH(DockerContainer, container);
         QFETCH(QString, shell);
         const QString name = corvane::ContainerUtils::containerToString(container);
@@ -373,8 +367,6 @@ private slots:
     }
     void binaryRead()
     {
-        if (fakeDockerMissing())
-            QSKIP("the fixture has no fake docker yet");
         QFETCH(bool, withoutXxd);
         const QString name = corvane::ContainerUtils::containerToString(
                 withoutXxd ? DockerContainer::Telemt : DockerContainer::Xray);
@@ -423,13 +415,6 @@ private:
         if (!children.open(QIODevice::ReadOnly))
             return -1;
         return QString::fromLatin1(children.readAll()).split(' ', Qt::SkipEmptyParts).size();
-    }
-    // Until the fixture's fake docker lands, its stub only says so.
-    static bool fakeDockerMissing()
-    {
-        return readFile(qEnvironmentVariable("CORVANE_TEST_SOURCE_DIR") +
-                        "/../support/sshshims/docker")
-                .contains("not written yet");
     }
     bool ensureContainer(const QString &name)
     {
