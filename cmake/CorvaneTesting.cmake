@@ -16,7 +16,7 @@ function(corvane_add_test name)
              COMMAND ${CORVANE_TEST_ISOLATE} $<TARGET_FILE:${name}>)
     set(env
         "QT_QPA_PLATFORM=offscreen"
-        "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1"
+        "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:suppressions=${CORVANE_TEST_SUPPRESSIONS}/asan.supp"
         "LSAN_OPTIONS=suppressions=${CORVANE_TEST_SUPPRESSIONS}/lsan.supp:print_suppressions=0"
         "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=${CORVANE_TEST_SUPPRESSIONS}/ubsan.supp"
         "CORVANE_TEST_SOURCE_DIR=${CMAKE_CURRENT_SOURCE_DIR}")

@@ -2,6 +2,7 @@
 
 #include "core/logger.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -90,6 +91,9 @@ QThreadPool *workerPool()
     static QThreadPool *pool = [] {
         auto *p = new QThreadPool;
         p->setMaxThreadCount(qMax(8, QThread::idealThreadCount() * 4));
+        // The threads end with the application object, before the libraries'
+        // own clean-up at exit, so what OpenSSL keeps per thread is released.
+        qAddPostRoutine([] { workerPool()->waitForDone(); });
         return p;
     }();
     return pool;
@@ -98,14 +102,13 @@ QThreadPool *workerPool()
 // Runs a worker on the SSH pool and waits for it in a nested event loop that
 // holds back user input. The watcher reports through this thread's event
 // queue, so an end before the loop starts is still seen.
-template<typename Function>
+template <typename Function>
 corvane::ErrorCode waitForWorker(Client *client, void (Client::*finished)(), Function function)
 {
     QFutureWatcher<corvane::ErrorCode> watcher;
     QEventLoop loop;
     if (finished) {
-        QObject::connect(&watcher, &QFutureWatcher<corvane::ErrorCode>::finished, client,
-                         finished);
+        QObject::connect(&watcher, &QFutureWatcher<corvane::ErrorCode>::finished, client, finished);
         QObject::connect(client, finished, &loop, &QEventLoop::quit);
     } else {
         QObject::connect(&watcher, &QFutureWatcher<corvane::ErrorCode>::finished, &loop,
@@ -126,7 +129,7 @@ QString blockText(const char *data, int size)
 
 std::function<QString()> Client::m_passphraseCallback;
 
-Client::Client(QObject *parent) : QObject(parent) {}
+Client::Client(QObject *parent) : QObject(parent) { }
 
 Client::~Client() = default;
 
@@ -137,8 +140,8 @@ QString Client::knownHostsFilePath()
         if (!knownHostsPathOverride().isEmpty())
             return knownHostsPathOverride();
     }
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-            + QStringLiteral("/known_hosts");
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+            QStringLiteral("/known_hosts");
 }
 
 void Client::setKnownHostsFilePathForTests(const QString &path)
@@ -185,19 +188,19 @@ corvane::ErrorCode Client::connectToHost(const corvane::ServerCredentials &crede
     const QByteArray knownHosts = QFile::encodeName(knownHostsFilePath());
 
     // The library checks the host name's syntax; one it refuses (a blank, a
-    // line break) never reaches the connection or the known-hosts file.
-    if (ssh_options_set(m_session, SSH_OPTIONS_HOST, host.constData()) != SSH_OK
-        || ssh_options_set(m_session, SSH_OPTIONS_PORT, &port) != SSH_OK
-        || ssh_options_set(m_session, SSH_OPTIONS_USER, user.constData()) != SSH_OK
-        || ssh_options_set(m_session, SSH_OPTIONS_LOG_VERBOSITY, &verbosity) != SSH_OK
-        || ssh_options_set(m_session, SSH_OPTIONS_TIMEOUT, &timeoutSeconds) != SSH_OK
-        || ssh_options_set(m_session, SSH_OPTIONS_TIMEOUT_USEC, &timeoutMicroseconds) != SSH_OK
-        || ssh_options_set(m_session, SSH_OPTIONS_PROCESS_CONFIG, &processConfig) != SSH_OK
-        // Set before connecting, so that the key exchange asks for the key
-        // type already on file for this host.
-        || ssh_options_set(m_session, SSH_OPTIONS_KNOWNHOSTS, knownHosts.constData()) != SSH_OK
-        || ssh_options_set(m_session, SSH_OPTIONS_GLOBAL_KNOWNHOSTS, knownHosts.constData())
-                != SSH_OK) {
+    // line break) never reaches the connection or the known-hosts file. The
+    // known-hosts file is set before connecting, so that the key exchange asks
+    // for the key type already on file for this host.
+    if (ssh_options_set(m_session, SSH_OPTIONS_HOST, host.constData()) != SSH_OK ||
+        ssh_options_set(m_session, SSH_OPTIONS_PORT, &port) != SSH_OK ||
+        ssh_options_set(m_session, SSH_OPTIONS_USER, user.constData()) != SSH_OK ||
+        ssh_options_set(m_session, SSH_OPTIONS_LOG_VERBOSITY, &verbosity) != SSH_OK ||
+        ssh_options_set(m_session, SSH_OPTIONS_TIMEOUT, &timeoutSeconds) != SSH_OK ||
+        ssh_options_set(m_session, SSH_OPTIONS_TIMEOUT_USEC, &timeoutMicroseconds) != SSH_OK ||
+        ssh_options_set(m_session, SSH_OPTIONS_PROCESS_CONFIG, &processConfig) != SSH_OK ||
+        ssh_options_set(m_session, SSH_OPTIONS_KNOWNHOSTS, knownHosts.constData()) != SSH_OK ||
+        ssh_options_set(m_session, SSH_OPTIONS_GLOBAL_KNOWNHOSTS, knownHosts.constData()) !=
+                SSH_OK) {
         logger().error() << "Refused the connection settings for" << credentials.hostName.size()
                          << "character host name:" << ssh_get_error(m_session);
         return failConnection(corvane::ErrorCode::SshInternalError);
@@ -250,11 +253,12 @@ corvane::ErrorCode Client::checkHostKey()
         // the start; the library would create them with the umask's modes.
         const QFileInfo info(path);
         QDir().mkpath(info.absolutePath());
-        QFile::setPermissions(info.absolutePath(), QFileDevice::ReadOwner
-                                      | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(info.absolutePath(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                      QFileDevice::ExeOwner);
         QFile file(path);
-        if (!file.open(QIODevice::Append) || !file.setPermissions(QFileDevice::ReadOwner
-                                                                   | QFileDevice::WriteOwner)) {
+        if (!file.open(QIODevice::Append) ||
+            !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
             logger().error() << "Cannot write the known-hosts file" << path;
             return corvane::ErrorCode::SshInternalError;
         }
@@ -278,8 +282,8 @@ corvane::ErrorCode Client::checkHostKey()
 corvane::ErrorCode Client::authenticate(const corvane::ServerCredentials &credentials)
 {
     const QByteArray user = credentials.userName.toUtf8();
-    const bool isKey = credentials.secretData.contains(QLatin1String("BEGIN"))
-            && credentials.secretData.contains(QLatin1String("PRIVATE KEY"));
+    const bool isKey = credentials.secretData.contains(QLatin1String("BEGIN")) &&
+            credentials.secretData.contains(QLatin1String("PRIVATE KEY"));
 
     if (!isKey) {
         const int rc = ssh_userauth_password(m_session, user.constData(),
@@ -337,8 +341,8 @@ corvane::ErrorCode Client::executeCommand(const QString &command,
                                           const OutputCallback &stdErrCallback)
 {
     m_channel = ssh_channel_new(m_session);
-    if (!m_channel || ssh_channel_open_session(m_channel) != SSH_OK
-        || !ssh_channel_is_open(m_channel))
+    if (!m_channel || ssh_channel_open_session(m_channel) != SSH_OK ||
+        !ssh_channel_is_open(m_channel))
         return closeChannel();
 
     logger().debug() << "SSH chanel opened";
@@ -419,8 +423,8 @@ corvane::ErrorCode Client::readCommandOutput(const OutputCallback &stdOutCallbac
 
         const int probe = ssh_channel_request_env(m_channel, probeVariable, "1");
         if (probe == SSH_AGAIN) {
-            logger().error() << "The server has not answered for"
-                             << (silence.elapsed() / 1000) << "s; ending the command";
+            logger().error() << "The server has not answered for" << (silence.elapsed() / 1000)
+                             << "s; ending the command";
             closeChannel();
             return corvane::ErrorCode::SshTimeoutError;
         }
@@ -430,9 +434,8 @@ corvane::ErrorCode Client::readCommandOutput(const OutputCallback &stdOutCallbac
     }
 
     for (const QByteArray &block : std::as_const(heldStdErr)) {
-        const corvane::ErrorCode code = stdErrCallback(blockText(block.constData(),
-                                                                 int(block.size())),
-                                                       *this);
+        const corvane::ErrorCode code =
+                stdErrCallback(blockText(block.constData(), int(block.size())), *this);
         if (code != corvane::ErrorCode::NoError) {
             closeChannel();
             return code;
@@ -500,8 +503,7 @@ corvane::ErrorCode Client::pushFile(const QString &localPath, const QString &rem
     // 64-bit: a file beyond 2 GiB must not be announced with a wrapped size.
     const qint64 size = QFileInfo(localPath).size();
     if (ssh_scp_push_file(m_scpSession, remotePath.toUtf8().constData(), size_t(size),
-                          scpFilePermissions)
-        != SSH_OK)
+                          scpFilePermissions) != SSH_OK)
         return fromLibsshErrorCode();
 
     QFile file(localPath);
@@ -535,9 +537,10 @@ void Client::closeScpSession()
 
 #pragma GCC diagnostic pop
 
-corvane::ErrorCode Client::getDecryptedPrivateKey(const corvane::ServerCredentials &credentials,
-                                                  QString &decryptedPrivateKey,
-                                                  const std::function<QString()> &passphraseCallback)
+corvane::ErrorCode
+Client::getDecryptedPrivateKey(const corvane::ServerCredentials &credentials,
+                               QString &decryptedPrivateKey,
+                               const std::function<QString()> &passphraseCallback)
 {
     {
         QMutexLocker locker(&passphraseMutex());
@@ -546,8 +549,7 @@ corvane::ErrorCode Client::getDecryptedPrivateKey(const corvane::ServerCredentia
 
     ssh_key privateKey = nullptr;
     if (ssh_pki_import_privkey_base64(credentials.secretData.toUtf8().constData(), nullptr,
-                                      &Client::callback, nullptr, &privateKey)
-        != SSH_OK) {
+                                      &Client::callback, nullptr, &privateKey) != SSH_OK) {
         ssh_key_free(privateKey);
         return corvane::ErrorCode::SshPrivateKeyError;
     }

@@ -1,0 +1,232 @@
+// The SSH client against the loopback sshd of the tests, next to OpenSSH's own
+// client doing the same work on the same server: a command on an open
+// connection (OpenSSH over a shared ControlMaster connection), a key login
+// with one command (`ssh host true`), and how late a 16 ms timer of the
+// calling (GUI) thread fires while a 10 s remote command runs. Round trips are
+// counted in channels, from the server's command log.
+
+#include "server/sshclient.h"
+#include "sshtestserver.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+namespace {
+
+SshTestServer *server = nullptr;
+SshTestServer::Key key;
+QString controlPath;
+QString knownHosts;
+
+corvane::ServerCredentials credentials()
+{
+    corvane::ServerCredentials c;
+    c.hostName = server->host();
+    c.port = server->port();
+    c.userName = server->keyUser();
+    c.secretData = key.privateKey;
+    return c;
+}
+
+QStringList openSshArguments()
+{
+    return { QStringLiteral("-F"), QStringLiteral("/dev/null"),
+             QStringLiteral("-p"), QString::number(server->port()),
+             QStringLiteral("-o"), QStringLiteral("UserKnownHostsFile=") + knownHosts,
+             QStringLiteral("-o"), QStringLiteral("GlobalKnownHostsFile=/dev/null"),
+             QStringLiteral("-o"), QStringLiteral("StrictHostKeyChecking=accept-new"),
+             QStringLiteral("-o"), QStringLiteral("BatchMode=yes"),
+             QStringLiteral("-o"), QStringLiteral("IdentitiesOnly=yes"),
+             QStringLiteral("-i"), key.privateKeyPath,
+             QStringLiteral("-o"), QStringLiteral("ControlPath=") + controlPath,
+             QStringLiteral("-l"), server->keyUser() };
+}
+
+bool runOpenSsh(const QStringList &extra, const QString &command)
+{
+    QProcess ssh;
+    ssh.setStandardInputFile(QProcess::nullDevice());
+    ssh.start(QStringLiteral("ssh"),
+              openSshArguments() + extra << server->host() << QStringLiteral("--") << command);
+    return ssh.waitForFinished(60000) && ssh.exitStatus() == QProcess::NormalExit &&
+            ssh.exitCode() == 0;
+}
+
+void countChannels(benchmark::State &state, qsizetype before)
+{
+    state.counters["channels_per_iteration"] =
+            double(server->commandLog().size() - before) / double(state.iterations());
+}
+
+void BM_CommandOnOpenSession(benchmark::State &state)
+{
+    libssh::Client client;
+    if (client.connectToHost(credentials()) != corvane::ErrorCode::NoError) {
+        state.SkipWithError("login failed");
+        return;
+    }
+    const qsizetype before = server->commandLog().size();
+    for (auto _ : state) {
+        if (client.executeCommand(QStringLiteral("true"), {}, {}) != corvane::ErrorCode::NoError)
+            state.SkipWithError("command failed");
+    }
+    countChannels(state, before);
+    client.disconnectFromHost();
+}
+BENCHMARK(BM_CommandOnOpenSession)->Unit(benchmark::kMillisecond)->Iterations(100);
+
+void BM_OpenSshCommandOverSharedConnection(benchmark::State &state)
+{
+    QProcess master;
+    master.setStandardInputFile(QProcess::nullDevice());
+    master.start(QStringLiteral("ssh"),
+                 openSshArguments() << QStringLiteral("-o") << QStringLiteral("ControlMaster=yes")
+                                    << QStringLiteral("-N") << server->host());
+    const QDeadlineTimer deadline(30000);
+    bool ready = false;
+    while (!ready && !deadline.hasExpired() && master.state() != QProcess::NotRunning) {
+        QProcess check;
+        check.start(QStringLiteral("ssh"),
+                    { QStringLiteral("-o"), QStringLiteral("ControlPath=") + controlPath,
+                      QStringLiteral("-O"), QStringLiteral("check"), server->host() });
+        ready = check.waitForFinished(10000) && check.exitCode() == 0;
+        if (!ready)
+            QThread::msleep(50);
+    }
+    if (!ready) {
+        state.SkipWithError("no shared connection");
+        return;
+    }
+    const qsizetype before = server->commandLog().size();
+    for (auto _ : state) {
+        if (!runOpenSsh({ QStringLiteral("-o"), QStringLiteral("ControlMaster=no") },
+                        QStringLiteral("true")))
+            state.SkipWithError("ssh failed");
+    }
+    countChannels(state, before);
+    master.terminate();
+    master.waitForFinished(10000);
+}
+BENCHMARK(BM_OpenSshCommandOverSharedConnection)->Unit(benchmark::kMillisecond)->Iterations(100);
+
+void BM_KeyLoginAndCommand(benchmark::State &state)
+{
+    for (auto _ : state) {
+        libssh::Client client;
+        if (client.connectToHost(credentials()) != corvane::ErrorCode::NoError ||
+            client.executeCommand(QStringLiteral("true"), {}, {}) != corvane::ErrorCode::NoError)
+            state.SkipWithError("login failed");
+        client.disconnectFromHost();
+    }
+}
+BENCHMARK(BM_KeyLoginAndCommand)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+void BM_OpenSshLoginAndCommand(benchmark::State &state)
+{
+    for (auto _ : state) {
+        if (!runOpenSsh({ QStringLiteral("-o"), QStringLiteral("ControlMaster=no"),
+                          QStringLiteral("-S"), QStringLiteral("none") },
+                        QStringLiteral("true")))
+            state.SkipWithError("ssh failed");
+    }
+}
+BENCHMARK(BM_OpenSshLoginAndCommand)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+// The 16 ms timer stands for the GUI thread's frame clock; it runs in the
+// nested loop the calling thread waits in.
+void BM_CallerTimerDuringTenSecondCommand(benchmark::State &state)
+{
+    libssh::Client client;
+    if (client.connectToHost(credentials()) != corvane::ErrorCode::NoError) {
+        state.SkipWithError("login failed");
+        return;
+    }
+    qint64 maxLateNs = 0;
+    qint64 ticks = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        qint64 last = -1;
+        QTimer timer;
+        timer.setTimerType(Qt::PreciseTimer);
+        timer.setInterval(16);
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            const qint64 now = clock.nsecsElapsed();
+            if (last >= 0)
+                maxLateNs = std::max(maxLateNs, now - last - 16'000'000);
+            last = now;
+            ++ticks;
+        });
+        clock.start();
+        timer.start();
+        if (client.executeCommand(QStringLiteral("sleep 10"), {}, {}) !=
+            corvane::ErrorCode::NoError)
+            state.SkipWithError("command failed");
+        timer.stop();
+    }
+    state.counters["max_late_ms"] = double(maxLateNs) / 1e6;
+    state.counters["ticks"] = double(ticks);
+    client.disconnectFromHost();
+}
+BENCHMARK(BM_CallerTimerDuringTenSecondCommand)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1)
+        ->UseRealTime();
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    benchmark::Initialize(&argc, argv);
+
+    QTemporaryDir dir;
+    controlPath = dir.filePath(QStringLiteral("cm"));
+    knownHosts = dir.filePath(QStringLiteral("openssh_known_hosts"));
+    libssh::Client::setKnownHostsFilePathForTests(dir.filePath(QStringLiteral("known_hosts")));
+
+    SshTestServer::Options options;
+    options.users.clear();
+    options.rootPassword = false;
+    SshTestServer fixture(options);
+    if (!fixture.start()) {
+        std::fprintf(stderr, "sshd: %s\n", qPrintable(fixture.errorString()));
+        return 1;
+    }
+    server = &fixture;
+    key = fixture.generateKey(SshTestServer::KeyType::Ed25519, fixture.keyUser());
+
+    // The client logs each channel to the console; that goes to /dev/null
+    // while measuring, and the results to the real standard output.
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const int realOut = ::dup(STDOUT_FILENO);
+    const int null = ::open("/dev/null", O_WRONLY);
+    ::dup2(null, STDOUT_FILENO);
+    ::dup2(null, STDERR_FILENO);
+    ::close(null);
+    std::ofstream out("/proc/self/fd/" + std::to_string(realOut));
+    benchmark::ConsoleReporter reporter;
+    reporter.SetOutputStream(&out);
+    reporter.SetErrorStream(&out);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    server = nullptr;
+    return 0;
+}
