@@ -4,26 +4,34 @@
 JOBS ?= $(shell nproc)
 CMAKE_GEN := -G Ninja
 
-.PHONY: all deps test bench format clean
+.PHONY: all deps test bench format format-check clean
 
 all: test
 
 deps:
 	bash scripts/install-deps.sh
 
-test: deps
+# format-check comes first: unformatted code fails CI before the long build starts.
+test: deps format-check
 	cmake -S . -B build/test $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_SANITIZE=ON
 	cmake --build build/test -j $(JOBS)
 	cd build/test && ctest --output-on-failure -j $(JOBS)
 
+# The bench build is also the libraries' build without precompiled headers, so a
+# missing #include that the sanitizer build's headers hide fails here.
 bench: deps
-	cmake -S . -B build/bench $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DCORVANE_BUILD_TESTS=OFF -DCORVANE_BUILD_BENCH=ON
+	cmake -S . -B build/bench $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DCORVANE_BUILD_TESTS=OFF -DCORVANE_BUILD_BENCH=ON \
+		-DCORVANE_PCH=OFF
 	cmake --build build/bench -j $(JOBS)
 	@for b in build/bench/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] || continue; echo "== $$b"; "$$b" || exit 1; done
 	@for s in bench/bench_*.sh; do [ -f "$$s" ] || continue; echo "== $$s"; bash "$$s" build/bench || exit 1; done
 
 format:
-	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+	git ls-files -z '*.cpp' '*.h' | xargs -0 -r clang-format -i
+
+format-check: deps
+	@git ls-files -z '*.cpp' '*.h' | xargs -0 -r clang-format --dry-run --Werror \
+		|| { echo "format-check: sources differ from .clang-format; run 'make format'"; exit 1; }
 
 clean:
 	rm -rf build

@@ -17,5 +17,9 @@ if(CORVANE_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
                         -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)
+    # Line tables are all a sanitizer report needs, and full debug information
+    # costs more than a third of the compile time of an optimised source here.
+    # A Debug build keeps it for the debugger.
+    add_compile_options($<$<NOT:$<CONFIG:Debug>>:-g1>)
 endif()
 

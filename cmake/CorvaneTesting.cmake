@@ -12,6 +12,10 @@ function(corvane_add_test name)
     endif()
     add_executable(${name} ${name}.cpp ${T_SOURCES})
     target_link_libraries(${name} PRIVATE Qt::Test ${T_LIBS})
+    if(NOT T_SOURCES)
+        corvane_moc_test(${name})
+    endif()
+    corvane_speed_up_test(${name})
     add_test(NAME ${name}
              COMMAND ${CORVANE_TEST_ISOLATE} $<TARGET_FILE:${name}>)
     set(env

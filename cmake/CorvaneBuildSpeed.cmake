@@ -1,0 +1,128 @@
+# What keeps the sanitizer build (`make test`, CI) fast on two cores. Every
+# library made with corvane_add_library() and every test made with
+# corvane_add_test() gets these settings, so a new library or test group does
+# not have to ask for them.
+#
+#   CORVANE_PCH    precompiled Qt headers: one for the libraries, one per test folder
+#   -O1            for test code in the sanitizer build (-g1 everywhere in it:
+#                  cmake/CorvaneCompilerFlags.cmake)
+#   moc            run on each test's .cpp alone, without AUTOMOC
+#   mold           the linker, when it is installed
+#
+# A precompiled header can hide a missing #include, so `make bench` builds the
+# libraries without: that build must stay green too.
+
+option(CORVANE_PCH "Precompile the Qt headers of libraries and tests" ON)
+option(CORVANE_MOLD "Link with mold when it is installed" ON)
+
+if(CORVANE_MOLD)
+    find_program(CORVANE_MOLD_PROGRAM mold)
+    if(CORVANE_MOLD_PROGRAM)
+        include(CheckLinkerFlag)
+        check_linker_flag(CXX "-fuse-ld=mold" CORVANE_LINKER_TAKES_MOLD)
+        if(CORVANE_LINKER_TAKES_MOLD)
+            add_link_options(-fuse-ld=mold)
+        endif()
+    endif()
+endif()
+
+# The Qt and standard headers nearly every library source includes. Only
+# headers from outside the project: a change to our own headers must not
+# rebuild every precompiled header.
+set(CORVANE_LIBRARY_PCH
+    <QByteArray> <QDateTime> <QHash> <QJsonArray> <QJsonDocument> <QJsonObject>
+    <QJsonValue> <QList> <QMap> <QObject> <QPointer> <QSharedPointer> <QString>
+    <QStringList> <QTimer> <QVariant>
+    <functional> <memory> <optional> <variant>)
+
+# The same for the tests, with Qt Test on top.
+set(CORVANE_TEST_PCH
+    ${CORVANE_LIBRARY_PCH}
+    <QTest> <QSignalSpy> <QCoreApplication> <QDir> <QFile> <QProcess>
+    <QRegularExpression> <QTemporaryDir> <QThread>)
+
+# Test code in the optimised sanitizer build is compiled at -O1, the level the
+# sanitizers are made for; the libraries under test keep the build type's.
+# (Line tables only, -g1, comes for all code with CORVANE_SANITIZE.)
+set(CORVANE_TEST_SANITIZE_OPTIONS $<$<NOT:$<CONFIG:Debug>>:-O1>)
+
+# corvane_pch_host(<name> <headers> LIBS <libs>...): an object library that only
+# builds a precompiled header for others to reuse. GCC takes a precompiled
+# header only where every macro it was built with is defined the same way, so
+# the host links no more than the Qt modules every user has.
+function(corvane_pch_host name)
+    cmake_parse_arguments(H "" "" "HEADERS;LIBS" ${ARGN})
+    set(stub ${CMAKE_BINARY_DIR}/corvane_pch_stub.cpp)
+    if(NOT EXISTS ${stub})
+        file(WRITE ${stub} "// Gives the precompiled-header hosts a source to compile.\n")
+    endif()
+    add_library(${name} OBJECT ${stub})
+    set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTOUIC OFF)
+    target_link_libraries(${name} PRIVATE ${H_LIBS})
+    target_precompile_headers(${name} PRIVATE ${H_HEADERS})
+endfunction()
+
+# corvane_add_library(<name> <sources>...): a static library of this project,
+# its headers found from the project root. The libraries share one precompiled
+# header.
+function(corvane_add_library name)
+    add_library(${name} STATIC ${ARGN})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    if(CORVANE_PCH)
+        if(NOT TARGET corvane_library_pch)
+            corvane_pch_host(corvane_library_pch
+                HEADERS ${CORVANE_LIBRARY_PCH} LIBS Qt::Core Qt::Network)
+        endif()
+        target_precompile_headers(${name} REUSE_FROM corvane_library_pch)
+    endif()
+endfunction()
+
+# corvane_speed_up_test_code(<target>): the flags of test code, for the test
+# executables and the support libraries and programs of tests/support.
+function(corvane_speed_up_test_code target)
+    if(CORVANE_SANITIZE)
+        target_compile_options(${target} PRIVATE ${CORVANE_TEST_SANITIZE_OPTIONS})
+    endif()
+endfunction()
+
+# corvane_speed_up_test(<target>): a Qt Test executable. The tests of one folder
+# share one precompiled header: Qt Test puts the folder into every test's
+# flags, so it cannot be shared further.
+function(corvane_speed_up_test target)
+    corvane_speed_up_test_code(${target})
+    if(NOT CORVANE_PCH)
+        return()
+    endif()
+    string(REPLACE "${PROJECT_SOURCE_DIR}" "" dir "${CMAKE_CURRENT_SOURCE_DIR}")
+    string(MAKE_C_IDENTIFIER "corvane_test_pch${dir}" host)
+    if(NOT TARGET ${host})
+        corvane_pch_host(${host} HEADERS ${CORVANE_TEST_PCH} LIBS Qt::Test Qt::Core Qt::Network)
+        corvane_speed_up_test_code(${host})
+    endif()
+    target_precompile_headers(${target} REUSE_FROM ${host})
+endfunction()
+
+# corvane_moc_test(<target>): runs moc on <target>.cpp alone instead of
+# AUTOMOC. A test is one .cpp that ends with #include "<target>.moc"; AUTOMOC
+# would in addition run the compiler for its macro file, scan every source and
+# compile an empty mocs_compilation.cpp per test, which costs more than the
+# test's own moc. Tests with further SOURCES keep AUTOMOC, as those may hold
+# classes that need it.
+function(corvane_moc_test target)
+    set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_moc)
+    set(out ${dir}/${target}.moc)
+    set(incs "$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>")
+    set(defs "$<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>")
+    add_custom_command(OUTPUT ${out}
+        COMMAND Qt6::moc "$<$<BOOL:${incs}>:-I$<JOIN:${incs},;-I>>"
+                "$<$<BOOL:${defs}>:-D$<JOIN:${defs},;-D>>"
+                --output-dep-file --dep-file-path ${out}.d
+                -o ${out} ${CMAKE_CURRENT_SOURCE_DIR}/${target}.cpp
+        DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${target}.cpp Qt6::moc
+        DEPFILE ${out}.d
+        COMMENT "Running moc on ${target}.cpp"
+        COMMAND_EXPAND_LISTS VERBATIM)
+    target_sources(${target} PRIVATE ${out})
+    target_include_directories(${target} PRIVATE ${dir})
+    set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF)
+endfunction()
