@@ -177,6 +177,16 @@ QString mountNamespace(qint64 pid)
     return size > 0 ? QString::fromLatin1(target, int(size)) : QString();
 }
 
+// Whether `pid` is a process of the fake container in `folder`: its command
+// line holds the container's token.
+bool isContainerProcess(const QString &folder, qint64 pid)
+{
+    const QByteArray token = readFile(folder + QStringLiteral("/token")).trimmed();
+    if (pid <= 0 || token.isEmpty())
+        return false;
+    return readFile(QStringLiteral("/proc/%1/cmdline").arg(pid)).split('\0').contains(token);
+}
+
 } // namespace
 
 class SshTestServer::Private
@@ -530,14 +540,17 @@ bool SshTestServer::Private::startSshd()
         sshd.setStandardOutputFile(path(QStringLiteral("log/sshd.log")), QIODevice::Append);
         sshd.setStandardErrorFile(path(QStringLiteral("log/sshd.log")), QIODevice::Append);
         sshd.setWorkingDirectory(f);
+        // sshd dies with this process even when a test crashes.
         if (root)
-            sshd.start(QStringLiteral("unshare"),
-                       { QStringLiteral("--mount"), QStringLiteral("--propagation"),
-                         QStringLiteral("private"), QStringLiteral("/bin/sh"),
-                         path(QStringLiteral("libexec/nsinit")), f });
+            sshd.start(QStringLiteral("setpriv"),
+                       { QStringLiteral("--pdeathsig"), QStringLiteral("KILL"),
+                         QStringLiteral("unshare"), QStringLiteral("--mount"),
+                         QStringLiteral("--propagation"), QStringLiteral("private"),
+                         QStringLiteral("/bin/sh"), path(QStringLiteral("libexec/nsinit")), f });
         else
-            sshd.start(kSshd,
-                       { QStringLiteral("-D"), QStringLiteral("-e"), QStringLiteral("-f"),
+            sshd.start(QStringLiteral("setpriv"),
+                       { QStringLiteral("--pdeathsig"), QStringLiteral("KILL"), kSshd,
+                         QStringLiteral("-D"), QStringLiteral("-e"), QStringLiteral("-f"),
                          path(QStringLiteral("etc/sshd_config")) });
         if (!sshd.waitForStarted(10000))
             return fail(QStringLiteral("sshd did not start: %1").arg(sshd.errorString()));
@@ -608,7 +621,8 @@ QList<qint64> SshTestServer::Private::containerHolders() const
         const QString folder = path(QStringLiteral("docker/containers/") + name);
         for (const QString &file : { QStringLiteral("/holder.pid"), QStringLiteral("/init.pid") }) {
             const qint64 pid = readFile(folder + file).trimmed().toLongLong();
-            if (pid > 0)
+            // A stale file may name a process that reused the number.
+            if (isContainerProcess(folder, pid))
                 holders << pid;
         }
     }
@@ -846,9 +860,9 @@ QString SshTestServer::containerFolder(const QString &name) const
 
 bool SshTestServer::containerRunning(const QString &name) const
 {
-    const qint64 pid =
-            readFile(containerFolder(name) + QStringLiteral("/init.pid")).trimmed().toLongLong();
-    return processAlive(pid);
+    const QString folder = containerFolder(name);
+    const qint64 pid = readFile(folder + QStringLiteral("/init.pid")).trimmed().toLongLong();
+    return processAlive(pid) && isContainerProcess(folder, pid);
 }
 
 bool SshTestServer::createContainer(const QString &name, const QString &dockerfile)
