@@ -634,10 +634,11 @@ bool SshTestServer::Private::signalTree(int signal)
 {
     if (sshd.state() != QProcess::Running)
         return false;
-    bool ok = true;
-    for (qint64 pid : processTree({ sshd.processId() }))
-        ok = ::kill(pid_t(pid), signal) == 0 && ok;
-    return ok;
+    // A session that ends meanwhile is no failure; the listener must answer.
+    const QList<qint64> tree = processTree({ sshd.processId() });
+    for (qint64 pid : tree)
+        ::kill(pid_t(pid), signal);
+    return ::kill(pid_t(sshd.processId()), 0) == 0;
 }
 
 bool SshTestServer::start()
@@ -655,13 +656,22 @@ void SshTestServer::stop()
     d->signalTree(SIGCONT);
     d->stopSshd();
     d->stopContainers();
-    // Anything still started from the test's folder (a detached command).
+    // Anything still started from the test's folder, or left running in the
+    // background by a command (the wrapper marks the sessions' environment).
     const QByteArray marker = QFile::encodeName(d->f);
-    const QHash<qint64, qint64> parents = processParents();
-    for (auto it = parents.cbegin(); it != parents.cend(); ++it) {
-        const QByteArray commandLine = readFile(QStringLiteral("/proc/%1/cmdline").arg(it.key()));
-        if (it.key() != ::getpid() && commandLine.contains(marker))
-            ::kill(pid_t(it.key()), SIGKILL);
+    const QByteArray environmentMarker = "SSHTEST_SERVER=" + QFile::encodeName(d->p) + '\0';
+    const QList<qint64> all = processParents().keys();
+    for (qint64 pid : all) {
+        if (pid == ::getpid())
+            continue;
+        const QByteArray commandLine = readFile(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        const QByteArray environment = readFile(QStringLiteral("/proc/%1/environ").arg(pid));
+        // As root every server's sessions see the same path; their own mount
+        // namespace told them apart above.
+        if (commandLine.contains(marker) || (!d->root && environment.contains(environmentMarker))) {
+            ::kill(pid_t(pid), SIGCONT);
+            ::kill(pid_t(pid), SIGKILL);
+        }
     }
     d->dir.reset();
 }
@@ -811,7 +821,7 @@ QString SshTestServer::folder() const
 
 QString SshTestServer::serverTmp() const
 {
-    return d->root ? d->path(QStringLiteral("servertmp")) : QDir::tempPath();
+    return d->root ? d->path(QStringLiteral("servertmp")) : QStringLiteral("/tmp");
 }
 
 QString SshTestServer::serverPath(const QString &relative) const
