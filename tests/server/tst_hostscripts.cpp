@@ -340,7 +340,8 @@ private slots:
         QVERIFY(ns.start());
         QVERIFY(useNamespace(ns));
         for (const char *chain : { "DOCKER-USER", "DOCKER-ISOLATION-STAGE-1", "DOCKER" })
-            QVERIFY(ns.iptables("iptables", { "-N", chain }).exitCode == 0);
+            QVERIFY(ns.iptables("iptables", { QStringLiteral("-N"), QString::fromLatin1(chain) })
+                            .exitCode == 0);
         QVERIFY(setKernel("6.6.100-amd64"));
         QFile::remove(m_server->folder() + "/log/sysctl");
 
