@@ -27,8 +27,11 @@ packages=(
     dnsmasq-base wrk
     # the loopback SSH test server, its binary-read tools and the sudo check
     openssh-server openssh-client xxd sudo util-linux
-    # killall inside the test server's fake containers
+    # killall inside the test server's fake containers; fuser for the package-lock check
     psmisc
+    # the host scripts' tests: sh lint with two shells and shellcheck, the firewall
+    # script run against the real iptables in a network namespace
+    busybox shellcheck iptables
     # the HTTP baseline of the control-API benchmark
     nginx-light
     # a faster linker for the many test executables

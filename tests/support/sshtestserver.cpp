@@ -838,6 +838,11 @@ QString SshTestServer::serverTmp() const
     return d->root ? d->path(QStringLiteral("servertmp")) : QStringLiteral("/tmp");
 }
 
+QString SshTestServer::serverPath(const QString &relative) const
+{
+    return d->p + QLatin1Char('/') + relative;
+}
+
 qint64 SshTestServer::listenerPid() const
 {
     return d->sshd.state() == QProcess::Running ? d->sshd.processId() : 0;

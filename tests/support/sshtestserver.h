@@ -136,6 +136,10 @@ public:
     // other test, so give files there unique names.
     QString serverTmp() const;
 
+    // Where the server's processes see folder()/relative (as root the folder
+    // appears at another path inside sshd's mount namespace).
+    QString serverPath(const QString &relative) const;
+
     qint64 listenerPid() const;
     // SIGSTOP / SIGCONT sshd's listener and all its descendants (the
     // sessions' sshd processes and their commands). stop() resumes first.
