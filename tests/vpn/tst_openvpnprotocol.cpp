@@ -358,16 +358,12 @@ void tst_OpenVpnProtocol::noFreePortFallsBack()
     NoFreePortRunner runner(configuration(plainProfile));
     QCOMPARE(runner.selectMgmtPort(), OpenVpnProtocol::fallbackManagementPort);
 
-    // With the fixed port taken as well, the runner cannot listen.
+    // With the fixed port taken as well, the runner cannot listen. The test
+    // runs in a network namespace of its own, so the port is this test's.
     QTcpServer holder;
-    const bool held = holder.listen(QHostAddress::LocalHost,
-                                    quint16(OpenVpnProtocol::fallbackManagementPort));
-    if (!held) {
-        QTcpSocket probe;
-        probe.connectToHost(QHostAddress::LocalHost,
-                            quint16(OpenVpnProtocol::fallbackManagementPort));
-        QVERIFY2(probe.waitForConnected(1000), "port 57775 is neither free nor listening");
-    }
+    QVERIFY2(holder.listen(QHostAddress::LocalHost,
+                           quint16(OpenVpnProtocol::fallbackManagementPort)),
+             qPrintable(holder.errorString()));
     QSignalSpy states(&runner, &VpnProtocol::connectionStateChanged);
     QCOMPARE(runner.start(), ErrorCode::OpenVpnManagementServerError);
     QCOMPARE(runner.lastError(), ErrorCode::OpenVpnManagementServerError);
