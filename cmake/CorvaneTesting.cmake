@@ -1,12 +1,14 @@
-# corvane_add_test(<name> LABEL <subsystem> [SOURCES ...] [LIBS ...])
+# corvane_add_test(<name> LABEL <subsystem> [NETNS] [SOURCES ...] [LIBS ...])
 #
 # Adds a Qt Test executable built from <name>.cpp (plus SOURCES), links it with
 # Qt::Test and LIBS, and registers it with CTest under the given label. Every
 # test runs through tests/support/isolate.sh, which gives it a private HOME,
 # XDG folders and TMPDIR, so nothing reads or writes the real user's files and
-# tests can run in parallel.
+# tests can run in parallel. NETNS runs it in a network namespace of its own
+# with only loopback (tests/support/netns.sh): for tests that need the
+# program's fixed ports.
 function(corvane_add_test name)
-    cmake_parse_arguments(T "" "LABEL" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(T "NETNS" "LABEL" "SOURCES;LIBS" ${ARGN})
     if(NOT T_LABEL)
         message(FATAL_ERROR "corvane_add_test(${name}): LABEL is required")
     endif()
@@ -16,8 +18,12 @@ function(corvane_add_test name)
         corvane_moc_test(${name})
     endif()
     corvane_speed_up_test(${name})
+    set(netns)
+    if(T_NETNS)
+        set(netns ${CORVANE_TEST_NETNS})
+    endif()
     add_test(NAME ${name}
-             COMMAND ${CORVANE_TEST_ISOLATE} $<TARGET_FILE:${name}>)
+             COMMAND ${CORVANE_TEST_ISOLATE} ${netns} $<TARGET_FILE:${name}>)
     set(env
         "QT_QPA_PLATFORM=offscreen"
         "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:suppressions=${CORVANE_TEST_SUPPRESSIONS}/asan.supp"
@@ -25,4 +31,7 @@ function(corvane_add_test name)
         "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=${CORVANE_TEST_SUPPRESSIONS}/ubsan.supp"
         "CORVANE_TEST_SOURCE_DIR=${CMAKE_CURRENT_SOURCE_DIR}")
     set_tests_properties(${name} PROPERTIES LABELS "${T_LABEL}" ENVIRONMENT "${env}" TIMEOUT 300)
+    if(T_NETNS)
+        set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77)
+    endif()
 endfunction()

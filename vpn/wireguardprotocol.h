@@ -29,6 +29,10 @@ public:
     // How long the destructor lets the daemon's connection settle, in ms.
     static constexpr int destructorWaitMs = 200;
 
+    // Test seam: the controller behind the runner, so a test can wait until
+    // it has reached the daemon instead of sleeping.
+    const ControllerImpl *controllerForTesting() const { return m_impl.get(); }
+
 private:
     void onStatusUpdated(const QString &gateway, const QString &deviceAddress);
     void onBackendFailure(int errorCode);

@@ -187,9 +187,53 @@ void tst_XrayStoredForm::roundTrip()
         expected.clientConfig->localPort = "10808";
         expected.clientConfig->clientId = "doc-id";
     }
+    // An imported record takes its server settings from its client document
+    // on every read. Written out here, not made by the code under test.
     if (expected.clientConfig && s.isThirdPartyConfig) {
-        expected.needsHydration = true;
-        expected.hydrateServerConfigFromClientNative();
+        if (expected.clientConfig->config == rawDocument) {
+            // What the document says: vnext port 443, no flow, XHTTP with no
+            // settings of its own, no security; everything else is cleared.
+            s.port = "443";
+            s.xrayTransport = "xhttp";
+            s.xraySecurity = "none";
+            for (QString *cleared : { &s.site, &s.xrayFlow, &s.xraySni, &s.xrayAlpn,
+                                      &s.xrayFingerprint })
+                cleared->clear();
+            XrayXhttpConfig &h = s.xhttp;
+            for (QString *cleared :
+                 { &h.xhttpMode, &h.xhttpHost, &h.xhttpPath, &h.xhttpSessionPlacement,
+                   &h.xhttpSessionKey, &h.xhttpSeqPlacement, &h.xhttpSeqKey,
+                   &h.xhttpUplinkDataPlacement, &h.xhttpUplinkDataKey, &h.xhttpUplinkMethod,
+                   &h.xhttpUplinkChunkSize, &h.xhttpScMinPostsIntervalMsMin,
+                   &h.xhttpScMinPostsIntervalMsMax, &h.xhttpScMaxBufferedPosts,
+                   &h.xhttpScMaxEachPostBytesMin, &h.xhttpScMaxEachPostBytesMax,
+                   &h.xhttpScStreamUpServerSecsMin, &h.xhttpScStreamUpServerSecsMax,
+                   &h.xmux.xmuxHKeepAlivePeriod, &h.xPadding.xPaddingBytesMin,
+                   &h.xPadding.xPaddingBytesMax, &h.xPadding.xPaddingKey,
+                   &h.xPadding.xPaddingHeader, &h.xPadding.xPaddingPlacement,
+                   &h.xPadding.xPaddingMethod })
+                cleared->clear();
+            h.xhttpDisableGrpc = false;
+            h.xhttpDisableSse = false;
+            h.xmux.xmuxEnabled = true;
+            for (QString *range :
+                 { &h.xmux.xmuxMaxConcurrencyMin, &h.xmux.xmuxMaxConcurrencyMax,
+                   &h.xmux.xmuxMaxConnectionsMin, &h.xmux.xmuxMaxConnectionsMax,
+                   &h.xmux.xmuxCMaxReuseTimesMin, &h.xmux.xmuxCMaxReuseTimesMax,
+                   &h.xmux.xmuxHMaxRequestTimesMin, &h.xmux.xmuxHMaxRequestTimesMax,
+                   &h.xmux.xmuxHMaxReusableSecsMin, &h.xmux.xmuxHMaxReusableSecsMax })
+                *range = "0";
+            h.xPadding.xPaddingObfsMode = true;
+            XrayMkcpConfig &k = s.mkcp;
+            for (QString *cleared : { &k.mkcpTti, &k.mkcpMtu, &k.mkcpUplinkCapacity,
+                                      &k.mkcpDownlinkCapacity, &k.mkcpCwndMultiplier,
+                                      &k.mkcpMaxSendingWindow })
+                cleared->clear();
+        } else {
+            // No usable outbound in the document: the stored settings stay,
+            // and the record still needs them filled in.
+            expected.needsHydration = true;
+        }
     }
 
     QCOMPARE(xraySettingsFields(back.serverConfig), xraySettingsFields(expected.serverConfig));

@@ -50,13 +50,16 @@ public:
         return m_lastService;
     }
 
-    // Released once for every job that starts.
+    // Released once for every job that starts; a hanging job is already
+    // among those failHungJobs() ends by then.
     QSemaphore started;
 
-    // Ends every job that hangs so far with an error, in the job's own thread.
+    // Ends every job that hangs so far with an error, in the job's own thread,
+    // and every job that starts later fails at once.
     void failHungJobs()
     {
         QMutexLocker locker(&m_mutex);
+        m_mode = Mode::Fail;
         for (const QPointer<KeychainJob> &job : std::as_const(m_hung)) {
             if (job)
                 QMetaObject::invokeMethod(
@@ -89,22 +92,27 @@ private:
 
         void start() override
         {
+            // A test that sees the start may fail the hung jobs at once: the
+            // job is listed before the start is announced, under the same lock
+            // as the mode, or it would hang past failHungJobs().
+            QMutexLocker locker(&m_owner->m_mutex);
+            const Mode mode = m_owner->m_mode.load();
+            if (mode == Mode::Hang)
+                m_owner->m_hung.append(QPointer<KeychainJob>(this));
+            locker.unlock();
             m_owner->started.release();
-            switch (m_owner->m_mode.load()) {
+            switch (mode) {
             case Mode::Answer:
                 answer();
                 break;
             case Mode::Fail:
-                finish(Result::Failed, QByteArray(), QStringLiteral("fake keychain failure"));
+                fail();
                 break;
             case Mode::Slow:
                 QTimer::singleShot(m_owner->m_delayMs.load(), this, [this] { answer(); });
                 break;
-            case Mode::Hang: {
-                QMutexLocker locker(&m_owner->m_mutex);
-                m_owner->m_hung.append(QPointer<KeychainJob>(this));
+            case Mode::Hang:
                 break;
-            }
             }
         }
 

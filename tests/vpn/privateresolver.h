@@ -23,6 +23,18 @@
 namespace privateresolver {
 
 inline const char *markerVariable = "CORVANE_PRIVATE_RESOLVER";
+// "1" when the test was started by root, before any user namespace made it
+// look like root.
+inline const char *rootVariable = "CORVANE_PRIVATE_RESOLVER_ROOT";
+
+// Root can always make the namespaces: there a missing resolver is a broken
+// machine or test, and tests that need it fail instead of skipping (CI runs
+// as root, where a skip would hide it).
+inline bool startedAsRoot()
+{
+    const char *value = std::getenv(rootVariable);
+    return value && value[0] == '1';
+}
 
 // Call first in main(): runs this same binary again inside new namespaces
 // (as root directly, otherwise as root of a new user namespace). When the
@@ -33,6 +45,7 @@ inline void reexecInNamespaces(int argc, char **argv)
     if (std::getenv(markerVariable))
         return;
     const bool root = geteuid() == 0;
+    setenv(rootVariable, root ? "1" : "0", 1);
     const char *probe = root ? "unshare --mount --net true >/dev/null 2>&1"
                              : "unshare --user --map-root-user --mount --net true >/dev/null 2>&1";
     if (std::system(probe) != 0) {
@@ -151,3 +164,16 @@ private:
 };
 
 } // namespace privateresolver
+
+// In a test function that needs the resolver: skips it when the resolver is
+// missing, or fails it when the test was started as root.
+#define REQUIRE_PRIVATE_RESOLVER(resolverUp, resolver)                                             \
+    do {                                                                                           \
+        if (!(resolverUp)) {                                                                       \
+            const QByteArray why =                                                                 \
+                    "needs the private resolver: " + (resolver).errorString().toUtf8();            \
+            if (privateresolver::startedAsRoot())                                                  \
+                QFAIL(why.constData());                                                            \
+            QSKIP(why.constData());                                                                \
+        }                                                                                          \
+    } while (false)

@@ -1,15 +1,18 @@
 // The network set-up on connection state changes, against the fake privileged
 // service: the call sequence of each route mode, the DNS and site routes, the
-// site lookups (answered by a resolver the test controls) and their guards.
+// site lookups (answered by a resolver the test controls) and their guards,
+// and the program's own lookup against a real private resolver.
 #include "core/secureqsettings.h"
 #include "fakeprivilegedservice.h"
 #include "messagecatcher.h"
+#include "privateresolver.h"
 #include "settings/secureappsettingsrepository.h"
 #include "vpn/connectionnetworksetup.h"
 #include "vpn/ipcclient.h"
 
 #include <QHash>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -43,6 +46,21 @@ struct TestResolver
 };
 
 TestResolver *g_resolver = nullptr;
+
+// Site lookups answered by the test's resolver, not the system.
+void useTestResolver()
+{
+    ConnectionNetworkSetup::setHostLookupForTesting(
+            [](const QString &host, QObject *context, ConnectionNetworkSetup::LookupAnswer answer) {
+                g_resolver->asked << host;
+                const QList<QHostAddress> addresses = g_resolver->answers.value(host);
+                QTimer::singleShot(g_resolver->delayMs, context,
+                                   [answer, addresses] { answer(addresses); });
+            });
+}
+
+// What the private resolver knows; other names under ".test" do not exist.
+const QStringList privateHosts{ QStringLiteral("203.0.113.61 real.test") };
 
 QString describe(const FakeCall &call)
 {
@@ -87,6 +105,7 @@ private slots:
     void removedSiteIsNotBroughtBack();
     void onlyListedWaitsAndDiesWithRunner();
     void flushFailuresAreLogged();
+    void systemLookupAsksTheResolver();
 
 private:
     QStringList calls() const;
@@ -98,6 +117,8 @@ private:
     std::unique_ptr<SecureAppSettingsRepository> m_settings;
     std::unique_ptr<ConnectionNetworkSetup> m_setup;
     std::unique_ptr<TestResolver> m_resolver;
+    privateresolver::Resolver m_privateResolver;
+    bool m_privateResolverUp = false;
     // Only checked for null: the set-up never reads the server list.
     SecureServersRepository *const m_servers = reinterpret_cast<SecureServersRepository *>(0x1);
 };
@@ -105,6 +126,10 @@ private:
 void tst_ConnectionNetworkSetup::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
+    m_privateResolverUp = m_privateResolver.start(privateHosts);
+    if (!m_privateResolverUp)
+        qWarning().noquote() << "The system lookup test will skip (or fail, as root):"
+                             << m_privateResolver.errorString();
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     // One service for the whole run: this thread's client keeps the address it was made with.
@@ -113,13 +138,7 @@ void tst_ConnectionNetworkSetup::initTestCase()
     IpcClient::setServiceSocketPathForTesting(m_service->socketPath());
     IpcClient::setWaitsForTesting(1000, 1000, 2000);
     ConnectionNetworkSetup::setSitesRouteDelayForTesting(50);
-    ConnectionNetworkSetup::setHostLookupForTesting(
-            [](const QString &host, QObject *context, ConnectionNetworkSetup::LookupAnswer answer) {
-                g_resolver->asked << host;
-                const QList<QHostAddress> addresses = g_resolver->answers.value(host);
-                QTimer::singleShot(g_resolver->delayMs, context,
-                                   [answer, addresses] { answer(addresses); });
-            });
+    useTestResolver();
 }
 
 void tst_ConnectionNetworkSetup::cleanupTestCase()
@@ -320,16 +339,16 @@ void tst_ConnectionNetworkSetup::lookupsExtendTheSiteMap()
                                { QHostAddress("198.51.100.1"), QHostAddress("203.0.113.1") });
     // c does not resolve.
     m_setup->addSitesRoutes(G, mode);
-    QTRY_VERIFY(calls().contains(QStringLiteral("flushDns()")));
-    QTest::qWait(50);
     QCOMPARE(m_resolver->asked,
              (QStringList{ "a.example.test", "b.example.test", "c.example.test" }));
     // 203.0.113.1 is new to both names: routed for each answer, as each learns it.
-    QCOMPARE(calls(),
-             (QStringList{ QStringLiteral("routeAddList(%1,[198.51.100.1])").arg(G),
-                           QStringLiteral("routeAddList(%1,[203.0.113.1])").arg(G),
-                           QStringLiteral("routeAddList(%1,[203.0.113.1])").arg(G),
-                           QStringLiteral("flushDns()") }));
+    const QStringList expected{ QStringLiteral("routeAddList(%1,[198.51.100.1])").arg(G),
+                                QStringLiteral("routeAddList(%1,[203.0.113.1])").arg(G),
+                                QStringLiteral("routeAddList(%1,[203.0.113.1])").arg(G),
+                                QStringLiteral("flushDns()") };
+    QTRY_COMPARE(calls(), expected);
+    QTest::qWait(50); // nothing more follows
+    QCOMPARE(calls(), expected);
     const QVariantMap stored = m_settings->vpnSites(mode);
     QCOMPARE(SecureAppSettingsRepository::siteIpList(stored.value("a.example.test")),
              QStringList{ "203.0.113.1" });
@@ -346,11 +365,13 @@ void tst_ConnectionNetworkSetup::onlyAddressesNeedNoLookup()
                { "192.0.2.0/24", QStringList() },
                { "192.0.2.1/32", QStringList() } });
     m_setup->addSitesRoutes(S, mode);
-    QTest::qWait(100);
+    const QStringList expected{
+        QStringLiteral("routeAddList(%1,[192.0.2.0/24,192.0.2.1,192.0.2.1/32])").arg(S)
+    };
+    QTRY_COMPARE(calls(), expected);
+    QTest::qWait(100); // nothing more follows
     QCOMPARE(m_resolver->asked, QStringList());
-    QCOMPARE(calls(),
-             QStringList{ QStringLiteral("routeAddList(%1,[192.0.2.0/24,192.0.2.1,192.0.2.1/32])")
-                                  .arg(S) });
+    QCOMPARE(calls(), expected);
 
     // An empty site list still makes the one bulk call.
     m_service->clearCalls();
@@ -368,10 +389,12 @@ void tst_ConnectionNetworkSetup::knownAddressAddsNothing()
     QSignalSpy changed(m_settings.get(), &SecureAppSettingsRepository::sitesChanged);
     m_setup->addSitesRoutes(G, mode);
     QTRY_COMPARE(m_resolver->asked.size(), 1);
+    const QStringList expected{ QStringLiteral("routeAddList(%1,[198.51.100.0/24,203.0.113.7])")
+                                        .arg(G) };
+    QTRY_COMPARE(calls(), expected);
+    // Well past the answer (10 ms): it added nothing.
     QTest::qWait(100);
-    QCOMPARE(
-            calls(),
-            QStringList{ QStringLiteral("routeAddList(%1,[198.51.100.0/24,203.0.113.7])").arg(G) });
+    QCOMPARE(calls(), expected);
     QCOMPARE(changed.size(), 0);
     QCOMPARE(m_settings->vpnSites(mode), sites);
 }
@@ -407,12 +430,12 @@ void tst_ConnectionNetworkSetup::removedSiteIsNotBroughtBack()
     m_resolver->delayMs = 100;
     m_setup->addSitesRoutes(G, mode);
     m_settings->removeVpnSite(mode, QStringLiteral("gone.example.test"));
-    QTest::qWait(250);
-    QVERIFY(m_settings->vpnSites(mode).isEmpty());
     // The route itself was still asked for: the tunnel is up.
-    QCOMPARE(calls(),
-             (QStringList{ QStringLiteral("routeAddList(%1,[])").arg(G),
-                           QStringLiteral("routeAddList(%1,[203.0.113.88])").arg(G) }));
+    QTRY_COMPARE(calls(),
+                 (QStringList{ QStringLiteral("routeAddList(%1,[])").arg(G),
+                               QStringLiteral("routeAddList(%1,[203.0.113.88])").arg(G) }));
+    // The answer is handled in one go: by now it has not brought the site back.
+    QVERIFY(m_settings->vpnSites(mode).isEmpty());
 }
 
 void tst_ConnectionNetworkSetup::onlyListedWaitsAndDiesWithRunner()
@@ -498,5 +521,40 @@ void tst_ConnectionNetworkSetup::flushFailuresAreLogged()
     QTRY_COMPARE(calls(), (QStringList{ "flushDns()", "clearSavedRoutes()" }));
 }
 
-QTEST_GUILESS_MAIN(tst_ConnectionNetworkSetup)
+void tst_ConnectionNetworkSetup::systemLookupAsksTheResolver()
+{
+    REQUIRE_PRIVATE_RESOLVER(m_privateResolverUp, m_privateResolver);
+    // The program's own lookup, through the system's resolver configuration,
+    // which here is the private resolver.
+    ConnectionNetworkSetup::setHostLookupForTesting({});
+    const auto restore = qScopeGuard([] { useTestResolver(); });
+
+    const auto mode = corvane::RouteMode::VpnOnlyForwardSites;
+    setSites(mode, { { "real.test", QStringList() }, { "missing.test", QStringList() } });
+    m_setup->addSitesRoutes(G, mode);
+    QTRY_COMPARE_WITH_TIMEOUT(
+            SecureAppSettingsRepository::siteIpList(m_settings->vpnSites(mode).value("real.test")),
+            QStringList{ "203.0.113.61" }, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(calls(),
+                              (QStringList{ QStringLiteral("routeAddList(%1,[])").arg(G),
+                                            QStringLiteral("routeAddList(%1,[203.0.113.61])").arg(G),
+                                            QStringLiteral("flushDns()") }),
+                              20000);
+    QVERIFY(m_privateResolver.ipv4Queries(QStringLiteral("real.test")) >= 1);
+    QVERIFY2(m_privateResolver.ipv4Queries(QStringLiteral("missing.test")) >= 1,
+             qPrintable(m_privateResolver.queryLog()));
+    // A name that does not resolve keeps its empty entry and adds no route.
+    QVERIFY(m_settings->vpnSites(mode).contains("missing.test"));
+    QVERIFY(SecureAppSettingsRepository::siteIpList(m_settings->vpnSites(mode).value("missing.test"))
+                    .isEmpty());
+}
+
+int main(int argc, char **argv)
+{
+    privateresolver::reexecInNamespaces(argc, argv);
+    QCoreApplication app(argc, argv);
+    tst_ConnectionNetworkSetup test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_connectionnetworksetup.moc"

@@ -467,7 +467,14 @@ void tst_IpcClient::reconnectsAfterServiceRestart()
         };
         flush(result.before);
         service.stop();
-        QTest::qWait(100); // lets the client see the connection go
+        // Until this thread's client has seen the connection go.
+        (void)QTest::qWaitFor(
+                [] {
+                    const QSharedPointer<IpcInterfaceReplica> replica =
+                            IpcClient::Instance()->interfaceReplica();
+                    return !replica || !replica->isReplicaValid();
+                },
+                10000);
         IpcClient::withInterface(
                 [&](const QSharedPointer<IpcInterfaceReplica> &) { result.ranWhileDown = true; });
         if (!service.start())

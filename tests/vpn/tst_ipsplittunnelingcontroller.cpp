@@ -100,14 +100,11 @@ void tst_IpSplitTunnelingController::initTestCase()
     settingstest::initTestEnvironment();
     m_resolverUp = m_resolver.start(resolverHosts);
     if (!m_resolverUp)
-        qWarning().noquote() << "Lookup tests will skip:" << m_resolver.errorString();
+        qWarning().noquote() << "Lookup tests will skip (or fail, as root):"
+                             << m_resolver.errorString();
 }
 
-#define REQUIRE_RESOLVER()                                                                         \
-    do {                                                                                           \
-        if (!m_resolverUp)                                                                         \
-            QSKIP(qPrintable("needs the private resolver: " + m_resolver.errorString()));          \
-    } while (false)
+#define REQUIRE_RESOLVER() REQUIRE_PRIVATE_RESOLVER(m_resolverUp, m_resolver)
 
 void tst_IpSplitTunnelingController::normalizeHostname_data()
 {

@@ -1,6 +1,7 @@
 // The local proxy's fixed ports: the control API's default 49490 and the
 // fallback proxy ports 10808 and 10809 upward, held by real listeners (socat).
-// Every test that relies on these ports shares one CTest resource lock.
+// The test runs in a network namespace of its own (NETNS in CMake), so no
+// other program holds these ports unless the test itself does.
 #include "localproxyfixture.h"
 
 #include <QtTest>

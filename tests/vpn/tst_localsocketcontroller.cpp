@@ -388,13 +388,24 @@ void tst_LocalSocketController::framing()
 
     auto controller = readyController();
     Spies spies(controller.get());
+    const auto gateways = [&spies] {
+        QStringList seen;
+        for (const QList<QVariant> &args : spies.statusUpdated)
+            seen << args.at(0).toString();
+        return seen;
+    };
+    QStringList before;
     for (int i = 0; i < chunks.size(); ++i) {
         m_daemon->send(chunks.at(i));
-        QTest::qWait(30);
-        QStringList gateways;
-        for (const QList<QVariant> &args : spies.statusUpdated)
-            gateways << args.at(0).toString();
-        QCOMPARE(gateways, after.at(i));
+        if (after.at(i) == before) {
+            // A chunk that completes no line must add nothing: give a wrong
+            // update time to show.
+            QTest::qWait(100);
+            QCOMPARE(gateways(), after.at(i));
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(gateways(), after.at(i), 5000);
+        }
+        before = after.at(i);
     }
 }
 
@@ -503,11 +514,17 @@ void tst_LocalSocketController::parserErrors()
         spies = std::make_unique<Spies>(controller.get());
         m_daemon->send(reply);
     }
-    QTest::qWait(50);
-    const QString err = QString::fromUtf8(console.err() + console.out());
+    const auto printed = [&console] {
+        return QString::fromUtf8(console.err() + console.out());
+    };
+    const QString expected = QStringLiteral("LocalSocketController : ") + logged;
+    // The line is handled in one go: once its message is out, so are its
+    // state change and signals.
+    (void)QTest::qWaitFor([&] { return printed().contains(expected); }, 5000);
+    const QString err = printed();
     console.restore();
 
-    QVERIFY2(err.contains(QStringLiteral("LocalSocketController : ") + logged), qPrintable(err));
+    QVERIFY2(err.contains(expected), qPrintable(err));
     QCOMPARE(int(controller->state()), stateAfter);
     QCOMPARE(spies->initialized.size(), initialized);
     QCOMPARE(spies->statusUpdated.size(), 0);
@@ -594,15 +611,18 @@ void tst_LocalSocketController::retriesThenGivesUp()
     timer.start();
     controller.initialize(nullptr, nullptr);
     QTRY_COMPARE_WITH_TIMEOUT(spies.disconnected.size(), 1, 10000);
-    QTest::qWait(50);
     const QString log = QString::fromUtf8(console.out() + console.err());
+    const int connectionsAtGivingUp = daemonCloses ? m_daemon->connectionCount() : 0;
+    // Forty retry intervals more, still capturing: nothing reconnects afterwards.
+    QTest::qWait(40 * 5);
+    const QString logAfterWait = QString::fromUtf8(console.out() + console.err());
     console.restore();
 
     // One first attempt and ten retries, at least 5 ms apart.
     QCOMPARE(int(log.count(QStringLiteral("Connecting to: "))), 11);
     QVERIFY(timer.elapsed() >= 10 * 5);
     if (daemonCloses)
-        QCOMPARE(m_daemon->connectionCount(), 11);
+        QCOMPARE(connectionsAtGivingUp, 11);
     QCOMPARE(spies.initialized.size(), 1);
     QCOMPARE(spies.initialized.first().at(0).toBool(), false);
     QCOMPARE(spies.initialized.first().at(1).toBool(), false);
@@ -610,9 +630,11 @@ void tst_LocalSocketController::retriesThenGivesUp()
     QCOMPARE(spies.disconnected.size(), 1);
     QCOMPARE(controller.state(), LocalSocketController::Ready);
     QVERIFY(log.contains(QStringLiteral("ControllerError")));
-    // Nothing reconnects afterwards.
-    QTest::qWait(50);
-    QCOMPARE(int(log.count(QStringLiteral("Connecting to: "))), 11);
+    // Nothing reconnected during the wait after giving up.
+    QCOMPARE(int(logAfterWait.count(QStringLiteral("Connecting to: "))), 11);
+    if (daemonCloses)
+        QCOMPARE(m_daemon->connectionCount(), 11);
+    QCOMPARE(spies.disconnected.size(), 1);
 }
 
 void tst_LocalSocketController::daemonAppearsDuringRetries()

@@ -120,18 +120,23 @@ struct FakeManagementClient
         socket.connectToHost(QHostAddress::LocalHost, port);
         return socket.waitForConnected(5000);
     }
+    // The runner reads on this thread: tests wait for what it does with the
+    // bytes (QTRY_*), never a fixed time.
     void send(const QByteArray &bytes)
     {
         socket.write(bytes);
         socket.flush();
-        // Lets the runner read it on this thread.
-        QTest::qWait(100);
     }
-    QByteArray takeReceived()
+    // Everything the runner has written so far, kept until cleared.
+    QByteArray receivedSoFar()
     {
-        QTest::qWait(50);
         received += socket.readAll();
-        return std::exchange(received, {});
+        return received;
+    }
+    void clearReceived()
+    {
+        receivedSoFar();
+        received.clear();
     }
 };
 
@@ -365,16 +370,12 @@ void tst_OpenVpnProtocol::noFreePortFallsBack()
     NoFreePortRunner runner(configuration(plainProfile));
     QCOMPARE(runner.selectMgmtPort(), OpenVpnProtocol::fallbackManagementPort);
 
-    // With the fixed port taken as well, the runner cannot listen.
+    // With the fixed port taken as well, the runner cannot listen. The test
+    // runs in a network namespace of its own, so the port is this test's.
     QTcpServer holder;
-    const bool held = holder.listen(QHostAddress::LocalHost,
-                                    quint16(OpenVpnProtocol::fallbackManagementPort));
-    if (!held) {
-        QTcpSocket probe;
-        probe.connectToHost(QHostAddress::LocalHost,
-                            quint16(OpenVpnProtocol::fallbackManagementPort));
-        QVERIFY2(probe.waitForConnected(1000), "port 57775 is neither free nor listening");
-    }
+    QVERIFY2(holder.listen(QHostAddress::LocalHost,
+                           quint16(OpenVpnProtocol::fallbackManagementPort)),
+             qPrintable(holder.errorString()));
     QSignalSpy states(&runner, &VpnProtocol::connectionStateChanged);
     QCOMPARE(runner.start(), ErrorCode::OpenVpnManagementServerError);
     QCOMPARE(runner.lastError(), ErrorCode::OpenVpnManagementServerError);
@@ -535,25 +536,51 @@ void tst_OpenVpnProtocol::managementDialogue()
     QSignalSpy byteSpy(&runner, &VpnProtocol::bytesChanged);
     m_service->clearCalls();
 
-    for (const QByteArray &chunk : chunks)
-        openvpn.send(chunk);
+    for (qsizetype i = 0; i < chunks.size(); ++i) {
+        // Pacing, not a wait for a result: each chunk arrives as a read of its own.
+        if (i > 0)
+            QTest::qWait(100);
+        openvpn.send(chunks.at(i));
+    }
 
-    QCOMPARE(openvpn.takeReceived(), commands);
-    QCOMPARE(statesOf(stateSpy), states);
-    QCOMPARE(runner.routeGateway(), routeGateway);
-    QCOMPARE(runner.vpnLocalAddress(), localAddress);
-    QCOMPARE(runner.vpnGateway(), vpnGateway);
-    QList<int> gotErrors;
-    for (const QList<QVariant> &args : errorSpy)
-        gotErrors << args.at(0).value<corvane::ErrorCode>();
-    QCOMPARE(gotErrors, errors);
-    QStringList gotBytes;
-    for (const QList<QVariant> &args : byteSpy)
-        gotBytes << QStringLiteral("%1,%2")
-                            .arg(args.at(0).toULongLong())
-                            .arg(args.at(1).toULongLong());
-    QCOMPARE(gotBytes, bytes);
-    QCOMPARE(m_service->callNames(0), serviceCalls);
+    // Everything the dialogue shows, one line per kind, so that one wait
+    // covers what must appear and a failure names what differs.
+    const auto join = [](const auto &values) {
+        QStringList texts;
+        for (const auto &value : values)
+            texts << QVariant(value).toString();
+        return texts.join(QLatin1Char(' '));
+    };
+    const auto observed = [&] {
+        QList<int> gotErrors;
+        for (const QList<QVariant> &args : errorSpy)
+            gotErrors << args.at(0).value<corvane::ErrorCode>();
+        QStringList gotBytes;
+        for (const QList<QVariant> &args : byteSpy)
+            gotBytes << QStringLiteral("%1,%2")
+                                .arg(args.at(0).toULongLong())
+                                .arg(args.at(1).toULongLong());
+        return QStringList{ "commands: " + QString::fromLatin1(openvpn.receivedSoFar()),
+                            "states: " + join(statesOf(stateSpy)),
+                            "route gateway: " + runner.routeGateway(),
+                            "local address: " + runner.vpnLocalAddress(),
+                            "vpn gateway: " + runner.vpnGateway(),
+                            "errors: " + join(gotErrors),
+                            "bytes: " + gotBytes.join(QLatin1Char(' ')),
+                            "service calls: " + m_service->callNames(0).join(QLatin1Char(' ')) };
+    };
+    const QStringList expected{ "commands: " + QString::fromLatin1(commands),
+                                "states: " + join(states),
+                                "route gateway: " + routeGateway,
+                                "local address: " + localAddress,
+                                "vpn gateway: " + vpnGateway,
+                                "errors: " + join(errors),
+                                "bytes: " + bytes.join(QLatin1Char(' ')),
+                                "service calls: " + serviceCalls.join(QLatin1Char(' ')) };
+    QTRY_COMPARE_WITH_TIMEOUT(observed(), expected, 10000);
+    // Nothing more follows.
+    QTest::qWait(100);
+    QCOMPARE(observed(), expected);
     for (const FakeCall &call : m_service->calls()) {
         if (call.slot != QLatin1String("enableKillSwitch"))
             continue;
@@ -576,12 +603,15 @@ void tst_OpenVpnProtocol::fatalLineHoldsBackTheRest()
     QSignalSpy errorSpy(&runner, &VpnProtocol::protocolError);
 
     openvpn.send(">FATAL:something broke\r\n>STATE:1,CONNECTED,SUCCESS,,,,,\r\n");
-    QCOMPARE(errorSpy.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(errorSpy.count(), 1, 10000);
+    // Time for the held line to show, were it let through.
+    QTest::qWait(100);
     QCOMPARE(stateSpy.count(), 0);
 
     // The next arrival of data lets the waiting line through.
     openvpn.send(">LOG:1,,anything\r\n");
-    QCOMPARE(statesOf(stateSpy), QList<int>{ Vpn::Connected });
+    QTRY_COMPARE_WITH_TIMEOUT(statesOf(stateSpy), QList<int>{ Vpn::Connected }, 10000);
+    QCOMPARE(errorSpy.count(), 1);
 }
 
 void tst_OpenVpnProtocol::stopBeforeOpenVpnConnected()
@@ -615,13 +645,14 @@ void tst_OpenVpnProtocol::stopAfterConnected()
     FakeManagementClient openvpn;
     QVERIFY(openvpn.connectTo(managementPortOf(*m_service)));
     openvpn.send(">STATE:1,CONNECTED,SUCCESS,,,,,\r\n");
-    QVERIFY(runner.isConnected());
-    openvpn.takeReceived();
+    QTRY_VERIFY_WITH_TIMEOUT(runner.isConnected(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(openvpn.receivedSoFar(), QByteArray("bytecount 1\n"), 10000);
+    openvpn.clearReceived();
     m_service->clearCalls();
 
     QSignalSpy stateSpy(&runner, &VpnProtocol::connectionStateChanged);
     runner.stop();
-    QCOMPARE(openvpn.takeReceived(), QByteArray("signal SIGTERM\n"));
+    QTRY_COMPARE_WITH_TIMEOUT(openvpn.receivedSoFar(), QByteArray("signal SIGTERM\n"), 10000);
     QCOMPARE(statesOf(stateSpy), (QList<int>{ Vpn::Disconnecting, Vpn::Disconnected }));
     QCOMPARE(m_service->callNames(process), QStringList());
     QCOMPARE(m_service->callNames(0), QStringList{ "disableKillSwitch" });

@@ -520,6 +520,9 @@ void TestVpnConnection::reconnectOnlyWhenConnected()
 
 void TestVpnConnection::disconnect()
 {
+    // No service runs here, and every network set-up call on a state change
+    // waits for it: short waits, as their length is not what this checks.
+    IpcClient::setWaitsForTesting(100, 100, 500);
     ScriptedRunner::Counters counters;
     VpnThread vpn(m_repo.get(), counters);
     vpn.run([&] { vpn.connection->disconnectFromVpn(); });

@@ -100,9 +100,13 @@ tst_WireguardProtocol::readyRunner(const QJsonObject &configuration)
 {
     auto runner = std::make_unique<WireguardProtocol>(configuration);
     // The first status request answered moves the controller to Ready.
-    if (!m_daemon->waitForRequests(QStringLiteral("status"), 1))
-        qFatal("no status request");
-    QTest::qWait(20);
+    const auto *controller =
+            dynamic_cast<const LocalSocketController *>(runner->controllerForTesting());
+    if (!controller)
+        qFatal("the runner has no local socket controller");
+    if (!QTest::qWaitFor([controller] { return controller->state() == LocalSocketController::Ready; },
+                         10000))
+        qFatal("the controller did not reach the daemon");
     return runner;
 }
 
@@ -193,6 +197,8 @@ void tst_WireguardProtocol::oneDeactivatePerStart()
     runner->start();
     runner->stop();
     runner->stop();
+    QVERIFY(m_daemon->waitForRequests(QStringLiteral("deactivate"), 1));
+    // Time for a second deactivate to show, were one sent.
     QTest::qWait(50);
     QCOMPARE(m_daemon->count(QStringLiteral("activate")), 1);
     QCOMPARE(m_daemon->count(QStringLiteral("deactivate")), 1);

@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -520,15 +521,34 @@ void tst_XrayProtocol::outputMarkers()
     QSignalSpy spy(&runner, &VpnProtocol::connectionStateChanged);
     QCOMPARE(runner.start(), ErrorCode::NoError);
     QTRY_COMPARE(processCalls().count("readAllStandardError"), chunks.size());
-    QTest::qWait(100);
-
-    QCOMPARE(m_service->callNames().count("createTun"), routings);
-    QCOMPARE(runner.isConnected(), routings > 0);
-    QCOMPARE(states(spy), routings > 0 ? QList<State>{ State::Connected } : QList<State>());
+    // What the chunks lead to comes after their reads: waited for, then held.
+    const auto observed = [&] {
+        QStringList seen{ QStringLiteral("routings %1").arg(
+                                  m_service->callNames().count("createTun")),
+                          QStringLiteral("connected %1").arg(int(runner.isConnected())),
+                          QStringLiteral("Connected reports %1")
+                                  .arg(states(spy).count(State::Connected)),
+                          QStringLiteral("other reports %1")
+                                  .arg(states(spy).size() - states(spy).count(State::Connected)) };
+        for (const QString &line : std::as_const(logged))
+            seen << QStringLiteral("%1 logged %2").arg(line).arg(messages.count(QtDebugMsg, line));
+        for (const QString &part : std::as_const(notLogged))
+            seen << QStringLiteral("%1 logged %2")
+                            .arg(part)
+                            .arg(messages.countContaining(QtDebugMsg, part));
+        return seen;
+    };
+    QStringList expected{ QStringLiteral("routings %1").arg(routings),
+                          QStringLiteral("connected %1").arg(int(routings > 0)),
+                          QStringLiteral("Connected reports %1").arg(routings > 0 ? 1 : 0),
+                          QStringLiteral("other reports 0") };
     for (const QString &line : std::as_const(logged))
-        QCOMPARE(messages.count(QtDebugMsg, line), 1);
+        expected << QStringLiteral("%1 logged 1").arg(line);
     for (const QString &part : std::as_const(notLogged))
-        QCOMPARE(messages.countContaining(QtDebugMsg, part), 0);
+        expected << QStringLiteral("%1 logged 0").arg(part);
+    QTRY_COMPARE_WITH_TIMEOUT(observed(), expected, 10000);
+    QTest::qWait(100); // nothing more follows
+    QCOMPARE(observed(), expected);
 }
 
 void tst_XrayProtocol::startFailures_data()
@@ -560,9 +580,14 @@ void tst_XrayProtocol::startFailures()
         m_service->setReply("xrayStartOwned", 0);
     } else if (failure == "no token") {
         m_service->setNoReply("xrayStartOwned");
+        // The held call keeps the service busy, so the start and every stop
+        // step wait out the long reply wait: a short one here, as its length
+        // is not what this checks.
+        IpcClient::setWaitsForTesting(300, 300, 500);
     } else if (failure == "node") {
         m_service->setPublishProcessNodes(false);
     }
+    const auto restoreWaits = qScopeGuard([] { IpcClient::setWaitsForTesting(300, 300, 3000); });
 
     MessageCatcher messages;
     XrayProtocol runner(vpnConfiguration());
@@ -808,10 +833,12 @@ void tst_XrayProtocol::stopWhileEngineStarts()
     XrayProtocol runner(vpnConfiguration());
     QTimer::singleShot(50, &runner, [&runner] { runner.stop(); });
     QCOMPARE(runner.start(), ErrorCode::NoError);
-    QTest::qWait(200);
 
-    QCOMPARE(m_service->callNames(),
-             QStringList({ "xrayStartOwned" }) + stopCalls + QStringList({ "xrayStopOwned" }));
+    const QStringList expected =
+            QStringList({ "xrayStartOwned" }) + stopCalls + QStringList({ "xrayStopOwned" });
+    QTRY_COMPARE_WITH_TIMEOUT(m_service->callNames(), expected, 10000);
+    QTest::qWait(100); // nothing more follows
+    QCOMPARE(m_service->callNames(), expected);
     QCOMPARE(m_service->currentXrayToken(), 0);
     QVERIFY(!m_service->callNames().contains("createPrivilegedProcess"));
     QCOMPARE(runner.connectionState(), State::Disconnected);

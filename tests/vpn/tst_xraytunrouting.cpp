@@ -81,6 +81,17 @@ void tst_XrayTunRouting::initTestCase()
 void tst_XrayTunRouting::init()
 {
     QVERIFY2(m_service->start(), qPrintable(m_service->errorString()));
+    // This thread's client finds each new service by itself, but on a busy
+    // machine not always within the short service wait used here: no test
+    // starts before it has.
+    QVERIFY2(QTest::qWaitFor(
+                     [] {
+                         return IpcClient::withInterface(
+                                 [](const QSharedPointer<IpcInterfaceReplica> &) { return true; },
+                                 false);
+                     },
+                     20000),
+             "the fake service was not reached");
     m_service->resetScript();
     m_service->clearCalls();
 }
