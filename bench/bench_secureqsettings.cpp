@@ -20,16 +20,18 @@ QByteArray largeServerList()
     QByteArray json;
     for (int i = 0; json.size() < 1024 * 1024; ++i) {
         QJsonObject server{
-            {"hostName", QStringLiteral("192.0.2.%1").arg(i % 250)},
-            {"description", QStringLiteral("Server number %1 with a longer description").arg(i)},
-            {"defaultContainer", "corvane-xray"},
-            {"userName", "root"},
-            {"password", "p@ss\"word\\with=special;chars"},
-            {"containers",
-             QJsonArray{QJsonObject{
-                 {"container", "corvane-wireguard"},
-                 {"wireguard", QJsonObject{{"port", "51820"},
-                                           {"last_config", QString(400, QLatin1Char('c'))}}}}}}};
+            { "hostName", QStringLiteral("192.0.2.%1").arg(i % 250) },
+            { "description", QStringLiteral("Server number %1 with a longer description").arg(i) },
+            { "defaultContainer", "corvane-xray" },
+            { "userName", "root" },
+            { "password", "p@ss\"word\\with=special;chars" },
+            { "containers",
+              QJsonArray{ QJsonObject{
+                      { "container", "corvane-wireguard" },
+                      { "wireguard",
+                        QJsonObject{ { "port", "51820" },
+                                     { "last_config", QString(400, QLatin1Char('c')) } } } } } }
+        };
         servers.append(server);
         if (i % 50 == 0)
             json = QJsonDocument(servers).toJson(QJsonDocument::Compact);
@@ -86,10 +88,10 @@ static void BM_OpenLargeFileAndReadFirstValue(benchmark::State &state)
     }
 }
 BENCHMARK(BM_OpenLargeFileAndReadFirstValue)
-    ->ArgName("serverList")
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond);
+        ->ArgName("serverList")
+        ->Arg(0)
+        ->Arg(1)
+        ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

@@ -44,8 +44,9 @@ static void BM_ServerFile(benchmark::State &state)
     XrayServerInboundInputs inputs;
     for (int i = 0; i < 10; ++i)
         inputs.clients.append(XrayServerConfig::makeClientEntry(
-            QStringLiteral("6f1c3a52-8d7e-4b1a-9c0d-2e5f7a9b1c%1").arg(i, 2, 10, QLatin1Char('0')),
-            QString()));
+                QStringLiteral("6f1c3a52-8d7e-4b1a-9c0d-2e5f7a9b1c%1")
+                        .arg(i, 2, 10, QLatin1Char('0')),
+                QString()));
     inputs.privateKey = QStringLiteral("kN5r3-example-private-key-0000000000000000000");
     inputs.shortId = QStringLiteral("a1b2c3d4");
     for (auto _ : state)
@@ -57,7 +58,7 @@ BENCHMARK(BM_ServerFile)->Unit(benchmark::kMicrosecond);
 static void BM_ClientConfiguration(benchmark::State &state)
 {
     const XrayProtocolConfig p = fullSettings();
-    const XrayClientOutboundInputs inputs {
+    const XrayClientOutboundInputs inputs{
         QStringLiteral("vpn.example.net"), QStringLiteral("6f1c3a52-8d7e-4b1a-9c0d-2e5f7a9b1c3d"),
         QStringLiteral("Pb9x-example-public-key-00000000000000000000"), QStringLiteral("a1b2c3d4"),
         QString()
@@ -71,14 +72,14 @@ BENCHMARK(BM_ClientConfiguration)->Unit(benchmark::kMicrosecond);
 static void BM_ClientConfigurationText(benchmark::State &state)
 {
     const XrayProtocolConfig p = fullSettings();
-    const XrayClientOutboundInputs inputs {
+    const XrayClientOutboundInputs inputs{
         QStringLiteral("vpn.example.net"), QStringLiteral("6f1c3a52-8d7e-4b1a-9c0d-2e5f7a9b1c3d"),
         QStringLiteral("Pb9x-example-public-key-00000000000000000000"), QStringLiteral("a1b2c3d4"),
         QString()
     };
     for (auto _ : state)
         benchmark::DoNotOptimize(
-            QJsonDocument(p.toClientOutboundJson(inputs)).toJson(QJsonDocument::Compact));
+                QJsonDocument(p.toClientOutboundJson(inputs)).toJson(QJsonDocument::Compact));
 }
 BENCHMARK(BM_ClientConfigurationText)->Unit(benchmark::kMicrosecond);
 
@@ -98,14 +99,14 @@ BENCHMARK(BM_HasEqualServerSettings)->Unit(benchmark::kMicrosecond);
 static void BM_Read500StoredEntries(benchmark::State &state)
 {
     XrayProtocolConfig own = fullSettings();
-    const XrayClientOutboundInputs inputs {
+    const XrayClientOutboundInputs inputs{
         QStringLiteral("vpn.example.net"), QStringLiteral("6f1c3a52-8d7e-4b1a-9c0d-2e5f7a9b1c3d"),
         QStringLiteral("Pb9x-example-public-key-00000000000000000000"), QStringLiteral("a1b2c3d4"),
         QString()
     };
-    own.clientConfig = XrayClientConfig {
+    own.clientConfig = XrayClientConfig{
         QString::fromUtf8(
-            QJsonDocument(own.toClientOutboundJson(inputs)).toJson(QJsonDocument::Compact)),
+                QJsonDocument(own.toClientOutboundJson(inputs)).toJson(QJsonDocument::Compact)),
         QStringLiteral("10808"), inputs.clientId
     };
     const QJsonObject current = own.toJson();
@@ -138,26 +139,31 @@ QString largeClientDocument()
     for (int i = 0; i < 40; ++i) {
         const bool reality = i % 2 == 0;
         QJsonObject security{ { "serverName", QStringLiteral("edge%1.example.net").arg(i) },
-                              { "fingerprint", i % 5 == 0
-                                        ? QStringLiteral("Mozilla/5.0 (X11; Linux x86_64)")
-                                        : QStringLiteral("chrome") } };
+                              { "fingerprint",
+                                i % 5 == 0 ? QStringLiteral("Mozilla/5.0 (X11; Linux x86_64)")
+                                           : QStringLiteral("chrome") } };
         if (reality) {
-            security.insert("publicKey", QStringLiteral("Pb9x-example-public-key-%1").arg(i, 20, 10, QLatin1Char('0')));
+            security.insert(
+                    "publicKey",
+                    QStringLiteral("Pb9x-example-public-key-%1").arg(i, 20, 10, QLatin1Char('0')));
             security.insert("shortId", QStringLiteral("a1b2c3d4"));
         }
         outbounds.append(QJsonObject{
                 { "tag", QStringLiteral("proxy-%1").arg(i) },
                 { "protocol", "vless" },
                 { "settings",
-                  QJsonObject{ { "vnext",
-                                 QJsonArray{ QJsonObject{
-                                         { "address", QStringLiteral("203.0.113.%1").arg(i) },
-                                         { "port", 443 },
-                                         { "users",
-                                           QJsonArray{ QJsonObject{
-                                                   { "id", QStringLiteral("6f1c3a52-8d7e-4b1a-9c0d-2e5f7a9b%1").arg(i, 4, 10, QLatin1Char('0')) },
-                                                   { "encryption", "none" },
-                                                   { "flow", "xtls-rprx-vision" } } } } } } } } },
+                  QJsonObject{
+                          { "vnext",
+                            QJsonArray{ QJsonObject{
+                                    { "address", QStringLiteral("203.0.113.%1").arg(i) },
+                                    { "port", 443 },
+                                    { "users",
+                                      QJsonArray{ QJsonObject{
+                                              { "id",
+                                                QStringLiteral("6f1c3a52-8d7e-4b1a-9c0d-2e5f7a9b%1")
+                                                        .arg(i, 4, 10, QLatin1Char('0')) },
+                                              { "encryption", "none" },
+                                              { "flow", "xtls-rprx-vision" } } } } } } } } },
                 { i % 3 == 0 ? "StreamSettings" : "streamSettings",
                   QJsonObject{ { "network", "raw" },
                                { "security", reality ? "reality" : "tls" },
@@ -174,16 +180,21 @@ QString largeClientDocument()
     }
     QJsonObject hosts;
     for (int i = 0; i < 30; ++i)
-        hosts.insert(QStringLiteral("host%1.example.com").arg(i), QStringLiteral("192.0.2.%1").arg(i));
+        hosts.insert(QStringLiteral("host%1.example.com").arg(i),
+                     QStringLiteral("192.0.2.%1").arg(i));
     const QJsonObject document{
-        { "LOG", QJsonObject{ { "loglevel", "warning" }, { "access", "/var/log/xray/access.log" } } },
+        { "LOG",
+          QJsonObject{ { "loglevel", "warning" }, { "access", "/var/log/xray/access.log" } } },
         { "Inbounds",
-          QJsonArray{ QJsonObject{ { "listen", "0.0.0.0" }, { "port", 10808 }, { "protocol", "socks" },
+          QJsonArray{ QJsonObject{ { "listen", "0.0.0.0" },
+                                   { "port", 10808 },
+                                   { "protocol", "socks" },
                                    { "settings", QJsonObject{ { "udp", true } } } },
                       QJsonObject{ { "port", 10809 }, { "protocol", "http" } } } },
         { "outbounds", outbounds },
         { "routing", QJsonObject{ { "domainStrategy", "IPIfNonMatch" }, { "rules", rules } } },
-        { "dns", QJsonObject{ { "hosts", hosts }, { "servers", QJsonArray{ "1.1.1.1", "9.9.9.9" } } } },
+        { "dns",
+          QJsonObject{ { "hosts", hosts }, { "servers", QJsonArray{ "1.1.1.1", "9.9.9.9" } } } },
     };
     return QString::fromUtf8(QJsonDocument(document).toJson(QJsonDocument::Indented));
 }
@@ -209,7 +220,7 @@ static void BM_CheckNativeConfig50K(benchmark::State &state)
     const double checked = timed([&] { benchmark::DoNotOptimize(checkNativeConfig(text)); });
     const double bare = timed([&] {
         benchmark::DoNotOptimize(
-            QJsonDocument::fromJson(text.toUtf8()).toJson(QJsonDocument::Compact));
+                QJsonDocument::fromJson(text.toUtf8()).toJson(QJsonDocument::Compact));
     });
     state.counters["x parse+write"] = checked / bare;
 }
@@ -220,7 +231,8 @@ static void BM_ParseAndWrite50K(benchmark::State &state)
 {
     const QString text = largeClientDocument();
     for (auto _ : state)
-        benchmark::DoNotOptimize(QJsonDocument::fromJson(text.toUtf8()).toJson(QJsonDocument::Compact));
+        benchmark::DoNotOptimize(
+                QJsonDocument::fromJson(text.toUtf8()).toJson(QJsonDocument::Compact));
     state.counters["input bytes"] = double(text.toUtf8().size());
 }
 BENCHMARK(BM_ParseAndWrite50K)->Unit(benchmark::kMicrosecond);

@@ -59,24 +59,22 @@ bool isBlank(const QString &text)
 
 bool isSpecialJunkKey(QLatin1String key)
 {
-    return key == configKey::specialJunk1 || key == configKey::specialJunk2
-            || key == configKey::specialJunk3 || key == configKey::specialJunk4
-            || key == configKey::specialJunk5;
+    return key == configKey::specialJunk1 || key == configKey::specialJunk2 ||
+            key == configKey::specialJunk3 || key == configKey::specialJunk4 ||
+            key == configKey::specialJunk5;
 }
 
-template <typename Record>
-bool hasCwg3Markers(const Record &part)
+template <typename Record> bool hasCwg3Markers(const Record &part)
 {
-    return !isBlank(part.headerProtectionKey) || !isBlank(part.contentPaddingAddition)
-            || !isBlank(part.rekeyAfterTime) || !isBlank(part.rekeyTimeout)
-            || !isBlank(part.rejectAfterTime) || !isBlank(part.keepaliveTimeout)
-            || !isBlank(part.maxHandshakeAttempts)
-            || CwgProtocolConfig::isToggleEnabled(part.randomTrailers)
-            || CwgProtocolConfig::isToggleEnabled(part.disableCookies);
+    return !isBlank(part.headerProtectionKey) || !isBlank(part.contentPaddingAddition) ||
+            !isBlank(part.rekeyAfterTime) || !isBlank(part.rekeyTimeout) ||
+            !isBlank(part.rejectAfterTime) || !isBlank(part.keepaliveTimeout) ||
+            !isBlank(part.maxHandshakeAttempts) ||
+            CwgProtocolConfig::isToggleEnabled(part.randomTrailers) ||
+            CwgProtocolConfig::isToggleEnabled(part.disableCookies);
 }
 
-template <typename Record>
-QString cwgVersionOf(const Record &part)
+template <typename Record> QString cwgVersionOf(const Record &part)
 {
     if (hasCwg3Markers(part))
         return cwg::cwgV3;
@@ -84,22 +82,21 @@ QString cwgVersionOf(const Record &part)
     // A range "a-b" in any magic header needs version 2; the stored text is
     // looked at untrimmed.
     const QChar hyphen = QLatin1Char('-');
-    if (!isBlank(part.cookieReplyPacketJunkSize) || !isBlank(part.transportPacketJunkSize)
-        || part.initPacketMagicHeader.contains(hyphen)
-        || part.responsePacketMagicHeader.contains(hyphen)
-        || part.underloadPacketMagicHeader.contains(hyphen)
-        || part.transportPacketMagicHeader.contains(hyphen))
+    if (!isBlank(part.cookieReplyPacketJunkSize) || !isBlank(part.transportPacketJunkSize) ||
+        part.initPacketMagicHeader.contains(hyphen) ||
+        part.responsePacketMagicHeader.contains(hyphen) ||
+        part.underloadPacketMagicHeader.contains(hyphen) ||
+        part.transportPacketMagicHeader.contains(hyphen))
         return cwg::cwgV2;
 
-    if (!isBlank(part.specialJunk1) || !isBlank(part.specialJunk2) || !isBlank(part.specialJunk3)
-        || !isBlank(part.specialJunk4) || !isBlank(part.specialJunk5))
+    if (!isBlank(part.specialJunk1) || !isBlank(part.specialJunk2) || !isBlank(part.specialJunk3) ||
+        !isBlank(part.specialJunk4) || !isBlank(part.specialJunk5))
         return cwg::cwgV1_5;
 
     return QString();
 }
 
-template <typename Record>
-void readParameters(Record &part, const QJsonObject &json)
+template <typename Record> void readParameters(Record &part, const QJsonObject &json)
 {
     for (const auto &[key, member] : parameterFields<Record>())
         part.*member = text(json, key);

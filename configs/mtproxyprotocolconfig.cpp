@@ -54,17 +54,17 @@ MtProxyProtocolConfig MtProxyProtocolConfig::fromJson(const QJsonObject &json)
 
 bool MtProxyProtocolConfig::equalsDockerDeploymentSettings(const MtProxyProtocolConfig &other) const
 {
-    return effective(port, keys::defaultPort) == effective(other.port, keys::defaultPort)
-            && effective(transportMode, keys::transportModeStandard)
-            == effective(other.transportMode, keys::transportModeStandard)
-            && tlsDomain == other.tlsDomain && secret == other.secret && tag == other.tag
-            && publicHost == other.publicHost
-            && effective(workersMode, keys::workersModeAuto)
-            == effective(other.workersMode, keys::workersModeAuto)
-            && workers == other.workers && natEnabled == other.natEnabled
-            && natInternalIp == other.natInternalIp && natExternalIp == other.natExternalIp
-            && isEnabled == other.isEnabled
-            && sameNonEmptyEntries(additionalSecrets, other.additionalSecrets);
+    return effective(port, keys::defaultPort) == effective(other.port, keys::defaultPort) &&
+            effective(transportMode, keys::transportModeStandard) ==
+            effective(other.transportMode, keys::transportModeStandard) &&
+            tlsDomain == other.tlsDomain && secret == other.secret && tag == other.tag &&
+            publicHost == other.publicHost &&
+            effective(workersMode, keys::workersModeAuto) ==
+            effective(other.workersMode, keys::workersModeAuto) &&
+            workers == other.workers && natEnabled == other.natEnabled &&
+            natInternalIp == other.natInternalIp && natExternalIp == other.natExternalIp &&
+            isEnabled == other.isEnabled &&
+            sameNonEmptyEntries(additionalSecrets, other.additionalSecrets);
 }
 
 } // namespace corvane

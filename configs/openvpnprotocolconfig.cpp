@@ -48,10 +48,10 @@ OpenVpnServerConfig OpenVpnServerConfig::fromJson(const QJsonObject &json)
 
 bool OpenVpnServerConfig::hasEqualServerSettings(const OpenVpnServerConfig &other) const
 {
-    return subnetAddress == other.subnetAddress && port == other.port
-            && transportProto == other.transportProto && cipher == other.cipher
-            && hash == other.hash && ncpDisable == other.ncpDisable && tlsAuth == other.tlsAuth
-            && additionalServerConfig == other.additionalServerConfig;
+    return subnetAddress == other.subnetAddress && port == other.port &&
+            transportProto == other.transportProto && cipher == other.cipher &&
+            hash == other.hash && ncpDisable == other.ncpDisable && tlsAuth == other.tlsAuth &&
+            additionalServerConfig == other.additionalServerConfig;
 }
 
 QJsonObject OpenVpnClientConfig::toJson() const

@@ -105,11 +105,21 @@ QString decodeJsonString(const char *begin, const char *end)
         const char escape = p[1];
         p += 2;
         switch (escape) {
-        case 'b': text += QChar(u'\b'); break;
-        case 'f': text += QChar(u'\f'); break;
-        case 'n': text += QChar(u'\n'); break;
-        case 'r': text += QChar(u'\r'); break;
-        case 't': text += QChar(u'\t'); break;
+        case 'b':
+            text += QChar(u'\b');
+            break;
+        case 'f':
+            text += QChar(u'\f');
+            break;
+        case 'n':
+            text += QChar(u'\n');
+            break;
+        case 'r':
+            text += QChar(u'\r');
+            break;
+        case 't':
+            text += QChar(u'\t');
+            break;
         case 'u':
             if (end - p >= 4) {
                 bool ok = false;
@@ -118,7 +128,9 @@ QString decodeJsonString(const char *begin, const char *end)
                 p += 4;
             }
             break;
-        default: text += QLatin1Char(escape); break; // \" \\ \/
+        default:
+            text += QLatin1Char(escape);
+            break; // \" \\ \/
         }
         run = p;
     }
@@ -170,15 +182,18 @@ private:
         if (p >= end || depth > maxDepth)
             return false;
         switch (*p) {
-        case '{': return object(depth + 1);
-        case '[': return array(depth + 1);
-        case '"': return string(nullptr);
+        case '{':
+            return object(depth + 1);
+        case '[':
+            return array(depth + 1);
+        case '"':
+            return string(nullptr);
         default: {
             // Numbers and literals.
             const char *begin = p;
-            while (p < end
-                   && ((*p >= '0' && *p <= '9') || (*p >= 'a' && *p <= 'z') || *p == '-'
-                       || *p == '+' || *p == '.' || *p == 'E'))
+            while (p < end &&
+                   ((*p >= '0' && *p <= '9') || (*p >= 'a' && *p <= 'z') || *p == '-' ||
+                    *p == '+' || *p == '.' || *p == 'E'))
                 ++p;
             return p != begin;
         }
@@ -210,8 +225,8 @@ private:
                     key->folded.push_back(char(foldCodePoint(char32_t(uchar(*c)))));
             } else {
                 const std::u32string folded = foldText(decodeJsonString(begin, p));
-                key->folded = QString::fromUcs4(folded.data(), qsizetype(folded.size()))
-                                      .toStdString();
+                key->folded =
+                        QString::fromUcs4(folded.data(), qsizetype(folded.size())).toStdString();
             }
         }
         ++p;
@@ -334,9 +349,11 @@ QString loopbackHostPort(const QJsonValue &listen)
         const QStringView port = QStringView(text).mid(colon + 1);
         bool ok = false;
         const uint number = port.toUInt(&ok);
-        if (ok && number >= 1 && number <= 65535
-            && std::all_of(port.begin(), port.end(), [](QChar c) { return c.isDigit(); }))
-            return QStringLiteral("%1:%2").arg(QLatin1String(x::defaultLocalListenAddr)).arg(number);
+        if (ok && number >= 1 && number <= 65535 &&
+            std::all_of(port.begin(), port.end(), [](QChar c) { return c.isDigit(); }))
+            return QStringLiteral("%1:%2")
+                    .arg(QLatin1String(x::defaultLocalListenAddr))
+                    .arg(number);
     }
     return QString(x::defaultLocalListenAddr);
 }
@@ -385,10 +402,10 @@ bool repairOutbounds(QJsonObject &document)
 // The inbound keys this check reads or that the callers write after it
 // (authentication, port), in the engine's spelling.
 const QLatin1StringView inboundKeys[] = {
-    QLatin1StringView("listen"),   QLatin1StringView("port"),
-    QLatin1StringView("protocol"), QLatin1StringView("settings"),
+    QLatin1StringView("listen"),         QLatin1StringView("port"),
+    QLatin1StringView("protocol"),       QLatin1StringView("settings"),
     QLatin1StringView("streamSettings"), QLatin1StringView("tag"),
-    QLatin1StringView("sniffing"), QLatin1StringView("allocate"),
+    QLatin1StringView("sniffing"),       QLatin1StringView("allocate"),
 };
 
 // Checks and repairs one inbound; a non-empty result refuses the document.
@@ -472,8 +489,8 @@ QString checkLog(QJsonObject &document, bool &changed)
         if (key.isNull())
             continue;
         const QJsonValue value = log.value(key);
-        if (value.isString()
-            && (value.toString().isEmpty() || value.toString() == QLatin1String("none"))) {
+        if (value.isString() &&
+            (value.toString().isEmpty() || value.toString() == QLatin1String("none"))) {
             logChanged |= canonicaliseKey(log, name);
         } else {
             log.remove(key);
@@ -546,14 +563,14 @@ NativeConfigCheck checkNativeConfig(const QString &config)
 
     bool changed = false;
     for (QLatin1StringView name :
-         { QLatin1StringView("inbounds"), QLatin1StringView("outbounds"),
-           QLatin1StringView("log"), QLatin1StringView("api"), QLatin1StringView("metrics") })
+         { QLatin1StringView("inbounds"), QLatin1StringView("outbounds"), QLatin1StringView("log"),
+           QLatin1StringView("api"), QLatin1StringView("metrics") })
         changed |= canonicaliseKey(document, name);
     // Older engines still read these as inbounds, the first one with the
     // top-level port.
-    for (QLatin1StringView legacy : { QLatin1StringView("inbound"),
-                                      QLatin1StringView("inboundDetour"),
-                                      QLatin1StringView("port") }) {
+    for (QLatin1StringView legacy :
+         { QLatin1StringView("inbound"), QLatin1StringView("inboundDetour"),
+           QLatin1StringView("port") }) {
         const QString key = findKey(document, legacy);
         if (!key.isNull()) {
             document.remove(key);

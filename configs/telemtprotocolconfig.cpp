@@ -62,15 +62,15 @@ TelemtProtocolConfig TelemtProtocolConfig::fromJson(const QJsonObject &json)
 
 bool TelemtProtocolConfig::equalsDockerDeploymentSettings(const TelemtProtocolConfig &other) const
 {
-    return effective(port, keys::defaultPort) == effective(other.port, keys::defaultPort)
-            && effective(transportMode, keys::transportModeStandard)
-            == effective(other.transportMode, keys::transportModeStandard)
-            && tlsDomain == other.tlsDomain && secret == other.secret && tag == other.tag
-            && publicHost == other.publicHost && maskEnabled == other.maskEnabled
-            && tlsEmulation == other.tlsEmulation && useMiddleProxy == other.useMiddleProxy
-            && userName == other.userName && natEnabled == other.natEnabled
-            && natExternalIp == other.natExternalIp && isEnabled == other.isEnabled
-            && sameNonEmptyEntries(additionalSecrets, other.additionalSecrets);
+    return effective(port, keys::defaultPort) == effective(other.port, keys::defaultPort) &&
+            effective(transportMode, keys::transportModeStandard) ==
+            effective(other.transportMode, keys::transportModeStandard) &&
+            tlsDomain == other.tlsDomain && secret == other.secret && tag == other.tag &&
+            publicHost == other.publicHost && maskEnabled == other.maskEnabled &&
+            tlsEmulation == other.tlsEmulation && useMiddleProxy == other.useMiddleProxy &&
+            userName == other.userName && natEnabled == other.natEnabled &&
+            natExternalIp == other.natExternalIp && isEnabled == other.isEnabled &&
+            sameNonEmptyEntries(additionalSecrets, other.additionalSecrets);
 }
 
 } // namespace corvane

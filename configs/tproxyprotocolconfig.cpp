@@ -43,15 +43,15 @@ TProxyProtocolConfig TProxyProtocolConfig::fromJson(const QJsonObject &json)
 
 bool TProxyProtocolConfig::equalsDockerDeploymentSettings(const TProxyProtocolConfig &other) const
 {
-    return hostname == other.hostname && secret == other.secret && acmeEmail == other.acmeEmail
-            && effective(port, keys::defaultPort) == effective(other.port, keys::defaultPort)
-            && effective(httpPort, keys::defaultHttpPort)
-            == effective(other.httpPort, keys::defaultHttpPort)
-            && effective(carrierMode, keys::carrierModeHttps)
-            == effective(other.carrierMode, keys::carrierModeHttps)
-            && effective(workers, keys::defaultWorkers)
-            == effective(other.workers, keys::defaultWorkers)
-            && isEnabled == other.isEnabled;
+    return hostname == other.hostname && secret == other.secret && acmeEmail == other.acmeEmail &&
+            effective(port, keys::defaultPort) == effective(other.port, keys::defaultPort) &&
+            effective(httpPort, keys::defaultHttpPort) ==
+            effective(other.httpPort, keys::defaultHttpPort) &&
+            effective(carrierMode, keys::carrierModeHttps) ==
+            effective(other.carrierMode, keys::carrierModeHttps) &&
+            effective(workers, keys::defaultWorkers) ==
+            effective(other.workers, keys::defaultWorkers) &&
+            isEnabled == other.isEnabled;
 }
 
 } // namespace corvane

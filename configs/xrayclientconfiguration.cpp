@@ -26,7 +26,7 @@ QJsonObject XrayProtocolConfig::toClientOutboundJson(const XrayClientOutboundInp
     vnext.insert(QLatin1String("port"),
                  xrayJsonNumbers::toInt32(settings.port.isEmpty() ? QString(x::defaultPort)
                                                                   : settings.port));
-    vnext.insert(QLatin1String("users"), QJsonArray { user });
+    vnext.insert(QLatin1String("users"), QJsonArray{ user });
 
     QJsonObject stream = settings.clientStreamSettings();
     const QString security = xrayEffective::security(settings);
@@ -36,8 +36,8 @@ QJsonObject XrayProtocolConfig::toClientOutboundJson(const XrayClientOutboundInp
         reality.insert(QLatin1String("shortId"), inputs.shortId);
         reality.insert(QLatin1String("spiderX"), QString());
         stream.insert(QLatin1String("realitySettings"), reality);
-    } else if (security == x::securityTls && !settings.isThirdPartyConfig
-               && !inputs.pinnedPeerCertSha256.isEmpty()) {
+    } else if (security == x::securityTls && !settings.isThirdPartyConfig &&
+               !inputs.pinnedPeerCertSha256.isEmpty()) {
         // Our servers use a self-signed certificate: the client pins it instead
         // of trusting a certificate authority.
         QJsonObject tls = stream.value(QLatin1String("tlsSettings")).toObject();
@@ -48,7 +48,7 @@ QJsonObject XrayProtocolConfig::toClientOutboundJson(const XrayClientOutboundInp
     QJsonObject outbound;
     outbound.insert(QLatin1String("protocol"), QStringLiteral("vless"));
     outbound.insert(QLatin1String("settings"),
-                    QJsonObject { { QLatin1String("vnext"), QJsonArray { vnext } } });
+                    QJsonObject{ { QLatin1String("vnext"), QJsonArray{ vnext } } });
     outbound.insert(QLatin1String("streamSettings"), stream);
 
     // The local proxy is reachable from this computer only.
@@ -56,13 +56,13 @@ QJsonObject XrayProtocolConfig::toClientOutboundJson(const XrayClientOutboundInp
     inbound.insert(QLatin1String("listen"), QString(x::defaultLocalListenAddr));
     inbound.insert(QLatin1String("port"), QString(x::defaultLocalProxyPort).toInt());
     inbound.insert(QLatin1String("protocol"), QStringLiteral("socks"));
-    inbound.insert(QLatin1String("settings"), QJsonObject { { QLatin1String("udp"), true } });
+    inbound.insert(QLatin1String("settings"), QJsonObject{ { QLatin1String("udp"), true } });
 
     QJsonObject document;
     document.insert(QLatin1String("log"),
-                    QJsonObject { { QLatin1String("loglevel"), QStringLiteral("error") } });
-    document.insert(QLatin1String("inbounds"), QJsonArray { inbound });
-    document.insert(QLatin1String("outbounds"), QJsonArray { outbound });
+                    QJsonObject{ { QLatin1String("loglevel"), QStringLiteral("error") } });
+    document.insert(QLatin1String("inbounds"), QJsonArray{ inbound });
+    document.insert(QLatin1String("outbounds"), QJsonArray{ outbound });
     return document;
 }
 
@@ -89,9 +89,9 @@ XrayClientOutboundInputs::fromClientNativeJson(const QJsonObject &document)
     inputs.publicKey = reality.value(QLatin1String("publicKey")).toString();
     inputs.shortId = reality.value(QLatin1String("shortId")).toString();
     inputs.pinnedPeerCertSha256 = stream.value(QLatin1String("tlsSettings"))
-                                      .toObject()
-                                      .value(QLatin1String("pinnedPeerCertSha256"))
-                                      .toString();
+                                          .toObject()
+                                          .value(QLatin1String("pinnedPeerCertSha256"))
+                                          .toString();
     return inputs;
 }
 

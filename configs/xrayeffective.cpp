@@ -28,9 +28,9 @@ QString clientFlow(const XrayServerConfig &config)
 {
     // Flow control only exists for raw TCP under TLS or REALITY.
     const bool rawTransport =
-        config.xrayTransport.isEmpty() || config.xrayTransport == x::transportRaw;
+            config.xrayTransport.isEmpty() || config.xrayTransport == x::transportRaw;
     const bool secured =
-        config.xraySecurity == x::securityTls || config.xraySecurity == x::securityReality;
+            config.xraySecurity == x::securityTls || config.xraySecurity == x::securityReality;
     return rawTransport && secured ? config.xrayFlow : QString();
 }
 
@@ -89,8 +89,8 @@ QString xPaddingPlacement(const QString &storedPlacement)
     if (placement.isEmpty())
         return QString(x::defaultXPaddingPlacement).toLower();
     // Containment first: older entries carry the word inside longer texts.
-    if (placement.contains(queryInHeader, Qt::CaseInsensitive)
-        || sameIgnoringCase(placement, QLatin1String("Query in header")))
+    if (placement.contains(queryInHeader, Qt::CaseInsensitive) ||
+        sameIgnoringCase(placement, QLatin1String("Query in header")))
         return queryInHeader;
     return placement.toLower();
 }
@@ -99,8 +99,8 @@ QString xPaddingMethod(const QString &storedMethod)
 {
     const QString method = storedMethod.trimmed();
     // "Random" and "Zero" are editor names that Xray does not know; they pad like repeat-x.
-    if (method.isEmpty() || sameIgnoringCase(method, QLatin1String("Random"))
-        || sameIgnoringCase(method, QLatin1String("Zero")))
+    if (method.isEmpty() || sameIgnoringCase(method, QLatin1String("Random")) ||
+        sameIgnoringCase(method, QLatin1String("Zero")))
         return QStringLiteral("repeat-x");
     return method.toLower();
 }

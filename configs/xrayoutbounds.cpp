@@ -10,19 +10,19 @@ namespace {
 QString dialerProxyOf(const QJsonObject &outbound)
 {
     return outbound.value(QLatin1String("streamSettings"))
-        .toObject()
-        .value(QLatin1String("sockopt"))
-        .toObject()
-        .value(QLatin1String("dialerProxy"))
-        .toString();
+            .toObject()
+            .value(QLatin1String("sockopt"))
+            .toObject()
+            .value(QLatin1String("dialerProxy"))
+            .toString();
 }
 
 QJsonArray vnextOf(const QJsonObject &outbound)
 {
     return outbound.value(QLatin1String("settings"))
-        .toObject()
-        .value(QLatin1String("vnext"))
-        .toArray();
+            .toObject()
+            .value(QLatin1String("vnext"))
+            .toArray();
 }
 
 } // namespace
@@ -41,7 +41,7 @@ QJsonObject entryOutbound(const QJsonArray &outbounds)
     }
 
     QJsonObject current = outbounds.at(0).toObject();
-    QSet<QString> visited { current.value(QLatin1String("tag")).toString() };
+    QSet<QString> visited{ current.value(QLatin1String("tag")).toString() };
     for (;;) {
         const QString next = dialerProxyOf(current);
         if (next.isEmpty() || visited.contains(next) || !byTag.contains(next))

@@ -22,7 +22,7 @@ void XrayServerConfig::applyDefaults(bool fillFlow)
     fillIfEmpty(port, x::defaultPort);
     fillIfEmpty(transportProto,
                 ProtocolUtils::transportProtoToString(
-                    ProtocolUtils::defaultTransportProto(Proto::Xray), Proto::Xray));
+                        ProtocolUtils::defaultTransportProto(Proto::Xray), Proto::Xray));
     fillIfEmpty(xrayTransport, x::defaultTransport);
     fillIfEmpty(xraySecurity, x::defaultSecurity);
     if (fillFlow)

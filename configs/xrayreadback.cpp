@@ -59,9 +59,9 @@ std::optional<qint64> wholeNumber(const QJsonValue &value, qint64 low, qint64 hi
 
 QString int32Text(const QJsonValue &value)
 {
-    return QString::number(
-        wholeNumber(value, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max())
-            .value_or(0));
+    return QString::number(wholeNumber(value, std::numeric_limits<qint32>::min(),
+                                       std::numeric_limits<qint32>::max())
+                                   .value_or(0));
 }
 
 // The general value conversion: a number, or a text holding an integer.
@@ -102,8 +102,8 @@ void readXhttp(const QJsonObject &h, XrayXhttpConfig &xhttp)
     if (h.contains(key("mode"))) {
         const QString mode = h.value(key("mode")).toString();
         xhttp.xhttpMode = mode.isEmpty()
-            ? QStringLiteral("Auto")
-            : mappedExactly(mode, { "auto", "packet-up", "stream-up", "stream-one" });
+                ? QStringLiteral("Auto")
+                : mappedExactly(mode, { "auto", "packet-up", "stream-up", "stream-one" });
     }
     if (h.contains(key("host")))
         xhttp.xhttpHost = h.value(key("host")).toString();
@@ -117,17 +117,18 @@ void readXhttp(const QJsonObject &h, XrayXhttpConfig &xhttp)
     xhttp.xhttpDisableSse = h.value(key("noSSEHeader")).toBool(false);
 
     const QString sessionPlacement = firstNonEmpty(
-        h, { key("sessionIDPlacement"), x::legacySessionPlacement, x::legacyScSessionPlacement });
+            h,
+            { key("sessionIDPlacement"), x::legacySessionPlacement, x::legacyScSessionPlacement });
     if (!sessionPlacement.isEmpty())
         xhttp.xhttpSessionPlacement = sessionSeqPlacementUi(sessionPlacement);
     const QString seqPlacement = firstNonEmpty(h, { key("seqPlacement"), x::legacyScSeqPlacement });
     if (!seqPlacement.isEmpty())
         xhttp.xhttpSeqPlacement = sessionSeqPlacementUi(seqPlacement);
     const QString dataPlacement =
-        firstNonEmpty(h, { key("uplinkDataPlacement"), x::legacyScUplinkDataPlacement });
+            firstNonEmpty(h, { key("uplinkDataPlacement"), x::legacyScUplinkDataPlacement });
     if (!dataPlacement.isEmpty())
         xhttp.xhttpUplinkDataPlacement =
-            mappedExactly(dataPlacement, { "body", "auto", "header", "cookie" });
+                mappedExactly(dataPlacement, { "body", "auto", "header", "cookie" });
 
     xhttp.xhttpSessionKey = h.value(key("sessionIDKey")).toString();
     if (xhttp.xhttpSessionKey.isEmpty())
@@ -143,7 +144,7 @@ void readXhttp(const QJsonObject &h, XrayXhttpConfig &xhttp)
             xhttp.xhttpUplinkChunkSize = lower;
     } else if (h.contains(x::legacyUplinkChunkSize)) {
         xhttp.xhttpUplinkChunkSize =
-            xrayJsonReading::wholeNumberText(h.value(x::legacyUplinkChunkSize));
+                xrayJsonReading::wholeNumberText(h.value(x::legacyUplinkChunkSize));
     }
     if (h.contains(key("scMaxBufferedPosts")))
         xhttp.xhttpScMaxBufferedPosts = int64Text(h.value(key("scMaxBufferedPosts")));
@@ -160,8 +161,8 @@ void readXhttp(const QJsonObject &h, XrayXhttpConfig &xhttp)
 
     // Newer documents put padding keys flat into the XHTTP settings, older
     // ones in a nested block.
-    const bool flatPadding = h.contains(key("xPaddingObfsMode")) || h.contains(key("xPaddingKey"))
-        || h.contains(key("xPaddingBytes"));
+    const bool flatPadding = h.contains(key("xPaddingObfsMode")) ||
+            h.contains(key("xPaddingKey")) || h.contains(key("xPaddingBytes"));
     const QJsonValue nested = h.value(x::legacyXPaddingBlock);
     if (flatPadding) {
         xrayJsonReading::readPaddingFromObject(h, xhttp.xPadding);
@@ -285,8 +286,8 @@ void readPaddingFromObject(const QJsonObject &object, XrayXPaddingConfig &paddin
 void applyStreamSettingsFromJson(const QJsonObject &stream, XrayServerConfig &settings)
 {
     const QString network = stream.contains(key("network"))
-        ? stream.value(key("network")).toString()
-        : QString(x::networkTcp);
+            ? stream.value(key("network")).toString()
+            : QString(x::networkTcp);
     if (network == x::networkXhttp)
         settings.xrayTransport = x::transportXhttp;
     else if (network == x::networkKcp)
@@ -295,8 +296,8 @@ void applyStreamSettingsFromJson(const QJsonObject &stream, XrayServerConfig &se
         settings.xrayTransport = x::transportRaw;
 
     settings.xraySecurity = stream.contains(key("security"))
-        ? stream.value(key("security")).toString()
-        : QString(x::securityNone);
+            ? stream.value(key("security")).toString()
+            : QString(x::securityNone);
 
     if (settings.xraySecurity == x::securityReality) {
         const QJsonObject r = stream.value(key("realitySettings")).toObject();
@@ -368,7 +369,7 @@ int XrayServerConfig::fromServerInboundJson(const QJsonObject &serverFile,
                                                  settings);
     if (inbound.contains(key("settings"))) {
         const QJsonArray clients =
-            inbound.value(key("settings")).toObject().value(key("clients")).toArray();
+                inbound.value(key("settings")).toObject().value(key("clients")).toArray();
         if (!clients.isEmpty()) {
             // The file carries the flow without the client-side "-udp443"
             // variant; a stored variant of the same flow survives.
@@ -446,15 +447,15 @@ bool XrayProtocolConfig::regenerateClientConfigFromNative()
     const QJsonObject document = parsed.object();
     const QJsonArray outbounds = document.value(key("outbounds")).toArray();
     // A chain of outbounds is beyond what the builder makes: keep it as it is.
-    if (!outbounds.isEmpty()
-        && outbounds.at(0).toObject().value(key("tag"))
-            != xrayOutbounds::entryOutbound(outbounds).value(key("tag")))
+    if (!outbounds.isEmpty() &&
+        outbounds.at(0).toObject().value(key("tag")) !=
+                xrayOutbounds::entryOutbound(outbounds).value(key("tag")))
         return true;
     const auto inputs = XrayClientOutboundInputs::fromClientNativeJson(document);
     if (!inputs)
         return false;
     clientConfig->config = QString::fromUtf8(
-        QJsonDocument(toClientOutboundJson(*inputs)).toJson(QJsonDocument::Compact));
+            QJsonDocument(toClientOutboundJson(*inputs)).toJson(QJsonDocument::Compact));
     clientConfig->clientId = inputs->clientId;
     clientConfig->localPort = x::defaultLocalProxyPort;
     return true;
@@ -466,9 +467,9 @@ QString XrayClientConfig::idFromNativeJson(const QJsonObject &document)
     if (outbounds.isEmpty())
         return QString();
     const QJsonArray users =
-        xrayOutbounds::vnextEntryFor(xrayOutbounds::entryOutbound(outbounds), outbounds)
-            .value(key("users"))
-            .toArray();
+            xrayOutbounds::vnextEntryFor(xrayOutbounds::entryOutbound(outbounds), outbounds)
+                    .value(key("users"))
+                    .toArray();
     if (users.isEmpty())
         return QString();
     return users.at(0).toObject().value(key("id")).toString();

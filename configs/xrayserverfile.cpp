@@ -119,20 +119,21 @@ QJsonObject xhttpSettingsJson(const XrayServerConfig &config, XrayStreamSide sid
     // Uplink data in a header or cookie only works when each post is its own request.
     const QString dataPlacement = xrayEffective::uplinkDataPlacement(h.xhttpUplinkDataPlacement);
     const bool needsPacketUp =
-        dataPlacement == QLatin1String("header") || dataPlacement == QLatin1String("cookie");
+            dataPlacement == QLatin1String("header") || dataPlacement == QLatin1String("cookie");
     if (!needsPacketUp || packetUp)
         s.insert(QLatin1String("uplinkDataPlacement"), dataPlacement);
     if (!h.xhttpUplinkDataKey.isEmpty())
         s.insert(QLatin1String("uplinkDataKey"), h.xhttpUplinkDataKey);
 
-    if (client && !h.xhttpUplinkChunkSize.isEmpty()
-        && h.xhttpUplinkChunkSize != x::defaultXhttpUplinkChunkSize)
+    if (client && !h.xhttpUplinkChunkSize.isEmpty() &&
+        h.xhttpUplinkChunkSize != x::defaultXhttpUplinkChunkSize)
         s.insert(QLatin1String("uplinkChunkSize"), toInt32(h.xhttpUplinkChunkSize));
     if (!h.xhttpScMaxBufferedPosts.isEmpty())
         s.insert(QLatin1String("scMaxBufferedPosts"), toInt64(h.xhttpScMaxBufferedPosts));
-    xrayEffective::putRangeIfAny(
-        s, "scMaxEachPostBytes", h.xhttpScMaxEachPostBytesMin, h.xhttpScMaxEachPostBytesMax,
-        x::defaultXhttpScMaxEachPostBytesMin.data(), x::defaultXhttpScMaxEachPostBytesMax.data());
+    xrayEffective::putRangeIfAny(s, "scMaxEachPostBytes", h.xhttpScMaxEachPostBytesMin,
+                                 h.xhttpScMaxEachPostBytesMax,
+                                 x::defaultXhttpScMaxEachPostBytesMin.data(),
+                                 x::defaultXhttpScMaxEachPostBytesMax.data());
     if (client)
         xrayEffective::putRangeIfAny(s, "scMinPostsIntervalMs", h.xhttpScMinPostsIntervalMsMin,
                                      h.xhttpScMinPostsIntervalMsMax,
@@ -148,8 +149,8 @@ QJsonObject xhttpSettingsJson(const XrayServerConfig &config, XrayStreamSide sid
     if (p.xPaddingObfsMode) {
         if (!p.xPaddingBytesMin.isEmpty() || !p.xPaddingBytesMax.isEmpty()) {
             const int low = p.xPaddingBytesMin.isEmpty()
-                ? QString(x::defaultXPaddingBytesMin).toInt()
-                : toInt32(p.xPaddingBytesMin);
+                    ? QString(x::defaultXPaddingBytesMin).toInt()
+                    : toInt32(p.xPaddingBytesMin);
             int high = p.xPaddingBytesMax.isEmpty() ? QString(x::defaultXPaddingBytesMax).toInt()
                                                     : toInt32(p.xPaddingBytesMax);
             high = std::max(high, low);
@@ -161,10 +162,10 @@ QJsonObject xhttpSettingsJson(const XrayServerConfig &config, XrayStreamSide sid
                  orDefault(p.xPaddingHeader, x::defaultXPaddingHeader));
         s.insert(QLatin1String("xPaddingPlacement"),
                  xrayEffective::xPaddingPlacement(
-                     orDefault(p.xPaddingPlacement, x::defaultXPaddingPlacement)));
-        s.insert(
-            QLatin1String("xPaddingMethod"),
-            xrayEffective::xPaddingMethod(orDefault(p.xPaddingMethod, x::defaultXPaddingMethod)));
+                         orDefault(p.xPaddingPlacement, x::defaultXPaddingPlacement)));
+        s.insert(QLatin1String("xPaddingMethod"),
+                 xrayEffective::xPaddingMethod(
+                         orDefault(p.xPaddingMethod, x::defaultXPaddingMethod)));
     }
 
     if (client && h.xmux.xmuxEnabled) {
@@ -237,7 +238,7 @@ QJsonObject XrayServerConfig::streamSettingsJson(XrayStreamSide side) const
             QJsonObject certificate;
             certificate.insert(QLatin1String("certificateFile"), QString(x::tlsCertPath));
             certificate.insert(QLatin1String("keyFile"), QString(x::tlsKeyPath));
-            tls.insert(QLatin1String("certificates"), QJsonArray { certificate });
+            tls.insert(QLatin1String("certificates"), QJsonArray{ certificate });
         }
         s.insert(QLatin1String("tlsSettings"), tls);
     }
@@ -279,8 +280,8 @@ QJsonObject XrayServerConfig::toServerInboundJson(const XrayServerInboundInputs 
         reality.insert(QLatin1String("dest"), site + QLatin1String(":443"));
         reality.insert(QLatin1String("privateKey"), inputs.privateKey);
         reality.insert(QLatin1String("serverNames"),
-                       QJsonArray { xraySni.isEmpty() ? site : xraySni });
-        reality.insert(QLatin1String("shortIds"), QJsonArray { inputs.shortId });
+                       QJsonArray{ xraySni.isEmpty() ? site : xraySni });
+        reality.insert(QLatin1String("shortIds"), QJsonArray{ inputs.shortId });
         stream.insert(QLatin1String("realitySettings"), reality);
     }
 
@@ -293,11 +294,11 @@ QJsonObject XrayServerConfig::toServerInboundJson(const XrayServerInboundInputs 
 
     QJsonObject document;
     document.insert(QLatin1String("log"),
-                    QJsonObject { { QLatin1String("loglevel"), QStringLiteral("error") } });
-    document.insert(QLatin1String("inbounds"), QJsonArray { inbound });
+                    QJsonObject{ { QLatin1String("loglevel"), QStringLiteral("error") } });
+    document.insert(QLatin1String("inbounds"), QJsonArray{ inbound });
     document.insert(
-        QLatin1String("outbounds"),
-        QJsonArray { QJsonObject { { QLatin1String("protocol"), QStringLiteral("freedom") } } });
+            QLatin1String("outbounds"),
+            QJsonArray{ QJsonObject{ { QLatin1String("protocol"), QStringLiteral("freedom") } } });
     return document;
 }
 
@@ -307,11 +308,11 @@ QJsonArray XrayServerConfig::clientsFromServerInboundJson(const QJsonObject &ser
     if (inbounds.isEmpty())
         return QJsonArray();
     return inbounds.at(0)
-        .toObject()
-        .value(QLatin1String("settings"))
-        .toObject()
-        .value(QLatin1String("clients"))
-        .toArray();
+            .toObject()
+            .value(QLatin1String("settings"))
+            .toObject()
+            .value(QLatin1String("clients"))
+            .toArray();
 }
 
 int XrayServerConfig::setClientsInServerInboundJson(QJsonObject &serverFile,
@@ -376,8 +377,8 @@ QJsonArray XrayServerConfig::applyFlowToClients(const QJsonArray &clients, const
     QJsonArray result;
     for (const QJsonValue &value : clients) {
         const QJsonObject entry = value.toObject();
-        if (filter == XrayClientListFilter::WithId
-            && entry.value(QLatin1String("id")).toString().isEmpty())
+        if (filter == XrayClientListFilter::WithId &&
+            entry.value(QLatin1String("id")).toString().isEmpty())
             continue;
         result.append(applyFlowToClient(entry, flow));
     }

@@ -43,8 +43,8 @@ bool boolOr(const QJsonObject &json, QLatin1String key, bool fallback)
 
 bool isRawClientDocument(const QJsonDocument &document)
 {
-    return document.isObject() && document.object().contains(QLatin1String("outbounds"))
-        && !document.object().contains(k::config);
+    return document.isObject() && document.object().contains(QLatin1String("outbounds")) &&
+            !document.object().contains(k::config);
 }
 
 } // namespace
@@ -232,7 +232,7 @@ XrayServerConfig XrayServerConfig::fromJson(const QJsonObject &json)
     s.isThirdPartyConfig = boolOr(json, k::isThirdPartyConfig, false);
     const double version = json.value(k::xraySettingsVersion).toDouble(0.5);
     const bool wholeVersion =
-        std::trunc(version) == version && version >= INT32_MIN && version <= INT32_MAX;
+            std::trunc(version) == version && version >= INT32_MIN && version <= INT32_MAX;
     s.xraySettingsVersion = wholeVersion ? qint32(version) : 0;
     readText(json, k::xraySecurity, s.xraySecurity);
     readText(json, k::xrayFlow, s.xrayFlow);
@@ -247,9 +247,9 @@ XrayServerConfig XrayServerConfig::fromJson(const QJsonObject &json)
 
     // Older versions stored "1-100" as the post size range, far too small for
     // any real post; clearing it lets the defaults apply.
-    if (s.xraySettingsVersion < currentSettingsVersion
-        && s.xhttp.xhttpScMaxEachPostBytesMin == QLatin1String("1")
-        && s.xhttp.xhttpScMaxEachPostBytesMax == QLatin1String("100")) {
+    if (s.xraySettingsVersion < currentSettingsVersion &&
+        s.xhttp.xhttpScMaxEachPostBytesMin == QLatin1String("1") &&
+        s.xhttp.xhttpScMaxEachPostBytesMax == QLatin1String("100")) {
         s.xhttp.xhttpScMaxEachPostBytesMin.clear();
         s.xhttp.xhttpScMaxEachPostBytesMax.clear();
     }
@@ -290,7 +290,7 @@ QJsonObject XrayProtocolConfig::toJson() const
     else
         json.insert(k::lastConfig,
                     QString::fromUtf8(
-                        QJsonDocument(clientConfig->toJson()).toJson(QJsonDocument::Compact)));
+                            QJsonDocument(clientConfig->toJson()).toJson(QJsonDocument::Compact)));
     return json;
 }
 
@@ -305,8 +305,8 @@ XrayProtocolConfig XrayProtocolConfig::fromJson(const QJsonObject &json)
         if (isRawClientDocument(document)) {
             const QJsonObject object = document.object();
             p.clientConfig =
-                XrayClientConfig { lastConfig, XrayClientConfig::localPortFromNativeJson(object),
-                                   XrayClientConfig::idFromNativeJson(object) };
+                    XrayClientConfig{ lastConfig, XrayClientConfig::localPortFromNativeJson(object),
+                                      XrayClientConfig::idFromNativeJson(object) };
         } else if (document.isObject()) {
             p.clientConfig = XrayClientConfig::fromJson(document.object());
         }
@@ -314,9 +314,9 @@ XrayProtocolConfig XrayProtocolConfig::fromJson(const QJsonObject &json)
 
     // Older entries, and imported ones on every read, take their server
     // settings from the client document, which is the authoritative copy.
-    if (p.clientConfig
-        && (p.serverConfig.xraySettingsVersion < currentSettingsVersion
-            || p.serverConfig.isThirdPartyConfig)) {
+    if (p.clientConfig &&
+        (p.serverConfig.xraySettingsVersion < currentSettingsVersion ||
+         p.serverConfig.isThirdPartyConfig)) {
         p.needsHydration = true;
         p.hydrateServerConfigFromClientNative();
     }

@@ -14,9 +14,19 @@ using namespace ContainerEnumNS;
 namespace {
 
 const char xrayDetailedDescription[] =
-    "REALITY is an innovative protocol developed by the creators of XRay, designed specifically to combat high levels of internet censorship. REALITY identifies censorship systems during the TLS handshake, redirecting suspicious traffic seamlessly to legitimate websites like "
-    "www.wikipedia.org"
-    " while providing genuine TLS certificates. This allows VPN traffic to blend indistinguishably with regular web traffic without special configuration.\nUnlike older protocols such as VMess, VLESS, and XTLS-Vision, REALITY incorporates an advanced built-in \"friend-or-foe\" detection mechanism, effectively protecting against DPI and other traffic analysis methods.\n\nFeatures:\n* Resistant to active probing and DPI detection\n* No special configuration required to disguise traffic\n* Highly effective in heavily censored regions\n* Minimal battery consumption on devices\n* Operates over TCP protocol";
+        "REALITY is an innovative protocol developed by the creators of XRay, designed "
+        "specifically to combat high levels of internet censorship. REALITY identifies censorship "
+        "systems during the TLS handshake, redirecting suspicious traffic seamlessly to legitimate "
+        "websites like "
+        "www.wikipedia.org"
+        " while providing genuine TLS certificates. This allows VPN traffic to blend "
+        "indistinguishably with regular web traffic without special configuration.\nUnlike older "
+        "protocols such as VMess, VLESS, and XTLS-Vision, REALITY incorporates an advanced "
+        "built-in \"friend-or-foe\" detection mechanism, effectively protecting against DPI and "
+        "other traffic analysis methods.\n\nFeatures:\n* Resistant to active probing and DPI "
+        "detection\n* No special configuration required to disguise traffic\n* Highly effective in "
+        "heavily censored regions\n* Minimal battery consumption on devices\n* Operates over TCP "
+        "protocol";
 
 QString lowerKey(DockerContainer container)
 {
@@ -38,11 +48,16 @@ QList<DockerContainer> allContainers()
 QString containerToString(DockerContainer container)
 {
     switch (container) {
-    case None: return QStringLiteral("none");
-    case Cloak: return QStringLiteral("corvane-openvpn-cloak");
-    case Cwg: return QStringLiteral("corvane-cwg");
-    case Cwg2: return QStringLiteral("corvane-cwg2");
-    default: return QStringLiteral("corvane-") + lowerKey(container);
+    case None:
+        return QStringLiteral("none");
+    case Cloak:
+        return QStringLiteral("corvane-openvpn-cloak");
+    case Cwg:
+        return QStringLiteral("corvane-cwg");
+    case Cwg2:
+        return QStringLiteral("corvane-cwg2");
+    default:
+        return QStringLiteral("corvane-") + lowerKey(container);
     }
 }
 
@@ -59,11 +74,15 @@ DockerContainer containerFromString(const QString &name)
 QString containerTypeToString(DockerContainer container)
 {
     switch (container) {
-    case None: return QStringLiteral("none");
-    case Ipsec: return QStringLiteral("ikev2");
+    case None:
+        return QStringLiteral("none");
+    case Ipsec:
+        return QStringLiteral("ikev2");
     case Cwg:
-    case Cwg2: return QStringLiteral("cwg");
-    default: return lowerKey(container);
+    case Cwg2:
+        return QStringLiteral("cwg");
+    default:
+        return lowerKey(container);
     }
 }
 
@@ -78,20 +97,34 @@ Proto defaultProtocol(DockerContainer container)
 {
     switch (container) {
     case Cwg:
-    case Cwg2: return Proto::Cwg;
-    case WireGuard: return Proto::WireGuard;
-    case OpenVpn: return Proto::OpenVpn;
-    case Ipsec: return Proto::Ikev2;
-    case Xray: return Proto::Xray;
-    case SSXray: return Proto::SSXray;
-    case TorWebSite: return Proto::TorWebSite;
-    case Dns: return Proto::Dns;
-    case Sftp: return Proto::Sftp;
-    case Socks5Proxy: return Proto::Socks5Proxy;
-    case MtProxy: return Proto::MtProxy;
-    case Telemt: return Proto::Telemt;
-    case TProxy: return Proto::TProxy;
-    default: return Proto::Unknown; // None, the retired kinds and out-of-range values
+    case Cwg2:
+        return Proto::Cwg;
+    case WireGuard:
+        return Proto::WireGuard;
+    case OpenVpn:
+        return Proto::OpenVpn;
+    case Ipsec:
+        return Proto::Ikev2;
+    case Xray:
+        return Proto::Xray;
+    case SSXray:
+        return Proto::SSXray;
+    case TorWebSite:
+        return Proto::TorWebSite;
+    case Dns:
+        return Proto::Dns;
+    case Sftp:
+        return Proto::Sftp;
+    case Socks5Proxy:
+        return Proto::Socks5Proxy;
+    case MtProxy:
+        return Proto::MtProxy;
+    case Telemt:
+        return Proto::Telemt;
+    case TProxy:
+        return Proto::TProxy;
+    default:
+        return Proto::Unknown; // None, the retired kinds and out-of-range values
     }
 }
 
@@ -161,16 +194,24 @@ bool isShareable(DockerContainer container)
 int installPageOrder(DockerContainer container)
 {
     switch (container) {
-    case Cwg2: return 1;
-    case WireGuard: return 2;
-    case Xray: return 3;
-    case OpenVpn: return 4;
-    case Ipsec: return 7;
-    case SSXray: return 8;
+    case Cwg2:
+        return 1;
+    case WireGuard:
+        return 2;
+    case Xray:
+        return 3;
+    case OpenVpn:
+        return 4;
+    case Ipsec:
+        return 7;
+    case SSXray:
+        return 8;
     case MtProxy:
     case Telemt:
-    case TProxy: return 20;
-    default: return 0;
+    case TProxy:
+        return 20;
+    default:
+        return 0;
     }
 }
 
@@ -200,17 +241,52 @@ QMap<DockerContainer, QString> containerHumanNames()
 QMap<DockerContainer, QString> containerDescriptions()
 {
     return {
-        { Cwg, QCoreApplication::translate("QObject", "CorvaneWG is a special protocol from Corvane based on WireGuard. It provides high connection speed and ensures stable operation even in the most challenging network conditions.") },
-        { Cwg2, QCoreApplication::translate("QObject", "CorvaneWG is a special protocol from Corvane based on WireGuard. It provides high connection speed and ensures stable operation even in the most challenging network conditions.") },
-        { WireGuard, QCoreApplication::translate("QObject", "WireGuard - popular VPN protocol with high performance, high speed and low power consumption.") },
-        { OpenVpn, QCoreApplication::translate("QObject", "OpenVPN is the most popular VPN protocol, with flexible configuration options. It uses its own security protocol with SSL/TLS for key exchange.") },
+        { Cwg,
+          QCoreApplication::translate(
+                  "QObject",
+                  "CorvaneWG is a special protocol from Corvane based on WireGuard. It provides "
+                  "high connection speed and ensures stable operation even in the most challenging "
+                  "network conditions.") },
+        { Cwg2,
+          QCoreApplication::translate(
+                  "QObject",
+                  "CorvaneWG is a special protocol from Corvane based on WireGuard. It provides "
+                  "high connection speed and ensures stable operation even in the most challenging "
+                  "network conditions.") },
+        { WireGuard,
+          QCoreApplication::translate("QObject",
+                                      "WireGuard - popular VPN protocol with high performance, "
+                                      "high speed and low power consumption.") },
+        { OpenVpn,
+          QCoreApplication::translate(
+                  "QObject",
+                  "OpenVPN is the most popular VPN protocol, with flexible configuration options. "
+                  "It uses its own security protocol with SSL/TLS for key exchange.") },
         { Cloak, QCoreApplication::translate("QObject", "This protocol is no longer supported.") },
-        { ShadowSocks, QCoreApplication::translate("QObject", "This protocol is no longer supported.") },
-        { Ipsec, QCoreApplication::translate("QObject", "IKEv2/IPsec -  Modern stable protocol, a bit faster than others, restores connection after signal loss. It has native support on the latest versions of Android and iOS.") },
-        { Xray, QCoreApplication::translate("QObject", "XRay with REALITY masks VPN traffic as web traffic and protects against active probing. It is highly resistant to detection and offers high speed.") },
-        { TorWebSite, QCoreApplication::translate("QObject", "Deploy a WordPress site on the Tor network in two clicks.") },
-        { Dns, QCoreApplication::translate("QObject", "Replace the current DNS server with your own. This will increase your privacy level.") },
-        { Sftp, QCoreApplication::translate("QObject", "Create a file vault on your server to securely store and transfer files.") },
+        { ShadowSocks,
+          QCoreApplication::translate("QObject", "This protocol is no longer supported.") },
+        { Ipsec,
+          QCoreApplication::translate(
+                  "QObject",
+                  "IKEv2/IPsec -  Modern stable protocol, a bit faster than others, restores "
+                  "connection after signal loss. It has native support on the latest versions of "
+                  "Android and iOS.") },
+        { Xray,
+          QCoreApplication::translate(
+                  "QObject",
+                  "XRay with REALITY masks VPN traffic as web traffic and protects against active "
+                  "probing. It is highly resistant to detection and offers high speed.") },
+        { TorWebSite,
+          QCoreApplication::translate(
+                  "QObject", "Deploy a WordPress site on the Tor network in two clicks.") },
+        { Dns,
+          QCoreApplication::translate("QObject",
+                                      "Replace the current DNS server with your own. This will "
+                                      "increase your privacy level.") },
+        { Sftp,
+          QCoreApplication::translate(
+                  "QObject",
+                  "Create a file vault on your server to securely store and transfer files.") },
         { Socks5Proxy, QString() },
         { MtProxy, QCoreApplication::translate("QObject", "Telegram MTProto proxy server") },
         { Telemt, QCoreApplication::translate("QObject", "Telegram MTProto proxy (Telemt, Rust)") },
@@ -221,18 +297,78 @@ QMap<DockerContainer, QString> containerDescriptions()
 QMap<DockerContainer, QString> containerDetailedDescriptions()
 {
     return {
-        { OpenVpn, QCoreApplication::translate("QObject", "OpenVPN is one of the most popular and reliable VPN protocols. It uses SSL/TLS encryption, supports a wide variety of devices and operating systems, and is continuously improved by the community due to its open-source nature. It provides a good balance between speed and security but is easily recognized by DPI systems, making it susceptible to blocking.\n\nFeatures:\n* Available on all VadevodIVE platforms\n* Normal battery consumption on mobile devices\n* Flexible customization for various devices and OS\n* Operates over both TCP and UDP protocols") },
-        { WireGuard, QCoreApplication::translate("QObject", "WireGuard is a modern, streamlined VPN protocol offering stable connectivity and excellent performance across all devices. It uses fixed encryption settings, delivering lower latency and higher data transfer speeds compared to OpenVPN. However, WireGuard is easily identifiable by DPI systems due to its distinctive packet signatures, making it susceptible to blocking.\n\nFeatures:\n* Available on all VadevodIVE platforms\n* Low power consumption on mobile devices\n* Minimal configuration required\n* Easily detected by DPI systems (susceptible to blocking)\n* Operates over UDP protocol") },
-        { Cwg2, QCoreApplication::translate("QObject", "CorvaneWG is a modern VPN protocol based on WireGuard, combining simplified architecture with high performance across all devices. It addresses WireGuard's main vulnerability (easy detection by DPI systems) through advanced obfuscation techniques, making VPN traffic indistinguishable from regular internet traffic.\n\nCorvaneWG is an excellent choice for those seeking a fast, stealthy VPN connection.\n\nFeatures:\n* Available on all VadevodIVE platforms\n* Low battery consumption on mobile devices\n* Minimal settings required\n* Undetectable by traffic analysis systems (DPI)\n* Operates over UDP protocol") },
+        { OpenVpn,
+          QCoreApplication::translate(
+                  "QObject",
+                  "OpenVPN is one of the most popular and reliable VPN protocols. It uses SSL/TLS "
+                  "encryption, supports a wide variety of devices and operating systems, and is "
+                  "continuously improved by the community due to its open-source nature. It "
+                  "provides a good balance between speed and security but is easily recognized by "
+                  "DPI systems, making it susceptible to blocking.\n\nFeatures:\n* Available on "
+                  "all VadevodIVE platforms\n* Normal battery consumption on mobile devices\n* "
+                  "Flexible customization for various devices and OS\n* Operates over both TCP and "
+                  "UDP protocols") },
+        { WireGuard,
+          QCoreApplication::translate(
+                  "QObject",
+                  "WireGuard is a modern, streamlined VPN protocol offering stable connectivity "
+                  "and excellent performance across all devices. It uses fixed encryption "
+                  "settings, delivering lower latency and higher data transfer speeds compared to "
+                  "OpenVPN. However, WireGuard is easily identifiable by DPI systems due to its "
+                  "distinctive packet signatures, making it susceptible to "
+                  "blocking.\n\nFeatures:\n* Available on all VadevodIVE platforms\n* Low power "
+                  "consumption on mobile devices\n* Minimal configuration required\n* Easily "
+                  "detected by DPI systems (susceptible to blocking)\n* Operates over UDP "
+                  "protocol") },
+        { Cwg2,
+          QCoreApplication::translate(
+                  "QObject",
+                  "CorvaneWG is a modern VPN protocol based on WireGuard, combining simplified "
+                  "architecture with high performance across all devices. It addresses WireGuard's "
+                  "main vulnerability (easy detection by DPI systems) through advanced obfuscation "
+                  "techniques, making VPN traffic indistinguishable from regular internet "
+                  "traffic.\n\nCorvaneWG is an excellent choice for those seeking a fast, stealthy "
+                  "VPN connection.\n\nFeatures:\n* Available on all VadevodIVE platforms\n* Low "
+                  "battery consumption on mobile devices\n* Minimal settings required\n* "
+                  "Undetectable by traffic analysis systems (DPI)\n* Operates over UDP protocol") },
         { Xray, QCoreApplication::translate("QObject", xrayDetailedDescription) },
-        { Ipsec, QCoreApplication::translate("QObject", "IKEv2, combined with IPSec encryption, is a modern and reliable VPN protocol. It reconnects quickly when switching networks or devices, making it ideal for dynamic network environments. While it provides good security and speed, it's easily recognized by DPI systems and susceptible to blocking.\n\nFeatures:\n* Available in VadevodIVE only on Windows\n* Low battery consumption on mobile devices\n* Minimal configuration required\n* Detectable by DPI analysis systems(easily blocked)\n* Operates over UDP protocol(ports 500 and 4500)") },
+        { Ipsec,
+          QCoreApplication::translate(
+                  "QObject",
+                  "IKEv2, combined with IPSec encryption, is a modern and reliable VPN protocol. "
+                  "It reconnects quickly when switching networks or devices, making it ideal for "
+                  "dynamic network environments. While it provides good security and speed, it's "
+                  "easily recognized by DPI systems and susceptible to blocking.\n\nFeatures:\n* "
+                  "Available in VadevodIVE only on Windows\n* Low battery consumption on mobile "
+                  "devices\n* Minimal configuration required\n* Detectable by DPI analysis "
+                  "systems(easily blocked)\n* Operates over UDP protocol(ports 500 and 4500)") },
         { TorWebSite, QCoreApplication::translate("QObject", "Website in Tor network") },
         { Dns, QCoreApplication::translate("QObject", "DNS Service") },
-        { Sftp, QCoreApplication::translate("QObject", "After installation, Corvane will create a\n\n file storage on your server. You will be able to access it using\n FileZilla or other SFTP clients, as well as mount the disk on your device to access\n it directly from your device.\n\nFor more detailed information, you can\n find it in the support section under \"Create SFTP file storage.\" ") },
+        { Sftp,
+          QCoreApplication::translate(
+                  "QObject",
+                  "After installation, Corvane will create a\n\n file storage on your server. You "
+                  "will be able to access it using\n FileZilla or other SFTP clients, as well as "
+                  "mount the disk on your device to access\n it directly from your device.\n\nFor "
+                  "more detailed information, you can\n find it in the support section under "
+                  "\"Create SFTP file storage.\" ") },
         { Socks5Proxy, QCoreApplication::translate("QObject", "SOCKS5 proxy server") },
-        { MtProxy, QCoreApplication::translate("QObject", "Telegram MTProto proxy server. Allows Telegram clients to connect through your server using the MTProto protocol. Supports FakeTLS mode for bypassing DPI-based blocking.") },
-        { Telemt, QCoreApplication::translate("QObject", "Telegram MTProto proxy powered by Telemt (Rust). Supports secure and TLS fronting modes with optional traffic masking.") },
-        { TProxy, QCoreApplication::translate("QObject", "Telegram WEB proxy. Clients connect over HTTPS to a hostname; the server relays traffic to official MTProxy. Requires a domain, ports 80 and 443, and a WEB-capable Telegram app.") },
+        { MtProxy,
+          QCoreApplication::translate("QObject",
+                                      "Telegram MTProto proxy server. Allows Telegram clients to "
+                                      "connect through your server using the MTProto protocol. "
+                                      "Supports FakeTLS mode for bypassing DPI-based blocking.") },
+        { Telemt,
+          QCoreApplication::translate(
+                  "QObject",
+                  "Telegram MTProto proxy powered by Telemt (Rust). Supports secure and TLS "
+                  "fronting modes with optional traffic masking.") },
+        { TProxy,
+          QCoreApplication::translate(
+                  "QObject",
+                  "Telegram WEB proxy. Clients connect over HTTPS to a hostname; the server relays "
+                  "traffic to official MTProxy. Requires a domain, ports 80 and 443, and a "
+                  "WEB-capable Telegram app.") },
     };
 }
 

@@ -190,8 +190,7 @@ QByteArray rsaEncrypt(const QByteArray &data, EVP_PKEY *publicKey, int padding)
     }
     QByteArray out(static_cast<qsizetype>(outLen), Qt::Uninitialized);
     if (EVP_PKEY_encrypt(ctx.get(), reinterpret_cast<unsigned char *>(out.data()), &outLen, in,
-                         static_cast<size_t>(data.size()))
-        <= 0) {
+                         static_cast<size_t>(data.size())) <= 0) {
         qCritical().noquote() << "CryptoUtils::rsaEncrypt EVP_PKEY_encrypt failed:"
                               << lastOpenSslError();
         return {};

@@ -20,7 +20,8 @@ const char *messageOf(int code)
     case CorvaneServiceNotRunning:
         return QT_TRANSLATE_NOOP("QObject", "Background service is not running");
     case NotSupportedOnThisPlatform:
-        return QT_TRANSLATE_NOOP("QObject", "The selected protocol is not supported on the current platform");
+        return QT_TRANSLATE_NOOP("QObject",
+                                 "The selected protocol is not supported on the current platform");
     case ServerCheckFailed:
         return QT_TRANSLATE_NOOP("QObject", "Server check failed");
     case ServerPortAlreadyAllocatedError:
@@ -52,31 +53,63 @@ const char *messageOf(int code)
     case ServerLinuxKernelTooOld:
         return QT_TRANSLATE_NOOP("QObject", "Server error: Linux kernel is too old");
     case XrayServerConfigInvalid:
-        return QT_TRANSLATE_NOOP("QObject", "Server error: invalid or unreadable XRay server configuration");
+        return QT_TRANSLATE_NOOP("QObject",
+                                 "Server error: invalid or unreadable XRay server configuration");
     case XrayServerNoVlessClients:
         return QT_TRANSLATE_NOOP("QObject", "Server error: XRay server has no VLESS clients");
     case XrayKeysReadFailed:
-        return QT_TRANSLATE_NOOP("QObject", "Server error: failed to read XRay Reality keys from the server");
+        return QT_TRANSLATE_NOOP("QObject",
+                                 "Server error: failed to read XRay Reality keys from the server");
     case ServerContainerRuntimeNotSupported:
-        return QT_TRANSLATE_NOOP("QObject", "Server error: The default container runtime available for installation on this server is not supported.\n Install Docker Engine on the server manually and try again.");
+        return QT_TRANSLATE_NOOP("QObject",
+                                 "Server error: The default container runtime available for "
+                                 "installation on this server is not supported.\n Install Docker "
+                                 "Engine on the server manually and try again.");
     case ContainerRuntimeServiceNotRunning:
-        return QT_TRANSLATE_NOOP("QObject", "Container runtime error: The container runtime service is not running.\n Check the container runtime service on the server, or wait about a minute and try again.");
+        return QT_TRANSLATE_NOOP("QObject",
+                                 "Container runtime error: The container runtime service is not "
+                                 "running.\n Check the container runtime service on the server, or "
+                                 "wait about a minute and try again.");
     case XrayKeyMigrationFailed:
-        return QT_TRANSLATE_NOOP("QObject", "Server error: could not preserve the XRay keys stored on the server. The settings were not changed, so the existing configurations keep working. Check that the server is reachable and try again.");
+        return QT_TRANSLATE_NOOP(
+                "QObject",
+                "Server error: could not preserve the XRay keys stored on the server. The settings "
+                "were not changed, so the existing configurations keep working. Check that the "
+                "server is reachable and try again.");
     case XrayTlsNotSupported:
-        return QT_TRANSLATE_NOOP("QObject", "Server error: could not create a TLS certificate on the XRay server. The previous settings were left unchanged. Try again, or use Reality.");
+        return QT_TRANSLATE_NOOP(
+                "QObject",
+                "Server error: could not create a TLS certificate on the XRay server. The previous "
+                "settings were left unchanged. Try again, or use Reality.");
     case XrayServerConfigRejected:
-        return QT_TRANSLATE_NOOP("QObject", "Server error: XRay rejected the new configuration. Nothing was changed, the server keeps running with the previous settings.");
+        return QT_TRANSLATE_NOOP("QObject",
+                                 "Server error: XRay rejected the new configuration. Nothing was "
+                                 "changed, the server keeps running with the previous settings.");
     case XrayServerConfigRolledBack:
-        return QT_TRANSLATE_NOOP("QObject", "Server error: XRay did not start with the new configuration. The previous settings were restored and the server is running again.");
+        return QT_TRANSLATE_NOOP(
+                "QObject",
+                "Server error: XRay did not start with the new configuration. The previous "
+                "settings were restored and the server is running again.");
     case XrayServerNotServing:
-        return QT_TRANSLATE_NOOP("QObject", "Server error: XRay is not accepting connections and the previous configuration could not be restored. The server needs attention: check it over SSH, or reinstall the protocol.");
+        return QT_TRANSLATE_NOOP("QObject",
+                                 "Server error: XRay is not accepting connections and the previous "
+                                 "configuration could not be restored. The server needs attention: "
+                                 "check it over SSH, or reinstall the protocol.");
     case ServerDataVolumeNotRemoved:
-        return QT_TRANSLATE_NOOP("QObject", "Server error: the previous data volume could not be removed. Installing on top of it would reuse the old keys, so the configurations you expected to revoke would keep working. Check the server and try again.");
+        return QT_TRANSLATE_NOOP(
+                "QObject",
+                "Server error: the previous data volume could not be removed. Installing on top of "
+                "it would reuse the old keys, so the configurations you expected to revoke would "
+                "keep working. Check the server and try again.");
     case XrayKeyGenerationFailed:
-        return QT_TRANSLATE_NOOP("QObject", "Server error: XRay could not generate its keys on the server. Check the server and try again.");
+        return QT_TRANSLATE_NOOP("QObject",
+                                 "Server error: XRay could not generate its keys on the server. "
+                                 "Check the server and try again.");
     case XrayKeyMigrationNeedsConfirm:
-        return QT_TRANSLATE_NOOP("QObject", "The old XRay container will not start, so its keys cannot be preserved. Applying these settings will recreate it with new keys, and all existing configurations will stop working.");
+        return QT_TRANSLATE_NOOP("QObject",
+                                 "The old XRay container will not start, so its keys cannot be "
+                                 "preserved. Applying these settings will recreate it with new "
+                                 "keys, and all existing configurations will stop working.");
     case SshRequestDeniedError:
         return QT_TRANSLATE_NOOP("QObject", "SSH request was denied");
     case SshInterruptedError:
@@ -86,7 +119,9 @@ const char *messageOf(int code)
     case SshPrivateKeyError:
         return QT_TRANSLATE_NOOP("QObject", "Invalid private key or invalid passphrase entered");
     case SshPrivateKeyFormatError:
-        return QT_TRANSLATE_NOOP("QObject", "The selected private key format is not supported, use openssh ED25519 key types or PEM key types");
+        return QT_TRANSLATE_NOOP("QObject",
+                                 "The selected private key format is not supported, use openssh "
+                                 "ED25519 key types or PEM key types");
     case SshTimeoutError:
         return QT_TRANSLATE_NOOP("QObject", "Timeout connecting to server");
     case SshScpFailureError:
@@ -108,33 +143,51 @@ const char *messageOf(int code)
     case OpenSslFailed:
         return QT_TRANSLATE_NOOP("QObject", "OpenSSL failed");
     case ImportInvalidConfigError:
-        return QT_TRANSLATE_NOOP("QObject", "The config does not contain any containers and credentials for connecting to the server");
+        return QT_TRANSLATE_NOOP("QObject",
+                                 "The config does not contain any containers and credentials for "
+                                 "connecting to the server");
     case ImportOpenConfigError:
         return QT_TRANSLATE_NOOP("QObject", "Unable to open config file");
     case NoInstalledContainersError:
-        return QT_TRANSLATE_NOOP("QObject", "VPN Protocols is not installed.\n Please install VPN container at first");
+        return QT_TRANSLATE_NOOP(
+                "QObject",
+                "VPN Protocols is not installed.\n Please install VPN container at first");
     case ImportBackupFileUseRestoreInstead:
-        return QT_TRANSLATE_NOOP("QObject", "Backup files cannot be imported here. Use 'Restore from backup' instead.");
+        return QT_TRANSLATE_NOOP(
+                "QObject",
+                "Backup files cannot be imported here. Use 'Restore from backup' instead.");
     case RestoreBackupInvalidError:
         return QT_TRANSLATE_NOOP("QObject", "Backup file is corrupted or has invalid format");
     case LegacyApiV1NotSupportedError:
-        return QT_TRANSLATE_NOOP("QObject", "This legacy Corvane subscription format is no longer supported");
+        return QT_TRANSLATE_NOOP("QObject",
+                                 "This legacy Corvane subscription format is no longer supported");
     case LegacyContainerNotSupportedError:
-        return QT_TRANSLATE_NOOP("QObject", "This protocol is no longer supported. Please select another protocol or remove this container from the server settings.");
+        return QT_TRANSLATE_NOOP("QObject",
+                                 "This protocol is no longer supported. Please select another "
+                                 "protocol or remove this container from the server settings.");
     case ConfigFormatVersionNotSupportedError:
-        return QT_TRANSLATE_NOOP("QObject", "This configuration was created in a newer version of the application and is not fully supported. Please update the application");
+        return QT_TRANSLATE_NOOP(
+                "QObject",
+                "This configuration was created in a newer version of the application and is not "
+                "fully supported. Please update the application");
     case RestoreBackupUnsupportedConfigsSkipped:
-        return QT_TRANSLATE_NOOP("QObject", "Some configurations from the backup were not restored because they require a newer version of the application");
+        return QT_TRANSLATE_NOOP("QObject",
+                                 "Some configurations from the backup were not restored because "
+                                 "they require a newer version of the application");
     case ImportXraySettingsFileUseXrayPage:
-        return QT_TRANSLATE_NOOP("QObject", "This is an XRay settings file, not a connection config. Import it on the XRay Configurations page using 'Import settings'.");
+        return QT_TRANSLATE_NOOP("QObject",
+                                 "This is an XRay settings file, not a connection config. Import "
+                                 "it on the XRay Configurations page using 'Import settings'.");
     case AndroidError:
         return QT_TRANSLATE_NOOP("QObject", "VPN connection error");
     case ApiConfigDownloadError:
         return QT_TRANSLATE_NOOP("QObject", "Error when retrieving configuration from API");
     case ApiConfigAlreadyAdded:
-        return QT_TRANSLATE_NOOP("QObject", "This config has already been added to the application");
+        return QT_TRANSLATE_NOOP("QObject",
+                                 "This config has already been added to the application");
     case ApiConfigEmptyError:
-        return QT_TRANSLATE_NOOP("QObject", "In the response from the server, an empty config was received");
+        return QT_TRANSLATE_NOOP("QObject",
+                                 "In the response from the server, an empty config was received");
     case ApiConfigTimeoutError:
         return QT_TRANSLATE_NOOP("QObject", "Server response timeout on api request");
     case ApiConfigSslError:
@@ -146,21 +199,29 @@ const char *messageOf(int code)
     case ApiServicesMissingError:
         return QT_TRANSLATE_NOOP("QObject", "Missing list of available services");
     case ApiConfigLimitError:
-        return QT_TRANSLATE_NOOP("QObject", "The limit of allowed configurations per subscription has been exceeded");
+        return QT_TRANSLATE_NOOP(
+                "QObject",
+                "The limit of allowed configurations per subscription has been exceeded");
     case ApiNotFoundError:
         return QT_TRANSLATE_NOOP("QObject", "Error when retrieving configuration from API");
     case ApiUpdateRequestError:
         return QT_TRANSLATE_NOOP("QObject", "Please update the application to use this feature");
     case ApiSubscriptionExpiredError:
-        return QT_TRANSLATE_NOOP("QObject", "Your Corvane Premium subscription has expired.\n Please check your email for renewal instructions.\n If you haven't received an email, please contact our support.");
+        return QT_TRANSLATE_NOOP("QObject",
+                                 "Your Corvane Premium subscription has expired.\n Please check "
+                                 "your email for renewal instructions.\n If you haven't received "
+                                 "an email, please contact our support.");
     case ApiPurchaseError:
         return QT_TRANSLATE_NOOP("QObject", "Unable to process purchase");
     case ApiSubscriptionNotActiveError:
         return QT_TRANSLATE_NOOP("QObject", "No active subscription found");
     case ApiNoPurchasedSubscriptionsError:
-        return QT_TRANSLATE_NOOP("QObject", "No purchased subscriptions found. Please purchase a subscription first");
+        return QT_TRANSLATE_NOOP(
+                "QObject",
+                "No purchased subscriptions found. Please purchase a subscription first");
     case ApiTrialAlreadyUsedError:
-        return QT_TRANSLATE_NOOP("QObject", "This email address has already been used to activate a trial");
+        return QT_TRANSLATE_NOOP("QObject",
+                                 "This email address has already been used to activate a trial");
     case ApiCaptchaRequiredError:
         return QT_TRANSLATE_NOOP("QObject", "CAPTCHA verification is required");
     case ApiCaptchaInvalidError:
@@ -170,13 +231,19 @@ const char *messageOf(int code)
     case ApiRateLimitError:
         return QT_TRANSLATE_NOOP("QObject", "Too many requests. Please try again later");
     case ApiNoPurchasesToRestore:
-        return QT_TRANSLATE_NOOP("QObject", "No purchases to restore. If you have an active subscription, make sure you're signed in with the same account used for the purchase.");
+        return QT_TRANSLATE_NOOP(
+                "QObject",
+                "No purchases to restore. If you have an active subscription, make sure you're "
+                "signed in with the same account used for the purchase.");
     case ApiPurchasePendingError:
-        return QT_TRANSLATE_NOOP("QObject", "Your payment is pending confirmation. Please complete the payment and then restore your subscription.");
+        return QT_TRANSLATE_NOOP("QObject",
+                                 "Your payment is pending confirmation. Please complete the "
+                                 "payment and then restore your subscription.");
     case OpenError:
         return QT_TRANSLATE_NOOP("QObject", "QFile error: The file could not be opened");
     case ReadError:
-        return QT_TRANSLATE_NOOP("QObject", "QFile error: An error occurred when reading from the file");
+        return QT_TRANSLATE_NOOP("QObject",
+                                 "QFile error: An error occurred when reading from the file");
     case PermissionsError:
         return QT_TRANSLATE_NOOP("QObject", "QFile error: The file could not be accessed");
     case UnspecifiedError:
@@ -196,9 +263,12 @@ const char *messageOf(int code)
     case SubscriptionAlreadyOwned:
         return QT_TRANSLATE_NOOP("QObject", "You already own this subscription");
     case SubscriptionUnavailable:
-        return QT_TRANSLATE_NOOP("QObject", "The requested subscription is not available for purchase");
+        return QT_TRANSLATE_NOOP("QObject",
+                                 "The requested subscription is not available for purchase");
     case BillingNetworkError:
-        return QT_TRANSLATE_NOOP("QObject", "A network error occurred during the operation, please check the Internet connection");
+        return QT_TRANSLATE_NOOP("QObject",
+                                 "A network error occurred during the operation, please check the "
+                                 "Internet connection");
     default:
         return QT_TRANSLATE_NOOP("QObject", "Internal error");
     }

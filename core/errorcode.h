@@ -9,7 +9,8 @@ namespace error_code_ns {
 Q_NAMESPACE
 
 // A fixed underlying type keeps any integer a valid value: stray numbers from
-// QML or old files still give a text. The numbers are shown to the user and appear in help links: never renumber.
+// QML or old files still give a text. The numbers are shown to the user and appear in help links:
+// never renumber.
 enum ErrorCode : int {
     NoError = 0,
 

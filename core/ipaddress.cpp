@@ -56,7 +56,7 @@ IPAddress::IPAddress(const QHostAddress &host)
 {
 }
 
-IPAddress::IPAddress(const QHostAddress &host, int length) : address(host), prefixLength(length) {}
+IPAddress::IPAddress(const QHostAddress &host, int length) : address(host), prefixLength(length) { }
 
 QAbstractSocket::NetworkLayerProtocol IPAddress::type() const
 {
@@ -180,16 +180,16 @@ QList<IPAddress> IPAddress::subnets() const
     // A value of neither family, or with a prefix outside its family's range,
     // has no halves.
     if (maxPrefix() < 0 || p < 0 || p >= maxPrefix())
-        return {*this};
+        return { *this };
 
     if (type() == QAbstractSocket::IPv4Protocol) {
         const quint32 a = address.toIPv4Address();
-        return {IPAddress(QHostAddress(a), p + 1),
-                IPAddress(QHostAddress(a | (0x80000000u >> p)), p + 1)};
+        return { IPAddress(QHostAddress(a), p + 1),
+                 IPAddress(QHostAddress(a | (0x80000000u >> p)), p + 1) };
     }
     V6 upper = bytesOf(address);
     upper.c[p / 8] |= static_cast<quint8>(0x80 >> (p % 8));
-    return {IPAddress(address, p + 1), IPAddress(QHostAddress(upper), p + 1)};
+    return { IPAddress(address, p + 1), IPAddress(QHostAddress(upper), p + 1) };
 }
 
 QList<IPAddress> IPAddress::excludeAddresses(const IPAddress &inner) const
@@ -197,9 +197,9 @@ QList<IPAddress> IPAddress::excludeAddresses(const IPAddress &inner) const
     // Outside the precondition (inner strictly inside this range, same
     // family) nothing can be taken out: the range stays whole. The loop
     // below would otherwise never end.
-    if (!inner.subnetOf(*this) || inner == *this || maxPrefix() < 0
-        || inner.prefixLength > maxPrefix())
-        return {*this};
+    if (!inner.subnetOf(*this) || inner == *this || maxPrefix() < 0 ||
+        inner.prefixLength > maxPrefix())
+        return { *this };
 
     QList<IPAddress> result;
     QList<IPAddress> halves = subnets();

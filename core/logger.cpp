@@ -130,11 +130,16 @@ void writeLine(QByteArray text, bool isError)
 QString levelTag(Logger::LogLevel level)
 {
     switch (level) {
-    case Logger::Trace: return QStringLiteral("[TRACE]");
-    case Logger::Debug: return QStringLiteral("[DEBUG]");
-    case Logger::Info: return QStringLiteral("[INFO]");
-    case Logger::Warning: return QStringLiteral("[WARNING]");
-    case Logger::Error: return QStringLiteral("[ERROR]");
+    case Logger::Trace:
+        return QStringLiteral("[TRACE]");
+    case Logger::Debug:
+        return QStringLiteral("[DEBUG]");
+    case Logger::Info:
+        return QStringLiteral("[INFO]");
+    case Logger::Warning:
+        return QStringLiteral("[WARNING]");
+    case Logger::Error:
+        return QStringLiteral("[ERROR]");
     }
     return QString();
 }
@@ -171,8 +176,8 @@ bool isOwnDataLocation(const QString &location)
 {
     const QString org = QCoreApplication::organizationName();
     const QString app = QCoreApplication::applicationName();
-    if (org.isEmpty() || app.isEmpty() || org.contains(QLatin1Char('/'))
-        || app.contains(QLatin1Char('/')))
+    if (org.isEmpty() || app.isEmpty() || org.contains(QLatin1Char('/')) ||
+        app.contains(QLatin1Char('/')))
         return false;
     return location.endsWith(QLatin1Char('/') + org + QLatin1Char('/') + app);
 }
@@ -194,12 +199,12 @@ Logger::LogStreamer::LogStreamer(Logger *logger, LogLevel level)
 Logger::LogStreamer::~LogStreamer()
 {
     m_data->stream.flush();
-    const QString time = QDateTime::currentDateTimeUtc().toString(
-            QStringLiteral("[yyyy-MM-dd hh:mm:ss.zzzZ]"));
+    const QString time =
+            QDateTime::currentDateTimeUtc().toString(QStringLiteral("[yyyy-MM-dd hh:mm:ss.zzzZ]"));
     const QString name = m_logger ? m_logger->m_className : QString();
-    QString line = time + QLatin1Char(' ') + levelTag(m_logLevel) + QLatin1Char(' ') + appName()
-                   + QLatin1Char(' ') + name + QStringLiteral(" : ") + m_data->buffer.trimmed()
-                   + QLatin1Char('\n');
+    QString line = time + QLatin1Char(' ') + levelTag(m_logLevel) + QLatin1Char(' ') + appName() +
+            QLatin1Char(' ') + name + QStringLiteral(" : ") + m_data->buffer.trimmed() +
+            QLatin1Char('\n');
     writeLine(line.toUtf8(), m_logLevel == Error);
 }
 
@@ -269,8 +274,8 @@ Logger::LogStreamer &Logger::LogStreamer::operator<<(const QByteArray &bytes)
 
 Logger::LogStreamer &Logger::LogStreamer::operator<<(const void *pointer)
 {
-    return item(QStringLiteral("0x")
-                + QString::number(reinterpret_cast<quintptr>(pointer), 16).toLower());
+    return item(QStringLiteral("0x") +
+                QString::number(reinterpret_cast<quintptr>(pointer), 16).toLower());
 }
 
 Logger::LogStreamer &Logger::LogStreamer::operator<<(const QJsonObject &object)
@@ -295,8 +300,8 @@ void Logger::LogStreamer::addMetaEnum(unsigned long long value, const QMetaObjec
     QString text;
     const int index = metaObject ? metaObject->indexOfEnumerator(enumName) : -1;
     if (index < 0) {
-        text = QString::fromUtf8(enumName) + QLatin1Char('(') + QString::number(value)
-               + QLatin1Char(')');
+        text = QString::fromUtf8(enumName) + QLatin1Char('(') + QString::number(value) +
+                QLatin1Char(')');
         m_data->stream << text;
         return;
     }
@@ -448,8 +453,8 @@ void Logger::clearServiceLogs()
 
 QString Logger::userLogsDir()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-           + QStringLiteral("/log");
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+            QStringLiteral("/log");
 }
 
 QString Logger::userLogsFilePath()
@@ -485,10 +490,18 @@ void messageHandler(QtMsgType type, const QMessageLogContext &, const QString &m
 
     Logger *logger = Logger::Instance();
     switch (type) {
-    case QtDebugMsg: logger->debug() << message; break;
-    case QtWarningMsg: logger->warning() << message; break;
-    case QtCriticalMsg: logger->error() << message; break;
-    case QtInfoMsg: logger->info() << message; break;
+    case QtDebugMsg:
+        logger->debug() << message;
+        break;
+    case QtWarningMsg:
+        logger->warning() << message;
+        break;
+    case QtCriticalMsg:
+        logger->error() << message;
+        break;
+    case QtInfoMsg:
+        logger->info() << message;
+        break;
     case QtFatalMsg:
         logger->error() << message;
         // A fatal message raised inside the locked section would otherwise be lost.

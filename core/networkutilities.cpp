@@ -19,31 +19,31 @@
 QRegularExpression NetworkUtilities::ipAddressRegExp()
 {
     return QRegularExpression(
-        QStringLiteral(R"(^((25[0-5]|(2[0-4]|1[0-9]|[1-9]|)[0-9])(\.(?!$)|$)){4}$)"));
+            QStringLiteral(R"(^((25[0-5]|(2[0-4]|1[0-9]|[1-9]|)[0-9])(\.(?!$)|$)){4}$)"));
 }
 
 QRegExp NetworkUtilities::ipAddressWithSubnetRegExp()
 {
     return QRegExp(QStringLiteral(
-        R"((?:(?:25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9][0-9]|[0-9])\.){3}(?:25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9][0-9]|[0-9])(\/(?:[0-9]|[1-2][0-9]|3[0-2])){0,1})"));
+            R"((?:(?:25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9][0-9]|[0-9])\.){3}(?:25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9][0-9]|[0-9])(\/(?:[0-9]|[1-2][0-9]|3[0-2])){0,1})"));
 }
 
 QRegExp NetworkUtilities::ipNetwork24RegExp()
 {
     return QRegExp(
-        QStringLiteral(R"(^(?:(?:25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9][0-9]|[0-9])\.){3}0$)"));
+            QStringLiteral(R"(^(?:(?:25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9][0-9]|[0-9])\.){3}0$)"));
 }
 
 QRegExp NetworkUtilities::ipPortRegExp()
 {
     return QRegExp(QStringLiteral(
-        R"(^()([1-9]|[1-5]?[0-9]{2,4}|6[1-4][0-9]{3}|65[1-4][0-9]{2}|655[1-2][0-9]|6553[1-5])$)"));
+            R"(^()([1-9]|[1-5]?[0-9]{2,4}|6[1-4][0-9]{3}|65[1-4][0-9]{2}|655[1-2][0-9]|6553[1-5])$)"));
 }
 
 QRegExp NetworkUtilities::domainRegExp()
 {
     return QRegExp(QStringLiteral(
-        R"((((?!\-))(xn\-\-)?[a-z0-9\-_]{0,61}[a-z0-9]{1,1}\.)*(xn\-\-)?([a-z0-9\-]{1,61}|[a-z0-9\-]{1,30})\.[a-z]{2,})"));
+            R"((((?!\-))(xn\-\-)?[a-z0-9\-_]{0,61}[a-z0-9]{1,1}\.)*(xn\-\-)?([a-z0-9\-]{1,61}|[a-z0-9\-]{1,30})\.[a-z]{2,})"));
 }
 
 bool NetworkUtilities::checkIPv4Format(const QString &text)
@@ -81,10 +81,10 @@ QString NetworkUtilities::netMaskFromIpWithSubnet(QString text)
         return full;
     const quint32 mask = prefix == 0 ? 0u : (0xFFFFFFFFu << (32 - prefix));
     return QStringLiteral("%1.%2.%3.%4")
-        .arg(mask >> 24)
-        .arg((mask >> 16) & 0xFF)
-        .arg((mask >> 8) & 0xFF)
-        .arg(mask & 0xFF);
+            .arg(mask >> 24)
+            .arg((mask >> 16) & 0xFF)
+            .arg((mask >> 8) & 0xFF)
+            .arg(mask & 0xFF);
 }
 
 QString NetworkUtilities::ipAddressFromIpWithSubnet(QString text)
@@ -110,8 +110,8 @@ QString NetworkUtilities::getStringBetween(const QString &text, const QString &s
 QString NetworkUtilities::getIPAddress(const QString &host)
 {
     const QHostAddress literal(host);
-    if (literal.protocol() == QAbstractSocket::IPv4Protocol
-        || literal.protocol() == QAbstractSocket::IPv6Protocol)
+    if (literal.protocol() == QAbstractSocket::IPv4Protocol ||
+        literal.protocol() == QAbstractSocket::IPv6Protocol)
         return host;
 
     const QList<QHostAddress> addresses = QHostInfo::fromName(host).addresses();
@@ -127,7 +127,7 @@ namespace {
 class SocketCloser
 {
 public:
-    explicit SocketCloser(int fd) : m_fd(fd) {}
+    explicit SocketCloser(int fd) : m_fd(fd) { }
     ~SocketCloser() { ::close(m_fd); }
     SocketCloser(const SocketCloser &) = delete;
     SocketCloser &operator=(const SocketCloser &) = delete;
@@ -144,7 +144,7 @@ constexpr size_t datagramBufferSize = 64 * 1024;
 
 QPair<QString, QNetworkInterface> NetworkUtilities::getGatewayAndIface()
 {
-    const QPair<QString, QNetworkInterface> none{QString(), QNetworkInterface()};
+    const QPair<QString, QNetworkInterface> none{ QString(), QNetworkInterface() };
 
     const int fd = ::socket(AF_NETLINK, SOCK_RAW | SOCK_CLOEXEC, NETLINK_ROUTE);
     if (fd < 0) {
@@ -165,7 +165,7 @@ QPair<QString, QNetworkInterface> NetworkUtilities::getGatewayAndIface()
     request.header.nlmsg_seq = 0;
     request.header.nlmsg_pid = static_cast<quint32>(::getpid());
 
-    timeval timeout{1, 0};
+    timeval timeout{ 1, 0 };
     ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof(timeout));
 
     if (::send(fd, &request, request.header.nlmsg_len, 0) < 0) {
@@ -193,8 +193,8 @@ QPair<QString, QNetworkInterface> NetworkUtilities::getGatewayAndIface()
         // Only the kernel answers a dump; anything else on the socket is not ours.
         if (from.nl_pid != 0)
             continue;
-        if (parser.feed(QByteArray::fromRawData(buffer.data(), received))
-            == RouteDumpParser::Status::Failed) {
+        if (parser.feed(QByteArray::fromRawData(buffer.data(), received)) ==
+            RouteDumpParser::Status::Failed) {
             std::fputs("Error in received packet\n", stderr);
             return none;
         }
@@ -208,8 +208,8 @@ QPair<QString, QNetworkInterface> NetworkUtilities::getGatewayAndIface()
     }
 
     const QString name = parser.interfaceName();
-    return {parser.gateway(),
-            name.isEmpty() ? QNetworkInterface() : QNetworkInterface::interfaceFromName(name)};
+    return { parser.gateway(),
+             name.isEmpty() ? QNetworkInterface() : QNetworkInterface::interfaceFromName(name) };
 }
 
 QStringList NetworkUtilities::summarizeRoutes(const QList<QString> &, QString)

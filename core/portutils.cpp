@@ -18,8 +18,8 @@ bool isPortAvailable(int port)
     if (port < lowestPort || port > highestPort)
         return false;
     QTcpServer server;
-    const bool listening
-            = server.listen(QHostAddress(QHostAddress::LocalHost), static_cast<quint16>(port));
+    const bool listening =
+            server.listen(QHostAddress(QHostAddress::LocalHost), static_cast<quint16>(port));
     server.close();
     return listening;
 }

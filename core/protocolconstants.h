@@ -47,8 +47,8 @@ inline constexpr QLatin1String PrivateKey("PrivateKey");
 inline constexpr QLatin1String PublicKey("PublicKey");
 inline constexpr QLatin1String serverConfigPath("/opt/corvane/wireguard/wg0.conf");
 inline constexpr QLatin1String serverPskKeyPath("/opt/corvane/wireguard/wireguard_psk.key");
-inline constexpr QLatin1String serverPublicKeyPath(
-        "/opt/corvane/wireguard/wireguard_server_public_key.key");
+inline constexpr QLatin1String
+        serverPublicKeyPath("/opt/corvane/wireguard/wireguard_server_public_key.key");
 } // namespace wireguard
 
 namespace cwg {
@@ -66,7 +66,8 @@ inline constexpr QLatin1String defaultTransportPacketMagicHeader("4");
 // debian.org, answered by a compression pointer to the question, TTL 4186 and the
 // documentation address 192.0.2.1.
 inline constexpr QLatin1String defaultSpecialJunk1(
-        "<r 2><b 0x858000010001000000000664656269616e036f72670000010001c00c000100010000105a0004c0000201>");
+        "<r 2><b "
+        "0x858000010001000000000664656269616e036f72670000010001c00c000100010000105a0004c0000201>");
 inline constexpr QLatin1String defaultRekeyAfterTime("100-120");
 inline constexpr QLatin1String defaultRekeyTimeout("3-7");
 inline constexpr QLatin1String defaultRejectAfterTime("150-180");
@@ -83,8 +84,8 @@ inline constexpr QLatin1String cwgV1_5("1.5");
 inline constexpr QLatin1String serverConfigPath("/opt/corvane/cwg/cwg0.conf");
 inline constexpr QLatin1String serverLegacyConfigPath("/opt/corvane/cwg/wg0.conf");
 inline constexpr QLatin1String serverPskKeyPath("/opt/corvane/cwg/wireguard_psk.key");
-inline constexpr QLatin1String serverPublicKeyPath(
-        "/opt/corvane/cwg/wireguard_server_public_key.key");
+inline constexpr QLatin1String
+        serverPublicKeyPath("/opt/corvane/cwg/wireguard_server_public_key.key");
 } // namespace cwg
 
 namespace xray {

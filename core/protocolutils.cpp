@@ -71,17 +71,28 @@ TransportProto transportProtoFromString(const QString &text)
 int defaultPort(Proto proto)
 {
     switch (proto) {
-    case OpenVpn: return portOf(protocols::openvpn::defaultPort);
-    case WireGuard: return portOf(protocols::wireguard::defaultPort);
-    case Cwg: return portOf(protocols::cwg::defaultPort);
-    case Xray: return portOf(protocols::xray::defaultPort);
-    case Dns: return 53;
-    case Sftp: return 222;
-    case Socks5Proxy: return 38080;
-    case MtProxy: return portOf(protocols::mtProxy::defaultPort);
-    case Telemt: return portOf(protocols::telemt::defaultPort);
-    case TProxy: return portOf(protocols::tProxy::defaultPort);
-    default: return -1;
+    case OpenVpn:
+        return portOf(protocols::openvpn::defaultPort);
+    case WireGuard:
+        return portOf(protocols::wireguard::defaultPort);
+    case Cwg:
+        return portOf(protocols::cwg::defaultPort);
+    case Xray:
+        return portOf(protocols::xray::defaultPort);
+    case Dns:
+        return 53;
+    case Sftp:
+        return 222;
+    case Socks5Proxy:
+        return 38080;
+    case MtProxy:
+        return portOf(protocols::mtProxy::defaultPort);
+    case Telemt:
+        return portOf(protocols::telemt::defaultPort);
+    case TProxy:
+        return portOf(protocols::tProxy::defaultPort);
+    default:
+        return -1;
     }
 }
 
@@ -171,7 +182,8 @@ QString replaceWireGuardEndpoint(QString config, const QString &host, int port)
     // line would run on into the next line and swallow it, and a CRLF line
     // would lose its "\r".
     static const QRegularExpression endpointLine(
-            QStringLiteral("^([ \\t]*%1[ \\t]*=[ \\t]*)[^\\r\\n]*").arg(protocols::wireguard::Endpoint),
+            QStringLiteral("^([ \\t]*%1[ \\t]*=[ \\t]*)[^\\r\\n]*")
+                    .arg(protocols::wireguard::Endpoint),
             QRegularExpression::MultilineOption);
 
     QString hostText = host;

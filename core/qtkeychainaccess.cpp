@@ -65,9 +65,8 @@ std::unique_ptr<KeychainJob> QtKeychainAccess::createReadJob(const QString &serv
     return std::make_unique<QtKeychainJob>(job);
 }
 
-std::unique_ptr<KeychainJob> QtKeychainAccess::createWriteJob(const QString &service,
-                                                              const QString &key,
-                                                              const QByteArray &data)
+std::unique_ptr<KeychainJob>
+QtKeychainAccess::createWriteJob(const QString &service, const QString &key, const QByteArray &data)
 {
     auto *job = new QKeychain::WritePasswordJob(service);
     job->setKey(key);

@@ -12,7 +12,7 @@ namespace {
 constexpr quint32 headerSize = sizeof(nlmsghdr);
 constexpr quint32 routeHeaderSize = NLMSG_ALIGN(sizeof(nlmsghdr)) + sizeof(rtmsg);
 
-template<typename T> T readAt(const char *p)
+template <typename T> T readAt(const char *p)
 {
     T value;
     std::memcpy(&value, p, sizeof(T));

@@ -68,7 +68,7 @@ QString normalizedKey(const QString &key)
 bool makePrivatePath(const QString &folder)
 {
     const QStringList parts =
-        QDir::cleanPath(QDir(folder).absolutePath()).split(u'/', Qt::SkipEmptyParts);
+            QDir::cleanPath(QDir(folder).absolutePath()).split(u'/', Qt::SkipEmptyParts);
     QString path;
     for (const QString &part : parts) {
         path += u'/' + part;
@@ -121,16 +121,16 @@ bool runJob(KeychainJob &job, int waitMs)
 SecureQSettings::SecureQSettings(const QString &organization, const QString &application,
                                  QObject *parent, bool)
     : QObject(parent), ownSettings(std::make_unique<QSettings>(organization, application)),
-      settings(*ownSettings),
-      encryptedKeys({QStringLiteral("Servers/serversList"),
-                     QStringLiteral("Conf/favoriteLocations"),
-                     QStringLiteral("Conf/proxyUrls/cgw_state")}),
-      backupPrefixes({QStringLiteral("Conf/"), QStringLiteral("Servers/")}),
-      excludedPrefixes(
-          {QStringLiteral("Conf/installationUuid"), QStringLiteral("Conf/proxyUrls/"),
-           // A backup from elsewhere must never redirect gateway requests.
-           QStringLiteral("Conf/devGatewayEnv"), QStringLiteral("Conf/devGatewayEndpoint"),
-           QStringLiteral("Conf/devGatewayPublicKey"), QStringLiteral("Conf/devGatewayProxyStorages")}),
+      settings(*ownSettings), encryptedKeys({ QStringLiteral("Servers/serversList"),
+                                              QStringLiteral("Conf/favoriteLocations"),
+                                              QStringLiteral("Conf/proxyUrls/cgw_state") }),
+      backupPrefixes({ QStringLiteral("Conf/"), QStringLiteral("Servers/") }),
+      excludedPrefixes({ QStringLiteral("Conf/installationUuid"), QStringLiteral("Conf/proxyUrls/"),
+                         // A backup from elsewhere must never redirect gateway requests.
+                         QStringLiteral("Conf/devGatewayEnv"),
+                         QStringLiteral("Conf/devGatewayEndpoint"),
+                         QStringLiteral("Conf/devGatewayPublicKey"),
+                         QStringLiteral("Conf/devGatewayProxyStorages") }),
       encryptedDataPrefix(QByteArrayLiteral("EncData")),
       keychain(std::make_shared<QtKeychainAccess>()), keychainReadWaitMs(defaultKeychainReadWaitMs),
       keychainWriteWaitMs(defaultKeychainWriteWaitMs)
@@ -181,9 +181,8 @@ QVariant SecureQSettings::value(const QString &key, const QVariant &defaultValue
     }
 }
 
-SecureQSettings::Lookup SecureQSettings::lookupLocked(const QString &key,
-                                                      const QVariant &defaultValue,
-                                                      QVariant &out) const
+SecureQSettings::Lookup
+SecureQSettings::lookupLocked(const QString &key, const QVariant &defaultValue, QVariant &out) const
 {
     const auto cached = cache.constFind(key);
     if (cached != cache.constEnd()) {
@@ -352,8 +351,8 @@ bool SecureQSettings::restoreAppConfig(const QByteArray &json)
         // that a backup is made of, never other groups of the file.
         if (!startsWithAny(key, backupPrefixes)) {
             qWarning()
-                << "SecureQSettings::restoreAppConfig skipped a key outside the backup groups:"
-                << key;
+                    << "SecureQSettings::restoreAppConfig skipped a key outside the backup groups:"
+                    << key;
             continue;
         }
         storeLocked(key, backup.value(key).toVariant());
@@ -394,8 +393,8 @@ void SecureQSettings::setKeychainWaits(int readMs, int writeMs)
 
 bool SecureQSettings::isEnciphered(const QVariant &stored) const
 {
-    return stored.typeId() == QMetaType::QByteArray
-           && stored.toByteArray().startsWith(encryptedDataPrefix);
+    return stored.typeId() == QMetaType::QByteArray &&
+            stored.toByteArray().startsWith(encryptedDataPrefix);
 }
 
 bool SecureQSettings::cipherKeysLoadedLocked() const
@@ -407,8 +406,8 @@ bool SecureQSettings::anyEncipheredValueUncachedLocked() const
 {
     const QStringList keys = settings.allKeys();
     for (const QString &key : keys) {
-        if (!cache.contains(key) && !isExcludedFromBackup(key) && startsWithAny(key, backupPrefixes)
-            && isEnciphered(settings.value(key)))
+        if (!cache.contains(key) && !isExcludedFromBackup(key) &&
+            startsWithAny(key, backupPrefixes) && isEnciphered(settings.value(key)))
             return true;
     }
     return false;

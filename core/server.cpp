@@ -53,8 +53,8 @@ bool Server::fromJson(const QJsonObject &json)
         const QJsonArray pair = element.toArray();
         if (pair.size() != 2 || !pair.at(0).isDouble() || !pair.at(1).isDouble())
             return false;
-        readRanges.append({static_cast<unsigned int>(pair.at(0).toInt(0)),
-                           static_cast<unsigned int>(pair.at(1).toInt(0))});
+        readRanges.append({ static_cast<unsigned int>(pair.at(0).toInt(0)),
+                            static_cast<unsigned int>(pair.at(1).toInt(0)) });
     }
 
     hostname = host.toString();
@@ -127,7 +127,7 @@ unsigned int Server::choosePort(quint32 random) const
 bool Server::forcePort(unsigned int port)
 {
     portRanges.clear();
-    portRanges.append({port, port});
+    portRanges.append({ port, port });
     return true;
 }
 
@@ -150,7 +150,7 @@ bool Server::fromMultihop(const Server &far, const Server &near)
 LeakDetector::LeakDetector()
 {
     QMessageLogger(nullptr, 0, nullptr, "default")
-        .fatal("LeakDetector _must_ be created in debug builds only!");
+            .fatal("LeakDetector _must_ be created in debug builds only!");
 }
 
 LeakDetector::~LeakDetector() = default;

@@ -3,7 +3,7 @@
 #include <atomic>
 
 namespace {
-std::atomic<ServiceLogControl *> installed { nullptr };
+std::atomic<ServiceLogControl *> installed{ nullptr };
 }
 
 ServiceLogControl *ServiceLogControl::instance()

@@ -15,9 +15,8 @@ class SettingsKeychain
 public:
     virtual ~SettingsKeychain() = default;
 
-    virtual std::unique_ptr<KeychainJob> createReadJob(const QString &service, const QString &key)
-        = 0;
+    virtual std::unique_ptr<KeychainJob> createReadJob(const QString &service,
+                                                       const QString &key) = 0;
     virtual std::unique_ptr<KeychainJob> createWriteJob(const QString &service, const QString &key,
-                                                        const QByteArray &data)
-        = 0;
+                                                        const QByteArray &data) = 0;
 };

@@ -37,8 +37,10 @@ std::optional<QString> extractLastConfig(const QJsonObject &serverConfig)
         const QJsonObject container = value.toObject();
         if (container.value(configKey::container).toString() != xrayName)
             continue;
-        const QString lastConfig
-                = container.value(ProtocolUtils::protoToString(Proto::Xray)).toObject().value(configKey::lastConfig).toString();
+        const QString lastConfig = container.value(ProtocolUtils::protoToString(Proto::Xray))
+                                           .toObject()
+                                           .value(configKey::lastConfig)
+                                           .toString();
         if (!lastConfig.isEmpty())
             return lastConfig;
     }

@@ -386,7 +386,9 @@ public:
                 if (m_text.at(i + 1) == QLatin1Char('$')) {
                     if (const auto *pair = pairAt(m_text, i + 1, m_vars)) {
                         m_out += c;
-                        if (!put(*pair, mode == QLatin1Char('"') ? Place::DoubleQuoted : Place::InWord, QString()))
+                        if (!put(*pair,
+                                 mode == QLatin1Char('"') ? Place::DoubleQuoted : Place::InWord,
+                                 QString()))
                             return false;
                         i += 1 + pair->first.size();
                         continue;

@@ -94,8 +94,8 @@ QSharedPointer<IpcProcessInterfaceReplica> IpcClient::CreatePrivilegedProcess()
     if (!service)
         return {};
 
-    const std::optional<int> number
-            = waitForReply(service->createPrivilegedProcess(), ReplyWait::Long);
+    const std::optional<int> number =
+            waitForReply(service->createPrivilegedProcess(), ReplyWait::Long);
     if (!number) {
         qCritical().noquote() << "Failed to create privileged process";
         return {};
@@ -105,7 +105,8 @@ QSharedPointer<IpcProcessInterfaceReplica> IpcClient::CreatePrivilegedProcess()
     node->connectToNode(checkedUrl(processSocketPath(*number)));
     // Wrapped at once, so every later failure frees both.
     QSharedPointer<IpcProcessInterfaceReplica> process(
-            node->acquire<IpcProcessInterfaceReplica>(), [node](IpcProcessInterfaceReplica *replica) {
+            node->acquire<IpcProcessInterfaceReplica>(),
+            [node](IpcProcessInterfaceReplica *replica) {
                 delete replica;
                 // The last calls (a close() or kill() without reply) are still in
                 // the socket's buffer; they go now, before the node can go with

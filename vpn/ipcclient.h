@@ -53,8 +53,7 @@ public:
     // Runs `action(replica)` when the service answers within 1000 ms and the
     // replica is valid; otherwise skips it with the warning
     // "IpcClient::withInterface(): Service is not running".
-    template<typename Action>
-    static void withInterface(Action &&action)
+    template <typename Action> static void withInterface(Action &&action)
     {
         const QSharedPointer<IpcInterfaceReplica> replica = availableInterface();
         if (!replica) {
@@ -66,8 +65,7 @@ public:
 
     // As above, returning the action's result, or `defaultValue` (silently) when the
     // service is not available.
-    template<typename Action, typename T>
-    static T withInterface(Action &&action, T defaultValue)
+    template <typename Action, typename T> static T withInterface(Action &&action, T defaultValue)
     {
         const QSharedPointer<IpcInterfaceReplica> replica = availableInterface();
         if (!replica)
@@ -78,7 +76,7 @@ public:
     // Waits for `reply` as long as `wait` says and returns its value converted to
     // T (a value that cannot be converted gives T's default: 0, false or empty),
     // or nothing when no reply arrived in time.
-    template<typename T>
+    template <typename T>
     static std::optional<T> waitForReply(QRemoteObjectPendingReply<T> reply, ReplyWait wait)
     {
         if (!reply.waitForFinished(replyWaitMs(wait)))
@@ -90,23 +88,22 @@ public:
     // anything else gives T's default. A text reads as true only when it says
     // "true" or "1": Qt would take any other non-empty text, an error message
     // included, for true, and a kill switch must not pass for enabled on that.
-    template<typename T>
-    static T replyValue(const QVariant &value)
+    template <typename T> static T replyValue(const QVariant &value)
     {
         if (value.metaType() == QMetaType::fromType<T>())
             return value.value<T>();
         if constexpr (std::is_same_v<T, bool>) {
-            if (value.metaType() == QMetaType::fromType<QString>()
-                || value.metaType() == QMetaType::fromType<QByteArray>()) {
+            if (value.metaType() == QMetaType::fromType<QString>() ||
+                value.metaType() == QMetaType::fromType<QByteArray>()) {
                 const QString text = value.toString().trimmed().toLower();
                 return text == QLatin1String("true") || text == QLatin1String("1");
             }
         }
-        T result {};
-        if (!value.isValid()
-            || !QMetaType::convert(value.metaType(), value.constData(), QMetaType::fromType<T>(),
-                                   &result))
-            return T {};
+        T result{};
+        if (!value.isValid() ||
+            !QMetaType::convert(value.metaType(), value.constData(), QMetaType::fromType<T>(),
+                                &result))
+            return T{};
         return result;
     }
 

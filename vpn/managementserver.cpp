@@ -46,8 +46,7 @@ bool ManagementServer::start(const QString &host, unsigned int port)
     if (m_tcpServer)
         m_tcpServer->close();
 
-    m_tcpServer =
-            QSharedPointer<QTcpServer>(new PeerCheckedTcpServer(this), &QObject::deleteLater);
+    m_tcpServer = QSharedPointer<QTcpServer>(new PeerCheckedTcpServer(this), &QObject::deleteLater);
     m_tcpServer->setMaxPendingConnections(1);
     connect(m_tcpServer.data(), &QTcpServer::acceptError, this, &ManagementServer::onAcceptError);
     connect(m_tcpServer.data(), &QTcpServer::newConnection, this,

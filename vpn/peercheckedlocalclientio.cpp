@@ -61,8 +61,8 @@ bool PeerCheckedLocalClientIo::isOpen() const
     if (isClosing())
         return false;
     // While connecting the node must not start a second attempt; writes wait for the check.
-    return m_socket->state() == QLocalSocket::ConnectingState
-            || (m_trusted && m_socket->state() == QLocalSocket::ConnectedState);
+    return m_socket->state() == QLocalSocket::ConnectingState ||
+            (m_trusted && m_socket->state() == QLocalSocket::ConnectedState);
 }
 
 void PeerCheckedLocalClientIo::write(const QByteArray &data)

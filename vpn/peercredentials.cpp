@@ -26,8 +26,8 @@ bool judge(const std::optional<uid_t> &uid, const QString &unknown, QString *rea
     }
     if (!PeerCredentials::isTrustedUid(*uid)) {
         if (reason)
-            *reason = QStringLiteral("the peer runs as uid %1, neither root nor this user")
-                              .arg(*uid);
+            *reason =
+                    QStringLiteral("the peer runs as uid %1, neither root nor this user").arg(*uid);
         return false;
     }
     return true;
@@ -37,13 +37,13 @@ bool judge(const std::optional<uid_t> &uid, const QString &unknown, QString *rea
 // own end is our remote address and port, its far end our local ones.
 bool peerSocketId(int fd, quint8 *family, inet_diag_sockid *id)
 {
-    sockaddr_storage local {};
-    sockaddr_storage remote {};
+    sockaddr_storage local{};
+    sockaddr_storage remote{};
     socklen_t localLength = sizeof(local);
     socklen_t remoteLength = sizeof(remote);
-    if (::getsockname(fd, reinterpret_cast<sockaddr *>(&local), &localLength) != 0
-        || ::getpeername(fd, reinterpret_cast<sockaddr *>(&remote), &remoteLength) != 0
-        || local.ss_family != remote.ss_family)
+    if (::getsockname(fd, reinterpret_cast<sockaddr *>(&local), &localLength) != 0 ||
+        ::getpeername(fd, reinterpret_cast<sockaddr *>(&remote), &remoteLength) != 0 ||
+        local.ss_family != remote.ss_family)
         return false;
 
     *id = {};
@@ -82,9 +82,9 @@ bool peerSocketId(int fd, quint8 *family, inet_diag_sockid *id)
 
 bool sameSocket(const inet_diag_sockid &a, const inet_diag_sockid &b)
 {
-    return a.idiag_sport == b.idiag_sport && a.idiag_dport == b.idiag_dport
-            && std::memcmp(a.idiag_src, b.idiag_src, sizeof(a.idiag_src)) == 0
-            && std::memcmp(a.idiag_dst, b.idiag_dst, sizeof(a.idiag_dst)) == 0;
+    return a.idiag_sport == b.idiag_sport && a.idiag_dport == b.idiag_dport &&
+            std::memcmp(a.idiag_src, b.idiag_src, sizeof(a.idiag_src)) == 0 &&
+            std::memcmp(a.idiag_dst, b.idiag_dst, sizeof(a.idiag_dst)) == 0;
 }
 
 } // namespace
@@ -95,10 +95,10 @@ std::optional<uid_t> peerUid(qintptr fd)
 {
     if (fd < 0)
         return std::nullopt;
-    ucred credentials {};
+    ucred credentials{};
     socklen_t length = sizeof(credentials);
-    if (::getsockopt(int(fd), SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0
-        || length != sizeof(credentials))
+    if (::getsockopt(int(fd), SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0 ||
+        length != sizeof(credentials))
         return std::nullopt;
     return credentials.uid;
 }
@@ -118,7 +118,7 @@ std::optional<uid_t> tcpPeerUid(qintptr fd)
     if (fd < 0)
         return std::nullopt;
     quint8 family = 0;
-    inet_diag_sockid wanted {};
+    inet_diag_sockid wanted{};
     if (!peerSocketId(int(fd), &family, &wanted))
         return std::nullopt;
 
@@ -127,14 +127,14 @@ std::optional<uid_t> tcpPeerUid(qintptr fd)
         return std::nullopt;
     const auto closeDiag = qScopeGuard([diag] { ::close(diag); });
     // The kernel answers at once; the limit only guards against the unforeseen.
-    const timeval limit { 1, 0 };
+    const timeval limit{ 1, 0 };
     ::setsockopt(diag, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof(limit));
 
     struct
     {
         nlmsghdr header;
         inet_diag_req_v2 request;
-    } message {};
+    } message{};
     message.header.nlmsg_len = sizeof(message);
     message.header.nlmsg_type = SOCK_DIAG_BY_FAMILY;
     // No dump flag: the one socket with exactly this address and these ports.
@@ -145,11 +145,10 @@ std::optional<uid_t> tcpPeerUid(qintptr fd)
     message.request.idiag_states = ~0u;
     message.request.id = wanted;
 
-    sockaddr_nl kernel {};
+    sockaddr_nl kernel{};
     kernel.nl_family = AF_NETLINK;
     if (::sendto(diag, &message, sizeof(message), 0, reinterpret_cast<sockaddr *>(&kernel),
-                 sizeof(kernel))
-        != ssize_t(sizeof(message)))
+                 sizeof(kernel)) != ssize_t(sizeof(message)))
         return std::nullopt;
 
     alignas(nlmsghdr) char answer[8192];

@@ -59,8 +59,7 @@ QJsonArray toArray(const QStringList &texts)
 } // namespace
 
 VpnConnection::VpnConnection(QObject *parent)
-    : QObject(parent),
-      m_networkSetup(new ConnectionNetworkSetup(this)),
+    : QObject(parent), m_networkSetup(new ConnectionNetworkSetup(this)),
       m_runnerFactory(&VpnProtocol::factory)
 {
 }

@@ -32,8 +32,8 @@ inline QByteArray text(const QJsonObject &json)
 
 inline QByteArray fixture(const char *name)
 {
-    const QString path = qEnvironmentVariable("CORVANE_TEST_SOURCE_DIR") + QLatin1String("/fixtures/")
-            + QLatin1String(name);
+    const QString path = qEnvironmentVariable("CORVANE_TEST_SOURCE_DIR") +
+            QLatin1String("/fixtures/") + QLatin1String(name);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         qFatal("missing fixture %s", qPrintable(path));

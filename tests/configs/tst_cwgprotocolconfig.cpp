@@ -102,8 +102,10 @@ void tst_CwgProtocolConfig::serverJson_data()
             << obj(R"({"port":"","Jc":"","transport_proto":""})") << withJunk("");
     QTest::newRow("white space is kept as stored")
             << obj(R"({"Jc":" 4 ","H1":"1 - 2"})") << withJunk(R"("Jc":" 4 ","H1":"1 - 2")");
-    QTest::newRow("flag false disappears") << obj(R"({"isThirdPartyConfig":false})") << withJunk("");
-    QTest::newRow("flag as text reads false") << obj(R"({"isThirdPartyConfig":"true"})") << withJunk("");
+    QTest::newRow("flag false disappears")
+            << obj(R"({"isThirdPartyConfig":false})") << withJunk("");
+    QTest::newRow("flag as text reads false")
+            << obj(R"({"isThirdPartyConfig":"true"})") << withJunk("");
     QTest::newRow("unknown keys and other spellings are dropped")
             << obj(R"({"jc":"4","JC":"4","last_config":"","mtu":"1280","client_ip":"10.8.1.2"})")
             << withJunk("");
@@ -137,10 +139,10 @@ void tst_CwgProtocolConfig::clientJson_data()
     QTest::newRow("allowed ip that is not a string becomes an empty entry")
             << obj(R"({"allowed_ips":["10.0.0.0/8",5,null]})")
             << obj(R"({"allowed_ips":["10.0.0.0/8","",""]})") << 0;
-    QTest::newRow("allowed ips not an array") << obj(R"({"allowed_ips":"0.0.0.0/0"})")
-                                             << QJsonObject() << 0;
-    QTest::newRow("empty allowed ips are left out") << obj(R"({"allowed_ips":[]})") << QJsonObject()
-                                                   << 0;
+    QTest::newRow("allowed ips not an array")
+            << obj(R"({"allowed_ips":"0.0.0.0/0"})") << QJsonObject() << 0;
+    QTest::newRow("empty allowed ips are left out")
+            << obj(R"({"allowed_ips":[]})") << QJsonObject() << 0;
     QTest::newRow("client parameters are written only when set, I keys included")
             << obj(R"({"Jc":"4","I1":"","I2":"<b 0x02>","DisableCookies":"on","mtu":""})")
             << obj(R"({"Jc":"4","I2":"<b 0x02>","DisableCookies":"on"})") << 0;
@@ -302,14 +304,16 @@ void tst_CwgProtocolConfig::setCascade_data()
             << QStringLiteral("entry.example.org") << QStringLiteral("1")
             << QStringLiteral("[Interface]\nPrivateKey = x\n");
     QTest::newRow("line break in the host cannot add lines")
-            << profile << host << 55424 << QStringLiteral("entry.example.org\nPostUp = touch /tmp/x")
-            << QStringLiteral("1") << profile;
+            << profile << host << 55424
+            << QStringLiteral("entry.example.org\nPostUp = touch /tmp/x") << QStringLiteral("1")
+            << profile;
     QTest::newRow("no host at all leaves the endpoint alone")
             << profile << QString() << 55424 << QString() << QString() << profile;
     QTest::newRow("CRLF text keeps its line ends")
             << QStringLiteral("[Peer]\r\nEndpoint = old:1\r\nPersistentKeepalive = 25\r\n") << host
             << 55424 << QString() << QString()
-            << QStringLiteral("[Peer]\r\nEndpoint = vpn.example.net:55424\r\nPersistentKeepalive = 25\r\n");
+            << QStringLiteral("[Peer]\r\nEndpoint = vpn.example.net:55424\r\nPersistentKeepalive = "
+                              "25\r\n");
 }
 
 void tst_CwgProtocolConfig::setCascade()
@@ -348,10 +352,31 @@ void tst_CwgProtocolConfig::protocolKeys()
 {
     const QStringList keys = configKey::cwgProtocolKeys();
     QCOMPARE(keys,
-             QStringList({ "Jc", "Jmin", "Jmax", "S1", "S2", "S3", "S4", "H1", "H2", "H3", "H4", "I1",
-                           "I2", "I3", "I4", "I5", "HeaderProtectionKey", "ContentPaddingAddition",
-                           "RekeyAfterTime", "RekeyTimeout", "RejectAfterTime", "KeepaliveTimeout",
-                           "MaxHandshakeAttempts", "RandomTrailers", "DisableCookies" }));
+             QStringList({ "Jc",
+                           "Jmin",
+                           "Jmax",
+                           "S1",
+                           "S2",
+                           "S3",
+                           "S4",
+                           "H1",
+                           "H2",
+                           "H3",
+                           "H4",
+                           "I1",
+                           "I2",
+                           "I3",
+                           "I4",
+                           "I5",
+                           "HeaderProtectionKey",
+                           "ContentPaddingAddition",
+                           "RekeyAfterTime",
+                           "RekeyTimeout",
+                           "RejectAfterTime",
+                           "KeepaliveTimeout",
+                           "MaxHandshakeAttempts",
+                           "RandomTrailers",
+                           "DisableCookies" }));
 
     // Every key is read into and written from its own member of both parts.
     for (qsizetype i = 0; i < keys.size(); ++i) {
@@ -390,11 +415,11 @@ void tst_CwgProtocolConfig::version_data()
     QTest::newRow("S4") << obj(R"({"S4":"12","I1":"<b 0x01>"})") << v2 << s2;
     QTest::newRow("blank S4") << obj(R"({"S4":" "})") << QString() << QString();
     QTest::newRow("magic header range") << obj(R"({"H3":"100-200"})") << v2 << s2;
-    QTest::newRow("magic header number with special junk") << obj(R"({"H3":"100","I3":"x"})") << v15
-                                                           << s15;
+    QTest::newRow("magic header number with special junk")
+            << obj(R"({"H3":"100","I3":"x"})") << v15 << s15;
     QTest::newRow("hyphen anywhere in a header") << obj(R"({"H4":" -"})") << v2 << s2;
-    QTest::newRow("header protection key") << obj(R"({"HeaderProtectionKey":"k","S3":"1"})") << v3
-                                           << s3;
+    QTest::newRow("header protection key")
+            << obj(R"({"HeaderProtectionKey":"k","S3":"1"})") << v3 << s3;
     QTest::newRow("content padding") << obj(R"({"ContentPaddingAddition":"16"})") << v3 << s3;
     QTest::newRow("rekey after time") << obj(R"({"RekeyAfterTime":"100-120"})") << v3 << s3;
     QTest::newRow("rekey timeout") << obj(R"({"RekeyTimeout":"3-7"})") << v3 << s3;
@@ -406,7 +431,8 @@ void tst_CwgProtocolConfig::version_data()
     QTest::newRow("random trailers on") << obj(R"({"RandomTrailers":"on"})") << v3 << s3;
     QTest::newRow("random trailers OFF with spaces, cookies empty")
             << obj(R"({"RandomTrailers":"  OFF ","DisableCookies":""})") << QString() << QString();
-    QTest::newRow("disable cookies any other text") << obj(R"({"DisableCookies":"no"})") << v3 << s3;
+    QTest::newRow("disable cookies any other text")
+            << obj(R"({"DisableCookies":"no"})") << v3 << s3;
     QTest::newRow("disable cookies off, special junk set")
             << obj(R"({"DisableCookies":"Off","I5":"x"})") << v15 << s15;
 }
@@ -473,8 +499,8 @@ void tst_CwgProtocolConfig::duplicateHeaders_data()
     QTest::newRow("overlapping ranges") << QStringList({ "10-20", "15-25", "", "" }) << false;
     QTest::newRow("leading zeros differ") << QStringList({ "7", "07", "", "" }) << false;
     QTest::newRow("surrounding white space differs") << QStringList({ "7", " 7", "", "" }) << false;
-    QTest::newRow("blank values do not count as equal") << QStringList({ " ", " ", "1", "2" })
-                                                        << false;
+    QTest::newRow("blank values do not count as equal")
+            << QStringList({ " ", " ", "1", "2" }) << false;
 }
 
 void tst_CwgProtocolConfig::duplicateHeaders()
@@ -492,18 +518,20 @@ void tst_CwgProtocolConfig::serverSettingsEquality_data()
     QTest::addColumn<bool>("equal");
 
     // One row per stored member: a change of that member alone.
-    const QStringList compared = QStringList{ "subnet_address", "port" } + configKey::cwgProtocolKeys();
+    const QStringList compared =
+            QStringList{ "subnet_address", "port" } + configKey::cwgProtocolKeys();
     for (const QString &key : compared)
         QTest::newRow(qPrintable(key)) << key << QJsonValue(QStringLiteral("changed")) << false;
-    for (const char *key : { "cascade_endpoint", "cascade_port", "transport_proto", "protocol_version",
-                             "subnet_cidr" })
-        QTest::newRow(key) << QString::fromLatin1(key) << QJsonValue(QStringLiteral("changed")) << true;
-    QTest::newRow("isThirdPartyConfig") << QStringLiteral("isThirdPartyConfig") << QJsonValue(true)
-                                        << true;
-    QTest::newRow("I5 with a trailing space") << QStringLiteral("I5")
-                                              << QJsonValue(QStringLiteral("<b 0x05> ")) << false;
-    QTest::newRow("H1 in other letter case") << QStringLiteral("H1") << QJsonValue(QStringLiteral("aB"))
-                                             << false;
+    for (const char *key : { "cascade_endpoint", "cascade_port", "transport_proto",
+                             "protocol_version", "subnet_cidr" })
+        QTest::newRow(key) << QString::fromLatin1(key) << QJsonValue(QStringLiteral("changed"))
+                           << true;
+    QTest::newRow("isThirdPartyConfig")
+            << QStringLiteral("isThirdPartyConfig") << QJsonValue(true) << true;
+    QTest::newRow("I5 with a trailing space")
+            << QStringLiteral("I5") << QJsonValue(QStringLiteral("<b 0x05> ")) << false;
+    QTest::newRow("H1 in other letter case")
+            << QStringLiteral("H1") << QJsonValue(QStringLiteral("aB")) << false;
 }
 
 void tst_CwgProtocolConfig::serverSettingsEquality()
@@ -532,7 +560,8 @@ void tst_CwgProtocolConfig::defaultSpecialJunkIsDnsResponse()
     static const QRegularExpression form(QStringLiteral("^<r 2><b 0x([0-9a-f]{84})>$"));
     const QRegularExpressionMatch match = form.match(QString(protocols::cwg::defaultSpecialJunk1));
     QVERIFY(match.hasMatch());
-    const QByteArray message = QByteArray(2, '\x5a') + QByteArray::fromHex(match.captured(1).toLatin1());
+    const QByteArray message =
+            QByteArray(2, '\x5a') + QByteArray::fromHex(match.captured(1).toLatin1());
     QCOMPARE(message.size(), 44);
 
     auto u8 = [&](int at) { return quint8(message.at(at)); };
@@ -540,10 +569,10 @@ void tst_CwgProtocolConfig::defaultSpecialJunkIsDnsResponse()
     auto u32 = [&](int at) { return quint32(u16(at)) << 16 | u16(at + 2); };
 
     QCOMPARE(u16(2), quint16(0x8580)); // response, authoritative, recursion desired and available
-    QCOMPARE(u16(4), quint16(1));      // questions
-    QCOMPARE(u16(6), quint16(1));      // answers
-    QCOMPARE(u16(8), quint16(0));      // authority records
-    QCOMPARE(u16(10), quint16(0));     // additional records
+    QCOMPARE(u16(4), quint16(1)); // questions
+    QCOMPARE(u16(6), quint16(1)); // answers
+    QCOMPARE(u16(8), quint16(0)); // authority records
+    QCOMPARE(u16(10), quint16(0)); // additional records
 
     int at = 12;
     QStringList labels;
@@ -554,7 +583,7 @@ void tst_CwgProtocolConfig::defaultSpecialJunkIsDnsResponse()
     }
     ++at;
     QVERIFY(labels.size() >= 2);
-    QCOMPARE(u16(at), quint16(1));     // A
+    QCOMPARE(u16(at), quint16(1)); // A
     QCOMPARE(u16(at + 2), quint16(1)); // IN
     at += 4;
 

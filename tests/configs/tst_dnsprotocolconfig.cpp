@@ -20,7 +20,8 @@ void tst_DnsProtocolConfig::writesEmptyObject_data()
 {
     QTest::addColumn<QJsonObject>("stored");
     QTest::newRow("empty") << QJsonObject();
-    QTest::newRow("keys of other protocols") << obj(R"({"port":"53","last_config":"{}","isThirdPartyConfig":true})");
+    QTest::newRow("keys of other protocols")
+            << obj(R"({"port":"53","last_config":"{}","isThirdPartyConfig":true})");
 }
 
 void tst_DnsProtocolConfig::writesEmptyObject()

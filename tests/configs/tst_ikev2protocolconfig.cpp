@@ -40,11 +40,13 @@ void tst_Ikev2ProtocolConfig::serverJson_data()
     QTest::addColumn<QJsonObject>("written");
 
     QTest::newRow("empty") << QJsonObject() << QJsonObject();
-    QTest::newRow("host and flag") << obj(R"({"hostName":"198.51.100.2","isThirdPartyConfig":true})")
-                                   << obj(R"({"hostName":"198.51.100.2","isThirdPartyConfig":true})");
-    QTest::newRow("false flag disappears") << obj(R"({"isThirdPartyConfig":false})") << QJsonObject();
-    QTest::newRow("flag as text reads false") << obj(R"({"isThirdPartyConfig":"true"})")
-                                              << QJsonObject();
+    QTest::newRow("host and flag")
+            << obj(R"({"hostName":"198.51.100.2","isThirdPartyConfig":true})")
+            << obj(R"({"hostName":"198.51.100.2","isThirdPartyConfig":true})");
+    QTest::newRow("false flag disappears")
+            << obj(R"({"isThirdPartyConfig":false})") << QJsonObject();
+    QTest::newRow("flag as text reads false")
+            << obj(R"({"isThirdPartyConfig":"true"})") << QJsonObject();
     QTest::newRow("host that is not text") << obj(R"({"hostName":["h"]})") << QJsonObject();
 }
 
@@ -66,10 +68,10 @@ void tst_Ikev2ProtocolConfig::clientJson_data()
                       "clientId":"u"})")
             << obj(R"({"config":"{\"x\":1}","hostName":"h","userName":"u","cert":"MIIK","password":"p",
                       "clientId":"u"})");
-    QTest::newRow("empty texts are left out") << obj(R"({"config":"","cert":"MIIK"})")
-                                              << obj(R"({"cert":"MIIK"})");
-    QTest::newRow("values that are not text") << obj(R"({"password":123,"userName":null})")
-                                              << QJsonObject();
+    QTest::newRow("empty texts are left out")
+            << obj(R"({"config":"","cert":"MIIK"})") << obj(R"({"cert":"MIIK"})");
+    QTest::newRow("values that are not text")
+            << obj(R"({"password":123,"userName":null})") << QJsonObject();
 }
 
 void tst_Ikev2ProtocolConfig::clientJson()
@@ -111,8 +113,8 @@ void tst_Ikev2ProtocolConfig::emptyClientPartStaysPresent()
 void tst_Ikev2ProtocolConfig::setClientConfigReplacesEveryField()
 {
     Ikev2ProtocolConfig config;
-    config.setClientConfig(Ikev2ClientConfig::fromJson(
-            obj(R"({"config":"c","hostName":"h","userName":"u","cert":"MIIK","password":"p","clientId":"i"})")));
+    config.setClientConfig(Ikev2ClientConfig::fromJson(obj(
+            R"({"config":"c","hostName":"h","userName":"u","cert":"MIIK","password":"p","clientId":"i"})")));
     Ikev2ClientConfig replacement;
     replacement.userName = QStringLiteral("second");
     config.setClientConfig(replacement);

@@ -40,7 +40,8 @@ void tst_MtProxyProtocolConfig::json_data()
 
     const char *bools = R"("mtproxy_is_enabled":true,"mtproxy_nat_enabled":false)";
     auto withBools = [&](const char *members) {
-        return QJsonDocument::fromJson(QByteArray("{") + members + (*members ? "," : "") + bools + "}")
+        return QJsonDocument::fromJson(QByteArray("{") + members + (*members ? "," : "") + bools +
+                                       "}")
                 .object();
     };
 
@@ -69,7 +70,8 @@ void tst_MtProxyProtocolConfig::json_data()
             << obj(R"({"mtproxy_is_enabled":"false","mtproxy_nat_enabled":1})") << withBools("");
     QTest::newRow("port as a number") << obj(R"({"port":443})") << withBools("");
     QTest::newRow("keys of the other proxies are not read")
-            << obj(R"({"telemt_secret":"aa","tproxy_is_enabled":false,"secret":"aa"})") << withBools("");
+            << obj(R"({"telemt_secret":"aa","tproxy_is_enabled":false,"secret":"aa"})")
+            << withBools("");
 }
 
 void tst_MtProxyProtocolConfig::json()
@@ -83,7 +85,8 @@ void tst_MtProxyProtocolConfig::emptySecretsAreKeptOnWrite()
 {
     MtProxyProtocolConfig config;
     config.additionalSecrets = QStringList{ QStringLiteral("aa"), QString() };
-    QCOMPARE(config.toJson().value(QLatin1String("mtproxy_additional_secrets")).toArray().size(), 2);
+    QCOMPARE(config.toJson().value(QLatin1String("mtproxy_additional_secrets")).toArray().size(),
+             2);
     QCOMPARE(MtProxyProtocolConfig::fromJson(config.toJson()).additionalSecrets,
              QStringList{ QStringLiteral("aa") });
 }
@@ -102,19 +105,20 @@ void tst_MtProxyProtocolConfig::deploymentEquality_data()
     QTest::newRow("empty workers is not the default count")
             << QJsonObject() << obj(R"({"mtproxy_workers":"2"})") << false;
     QTest::newRow("port") << QJsonObject() << obj(R"({"port":"8443"})") << false;
-    QTest::newRow("transport mode") << QJsonObject() << obj(R"({"mtproxy_transport_mode":"faketls"})")
-                                    << false;
+    QTest::newRow("transport mode")
+            << QJsonObject() << obj(R"({"mtproxy_transport_mode":"faketls"})") << false;
     QTest::newRow("workers mode") << QJsonObject() << obj(R"({"mtproxy_workers_mode":"manual"})")
                                   << false;
-    QTest::newRow("tls domain") << QJsonObject() << obj(R"({"mtproxy_tls_domain":"a.example"})") << false;
+    QTest::newRow("tls domain") << QJsonObject() << obj(R"({"mtproxy_tls_domain":"a.example"})")
+                                << false;
     QTest::newRow("secret") << QJsonObject() << obj(R"({"mtproxy_secret":"aa"})") << false;
     QTest::newRow("tag") << QJsonObject() << obj(R"({"mtproxy_tag":"aa"})") << false;
     QTest::newRow("public host") << QJsonObject() << obj(R"({"mtproxy_public_host":"h"})") << false;
     QTest::newRow("nat") << QJsonObject() << obj(R"({"mtproxy_nat_enabled":true})") << false;
-    QTest::newRow("nat internal") << QJsonObject() << obj(R"({"mtproxy_nat_internal_ip":"10.0.0.1"})")
-                                  << false;
-    QTest::newRow("nat external")
-            << QJsonObject() << obj(R"({"mtproxy_nat_external_ip":"203.0.113.1"})") << false;
+    QTest::newRow("nat internal") << QJsonObject()
+                                  << obj(R"({"mtproxy_nat_internal_ip":"10.0.0.1"})") << false;
+    QTest::newRow("nat external") << QJsonObject()
+                                  << obj(R"({"mtproxy_nat_external_ip":"203.0.113.1"})") << false;
     QTest::newRow("enabled") << QJsonObject() << obj(R"({"mtproxy_is_enabled":false})") << false;
     QTest::newRow("share links are reported by the server")
             << obj(R"({"mtproxy_tg_link":"tg://a","mtproxy_tme_link":"https://t.me/a"})")

@@ -49,14 +49,14 @@ void tst_OpenVpnProtocolConfig::serverJson_data()
     QTest::newRow("empty: tls auth on") << QJsonObject() << QJsonObject() << true << false;
     QTest::newRow("tls auth off is written as false")
             << obj(R"({"tls_auth":false})") << obj(R"({"tls_auth":false})") << false << false;
-    QTest::newRow("tls auth true is not written") << obj(R"({"tls_auth":true})") << QJsonObject()
-                                                  << true << false;
+    QTest::newRow("tls auth true is not written")
+            << obj(R"({"tls_auth":true})") << QJsonObject() << true << false;
     QTest::newRow("tls auth as text keeps the default")
             << obj(R"({"tls_auth":"false"})") << QJsonObject() << true << false;
     QTest::newRow("ncp disable") << obj(R"({"ncp_disable":true})") << obj(R"({"ncp_disable":true})")
                                  << true << true;
-    QTest::newRow("ncp disable false is not written") << obj(R"({"ncp_disable":false})")
-                                                      << QJsonObject() << true << false;
+    QTest::newRow("ncp disable false is not written")
+            << obj(R"({"ncp_disable":false})") << QJsonObject() << true << false;
     QTest::newRow("every member")
             << obj(R"({"port":"1194","transport_proto":"tcp","subnet_address":"10.8.0.0",
                       "subnet_mask":"255.255.255.0","subnet_cidr":"24","cipher":"AES-256-GCM",
@@ -133,8 +133,9 @@ void tst_OpenVpnProtocolConfig::roundTrip()
     config.serverConfig.port = QStringLiteral("1194");
     config.serverConfig.tlsAuth = false;
     OpenVpnClientConfig client;
-    client.config = QStringLiteral("client\nremote 192.0.2.1 1194 udp\n<ca>\n-----BEGIN CERTIFICATE-----\n"
-                                   "MIIB\n-----END CERTIFICATE-----\n</ca>\n");
+    client.config =
+            QStringLiteral("client\nremote 192.0.2.1 1194 udp\n<ca>\n-----BEGIN CERTIFICATE-----\n"
+                           "MIIB\n-----END CERTIFICATE-----\n</ca>\n");
     client.clientId = QStringLiteral("c1");
     client.blockOutsideDns = true;
     config.setClientConfig(client);
@@ -160,13 +161,16 @@ void tst_OpenVpnProtocolConfig::serverSettingsEquality_data()
 
     for (const char *key : { "subnet_address", "port", "transport_proto", "cipher", "hash",
                              "additional_server_config" })
-        QTest::newRow(key) << QString::fromLatin1(key) << QJsonValue(QStringLiteral("changed")) << false;
+        QTest::newRow(key) << QString::fromLatin1(key) << QJsonValue(QStringLiteral("changed"))
+                           << false;
     QTest::newRow("tls auth alone") << QStringLiteral("tls_auth") << QJsonValue(false) << false;
-    QTest::newRow("ncp disable alone") << QStringLiteral("ncp_disable") << QJsonValue(true) << false;
-    QTest::newRow("cipher in other letter case") << QStringLiteral("cipher")
-                                                 << QJsonValue(QStringLiteral("aes-256-gcm")) << false;
+    QTest::newRow("ncp disable alone")
+            << QStringLiteral("ncp_disable") << QJsonValue(true) << false;
+    QTest::newRow("cipher in other letter case")
+            << QStringLiteral("cipher") << QJsonValue(QStringLiteral("aes-256-gcm")) << false;
     for (const char *key : { "subnet_mask", "subnet_cidr", "additional_client_config" })
-        QTest::newRow(key) << QString::fromLatin1(key) << QJsonValue(QStringLiteral("changed")) << true;
+        QTest::newRow(key) << QString::fromLatin1(key) << QJsonValue(QStringLiteral("changed"))
+                           << true;
     QTest::newRow("flag") << QStringLiteral("isThirdPartyConfig") << QJsonValue(true) << true;
 }
 
@@ -176,7 +180,8 @@ void tst_OpenVpnProtocolConfig::serverSettingsEquality()
     QFETCH(QJsonValue, value);
     QFETCH(bool, equal);
 
-    const QJsonObject base = obj(R"({"port":"1194","transport_proto":"udp","subnet_address":"10.8.0.0",
+    const QJsonObject base =
+            obj(R"({"port":"1194","transport_proto":"udp","subnet_address":"10.8.0.0",
         "subnet_mask":"255.255.255.0","subnet_cidr":"24","cipher":"AES-256-GCM","hash":"SHA512",
         "additional_client_config":"","additional_server_config":"keepalive 10 120"})");
     QJsonObject changed = base;

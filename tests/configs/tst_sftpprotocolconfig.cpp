@@ -26,14 +26,15 @@ void tst_SftpProtocolConfig::json_data()
 
     // The service's default port is not part of the record.
     QTest::newRow("empty") << QJsonObject() << QJsonObject();
-    QTest::newRow("only the user name") << obj(R"({"userName":"user"})") << obj(R"({"userName":"user"})");
+    QTest::newRow("only the user name")
+            << obj(R"({"userName":"user"})") << obj(R"({"userName":"user"})");
     QTest::newRow("all three")
             << obj(R"({"port":"2222","userName":"user","password":"p4ss word"})")
             << obj(R"({"port":"2222","userName":"user","password":"p4ss word"})");
-    QTest::newRow("port as a number reads empty") << obj(R"({"port":2222,"password":"p"})")
-                                                  << obj(R"({"password":"p"})");
-    QTest::newRow("unknown keys are dropped") << obj(R"({"user":"x","last_config":"{}"})")
-                                              << QJsonObject();
+    QTest::newRow("port as a number reads empty")
+            << obj(R"({"port":2222,"password":"p"})") << obj(R"({"password":"p"})");
+    QTest::newRow("unknown keys are dropped")
+            << obj(R"({"user":"x","last_config":"{}"})") << QJsonObject();
 }
 
 void tst_SftpProtocolConfig::json()

@@ -77,8 +77,8 @@ void tst_TelemtProtocolConfig::json_data()
     QTest::newRow("secrets: only non-empty strings")
             << obj(R"({"telemt_additional_secrets":["",{"a":1},"cc"]})")
             << with(R"({"telemt_additional_secrets":["cc"]})");
-    QTest::newRow("MTProxy keys are not read") << obj(R"({"mtproxy_secret":"aa","mtproxy_is_enabled":false})")
-                                               << bools;
+    QTest::newRow("MTProxy keys are not read")
+            << obj(R"({"mtproxy_secret":"aa","mtproxy_is_enabled":false})") << bools;
 }
 
 void tst_TelemtProtocolConfig::json()
@@ -98,21 +98,23 @@ void tst_TelemtProtocolConfig::deploymentEquality_data()
     QTest::newRow("empty port and mode equal the defaults")
             << QJsonObject() << obj(R"({"port":"443","telemt_transport_mode":"standard"})") << true;
     // The container does not depend on these.
-    QTest::newRow("nat internal address") << QJsonObject()
-                                          << obj(R"({"telemt_nat_internal_ip":"10.0.0.9"})") << true;
+    QTest::newRow("nat internal address")
+            << QJsonObject() << obj(R"({"telemt_nat_internal_ip":"10.0.0.9"})") << true;
     QTest::newRow("workers") << QJsonObject() << obj(R"({"telemt_workers":"8"})") << true;
-    QTest::newRow("workers mode") << QJsonObject() << obj(R"({"telemt_workers_mode":"manual"})") << true;
-    QTest::newRow("links") << QJsonObject() << obj(R"({"telemt_tg_link":"tg://a","telemt_tme_link":"b"})")
-                           << true;
+    QTest::newRow("workers mode") << QJsonObject() << obj(R"({"telemt_workers_mode":"manual"})")
+                                  << true;
+    QTest::newRow("links") << QJsonObject()
+                           << obj(R"({"telemt_tg_link":"tg://a","telemt_tme_link":"b"})") << true;
     QTest::newRow("port") << QJsonObject() << obj(R"({"port":"444"})") << false;
-    QTest::newRow("transport mode") << QJsonObject() << obj(R"({"telemt_transport_mode":"faketls"})")
-                                    << false;
+    QTest::newRow("transport mode")
+            << QJsonObject() << obj(R"({"telemt_transport_mode":"faketls"})") << false;
     QTest::newRow("tls domain") << QJsonObject() << obj(R"({"telemt_tls_domain":"d"})") << false;
     QTest::newRow("secret") << QJsonObject() << obj(R"({"telemt_secret":"aa"})") << false;
     QTest::newRow("tag") << QJsonObject() << obj(R"({"telemt_tag":"aa"})") << false;
     QTest::newRow("public host") << QJsonObject() << obj(R"({"telemt_public_host":"h"})") << false;
     QTest::newRow("mask") << QJsonObject() << obj(R"({"telemt_mask_enabled":false})") << false;
-    QTest::newRow("tls emulation") << QJsonObject() << obj(R"({"telemt_tls_emulation":true})") << false;
+    QTest::newRow("tls emulation")
+            << QJsonObject() << obj(R"({"telemt_tls_emulation":true})") << false;
     QTest::newRow("middle proxy") << QJsonObject() << obj(R"({"telemt_use_middle_proxy":false})")
                                   << false;
     QTest::newRow("user name has no default here")

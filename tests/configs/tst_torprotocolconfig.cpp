@@ -24,13 +24,14 @@ void tst_TorProtocolConfig::json_data()
     QTest::addColumn<QJsonObject>("stored");
     QTest::addColumn<QJsonObject>("written");
 
-    const char *onion = R"({"site":"examplesite2cbtq4ftdh7xbl2kxvzo4d5lgzmnj3w2rg6yezwq2ufyd.onion"})";
+    const char *onion =
+            R"({"site":"examplesite2cbtq4ftdh7xbl2kxvzo4d5lgzmnj3w2rg6yezwq2ufyd.onion"})";
     QTest::newRow("empty") << QJsonObject() << QJsonObject();
     QTest::newRow("site") << obj(onion) << obj(onion);
     QTest::newRow("site that is not a string") << obj(R"({"site":42})") << QJsonObject();
     QTest::newRow("empty site") << obj(R"({"site":""})") << QJsonObject();
-    QTest::newRow("other keys are dropped") << obj(R"({"site":"a.onion","port":"80"})")
-                                            << obj(R"({"site":"a.onion"})");
+    QTest::newRow("other keys are dropped")
+            << obj(R"({"site":"a.onion","port":"80"})") << obj(R"({"site":"a.onion"})");
 }
 
 void tst_TorProtocolConfig::json()

@@ -69,16 +69,18 @@ void tst_TProxyProtocolConfig::deploymentEquality_data()
             << QJsonObject()
             << obj(R"({"port":"443","tproxy_http_port":"80","tproxy_carrier_mode":"https","tproxy_workers":"1"})")
             << true;
-    QTest::newRow("links") << QJsonObject()
-                           << obj(R"({"tproxy_tg_link":"tg://a","tproxy_tme_link":"https://t.me/a"})")
-                           << true;
-    QTest::newRow("enabled alone") << QJsonObject() << obj(R"({"tproxy_is_enabled":false})") << false;
+    QTest::newRow("links")
+            << QJsonObject()
+            << obj(R"({"tproxy_tg_link":"tg://a","tproxy_tme_link":"https://t.me/a"})") << true;
+    QTest::newRow("enabled alone")
+            << QJsonObject() << obj(R"({"tproxy_is_enabled":false})") << false;
     QTest::newRow("port") << QJsonObject() << obj(R"({"port":"8443"})") << false;
     QTest::newRow("http port") << QJsonObject() << obj(R"({"tproxy_http_port":"8080"})") << false;
-    QTest::newRow("carrier mode") << QJsonObject() << obj(R"({"tproxy_carrier_mode":"https-lanes"})")
-                                  << false;
+    QTest::newRow("carrier mode") << QJsonObject()
+                                  << obj(R"({"tproxy_carrier_mode":"https-lanes"})") << false;
     QTest::newRow("workers") << QJsonObject() << obj(R"({"tproxy_workers":"2"})") << false;
-    QTest::newRow("hostname") << QJsonObject() << obj(R"({"tproxy_hostname":"h.example"})") << false;
+    QTest::newRow("hostname") << QJsonObject() << obj(R"({"tproxy_hostname":"h.example"})")
+                              << false;
     QTest::newRow("secret") << QJsonObject() << obj(R"({"tproxy_secret":"aa"})") << false;
     QTest::newRow("acme email") << QJsonObject() << obj(R"({"tproxy_acme_email":"a@example.org"})")
                                 << false;

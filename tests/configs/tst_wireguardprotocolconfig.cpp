@@ -106,19 +106,19 @@ void tst_WireGuardProtocolConfig::clientJson_data()
                           << QStringList();
     QTest::newRow("port zero and negative are not written")
             << obj(R"({"port":-5})") << QJsonObject() << -5 << QStringList();
-    QTest::newRow("port as text reads 0") << obj(R"({"port":"51820"})") << QJsonObject() << 0
-                                          << QStringList();
-    QTest::newRow("port with a fraction reads 0") << obj(R"({"port":1.25})") << QJsonObject() << 0
-                                                  << QStringList();
+    QTest::newRow("port as text reads 0")
+            << obj(R"({"port":"51820"})") << QJsonObject() << 0 << QStringList();
+    QTest::newRow("port with a fraction reads 0")
+            << obj(R"({"port":1.25})") << QJsonObject() << 0 << QStringList();
     QTest::newRow("port beyond 32 bits reads 0")
             << obj(R"({"port":2147483648})") << QJsonObject() << 0 << QStringList();
     QTest::newRow("allowed ips: a string and a number")
-            << obj(R"({"allowed_ips":["0.0.0.0/0",7]})") << obj(R"({"allowed_ips":["0.0.0.0/0",""]})")
-            << 0 << QStringList();
+            << obj(R"({"allowed_ips":["0.0.0.0/0",7]})")
+            << obj(R"({"allowed_ips":["0.0.0.0/0",""]})") << 0 << QStringList();
     QTest::newRow("CWG parameters with values are kept under their keys")
             << obj(R"({"Jc":"3","H1":"1-9","DisableCookies":"on","isObfuscationEnabled":true})")
-            << obj(R"({"Jc":"3","H1":"1-9","DisableCookies":"on","isObfuscationEnabled":true})") << 0
-            << QStringList({ "DisableCookies", "H1", "Jc" });
+            << obj(R"({"Jc":"3","H1":"1-9","DisableCookies":"on","isObfuscationEnabled":true})")
+            << 0 << QStringList({ "DisableCookies", "H1", "Jc" });
     QTest::newRow("empty and non-text CWG parameters are not kept")
             << obj(R"({"Jc":"","Jmin":5,"I1":null,"S1":"12"})") << obj(R"({"S1":"12"})") << 0
             << QStringList({ "S1" });
@@ -164,7 +164,8 @@ void tst_WireGuardProtocolConfig::foreignParameterKeysAreNotWritten()
     client.cwgParameters.insert(QStringLiteral("port"), QStringLiteral("1"));
     client.cwgParameters.insert(QStringLiteral("Jc"), QString());
     client.cwgParameters.insert(QStringLiteral("Jmin"), QStringLiteral("10"));
-    QCOMPARE(text(client.toJson()), QByteArray(R"({"Jmin":"10","config":"[Interface]","port":51820})"));
+    QCOMPARE(text(client.toJson()),
+             QByteArray(R"({"Jmin":"10","config":"[Interface]","port":51820})"));
 }
 
 void tst_WireGuardProtocolConfig::lastConfig_data()
@@ -197,7 +198,8 @@ void tst_WireGuardProtocolConfig::storedFixtureRoundTrip()
     QCOMPARE(client.config, QString::fromUtf8(configtest::fixture("wireguard-client.conf")));
     QVERIFY(client.isObfuscationEnabled);
     QCOMPARE(client.cwgParameters,
-             (QMap<QString, QString>{ { "H1", "1" }, { "Jc", "3" }, { "Jmax", "30" }, { "Jmin", "10" } }));
+             (QMap<QString, QString>{
+                     { "H1", "1" }, { "Jc", "3" }, { "Jmax", "30" }, { "Jmin", "10" } }));
 
     QCOMPARE(text(config.toJson()), text(stored));
     QCOMPARE(config.toJson().value(QLatin1String("last_config")),
@@ -273,21 +275,21 @@ void tst_WireGuardProtocolConfig::setCascade_data()
     QTest::newRow("back to the own IPv6 host")
             << QStringLiteral("2001:db8::10") << 51820 << QString() << QString()
             << QStringLiteral("Endpoint = [2001:db8::10]:51820");
-    QTest::newRow("IPv4 entry server") << QStringLiteral("2001:db8::10") << 51820
-                                       << QStringLiteral("198.51.100.4") << QStringLiteral("443")
-                                       << QStringLiteral("Endpoint = 198.51.100.4:443");
-    QTest::newRow("IPv6 entry server") << QStringLiteral("2001:db8::10") << 51820
-                                       << QStringLiteral("2001:db8::20") << QStringLiteral("443")
-                                       << QStringLiteral("Endpoint = [2001:db8::20]:443");
-    QTest::newRow("non-numeric port") << QStringLiteral("2001:db8::10") << 51820
-                                      << QStringLiteral("entry.example.org") << QStringLiteral("port")
-                                      << QStringLiteral("Endpoint = entry.example.org:0");
+    QTest::newRow("IPv4 entry server")
+            << QStringLiteral("2001:db8::10") << 51820 << QStringLiteral("198.51.100.4")
+            << QStringLiteral("443") << QStringLiteral("Endpoint = 198.51.100.4:443");
+    QTest::newRow("IPv6 entry server")
+            << QStringLiteral("2001:db8::10") << 51820 << QStringLiteral("2001:db8::20")
+            << QStringLiteral("443") << QStringLiteral("Endpoint = [2001:db8::20]:443");
+    QTest::newRow("non-numeric port")
+            << QStringLiteral("2001:db8::10") << 51820 << QStringLiteral("entry.example.org")
+            << QStringLiteral("port") << QStringLiteral("Endpoint = entry.example.org:0");
     QTest::newRow("host with a backslash leaves the line alone")
             << QStringLiteral("2001:db8::10") << 51820 << QStringLiteral("a\\1b") << QString()
             << QStringLiteral("Endpoint = [2001:db8::10]:51820");
     QTest::newRow("host with a space leaves the line alone")
-            << QStringLiteral("2001:db8::10") << 51820 << QStringLiteral("a b") << QStringLiteral("1")
-            << QStringLiteral("Endpoint = [2001:db8::10]:51820");
+            << QStringLiteral("2001:db8::10") << 51820 << QStringLiteral("a b")
+            << QStringLiteral("1") << QStringLiteral("Endpoint = [2001:db8::10]:51820");
 }
 
 void tst_WireGuardProtocolConfig::setCascade()
@@ -322,13 +324,14 @@ void tst_WireGuardProtocolConfig::serverSettingsEquality_data()
     QTest::addColumn<bool>("equal");
 
     QTest::newRow("port") << QStringLiteral("port") << QJsonValue(QStringLiteral("51821")) << false;
-    QTest::newRow("subnet address") << QStringLiteral("subnet_address")
-                                    << QJsonValue(QStringLiteral("10.9.1.0")) << false;
+    QTest::newRow("subnet address")
+            << QStringLiteral("subnet_address") << QJsonValue(QStringLiteral("10.9.1.0")) << false;
     QTest::newRow("subnet address with a trailing space")
             << QStringLiteral("subnet_address") << QJsonValue(QStringLiteral("10.8.1.0 ")) << false;
-    for (const char *key : { "subnet_mask", "subnet_cidr", "transport_proto", "cascade_endpoint",
-                             "cascade_port" })
-        QTest::newRow(key) << QString::fromLatin1(key) << QJsonValue(QStringLiteral("changed")) << true;
+    for (const char *key :
+         { "subnet_mask", "subnet_cidr", "transport_proto", "cascade_endpoint", "cascade_port" })
+        QTest::newRow(key) << QString::fromLatin1(key) << QJsonValue(QStringLiteral("changed"))
+                           << true;
     QTest::newRow("flag") << QStringLiteral("isThirdPartyConfig") << QJsonValue(true) << true;
 }
 

@@ -29,16 +29,16 @@ QJsonObject outbound(const QJsonObject &doc)
 QJsonObject userOf(const QJsonObject &doc)
 {
     return outbound(doc)
-        .value("settings")
-        .toObject()
-        .value("vnext")
-        .toArray()
-        .at(0)
-        .toObject()
-        .value("users")
-        .toArray()
-        .at(0)
-        .toObject();
+            .value("settings")
+            .toObject()
+            .value("vnext")
+            .toArray()
+            .at(0)
+            .toObject()
+            .value("users")
+            .toArray()
+            .at(0)
+            .toObject();
 }
 
 QJsonObject streamOf(const QJsonObject &doc)
@@ -46,9 +46,9 @@ QJsonObject streamOf(const QJsonObject &doc)
     return outbound(doc).value("streamSettings").toObject();
 }
 
-const XrayClientOutboundInputs fullInputs { "vpn.example.net",
-                                            "11111111-2222-3333-4444-555555555555", "PUBKEY",
-                                            "0a1b", "AB:CD" };
+const XrayClientOutboundInputs fullInputs{ "vpn.example.net",
+                                           "11111111-2222-3333-4444-555555555555", "PUBKEY", "0a1b",
+                                           "AB:CD" };
 
 } // namespace
 
@@ -80,7 +80,7 @@ void tst_XrayClientConfiguration::documentShape()
     p.serverConfig.xrayTransport = "raw";
     p.serverConfig.xraySecurity = "reality";
     p.serverConfig.xrayFlow = "xtls-rprx-vision";
-    p.clientConfig = XrayClientConfig { "", "1080", "x" }; // localPort never reaches the document
+    p.clientConfig = XrayClientConfig{ "", "1080", "x" }; // localPort never reaches the document
     const QJsonObject doc = p.toClientOutboundJson(fullInputs);
 
     QCOMPARE(doc.keys(), QStringList({ "inbounds", "log", "outbounds" }));
@@ -91,7 +91,7 @@ void tst_XrayClientConfiguration::documentShape()
              QJsonObject({ { "listen", "127.0.0.1" },
                            { "port", 10808 },
                            { "protocol", "socks" },
-                           { "settings", QJsonObject { { "udp", true } } } }));
+                           { "settings", QJsonObject{ { "udp", true } } } }));
     QCOMPARE(doc.value("outbounds").toArray().size(), 1);
     const QJsonObject out = outbound(doc);
     QCOMPARE(out.keys(), QStringList({ "protocol", "settings", "streamSettings" }));
@@ -124,13 +124,13 @@ void tst_XrayClientConfiguration::vnextPort()
     XrayProtocolConfig p;
     p.serverConfig.port = port;
     const QJsonValue value = outbound(p.toClientOutboundJson(fullInputs))
-                                 .value("settings")
-                                 .toObject()
-                                 .value("vnext")
-                                 .toArray()
-                                 .at(0)
-                                 .toObject()
-                                 .value("port");
+                                     .value("settings")
+                                     .toObject()
+                                     .value("vnext")
+                                     .toArray()
+                                     .at(0)
+                                     .toObject()
+                                     .value("port");
     QVERIFY(value.isDouble());
     QCOMPARE(value.toInt(), expected);
 }
@@ -150,10 +150,10 @@ void tst_XrayClientConfiguration::securityAdditions_data()
         {"fingerprint":"firefox","serverName":"sni.example","publicKey":"PUBKEY","shortId":"0a1b",
          "spiderX":""}})") << true;
     QTest::newRow("reality with empty inputs")
-        << Edit([](auto &c) { c.xraySecurity = "reality"; }) << true
-        << QByteArray(R"({"network":"tcp","security":"reality","realitySettings":
+            << Edit([](auto &c) { c.xraySecurity = "reality"; }) << true
+            << QByteArray(R"({"network":"tcp","security":"reality","realitySettings":
         {"fingerprint":"firefox","serverName":"","publicKey":"","shortId":"","spiderX":""}})")
-        << false;
+            << false;
     QTest::newRow("reality over xhttp has no flow") << Edit([](auto &c) {
         c.xraySecurity = "reality";
         c.xrayTransport = "xhttp";
@@ -204,7 +204,7 @@ void tst_XrayClientConfiguration::securityAdditions()
     XrayProtocolConfig p;
     edit(p.serverConfig);
     const QJsonObject doc =
-        p.toClientOutboundJson(emptyInputs ? XrayClientOutboundInputs {} : fullInputs);
+            p.toClientOutboundJson(emptyInputs ? XrayClientOutboundInputs{} : fullInputs);
     QCOMPARE(streamOf(doc), object(expectedStream.constData()));
     QCOMPARE(userOf(doc).contains("flow"), hasFlow);
 }
@@ -235,7 +235,7 @@ void tst_XrayClientConfiguration::roundTrip()
     p.serverConfig.xraySecurity = security;
     p.serverConfig.isThirdPartyConfig = thirdParty;
     const auto back =
-        XrayClientOutboundInputs::fromClientNativeJson(p.toClientOutboundJson(fullInputs));
+            XrayClientOutboundInputs::fromClientNativeJson(p.toClientOutboundJson(fullInputs));
     QVERIFY(back);
     QCOMPARE(back->address, fullInputs.address);
     QCOMPARE(back->clientId, fullInputs.clientId);
@@ -254,13 +254,13 @@ void tst_XrayClientConfiguration::fromClientNativeJsonRefuses_data()
     QTest::newRow("empty outbounds") << QByteArray(R"({"outbounds":[]})");
     QTest::newRow("no vnext") << QByteArray(R"({"outbounds":[{"protocol":"freedom"}]})");
     QTest::newRow("empty users") << QByteArray(
-        R"({"outbounds":[{"settings":{"vnext":[{"address":"a","users":[]}]}}]})");
+            R"({"outbounds":[{"settings":{"vnext":[{"address":"a","users":[]}]}}]})");
     QTest::newRow("empty address") << QByteArray(
-        R"({"outbounds":[{"settings":{"vnext":[{"address":"","users":[{"id":"u"}]}]}}]})");
+            R"({"outbounds":[{"settings":{"vnext":[{"address":"","users":[{"id":"u"}]}]}}]})");
     QTest::newRow("address not a string") << QByteArray(
-        R"({"outbounds":[{"settings":{"vnext":[{"address":5,"users":[{"id":"u"}]}]}}]})");
+            R"({"outbounds":[{"settings":{"vnext":[{"address":5,"users":[{"id":"u"}]}]}}]})");
     QTest::newRow("empty id") << QByteArray(
-        R"({"outbounds":[{"settings":{"vnext":[{"address":"a","users":[{"id":""}]}]}}]})");
+            R"({"outbounds":[{"settings":{"vnext":[{"address":"a","users":[{"id":""}]}]}}]})");
 }
 
 void tst_XrayClientConfiguration::fromClientNativeJsonRefuses()
@@ -298,7 +298,7 @@ void tst_XrayClientConfiguration::entryOutbound_data()
     QTest::newRow("empty") << QByteArray("[]") << "";
     QTest::newRow("single") << QByteArray(R"([{"name":"A"}])") << "A";
     QTest::newRow("no tag no sockopt")
-        << QByteArray(R"([{"name":"A"},{"name":"B","tag":"b"}])") << "A";
+            << QByteArray(R"([{"name":"A"},{"name":"B","tag":"b"}])") << "A";
     QTest::newRow("chain") << QByteArray(R"([
         {"name":"A","tag":"a","streamSettings":{"sockopt":{"dialerProxy":"b"}}},
         {"name":"B","tag":"b","streamSettings":{"sockopt":{"dialerProxy":"c"}}},
@@ -337,7 +337,7 @@ void tst_XrayClientConfiguration::entryOutbound()
     QFETCH(QByteArray, outbounds);
     QFETCH(QString, expectedName);
     const QJsonObject entry =
-        xrayOutbounds::entryOutbound(QJsonDocument::fromJson(outbounds).array());
+            xrayOutbounds::entryOutbound(QJsonDocument::fromJson(outbounds).array());
     QCOMPARE(entry.value("name").toString(), expectedName);
     if (expectedName.isEmpty())
         QVERIFY(entry.isEmpty());
@@ -349,7 +349,7 @@ void tst_XrayClientConfiguration::vnextEntryFor()
         {"tag":"a","settings":{"vnext":[{"address":"first"},{"address":"second"}]}},
         {"tag":"b","settings":{"vnext":[]}},
         {"tag":"c","settings":{"vnext":[{"address":"third"}]}}])")
-                                     .array();
+                                         .array();
     using xrayOutbounds::vnextEntryFor;
     // The outbound's own vnext wins.
     QCOMPARE(vnextEntryFor(outbounds.at(2).toObject(), outbounds).value("address"),
@@ -358,7 +358,7 @@ void tst_XrayClientConfiguration::vnextEntryFor()
     QCOMPARE(vnextEntryFor(outbounds.at(1).toObject(), outbounds).value("address"),
              QJsonValue("first"));
     QCOMPARE(vnextEntryFor(QJsonObject(), outbounds).value("address"), QJsonValue("first"));
-    QCOMPARE(vnextEntryFor(QJsonObject(), QJsonArray { QJsonObject { { "protocol", "freedom" } } }),
+    QCOMPARE(vnextEntryFor(QJsonObject(), QJsonArray{ QJsonObject{ { "protocol", "freedom" } } }),
              QJsonObject());
 }
 

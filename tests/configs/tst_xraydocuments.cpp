@@ -23,8 +23,8 @@ private slots:
 private:
     static QString goldenPath(const QString &name)
     {
-        return qEnvironmentVariable("CORVANE_TEST_SOURCE_DIR") + QStringLiteral("/data/xray/")
-            + name + QStringLiteral(".json");
+        return qEnvironmentVariable("CORVANE_TEST_SOURCE_DIR") + QStringLiteral("/data/xray/") +
+                name + QStringLiteral(".json");
     }
 };
 
@@ -35,10 +35,10 @@ void tst_XrayDocuments::golden_data()
     for (const XrayDocumentCase &c : xrayDocumentCases()) {
         const QString server = c.name + QStringLiteral(".server");
         QTest::newRow(qPrintable(server))
-            << server << c.config.serverConfig.toServerInboundJson(c.serverInputs);
+                << server << c.config.serverConfig.toServerInboundJson(c.serverInputs);
         const QString client = c.name + QStringLiteral(".client");
         QTest::newRow(qPrintable(client))
-            << client << c.config.toClientOutboundJson(c.clientInputs);
+                << client << c.config.toClientOutboundJson(c.clientInputs);
     }
 }
 

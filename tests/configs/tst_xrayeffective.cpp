@@ -335,8 +335,8 @@ void tst_XrayEffective::putRangeIfAny_data()
     QTest::newRow("empty max") << "9"
                                << "" << QByteArray("1") << QByteArray("100") << QJsonValue("9-100");
     QTest::newRow("equal stays a string")
-        << "1000000"
-        << "1000000" << QByteArray("1") << QByteArray("1") << QJsonValue("1000000-1000000");
+            << "1000000"
+            << "1000000" << QByteArray("1") << QByteArray("1") << QJsonValue("1000000-1000000");
     QTest::newRow("null default") << ""
                                   << "7" << QByteArray() << QByteArray("1") << QJsonValue("-7");
 }
@@ -349,7 +349,7 @@ void tst_XrayEffective::putRangeIfAny()
     QFETCH(QByteArray, defaultMax);
     QFETCH(QJsonValue, expected);
 
-    QJsonObject target { { "k", "earlier" }, { "other", 1 } };
+    QJsonObject target{ { "k", "earlier" }, { "other", 1 } };
     xe::putRangeIfAny(target, "k", min, max, defaultMin.isNull() ? nullptr : defaultMin.constData(),
                       defaultMax.constData());
     QCOMPARE(target.value("other"), QJsonValue(1));

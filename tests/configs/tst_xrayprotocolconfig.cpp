@@ -106,18 +106,18 @@ void tst_XrayProtocolConfig::applyDefaults_data()
 
     QTest::newRow("raw, no flow") << Edit([](XrayServerConfig &) {}) << false << rawDefaults;
     QTest::newRow("raw, fill flow")
-        << Edit([](XrayServerConfig &) {}) << true << Edit([=](XrayServerConfig &c) {
-               rawDefaults(c);
-               c.xrayFlow = "xtls-rprx-vision";
-           });
+            << Edit([](XrayServerConfig &) {}) << true << Edit([=](XrayServerConfig &c) {
+                   rawDefaults(c);
+                   c.xrayFlow = "xtls-rprx-vision";
+               });
     QTest::newRow("flow already set is kept")
-        << Edit([](XrayServerConfig &c) { c.xrayFlow = "xtls-rprx-vision-udp443"; }) << true
-        << Edit([=](XrayServerConfig &c) {
-               rawDefaults(c);
-               c.xrayFlow = "xtls-rprx-vision-udp443";
-           });
+            << Edit([](XrayServerConfig &c) { c.xrayFlow = "xtls-rprx-vision-udp443"; }) << true
+            << Edit([=](XrayServerConfig &c) {
+                   rawDefaults(c);
+                   c.xrayFlow = "xtls-rprx-vision-udp443";
+               });
     QTest::newRow("empty fingerprint")
-        << Edit([](XrayServerConfig &c) { c.xrayFingerprint = ""; }) << false << rawDefaults;
+            << Edit([](XrayServerConfig &c) { c.xrayFingerprint = ""; }) << false << rawDefaults;
     QTest::newRow("sni from site") << Edit([](XrayServerConfig &c) { c.site = "a.example"; })
                                    << false << Edit([=](XrayServerConfig &c) {
                                           rawDefaults(c);
@@ -149,17 +149,17 @@ void tst_XrayProtocolConfig::applyDefaults_data()
         // Path, session key and padding bytes are left for the writers' fallbacks.
     });
     QTest::newRow("XHTTP in capitals fills nothing of it")
-        << Edit([](XrayServerConfig &c) { c.xrayTransport = "XHTTP"; }) << false
-        << Edit([=](XrayServerConfig &c) {
-               rawDefaults(c);
-               c.xrayTransport = "XHTTP";
-           });
+            << Edit([](XrayServerConfig &c) { c.xrayTransport = "XHTTP"; }) << false
+            << Edit([=](XrayServerConfig &c) {
+                   rawDefaults(c);
+                   c.xrayTransport = "XHTTP";
+               });
     QTest::newRow("mkcp fills no mkcp member")
-        << Edit([](XrayServerConfig &c) { c.xrayTransport = "mkcp"; }) << false
-        << Edit([=](XrayServerConfig &c) {
-               rawDefaults(c);
-               c.xrayTransport = "mkcp";
-           });
+            << Edit([](XrayServerConfig &c) { c.xrayTransport = "mkcp"; }) << false
+            << Edit([=](XrayServerConfig &c) {
+                   rawDefaults(c);
+                   c.xrayTransport = "mkcp";
+               });
 }
 
 void tst_XrayProtocolConfig::applyDefaults()

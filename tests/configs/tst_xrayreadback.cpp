@@ -49,8 +49,8 @@ QByteArray clientDocument(const QByteArray &stream, const QByteArray &user = R"(
 {
     return R"({"inbounds":[{"listen":"127.0.0.1","port":10808,"protocol":"socks"}],
                "outbounds":[{"protocol":"vless","settings":{"vnext":[{"address":"srv.example",
-               "port":8443,"users":[)"
-        + user + "]}]},\"streamSettings\":" + stream + "}]}";
+               "port":8443,"users":[)" +
+            user + "]}]},\"streamSettings\":" + stream + "}]}";
 }
 
 } // namespace
@@ -109,17 +109,17 @@ void tst_XrayReadBack::applyStreamSettings_data()
         QTest::addRow("network %s", n) << QByteArray("{\"network\":\"") + n + "\"}" << nothing
                                        << QByteArray(R"({"xrayTransport":"raw"})");
     QTest::newRow("network missing")
-        << QByteArray("{}") << nothing
-        << QByteArray(R"({"xrayTransport":"raw","xraySecurity":"none"})");
+            << QByteArray("{}") << nothing
+            << QByteArray(R"({"xrayTransport":"raw","xraySecurity":"none"})");
     QTest::newRow("network kcp") << QByteArray(R"({"network":"kcp"})") << nothing
                                  << QByteArray(R"({"xrayTransport":"mkcp"})");
     QTest::newRow("network xhttp") << QByteArray(R"({"network":"xhttp"})") << nothing
                                    << QByteArray(R"({"xrayTransport":"xhttp"})");
     // Security is stored as written; other case runs no section.
     QTest::newRow("REALITY kept, no section")
-        << QByteArray(R"({"security":"REALITY","realitySettings":{"serverName":"s"}})")
-        << Edit([](auto &c) { c.xraySni = "old"; })
-        << QByteArray(R"({"xraySecurity":"REALITY","xraySni":"old"})");
+            << QByteArray(R"({"security":"REALITY","realitySettings":{"serverName":"s"}})")
+            << Edit([](auto &c) { c.xraySni = "old"; })
+            << QByteArray(R"({"xraySecurity":"REALITY","xraySni":"old"})");
 
     // REALITY.
     QTest::newRow("dest host:port") << QByteArray(R"({"security":"reality",
@@ -135,44 +135,46 @@ void tst_XrayReadBack::applyStreamSettings_data()
         "realitySettings":{"dest":"host.example"}})")
                                        << nothing << QByteArray(R"({"site":"host.example"})");
     QTest::newRow("empty dest: server name fills empty site")
-        << QByteArray(R"({"security":"reality","realitySettings":{"dest":"","serverName":"sn"}})")
-        << nothing << QByteArray(R"({"site":"sn","xraySni":"sn"})");
+            << QByteArray(
+                       R"({"security":"reality","realitySettings":{"dest":"","serverName":"sn"}})")
+            << nothing << QByteArray(R"({"site":"sn","xraySni":"sn"})");
     QTest::newRow("empty dest keeps site")
-        << QByteArray(R"({"security":"reality","realitySettings":{"dest":"","serverName":"sn"}})")
-        << Edit([](auto &c) { c.site = "kept"; })
-        << QByteArray(R"({"site":"kept","xraySni":"sn"})");
+            << QByteArray(
+                       R"({"security":"reality","realitySettings":{"dest":"","serverName":"sn"}})")
+            << Edit([](auto &c) { c.site = "kept"; })
+            << QByteArray(R"({"site":"kept","xraySni":"sn"})");
     QTest::newRow("serverNames empty wins over serverName")
-        << QByteArray(
-               R"({"security":"reality","realitySettings":{"serverNames":[],"serverName":"x"}})")
-        << Edit([](auto &c) { c.xraySni = "old"; }) << QByteArray(R"({"xraySni":""})");
+            << QByteArray(
+                       R"({"security":"reality","realitySettings":{"serverNames":[],"serverName":"x"}})")
+            << Edit([](auto &c) { c.xraySni = "old"; }) << QByteArray(R"({"xraySni":""})");
     QTest::newRow("serverNames first")
-        << QByteArray(R"({"security":"reality","realitySettings":{"serverNames":["a","b"]}})")
-        << nothing << QByteArray(R"({"xraySni":"a","site":"a"})");
+            << QByteArray(R"({"security":"reality","realitySettings":{"serverNames":["a","b"]}})")
+            << nothing << QByteArray(R"({"xraySni":"a","site":"a"})");
     QTest::newRow("serverNames not an array")
-        << QByteArray(R"({"security":"reality","realitySettings":{"serverNames":"a"}})")
-        << Edit([](auto &c) { c.xraySni = "old"; }) << QByteArray(R"({"xraySni":""})");
+            << QByteArray(R"({"security":"reality","realitySettings":{"serverNames":"a"}})")
+            << Edit([](auto &c) { c.xraySni = "old"; }) << QByteArray(R"({"xraySni":""})");
     QTest::newRow("reality user agent fingerprint")
-        << QByteArray(R"({"security":"reality",
+            << QByteArray(R"({"security":"reality",
         "realitySettings":{"fingerprint":"Mozilla/5.0 X11 Linux x86_64"}})")
-        << Edit([](auto &c) { c.xrayFingerprint = "x"; })
-        << QByteArray(R"({"xrayFingerprint":"firefox"})");
+            << Edit([](auto &c) { c.xrayFingerprint = "x"; })
+            << QByteArray(R"({"xrayFingerprint":"firefox"})");
     QTest::newRow("reality marker anywhere, lower case")
-        << QByteArray(R"({"security":"reality",
+            << QByteArray(R"({"security":"reality",
         "realitySettings":{"fingerprint":"agent mozilla/5.0 x"}})")
-        << nothing << QByteArray(R"({"xrayFingerprint":"firefox"})");
+            << nothing << QByteArray(R"({"xrayFingerprint":"firefox"})");
     QTest::newRow("reality empty fingerprint")
-        << QByteArray(R"({"security":"reality","realitySettings":{"fingerprint":""}})")
-        << Edit([](auto &c) { c.xrayFingerprint = "x"; })
-        << QByteArray(R"({"xrayFingerprint":"firefox"})");
+            << QByteArray(R"({"security":"reality","realitySettings":{"fingerprint":""}})")
+            << Edit([](auto &c) { c.xrayFingerprint = "x"; })
+            << QByteArray(R"({"xrayFingerprint":"firefox"})");
     QTest::newRow("reality chrome")
-        << QByteArray(R"({"security":"reality","realitySettings":{"fingerprint":"chrome"}})")
-        << nothing << QByteArray(R"({"xrayFingerprint":"chrome"})");
+            << QByteArray(R"({"security":"reality","realitySettings":{"fingerprint":"chrome"}})")
+            << nothing << QByteArray(R"({"xrayFingerprint":"chrome"})");
     QTest::newRow("reality without fingerprint")
-        << QByteArray(R"({"security":"reality","realitySettings":{}})") << Edit([](auto &c) {
-               c.xrayFingerprint = "safari";
-               c.xrayAlpn = "h3";
-           })
-        << QByteArray(R"({"xrayFingerprint":"safari","xrayAlpn":"h3"})");
+            << QByteArray(R"({"security":"reality","realitySettings":{}})") << Edit([](auto &c) {
+                   c.xrayFingerprint = "safari";
+                   c.xrayAlpn = "h3";
+               })
+            << QByteArray(R"({"xrayFingerprint":"safari","xrayAlpn":"h3"})");
 
     // TLS.
     QTest::newRow("tls alpn") << QByteArray(R"({"security":"tls","tlsSettings":
@@ -181,78 +183,79 @@ void tst_XrayReadBack::applyStreamSettings_data()
                               << QByteArray(R"({"xrayAlpn":"h2,http/1.1,h3","xraySni":"sn",
                                  "xrayFingerprint":"edge","site":"site"})");
     QTest::newRow("tls without alpn empties it")
-        << QByteArray(R"({"security":"tls","tlsSettings":{}})") << Edit([](auto &c) {
-               c.xrayAlpn = "h2";
-               c.xraySni = "kept";
-           })
-        << QByteArray(R"({"xrayAlpn":"","xraySni":"kept"})");
+            << QByteArray(R"({"security":"tls","tlsSettings":{}})") << Edit([](auto &c) {
+                   c.xrayAlpn = "h2";
+                   c.xraySni = "kept";
+               })
+            << QByteArray(R"({"xrayAlpn":"","xraySni":"kept"})");
 
     // XHTTP.
     QTest::newRow("mode empty") << QByteArray(R"({"network":"xhttp","xhttpSettings":{"mode":""}})")
                                 << nothing << QByteArray(R"({"xhttpMode":"Auto"})");
     QTest::newRow("mode stream-one")
-        << QByteArray(R"({"network":"xhttp","xhttpSettings":{"mode":"stream-one"}})") << nothing
-        << QByteArray(R"({"xhttpMode":"Stream-one"})");
+            << QByteArray(R"({"network":"xhttp","xhttpSettings":{"mode":"stream-one"}})") << nothing
+            << QByteArray(R"({"xhttpMode":"Stream-one"})");
     QTest::newRow("mode packet-up")
-        << QByteArray(R"({"network":"xhttp","xhttpSettings":{"mode":"packet-up"}})") << nothing
-        << QByteArray(R"({"xhttpMode":"Packet-up"})");
+            << QByteArray(R"({"network":"xhttp","xhttpSettings":{"mode":"packet-up"}})") << nothing
+            << QByteArray(R"({"xhttpMode":"Packet-up"})");
     QTest::newRow("mode Stream-one stays")
-        << QByteArray(R"({"network":"xhttp","xhttpSettings":{"mode":"Stream-one"}})") << nothing
-        << QByteArray(R"({"xhttpMode":"Stream-one"})");
+            << QByteArray(R"({"network":"xhttp","xhttpSettings":{"mode":"Stream-one"}})") << nothing
+            << QByteArray(R"({"xhttpMode":"Stream-one"})");
     QTest::newRow("mode capitals stay")
-        << QByteArray(R"({"network":"xhttp","xhttpSettings":{"mode":"STREAM-ONE"}})") << nothing
-        << QByteArray(R"({"xhttpMode":"STREAM-ONE"})");
+            << QByteArray(R"({"network":"xhttp","xhttpSettings":{"mode":"STREAM-ONE"}})") << nothing
+            << QByteArray(R"({"xhttpMode":"STREAM-ONE"})");
     QTest::newRow("mode missing keeps") << QByteArray(R"({"network":"xhttp","xhttpSettings":{}})")
                                         << Edit([](auto &c) { c.xhttp.xhttpMode = "Keep"; })
                                         << QByteArray(R"({"xhttpMode":"Keep"})");
     QTest::newRow("method: new key wins")
-        << QByteArray(
-               R"({"network":"xhttp","xhttpSettings":{"uplinkHTTPMethod":"GET","method":"PUT"}})")
-        << nothing << QByteArray(R"({"xhttpUplinkMethod":"GET"})");
+            << QByteArray(
+                       R"({"network":"xhttp","xhttpSettings":{"uplinkHTTPMethod":"GET","method":"PUT"}})")
+            << nothing << QByteArray(R"({"xhttpUplinkMethod":"GET"})");
     QTest::newRow("method: legacy key")
-        << QByteArray(R"({"network":"xhttp","xhttpSettings":{"method":"PUT"}})") << nothing
-        << QByteArray(R"({"xhttpUplinkMethod":"PUT"})");
+            << QByteArray(R"({"network":"xhttp","xhttpSettings":{"method":"PUT"}})") << nothing
+            << QByteArray(R"({"xhttpUplinkMethod":"PUT"})");
     QTest::newRow("header switches missing are false")
-        << QByteArray(R"({"network":"xhttp","xhttpSettings":{}})") << nothing
-        << QByteArray(R"({"xhttpDisableGrpc":"false","xhttpDisableSse":"false"})");
+            << QByteArray(R"({"network":"xhttp","xhttpSettings":{}})") << nothing
+            << QByteArray(R"({"xhttpDisableGrpc":"false","xhttpDisableSse":"false"})");
     QTest::newRow("header switches")
-        << QByteArray(
-               R"({"network":"xhttp","xhttpSettings":{"noGRPCHeader":true,"noSSEHeader":true}})")
-        << nothing << QByteArray(R"({"xhttpDisableGrpc":"true","xhttpDisableSse":"true"})");
+            << QByteArray(
+                       R"({"network":"xhttp","xhttpSettings":{"noGRPCHeader":true,"noSSEHeader":true}})")
+            << nothing << QByteArray(R"({"xhttpDisableGrpc":"true","xhttpDisableSse":"true"})");
     QTest::newRow("session placement legacy")
-        << QByteArray(R"({"network":"xhttp","xhttpSettings":{"sessionIDPlacement":"",
+            << QByteArray(R"({"network":"xhttp","xhttpSettings":{"sessionIDPlacement":"",
                       "sessionPlacement":"cookie","scSessionPlacement":"header"}})")
-        << nothing << QByteArray(R"({"xhttpSessionPlacement":"Cookie"})");
+            << nothing << QByteArray(R"({"xhttpSessionPlacement":"Cookie"})");
     QTest::newRow("session placement sc legacy")
-        << QByteArray(R"({"network":"xhttp","xhttpSettings":{"scSessionPlacement":"query"}})")
-        << nothing << QByteArray(R"({"xhttpSessionPlacement":"Query"})");
+            << QByteArray(R"({"network":"xhttp","xhttpSettings":{"scSessionPlacement":"query"}})")
+            << nothing << QByteArray(R"({"xhttpSessionPlacement":"Query"})");
     QTest::newRow("placements keep their upper case")
-        << QByteArray(R"({"network":"xhttp","xhttpSettings":{"sessionIDPlacement":"PATH",
+            << QByteArray(R"({"network":"xhttp","xhttpSettings":{"sessionIDPlacement":"PATH",
                       "seqPlacement":"Path","uplinkDataPlacement":"BODY"}})")
-        << nothing << QByteArray(R"({"xhttpSessionPlacement":"PATH","xhttpSeqPlacement":"Path",
+            << nothing << QByteArray(R"({"xhttpSessionPlacement":"PATH","xhttpSeqPlacement":"Path",
                       "xhttpUplinkDataPlacement":"BODY"})");
     QTest::newRow("placements missing keep")
-        << QByteArray(R"({"network":"xhttp","xhttpSettings":{}})") << xhttpPreset
-        << QByteArray(R"({"xhttpSessionPlacement":"Keep",
+            << QByteArray(R"({"network":"xhttp","xhttpSettings":{}})") << xhttpPreset
+            << QByteArray(R"({"xhttpSessionPlacement":"Keep",
         "xhttpSeqPlacement":"Keep","xhttpUplinkDataPlacement":"Keep","xhttpUplinkMethod":"KEEP",
         "xhttpUplinkChunkSize":"7","xhttpScMaxEachPostBytesMin":"1","xhttpScMaxEachPostBytesMax":"2",
         "xPaddingKey":"keep","xmuxEnabled":"false","xmuxMaxConcurrencyMin":"3"})");
     QTest::newRow("seq and data placement legacy")
-        << QByteArray(R"({"network":"xhttp","xhttpSettings":{"scSeqPlacement":"header",
+            << QByteArray(R"({"network":"xhttp","xhttpSettings":{"scSeqPlacement":"header",
                       "scUplinkDataPlacement":"cookie"}})")
-        << nothing
-        << QByteArray(R"({"xhttpSeqPlacement":"Header","xhttpUplinkDataPlacement":"Cookie"})");
+            << nothing
+            << QByteArray(R"({"xhttpSeqPlacement":"Header","xhttpUplinkDataPlacement":"Cookie"})");
     QTest::newRow("data placement auto")
-        << QByteArray(R"({"network":"xhttp","xhttpSettings":
+            << QByteArray(R"({"network":"xhttp","xhttpSettings":
         {"uplinkDataPlacement":"auto"}})")
-        << nothing << QByteArray(R"({"xhttpUplinkDataPlacement":"Auto"})");
+            << nothing << QByteArray(R"({"xhttpUplinkDataPlacement":"Auto"})");
     QTest::newRow("keys always written")
-        << QByteArray(R"({"network":"xhttp","xhttpSettings":{"sessionKey":"legacy"}})")
-        << Edit([](auto &c) {
-               c.xhttp.xhttpSeqKey = "old";
-               c.xhttp.xhttpUplinkDataKey = "old";
-           })
-        << QByteArray(R"({"xhttpSessionKey":"legacy","xhttpSeqKey":"","xhttpUplinkDataKey":""})");
+            << QByteArray(R"({"network":"xhttp","xhttpSettings":{"sessionKey":"legacy"}})")
+            << Edit([](auto &c) {
+                   c.xhttp.xhttpSeqKey = "old";
+                   c.xhttp.xhttpUplinkDataKey = "old";
+               })
+            << QByteArray(
+                       R"({"xhttpSessionKey":"legacy","xhttpSeqKey":"","xhttpUplinkDataKey":""})");
     QTest::newRow("session key new wins") << QByteArray(R"({"network":"xhttp","xhttpSettings":
         {"sessionIDKey":"sid","sessionKey":"legacy"}})")
                                           << nothing << QByteArray(R"({"xhttpSessionKey":"sid"})");
@@ -266,30 +269,30 @@ void tst_XrayReadBack::applyStreamSettings_data()
         {"xhttpUplinkChunkSize":64}})") << nothing
                                        << QByteArray(R"({"xhttpUplinkChunkSize":"64"})");
     QTest::newRow("chunk size legacy not consulted")
-        << QByteArray(R"({"network":"xhttp",
+            << QByteArray(R"({"network":"xhttp",
         "xhttpSettings":{"uplinkChunkSize":"","xhttpUplinkChunkSize":64}})")
-        << xhttpPreset << QByteArray(R"({"xhttpUplinkChunkSize":"7"})");
+            << xhttpPreset << QByteArray(R"({"xhttpUplinkChunkSize":"7"})");
     QTest::newRow("chunk size legacy text is 0")
-        << QByteArray(R"({"network":"xhttp",
+            << QByteArray(R"({"network":"xhttp",
         "xhttpSettings":{"xhttpUplinkChunkSize":"64"}})")
-        << nothing << QByteArray(R"({"xhttpUplinkChunkSize":"0"})");
+            << nothing << QByteArray(R"({"xhttpUplinkChunkSize":"0"})");
     QTest::newRow("buffered posts") << QByteArray(R"({"network":"xhttp","xhttpSettings":
         {"scMaxBufferedPosts":"30","xmux":{"hKeepAlivePeriod":45}}})")
                                     << nothing << QByteArray(R"({"xhttpScMaxBufferedPosts":"30",
                                        "xmuxHKeepAlivePeriod":"45"})");
     QTest::newRow("buffered posts not a number")
-        << QByteArray(R"({"network":"xhttp",
+            << QByteArray(R"({"network":"xhttp",
         "xhttpSettings":{"scMaxBufferedPosts":"many"}})")
-        << nothing << QByteArray(R"({"xhttpScMaxBufferedPosts":"0"})");
+            << nothing << QByteArray(R"({"xhttpScMaxBufferedPosts":"0"})");
     QTest::newRow("buffered posts boolean")
-        << QByteArray(R"({"network":"xhttp",
+            << QByteArray(R"({"network":"xhttp",
         "xhttpSettings":{"scMaxBufferedPosts":true,"xmux":{"hKeepAlivePeriod":30.5}}})")
-        << nothing << QByteArray(R"({"xhttpScMaxBufferedPosts":"0",
+            << nothing << QByteArray(R"({"xhttpScMaxBufferedPosts":"0",
                                                "xmuxHKeepAlivePeriod":"0"})");
     QTest::newRow("buffered posts number")
-        << QByteArray(R"({"network":"xhttp",
+            << QByteArray(R"({"network":"xhttp",
         "xhttpSettings":{"scMaxBufferedPosts":5000000000}})")
-        << nothing << QByteArray(R"({"xhttpScMaxBufferedPosts":"5000000000"})");
+            << nothing << QByteArray(R"({"xhttpScMaxBufferedPosts":"5000000000"})");
     QTest::newRow("ranges") << QByteArray(R"({"network":"xhttp","xhttpSettings":
         {"scMaxEachPostBytes":"500000-1000000","scMinPostsIntervalMs":{"from":10,"to":20},
          "scStreamUpServerSecs":5}})")
@@ -304,10 +307,10 @@ void tst_XrayReadBack::applyStreamSettings_data()
                                   << QByteArray(R"({"xPaddingObfsMode":"false","xPaddingKey":"k",
                                      "xPaddingBytesMin":"10","xPaddingBytesMax":"20"})");
     QTest::newRow("nested padding")
-        << QByteArray(R"({"network":"xhttp","xhttpSettings":
+            << QByteArray(R"({"network":"xhttp","xhttpSettings":
         {"xPaddingHeader":"flat-only","xPadding":{"xPaddingKey":"k"}}})")
-        << Edit([](auto &c) { c.xhttp.xPadding.xPaddingObfsMode = false; })
-        << QByteArray(R"({"xPaddingObfsMode":"true","xPaddingKey":"k",
+            << Edit([](auto &c) { c.xhttp.xPadding.xPaddingObfsMode = false; })
+            << QByteArray(R"({"xPaddingObfsMode":"true","xPaddingKey":"k",
                                        "xPaddingHeader":""})");
     QTest::newRow("empty nested padding ignored") << QByteArray(R"({"network":"xhttp",
         "xhttpSettings":{"xPadding":{}}})") << xhttpPreset
@@ -324,8 +327,8 @@ void tst_XrayReadBack::applyStreamSettings_data()
         "xmuxHMaxRequestTimesMax":"900","xmuxHMaxReusableSecsMin":"1800",
         "xmuxHMaxReusableSecsMax":"3000"})");
     QTest::newRow("xhttp section only for xhttp")
-        << QByteArray(R"({"network":"tcp","xhttpSettings":{"mode":"packet-up"}})") << nothing
-        << QByteArray(R"({"xhttpMode":""})");
+            << QByteArray(R"({"network":"tcp","xhttpSettings":{"mode":"packet-up"}})") << nothing
+            << QByteArray(R"({"xhttpMode":""})");
 
     // mKCP.
     QTest::newRow("kcp numbers") << QByteArray(R"({"network":"kcp","kcpSettings":{"tti":50,
@@ -336,8 +339,8 @@ void tst_XrayReadBack::applyStreamSettings_data()
         "mkcpUplinkCapacity":"0","mkcpDownlinkCapacity":"100","mkcpCwndMultiplier":"2",
         "mkcpMaxSendingWindow":"4000"})");
     QTest::newRow("kcp missing keys keep")
-        << QByteArray(R"({"network":"kcp","kcpSettings":{}})")
-        << Edit([](auto &c) { c.mkcp.mkcpTti = "20"; }) << QByteArray(R"({"mkcpTti":"20"})");
+            << QByteArray(R"({"network":"kcp","kcpSettings":{}})")
+            << Edit([](auto &c) { c.mkcp.mkcpTti = "20"; }) << QByteArray(R"({"mkcpTti":"20"})");
 }
 
 void tst_XrayReadBack::applyStreamSettings()
@@ -379,17 +382,17 @@ void tst_XrayReadBack::parseIntRange_data()
                               << "0";
     QTest::newRow("beyond 32 bits") << QJsonValue(5e9) << "0"
                                     << "0";
-    QTest::newRow("object") << QJsonValue(QJsonObject { { "from", 1 }, { "to", 3 } }) << "1"
+    QTest::newRow("object") << QJsonValue(QJsonObject{ { "from", 1 }, { "to", 3 } }) << "1"
                             << "3";
-    QTest::newRow("object from only") << QJsonValue(QJsonObject { { "from", 2 } }) << "2"
+    QTest::newRow("object from only") << QJsonValue(QJsonObject{ { "from", 2 } }) << "2"
                                       << "0";
     QTest::newRow("object text from")
-        << QJsonValue(QJsonObject { { "from", "2" }, { "to", 3 } }) << "0"
-        << "3";
+            << QJsonValue(QJsonObject{ { "from", "2" }, { "to", 3 } }) << "0"
+            << "3";
     QTest::newRow("empty object") << QJsonValue(QJsonObject()) << keep << keep;
     QTest::newRow("boolean") << QJsonValue(true) << keep << keep;
     QTest::newRow("null") << QJsonValue(QJsonValue::Null) << keep << keep;
-    QTest::newRow("array") << QJsonValue(QJsonArray { 1, 2 }) << keep << keep;
+    QTest::newRow("array") << QJsonValue(QJsonArray{ 1, 2 }) << keep << keep;
     QTest::newRow("missing") << QJsonValue(QJsonValue::Undefined) << keep << keep;
 }
 
@@ -407,31 +410,27 @@ void tst_XrayReadBack::readPadding_data()
 {
     QTest::addColumn<QByteArray>("json");
     QTest::addColumn<QStringList>(
-        "expected"); // bytes min, max, obfs, key, header, placement, method
+            "expected"); // bytes min, max, obfs, key, header, placement, method
 
     QTest::newRow("normalised") << QByteArray(R"({"xPaddingPlacement":"COOKIE",
         "xPaddingMethod":"TOKENISH","xPaddingKey":"k","xPaddingHeader":"h"})")
-                                << QStringList {
-                                       "5", "6", "false", "k", "h", "Cookie", "Tokenish"
-                                   };
+                                << QStringList{ "5", "6", "false", "k", "h", "Cookie", "Tokenish" };
     QTest::newRow("query in header")
-        << QByteArray(R"({"xPaddingPlacement":"QueryInHeader",
+            << QByteArray(R"({"xPaddingPlacement":"QueryInHeader",
         "xPaddingMethod":"repeat-X"})")
-        << QStringList { "5", "6", "false", "", "", "Query in header", "Repeat-x" };
-    QTest::newRow("other texts unchanged")
-        << QByteArray(R"({"xPaddingPlacement":"Body",
-        "xPaddingMethod":"Random"})")
-        << QStringList { "5", "6", "false", "", "", "Body", "Random" };
+            << QStringList{ "5", "6", "false", "", "", "Query in header", "Repeat-x" };
+    QTest::newRow("other texts unchanged") << QByteArray(R"({"xPaddingPlacement":"Body",
+        "xPaddingMethod":"Random"})") << QStringList{ "5", "6", "false", "", "", "Body", "Random" };
     QTest::newRow("obfs read, bytes read")
-        << QByteArray(R"({"xPaddingObfsMode":true,
+            << QByteArray(R"({"xPaddingObfsMode":true,
         "xPaddingBytes":"100-1000","xPaddingPlacement":"header"})")
-        << QStringList { "100", "1000", "true", "", "", "Header", "" };
+            << QStringList{ "100", "1000", "true", "", "", "Header", "" };
     QTest::newRow("obfs not boolean is true")
-        << QByteArray(R"({"xPaddingObfsMode":"no",
+            << QByteArray(R"({"xPaddingObfsMode":"no",
         "xPaddingBytes":{"from":1,"to":2},"xPaddingPlacement":"query"})")
-        << QStringList { "1", "2", "true", "", "", "Query", "" };
+            << QStringList{ "1", "2", "true", "", "", "Query", "" };
     QTest::newRow("empty bytes keep range") << QByteArray(R"({"xPaddingBytes":""})")
-                                            << QStringList { "5", "6", "false", "", "", "", "" };
+                                            << QStringList{ "5", "6", "false", "", "", "", "" };
 }
 
 void tst_XrayReadBack::readPadding()
@@ -444,10 +443,10 @@ void tst_XrayReadBack::readPadding()
     p.xPaddingObfsMode = false;
     p.xPaddingKey = "old";
     readPaddingFromObject(object(json), p);
-    QCOMPARE(
-        QStringList({ p.xPaddingBytesMin, p.xPaddingBytesMax, p.xPaddingObfsMode ? "true" : "false",
-                      p.xPaddingKey, p.xPaddingHeader, p.xPaddingPlacement, p.xPaddingMethod }),
-        expected);
+    QCOMPARE(QStringList({ p.xPaddingBytesMin, p.xPaddingBytesMax,
+                           p.xPaddingObfsMode ? "true" : "false", p.xPaddingKey, p.xPaddingHeader,
+                           p.xPaddingPlacement, p.xPaddingMethod }),
+             expected);
 }
 
 void tst_XrayReadBack::fromServerInboundJson_data()
@@ -467,7 +466,7 @@ void tst_XrayReadBack::fromServerInboundJson_data()
     QTest::newRow("no inbounds") << QByteArray("{}") << stored << 1 << unchanged;
     QTest::newRow("empty inbounds") << QByteArray(R"({"inbounds":[]})") << stored << 2 << unchanged;
     QTest::newRow("no stream settings")
-        << QByteArray(R"({"inbounds":[{"port":443}]})") << stored << 3 << unchanged;
+            << QByteArray(R"({"inbounds":[{"port":443}]})") << stored << 3 << unchanged;
     QTest::newRow("flow variant survives") << QByteArray(R"({"inbounds":[{"port":8443,
         "settings":{"clients":[{"id":"a","flow":"xtls-rprx-vision"}]},
         "streamSettings":{"network":"tcp","security":"reality","realitySettings":
@@ -477,17 +476,17 @@ void tst_XrayReadBack::fromServerInboundJson_data()
         "xraySecurity":"reality","xrayTransport":"raw","xrayFingerprint":"chrome",
         "subnetAddress":"10.0.0.0"})");
     QTest::newRow("flow from file")
-        << QByteArray(R"({"inbounds":[{"settings":{"clients":
+            << QByteArray(R"({"inbounds":[{"settings":{"clients":
         [{"id":"a","flow":"xtls-rprx-vision"}]},"streamSettings":{}}]})")
-        << nothing << 0 << QByteArray(R"({"xrayFlow":"xtls-rprx-vision","port":""})");
+            << nothing << 0 << QByteArray(R"({"xrayFlow":"xtls-rprx-vision","port":""})");
     QTest::newRow("clients without flow empty it")
-        << QByteArray(R"({"inbounds":[{"settings":
+            << QByteArray(R"({"inbounds":[{"settings":
         {"clients":[{"id":"a"}]},"streamSettings":{}}]})")
-        << stored << 0 << QByteArray(R"({"xrayFlow":""})");
+            << stored << 0 << QByteArray(R"({"xrayFlow":""})");
     QTest::newRow("no clients keep flow")
-        << QByteArray(R"({"inbounds":[{"settings":
+            << QByteArray(R"({"inbounds":[{"settings":
         {"clients":[]},"streamSettings":{}}]})")
-        << stored << 0 << QByteArray(R"({"xrayFlow":"xtls-rprx-vision-udp443"})");
+            << stored << 0 << QByteArray(R"({"xrayFlow":"xtls-rprx-vision-udp443"})");
     QTest::newRow("port as text reads 0") << QByteArray(R"({"inbounds":[{"port":"443",
         "streamSettings":{}}]})") << stored
                                           << 0 << QByteArray(R"({"port":"0"})");
@@ -517,10 +516,10 @@ void tst_XrayReadBack::fromClientOutboundJson_data()
 
     QTest::newRow("no outbounds") << QByteArray(R"({"outbounds":[]})") << false
                                   << QByteArray(R"({"xrayTransport":"xhttp","site":"old"})")
-                                  << QStringList { "", "" };
+                                  << QStringList{ "", "" };
     QTest::newRow("entry without stream settings")
-        << QByteArray(R"({"outbounds":[{"protocol":"vless"}]})") << false
-        << QByteArray(R"({"xrayTransport":"xhttp","site":"old"})") << QStringList { "", "" };
+            << QByteArray(R"({"outbounds":[{"protocol":"vless"}]})") << false
+            << QByteArray(R"({"xrayTransport":"xhttp","site":"old"})") << QStringList{ "", "" };
     QTest::newRow("reality document") << clientDocument(R"({"network":"tcp","security":"reality",
         "realitySettings":{"serverName":"sni.example","fingerprint":"chrome","publicKey":"pk"}})",
                                                         R"({"id":"u-1","flow":"xtls-rprx-vision"})")
@@ -529,13 +528,13 @@ void tst_XrayReadBack::fromClientOutboundJson_data()
         "xrayFingerprint":"chrome","xrayFlow":"xtls-rprx-vision","port":"8443","xrayAlpn":"",
         "xhttpMode":"","xhttpDisableGrpc":"true","mkcpTti":"","transportProto":"udp",
         "subnetAddress":"10.8.0.0","isThirdPartyConfig":"true","xraySettingsVersion":"1"})")
-                                      << QStringList { "10808", "u-1" };
+                                      << QStringList{ "10808", "u-1" };
     QTest::newRow("mkcp document")
-        << clientDocument(R"({"network":"kcp","security":"none",
+            << clientDocument(R"({"network":"kcp","security":"none",
         "kcpSettings":{"mtu":1200}})")
-        << true << QByteArray(R"({"xrayTransport":"mkcp","xraySecurity":"none",
+            << true << QByteArray(R"({"xrayTransport":"mkcp","xraySecurity":"none",
         "mkcpMtu":"1200","mkcpTti":"","site":"","xrayFingerprint":"","xrayFlow":""})")
-        << QStringList { "10808", "u-1" };
+            << QStringList{ "10808", "u-1" };
 }
 
 void tst_XrayReadBack::fromClientOutboundJson()
@@ -557,7 +556,7 @@ void tst_XrayReadBack::fromClientOutboundJson()
     s.xhttp.xhttpMode = "Packet-up";
     s.xhttp.xhttpDisableGrpc = false;
     s.mkcp.mkcpTti = "20";
-    p.clientConfig = XrayClientConfig { "stored text", "", "" };
+    p.clientConfig = XrayClientConfig{ "stored text", "", "" };
     QCOMPARE(p.fromClientOutboundJson(object(document)), derived);
     QVERIFY(fieldsMatch(s, expected));
     QCOMPARE(p.clientConfig->config, QStringLiteral("stored text")); // never touched
@@ -576,10 +575,10 @@ void tst_XrayReadBack::hydration_data()
     QTest::newRow("array") << true << QString("[1]") << false;
     QTest::newRow("no outbounds") << true << QString("{}") << false;
     QTest::newRow("no stream settings")
-        << true << QString(R"({"outbounds":[{"protocol":"vless"}]})") << false;
+            << true << QString(R"({"outbounds":[{"protocol":"vless"}]})") << false;
     QTest::newRow("client document")
-        << true << QString::fromUtf8(clientDocument(R"({"network":"xhttp","security":"none"})"))
-        << true;
+            << true << QString::fromUtf8(clientDocument(R"({"network":"xhttp","security":"none"})"))
+            << true;
 }
 
 void tst_XrayReadBack::hydration()
@@ -591,7 +590,7 @@ void tst_XrayReadBack::hydration()
     p.needsHydration = true;
     p.serverConfig.xrayTransport = "mkcp";
     if (hasClientPart)
-        p.clientConfig = XrayClientConfig { config, "", "" };
+        p.clientConfig = XrayClientConfig{ config, "", "" };
     QCOMPARE(p.hydrateServerConfigFromClientNative(), result);
     QCOMPARE(p.needsHydration, !result);
     QCOMPARE(p.serverConfig.xrayTransport,
@@ -610,10 +609,10 @@ void tst_XrayReadBack::regenerate_data()
         {"tag":"proxy","settings":{"vnext":[{"address":"a","users":[{"id":"u"}]}]},
          "streamSettings":{"sockopt":{"dialerProxy":"frag"}}},{"tag":"frag","protocol":"freedom"}]})");
     const QString ours = QString::fromUtf8(clientDocument(
-        R"({"network":"tcp","security":"reality","realitySettings":{"publicKey":"pk"}})"));
+            R"({"network":"tcp","security":"reality","realitySettings":{"publicKey":"pk"}})"));
     QTest::newRow("imported left alone") << true << true << ours << true << true;
     QTest::newRow("imported even without client part")
-        << true << false << QString() << true << true;
+            << true << false << QString() << true << true;
     QTest::newRow("chained left alone") << false << true << chained << true << true;
     QTest::newRow("no client part") << false << false << QString() << false << true;
     QTest::newRow("empty config") << false << true << QString() << false << true;
@@ -637,7 +636,7 @@ void tst_XrayReadBack::regenerate()
     p.serverConfig.xraySecurity = "reality";
     p.needsHydration = true;
     if (hasClientPart)
-        p.clientConfig = XrayClientConfig { config, "1080", "old-id" };
+        p.clientConfig = XrayClientConfig{ config, "1080", "old-id" };
     QCOMPARE(p.regenerateClientConfigFromNative(), result);
     QVERIFY(p.needsHydration); // never touched here
     if (!hasClientPart) {
@@ -661,7 +660,7 @@ void tst_XrayReadBack::regenerateRebuildsFromCurrentSettings()
     p.serverConfig.xrayTransport = "raw";
     p.serverConfig.xraySecurity = "reality";
     p.serverConfig.port = "443";
-    const XrayClientOutboundInputs inputs { "srv.example", "u-9", "PK", "sid", "" };
+    const XrayClientOutboundInputs inputs{ "srv.example", "u-9", "PK", "sid", "" };
     QJsonObject document = p.toClientOutboundJson(inputs);
     document = QJsonObject(document);
     // The stored document was made for another local port and the old port.
@@ -670,7 +669,7 @@ void tst_XrayReadBack::regenerateRebuildsFromCurrentSettings()
     inbound.insert("port", 2080);
     inbounds.replace(0, inbound);
     document.insert("inbounds", inbounds);
-    p.clientConfig = XrayClientConfig {
+    p.clientConfig = XrayClientConfig{
         QString::fromUtf8(QJsonDocument(document).toJson(QJsonDocument::Indented)), "2080", ""
     };
 
@@ -694,14 +693,15 @@ void tst_XrayReadBack::idFromNativeJson_data()
     QTest::newRow("built document") << clientDocument("{}") << "u-1";
     QTest::newRow("empty") << QByteArray("{}") << "";
     QTest::newRow("outbounds not an array") << QByteArray(R"({"outbounds":{}})") << "";
-    QTest::newRow("users empty") << QByteArray(
-        R"({"outbounds":[{"settings":{"vnext":[{"address":"a","users":[]}]}}]})")
-                                 << "";
+    QTest::newRow("users empty")
+            << QByteArray(R"({"outbounds":[{"settings":{"vnext":[{"address":"a","users":[]}]}}]})")
+            << "";
     QTest::newRow("id not a string")
-        << QByteArray(R"({"outbounds":[{"settings":{"vnext":[{"users":[{"id":7}]}]}}]})") << "";
-    QTest::newRow("first user") << QByteArray(
-        R"({"outbounds":[{"settings":{"vnext":[{"users":[{"id":"one"},{"id":"two"}]}]}}]})")
-                                << "one";
+            << QByteArray(R"({"outbounds":[{"settings":{"vnext":[{"users":[{"id":7}]}]}}]})") << "";
+    QTest::newRow("first user")
+            << QByteArray(
+                       R"({"outbounds":[{"settings":{"vnext":[{"users":[{"id":"one"},{"id":"two"}]}]}}]})")
+            << "one";
     QTest::newRow("through the chain") << QByteArray(R"({"outbounds":[
         {"tag":"a","streamSettings":{"sockopt":{"dialerProxy":"b"}}},
         {"tag":"b","settings":{"vnext":[{"users":[{"id":"chained"}]}]}}]})")
@@ -727,7 +727,7 @@ void tst_XrayReadBack::localPortFromNativeJson_data()
     QTest::newRow("no inbounds") << QByteArray("{}") << "";
     QTest::newRow("empty inbounds") << QByteArray(R"({"inbounds":[]})") << "";
     QTest::newRow("text with blanks")
-        << QByteArray(R"({"inbounds":[{"port":" 1080 "}]})") << "1080";
+            << QByteArray(R"({"inbounds":[{"port":" 1080 "}]})") << "1080";
     QTest::newRow("blank text") << QByteArray(R"({"inbounds":[{"port":"  "}]})") << "";
     QTest::newRow("number") << QByteArray(R"({"inbounds":[{"port":1080}]})") << "1080";
     QTest::newRow("fraction") << QByteArray(R"({"inbounds":[{"port":1080.5}]})") << "0";
@@ -768,7 +768,7 @@ void tst_XrayReadBack::serverFileRoundTrip()
     original.xhttp.xPadding.xPaddingBytesMax = "400";
     original.mkcp.mkcpMtu = "1400";
 
-    const QJsonArray clients { XrayServerConfig::makeClientEntry("id", "xtls-rprx-vision") };
+    const QJsonArray clients{ XrayServerConfig::makeClientEntry("id", "xtls-rprx-vision") };
     const QJsonObject file = original.toServerInboundJson({ clients, "priv", "sid" });
     XrayServerConfig read;
     QCOMPARE(XrayServerConfig::fromServerInboundJson(file, read), 0);

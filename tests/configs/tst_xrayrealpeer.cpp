@@ -202,14 +202,14 @@ QJsonObject tst_XrayRealPeer::serverCopy(const XrayProtocolConfig &config) const
 {
     const XrayServerConfig &s = config.serverConfig;
     XrayServerInboundInputs inputs;
-    inputs.clients = QJsonArray { XrayServerConfig::makeClientEntry(m_clientId, QString()) };
+    inputs.clients = QJsonArray{ XrayServerConfig::makeClientEntry(m_clientId, QString()) };
     QJsonObject file = s.toServerInboundJson(inputs);
     file = withValue(file, QStringLiteral("inbounds/0/listen"), QStringLiteral("127.0.0.1"));
     if (s.xraySecurity == QLatin1String("tls")) {
-        const QJsonObject certificate { { "certificateFile", m_certFile },
-                                        { "keyFile", m_keyFile } };
+        const QJsonObject certificate{ { "certificateFile", m_certFile },
+                                       { "keyFile", m_keyFile } };
         file = withValue(file, QStringLiteral("inbounds/0/streamSettings/tlsSettings/certificates"),
-                         QJsonArray { certificate });
+                         QJsonArray{ certificate });
     }
     return file;
 }
@@ -224,10 +224,10 @@ QJsonObject tst_XrayRealPeer::clientCopy(const XrayProtocolConfig &config, quint
     QJsonObject document = config.toClientOutboundJson(inputs);
     document = withValue(document, QStringLiteral("inbounds/0/port"), socksPort);
     if (trustCertificate && config.serverConfig.xraySecurity == QLatin1String("tls")) {
-        const QJsonObject certificate { { "usage", "verify" }, { "certificateFile", m_certFile } };
+        const QJsonObject certificate{ { "usage", "verify" }, { "certificateFile", m_certFile } };
         document = withValue(document,
                              QStringLiteral("outbounds/0/streamSettings/tlsSettings/certificates"),
-                             QJsonArray { certificate });
+                             QJsonArray{ certificate });
     }
     return document;
 }
@@ -292,17 +292,17 @@ void tst_XrayRealPeer::engineAcceptsDocuments()
     config.serverConfig.xraySecurity = security;
     config.serverConfig.applyDefaults(true);
     XrayServerInboundInputs serverInputs;
-    serverInputs.clients = QJsonArray { XrayServerConfig::makeClientEntry(
-        m_clientId, xrayEffective::serverFlow(config.serverConfig)) };
+    serverInputs.clients = QJsonArray{ XrayServerConfig::makeClientEntry(
+            m_clientId, xrayEffective::serverFlow(config.serverConfig)) };
     QJsonObject serverFile = config.serverConfig.toServerInboundJson(serverInputs);
     if (security == QLatin1String("tls"))
         serverFile = withValue(serverFile,
                                QStringLiteral("inbounds/0/streamSettings/tlsSettings/certificates"),
-                               QJsonArray { QJsonObject { { "certificateFile", m_certFile },
-                                                          { "keyFile", m_keyFile } } });
+                               QJsonArray{ QJsonObject{ { "certificateFile", m_certFile },
+                                                        { "keyFile", m_keyFile } } });
     const QJsonObject client =
-        config.toClientOutboundJson({ QStringLiteral("vpn.example.test"), m_clientId, QString(),
-                                      QString(), QStringLiteral("AB") });
+            config.toClientOutboundJson({ QStringLiteral("vpn.example.test"), m_clientId, QString(),
+                                          QString(), QStringLiteral("AB") });
 
     QByteArray output;
     QCOMPARE(runTest(transport + security + QStringLiteral("-server"), serverFile, &output), 0);

@@ -119,54 +119,55 @@ void tst_XrayServerFile::streamSettings_data()
 
     // TLS.
     QTest::newRow("tls empty sni written")
-        << tls([](auto &) {}) << S << "tlsSettings/serverName" << QJsonValue("");
+            << tls([](auto &) {}) << S << "tlsSettings/serverName" << QJsonValue("");
     QTest::newRow("tls alpn default")
-        << tls([](auto &) {}) << S << "tlsSettings/alpn" << QJsonValue(QJsonArray { "h2" });
+            << tls([](auto &) {}) << S << "tlsSettings/alpn" << QJsonValue(QJsonArray{ "h2" });
     QTest::newRow("tls alpn pieces")
-        << tls([](auto &c) { c.xrayAlpn = " HTTP/2 ,http/1.1,,h3"; }) << S << "tlsSettings/alpn"
-        << QJsonValue(QJsonArray { "h2", "http/1.1", "h3" });
+            << tls([](auto &c) { c.xrayAlpn = " HTTP/2 ,http/1.1,,h3"; }) << S << "tlsSettings/alpn"
+            << QJsonValue(QJsonArray{ "h2", "http/1.1", "h3" });
     QTest::newRow("tls alpn duplicates kept, case kept")
-        << tls([](auto &c) { c.xrayAlpn = "H3,h3, Http/1.1"; }) << C << "tlsSettings/alpn"
-        << QJsonValue(QJsonArray { "H3", "h3", "http/1.1" });
+            << tls([](auto &c) { c.xrayAlpn = "H3,h3, Http/1.1"; }) << C << "tlsSettings/alpn"
+            << QJsonValue(QJsonArray{ "H3", "h3", "http/1.1" });
     QTest::newRow("tls alpn only commas")
-        << tls([](auto &c) { c.xrayAlpn = " , ,"; }) << C << "tlsSettings/alpn" << absent;
+            << tls([](auto &c) { c.xrayAlpn = " , ,"; }) << C << "tlsSettings/alpn" << absent;
     QTest::newRow("tls certificates on server")
-        << tls([](auto &) {}) << S << "tlsSettings/certificates"
-        << QJsonValue(
-               QJsonArray { QJsonObject { { "certificateFile", "/opt/corvane/xray/tls_cert.pem" },
-                                          { "keyFile", "/opt/corvane/xray/tls_key.pem" } } });
+            << tls([](auto &) {}) << S << "tlsSettings/certificates"
+            << QJsonValue(QJsonArray{
+                       QJsonObject{ { "certificateFile", "/opt/corvane/xray/tls_cert.pem" },
+                                    { "keyFile", "/opt/corvane/xray/tls_key.pem" } } });
     QTest::newRow("tls third party has no certificates")
-        << tls([](auto &c) { c.isThirdPartyConfig = true; }) << S << "tlsSettings/certificates"
-        << absent;
+            << tls([](auto &c) { c.isThirdPartyConfig = true; }) << S << "tlsSettings/certificates"
+            << absent;
     QTest::newRow("tls no certificates on client")
-        << tls([](auto &) {}) << C << "tlsSettings/certificates" << absent;
+            << tls([](auto &) {}) << C << "tlsSettings/certificates" << absent;
     QTest::newRow("tls fingerprint on client raw")
-        << tls([](auto &c) { c.xrayFingerprint = "chrome"; }) << C << "tlsSettings/fingerprint"
-        << QJsonValue("chrome");
+            << tls([](auto &c) { c.xrayFingerprint = "chrome"; }) << C << "tlsSettings/fingerprint"
+            << QJsonValue("chrome");
     QTest::newRow("tls empty fingerprint falls back")
-        << tls([](auto &c) { c.xrayFingerprint = ""; }) << C << "tlsSettings/fingerprint"
-        << QJsonValue("firefox");
+            << tls([](auto &c) { c.xrayFingerprint = ""; }) << C << "tlsSettings/fingerprint"
+            << QJsonValue("firefox");
     QTest::newRow("tls fingerprint on client xhttp")
-        << tls([](auto &c) { c.xrayTransport = "xhttp"; }) << C << "tlsSettings/fingerprint"
-        << QJsonValue("firefox");
+            << tls([](auto &c) { c.xrayTransport = "xhttp"; }) << C << "tlsSettings/fingerprint"
+            << QJsonValue("firefox");
     QTest::newRow("tls no fingerprint on client mkcp")
-        << tls([](auto &c) { c.xrayTransport = "mkcp"; }) << C << "tlsSettings/fingerprint"
-        << absent;
+            << tls([](auto &c) { c.xrayTransport = "mkcp"; }) << C << "tlsSettings/fingerprint"
+            << absent;
     QTest::newRow("tls no fingerprint on server")
-        << tls([](auto &) {}) << S << "tlsSettings/fingerprint" << absent;
+            << tls([](auto &) {}) << S << "tlsSettings/fingerprint" << absent;
     QTest::newRow("TLS in capitals adds nothing")
-        << Edit([](auto &c) { c.xraySecurity = "TLS"; }) << C << "tlsSettings" << absent;
+            << Edit([](auto &c) { c.xraySecurity = "TLS"; }) << C << "tlsSettings" << absent;
 
     // REALITY from this builder: client side only.
     QTest::newRow("reality client object")
-        << Edit([](auto &c) {
-               c.xraySecurity = "reality";
-               c.xrayFingerprint = "";
-           })
-        << C << "realitySettings"
-        << QJsonValue(QJsonObject { { "fingerprint", "firefox" }, { "serverName", "" } });
+            << Edit([](auto &c) {
+                   c.xraySecurity = "reality";
+                   c.xrayFingerprint = "";
+               })
+            << C << "realitySettings"
+            << QJsonValue(QJsonObject{ { "fingerprint", "firefox" }, { "serverName", "" } });
     QTest::newRow("reality not from builder on server")
-        << Edit([](auto &c) { c.xraySecurity = "reality"; }) << S << "realitySettings" << absent;
+            << Edit([](auto &c) { c.xraySecurity = "reality"; }) << S << "realitySettings"
+            << absent;
     QTest::newRow("reality over mkcp is none") << Edit([](auto &c) {
         c.xraySecurity = "reality";
         c.xrayTransport = "mkcp";
@@ -174,11 +175,11 @@ void tst_XrayServerFile::streamSettings_data()
 
     // XHTTP.
     QTest::newRow("xhttp default host")
-        << xh([](auto &) {}) << S << "xhttpSettings/host" << QJsonValue("www.bing.com");
+            << xh([](auto &) {}) << S << "xhttpSettings/host" << QJsonValue("www.bing.com");
     QTest::newRow("xhttp host unchanged") << xh([](auto &c) { c.xhttp.xhttpHost = " H.example"; })
                                           << S << "xhttpSettings/host" << QJsonValue(" H.example");
     QTest::newRow("xhttp empty path")
-        << xh([](auto &) {}) << S << "xhttpSettings/path" << QJsonValue("/");
+            << xh([](auto &) {}) << S << "xhttpSettings/path" << QJsonValue("/");
     QTest::newRow("xhttp blank path") << xh([](auto &c) { c.xhttp.xhttpPath = "  "; }) << S
                                       << "xhttpSettings/path" << QJsonValue("/");
     QTest::newRow("xhttp path gets slash") << xh([](auto &c) { c.xhttp.xhttpPath = " api "; }) << C
@@ -186,10 +187,10 @@ void tst_XrayServerFile::streamSettings_data()
     QTest::newRow("xhttp path kept") << xh([](auto &c) { c.xhttp.xhttpPath = "/a/b"; }) << S
                                      << "xhttpSettings/path" << QJsonValue("/a/b");
     QTest::newRow("xhttp empty mode is auto")
-        << xh([](auto &) {}) << S << "xhttpSettings/mode" << QJsonValue("auto");
+            << xh([](auto &) {}) << S << "xhttpSettings/mode" << QJsonValue("auto");
     QTest::newRow("xhttp mode lower-cased")
-        << xh([](auto &c) { c.xhttp.xhttpMode = "Stream-one"; }) << S << "xhttpSettings/mode"
-        << QJsonValue("stream-one");
+            << xh([](auto &c) { c.xhttp.xhttpMode = "Stream-one"; }) << S << "xhttpSettings/mode"
+            << QJsonValue("stream-one");
     QTest::newRow("uplink get packet-up") << xh([](auto &c) {
         c.xhttp.xhttpUplinkMethod = "get";
         c.xhttp.xhttpMode = "Packet-up";
@@ -201,81 +202,81 @@ void tst_XrayServerFile::streamSettings_data()
     }) << C << "xhttpSettings/uplinkHTTPMethod"
                                            << QJsonValue("POST");
     QTest::newRow("uplink put upper-cased")
-        << xh([](auto &c) { c.xhttp.xhttpUplinkMethod = "put"; }) << C
-        << "xhttpSettings/uplinkHTTPMethod" << QJsonValue("PUT");
+            << xh([](auto &c) { c.xhttp.xhttpUplinkMethod = "put"; }) << C
+            << "xhttpSettings/uplinkHTTPMethod" << QJsonValue("PUT");
     QTest::newRow("uplink empty is POST")
-        << xh([](auto &) {}) << C << "xhttpSettings/uplinkHTTPMethod" << QJsonValue("POST");
+            << xh([](auto &) {}) << C << "xhttpSettings/uplinkHTTPMethod" << QJsonValue("POST");
     QTest::newRow("uplink method not on server")
-        << xh([](auto &c) { c.xhttp.xhttpUplinkMethod = "PUT"; }) << S
-        << "xhttpSettings/uplinkHTTPMethod" << absent;
+            << xh([](auto &c) { c.xhttp.xhttpUplinkMethod = "PUT"; }) << S
+            << "xhttpSettings/uplinkHTTPMethod" << absent;
     QTest::newRow("grpc switch on")
-        << xh([](auto &) {}) << S << "xhttpSettings/noGRPCHeader" << QJsonValue(true);
+            << xh([](auto &) {}) << S << "xhttpSettings/noGRPCHeader" << QJsonValue(true);
     QTest::newRow("grpc switch off") << xh([](auto &c) { c.xhttp.xhttpDisableGrpc = false; }) << S
                                      << "xhttpSettings/noGRPCHeader" << absent;
     QTest::newRow("sse switch off") << xh([](auto &c) { c.xhttp.xhttpDisableSse = false; }) << C
                                     << "xhttpSettings/noSSEHeader" << absent;
     QTest::newRow("session placement none")
-        << xh([](auto &c) { c.xhttp.xhttpSessionPlacement = "None"; }) << S
-        << "xhttpSettings/sessionIDPlacement" << absent;
+            << xh([](auto &c) { c.xhttp.xhttpSessionPlacement = "None"; }) << S
+            << "xhttpSettings/sessionIDPlacement" << absent;
     QTest::newRow("session placement cookie")
-        << xh([](auto &c) { c.xhttp.xhttpSessionPlacement = "Cookie"; }) << S
-        << "xhttpSettings/sessionIDPlacement" << QJsonValue("cookie");
+            << xh([](auto &c) { c.xhttp.xhttpSessionPlacement = "Cookie"; }) << S
+            << "xhttpSettings/sessionIDPlacement" << QJsonValue("cookie");
     QTest::newRow("seq placement header")
-        << xh([](auto &c) { c.xhttp.xhttpSeqPlacement = "Header"; }) << C
-        << "xhttpSettings/seqPlacement" << QJsonValue("header");
+            << xh([](auto &c) { c.xhttp.xhttpSeqPlacement = "Header"; }) << C
+            << "xhttpSettings/seqPlacement" << QJsonValue("header");
     QTest::newRow("session key") << xh([](auto &c) { c.xhttp.xhttpSessionKey = "sid"; }) << S
                                  << "xhttpSettings/sessionIDKey" << QJsonValue("sid");
     QTest::newRow("no empty seq key") << xh([](auto &) {}) << S << "xhttpSettings/seqKey" << absent;
     QTest::newRow("data placement empty")
-        << xh([](auto &) {}) << S << "xhttpSettings/uplinkDataPlacement" << QJsonValue("body");
+            << xh([](auto &) {}) << S << "xhttpSettings/uplinkDataPlacement" << QJsonValue("body");
     QTest::newRow("data placement header stream-one") << xh([](auto &c) {
         c.xhttp.xhttpUplinkDataPlacement = "Header";
         c.xhttp.xhttpMode = "Stream-one";
     }) << S << "xhttpSettings/uplinkDataPlacement" << absent;
     QTest::newRow("data placement cookie auto")
-        << xh([](auto &c) { c.xhttp.xhttpUplinkDataPlacement = "Cookie"; }) << C
-        << "xhttpSettings/uplinkDataPlacement" << absent;
+            << xh([](auto &c) { c.xhttp.xhttpUplinkDataPlacement = "Cookie"; }) << C
+            << "xhttpSettings/uplinkDataPlacement" << absent;
     QTest::newRow("data placement header packet-up") << xh([](auto &c) {
         c.xhttp.xhttpUplinkDataPlacement = "Header";
         c.xhttp.xhttpMode = "Packet-up";
     }) << S << "xhttpSettings/uplinkDataPlacement" << QJsonValue("header");
     QTest::newRow("data placement auto")
-        << xh([](auto &c) { c.xhttp.xhttpUplinkDataPlacement = "Auto"; }) << S
-        << "xhttpSettings/uplinkDataPlacement" << QJsonValue("auto");
+            << xh([](auto &c) { c.xhttp.xhttpUplinkDataPlacement = "Auto"; }) << S
+            << "xhttpSettings/uplinkDataPlacement" << QJsonValue("auto");
     QTest::newRow("data key") << xh([](auto &c) { c.xhttp.xhttpUplinkDataKey = "d"; }) << S
                               << "xhttpSettings/uplinkDataKey" << QJsonValue("d");
     QTest::newRow("chunk size 0") << xh([](auto &c) { c.xhttp.xhttpUplinkChunkSize = "0"; }) << C
                                   << "xhttpSettings/uplinkChunkSize" << absent;
     QTest::newRow("chunk size empty")
-        << xh([](auto &) {}) << C << "xhttpSettings/uplinkChunkSize" << absent;
+            << xh([](auto &) {}) << C << "xhttpSettings/uplinkChunkSize" << absent;
     QTest::newRow("chunk size 512") << xh([](auto &c) { c.xhttp.xhttpUplinkChunkSize = "512"; })
                                     << C << "xhttpSettings/uplinkChunkSize" << QJsonValue(512);
     QTest::newRow("chunk size not a number")
-        << xh([](auto &c) { c.xhttp.xhttpUplinkChunkSize = "abc"; }) << C
-        << "xhttpSettings/uplinkChunkSize" << QJsonValue(0);
+            << xh([](auto &c) { c.xhttp.xhttpUplinkChunkSize = "abc"; }) << C
+            << "xhttpSettings/uplinkChunkSize" << QJsonValue(0);
     QTest::newRow("chunk size not on server")
-        << xh([](auto &c) { c.xhttp.xhttpUplinkChunkSize = "512"; }) << S
-        << "xhttpSettings/uplinkChunkSize" << absent;
+            << xh([](auto &c) { c.xhttp.xhttpUplinkChunkSize = "512"; }) << S
+            << "xhttpSettings/uplinkChunkSize" << absent;
     QTest::newRow("buffered posts 64-bit")
-        << xh([](auto &c) { c.xhttp.xhttpScMaxBufferedPosts = "5000000000"; }) << S
-        << "xhttpSettings/scMaxBufferedPosts" << QJsonValue(qint64(5000000000));
+            << xh([](auto &c) { c.xhttp.xhttpScMaxBufferedPosts = "5000000000"; }) << S
+            << "xhttpSettings/scMaxBufferedPosts" << QJsonValue(qint64(5000000000));
     QTest::newRow("buffered posts not a number")
-        << xh([](auto &c) { c.xhttp.xhttpScMaxBufferedPosts = "x"; }) << S
-        << "xhttpSettings/scMaxBufferedPosts" << QJsonValue(0);
+            << xh([](auto &c) { c.xhttp.xhttpScMaxBufferedPosts = "x"; }) << S
+            << "xhttpSettings/scMaxBufferedPosts" << QJsonValue(0);
     QTest::newRow("max each post absent")
-        << xh([](auto &) {}) << S << "xhttpSettings/scMaxEachPostBytes" << absent;
+            << xh([](auto &) {}) << S << "xhttpSettings/scMaxEachPostBytes" << absent;
     QTest::newRow("max each post defaults")
-        << xh([](auto &c) { c.xhttp.xhttpScMaxEachPostBytesMin = "1000000"; }) << S
-        << "xhttpSettings/scMaxEachPostBytes" << QJsonValue("1000000-1000000");
+            << xh([](auto &c) { c.xhttp.xhttpScMaxEachPostBytesMin = "1000000"; }) << S
+            << "xhttpSettings/scMaxEachPostBytes" << QJsonValue("1000000-1000000");
     QTest::newRow("min posts interval default min")
-        << xh([](auto &c) { c.xhttp.xhttpScMinPostsIntervalMsMax = "900"; }) << C
-        << "xhttpSettings/scMinPostsIntervalMs" << QJsonValue("100-900");
+            << xh([](auto &c) { c.xhttp.xhttpScMinPostsIntervalMsMax = "900"; }) << C
+            << "xhttpSettings/scMinPostsIntervalMs" << QJsonValue("100-900");
     QTest::newRow("min posts interval not on server")
-        << xh([](auto &c) { c.xhttp.xhttpScMinPostsIntervalMsMax = "900"; }) << S
-        << "xhttpSettings/scMinPostsIntervalMs" << absent;
+            << xh([](auto &c) { c.xhttp.xhttpScMinPostsIntervalMsMax = "900"; }) << S
+            << "xhttpSettings/scMinPostsIntervalMs" << absent;
     QTest::newRow("stream-up secs default max")
-        << xh([](auto &c) { c.xhttp.xhttpScStreamUpServerSecsMin = "5"; }) << S
-        << "xhttpSettings/scStreamUpServerSecs" << QJsonValue("5-100");
+            << xh([](auto &c) { c.xhttp.xhttpScStreamUpServerSecsMin = "5"; }) << S
+            << "xhttpSettings/scStreamUpServerSecs" << QJsonValue("5-100");
 
     // Padding.
     QTest::newRow("padding off") << xh([](auto &c) {
@@ -284,34 +285,34 @@ void tst_XrayServerFile::streamSettings_data()
     }) << S << "xhttpSettings/xPaddingKey"
                                  << absent;
     QTest::newRow("padding off still says so")
-        << xh([](auto &c) { c.xhttp.xPadding.xPaddingObfsMode = false; }) << C
-        << "xhttpSettings/xPaddingObfsMode" << QJsonValue(false);
+            << xh([](auto &c) { c.xhttp.xPadding.xPaddingObfsMode = false; }) << C
+            << "xhttpSettings/xPaddingObfsMode" << QJsonValue(false);
     QTest::newRow("padding bytes both empty")
-        << xh([](auto &) {}) << S << "xhttpSettings/xPaddingBytes" << absent;
+            << xh([](auto &) {}) << S << "xhttpSettings/xPaddingBytes" << absent;
     QTest::newRow("padding bytes raised to low")
-        << xh([](auto &c) { c.xhttp.xPadding.xPaddingBytesMax = "50"; }) << S
-        << "xhttpSettings/xPaddingBytes" << QJsonValue("100-100");
+            << xh([](auto &c) { c.xhttp.xPadding.xPaddingBytesMax = "50"; }) << S
+            << "xhttpSettings/xPaddingBytes" << QJsonValue("100-100");
     QTest::newRow("padding bytes default max")
-        << xh([](auto &c) { c.xhttp.xPadding.xPaddingBytesMin = "200"; }) << S
-        << "xhttpSettings/xPaddingBytes" << QJsonValue("200-1000");
+            << xh([](auto &c) { c.xhttp.xPadding.xPaddingBytesMin = "200"; }) << S
+            << "xhttpSettings/xPaddingBytes" << QJsonValue("200-1000");
     QTest::newRow("padding bytes not numbers") << xh([](auto &c) {
         c.xhttp.xPadding.xPaddingBytesMin = "a";
         c.xhttp.xPadding.xPaddingBytesMax = "b";
     }) << S << "xhttpSettings/xPaddingBytes" << QJsonValue("0-0");
     QTest::newRow("padding key default")
-        << xh([](auto &) {}) << S << "xhttpSettings/xPaddingKey" << QJsonValue("x_padding");
+            << xh([](auto &) {}) << S << "xhttpSettings/xPaddingKey" << QJsonValue("x_padding");
     QTest::newRow("padding header default")
-        << xh([](auto &) {}) << C << "xhttpSettings/xPaddingHeader" << QJsonValue("X-Padding");
+            << xh([](auto &) {}) << C << "xhttpSettings/xPaddingHeader" << QJsonValue("X-Padding");
     QTest::newRow("padding placement default")
-        << xh([](auto &) {}) << S << "xhttpSettings/xPaddingPlacement" << QJsonValue("cookie");
+            << xh([](auto &) {}) << S << "xhttpSettings/xPaddingPlacement" << QJsonValue("cookie");
     QTest::newRow("padding placement query in header")
-        << xh([](auto &c) { c.xhttp.xPadding.xPaddingPlacement = "Query in header"; }) << S
-        << "xhttpSettings/xPaddingPlacement" << QJsonValue("queryInHeader");
+            << xh([](auto &c) { c.xhttp.xPadding.xPaddingPlacement = "Query in header"; }) << S
+            << "xhttpSettings/xPaddingPlacement" << QJsonValue("queryInHeader");
     QTest::newRow("padding method default")
-        << xh([](auto &) {}) << S << "xhttpSettings/xPaddingMethod" << QJsonValue("repeat-x");
+            << xh([](auto &) {}) << S << "xhttpSettings/xPaddingMethod" << QJsonValue("repeat-x");
     QTest::newRow("padding method zero")
-        << xh([](auto &c) { c.xhttp.xPadding.xPaddingMethod = "Zero"; }) << S
-        << "xhttpSettings/xPaddingMethod" << QJsonValue("repeat-x");
+            << xh([](auto &c) { c.xhttp.xPadding.xPaddingMethod = "Zero"; }) << S
+            << "xhttpSettings/xPaddingMethod" << QJsonValue("repeat-x");
 
     // XMUX: client side only.
     QTest::newRow("xmux all zero") << xh([](auto &) {}) << C << "xhttpSettings/xmux" << absent;
@@ -341,26 +342,26 @@ void tst_XrayServerFile::streamSettings_data()
     }) << C << "xhttpSettings/xmux/hMaxReusableSecs"
                                             << QJsonValue("x-x");
     QTest::newRow("xmux keep-alive alone")
-        << xh([](auto &c) { c.xhttp.xmux.xmuxHKeepAlivePeriod = "30"; }) << C
-        << "xhttpSettings/xmux" << QJsonValue(QJsonObject { { "hKeepAlivePeriod", 30 } });
+            << xh([](auto &c) { c.xhttp.xmux.xmuxHKeepAlivePeriod = "30"; }) << C
+            << "xhttpSettings/xmux" << QJsonValue(QJsonObject{ { "hKeepAlivePeriod", 30 } });
     QTest::newRow("xmux disabled") << xh([](auto &c) {
         c.xhttp.xmux.xmuxEnabled = false;
         c.xhttp.xmux.xmuxHKeepAlivePeriod = "30";
     }) << C << "xhttpSettings/xmux" << absent;
     QTest::newRow("xmux not on server")
-        << xh([](auto &c) { c.xhttp.xmux.xmuxHKeepAlivePeriod = "30"; }) << S
-        << "xhttpSettings/xmux" << absent;
+            << xh([](auto &c) { c.xhttp.xmux.xmuxHKeepAlivePeriod = "30"; }) << S
+            << "xhttpSettings/xmux" << absent;
 
     // mKCP, clamped into what the engine accepts.
-    const QJsonObject kcpDefaults { { "tti", 50 },
-                                    { "mtu", 1350 },
-                                    { "uplinkCapacity", 5 },
-                                    { "downlinkCapacity", 20 },
-                                    { "cwndMultiplier", 1 } };
+    const QJsonObject kcpDefaults{ { "tti", 50 },
+                                   { "mtu", 1350 },
+                                   { "uplinkCapacity", 5 },
+                                   { "downlinkCapacity", 20 },
+                                   { "cwndMultiplier", 1 } };
     QTest::newRow("kcp defaults") << kcp([](auto &) {}) << S << "kcpSettings"
                                   << QJsonValue(kcpDefaults);
     QTest::newRow("kcp defaults on client")
-        << kcp([](auto &) {}) << C << "kcpSettings" << QJsonValue(kcpDefaults);
+            << kcp([](auto &) {}) << C << "kcpSettings" << QJsonValue(kcpDefaults);
     QTest::newRow("kcp mtu high") << kcp([](auto &c) { c.mkcp.mkcpMtu = "9000"; }) << S
                                   << "kcpSettings/mtu" << QJsonValue(1460);
     QTest::newRow("kcp mtu low") << kcp([](auto &c) { c.mkcp.mkcpMtu = "100"; }) << S
@@ -376,23 +377,23 @@ void tst_XrayServerFile::streamSettings_data()
     QTest::newRow("kcp cwnd zero") << kcp([](auto &c) { c.mkcp.mkcpCwndMultiplier = "0"; }) << S
                                    << "kcpSettings/cwndMultiplier" << QJsonValue(1);
     QTest::newRow("kcp capacity unbounded")
-        << kcp([](auto &c) { c.mkcp.mkcpUplinkCapacity = "100000"; }) << S
-        << "kcpSettings/uplinkCapacity" << QJsonValue(100000);
+            << kcp([](auto &c) { c.mkcp.mkcpUplinkCapacity = "100000"; }) << S
+            << "kcpSettings/uplinkCapacity" << QJsonValue(100000);
     QTest::newRow("kcp capacity not a number")
-        << kcp([](auto &c) { c.mkcp.mkcpDownlinkCapacity = "x"; }) << S
-        << "kcpSettings/downlinkCapacity" << QJsonValue(0);
+            << kcp([](auto &c) { c.mkcp.mkcpDownlinkCapacity = "x"; }) << S
+            << "kcpSettings/downlinkCapacity" << QJsonValue(0);
     QTest::newRow("kcp window below mtu")
-        << kcp([](auto &c) { c.mkcp.mkcpMaxSendingWindow = "1000"; }) << S
-        << "kcpSettings/maxSendingWindow" << absent;
+            << kcp([](auto &c) { c.mkcp.mkcpMaxSendingWindow = "1000"; }) << S
+            << "kcpSettings/maxSendingWindow" << absent;
     QTest::newRow("kcp window above mtu")
-        << kcp([](auto &c) { c.mkcp.mkcpMaxSendingWindow = "2000"; }) << S
-        << "kcpSettings/maxSendingWindow" << QJsonValue(2000);
+            << kcp([](auto &c) { c.mkcp.mkcpMaxSendingWindow = "2000"; }) << S
+            << "kcpSettings/maxSendingWindow" << QJsonValue(2000);
     QTest::newRow("kcp window against clamped mtu") << kcp([](auto &c) {
         c.mkcp.mkcpMtu = "9000";
         c.mkcp.mkcpMaxSendingWindow = "1460";
     }) << S << "kcpSettings/maxSendingWindow" << QJsonValue(1460);
     QTest::newRow("MKCP capitals adds nothing")
-        << Edit([](auto &c) { c.xrayTransport = "MKCP"; }) << S << "kcpSettings" << absent;
+            << Edit([](auto &c) { c.xrayTransport = "MKCP"; }) << S << "kcpSettings" << absent;
 }
 
 void tst_XrayServerFile::streamSettings()
@@ -443,7 +444,7 @@ void tst_XrayServerFile::defaultServerFile()
     c.applyDefaults(false);
     c.port.clear();
     c.xraySni.clear();
-    const QJsonArray clients { QJsonObject { { "id", "u-1" } } };
+    const QJsonArray clients{ QJsonObject{ { "id", "u-1" } } };
     const QJsonObject file = c.toServerInboundJson({ clients, "PRIV", "ab12" });
 
     const QJsonObject expected = QJsonDocument::fromJson(R"({
@@ -465,7 +466,7 @@ void tst_XrayServerFile::defaultServerFile()
         }],
         "outbounds": [{"protocol": "freedom"}]
     })")
-                                     .object();
+                                         .object();
     QVERIFY(!expected.isEmpty());
     QCOMPARE(compact(file), compact(expected));
 
@@ -477,7 +478,7 @@ void tst_XrayServerFile::defaultServerFile()
     QCOMPARE(at(other, "inbounds/0/streamSettings/realitySettings/dest"),
              QJsonValue("www.example.com:443"));
     QCOMPARE(at(other, "inbounds/0/streamSettings/realitySettings/serverNames"),
-             QJsonValue(QJsonArray { "sni.example" }));
+             QJsonValue(QJsonArray{ "sni.example" }));
 }
 
 void tst_XrayServerFile::serverFilePort_data()
@@ -533,7 +534,7 @@ void tst_XrayServerFile::clientsFromServerInboundJson_data()
     QTest::newRow("empty inbounds") << QByteArray(R"({"inbounds":[]})") << QByteArray("[]");
     QTest::newRow("no settings") << QByteArray(R"({"inbounds":[{}]})") << QByteArray("[]");
     QTest::newRow("clients not array")
-        << QByteArray(R"({"inbounds":[{"settings":{"clients":"x"}}]})") << QByteArray("[]");
+            << QByteArray(R"({"inbounds":[{"settings":{"clients":"x"}}]})") << QByteArray("[]");
     QTest::newRow("inbound not object") << QByteArray(R"({"inbounds":[5]})") << QByteArray("[]");
 }
 
@@ -556,13 +557,14 @@ void tst_XrayServerFile::setClientsInServerInboundJson_data()
     QTest::newRow("empty inbounds") << QByteArray(R"({"inbounds":[]})") << 2 << QByteArray();
     QTest::newRow("no settings") << QByteArray(R"({"inbounds":[{"port":1}]})") << 4 << QByteArray();
     QTest::newRow("replaced, rest kept")
-        << QByteArray(R"({"log":{},"inbounds":[{"port":1,"settings":{"clients":[{"id":"old"}],
+            << QByteArray(R"({"log":{},"inbounds":[{"port":1,"settings":{"clients":[{"id":"old"}],
                       "decryption":"none"}},{"port":2,"settings":{"clients":[]}}]})")
-        << 0 << QByteArray(R"({"log":{},"inbounds":[{"port":1,"settings":{"clients":[{"id":"new"}],
+            << 0
+            << QByteArray(R"({"log":{},"inbounds":[{"port":1,"settings":{"clients":[{"id":"new"}],
                       "decryption":"none"}},{"port":2,"settings":{"clients":[]}}]})");
     QTest::newRow("settings without clients")
-        << QByteArray(R"({"inbounds":[{"settings":{}}]})") << 0
-        << QByteArray(R"({"inbounds":[{"settings":{"clients":[{"id":"new"}]}}]})");
+            << QByteArray(R"({"inbounds":[{"settings":{}}]})") << 0
+            << QByteArray(R"({"inbounds":[{"settings":{"clients":[{"id":"new"}]}}]})");
 }
 
 void tst_XrayServerFile::setClientsInServerInboundJson()
@@ -573,7 +575,7 @@ void tst_XrayServerFile::setClientsInServerInboundJson()
     const QJsonObject before = QJsonDocument::fromJson(file).object();
     QJsonObject edited = before;
     QCOMPARE(XrayServerConfig::setClientsInServerInboundJson(
-                 edited, QJsonArray { QJsonObject { { "id", "new" } } }),
+                     edited, QJsonArray{ QJsonObject{ { "id", "new" } } }),
              status);
     QCOMPARE(edited, after.isEmpty() ? before : QJsonDocument::fromJson(after).object());
 }
@@ -585,7 +587,7 @@ void tst_XrayServerFile::clientEntries()
     QCOMPARE(XrayServerConfig::makeClientEntry("u", ""), QJsonObject({ { "id", "u" } }));
     QCOMPARE(XrayServerConfig::makeClientEntry("", ""), QJsonObject({ { "id", "" } }));
 
-    const QJsonObject entry { { "id", "u" }, { "flow", "old" }, { "email", "e" } };
+    const QJsonObject entry{ { "id", "u" }, { "flow", "old" }, { "email", "e" } };
     QCOMPARE(XrayServerConfig::applyFlowToClient(entry, "new"),
              QJsonObject({ { "id", "u" }, { "flow", "new" }, { "email", "e" } }));
     QCOMPARE(XrayServerConfig::applyFlowToClient(entry, ""),
@@ -620,19 +622,19 @@ void tst_XrayServerFile::indexAndFirstId()
 void tst_XrayServerFile::applyFlowToClients()
 {
     const QJsonArray clients =
-        QJsonDocument::fromJson(
-            R"([{"id":"a","email":"x"},{"flow":"old"},{"id":"b","flow":"old"},7])")
-            .array();
+            QJsonDocument::fromJson(
+                    R"([{"id":"a","email":"x"},{"flow":"old"},{"id":"b","flow":"old"},7])")
+                    .array();
     const QJsonArray copy = clients;
 
     QCOMPARE(XrayServerConfig::applyFlowToClients(clients, "f", XrayClientListFilter::WithId),
              QJsonDocument::fromJson(R"([{"id":"a","email":"x","flow":"f"},{"id":"b","flow":"f"}])")
-                 .array());
+                     .array());
     QCOMPARE(
-        XrayServerConfig::applyFlowToClients(clients, "f", XrayClientListFilter::All),
-        QJsonDocument::fromJson(
-            R"([{"id":"a","email":"x","flow":"f"},{"flow":"f"},{"id":"b","flow":"f"},{"flow":"f"}])")
-            .array());
+            XrayServerConfig::applyFlowToClients(clients, "f", XrayClientListFilter::All),
+            QJsonDocument::fromJson(
+                    R"([{"id":"a","email":"x","flow":"f"},{"flow":"f"},{"id":"b","flow":"f"},{"flow":"f"}])")
+                    .array());
     QCOMPARE(XrayServerConfig::applyFlowToClients(clients, "", XrayClientListFilter::All),
              QJsonDocument::fromJson(R"([{"id":"a","email":"x"},{},{"id":"b"},{}])").array());
     QCOMPARE(clients, copy);

@@ -52,145 +52,152 @@ void tst_XraySettingsComparison::edits_data()
 
     // Client-only settings: neither.
     row(
-        "fingerprint", "raw", "reality", none, [](auto &c) { c.xrayFingerprint = "chrome"; }, false,
-        false);
+            "fingerprint", "raw", "reality", none, [](auto &c) { c.xrayFingerprint = "chrome"; },
+            false, false);
     row(
-        "uplink method", "xhttp", "reality", none,
-        [](auto &c) { c.xhttp.xhttpUplinkMethod = "PUT"; }, false, false);
+            "uplink method", "xhttp", "reality", none,
+            [](auto &c) { c.xhttp.xhttpUplinkMethod = "PUT"; }, false, false);
     row(
-        "chunk size", "xhttp", "tls", none, [](auto &c) { c.xhttp.xhttpUplinkChunkSize = "512"; },
-        false, false);
+            "chunk size", "xhttp", "tls", none,
+            [](auto &c) { c.xhttp.xhttpUplinkChunkSize = "512"; }, false, false);
     row(
-        "min posts interval", "xhttp", "none", none,
-        [](auto &c) { c.xhttp.xhttpScMinPostsIntervalMsMax = "900"; }, false, false);
+            "min posts interval", "xhttp", "none", none,
+            [](auto &c) { c.xhttp.xhttpScMinPostsIntervalMsMax = "900"; }, false, false);
     row(
-        "xmux value", "xhttp", "reality", none,
-        [](auto &c) { c.xhttp.xmux.xmuxMaxConnectionsMax = "8"; }, false, false);
+            "xmux value", "xhttp", "reality", none,
+            [](auto &c) { c.xhttp.xmux.xmuxMaxConnectionsMax = "8"; }, false, false);
     row(
-        "xmux switch", "xhttp", "reality", none, [](auto &c) { c.xhttp.xmux.xmuxEnabled = false; },
-        false, false);
+            "xmux switch", "xhttp", "reality", none,
+            [](auto &c) { c.xhttp.xmux.xmuxEnabled = false; }, false, false);
     row(
-        "subnet address", "raw", "reality", none, [](auto &c) { c.subnetAddress = "10.0.0.0"; },
-        false, false);
+            "subnet address", "raw", "reality", none, [](auto &c) { c.subnetAddress = "10.0.0.0"; },
+            false, false);
 
     // Server file only.
     row(
-        "transport proto", "raw", "reality", none, [](auto &c) { c.transportProto = "udp"; }, true,
-        false);
+            "transport proto", "raw", "reality", none, [](auto &c) { c.transportProto = "udp"; },
+            true, false);
     row(
-        "mkcp mtu", "mkcp", "none", none, [](auto &c) { c.mkcp.mkcpMtu = "1200"; }, true, false);
+            "mkcp mtu", "mkcp", "none", none, [](auto &c) { c.mkcp.mkcpMtu = "1200"; }, true,
+            false);
     row(
-        "mkcp tti", "mkcp", "reality", none, [](auto &c) { c.mkcp.mkcpTti = "20"; }, true, false);
+            "mkcp tti", "mkcp", "reality", none, [](auto &c) { c.mkcp.mkcpTti = "20"; }, true,
+            false);
     row(
-        "max buffered posts", "xhttp", "reality", none,
-        [](auto &c) { c.xhttp.xhttpScMaxBufferedPosts = "30"; }, true, false);
+            "max buffered posts", "xhttp", "reality", none,
+            [](auto &c) { c.xhttp.xhttpScMaxBufferedPosts = "30"; }, true, false);
     row(
-        "stream-up seconds", "xhttp", "tls", none,
-        [](auto &c) { c.xhttp.xhttpScStreamUpServerSecsMax = "50"; }, true, false);
+            "stream-up seconds", "xhttp", "tls", none,
+            [](auto &c) { c.xhttp.xhttpScStreamUpServerSecsMax = "50"; }, true, false);
 
     // Both.
     row(
-        "port", "raw", "reality", none, [](auto &c) { c.port = "8443"; }, true, true);
+            "port", "raw", "reality", none, [](auto &c) { c.port = "8443"; }, true, true);
     row(
-        "security", "raw", "reality", none, [](auto &c) { c.xraySecurity = "tls"; }, true, true);
+            "security", "raw", "reality", none, [](auto &c) { c.xraySecurity = "tls"; }, true,
+            true);
     row(
-        "transport", "raw", "reality", none, [](auto &c) { c.xrayTransport = "xhttp"; }, true,
-        true);
+            "transport", "raw", "reality", none, [](auto &c) { c.xrayTransport = "xhttp"; }, true,
+            true);
     row(
-        "sni under tls", "raw", "tls", none, [](auto &c) { c.xraySni = "other.example"; }, true,
-        true);
+            "sni under tls", "raw", "tls", none, [](auto &c) { c.xraySni = "other.example"; }, true,
+            true);
     row(
-        "sni under reality", "raw", "reality", none, [](auto &c) { c.xraySni = "other.example"; },
-        true, true);
+            "sni under reality", "raw", "reality", none,
+            [](auto &c) { c.xraySni = "other.example"; }, true, true);
     row(
-        "alpn under tls", "raw", "tls", none, [](auto &c) { c.xrayAlpn = "http/1.1"; }, true, true);
+            "alpn under tls", "raw", "tls", none, [](auto &c) { c.xrayAlpn = "http/1.1"; }, true,
+            true);
     row(
-        "xhttp path", "xhttp", "reality", none, [](auto &c) { c.xhttp.xhttpPath = "/p"; }, true,
-        true);
+            "xhttp path", "xhttp", "reality", none, [](auto &c) { c.xhttp.xhttpPath = "/p"; }, true,
+            true);
     row(
-        "xhttp mode", "xhttp", "reality", none, [](auto &c) { c.xhttp.xhttpMode = "Packet-up"; },
-        true, true);
+            "xhttp mode", "xhttp", "reality", none,
+            [](auto &c) { c.xhttp.xhttpMode = "Packet-up"; }, true, true);
     row(
-        "obfuscation switch", "xhttp", "none", none,
-        [](auto &c) { c.xhttp.xPadding.xPaddingObfsMode = false; }, true, true);
+            "obfuscation switch", "xhttp", "none", none,
+            [](auto &c) { c.xhttp.xPadding.xPaddingObfsMode = false; }, true, true);
     row(
-        "padding bytes", "xhttp", "none", none,
-        [](auto &c) { c.xhttp.xPadding.xPaddingBytesMax = "2000"; }, true, true);
+            "padding bytes", "xhttp", "none", none,
+            [](auto &c) { c.xhttp.xPadding.xPaddingBytesMax = "2000"; }, true, true);
     row(
-        "padding key", "xhttp", "tls", none, [](auto &c) { c.xhttp.xPadding.xPaddingKey = "k"; },
-        true, true);
+            "padding key", "xhttp", "tls", none,
+            [](auto &c) { c.xhttp.xPadding.xPaddingKey = "k"; }, true, true);
     row(
-        "max each post bytes", "xhttp", "reality", none,
-        [](auto &c) { c.xhttp.xhttpScMaxEachPostBytesMax = "2000000"; }, true, true);
+            "max each post bytes", "xhttp", "reality", none,
+            [](auto &c) { c.xhttp.xhttpScMaxEachPostBytesMax = "2000000"; }, true, true);
     row(
-        "site under reality", "raw", "reality", none, [](auto &c) { c.site = "new.example"; }, true,
-        true);
+            "site under reality", "raw", "reality", none, [](auto &c) { c.site = "new.example"; },
+            true, true);
     row(
-        "site under tls through the sni default", "raw", "tls", none,
-        [](auto &c) { c.site = "new.example"; }, true, true);
+            "site under tls through the sni default", "raw", "tls", none,
+            [](auto &c) { c.site = "new.example"; }, true, true);
     row(
-        "third party under tls", "raw", "tls", none, [](auto &c) { c.isThirdPartyConfig = true; },
-        true, true);
+            "third party under tls", "raw", "tls", none,
+            [](auto &c) { c.isThirdPartyConfig = true; }, true, true);
     row(
-        "empty flow against the default", "raw", "reality", none,
-        [](auto &c) { c.xrayFlow.clear(); }, true, true);
+            "empty flow against the default", "raw", "reality", none,
+            [](auto &c) { c.xrayFlow.clear(); }, true, true);
 
     // Settings that do not reach the file, or compare equal after normalising.
     row(
-        "padding while obfuscation is off", "xhttp", "none",
-        [](auto &c) { c.xhttp.xPadding.xPaddingObfsMode = false; },
-        [](auto &c) {
-            c.xhttp.xPadding.xPaddingObfsMode = false;
-            c.xhttp.xPadding.xPaddingKey = "k";
-        },
-        false, false);
+            "padding while obfuscation is off", "xhttp", "none",
+            [](auto &c) { c.xhttp.xPadding.xPaddingObfsMode = false; },
+            [](auto &c) {
+                c.xhttp.xPadding.xPaddingObfsMode = false;
+                c.xhttp.xPadding.xPaddingKey = "k";
+            },
+            false, false);
     row(
-        "mkcp values under raw", "raw", "reality", none, [](auto &c) { c.mkcp.mkcpMtu = "1200"; },
-        false, false);
+            "mkcp values under raw", "raw", "reality", none,
+            [](auto &c) { c.mkcp.mkcpMtu = "1200"; }, false, false);
     row(
-        "mkcp values under xhttp", "xhttp", "reality", none, [](auto &c) { c.mkcp.mkcpTti = "20"; },
-        false, false);
+            "mkcp values under xhttp", "xhttp", "reality", none,
+            [](auto &c) { c.mkcp.mkcpTti = "20"; }, false, false);
     row(
-        "xhttp values under raw", "raw", "tls", none, [](auto &c) { c.xhttp.xhttpPath = "/p"; },
-        false, false);
+            "xhttp values under raw", "raw", "tls", none, [](auto &c) { c.xhttp.xhttpPath = "/p"; },
+            false, false);
     row(
-        "flow suffix", "raw", "reality", none,
-        [](auto &c) { c.xrayFlow = "xtls-rprx-vision-udp443"; }, false, false);
+            "flow suffix", "raw", "reality", none,
+            [](auto &c) { c.xrayFlow = "xtls-rprx-vision-udp443"; }, false, false);
     row(
-        "flow under xhttp", "xhttp", "reality", none, [](auto &c) { c.xrayFlow.clear(); }, false,
-        false);
+            "flow under xhttp", "xhttp", "reality", none, [](auto &c) { c.xrayFlow.clear(); },
+            false, false);
     row(
-        "flow under mkcp", "mkcp", "tls", none, [](auto &c) { c.xrayFlow.clear(); }, false, false);
+            "flow under mkcp", "mkcp", "tls", none, [](auto &c) { c.xrayFlow.clear(); }, false,
+            false);
     row(
-        "flow under none", "raw", "none", none, [](auto &c) { c.xrayFlow.clear(); }, false, false);
+            "flow under none", "raw", "none", none, [](auto &c) { c.xrayFlow.clear(); }, false,
+            false);
     row(
-        "empty port against 443", "raw", "reality", none, [](auto &c) { c.port = "443"; }, false,
-        false);
+            "empty port against 443", "raw", "reality", none, [](auto &c) { c.port = "443"; },
+            false, false);
     row(
-        "port text 0443", "raw", "reality", [](auto &c) { c.port = "443"; },
-        [](auto &c) { c.port = "0443"; }, true, true);
+            "port text 0443", "raw", "reality", [](auto &c) { c.port = "443"; },
+            [](auto &c) { c.port = "0443"; }, true, true);
     row(
-        "empty alpn against h2", "raw", "tls", none, [](auto &c) { c.xrayAlpn = "h2"; }, false,
-        false);
+            "empty alpn against h2", "raw", "tls", none, [](auto &c) { c.xrayAlpn = "h2"; }, false,
+            false);
     row(
-        "empty sni against the site", "raw", "reality", none, [](auto &c) { c.xraySni = c.site; },
-        false, false);
+            "empty sni against the site", "raw", "reality", none,
+            [](auto &c) { c.xraySni = c.site; }, false, false);
     row(
-        "site and sni under none", "raw", "none", none,
-        [](auto &c) {
-            c.site = "x.example";
-            c.xraySni = "y.example";
-        },
-        false, false);
+            "site and sni under none", "raw", "none", none,
+            [](auto &c) {
+                c.site = "x.example";
+                c.xraySni = "y.example";
+            },
+            false, false);
     row(
-        "mode letter case", "xhttp", "reality", [](auto &c) { c.xhttp.xhttpMode = "Stream-one"; },
-        [](auto &c) { c.xhttp.xhttpMode = "stream-one"; }, false, false);
+            "mode letter case", "xhttp", "reality",
+            [](auto &c) { c.xhttp.xhttpMode = "Stream-one"; },
+            [](auto &c) { c.xhttp.xhttpMode = "stream-one"; }, false, false);
     row(
-        "reality over mkcp against none", "mkcp", "reality", none,
-        [](auto &c) { c.xraySecurity = "none"; }, false, false);
+            "reality over mkcp against none", "mkcp", "reality", none,
+            [](auto &c) { c.xraySecurity = "none"; }, false, false);
     row(
-        "empty security against the default", "raw", "reality", none,
-        [](auto &c) { c.xraySecurity.clear(); }, false, false);
+            "empty security against the default", "raw", "reality", none,
+            [](auto &c) { c.xraySecurity.clear(); }, false, false);
 }
 
 void tst_XraySettingsComparison::edits()
@@ -236,7 +243,7 @@ void tst_XraySettingsComparison::viewsShape()
     const QJsonObject issued = c.issuedConfigView();
     QVERIFY(!issued.contains("transportProto"));
     const QJsonObject xhttp =
-        issued.value("streamSettings").toObject().value("xhttpSettings").toObject();
+            issued.value("streamSettings").toObject().value("xhttpSettings").toObject();
     QVERIFY(!xhttp.contains("scMaxBufferedPosts"));
     QVERIFY(!xhttp.contains("scStreamUpServerSecs"));
     QVERIFY(xhttp.contains("path"));

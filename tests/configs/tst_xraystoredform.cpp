@@ -35,9 +35,9 @@ QStringList clientFields(const XrayProtocolConfig &p)
 }
 
 const QString rawDocument = QStringLiteral(
-    R"({"inbounds":[{"listen":"127.0.0.1","port":10808,"protocol":"socks"}],)"
-    R"("outbounds":[{"protocol":"vless","settings":{"vnext":[{"address":"a.example","port":443,)"
-    R"("users":[{"id":"doc-id"}]}]},"streamSettings":{"network":"xhttp","security":"none"}}]})");
+        R"({"inbounds":[{"listen":"127.0.0.1","port":10808,"protocol":"socks"}],)"
+        R"("outbounds":[{"protocol":"vless","settings":{"vnext":[{"address":"a.example","port":443,)"
+        R"("users":[{"id":"doc-id"}]}]},"streamSettings":{"network":"xhttp","security":"none"}}]})");
 
 // Thirty records that differ in every member somewhere: texts set or empty,
 // booleans both ways, ranges odd, and every kind of client part.
@@ -115,19 +115,19 @@ XrayProtocolConfig variedRecord(int i)
     case 0:
         break; // no client part
     case 1:
-        p.clientConfig = XrayClientConfig {};
+        p.clientConfig = XrayClientConfig{};
         break;
     case 2:
-        p.clientConfig = XrayClientConfig { "", "10808", "only-id" };
+        p.clientConfig = XrayClientConfig{ "", "10808", "only-id" };
         break;
     case 3:
-        p.clientConfig = XrayClientConfig { rawDocument, "1234", "other-id" };
+        p.clientConfig = XrayClientConfig{ rawDocument, "1234", "other-id" };
         break;
     case 4:
-        p.clientConfig = XrayClientConfig { "not json at all", "", "x-id" };
+        p.clientConfig = XrayClientConfig{ "not json at all", "", "x-id" };
         break;
     case 5:
-        p.clientConfig = XrayClientConfig { R"({"config":"nested","outbounds":[]})", "1", "" };
+        p.clientConfig = XrayClientConfig{ R"({"config":"nested","outbounds":[]})", "1", "" };
         break;
     }
     p.needsHydration = i % 2 == 1;
@@ -196,22 +196,35 @@ void tst_XrayStoredForm::roundTrip()
             s.port = "443";
             s.xrayTransport = "xhttp";
             s.xraySecurity = "none";
-            for (QString *cleared : { &s.site, &s.xrayFlow, &s.xraySni, &s.xrayAlpn,
-                                      &s.xrayFingerprint })
+            for (QString *cleared :
+                 { &s.site, &s.xrayFlow, &s.xraySni, &s.xrayAlpn, &s.xrayFingerprint })
                 cleared->clear();
             XrayXhttpConfig &h = s.xhttp;
-            for (QString *cleared :
-                 { &h.xhttpMode, &h.xhttpHost, &h.xhttpPath, &h.xhttpSessionPlacement,
-                   &h.xhttpSessionKey, &h.xhttpSeqPlacement, &h.xhttpSeqKey,
-                   &h.xhttpUplinkDataPlacement, &h.xhttpUplinkDataKey, &h.xhttpUplinkMethod,
-                   &h.xhttpUplinkChunkSize, &h.xhttpScMinPostsIntervalMsMin,
-                   &h.xhttpScMinPostsIntervalMsMax, &h.xhttpScMaxBufferedPosts,
-                   &h.xhttpScMaxEachPostBytesMin, &h.xhttpScMaxEachPostBytesMax,
-                   &h.xhttpScStreamUpServerSecsMin, &h.xhttpScStreamUpServerSecsMax,
-                   &h.xmux.xmuxHKeepAlivePeriod, &h.xPadding.xPaddingBytesMin,
-                   &h.xPadding.xPaddingBytesMax, &h.xPadding.xPaddingKey,
-                   &h.xPadding.xPaddingHeader, &h.xPadding.xPaddingPlacement,
-                   &h.xPadding.xPaddingMethod })
+            for (QString *cleared : { &h.xhttpMode,
+                                      &h.xhttpHost,
+                                      &h.xhttpPath,
+                                      &h.xhttpSessionPlacement,
+                                      &h.xhttpSessionKey,
+                                      &h.xhttpSeqPlacement,
+                                      &h.xhttpSeqKey,
+                                      &h.xhttpUplinkDataPlacement,
+                                      &h.xhttpUplinkDataKey,
+                                      &h.xhttpUplinkMethod,
+                                      &h.xhttpUplinkChunkSize,
+                                      &h.xhttpScMinPostsIntervalMsMin,
+                                      &h.xhttpScMinPostsIntervalMsMax,
+                                      &h.xhttpScMaxBufferedPosts,
+                                      &h.xhttpScMaxEachPostBytesMin,
+                                      &h.xhttpScMaxEachPostBytesMax,
+                                      &h.xhttpScStreamUpServerSecsMin,
+                                      &h.xhttpScStreamUpServerSecsMax,
+                                      &h.xmux.xmuxHKeepAlivePeriod,
+                                      &h.xPadding.xPaddingBytesMin,
+                                      &h.xPadding.xPaddingBytesMax,
+                                      &h.xPadding.xPaddingKey,
+                                      &h.xPadding.xPaddingHeader,
+                                      &h.xPadding.xPaddingPlacement,
+                                      &h.xPadding.xPaddingMethod })
                 cleared->clear();
             h.xhttpDisableGrpc = false;
             h.xhttpDisableSse = false;
@@ -225,9 +238,9 @@ void tst_XrayStoredForm::roundTrip()
                 *range = "0";
             h.xPadding.xPaddingObfsMode = true;
             XrayMkcpConfig &k = s.mkcp;
-            for (QString *cleared : { &k.mkcpTti, &k.mkcpMtu, &k.mkcpUplinkCapacity,
-                                      &k.mkcpDownlinkCapacity, &k.mkcpCwndMultiplier,
-                                      &k.mkcpMaxSendingWindow })
+            for (QString *cleared :
+                 { &k.mkcpTti, &k.mkcpMtu, &k.mkcpUplinkCapacity, &k.mkcpDownlinkCapacity,
+                   &k.mkcpCwndMultiplier, &k.mkcpMaxSendingWindow })
                 cleared->clear();
         } else {
             // No usable outbound in the document: the stored settings stay,
@@ -281,13 +294,13 @@ void tst_XrayStoredForm::readingRules_data()
     QTest::addColumn<QByteArray>("expected"); // field -> text
 
     QTest::newRow("no xhttp: both switches true")
-        << QByteArray("{}") << QByteArray(R"({"xhttpDisableSse":"true",
+            << QByteArray("{}") << QByteArray(R"({"xhttpDisableSse":"true",
         "xhttpDisableGrpc":"true","xrayFingerprint":"firefox","xraySettingsVersion":"0"})");
     QTest::newRow("empty xhttp: sse false")
-        << QByteArray(R"({"xhttp":{}})") << QByteArray(R"({"xhttpDisableSse":"false",
+            << QByteArray(R"({"xhttp":{}})") << QByteArray(R"({"xhttpDisableSse":"false",
                                                "xhttpDisableGrpc":"true"})");
     QTest::newRow("xhttp not an object")
-        << QByteArray(R"({"xhttp":5})") << QByteArray(R"({"xhttpDisableSse":"false",
+            << QByteArray(R"({"xhttp":5})") << QByteArray(R"({"xhttpDisableSse":"false",
                                             "xhttpDisableGrpc":"true"})");
     QTest::newRow("switches not booleans") << QByteArray(R"({"xhttp":{"xhttp_disable_grpc":1,
         "xhttp_disable_sse":"yes"}})") << QByteArray(R"({"xhttpDisableSse":"false",
@@ -301,11 +314,11 @@ void tst_XrayStoredForm::readingRules_data()
                                       << QByteArray(R"({"xmuxEnabled":"true",
         "xmuxMaxConnectionsMax":"0","xmuxHKeepAlivePeriod":""})");
     QTest::newRow("port as number")
-        << QByteArray(R"({"port":443})") << QByteArray(R"({"port":""})");
+            << QByteArray(R"({"port":443})") << QByteArray(R"({"port":""})");
     QTest::newRow("fingerprint empty string")
-        << QByteArray(R"({"xray_fingerprint":""})") << QByteArray(R"({"xrayFingerprint":""})");
+            << QByteArray(R"({"xray_fingerprint":""})") << QByteArray(R"({"xrayFingerprint":""})");
     QTest::newRow("fingerprint not a string")
-        << QByteArray(R"({"xray_fingerprint":1})") << QByteArray(R"({"xrayFingerprint":""})");
+            << QByteArray(R"({"xray_fingerprint":1})") << QByteArray(R"({"xrayFingerprint":""})");
     QTest::newRow("third party not boolean") << QByteArray(R"({"isThirdPartyConfig":"true"})")
                                              << QByteArray(R"({"isThirdPartyConfig":"false"})");
     QTest::newRow("version fraction") << QByteArray(R"({"xray_settings_version":1.5})")
@@ -317,9 +330,9 @@ void tst_XrayStoredForm::readingRules_data()
                                          << QByteArray(R"({"xhttpScMaxEachPostBytesMin":"",
                                             "xhttpScMaxEachPostBytesMax":""})");
     QTest::newRow("stale range kept at version 2")
-        << QByteArray(R"({"xray_settings_version":2,
+            << QByteArray(R"({"xray_settings_version":2,
         "xhttp":{"xhttp_sc_max_each_post_bytes_min":"1","xhttp_sc_max_each_post_bytes_max":"100"}})")
-        << QByteArray(R"({"xhttpScMaxEachPostBytesMin":"1",
+            << QByteArray(R"({"xhttpScMaxEachPostBytesMin":"1",
                                                       "xhttpScMaxEachPostBytesMax":"100"})");
     QTest::newRow("other old range kept") << QByteArray(R"({"xhttp":{
         "xhttp_sc_max_each_post_bytes_min":"1","xhttp_sc_max_each_post_bytes_max":"1000"}})")
@@ -335,7 +348,7 @@ void tst_XrayStoredForm::readingRules()
     QFETCH(QByteArray, json);
     QFETCH(QByteArray, expected);
     const QMap<QString, QString> fields =
-        xraySettingsFields(XrayProtocolConfig::fromJson(object(json)).serverConfig);
+            xraySettingsFields(XrayProtocolConfig::fromJson(object(json)).serverConfig);
     const QJsonObject wanted = object(expected);
     for (auto it = wanted.begin(); it != wanted.end(); ++it) {
         QVERIFY2(fields.contains(it.key()), qPrintable(it.key()));
@@ -352,34 +365,33 @@ void tst_XrayStoredForm::lastConfigForms_data()
     QTest::addColumn<QStringList>("readBack"); // client part after reading
 
     QTest::newRow("raw document written as itself")
-        << true << QStringList { rawDocument, "1", "x" } << rawDocument
-        << QStringList { rawDocument, "10808", "doc-id" };
+            << true << QStringList{ rawDocument, "1", "x" } << rawDocument
+            << QStringList{ rawDocument, "10808", "doc-id" };
     const QString indented =
-        QString::fromUtf8(QJsonDocument::fromJson(rawDocument.toUtf8()).toJson());
+            QString::fromUtf8(QJsonDocument::fromJson(rawDocument.toUtf8()).toJson());
     QTest::newRow("indented document kept to the byte")
-        << true << QStringList { indented, "", "" } << indented
-        << QStringList { indented, "10808", "doc-id" };
-    QTest::newRow("empty config") << true << QStringList { "", "10808", "c-1" }
+            << true << QStringList{ indented, "", "" } << indented
+            << QStringList{ indented, "10808", "doc-id" };
+    QTest::newRow("empty config") << true << QStringList{ "", "10808", "c-1" }
                                   << QString(R"({"clientId":"c-1","local_port":"10808"})")
-                                  << QStringList { "", "10808", "c-1" };
+                                  << QStringList{ "", "10808", "c-1" };
     QTest::newRow("entirely empty")
-        << true << QStringList { "", "", "" } << QString("{}") << QStringList { "", "", "" };
+            << true << QStringList{ "", "", "" } << QString("{}") << QStringList{ "", "", "" };
     QTest::newRow("config with a config key is wrapped")
-        << true << QStringList { R"({"config":1,"outbounds":[]})", "", "id" }
-        << QString(R"({"clientId":"id","config":"{\"config\":1,\"outbounds\":[]}"})")
-        << QStringList { R"({"config":1,"outbounds":[]})", "", "id" };
+            << true << QStringList{ R"({"config":1,"outbounds":[]})", "", "id" }
+            << QString(R"({"clientId":"id","config":"{\"config\":1,\"outbounds\":[]}"})")
+            << QStringList{ R"({"config":1,"outbounds":[]})", "", "id" };
     QTest::newRow("id taken from wrapped config")
-        << true
-        << QStringList { R"({"outbounds":[{"settings":{"vnext":[{"users":[{"id":"in-doc"}]}]}}],"config":0})",
-                         "", "" }
-        << QString(
-               R"({"config":"{\"outbounds\":[{\"settings\":{\"vnext\":[{\"users\":[{\"id\":\"in-doc\"}]}]}}],\"config\":0}"})")
-        << QStringList {
-               R"({"outbounds":[{"settings":{"vnext":[{"users":[{"id":"in-doc"}]}]}}],"config":0})",
-               "", "in-doc"
-           };
+            << true
+            << QStringList{ R"({"outbounds":[{"settings":{"vnext":[{"users":[{"id":"in-doc"}]}]}}],"config":0})",
+                            "", "" }
+            << QString(R"({"config":"{\"outbounds\":[{\"settings\":{\"vnext\":[{\"users\":[{\"id\":\"in-doc\"}]}]}}],\"config\":0}"})")
+            << QStringList{
+                   R"({"outbounds":[{"settings":{"vnext":[{"users":[{"id":"in-doc"}]}]}}],"config":0})",
+                   "", "in-doc"
+               };
     QTest::newRow("no client part")
-        << false << QStringList() << QString() << QStringList { "<none>" };
+            << false << QStringList() << QString() << QStringList{ "<none>" };
 }
 
 void tst_XrayStoredForm::lastConfigForms()
@@ -392,7 +404,7 @@ void tst_XrayStoredForm::lastConfigForms()
     XrayProtocolConfig p;
     p.serverConfig.xraySettingsVersion = 2;
     if (present)
-        p.clientConfig = XrayClientConfig { client.at(0), client.at(1), client.at(2) };
+        p.clientConfig = XrayClientConfig{ client.at(0), client.at(1), client.at(2) };
     const QJsonObject json = p.toJson();
     if (lastConfig.isNull())
         QVERIFY(!json.contains("last_config"));
@@ -411,29 +423,29 @@ void tst_XrayStoredForm::storedGenerations_data()
     QTest::addColumn<QByteArray>("expected"); // field -> text
 
     QTest::newRow("v0, raw client document: derived")
-        << "v0-raw-document" << false
-        << QStringList { "10808", "0b9c3f5e-1111-2222-3333-444455556666" }
-        << QByteArray(R"({"xraySettingsVersion":"0","port":"8443","transportProto":"tcp",
+            << "v0-raw-document" << false
+            << QStringList{ "10808", "0b9c3f5e-1111-2222-3333-444455556666" }
+            << QByteArray(R"({"xraySettingsVersion":"0","port":"8443","transportProto":"tcp",
            "xrayTransport":"raw","xraySecurity":"reality","site":"www.cam.example",
            "xraySni":"www.cam.example","xrayFingerprint":"chrome","xrayFlow":"xtls-rprx-vision",
            "xrayAlpn":"","xhttpScMaxEachPostBytesMin":"","xhttpDisableSse":"true"})");
     QTest::newRow("v1, compact form with empty config: kept, retry later")
-        << "v1-compact-empty-config" << true << QStringList { "10808", "c-1" }
-        << QByteArray(R"({"xraySettingsVersion":"1","port":"8443","site":"kept.example",
+            << "v1-compact-empty-config" << true << QStringList{ "10808", "c-1" }
+            << QByteArray(R"({"xraySettingsVersion":"1","port":"8443","site":"kept.example",
            "xrayTransport":"xhttp","xraySecurity":"tls","xhttpMode":"Packet-up",
            "xhttpScMaxEachPostBytesMin":"","xhttpScMaxEachPostBytesMax":"",
            "xhttpDisableSse":"false","xhttpDisableGrpc":"true"})");
     QTest::newRow("v1 without last_config: no client part")
-        << "v1-no-last-config" << false << QStringList { "<none>" }
-        << QByteArray(R"({"xrayTransport":"mkcp","mkcpMtu":"1200","port":"8443"})");
+            << "v1-no-last-config" << false << QStringList{ "<none>" }
+            << QByteArray(R"({"xrayTransport":"mkcp","mkcpMtu":"1200","port":"8443"})");
     QTest::newRow("v2 own: settings as stored")
-        << "v2-own" << false << QStringList { "10808", "own-id" }
-        << QByteArray(R"({"xraySettingsVersion":"2","port":"443","xrayTransport":"raw",
+            << "v2-own" << false << QStringList{ "10808", "own-id" }
+            << QByteArray(R"({"xraySettingsVersion":"2","port":"443","xrayTransport":"raw",
            "xraySecurity":"reality","site":"www.example.com","xhttpScMaxEachPostBytesMin":"1",
            "xhttpScMaxEachPostBytesMax":"100"})");
     QTest::newRow("v2 imported: derived on every read")
-        << "v2-imported" << false << QStringList { "1080", "imp-id" }
-        << QByteArray(R"({"isThirdPartyConfig":"true","port":"2053","xrayTransport":"xhttp",
+            << "v2-imported" << false << QStringList{ "1080", "imp-id" }
+            << QByteArray(R"({"isThirdPartyConfig":"true","port":"2053","xrayTransport":"xhttp",
            "xraySecurity":"tls","xraySni":"imp.example","site":"","xrayAlpn":"h2,http/1.1",
            "xrayFingerprint":"","xhttpMode":"Packet-up","xhttpPath":"/imp"})");
 }
@@ -445,14 +457,14 @@ void tst_XrayStoredForm::storedGenerations()
     QFETCH(QStringList, client);
     QFETCH(QByteArray, expected);
 
-    QFile file(qEnvironmentVariable("CORVANE_TEST_SOURCE_DIR") + "/data/xray-stored/" + fixture
-               + ".json");
+    QFile file(qEnvironmentVariable("CORVANE_TEST_SOURCE_DIR") + "/data/xray-stored/" + fixture +
+               ".json");
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
     const QJsonObject stored = object(file.readAll());
     const XrayProtocolConfig read = XrayProtocolConfig::fromJson(stored);
 
     QCOMPARE(read.needsHydration, needsHydration);
-    if (client == QStringList { "<none>" }) {
+    if (client == QStringList{ "<none>" }) {
         QVERIFY(!read.hasClientConfig());
     } else {
         QVERIFY(read.hasClientConfig());

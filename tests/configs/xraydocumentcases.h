@@ -27,11 +27,11 @@ inline XrayDocumentCase xrayDocumentCase(const QString &transport, const QString
     if (security == QLatin1String("tls"))
         s.xraySni = QStringLiteral("vpn.example.test");
     const QString id = QStringLiteral("6f1c3a52-8d7e-4b1a-9c0d-2e5f7a9b1c3d");
-    c.serverInputs.clients = QJsonArray { XrayServerConfig::makeClientEntry(
-        id,
-        s.xrayTransport == QLatin1String("raw") && security != QLatin1String("none")
-            ? QStringLiteral("xtls-rprx-vision")
-            : QString()) };
+    c.serverInputs.clients = QJsonArray{ XrayServerConfig::makeClientEntry(
+            id,
+            s.xrayTransport == QLatin1String("raw") && security != QLatin1String("none")
+                    ? QStringLiteral("xtls-rprx-vision")
+                    : QString()) };
     c.serverInputs.privateKey = QStringLiteral("kN5r3-example-private-key-0000000000000000000");
     c.serverInputs.shortId = QStringLiteral("a1b2c3d4");
     c.clientInputs = {

@@ -196,8 +196,8 @@ void tst_ContainerUtils::textMapsAndTheirTranslation()
     const auto tDetailed = CU::containerDetailedDescriptions();
     QCoreApplication::removeTranslator(&translator);
 
-    const QSet<DockerContainer> translatedNames = { Ipsec, TorWebSite, Dns, Sftp,
-                                                    Socks5Proxy, MtProxy, Telemt, TProxy };
+    const QSet<DockerContainer> translatedNames = { Ipsec,       TorWebSite, Dns,    Sftp,
+                                                    Socks5Proxy, MtProxy,    Telemt, TProxy };
     for (DockerContainer c : CU::allContainers())
         QCOMPARE(tNames.value(c).startsWith(QLatin1String("<T>")), translatedNames.contains(c));
     QCOMPARE(tNames.value(Ipsec), QStringLiteral("<T>IPsec"));
@@ -210,7 +210,8 @@ void tst_ContainerUtils::textMapsAndTheirTranslation()
 void tst_ContainerUtils::easySetupTexts()
 {
     QCOMPARE(CU::easySetupHeader(Cwg2), QStringLiteral("Automatic"));
-    QVERIFY(CU::easySetupDescription(Cwg2).startsWith(QLatin1String("CorvaneWG protocol will be installed. ")));
+    QVERIFY(CU::easySetupDescription(Cwg2).startsWith(
+            QLatin1String("CorvaneWG protocol will be installed. ")));
     for (DockerContainer c : CU::allContainers()) {
         if (c == Cwg2)
             continue;
@@ -225,8 +226,8 @@ void tst_ContainerUtils::lastIssuedConfig_data()
     QTest::addColumn<QByteArray>("expected");
     QTest::newRow("issued") << QByteArray(R"({"xray":{"last_config":"{\"a\":1}"}})")
                             << QByteArray(R"({"a":1})");
-    QTest::newRow("no protocol member") << QByteArray(R"({"cwg":{"last_config":"{\"a\":1}"}})")
-                                        << QByteArray("{}");
+    QTest::newRow("no protocol member")
+            << QByteArray(R"({"cwg":{"last_config":"{\"a\":1}"}})") << QByteArray("{}");
     QTest::newRow("not json") << QByteArray(R"({"xray":{"last_config":"[Interface]"}})")
                               << QByteArray("{}");
     QTest::newRow("json array") << QByteArray(R"({"xray":{"last_config":"[1,2]"}})")
@@ -239,8 +240,8 @@ void tst_ContainerUtils::lastIssuedConfig()
 {
     QFETCH(QByteArray, container);
     QFETCH(QByteArray, expected);
-    const QJsonObject result =
-            CU::getProtocolConfigFromContainer(Proto::Xray, QJsonDocument::fromJson(container).object());
+    const QJsonObject result = CU::getProtocolConfigFromContainer(
+            Proto::Xray, QJsonDocument::fromJson(container).object());
     QCOMPARE(result, QJsonDocument::fromJson(expected).object());
 }
 

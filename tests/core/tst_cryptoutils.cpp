@@ -63,13 +63,13 @@ QByteArray tst_CryptoUtils::runOpenSsl(const QStringList &args, const QByteArray
 void tst_CryptoUtils::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    runOpenSsl({"genpkey", "-algorithm", "RSA", "-pkeyopt", "rsa_keygen_bits:2048", "-out",
-                path("rsa.pem")});
-    m_rsaPublicPem = runOpenSsl({"pkey", "-in", path("rsa.pem"), "-pubout"});
+    runOpenSsl({ "genpkey", "-algorithm", "RSA", "-pkeyopt", "rsa_keygen_bits:2048", "-out",
+                 path("rsa.pem") });
+    m_rsaPublicPem = runOpenSsl({ "pkey", "-in", path("rsa.pem"), "-pubout" });
     QVERIFY(m_rsaPublicPem.contains("BEGIN PUBLIC KEY"));
-    runOpenSsl({"genpkey", "-algorithm", "EC", "-pkeyopt", "ec_paramgen_curve:P-256", "-out",
-                path("ec.pem")});
-    m_ecPublicPem = runOpenSsl({"pkey", "-in", path("ec.pem"), "-pubout"});
+    runOpenSsl({ "genpkey", "-algorithm", "EC", "-pkeyopt", "ec_paramgen_curve:P-256", "-out",
+                 path("ec.pem") });
+    m_ecPublicPem = runOpenSsl({ "pkey", "-in", path("ec.pem"), "-pubout" });
     QVERIFY(m_ecPublicPem.contains("BEGIN PUBLIC KEY"));
 }
 
@@ -90,9 +90,10 @@ void tst_CryptoUtils::randomBytes()
     QFETCH(bool, valid);
     if (!valid) {
         QTest::ignoreMessage(
-            QtCriticalMsg,
-            QRegularExpression(
-                QStringLiteral("^CryptoUtils::generateRandomBytes invalid size %1$").arg(size)));
+                QtCriticalMsg,
+                QRegularExpression(
+                        QStringLiteral("^CryptoUtils::generateRandomBytes invalid size %1$")
+                                .arg(size)));
         QVERIFY(CryptoUtils::generateRandomBytes(size).isEmpty());
         return;
     }
@@ -107,7 +108,7 @@ void tst_CryptoUtils::randomBytes()
 void tst_CryptoUtils::aesAgreesWithOpenSslCli_data()
 {
     QTest::addColumn<int>("length");
-    for (int n : {0, 1, 15, 16, 17, 1000})
+    for (int n : { 0, 1, 15, 16, 17, 1000 })
         QTest::addRow("%d bytes", n) << n;
 }
 
@@ -117,19 +118,20 @@ void tst_CryptoUtils::aesAgreesWithOpenSslCli()
     const QByteArray key = CryptoUtils::generateRandomBytes(32);
     const QByteArray iv = CryptoUtils::generateRandomBytes(32);
     QByteArray plain = CryptoUtils::generateRandomBytes(qMax(length, 1)).left(length);
-    const QStringList keyArgs{"-K", key.toHex(), "-iv", iv.left(16).toHex()};
+    const QStringList keyArgs{ "-K", key.toHex(), "-iv", iv.left(16).toHex() };
 
     // Ours to the tool.
     const QByteArray ours = CryptoUtils::encryptAes256Cbc(plain, key, iv);
     QCOMPARE(ours.size(), 16 * (length / 16 + 1));
     int rc = -1;
-    const QByteArray theirsPlain
-        = runOpenSsl(QStringList{"enc", "-d", "-aes-256-cbc"} + keyArgs, ours, &rc);
+    const QByteArray theirsPlain =
+            runOpenSsl(QStringList{ "enc", "-d", "-aes-256-cbc" } + keyArgs, ours, &rc);
     QCOMPARE(rc, 0);
     QCOMPARE(theirsPlain, plain);
 
     // The tool's to ours, byte for byte.
-    const QByteArray theirs = runOpenSsl(QStringList{"enc", "-aes-256-cbc"} + keyArgs, plain, &rc);
+    const QByteArray theirs =
+            runOpenSsl(QStringList{ "enc", "-aes-256-cbc" } + keyArgs, plain, &rc);
     QCOMPARE(rc, 0);
     QCOMPARE(ours, theirs);
     QCOMPARE(CryptoUtils::decryptAes256Cbc(theirs, key, iv), plain);
@@ -166,14 +168,14 @@ void tst_CryptoUtils::aesRejectsBadKeyOrIv()
     QFETCH(int, ivSize);
     const QByteArray key(keySize, 'k');
     const QByteArray iv(ivSize, 'i');
-    for (const char *fn : {"encryptAes256Cbc", "decryptAes256Cbc"}) {
+    for (const char *fn : { "encryptAes256Cbc", "decryptAes256Cbc" }) {
         QTest::ignoreMessage(QtCriticalMsg,
                              QStringLiteral("CryptoUtils::%1 invalid key/iv size %2 %3")
-                                 .arg(QLatin1String(fn))
-                                 .arg(keySize)
-                                 .arg(ivSize)
-                                 .toUtf8()
-                                 .constData());
+                                     .arg(QLatin1String(fn))
+                                     .arg(keySize)
+                                     .arg(ivSize)
+                                     .toUtf8()
+                                     .constData());
     }
     QVERIFY(CryptoUtils::encryptAes256Cbc(QByteArray(32, 'x'), key, iv).isEmpty());
     QVERIFY(CryptoUtils::decryptAes256Cbc(QByteArray(32, 'x'), key, iv).isEmpty());
@@ -188,7 +190,7 @@ void tst_CryptoUtils::aesDecryptFailures_data()
     QByteArray otherKey(32, 'k');
     otherKey[31] = 'K';
     const QByteArray good = CryptoUtils::encryptAes256Cbc(
-        QByteArray("a value that is longer than a block"), key, QByteArray(16, 'i'));
+            QByteArray("a value that is longer than a block"), key, QByteArray(16, 'i'));
     QTest::newRow("wrong key") << good << otherKey;
     QTest::newRow("not a whole block") << good.left(good.size() - 1) << key;
     QTest::newRow("empty") << QByteArray() << key;
@@ -198,9 +200,10 @@ void tst_CryptoUtils::aesDecryptFailures()
 {
     QFETCH(QByteArray, cipherText);
     QFETCH(QByteArray, key);
-    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral(
-                                            "^CryptoUtils::decryptAes256Cbc EVP_DecryptFinal_ex "
-                                            "failed: error:[0-9A-F]+:.*")));
+    QTest::ignoreMessage(
+            QtCriticalMsg,
+            QRegularExpression(QStringLiteral("^CryptoUtils::decryptAes256Cbc EVP_DecryptFinal_ex "
+                                              "failed: error:[0-9A-F]+:.*")));
     QVERIFY(CryptoUtils::decryptAes256Cbc(cipherText, key, QByteArray(16, 'i')).isEmpty());
 }
 
@@ -223,13 +226,13 @@ void tst_CryptoUtils::rsaEncryptDecryptsWithOpenSslCli()
     QVERIFY(key);
     const auto freeKey = qScopeGuard([key] { EVP_PKEY_free(key); });
 
-    for (int length : {1, 32, maxLength}) {
+    for (int length : { 1, 32, maxLength }) {
         const QByteArray plain = CryptoUtils::generateRandomBytes(length);
         const QByteArray cipher = CryptoUtils::rsaEncrypt(plain, key, padding);
         QCOMPARE(cipher.size(), 256);
         int rc = -1;
-        const QByteArray back = runOpenSsl({"pkeyutl", "-decrypt", "-inkey", path("rsa.pem"),
-                                            "-pkeyopt", "rsa_padding_mode:" + mode},
+        const QByteArray back = runOpenSsl({ "pkeyutl", "-decrypt", "-inkey", path("rsa.pem"),
+                                             "-pkeyopt", "rsa_padding_mode:" + mode },
                                            cipher, &rc);
         QCOMPARE(rc, 0);
         QCOMPARE(back, plain);
@@ -238,8 +241,8 @@ void tst_CryptoUtils::rsaEncryptDecryptsWithOpenSslCli()
     // One byte more than the padding leaves room for fails in the encryption step.
     QTest::ignoreMessage(QtCriticalMsg,
                          QRegularExpression(QStringLiteral(
-                             "^CryptoUtils::rsaEncrypt (EVP_PKEY_encrypt failed|couldn't "
-                             "determine buffer length): error:.*")));
+                                 "^CryptoUtils::rsaEncrypt (EVP_PKEY_encrypt failed|couldn't "
+                                 "determine buffer length): error:.*")));
     QVERIFY(CryptoUtils::rsaEncrypt(QByteArray(maxLength + 1, 'x'), key, padding).isEmpty());
 }
 
@@ -254,7 +257,7 @@ void tst_CryptoUtils::rsaFailures()
     // OpenSSL takes an unknown padding number and refuses it when encrypting.
     QTest::ignoreMessage(QtCriticalMsg,
                          QRegularExpression(QStringLiteral(
-                             "^CryptoUtils::rsaEncrypt [^:]+ failed: .*unknown padding type")));
+                                 "^CryptoUtils::rsaEncrypt [^:]+ failed: .*unknown padding type")));
     QVERIFY(CryptoUtils::rsaEncrypt("data", rsa, 12345).isEmpty());
 
     // An elliptic-curve key loads, but cannot encrypt.
@@ -263,7 +266,7 @@ void tst_CryptoUtils::rsaFailures()
     const auto freeEc = qScopeGuard([ec] { EVP_PKEY_free(ec); });
     QTest::ignoreMessage(QtCriticalMsg,
                          QRegularExpression(QStringLiteral(
-                             "^CryptoUtils::rsaEncrypt EVP_PKEY_encrypt_init failed: .*")));
+                                 "^CryptoUtils::rsaEncrypt EVP_PKEY_encrypt_init failed: .*")));
     QVERIFY(CryptoUtils::rsaEncrypt("data", ec, RSA_PKCS1_PADDING).isEmpty());
 }
 
@@ -276,15 +279,16 @@ void tst_CryptoUtils::publicKeyLoadFailures_data()
     damaged[40] = damaged[40] == 'A' ? 'B' : 'A';
     damaged.replace(60, 10, "!!!!!!!!!!");
     QTest::newRow("damaged body") << damaged;
-    QTest::newRow("private key block") << runOpenSsl({"pkey", "-in", path("rsa.pem")}).left(200);
+    QTest::newRow("private key block") << runOpenSsl({ "pkey", "-in", path("rsa.pem") }).left(200);
 }
 
 void tst_CryptoUtils::publicKeyLoadFailures()
 {
     QFETCH(QByteArray, pem);
-    QTest::ignoreMessage(QtCriticalMsg,
-                         QRegularExpression(QStringLiteral(
-                             "^CryptoUtils::loadPublicKeyFromPem PEM_read_bio_PUBKEY failed: .*")));
+    QTest::ignoreMessage(
+            QtCriticalMsg,
+            QRegularExpression(QStringLiteral(
+                    "^CryptoUtils::loadPublicKeyFromPem PEM_read_bio_PUBKEY failed: .*")));
     QVERIFY(!CryptoUtils::loadPublicKeyFromPem(pem));
 }
 

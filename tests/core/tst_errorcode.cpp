@@ -28,106 +28,312 @@ void tst_ErrorCode::everyCodeHasItsText_data()
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("message");
     QTest::newRow("0 NoError") << int(NoError) << 0 << QStringLiteral("No error");
-    QTest::newRow("100 UnknownError") << int(UnknownError) << 100 << QStringLiteral("Unknown error");
-    QTest::newRow("101 InternalError") << int(InternalError) << 101 << QStringLiteral("Internal error");
-    QTest::newRow("102 NotImplementedError") << int(NotImplementedError) << 102 << QStringLiteral("Function not implemented");
-    QTest::newRow("103 CorvaneServiceNotRunning") << int(CorvaneServiceNotRunning) << 103 << QStringLiteral("Background service is not running");
-    QTest::newRow("104 NotSupportedOnThisPlatform") << int(NotSupportedOnThisPlatform) << 104 << QStringLiteral("The selected protocol is not supported on the current platform");
-    QTest::newRow("200 ServerCheckFailed") << int(ServerCheckFailed) << 200 << QStringLiteral("Server check failed");
-    QTest::newRow("201 ServerPortAlreadyAllocatedError") << int(ServerPortAlreadyAllocatedError) << 201 << QStringLiteral("Server port already used. Check for another software");
-    QTest::newRow("202 ServerContainerMissingError") << int(ServerContainerMissingError) << 202 << QStringLiteral("Server error: Docker container missing");
-    QTest::newRow("203 ServerDockerFailedError") << int(ServerDockerFailedError) << 203 << QStringLiteral("Server error: Docker failed");
-    QTest::newRow("204 ServerCancelInstallation") << int(ServerCancelInstallation) << 204 << QStringLiteral("Installation canceled by user");
-    QTest::newRow("205 ServerUserNotInSudo") << int(ServerUserNotInSudo) << 205 << QStringLiteral("The user is not a member of the sudo group");
-    QTest::newRow("206 ServerPacketManagerError") << int(ServerPacketManagerError) << 206 << QStringLiteral("Server error: Package manager error");
-    QTest::newRow("207 ServerSudoPackageIsNotPreinstalled") << int(ServerSudoPackageIsNotPreinstalled) << 207 << QStringLiteral("The sudo package is not pre-installed on the server");
-    QTest::newRow("208 ServerUserDirectoryNotAccessible") << int(ServerUserDirectoryNotAccessible) << 208 << QStringLiteral("The server user's home directory is not accessible");
-    QTest::newRow("209 ServerUserNotAllowedInSudoers") << int(ServerUserNotAllowedInSudoers) << 209 << QStringLiteral("Action not allowed in sudoers");
-    QTest::newRow("210 ServerUserPasswordRequired") << int(ServerUserPasswordRequired) << 210 << QStringLiteral("The user's password is required");
-    QTest::newRow("211 ServerDockerOnCgroupsV2") << int(ServerDockerOnCgroupsV2) << 211 << QStringLiteral("Docker error: runc doesn't work on cgroups v2");
-    QTest::newRow("212 ServerCgroupMountpoint") << int(ServerCgroupMountpoint) << 212 << QStringLiteral("Server error: cgroup mountpoint does not exist");
-    QTest::newRow("213 DockerPullRateLimit") << int(DockerPullRateLimit) << 213 << QStringLiteral("Docker error: The pull rate limit has been reached");
-    QTest::newRow("214 ServerLinuxKernelTooOld") << int(ServerLinuxKernelTooOld) << 214 << QStringLiteral("Server error: Linux kernel is too old");
-    QTest::newRow("215 XrayServerConfigInvalid") << int(XrayServerConfigInvalid) << 215 << QStringLiteral("Server error: invalid or unreadable XRay server configuration");
-    QTest::newRow("216 XrayServerNoVlessClients") << int(XrayServerNoVlessClients) << 216 << QStringLiteral("Server error: XRay server has no VLESS clients");
-    QTest::newRow("217 XrayKeysReadFailed") << int(XrayKeysReadFailed) << 217 << QStringLiteral("Server error: failed to read XRay Reality keys from the server");
-    QTest::newRow("218 ServerContainerRuntimeNotSupported") << int(ServerContainerRuntimeNotSupported) << 218 << QStringLiteral("Server error: The default container runtime available for installation on this server is not supported.\n Install Docker Engine on the server manually and try again.");
-    QTest::newRow("219 ContainerRuntimeServiceNotRunning") << int(ContainerRuntimeServiceNotRunning) << 219 << QStringLiteral("Container runtime error: The container runtime service is not running.\n Check the container runtime service on the server, or wait about a minute and try again.");
-    QTest::newRow("220 XrayKeyMigrationFailed") << int(XrayKeyMigrationFailed) << 220 << QStringLiteral("Server error: could not preserve the XRay keys stored on the server. The settings were not changed, so the existing configurations keep working. Check that the server is reachable and try again.");
-    QTest::newRow("221 XrayTlsNotSupported") << int(XrayTlsNotSupported) << 221 << QStringLiteral("Server error: could not create a TLS certificate on the XRay server. The previous settings were left unchanged. Try again, or use Reality.");
-    QTest::newRow("222 XrayServerConfigRejected") << int(XrayServerConfigRejected) << 222 << QStringLiteral("Server error: XRay rejected the new configuration. Nothing was changed, the server keeps running with the previous settings.");
-    QTest::newRow("223 XrayServerConfigRolledBack") << int(XrayServerConfigRolledBack) << 223 << QStringLiteral("Server error: XRay did not start with the new configuration. The previous settings were restored and the server is running again.");
-    QTest::newRow("224 XrayServerNotServing") << int(XrayServerNotServing) << 224 << QStringLiteral("Server error: XRay is not accepting connections and the previous configuration could not be restored. The server needs attention: check it over SSH, or reinstall the protocol.");
-    QTest::newRow("225 ServerDataVolumeNotRemoved") << int(ServerDataVolumeNotRemoved) << 225 << QStringLiteral("Server error: the previous data volume could not be removed. Installing on top of it would reuse the old keys, so the configurations you expected to revoke would keep working. Check the server and try again.");
-    QTest::newRow("226 XrayKeyGenerationFailed") << int(XrayKeyGenerationFailed) << 226 << QStringLiteral("Server error: XRay could not generate its keys on the server. Check the server and try again.");
-    QTest::newRow("227 XrayKeyMigrationNeedsConfirm") << int(XrayKeyMigrationNeedsConfirm) << 227 << QStringLiteral("The old XRay container will not start, so its keys cannot be preserved. Applying these settings will recreate it with new keys, and all existing configurations will stop working.");
-    QTest::newRow("300 SshRequestDeniedError") << int(SshRequestDeniedError) << 300 << QStringLiteral("SSH request was denied");
-    QTest::newRow("301 SshInterruptedError") << int(SshInterruptedError) << 301 << QStringLiteral("SSH request was interrupted");
-    QTest::newRow("302 SshInternalError") << int(SshInternalError) << 302 << QStringLiteral("SSH internal error");
-    QTest::newRow("303 SshPrivateKeyError") << int(SshPrivateKeyError) << 303 << QStringLiteral("Invalid private key or invalid passphrase entered");
-    QTest::newRow("304 SshPrivateKeyFormatError") << int(SshPrivateKeyFormatError) << 304 << QStringLiteral("The selected private key format is not supported, use openssh ED25519 key types or PEM key types");
-    QTest::newRow("305 SshTimeoutError") << int(SshTimeoutError) << 305 << QStringLiteral("Timeout connecting to server");
-    QTest::newRow("400 SshScpFailureError") << int(SshScpFailureError) << 400 << QStringLiteral("SCP error: Generic failure");
-    QTest::newRow("500 OpenVpnConfigMissing") << int(OpenVpnConfigMissing) << 500 << QStringLiteral("OpenVPN config missing");
-    QTest::newRow("501 OpenVpnManagementServerError") << int(OpenVpnManagementServerError) << 501 << QStringLiteral("OpenVPN management server error");
-    QTest::newRow("600 OpenVpnExecutableMissing") << int(OpenVpnExecutableMissing) << 600 << QStringLiteral("OpenVPN executable missing");
-    QTest::newRow("603 CorvaneServiceConnectionFailed") << int(CorvaneServiceConnectionFailed) << 603 << QStringLiteral("Corvane helper service error");
-    QTest::newRow("604 ExecutableMissing") << int(ExecutableMissing) << 604 << QStringLiteral("Internal error");
-    QTest::newRow("605 XrayExecutableMissing") << int(XrayExecutableMissing) << 605 << QStringLiteral("Internal error");
-    QTest::newRow("606 Tun2SockExecutableMissing") << int(Tun2SockExecutableMissing) << 606 << QStringLiteral("Internal error");
-    QTest::newRow("700 OpenVpnAdaptersInUseError") << int(OpenVpnAdaptersInUseError) << 700 << QStringLiteral("Can't connect: another VPN connection is active");
-    QTest::newRow("701 OpenVpnUnknownError") << int(OpenVpnUnknownError) << 701 << QStringLiteral("Internal error");
-    QTest::newRow("702 OpenVpnTapAdapterError") << int(OpenVpnTapAdapterError) << 702 << QStringLiteral("Can't setup OpenVPN TAP network adapter");
-    QTest::newRow("703 AddressPoolError") << int(AddressPoolError) << 703 << QStringLiteral("VPN pool error: no available addresses");
-    QTest::newRow("800 OpenSslFailed") << int(OpenSslFailed) << 800 << QStringLiteral("OpenSSL failed");
-    QTest::newRow("803 XrayExecutableCrashed") << int(XrayExecutableCrashed) << 803 << QStringLiteral("Internal error");
-    QTest::newRow("804 Tun2SockExecutableCrashed") << int(Tun2SockExecutableCrashed) << 804 << QStringLiteral("Internal error");
-    QTest::newRow("900 ImportInvalidConfigError") << int(ImportInvalidConfigError) << 900 << QStringLiteral("The config does not contain any containers and credentials for connecting to the server");
-    QTest::newRow("901 ImportOpenConfigError") << int(ImportOpenConfigError) << 901 << QStringLiteral("Unable to open config file");
-    QTest::newRow("902 NoInstalledContainersError") << int(NoInstalledContainersError) << 902 << QStringLiteral("VPN Protocols is not installed.\n Please install VPN container at first");
-    QTest::newRow("903 ImportBackupFileUseRestoreInstead") << int(ImportBackupFileUseRestoreInstead) << 903 << QStringLiteral("Backup files cannot be imported here. Use 'Restore from backup' instead.");
-    QTest::newRow("904 RestoreBackupInvalidError") << int(RestoreBackupInvalidError) << 904 << QStringLiteral("Backup file is corrupted or has invalid format");
-    QTest::newRow("905 LegacyApiV1NotSupportedError") << int(LegacyApiV1NotSupportedError) << 905 << QStringLiteral("This legacy Corvane subscription format is no longer supported");
-    QTest::newRow("906 LegacyContainerNotSupportedError") << int(LegacyContainerNotSupportedError) << 906 << QStringLiteral("This protocol is no longer supported. Please select another protocol or remove this container from the server settings.");
-    QTest::newRow("907 ConfigFormatVersionNotSupportedError") << int(ConfigFormatVersionNotSupportedError) << 907 << QStringLiteral("This configuration was created in a newer version of the application and is not fully supported. Please update the application");
-    QTest::newRow("908 RestoreBackupUnsupportedConfigsSkipped") << int(RestoreBackupUnsupportedConfigsSkipped) << 908 << QStringLiteral("Some configurations from the backup were not restored because they require a newer version of the application");
-    QTest::newRow("909 ImportXraySettingsFileUseXrayPage") << int(ImportXraySettingsFileUseXrayPage) << 909 << QStringLiteral("This is an XRay settings file, not a connection config. Import it on the XRay Configurations page using 'Import settings'.");
-    QTest::newRow("1000 AndroidError") << int(AndroidError) << 1000 << QStringLiteral("VPN connection error");
-    QTest::newRow("1100 ApiConfigDownloadError") << int(ApiConfigDownloadError) << 1100 << QStringLiteral("Error when retrieving configuration from API");
-    QTest::newRow("1101 ApiConfigAlreadyAdded") << int(ApiConfigAlreadyAdded) << 1101 << QStringLiteral("This config has already been added to the application");
-    QTest::newRow("1102 ApiConfigEmptyError") << int(ApiConfigEmptyError) << 1102 << QStringLiteral("In the response from the server, an empty config was received");
-    QTest::newRow("1103 ApiConfigTimeoutError") << int(ApiConfigTimeoutError) << 1103 << QStringLiteral("Server response timeout on api request");
-    QTest::newRow("1104 ApiConfigSslError") << int(ApiConfigSslError) << 1104 << QStringLiteral("SSL error occurred");
-    QTest::newRow("1105 ApiMissingCgwPublicKey") << int(ApiMissingCgwPublicKey) << 1105 << QStringLiteral("Missing CGW public key");
-    QTest::newRow("1106 ApiConfigDecryptionError") << int(ApiConfigDecryptionError) << 1106 << QStringLiteral("Failed to decrypt response payload");
-    QTest::newRow("1107 ApiServicesMissingError") << int(ApiServicesMissingError) << 1107 << QStringLiteral("Missing list of available services");
-    QTest::newRow("1108 ApiConfigLimitError") << int(ApiConfigLimitError) << 1108 << QStringLiteral("The limit of allowed configurations per subscription has been exceeded");
-    QTest::newRow("1109 ApiNotFoundError") << int(ApiNotFoundError) << 1109 << QStringLiteral("Error when retrieving configuration from API");
-    QTest::newRow("1111 ApiUpdateRequestError") << int(ApiUpdateRequestError) << 1111 << QStringLiteral("Please update the application to use this feature");
-    QTest::newRow("1112 ApiSubscriptionExpiredError") << int(ApiSubscriptionExpiredError) << 1112 << QStringLiteral("Your Corvane Premium subscription has expired.\n Please check your email for renewal instructions.\n If you haven't received an email, please contact our support.");
-    QTest::newRow("1113 ApiPurchaseError") << int(ApiPurchaseError) << 1113 << QStringLiteral("Unable to process purchase");
-    QTest::newRow("1114 ApiSubscriptionNotActiveError") << int(ApiSubscriptionNotActiveError) << 1114 << QStringLiteral("No active subscription found");
-    QTest::newRow("1115 ApiNoPurchasedSubscriptionsError") << int(ApiNoPurchasedSubscriptionsError) << 1115 << QStringLiteral("No purchased subscriptions found. Please purchase a subscription first");
-    QTest::newRow("1116 ApiTrialAlreadyUsedError") << int(ApiTrialAlreadyUsedError) << 1116 << QStringLiteral("This email address has already been used to activate a trial");
-    QTest::newRow("1117 ApiCaptchaRequiredError") << int(ApiCaptchaRequiredError) << 1117 << QStringLiteral("CAPTCHA verification is required");
-    QTest::newRow("1118 ApiCaptchaInvalidError") << int(ApiCaptchaInvalidError) << 1118 << QStringLiteral("CAPTCHA was incorrect. Please try again");
-    QTest::newRow("1119 ApiCaptchaRefreshError") << int(ApiCaptchaRefreshError) << 1119 << QStringLiteral("CAPTCHA refreshed. Please try again");
-    QTest::newRow("1120 ApiRateLimitError") << int(ApiRateLimitError) << 1120 << QStringLiteral("Too many requests. Please try again later");
-    QTest::newRow("1121 ApiNoPurchasesToRestore") << int(ApiNoPurchasesToRestore) << 1121 << QStringLiteral("No purchases to restore. If you have an active subscription, make sure you're signed in with the same account used for the purchase.");
-    QTest::newRow("1122 ApiPurchasePendingError") << int(ApiPurchasePendingError) << 1122 << QStringLiteral("Your payment is pending confirmation. Please complete the payment and then restore your subscription.");
-    QTest::newRow("1200 OpenError") << int(OpenError) << 1200 << QStringLiteral("QFile error: The file could not be opened");
-    QTest::newRow("1201 ReadError") << int(ReadError) << 1201 << QStringLiteral("QFile error: An error occurred when reading from the file");
-    QTest::newRow("1202 PermissionsError") << int(PermissionsError) << 1202 << QStringLiteral("QFile error: The file could not be accessed");
-    QTest::newRow("1203 UnspecifiedError") << int(UnspecifiedError) << 1203 << QStringLiteral("QFile error: An unspecified error occurred");
-    QTest::newRow("1204 FatalError") << int(FatalError) << 1204 << QStringLiteral("QFile error: A fatal error occurred");
-    QTest::newRow("1205 AbortError") << int(AbortError) << 1205 << QStringLiteral("QFile error: The operation was aborted");
-    QTest::newRow("1300 BillingCanceled") << int(BillingCanceled) << 1300 << QStringLiteral("Transaction was canceled by the user");
-    QTest::newRow("1301 BillingError") << int(BillingError) << 1301 << QStringLiteral("Billing error");
-    QTest::newRow("1302 BillingGooglePlayError") << int(BillingGooglePlayError) << 1302 << QStringLiteral("Internal Google Play error, please try again later");
-    QTest::newRow("1303 BillingUnavailable") << int(BillingUnavailable) << 1303 << QStringLiteral("Billing is unavailable, please try again later");
-    QTest::newRow("1304 SubscriptionAlreadyOwned") << int(SubscriptionAlreadyOwned) << 1304 << QStringLiteral("You already own this subscription");
-    QTest::newRow("1305 SubscriptionUnavailable") << int(SubscriptionUnavailable) << 1305 << QStringLiteral("The requested subscription is not available for purchase");
-    QTest::newRow("1306 BillingNetworkError") << int(BillingNetworkError) << 1306 << QStringLiteral("A network error occurred during the operation, please check the Internet connection");
+    QTest::newRow("100 UnknownError")
+            << int(UnknownError) << 100 << QStringLiteral("Unknown error");
+    QTest::newRow("101 InternalError")
+            << int(InternalError) << 101 << QStringLiteral("Internal error");
+    QTest::newRow("102 NotImplementedError")
+            << int(NotImplementedError) << 102 << QStringLiteral("Function not implemented");
+    QTest::newRow("103 CorvaneServiceNotRunning")
+            << int(CorvaneServiceNotRunning) << 103
+            << QStringLiteral("Background service is not running");
+    QTest::newRow("104 NotSupportedOnThisPlatform")
+            << int(NotSupportedOnThisPlatform) << 104
+            << QStringLiteral("The selected protocol is not supported on the current platform");
+    QTest::newRow("200 ServerCheckFailed")
+            << int(ServerCheckFailed) << 200 << QStringLiteral("Server check failed");
+    QTest::newRow("201 ServerPortAlreadyAllocatedError")
+            << int(ServerPortAlreadyAllocatedError) << 201
+            << QStringLiteral("Server port already used. Check for another software");
+    QTest::newRow("202 ServerContainerMissingError")
+            << int(ServerContainerMissingError) << 202
+            << QStringLiteral("Server error: Docker container missing");
+    QTest::newRow("203 ServerDockerFailedError")
+            << int(ServerDockerFailedError) << 203 << QStringLiteral("Server error: Docker failed");
+    QTest::newRow("204 ServerCancelInstallation")
+            << int(ServerCancelInstallation) << 204
+            << QStringLiteral("Installation canceled by user");
+    QTest::newRow("205 ServerUserNotInSudo")
+            << int(ServerUserNotInSudo) << 205
+            << QStringLiteral("The user is not a member of the sudo group");
+    QTest::newRow("206 ServerPacketManagerError")
+            << int(ServerPacketManagerError) << 206
+            << QStringLiteral("Server error: Package manager error");
+    QTest::newRow("207 ServerSudoPackageIsNotPreinstalled")
+            << int(ServerSudoPackageIsNotPreinstalled) << 207
+            << QStringLiteral("The sudo package is not pre-installed on the server");
+    QTest::newRow("208 ServerUserDirectoryNotAccessible")
+            << int(ServerUserDirectoryNotAccessible) << 208
+            << QStringLiteral("The server user's home directory is not accessible");
+    QTest::newRow("209 ServerUserNotAllowedInSudoers")
+            << int(ServerUserNotAllowedInSudoers) << 209
+            << QStringLiteral("Action not allowed in sudoers");
+    QTest::newRow("210 ServerUserPasswordRequired")
+            << int(ServerUserPasswordRequired) << 210
+            << QStringLiteral("The user's password is required");
+    QTest::newRow("211 ServerDockerOnCgroupsV2")
+            << int(ServerDockerOnCgroupsV2) << 211
+            << QStringLiteral("Docker error: runc doesn't work on cgroups v2");
+    QTest::newRow("212 ServerCgroupMountpoint")
+            << int(ServerCgroupMountpoint) << 212
+            << QStringLiteral("Server error: cgroup mountpoint does not exist");
+    QTest::newRow("213 DockerPullRateLimit")
+            << int(DockerPullRateLimit) << 213
+            << QStringLiteral("Docker error: The pull rate limit has been reached");
+    QTest::newRow("214 ServerLinuxKernelTooOld")
+            << int(ServerLinuxKernelTooOld) << 214
+            << QStringLiteral("Server error: Linux kernel is too old");
+    QTest::newRow("215 XrayServerConfigInvalid")
+            << int(XrayServerConfigInvalid) << 215
+            << QStringLiteral("Server error: invalid or unreadable XRay server configuration");
+    QTest::newRow("216 XrayServerNoVlessClients")
+            << int(XrayServerNoVlessClients) << 216
+            << QStringLiteral("Server error: XRay server has no VLESS clients");
+    QTest::newRow("217 XrayKeysReadFailed")
+            << int(XrayKeysReadFailed) << 217
+            << QStringLiteral("Server error: failed to read XRay Reality keys from the server");
+    QTest::newRow("218 ServerContainerRuntimeNotSupported")
+            << int(ServerContainerRuntimeNotSupported) << 218
+            << QStringLiteral("Server error: The default container runtime available for "
+                              "installation on this server is not supported.\n Install Docker "
+                              "Engine on the server manually and try again.");
+    QTest::newRow("219 ContainerRuntimeServiceNotRunning")
+            << int(ContainerRuntimeServiceNotRunning) << 219
+            << QStringLiteral("Container runtime error: The container runtime service is not "
+                              "running.\n Check the container runtime service on the server, or "
+                              "wait about a minute and try again.");
+    QTest::newRow("220 XrayKeyMigrationFailed")
+            << int(XrayKeyMigrationFailed) << 220
+            << QStringLiteral(
+                       "Server error: could not preserve the XRay keys stored on the server. The "
+                       "settings were not changed, so the existing configurations keep working. "
+                       "Check that the server is reachable and try again.");
+    QTest::newRow("221 XrayTlsNotSupported")
+            << int(XrayTlsNotSupported) << 221
+            << QStringLiteral(
+                       "Server error: could not create a TLS certificate on the XRay server. The "
+                       "previous settings were left unchanged. Try again, or use Reality.");
+    QTest::newRow("222 XrayServerConfigRejected")
+            << int(XrayServerConfigRejected) << 222
+            << QStringLiteral("Server error: XRay rejected the new configuration. Nothing was "
+                              "changed, the server keeps running with the previous settings.");
+    QTest::newRow("223 XrayServerConfigRolledBack")
+            << int(XrayServerConfigRolledBack) << 223
+            << QStringLiteral("Server error: XRay did not start with the new configuration. The "
+                              "previous settings were restored and the server is running again.");
+    QTest::newRow("224 XrayServerNotServing")
+            << int(XrayServerNotServing) << 224
+            << QStringLiteral("Server error: XRay is not accepting connections and the previous "
+                              "configuration could not be restored. The server needs attention: "
+                              "check it over SSH, or reinstall the protocol.");
+    QTest::newRow("225 ServerDataVolumeNotRemoved")
+            << int(ServerDataVolumeNotRemoved) << 225
+            << QStringLiteral(
+                       "Server error: the previous data volume could not be removed. Installing on "
+                       "top of it would reuse the old keys, so the configurations you expected to "
+                       "revoke would keep working. Check the server and try again.");
+    QTest::newRow("226 XrayKeyGenerationFailed")
+            << int(XrayKeyGenerationFailed) << 226
+            << QStringLiteral("Server error: XRay could not generate its keys on the server. Check "
+                              "the server and try again.");
+    QTest::newRow("227 XrayKeyMigrationNeedsConfirm")
+            << int(XrayKeyMigrationNeedsConfirm) << 227
+            << QStringLiteral("The old XRay container will not start, so its keys cannot be "
+                              "preserved. Applying these settings will recreate it with new keys, "
+                              "and all existing configurations will stop working.");
+    QTest::newRow("300 SshRequestDeniedError")
+            << int(SshRequestDeniedError) << 300 << QStringLiteral("SSH request was denied");
+    QTest::newRow("301 SshInterruptedError")
+            << int(SshInterruptedError) << 301 << QStringLiteral("SSH request was interrupted");
+    QTest::newRow("302 SshInternalError")
+            << int(SshInternalError) << 302 << QStringLiteral("SSH internal error");
+    QTest::newRow("303 SshPrivateKeyError")
+            << int(SshPrivateKeyError) << 303
+            << QStringLiteral("Invalid private key or invalid passphrase entered");
+    QTest::newRow("304 SshPrivateKeyFormatError")
+            << int(SshPrivateKeyFormatError) << 304
+            << QStringLiteral("The selected private key format is not supported, use openssh "
+                              "ED25519 key types or PEM key types");
+    QTest::newRow("305 SshTimeoutError")
+            << int(SshTimeoutError) << 305 << QStringLiteral("Timeout connecting to server");
+    QTest::newRow("400 SshScpFailureError")
+            << int(SshScpFailureError) << 400 << QStringLiteral("SCP error: Generic failure");
+    QTest::newRow("500 OpenVpnConfigMissing")
+            << int(OpenVpnConfigMissing) << 500 << QStringLiteral("OpenVPN config missing");
+    QTest::newRow("501 OpenVpnManagementServerError")
+            << int(OpenVpnManagementServerError) << 501
+            << QStringLiteral("OpenVPN management server error");
+    QTest::newRow("600 OpenVpnExecutableMissing")
+            << int(OpenVpnExecutableMissing) << 600 << QStringLiteral("OpenVPN executable missing");
+    QTest::newRow("603 CorvaneServiceConnectionFailed")
+            << int(CorvaneServiceConnectionFailed) << 603
+            << QStringLiteral("Corvane helper service error");
+    QTest::newRow("604 ExecutableMissing")
+            << int(ExecutableMissing) << 604 << QStringLiteral("Internal error");
+    QTest::newRow("605 XrayExecutableMissing")
+            << int(XrayExecutableMissing) << 605 << QStringLiteral("Internal error");
+    QTest::newRow("606 Tun2SockExecutableMissing")
+            << int(Tun2SockExecutableMissing) << 606 << QStringLiteral("Internal error");
+    QTest::newRow("700 OpenVpnAdaptersInUseError")
+            << int(OpenVpnAdaptersInUseError) << 700
+            << QStringLiteral("Can't connect: another VPN connection is active");
+    QTest::newRow("701 OpenVpnUnknownError")
+            << int(OpenVpnUnknownError) << 701 << QStringLiteral("Internal error");
+    QTest::newRow("702 OpenVpnTapAdapterError")
+            << int(OpenVpnTapAdapterError) << 702
+            << QStringLiteral("Can't setup OpenVPN TAP network adapter");
+    QTest::newRow("703 AddressPoolError")
+            << int(AddressPoolError) << 703
+            << QStringLiteral("VPN pool error: no available addresses");
+    QTest::newRow("800 OpenSslFailed")
+            << int(OpenSslFailed) << 800 << QStringLiteral("OpenSSL failed");
+    QTest::newRow("803 XrayExecutableCrashed")
+            << int(XrayExecutableCrashed) << 803 << QStringLiteral("Internal error");
+    QTest::newRow("804 Tun2SockExecutableCrashed")
+            << int(Tun2SockExecutableCrashed) << 804 << QStringLiteral("Internal error");
+    QTest::newRow("900 ImportInvalidConfigError")
+            << int(ImportInvalidConfigError) << 900
+            << QStringLiteral("The config does not contain any containers and credentials for "
+                              "connecting to the server");
+    QTest::newRow("901 ImportOpenConfigError")
+            << int(ImportOpenConfigError) << 901 << QStringLiteral("Unable to open config file");
+    QTest::newRow("902 NoInstalledContainersError")
+            << int(NoInstalledContainersError) << 902
+            << QStringLiteral(
+                       "VPN Protocols is not installed.\n Please install VPN container at first");
+    QTest::newRow("903 ImportBackupFileUseRestoreInstead")
+            << int(ImportBackupFileUseRestoreInstead) << 903
+            << QStringLiteral(
+                       "Backup files cannot be imported here. Use 'Restore from backup' instead.");
+    QTest::newRow("904 RestoreBackupInvalidError")
+            << int(RestoreBackupInvalidError) << 904
+            << QStringLiteral("Backup file is corrupted or has invalid format");
+    QTest::newRow("905 LegacyApiV1NotSupportedError")
+            << int(LegacyApiV1NotSupportedError) << 905
+            << QStringLiteral("This legacy Corvane subscription format is no longer supported");
+    QTest::newRow("906 LegacyContainerNotSupportedError")
+            << int(LegacyContainerNotSupportedError) << 906
+            << QStringLiteral("This protocol is no longer supported. Please select another "
+                              "protocol or remove this container from the server settings.");
+    QTest::newRow("907 ConfigFormatVersionNotSupportedError")
+            << int(ConfigFormatVersionNotSupportedError) << 907
+            << QStringLiteral(
+                       "This configuration was created in a newer version of the application and "
+                       "is not fully supported. Please update the application");
+    QTest::newRow("908 RestoreBackupUnsupportedConfigsSkipped")
+            << int(RestoreBackupUnsupportedConfigsSkipped) << 908
+            << QStringLiteral("Some configurations from the backup were not restored because they "
+                              "require a newer version of the application");
+    QTest::newRow("909 ImportXraySettingsFileUseXrayPage")
+            << int(ImportXraySettingsFileUseXrayPage) << 909
+            << QStringLiteral("This is an XRay settings file, not a connection config. Import it "
+                              "on the XRay Configurations page using 'Import settings'.");
+    QTest::newRow("1000 AndroidError")
+            << int(AndroidError) << 1000 << QStringLiteral("VPN connection error");
+    QTest::newRow("1100 ApiConfigDownloadError")
+            << int(ApiConfigDownloadError) << 1100
+            << QStringLiteral("Error when retrieving configuration from API");
+    QTest::newRow("1101 ApiConfigAlreadyAdded")
+            << int(ApiConfigAlreadyAdded) << 1101
+            << QStringLiteral("This config has already been added to the application");
+    QTest::newRow("1102 ApiConfigEmptyError")
+            << int(ApiConfigEmptyError) << 1102
+            << QStringLiteral("In the response from the server, an empty config was received");
+    QTest::newRow("1103 ApiConfigTimeoutError")
+            << int(ApiConfigTimeoutError) << 1103
+            << QStringLiteral("Server response timeout on api request");
+    QTest::newRow("1104 ApiConfigSslError")
+            << int(ApiConfigSslError) << 1104 << QStringLiteral("SSL error occurred");
+    QTest::newRow("1105 ApiMissingCgwPublicKey")
+            << int(ApiMissingCgwPublicKey) << 1105 << QStringLiteral("Missing CGW public key");
+    QTest::newRow("1106 ApiConfigDecryptionError")
+            << int(ApiConfigDecryptionError) << 1106
+            << QStringLiteral("Failed to decrypt response payload");
+    QTest::newRow("1107 ApiServicesMissingError")
+            << int(ApiServicesMissingError) << 1107
+            << QStringLiteral("Missing list of available services");
+    QTest::newRow("1108 ApiConfigLimitError")
+            << int(ApiConfigLimitError) << 1108
+            << QStringLiteral(
+                       "The limit of allowed configurations per subscription has been exceeded");
+    QTest::newRow("1109 ApiNotFoundError")
+            << int(ApiNotFoundError) << 1109
+            << QStringLiteral("Error when retrieving configuration from API");
+    QTest::newRow("1111 ApiUpdateRequestError")
+            << int(ApiUpdateRequestError) << 1111
+            << QStringLiteral("Please update the application to use this feature");
+    QTest::newRow("1112 ApiSubscriptionExpiredError")
+            << int(ApiSubscriptionExpiredError) << 1112
+            << QStringLiteral("Your Corvane Premium subscription has expired.\n Please check your "
+                              "email for renewal instructions.\n If you haven't received an email, "
+                              "please contact our support.");
+    QTest::newRow("1113 ApiPurchaseError")
+            << int(ApiPurchaseError) << 1113 << QStringLiteral("Unable to process purchase");
+    QTest::newRow("1114 ApiSubscriptionNotActiveError")
+            << int(ApiSubscriptionNotActiveError) << 1114
+            << QStringLiteral("No active subscription found");
+    QTest::newRow("1115 ApiNoPurchasedSubscriptionsError")
+            << int(ApiNoPurchasedSubscriptionsError) << 1115
+            << QStringLiteral(
+                       "No purchased subscriptions found. Please purchase a subscription first");
+    QTest::newRow("1116 ApiTrialAlreadyUsedError")
+            << int(ApiTrialAlreadyUsedError) << 1116
+            << QStringLiteral("This email address has already been used to activate a trial");
+    QTest::newRow("1117 ApiCaptchaRequiredError")
+            << int(ApiCaptchaRequiredError) << 1117
+            << QStringLiteral("CAPTCHA verification is required");
+    QTest::newRow("1118 ApiCaptchaInvalidError")
+            << int(ApiCaptchaInvalidError) << 1118
+            << QStringLiteral("CAPTCHA was incorrect. Please try again");
+    QTest::newRow("1119 ApiCaptchaRefreshError")
+            << int(ApiCaptchaRefreshError) << 1119
+            << QStringLiteral("CAPTCHA refreshed. Please try again");
+    QTest::newRow("1120 ApiRateLimitError")
+            << int(ApiRateLimitError) << 1120
+            << QStringLiteral("Too many requests. Please try again later");
+    QTest::newRow("1121 ApiNoPurchasesToRestore")
+            << int(ApiNoPurchasesToRestore) << 1121
+            << QStringLiteral("No purchases to restore. If you have an active subscription, make "
+                              "sure you're signed in with the same account used for the purchase.");
+    QTest::newRow("1122 ApiPurchasePendingError")
+            << int(ApiPurchasePendingError) << 1122
+            << QStringLiteral("Your payment is pending confirmation. Please complete the payment "
+                              "and then restore your subscription.");
+    QTest::newRow("1200 OpenError") << int(OpenError) << 1200
+                                    << QStringLiteral("QFile error: The file could not be opened");
+    QTest::newRow("1201 ReadError")
+            << int(ReadError) << 1201
+            << QStringLiteral("QFile error: An error occurred when reading from the file");
+    QTest::newRow("1202 PermissionsError")
+            << int(PermissionsError) << 1202
+            << QStringLiteral("QFile error: The file could not be accessed");
+    QTest::newRow("1203 UnspecifiedError")
+            << int(UnspecifiedError) << 1203
+            << QStringLiteral("QFile error: An unspecified error occurred");
+    QTest::newRow("1204 FatalError")
+            << int(FatalError) << 1204 << QStringLiteral("QFile error: A fatal error occurred");
+    QTest::newRow("1205 AbortError")
+            << int(AbortError) << 1205 << QStringLiteral("QFile error: The operation was aborted");
+    QTest::newRow("1300 BillingCanceled") << int(BillingCanceled) << 1300
+                                          << QStringLiteral("Transaction was canceled by the user");
+    QTest::newRow("1301 BillingError")
+            << int(BillingError) << 1301 << QStringLiteral("Billing error");
+    QTest::newRow("1302 BillingGooglePlayError")
+            << int(BillingGooglePlayError) << 1302
+            << QStringLiteral("Internal Google Play error, please try again later");
+    QTest::newRow("1303 BillingUnavailable")
+            << int(BillingUnavailable) << 1303
+            << QStringLiteral("Billing is unavailable, please try again later");
+    QTest::newRow("1304 SubscriptionAlreadyOwned")
+            << int(SubscriptionAlreadyOwned) << 1304
+            << QStringLiteral("You already own this subscription");
+    QTest::newRow("1305 SubscriptionUnavailable")
+            << int(SubscriptionUnavailable) << 1305
+            << QStringLiteral("The requested subscription is not available for purchase");
+    QTest::newRow("1306 BillingNetworkError")
+            << int(BillingNetworkError) << 1306
+            << QStringLiteral("A network error occurred during the operation, please check the "
+                              "Internet connection");
 }
 
 void tst_ErrorCode::everyCodeHasItsText()
@@ -146,8 +352,8 @@ void tst_ErrorCode::valuesOutsideTheTable_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("unused 1110") << 1110 << QStringLiteral("ErrorCode: 1110. Internal error");
     QTest::newRow("far outside") << 5000 << QStringLiteral("ErrorCode: 5000. Internal error");
-    QTest::newRow("negative prints unsigned") << -1
-                                              << QStringLiteral("ErrorCode: 4294967295. Internal error");
+    QTest::newRow("negative prints unsigned")
+            << -1 << QStringLiteral("ErrorCode: 4294967295. Internal error");
 }
 
 void tst_ErrorCode::valuesOutsideTheTable()
@@ -187,7 +393,9 @@ void tst_ErrorCode::debugStreamForm()
 {
     QString out;
     QDebug(&out) << corvane::ErrorCode(ServerCancelInstallation) << "next";
-    QCOMPARE(out, QStringLiteral("ErrorCode::204(\"ErrorCode: 204. Installation canceled by user\") next "));
+    QCOMPARE(out,
+             QStringLiteral(
+                     "ErrorCode::204(\"ErrorCode: 204. Installation canceled by user\") next "));
 
     out.clear();
     QDebug(&out).noquote() << corvane::ErrorCode(NoError);
@@ -195,7 +403,8 @@ void tst_ErrorCode::debugStreamForm()
 
     // The stream keeps the caller's formatting after the item.
     out.clear();
-    QDebug(&out).nospace() << corvane::ErrorCode(NoError) << "|" << "x";
+    QDebug(&out).nospace() << corvane::ErrorCode(NoError) << "|"
+                           << "x";
     QVERIFY(out.endsWith(QLatin1String(")|x")));
 
     out.clear();
@@ -207,13 +416,14 @@ void tst_ErrorCode::translatesPrefixAndMessage()
 {
     MarkingTranslator translator;
     translator.only = { QStringLiteral("ErrorCode: %1. "),
-                                QStringLiteral("Installation canceled by user") };
+                        QStringLiteral("Installation canceled by user") };
     QVERIFY(QCoreApplication::installTranslator(&translator));
 
     QCOMPARE(errorString(ServerCancelInstallation),
              QStringLiteral("<T>ErrorCode: 204. <T>Installation canceled by user"));
     // A message without a translation stays English behind the translated prefix.
-    QCOMPARE(errorString(ServerCheckFailed), QStringLiteral("<T>ErrorCode: 200. Server check failed"));
+    QCOMPARE(errorString(ServerCheckFailed),
+             QStringLiteral("<T>ErrorCode: 200. Server check failed"));
 
     QCoreApplication::removeTranslator(&translator);
     QCOMPARE(errorString(ServerCancelInstallation),

@@ -186,11 +186,11 @@ void tst_IPAddress::subnets_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("halves");
-    QTest::newRow("/8") << "10.0.0.0/8" << QStringList{"10.0.0.0/9", "10.128.0.0/9"};
-    QTest::newRow("/0") << "0.0.0.0/0" << QStringList{"0.0.0.0/1", "128.0.0.0/1"};
-    QTest::newRow("/127") << "fd00::/127" << QStringList{"fd00::/128", "fd00::1/128"};
-    QTest::newRow("/32") << "10.0.0.1/32" << QStringList{"10.0.0.1/32"};
-    QTest::newRow("/128") << "fd00::1/128" << QStringList{"fd00::1/128"};
+    QTest::newRow("/8") << "10.0.0.0/8" << QStringList{ "10.0.0.0/9", "10.128.0.0/9" };
+    QTest::newRow("/0") << "0.0.0.0/0" << QStringList{ "0.0.0.0/1", "128.0.0.0/1" };
+    QTest::newRow("/127") << "fd00::/127" << QStringList{ "fd00::/128", "fd00::1/128" };
+    QTest::newRow("/32") << "10.0.0.1/32" << QStringList{ "10.0.0.1/32" };
+    QTest::newRow("/128") << "fd00::1/128" << QStringList{ "fd00::1/128" };
 }
 
 void tst_IPAddress::subnets()
@@ -207,13 +207,13 @@ void tst_IPAddress::excludeOne_data()
     QTest::addColumn<QStringList>("result");
     QTest::newRow("/8 minus /16") << "10.0.0.0/8"
                                   << "10.1.0.0/16"
-                                  << QStringList{"10.128.0.0/9", "10.64.0.0/10", "10.32.0.0/11",
-                                                 "10.16.0.0/12", "10.8.0.0/13",  "10.4.0.0/14",
-                                                 "10.2.0.0/15",  "10.0.0.0/16"};
+                                  << QStringList{ "10.128.0.0/9", "10.64.0.0/10", "10.32.0.0/11",
+                                                  "10.16.0.0/12", "10.8.0.0/13",  "10.4.0.0/14",
+                                                  "10.2.0.0/15",  "10.0.0.0/16" };
     QTest::newRow("minus a half") << "10.0.0.0/8"
-                                  << "10.0.0.0/9" << QStringList{"10.128.0.0/9"};
+                                  << "10.0.0.0/9" << QStringList{ "10.128.0.0/9" };
     QTest::newRow("IPv6") << "fd00::/16"
-                          << "fd00:8000::/18" << QStringList{"fd00::/17", "fd00:c000::/18"};
+                          << "fd00:8000::/18" << QStringList{ "fd00::/17", "fd00:c000::/18" };
 }
 
 void tst_IPAddress::excludeOne()
@@ -229,19 +229,19 @@ void tst_IPAddress::excludeLists_data()
     QTest::addColumn<QStringList>("ranges");
     QTest::addColumn<QStringList>("exclusions");
     QTest::addColumn<QStringList>("result");
-    QTest::newRow("mixed families")
-        << QStringList{"10.0.0.0/8", "fd00::/8", "192.168.0.0/16"}
-        << QStringList{"192.168.0.0/16", "10.0.0.0/9"} << QStringList{"10.128.0.0/9", "fd00::/8"};
+    QTest::newRow("mixed families") << QStringList{ "10.0.0.0/8", "fd00::/8", "192.168.0.0/16" }
+                                    << QStringList{ "192.168.0.0/16", "10.0.0.0/9" }
+                                    << QStringList{ "10.128.0.0/9", "fd00::/8" };
     QTest::newRow("range inside exclusion")
-        << QStringList{"10.1.0.0/16"} << QStringList{"10.0.0.0/8"} << QStringList{};
-    QTest::newRow("no overlap") << QStringList{"10.1.0.0/16"} << QStringList{"172.16.0.0/12"}
-                                << QStringList{"10.1.0.0/16"};
-    QTest::newRow("no exclusions") << QStringList{"10.1.0.0/16", "10.1.0.0/16"} << QStringList{}
-                                   << QStringList{"10.1.0.0/16", "10.1.0.0/16"};
-    QTest::newRow("no ranges") << QStringList{} << QStringList{"10.0.0.0/8"} << QStringList{};
+            << QStringList{ "10.1.0.0/16" } << QStringList{ "10.0.0.0/8" } << QStringList{};
+    QTest::newRow("no overlap") << QStringList{ "10.1.0.0/16" } << QStringList{ "172.16.0.0/12" }
+                                << QStringList{ "10.1.0.0/16" };
+    QTest::newRow("no exclusions") << QStringList{ "10.1.0.0/16", "10.1.0.0/16" } << QStringList{}
+                                   << QStringList{ "10.1.0.0/16", "10.1.0.0/16" };
+    QTest::newRow("no ranges") << QStringList{} << QStringList{ "10.0.0.0/8" } << QStringList{};
     QTest::newRow("overlapping ranges stay overlapping")
-        << QStringList{"10.0.0.0/8", "10.0.0.0/9"} << QStringList{"10.128.0.0/10"}
-        << QStringList{"10.0.0.0/9", "10.192.0.0/10", "10.0.0.0/9"};
+            << QStringList{ "10.0.0.0/8", "10.0.0.0/9" } << QStringList{ "10.128.0.0/10" }
+            << QStringList{ "10.0.0.0/9", "10.192.0.0/10", "10.0.0.0/9" };
 }
 
 void tst_IPAddress::excludeLists()
@@ -261,27 +261,27 @@ void tst_IPAddress::excludeLists()
 void tst_IPAddress::outsideThePreconditionNothingIsTakenOut()
 {
     const IPAddress range("10.0.0.0/8");
-    QCOMPARE(texts(range.excludeAddresses(IPAddress("10.0.0.0/8"))), QStringList{"10.0.0.0/8"});
-    QCOMPARE(texts(range.excludeAddresses(IPAddress("0.0.0.0/0"))), QStringList{"10.0.0.0/8"});
-    QCOMPARE(texts(range.excludeAddresses(IPAddress("fd00::/16"))), QStringList{"10.0.0.0/8"});
-    QCOMPARE(texts(range.excludeAddresses(IPAddress("example"))), QStringList{"10.0.0.0/8"});
+    QCOMPARE(texts(range.excludeAddresses(IPAddress("10.0.0.0/8"))), QStringList{ "10.0.0.0/8" });
+    QCOMPARE(texts(range.excludeAddresses(IPAddress("0.0.0.0/0"))), QStringList{ "10.0.0.0/8" });
+    QCOMPARE(texts(range.excludeAddresses(IPAddress("fd00::/16"))), QStringList{ "10.0.0.0/8" });
+    QCOMPARE(texts(range.excludeAddresses(IPAddress("example"))), QStringList{ "10.0.0.0/8" });
     // A prefix outside the family's range cannot be split.
     QCOMPARE(IPAddress(QHostAddress("10.0.0.0"), 40).subnets().size(), 1);
     QCOMPARE(IPAddress(QHostAddress("10.0.0.0"), -3).subnets().size(), 1);
     QCOMPARE(IPAddress().subnets().size(), 1);
     // Host bits in the outer range: the loop must still end.
-    const QList<IPAddress> odd
-        = IPAddress(QHostAddress("10.0.0.5"), 24).excludeAddresses(IPAddress("10.0.0.128/25"));
+    const QList<IPAddress> odd =
+            IPAddress(QHostAddress("10.0.0.5"), 24).excludeAddresses(IPAddress("10.0.0.128/25"));
     QVERIFY(odd.size() <= 8);
 }
 
 void tst_IPAddress::agreesWithPythonIpaddress()
 {
-    const QString script
-        = qEnvironmentVariable("CORVANE_TEST_SOURCE_DIR") + QStringLiteral("/ipaddress_cases.py");
+    const QString script =
+            qEnvironmentVariable("CORVANE_TEST_SOURCE_DIR") + QStringLiteral("/ipaddress_cases.py");
     const QString seed = qEnvironmentVariable("CORVANE_IPADDRESS_SEED", QStringLiteral("20261213"));
     QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"), {script, seed});
+    python.start(QStringLiteral("/usr/bin/python3"), { script, seed });
     QVERIFY2(python.waitForFinished(120000), "python3 did not finish");
     QCOMPARE(python.exitCode(), 0);
     const QJsonArray cases = QJsonDocument::fromJson(python.readAllStandardOutput()).array();
@@ -290,8 +290,8 @@ void tst_IPAddress::agreesWithPythonIpaddress()
     QStringList failures;
     auto check = [&](bool ok, const QJsonObject &c, const QString &got) {
         if (!ok && failures.size() < 10)
-            failures << QString::fromUtf8(QJsonDocument(c).toJson(QJsonDocument::Compact))
-                            + QStringLiteral(" got ") + got;
+            failures << QString::fromUtf8(QJsonDocument(c).toJson(QJsonDocument::Compact)) +
+                            QStringLiteral(" got ") + got;
     };
 
     for (const QJsonValue &value : cases) {
@@ -299,40 +299,39 @@ void tst_IPAddress::agreesWithPythonIpaddress()
         const QString kind = c.value("kind").toString();
         if (kind == QLatin1String("masks")) {
             const IPAddress a(c.value("text").toString());
-            const bool ok
-                = a.address == QHostAddress(c.value("network").toString())
-                  && a.prefixLength == c.value("prefix").toInt()
-                  && a.netmask() == QHostAddress(c.value("netmask").toString())
-                  && a.hostmask() == QHostAddress(c.value("hostmask").toString())
-                  && a.broadcastAddress() == QHostAddress(c.value("broadcast").toString());
+            const bool ok = a.address == QHostAddress(c.value("network").toString()) &&
+                    a.prefixLength == c.value("prefix").toInt() &&
+                    a.netmask() == QHostAddress(c.value("netmask").toString()) &&
+                    a.hostmask() == QHostAddress(c.value("hostmask").toString()) &&
+                    a.broadcastAddress() == QHostAddress(c.value("broadcast").toString());
             check(ok, c,
-                  QStringList{text(a), a.netmask().toString(), a.hostmask().toString(),
-                              a.broadcastAddress().toString()}
-                      .join(' '));
+                  QStringList{ text(a), a.netmask().toString(), a.hostmask().toString(),
+                               a.broadcastAddress().toString() }
+                          .join(' '));
         } else if (kind == QLatin1String("contains")) {
             const bool got = IPAddress(c.value("net").toString())
-                                 .contains(QHostAddress(c.value("address").toString()));
+                                     .contains(QHostAddress(c.value("address").toString()));
             check(got == c.value("result").toBool(), c, got ? "true" : "false");
         } else if (kind == QLatin1String("compare")) {
             const IPAddress a(c.value("a").toString());
             const IPAddress b(c.value("b").toString());
-            const bool ok = a.overlaps(b) == c.value("overlaps").toBool()
-                            && b.overlaps(a) == c.value("overlaps").toBool()
-                            && a.subnetOf(b) == c.value("subnetOf").toBool()
-                            && (a == b) == c.value("equal").toBool();
+            const bool ok = a.overlaps(b) == c.value("overlaps").toBool() &&
+                    b.overlaps(a) == c.value("overlaps").toBool() &&
+                    a.subnetOf(b) == c.value("subnetOf").toBool() &&
+                    (a == b) == c.value("equal").toBool();
             check(ok, c,
                   QStringLiteral("%1 %2 %3").arg(a.overlaps(b)).arg(a.subnetOf(b)).arg(a == b));
         } else if (kind == QLatin1String("subnets")) {
             const QStringList got = texts(IPAddress(c.value("net").toString()).subnets());
             check(got == canonical(c.value("result").toArray()), c, got.join(' '));
         } else if (kind == QLatin1String("exclude")) {
-            const QStringList got
-                = texts(IPAddress(c.value("net").toString())
-                            .excludeAddresses(IPAddress(c.value("inner").toString())));
+            const QStringList got =
+                    texts(IPAddress(c.value("net").toString())
+                                  .excludeAddresses(IPAddress(c.value("inner").toString())));
             check(got == canonical(c.value("result").toArray()), c, got.join(' '));
         } else if (kind == QLatin1String("excludeList")) {
             const QStringList got = texts(IPAddress::excludeAddresses(
-                ranges(c.value("ranges").toArray()), ranges(c.value("exclusions").toArray())));
+                    ranges(c.value("ranges").toArray()), ranges(c.value("exclusions").toArray())));
             check(got == canonical(c.value("result").toArray()), c, got.join(' '));
         } else {
             QFAIL(qPrintable("unknown case kind " + kind));

@@ -235,14 +235,14 @@ void tst_Logger::levelsAndDestinations()
     QCOMPARE(fileText.count('\n'), 1);
 
     const QString line = QString::fromUtf8(fileText.chopped(1));
-    const QString expectedTail
-            = QStringLiteral(" %1 VadevodIVE %2 : some words").arg(tag, fakeName());
+    const QString expectedTail =
+            QStringLiteral(" %1 VadevodIVE %2 : some words").arg(tag, fakeName());
     QVERIFY2(line.endsWith(expectedTail), qPrintable(line));
     const QRegularExpressionMatch match = linePattern.match(line);
     QVERIFY2(match.hasMatch(), qPrintable(line));
     QCOMPARE(match.captured(2), tag);
-    QDateTime stamp
-            = QDateTime::fromString(match.captured(1), QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"));
+    QDateTime stamp =
+            QDateTime::fromString(match.captured(1), QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"));
     stamp.setTimeSpec(Qt::UTC);
     QVERIFY2(stamp >= before && stamp <= after, qPrintable(line));
 }
@@ -431,8 +431,8 @@ void tst_Logger::messageHandlerFiltersAndMaps()
         return;
     }
     // The unchanged text, through the unnamed logger: two blanks before the colon.
-    const QByteArray tail
-            = QStringLiteral(" %1 VadevodIVE  : %2\n").arg(tag, text.trimmed()).toUtf8();
+    const QByteArray tail =
+            QStringLiteral(" %1 VadevodIVE  : %2\n").arg(tag, text.trimmed()).toUtf8();
     QVERIFY2(written.endsWith(tail), written.constData());
     QCOMPARE(toStderr ? err : out, written);
     QCOMPARE(toStderr ? out : err, QByteArray());
@@ -449,8 +449,8 @@ void tst_Logger::qtMessagesGoThroughTheHandlerAfterInit()
     const QByteArray err = console.err();
     console.restore();
 
-    const QStringList lines = QString::fromUtf8(readFrom(path, offset))
-                                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList lines =
+            QString::fromUtf8(readFrom(path, offset)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 2);
     QVERIFY(lines.at(0).endsWith(QStringLiteral("[INFO] VadevodIVE  : info 1")));
     QVERIFY(lines.at(1).endsWith(QStringLiteral("[ERROR] VadevodIVE  : critical 2")));
@@ -486,8 +486,9 @@ void tst_Logger::fatalMessageWritesItsLineThenAborts()
 void tst_Logger::initOpensForAppending()
 {
     const QString path = Logger::userLogsFilePath();
-    QCOMPARE(path, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-                           + QStringLiteral("/log/VadevodIVE.log"));
+    QCOMPARE(path,
+             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                     QStringLiteral("/log/VadevodIVE.log"));
     QVERIFY(QFileInfo::exists(path));
     {
         ConsoleCapture console;
@@ -732,7 +733,7 @@ void tst_Logger::serviceLogControl()
     QCOMPARE(messages.messages,
              QStringList{ result ? QStringLiteral("Logger::clearServiceLogs(): Logs cleared")
                                  : QStringLiteral(
-                                         "Logger::clearServiceLogs(): Service is not running") });
+                                           "Logger::clearServiceLogs(): Service is not running") });
 }
 
 void tst_Logger::pathsAndFixedTexts()

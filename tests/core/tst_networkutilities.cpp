@@ -257,10 +257,10 @@ void tst_NetworkUtilities::patterns()
         QCOMPARE(re.match(text).hasMatch(), matches);
         return;
     }
-    QRegExp re = pattern == QLatin1String("subnet")  ? NetworkUtilities::ipAddressWithSubnetRegExp()
-                 : pattern == QLatin1String("net24") ? NetworkUtilities::ipNetwork24RegExp()
-                 : pattern == QLatin1String("port")  ? NetworkUtilities::ipPortRegExp()
-                                                     : NetworkUtilities::domainRegExp();
+    QRegExp re = pattern == QLatin1String("subnet") ? NetworkUtilities::ipAddressWithSubnetRegExp()
+            : pattern == QLatin1String("net24")     ? NetworkUtilities::ipNetwork24RegExp()
+            : pattern == QLatin1String("port")      ? NetworkUtilities::ipPortRegExp()
+                                                    : NetworkUtilities::domainRegExp();
     QVERIFY(re.isValid());
     QCOMPARE(re.caseSensitivity(), Qt::CaseSensitive);
     QCOMPARE(re.exactMatch(text), matches);
@@ -295,7 +295,7 @@ void tst_NetworkUtilities::getIPAddressResolvesNames()
 
 void tst_NetworkUtilities::placeholders()
 {
-    QVERIFY(NetworkUtilities::summarizeRoutes({"10.0.0.0/8"}, QString()).isEmpty());
+    QVERIFY(NetworkUtilities::summarizeRoutes({ "10.0.0.0/8" }, QString()).isEmpty());
     QCOMPARE(NetworkUtilities::AdapterIndexTo(QHostAddress("10.0.0.1")), 0);
     QVERIFY(NetworkUtilities::checkIpv6Enabled());
 }
@@ -327,20 +327,20 @@ void tst_NetworkUtilities::gatewayInNamespace_data()
     QTest::addColumn<QString>("interfaceName");
 
     QTest::newRow("default route and 600 more")
-        << "route add default via 192.0.2.1 dev cvA\n"
-           "route add ::/0 via 2001:db8::1 dev cvA\n"
-           "route add 198.51.100.0/24 via 192.0.2.9 dev cvA table 100\n"
-        << "192.0.2.1"
-        << "cvA";
+            << "route add default via 192.0.2.1 dev cvA\n"
+               "route add ::/0 via 2001:db8::1 dev cvA\n"
+               "route add 198.51.100.0/24 via 192.0.2.9 dev cvA table 100\n"
+            << "192.0.2.1"
+            << "cvA";
     QTest::newRow("only the gateways of other routes")
-        << "route add 203.0.113.0/24 via 192.0.2.7 dev cvB\n"
-        << "192.0.2.7"
-        << "cvB";
+            << "route add 203.0.113.0/24 via 192.0.2.7 dev cvB\n"
+            << "192.0.2.7"
+            << "cvB";
     QTest::newRow("IPv4 gateway only in another table")
-        << "route add default via 192.0.2.1 dev cvA table 100\n"
-           "route add ::/0 via 2001:db8::1 dev cvA\n"
-        << ""
-        << "";
+            << "route add default via 192.0.2.1 dev cvA table 100\n"
+               "route add ::/0 via 2001:db8::1 dev cvA\n"
+            << ""
+            << "";
 }
 
 void tst_NetworkUtilities::gatewayInNamespace()
@@ -353,8 +353,8 @@ void tst_NetworkUtilities::gatewayInNamespace()
 
     static int counter = 0;
     const QString ns = QStringLiteral("cvt-%1-%2").arg(::getpid()).arg(++counter);
-    QVERIFY(run({"netns", "add", ns}));
-    const auto removeNs = qScopeGuard([&] { run({"netns", "del", ns}); });
+    QVERIFY(run({ "netns", "add", ns }));
+    const auto removeNs = qScopeGuard([&] { run({ "netns", "del", ns }); });
 
     // A veth pair inside the namespace, addresses from TEST-NET-1 and the
     // IPv6 documentation range, and 600 routes without a gateway so that
@@ -368,19 +368,19 @@ void tst_NetworkUtilities::gatewayInNamespace()
                        "addr add 2001:db8::2/64 dev cvA nodad\n";
     for (int i = 0; i < 600; ++i)
         batch += QStringLiteral("route add 10.%1.%2.0/24 dev cvA\n")
-                     .arg(i / 250)
-                     .arg(i % 250)
-                     .toLatin1();
+                         .arg(i / 250)
+                         .arg(i % 250)
+                         .toLatin1();
     batch += setup.toLatin1();
-    QVERIFY(run({"-n", ns, "-batch", "-"}, batch));
+    QVERIFY(run({ "-n", ns, "-batch", "-" }, batch));
 
     QPair<QString, QNetworkInterface> result;
     bool entered = false;
     // The namespace is entered by one thread only; the rest of the test
     // process stays where it was.
     std::thread inside([&] {
-        const int fd
-            = ::open(QFile::encodeName("/var/run/netns/" + ns).constData(), O_RDONLY | O_CLOEXEC);
+        const int fd =
+                ::open(QFile::encodeName("/var/run/netns/" + ns).constData(), O_RDONLY | O_CLOEXEC);
         if (fd < 0)
             return;
         entered = ::setns(fd, CLONE_NEWNET) == 0;

@@ -171,8 +171,8 @@ void tst_PortUtils::findFirstAvailablePort()
 
     Recorder recorder;
     recorder.accept = accept;
-    const std::optional<int> found
-            = portUtils::findFirstAvailablePort(first, last, recorder.test());
+    const std::optional<int> found =
+            portUtils::findFirstAvailablePort(first, last, recorder.test());
     QCOMPARE(found.value_or(-1), result);
     QCOMPARE(found.has_value(), result != -1);
     QCOMPARE(recorder.ports, tried);

@@ -47,7 +47,8 @@ void tst_ProtocolUtils::properties_data()
 
     auto row = [](const char *name, int p, const char *text, int port, bool pc, int install,
                   TransportProto t, bool tc, ServiceType s) {
-        QTest::newRow(name) << p << QString::fromLatin1(text) << port << pc << install << t << tc << s;
+        QTest::newRow(name) << p << QString::fromLatin1(text) << port << pc << install << t << tc
+                            << s;
     };
     row("Unknown", 0, "", -1, false, -1, Udp, false, ServiceType::None);
     row("OpenVpn", 1, "openvpn", 1194, true, 0, Udp, true, Vpn);
@@ -192,31 +193,37 @@ void tst_ProtocolUtils::replaceEndpoint_data()
     QTest::newRow("ipv4") << "[Peer]\nEndpoint = 1.2.3.4:51820\nAllowedIPs = 0.0.0.0/0\n"
                           << "5.6.7.8" << 443
                           << "[Peer]\nEndpoint = 5.6.7.8:443\nAllowedIPs = 0.0.0.0/0\n";
-    QTest::newRow("ipv6 gets brackets") << "Endpoint = 1.2.3.4:1\n" << "2001:db8::1" << 51820
-                                        << "Endpoint = [2001:db8::1]:51820\n";
-    QTest::newRow("bracketed host is wrapped again") << "Endpoint = x:1" << "[::1]" << 5
-                                                     << "Endpoint = [[::1]]:5";
-    QTest::newRow("indentation and spacing kept") << "  Endpoint\t=  old:1\n" << "h.example" << 7
-                                                  << "  Endpoint\t=  h.example:7\n";
-    QTest::newRow("no spaces") << "Endpoint=old" << "h" << 1 << "Endpoint=h:1";
-    QTest::newRow("every endpoint line") << "Endpoint = a:1\n[Peer]\nEndpoint = b:2\n" << "c" << 3
-                                         << "Endpoint = c:3\n[Peer]\nEndpoint = c:3\n";
-    QTest::newRow("lower-case key untouched") << "endpoint = a:1\n" << "c" << 3 << "endpoint = a:1\n";
-    QTest::newRow("key after equals untouched") << "Comment = Endpoint\n" << "c" << 3
-                                                << "Comment = Endpoint\n";
-    QTest::newRow("no endpoint line") << "[Interface]\nPrivateKey = k\n" << "c" << 3
-                                      << "[Interface]\nPrivateKey = k\n";
+    QTest::newRow("ipv6 gets brackets")
+            << "Endpoint = 1.2.3.4:1\n"
+            << "2001:db8::1" << 51820 << "Endpoint = [2001:db8::1]:51820\n";
+    QTest::newRow("bracketed host is wrapped again") << "Endpoint = x:1"
+                                                     << "[::1]" << 5 << "Endpoint = [[::1]]:5";
+    QTest::newRow("indentation and spacing kept")
+            << "  Endpoint\t=  old:1\n"
+            << "h.example" << 7 << "  Endpoint\t=  h.example:7\n";
+    QTest::newRow("no spaces") << "Endpoint=old"
+                               << "h" << 1 << "Endpoint=h:1";
+    QTest::newRow("every endpoint line") << "Endpoint = a:1\n[Peer]\nEndpoint = b:2\n"
+                                         << "c" << 3 << "Endpoint = c:3\n[Peer]\nEndpoint = c:3\n";
+    QTest::newRow("lower-case key untouched") << "endpoint = a:1\n"
+                                              << "c" << 3 << "endpoint = a:1\n";
+    QTest::newRow("key after equals untouched") << "Comment = Endpoint\n"
+                                                << "c" << 3 << "Comment = Endpoint\n";
+    QTest::newRow("no endpoint line") << "[Interface]\nPrivateKey = k\n"
+                                      << "c" << 3 << "[Interface]\nPrivateKey = k\n";
     QTest::newRow("empty endpoint does not swallow the next line")
-            << "Endpoint =\nAllowedIPs = 0.0.0.0/0\n" << "h" << 9
-            << "Endpoint =h:9\nAllowedIPs = 0.0.0.0/0\n";
+            << "Endpoint =\nAllowedIPs = 0.0.0.0/0\n"
+            << "h" << 9 << "Endpoint =h:9\nAllowedIPs = 0.0.0.0/0\n";
     QTest::newRow("empty endpoint with trailing blank")
-            << "Endpoint = \nAllowedIPs = ::/0\n" << "h" << 9 << "Endpoint = h:9\nAllowedIPs = ::/0\n";
+            << "Endpoint = \nAllowedIPs = ::/0\n"
+            << "h" << 9 << "Endpoint = h:9\nAllowedIPs = ::/0\n";
     QTest::newRow("CRLF line endings kept")
-            << "[Peer]\r\nEndpoint = 1.2.3.4:1\r\nAllowedIPs = 0.0.0.0/0\r\n" << "h" << 2
-            << "[Peer]\r\nEndpoint = h:2\r\nAllowedIPs = 0.0.0.0/0\r\n";
-    QTest::newRow("backslash in host is literal") << "Endpoint = a:1" << "h\\1" << 2
-                                                  << "Endpoint = h\\1:2";
-    QTest::newRow("negative port printed signed") << "Endpoint = a" << "h" << -1 << "Endpoint = h:-1";
+            << "[Peer]\r\nEndpoint = 1.2.3.4:1\r\nAllowedIPs = 0.0.0.0/0\r\n"
+            << "h" << 2 << "[Peer]\r\nEndpoint = h:2\r\nAllowedIPs = 0.0.0.0/0\r\n";
+    QTest::newRow("backslash in host is literal") << "Endpoint = a:1"
+                                                  << "h\\1" << 2 << "Endpoint = h\\1:2";
+    QTest::newRow("negative port printed signed") << "Endpoint = a"
+                                                  << "h" << -1 << "Endpoint = h:-1";
 }
 
 void tst_ProtocolUtils::replaceEndpoint()
@@ -239,8 +246,8 @@ void tst_ProtocolUtils::humanNamesTranslateOnlyServiceNames()
     const auto names = PU::protocolHumanNames();
     QCoreApplication::removeTranslator(&translator);
 
-    const QSet<Proto> translated = { Proto::Sftp, Proto::Socks5Proxy, Proto::MtProxy,
-                                     Proto::Telemt, Proto::TProxy };
+    const QSet<Proto> translated = { Proto::Sftp, Proto::Socks5Proxy, Proto::MtProxy, Proto::Telemt,
+                                     Proto::TProxy };
     for (auto it = names.cbegin(); it != names.cend(); ++it)
         QCOMPARE(it.value().startsWith(QLatin1String("<T>")), translated.contains(it.key()));
     QCOMPARE(names.value(Proto::Sftp), QStringLiteral("<T>SFTP service"));

@@ -145,7 +145,7 @@ void tst_RouteDumpParser::dumps_data()
 
     using S = RouteDumpParser::Status;
 
-    QTest::newRow("one datagram") << QByteArrayList{gatewayRoute("192.0.2.1", 2) + done()}
+    QTest::newRow("one datagram") << QByteArrayList{ gatewayRoute("192.0.2.1", 2) + done() }
                                   << S::Finished << true << "192.0.2.1"
                                   << "if2";
 
@@ -158,11 +158,11 @@ void tst_RouteDumpParser::dumps_data()
         v6gw.gateway = v6("fe80::1");
         v6gw.oif = 2;
         QTest::newRow("multi-part, first match in kernel order")
-            << QByteArrayList{route(link) + route(v6gw), gatewayRoute("203.0.113.9", 5, 100),
-                              gatewayRoute("198.51.100.1", 3) + gatewayRoute("203.0.113.1", 4),
-                              done()}
-            << S::Finished << true << "198.51.100.1"
-            << "if3";
+                << QByteArrayList{ route(link) + route(v6gw), gatewayRoute("203.0.113.9", 5, 100),
+                                   gatewayRoute("198.51.100.1", 3) + gatewayRoute("203.0.113.1", 4),
+                                   done() }
+                << S::Finished << true << "198.51.100.1"
+                << "if3";
     }
 
     {
@@ -173,15 +173,15 @@ void tst_RouteDumpParser::dumps_data()
         RouteFields b = a;
         b.dstLength = 64;
         QTest::newRow("IPv6 only")
-            << QByteArrayList{route(a) + route(b), done()} << S::Finished << false << ""
-            << "";
+                << QByteArrayList{ route(a) + route(b), done() } << S::Finished << false << ""
+                << "";
     }
 
-    QTest::newRow("other tables only")
-        << QByteArrayList{gatewayRoute("192.0.2.1", 2, 100) + gatewayRoute("192.0.2.2", 2, 255),
-                          done()}
-        << S::Finished << false << ""
-        << "";
+    QTest::newRow("other tables only") << QByteArrayList{ gatewayRoute("192.0.2.1", 2, 100) +
+                                                                  gatewayRoute("192.0.2.2", 2, 255),
+                                                          done() }
+                                       << S::Finished << false << ""
+                                       << "";
 
     {
         RouteFields wide;
@@ -190,14 +190,14 @@ void tst_RouteDumpParser::dumps_data()
         wide.gateway = v4("192.0.2.77");
         wide.oif = 7;
         QTest::newRow("table id in its attribute")
-            << QByteArrayList{route(wide) + done()} << S::Finished << true << "192.0.2.77"
-            << "if7";
+                << QByteArrayList{ route(wide) + done() } << S::Finished << true << "192.0.2.77"
+                << "if7";
         RouteFields policy = wide;
         policy.table = RT_TABLE_MAIN;
         policy.tableAttribute = 1000;
         QTest::newRow("attribute names another table")
-            << QByteArrayList{route(policy) + done()} << S::Finished << false << ""
-            << "";
+                << QByteArrayList{ route(policy) + done() } << S::Finished << false << ""
+                << "";
     }
 
     {
@@ -206,9 +206,9 @@ void tst_RouteDumpParser::dumps_data()
         RouteFields unknownIface = noIface;
         unknownIface.oif = 999;
         QTest::newRow("gateway without a usable interface")
-            << QByteArrayList{route(noIface) + route(unknownIface) + done()} << S::Finished << false
-            << "192.0.2.5"
-            << "";
+                << QByteArrayList{ route(noIface) + route(unknownIface) + done() } << S::Finished
+                << false << "192.0.2.5"
+                << "";
     }
 
     {
@@ -217,33 +217,33 @@ void tst_RouteDumpParser::dumps_data()
         single.oif = 8;
         single.flags = 0;
         QTest::newRow("reply that is not a multi-part dump")
-            << QByteArrayList{route(single)} << S::Finished << true << "192.0.2.8"
-            << "if8";
+                << QByteArrayList{ route(single) } << S::Finished << true << "192.0.2.8"
+                << "if8";
     }
 
     {
         QByteArray cut = gatewayRoute("192.0.2.1", 2);
         cut.chop(8);
-        QTest::newRow("truncated message")
-            << QByteArrayList{gatewayRoute("192.0.2.9", 9), cut} << S::Failed << true << "192.0.2.9"
-            << "if9";
+        QTest::newRow("truncated message") << QByteArrayList{ gatewayRoute("192.0.2.9", 9), cut }
+                                           << S::Failed << true << "192.0.2.9"
+                                           << "if9";
         QTest::newRow("datagram shorter than a header")
-            << QByteArrayList{QByteArray(10, '\0')} << S::Failed << false << ""
-            << "";
+                << QByteArrayList{ QByteArray(10, '\0') } << S::Failed << false << ""
+                << "";
         QByteArray lying = gatewayRoute("192.0.2.1", 2);
         const quint32 tooShort = 8;
         std::memcpy(lying.data(), &tooShort, sizeof(tooShort));
         QTest::newRow("header length below a header")
-            << QByteArrayList{lying} << S::Failed << false << ""
-            << "";
+                << QByteArrayList{ lying } << S::Failed << false << ""
+                << "";
     }
 
-    QTest::newRow("error message") << QByteArrayList{error(EPERM)} << S::Failed << false << ""
+    QTest::newRow("error message") << QByteArrayList{ error(EPERM) } << S::Failed << false << ""
                                    << "";
     QTest::newRow("error after routes")
-        << QByteArrayList{gatewayRoute("192.0.2.1", 2, 100), error(EBUSY)} << S::Failed << false
-        << ""
-        << "";
+            << QByteArrayList{ gatewayRoute("192.0.2.1", 2, 100), error(EBUSY) } << S::Failed
+            << false << ""
+            << "";
 
     {
         QByteArray broken = gatewayRoute("192.0.2.3", 3);
@@ -252,8 +252,8 @@ void tst_RouteDumpParser::dumps_data()
         const unsigned short longLength = 200;
         std::memcpy(broken.data() + attrOffset, &longLength, sizeof(longLength));
         QTest::newRow("attribute longer than its message")
-            << QByteArrayList{broken + done()} << S::Finished << false << "192.0.2.3"
-            << "";
+                << QByteArrayList{ broken + done() } << S::Finished << false << "192.0.2.3"
+                << "";
     }
 
     {
@@ -277,13 +277,13 @@ void tst_RouteDumpParser::dumps_data()
         datagrams << current << done();
         QVERIFY(total > 8192);
         QTest::newRow("600 routes over many datagrams")
-            << datagrams << S::Finished << true << "192.0.2.254"
-            << "if42";
+                << datagrams << S::Finished << true << "192.0.2.254"
+                << "if42";
     }
 
     QTest::newRow("dump without its end")
-        << QByteArrayList{gatewayRoute("192.0.2.1", 2)} << S::NeedMore << true << "192.0.2.1"
-        << "if2";
+            << QByteArrayList{ gatewayRoute("192.0.2.1", 2) } << S::NeedMore << true << "192.0.2.1"
+            << "if2";
 }
 
 void tst_RouteDumpParser::dumps()

@@ -131,10 +131,10 @@ private:
     {
         QString name = QString::fromLatin1(QTest::currentTestFunction());
         if (QTest::currentDataTag())
-            name += QLatin1Char('-')
-                    + QString::fromLatin1(QTest::currentDataTag())
-                          .replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")),
-                                   QStringLiteral("_"));
+            name += QLatin1Char('-') +
+                    QString::fromLatin1(QTest::currentDataTag())
+                            .replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")),
+                                     QStringLiteral("_"));
         return name;
     }
     std::unique_ptr<SecureQSettings> open(std::shared_ptr<FakeSettingsKeychain> keychain = {})
@@ -162,11 +162,11 @@ void tst_SecureQSettings::valuesKeepTypeInCacheAndReadBackAsFileText_data()
     QTest::newRow("double") << QVariant(2.5) << QVariant(QStringLiteral("2.5"));
     QTest::newRow("text") << QVariant(QStringLiteral("a, b = c"))
                           << QVariant(QStringLiteral("a, b = c"));
-    QTest::newRow("string list") << QVariant(QStringList{"one", "two"})
-                                 << QVariant(QStringList{"one", "two"});
+    QTest::newRow("string list") << QVariant(QStringList{ "one", "two" })
+                                 << QVariant(QStringList{ "one", "two" });
     QTest::newRow("byte array") << QVariant(QByteArray("{\"servers\": []}"))
                                 << QVariant(QByteArray("{\"servers\": []}"));
-    const QVariantMap map{{"a", 1}, {"b", QStringLiteral("x")}};
+    const QVariantMap map{ { "a", 1 }, { "b", QStringLiteral("x") } };
     QTest::newRow("map") << QVariant(map) << QVariant(map);
 }
 
@@ -201,16 +201,16 @@ void tst_SecureQSettings::missingKeyGivesDefaultWithoutCaching()
 
 void tst_SecureQSettings::cachedValueIsNotReadAgain()
 {
-    writeRaw(app(), {{"Conf/name", "first"}});
+    writeRaw(app(), { { "Conf/name", "first" } });
     auto store = open();
     QCOMPARE(store->value("Conf/name"), QVariant("first"));
-    writeRaw(app(), {{"Conf/name", "changed by another program"}});
+    writeRaw(app(), { { "Conf/name", "changed by another program" } });
     QCOMPARE(store->value("Conf/name"), QVariant("first"));
 }
 
 void tst_SecureQSettings::removeGroupLeavesCachedEntries()
 {
-    writeRaw(app(), {{"Conf/g/a", "a"}, {"Conf/g/b", "b"}, {"Conf/keep", "k"}});
+    writeRaw(app(), { { "Conf/g/a", "a" }, { "Conf/g/b", "b" }, { "Conf/keep", "k" } });
     {
         auto store = open();
         QCOMPARE(store->value("Conf/g/b"), QVariant("b"));
@@ -220,7 +220,7 @@ void tst_SecureQSettings::removeGroupLeavesCachedEntries()
         store->clearSettings();
         QCOMPARE(store->value("Conf/g/b", "gone"), QVariant("gone"));
     }
-    writeRaw(app(), {{"Conf/g/a", "a"}, {"Conf/g/b", "b"}, {"Conf/keep", "k"}});
+    writeRaw(app(), { { "Conf/g/a", "a" }, { "Conf/g/b", "b" }, { "Conf/keep", "k" } });
     {
         auto store = open();
         store->remove("Conf/g");
@@ -234,7 +234,8 @@ void tst_SecureQSettings::clearSettingsEmptiesFileAndCache()
 {
     auto keychain = std::make_shared<FakeSettingsKeychain>();
     keychain->setEntry("settingsKeyTag", QByteArray(32, 'k'));
-    writeRaw(app(), {{"Conf/encrypted", true}, {"Conf/a", 1}, {"Servers/b", 2}, {"Other/c", 3}});
+    writeRaw(app(),
+             { { "Conf/encrypted", true }, { "Conf/a", 1 }, { "Servers/b", 2 }, { "Other/c", 3 } });
     {
         auto store = open(keychain);
         QCOMPARE(store->value("Conf/a"), QVariant("1"));
@@ -248,19 +249,20 @@ void tst_SecureQSettings::clearSettingsEmptiesFileAndCache()
 
 void tst_SecureQSettings::backupHoldsBackedUpKeysOnly()
 {
-    writeRaw(app(), {{"Conf/installationUuid", "3f9a"},
-                     {"Conf/installationUuidOld", "also excluded by prefix"},
-                     {"Conf/proxyUrls/cgw_state", "state"},
-                     {"Conf/proxyUrls/x", "y"},
-                     {"Xray/savedConfigs", "not backed up"},
-                     {"News/read", "not backed up"},
-                     {"conf/lower", "prefixes are case-sensitive"},
-                     {"Conf/fromFile", 7}});
+    writeRaw(app(),
+             { { "Conf/installationUuid", "3f9a" },
+               { "Conf/installationUuidOld", "also excluded by prefix" },
+               { "Conf/proxyUrls/cgw_state", "state" },
+               { "Conf/proxyUrls/x", "y" },
+               { "Xray/savedConfigs", "not backed up" },
+               { "News/read", "not backed up" },
+               { "conf/lower", "prefixes are case-sensitive" },
+               { "Conf/fromFile", 7 } });
     auto store = open();
     store->setValue("Conf/autoConnect", true);
     store->setValue("Conf/port", 1080);
     store->setValue("Conf/language", QStringLiteral("en"));
-    store->setValue("Conf/sites", QStringList{"a.example", "b.example"});
+    store->setValue("Conf/sites", QStringList{ "a.example", "b.example" });
     store->setValue("Conf/empty", QByteArray());
     store->setValue("Servers/serversList", QByteArray(R"([{"name":"s"}])"));
 
@@ -276,7 +278,7 @@ void tst_SecureQSettings::backupHoldsBackedUpKeysOnly()
         "Conf/fromFile": "7",
         "Servers/serversList": "[{\"name\":\"s\"}]"
     })")
-                                     .object();
+                                         .object();
     QCOMPARE(got, expected);
 }
 
@@ -307,12 +309,12 @@ void tst_SecureQSettings::restoreRefusesNonObjects()
         QCOMPARE(store->value("Conf/a"), QVariant("before"));
     }
     QSettings raw(org, app());
-    QCOMPARE(raw.allKeys(), QStringList{"Conf/a"});
+    QCOMPARE(raw.allKeys(), QStringList{ "Conf/a" });
 }
 
 void tst_SecureQSettings::restoreWritesOnlyBackupGroups()
 {
-    writeRaw(app(), {{"Conf/installationUuid", "mine"}, {"Conf/untouched", "stays"}});
+    writeRaw(app(), { { "Conf/installationUuid", "mine" }, { "Conf/untouched", "stays" } });
     const QByteArray backup = R"({
         "Conf/autoConnect": true,
         "Conf/port": 1080,
@@ -335,14 +337,15 @@ void tst_SecureQSettings::restoreWritesOnlyBackupGroups()
         // Four foreign keys, each announced once.
         for (int i = 0; i < 3; ++i)
             QTest::ignoreMessage(
-                QtWarningMsg, QRegularExpression("^SecureQSettings::restoreAppConfig skipped.*"));
+                    QtWarningMsg,
+                    QRegularExpression("^SecureQSettings::restoreAppConfig skipped.*"));
         QVERIFY(store->restoreAppConfig(backup));
         QCOMPARE(store->value("Conf/autoConnect"), QVariant(true));
         QCOMPARE(store->value("Conf/port").typeId(), QMetaType::LongLong);
         QCOMPARE(store->value("Conf/port").toInt(), 1080);
         QCOMPARE(store->value("Conf/ratio"), QVariant(0.5));
-        QCOMPARE(store->value("Conf/sites"), QVariant(QVariantList{"a", "b"}));
-        QCOMPARE(store->value("Conf/map"), QVariant(QVariantMap{{"k", "v"}}));
+        QCOMPARE(store->value("Conf/sites"), QVariant(QVariantList{ "a", "b" }));
+        QCOMPARE(store->value("Conf/map"), QVariant(QVariantMap{ { "k", "v" } }));
         QCOMPARE(store->value("Conf/installationUuid"), QVariant("mine"));
         QVERIFY(!store->value("Conf/proxyUrls/cgw_state").isValid());
     }
@@ -350,8 +353,8 @@ void tst_SecureQSettings::restoreWritesOnlyBackupGroups()
     QStringList keys = raw.allKeys();
     keys.sort();
     QCOMPARE(keys,
-             (QStringList{"Conf/autoConnect", "Conf/installationUuid", "Conf/map", "Conf/port",
-                          "Conf/ratio", "Conf/sites", "Conf/untouched", "Servers/serversList"}));
+             (QStringList{ "Conf/autoConnect", "Conf/installationUuid", "Conf/map", "Conf/port",
+                           "Conf/ratio", "Conf/sites", "Conf/untouched", "Servers/serversList" }));
     QCOMPARE(raw.value("Conf/installationUuid"), QVariant("mine"));
 }
 
@@ -362,7 +365,7 @@ void tst_SecureQSettings::backupRestoreRoundTrip()
         auto store = open();
         store->setValue("Conf/autoConnect", false);
         store->setValue("Conf/dns", QStringLiteral("1.1.1.1"));
-        store->setValue("Conf/list", QStringList{"x", "y"});
+        store->setValue("Conf/list", QStringList{ "x", "y" });
         store->setValue("Servers/defaultServerIndex", 3);
         store->setValue("Servers/serversList", QByteArray(R"([{"hostName":"192.0.2.7"}])"));
         backup = store->backupAppConfig();
@@ -394,11 +397,12 @@ void tst_SecureQSettings::fileIsPrivateFromFirstWrite()
 
 void tst_SecureQSettings::looseFileAndFolderAreTightened()
 {
-    writeRaw(app(), {{"Conf/kept", "value"}});
+    writeRaw(app(), { { "Conf/kept", "value" } });
     const QString path = QSettings(org, app()).fileName();
     const QString folder = QFileInfo(path).absolutePath();
-    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                            | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    QVERIFY(QFile::setPermissions(path,
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                          QFileDevice::ReadGroup | QFileDevice::ReadOther));
     ::chmod(QFile::encodeName(folder).constData(), 0755);
     QCOMPARE(modeOf(path), 0644);
 
@@ -441,9 +445,10 @@ void tst_SecureQSettings::encipheredValueIsRead()
     const QByteArray iv = CryptoUtils::generateRandomBytes(32);
     keychain->setEntry("settingsKeyTag", key);
     keychain->setEntry("settingsIvTag", iv);
-    const QVariantMap favourite{{"country", "NL"}, {"count", 2}};
-    writeRaw(app(), {{"Conf/favoriteLocations", enciphered(favourite, key, iv)},
-                     {"Conf/other", enciphered(QStringLiteral("plain text"), key, iv)}});
+    const QVariantMap favourite{ { "country", "NL" }, { "count", 2 } };
+    writeRaw(app(),
+             { { "Conf/favoriteLocations", enciphered(favourite, key, iv) },
+               { "Conf/other", enciphered(QStringLiteral("plain text"), key, iv) } });
 
     auto store = open(keychain);
     QCOMPARE(store->value("Conf/favoriteLocations"), QVariant(favourite));
@@ -453,7 +458,7 @@ void tst_SecureQSettings::encipheredValueIsRead()
     // across clearSettings, which leaves the keychain alone.
     QCOMPARE(keychain->reads(), 2);
     store->clearSettings();
-    writeRaw(app(), {{"Conf/later", enciphered(42, key, iv)}});
+    writeRaw(app(), { { "Conf/later", enciphered(42, key, iv) } });
     QCOMPARE(store->value("Conf/later"), QVariant(42));
     QCOMPARE(keychain->reads(), 2);
     QCOMPARE(keychain->writes(), 0);
@@ -463,7 +468,7 @@ void tst_SecureQSettings::encipheredValueIsRead()
 void tst_SecureQSettings::encipheredValueWithEmptyKeychainMakesKeys()
 {
     auto keychain = std::make_shared<FakeSettingsKeychain>();
-    writeRaw(app(), {{"Conf/looksEnciphered", QByteArray("EncData but really plain bytes!!")}});
+    writeRaw(app(), { { "Conf/looksEnciphered", QByteArray("EncData but really plain bytes!!") } });
     auto store = open(keychain);
 
     QTest::ignoreMessage(QtCriticalMsg, "SecureQSettings::getSecTag Error: \"Entry not found\"");
@@ -489,7 +494,7 @@ void tst_SecureQSettings::keychainErrorMakesNoNewKey()
     auto keychain = std::make_shared<FakeSettingsKeychain>();
     const QByteArray key(32, 'k');
     const QByteArray iv(32, 'v');
-    writeRaw(app(), {{"Conf/favoriteLocations", enciphered(QStringLiteral("NL"), key, iv)}});
+    writeRaw(app(), { { "Conf/favoriteLocations", enciphered(QStringLiteral("NL"), key, iv) } });
     keychain->setMode(FakeSettingsKeychain::Mode::Fail);
     auto store = open(keychain);
 
@@ -512,7 +517,7 @@ void tst_SecureQSettings::hungKeychainWaitIsBounded()
 {
     auto keychain = std::make_shared<FakeSettingsKeychain>();
     keychain->setMode(FakeSettingsKeychain::Mode::Hang);
-    writeRaw(app(), {{"Conf/plain", QByteArray("EncData happens to start this value")}});
+    writeRaw(app(), { { "Conf/plain", QByteArray("EncData happens to start this value") } });
     auto store = open(keychain);
     store->setKeychainWaits(100, 100);
 
@@ -527,8 +532,9 @@ void tst_SecureQSettings::hungKeychainWaitIsBounded()
     // A keychain that is merely slow is waited for.
     keychain->setEntry("settingsKeyTag", QByteArray(32, 'k'));
     keychain->setEntry("settingsIvTag", QByteArray(32, 'v'));
-    writeRaw(app(), {{"Conf/real", enciphered(QStringLiteral("value"), QByteArray(32, 'k'),
-                                              QByteArray(32, 'v'))}});
+    writeRaw(app(),
+             { { "Conf/real",
+                 enciphered(QStringLiteral("value"), QByteArray(32, 'k'), QByteArray(32, 'v')) } });
     keychain->setMode(FakeSettingsKeychain::Mode::Slow, 20);
     auto second = open(keychain);
     second->setKeychainWaits(5000, 1000);
@@ -539,7 +545,7 @@ void tst_SecureQSettings::keychainWaitDoesNotHoldTheStore()
 {
     auto keychain = std::make_shared<FakeSettingsKeychain>();
     keychain->setMode(FakeSettingsKeychain::Mode::Hang);
-    writeRaw(app(), {{"Conf/plain", QByteArray("EncData happens to start this value")}});
+    writeRaw(app(), { { "Conf/plain", QByteArray("EncData happens to start this value") } });
     auto store = open(keychain);
     store->setKeychainWaits(120000, 1000);
 
@@ -579,7 +585,8 @@ void tst_SecureQSettings::backupDeciphersWithKeysFetchedOutsideTheLock()
     keychain->setEntry("settingsIvTag", iv);
     keychain->setMode(FakeSettingsKeychain::Mode::Slow, 10);
     writeRaw(app(),
-             {{"Servers/serversList", enciphered(QByteArray("[1,2]"), key, iv)}, {"Conf/a", "b"}});
+             { { "Servers/serversList", enciphered(QByteArray("[1,2]"), key, iv) },
+               { "Conf/a", "b" } });
     auto store = open(keychain);
     const QJsonObject backup = QJsonDocument::fromJson(store->backupAppConfig()).object();
     QCOMPARE(backup.value("Servers/serversList").toString(), QStringLiteral("[1,2]"));
@@ -588,7 +595,7 @@ void tst_SecureQSettings::backupDeciphersWithKeysFetchedOutsideTheLock()
 
 void tst_SecureQSettings::realKeychainWithoutSessionBusDoesNotHang()
 {
-    writeRaw(app(), {{"Conf/plain", QByteArray("EncData happens to start this value")}});
+    writeRaw(app(), { { "Conf/plain", QByteArray("EncData happens to start this value") } });
     // The store as the program makes it: qtkeychain behind the seam.
     SecureQSettings store(org, app(), nullptr, true);
     store.setKeychainWaits(3000, 1000);
@@ -640,7 +647,7 @@ void tst_SecureQSettings::twoThreadsSeeTheLastValueSet()
                 const QVariant want = expected.value(key, QStringLiteral("absent"));
                 if (seen != want)
                     fail(QStringLiteral("%1: saw %2, last set %3")
-                             .arg(key, seen.toString(), want.toString()));
+                                 .arg(key, seen.toString(), want.toString()));
             }
             }
         }
@@ -680,13 +687,13 @@ void tst_SecureQSettings::restoreSkipsKeysTheFileWouldStoreElsewhere()
     QFETCH(QString, key);
     QFETCH(QString, warning);
 
-    const QVariantMap before{{"Conf/devGatewayEndpoint", "https://mine.example"},
-                             {"Conf/devGatewayPublicKey", "mine"},
-                             {"Conf/installationUuid", "mine"},
-                             {"Conf/proxyUrls/cgw_state", "mine"},
-                             {"Servers/serversList", "mine"}};
+    const QVariantMap before{ { "Conf/devGatewayEndpoint", "https://mine.example" },
+                              { "Conf/devGatewayPublicKey", "mine" },
+                              { "Conf/installationUuid", "mine" },
+                              { "Conf/proxyUrls/cgw_state", "mine" },
+                              { "Servers/serversList", "mine" } };
     writeRaw(app(), before);
-    QJsonObject backup{{"Conf/autoConnect", true}};
+    QJsonObject backup{ { "Conf/autoConnect", true } };
     backup.insert(key, QStringLiteral("https://theirs.example"));
     {
         MessageCatcher messages;
@@ -755,9 +762,9 @@ void tst_SecureQSettings::noWriteThroughALink()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(targetText);
         file.close();
-        QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                  | QFileDevice::ReadGroup
-                                                  | QFileDevice::ReadOther));
+        QVERIFY(QFile::setPermissions(target,
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                              QFileDevice::ReadGroup | QFileDevice::ReadOther));
     }
     const QString path = QSettings(org, app()).fileName();
     QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
@@ -769,7 +776,7 @@ void tst_SecureQSettings::noWriteThroughALink()
     if (when == "before" || when == "dangling")
         QVERIFY(makeLink());
     else
-        writeRaw(app(), {{"Conf/kept", "yes"}});
+        writeRaw(app(), { { "Conf/kept", "yes" } });
 
     MessageCatcher messages;
     auto store = open();
@@ -795,8 +802,8 @@ void tst_SecureQSettings::noWriteThroughALink()
     QCoreApplication::processEvents();
 
     // Each refused write was logged; the link and its target are as they were.
-    QVERIFY2(messages.countContaining(QtCriticalMsg, "refusing to write through a symbolic link")
-                     >= refusedBefore + 4,
+    QVERIFY2(messages.countContaining(QtCriticalMsg, "refusing to write through a symbolic link") >=
+                     refusedBefore + 4,
              qPrintable(messages.dump()));
     QVERIFY(QFileInfo(path).isSymLink());
     QCOMPARE(QFileInfo(path).symLinkTarget(), target);
@@ -812,7 +819,7 @@ void tst_SecureQSettings::noWriteThroughALink()
         QCOMPARE(modeOf(target), 0644);
         QCOMPARE(QDir(elsewhere.path())
                          .entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
-                 QStringList{"target"});
+                 QStringList{ "target" });
     }
 
     // Once the link is gone the store writes again, into a private file.
@@ -837,7 +844,7 @@ void tst_SecureQSettings::foldersAreMadePrivateWhateverTheUmask()
     const QString top = QFileInfo(path).absolutePath().section(u'/', 0, -3);
     QVERIFY(top.endsWith("/StoreTests-nested"));
     QVERIFY(QDir(top).removeRecursively()); // left by an earlier run in the same home
-    const QStringList folders{top, top + "/one", top + "/one/two"};
+    const QStringList folders{ top, top + "/one", top + "/one/two" };
 
     // The first path whose mode is wrong, with its mode, or nothing.
     auto wrongModes = [&] {

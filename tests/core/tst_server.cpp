@@ -28,7 +28,7 @@ QJsonObject validEntry()
         "socks5_name": "nl-ams-001.socks",
         "multihop_port": 3123
     })")
-        .object();
+            .object();
 }
 
 Server filledRecord()
@@ -39,7 +39,7 @@ Server filledRecord()
     s.ipv4Gateway = "198.51.100.254";
     s.ipv6AddrIn = "2001:db8::1";
     s.ipv6Gateway = "2001:db8::fe";
-    s.portRanges = {{1, 2}};
+    s.portRanges = { { 1, 2 } };
     s.publicKey = "old-key";
     s.socks5Name = "old-socks";
     s.weight = 3;
@@ -92,7 +92,7 @@ void tst_Server::readsValidEntry()
     QCOMPARE(s.ipv6Gateway, QStringLiteral("fc00:bbbb::1"));
     QCOMPARE(s.publicKey, QStringLiteral("pubkey+base64/="));
     QCOMPARE(s.weight, 7);
-    QCOMPARE(s.portRanges, (Ranges{{53, 53}, {4000, 33433}}));
+    QCOMPARE(s.portRanges, (Ranges{ { 53, 53 }, { 4000, 33433 } }));
     QCOMPARE(s.socks5Name, QStringLiteral("nl-ams-001.socks"));
     QCOMPARE(s.multihopPort, 3123);
     QCOMPARE(s.primaryTag, QStringLiteral("p"));
@@ -139,18 +139,20 @@ void tst_Server::rejects_data()
         j[QLatin1String(key)] = v;
         return j;
     };
-    for (const char *key : {"hostname", "ipv4_addr_in", "ipv4_gateway", "ipv6_gateway",
-                            "public_key", "weight", "port_ranges"})
+    for (const char *key : { "hostname", "ipv4_addr_in", "ipv4_gateway", "ipv6_gateway",
+                             "public_key", "weight", "port_ranges" })
         QTest::addRow("missing %s", key) << without(key);
     QTest::newRow("hostname a number") << with("hostname", 1);
     QTest::newRow("weight as text") << with("weight", "7");
     QTest::newRow("port ranges an object") << with("port_ranges", QJsonObject());
-    QTest::newRow("range of one number") << with("port_ranges", QJsonArray{QJsonArray{53}});
-    QTest::newRow("range of three numbers") << with("port_ranges", QJsonArray{QJsonArray{1, 2, 3}});
-    QTest::newRow("range with a string") << with("port_ranges", QJsonArray{QJsonArray{53, "54"}});
-    QTest::newRow("range a number") << with("port_ranges", QJsonArray{53});
+    QTest::newRow("range of one number") << with("port_ranges", QJsonArray{ QJsonArray{ 53 } });
+    QTest::newRow("range of three numbers")
+            << with("port_ranges", QJsonArray{ QJsonArray{ 1, 2, 3 } });
+    QTest::newRow("range with a string")
+            << with("port_ranges", QJsonArray{ QJsonArray{ 53, "54" } });
+    QTest::newRow("range a number") << with("port_ranges", QJsonArray{ 53 });
     QTest::newRow("bad range after a good one")
-        << with("port_ranges", QJsonArray{QJsonArray{1, 2}, QJsonArray{}});
+            << with("port_ranges", QJsonArray{ QJsonArray{ 1, 2 }, QJsonArray{} });
     // The first failed check decides, even when a later key is also wrong.
     QJsonObject both = with("ipv4_addr_in", 1);
     both["port_ranges"] = "x";
@@ -182,11 +184,11 @@ void tst_Server::weightChooser_data()
     QTest::addColumn<QList<int>>("weights");
     // For every random value 0 .. n-1 the index chosen (-1: the empty record).
     QTest::addColumn<QList<int>>("chosen");
-    QTest::newRow("all zero") << QList<int>{0, 0, 0} << QList<int>{0, 0, 0, 0};
-    QTest::newRow("3 and 1") << QList<int>{3, 1} << QList<int>{0, 0, 0, 0, 1, 0, 0};
-    QTest::newRow("1, 0 and 2") << QList<int>{1, 0, 2} << QList<int>{0, 0, 2, 2, 0};
-    QTest::newRow("one entry") << QList<int>{5} << QList<int>{0, 0, 0, 0, 0, 0, 0};
-    QTest::newRow("negative counts as 0") << QList<int>{-4, 1} << QList<int>{0, 1, 0};
+    QTest::newRow("all zero") << QList<int>{ 0, 0, 0 } << QList<int>{ 0, 0, 0, 0 };
+    QTest::newRow("3 and 1") << QList<int>{ 3, 1 } << QList<int>{ 0, 0, 0, 0, 1, 0, 0 };
+    QTest::newRow("1, 0 and 2") << QList<int>{ 1, 0, 2 } << QList<int>{ 0, 0, 2, 2, 0 };
+    QTest::newRow("one entry") << QList<int>{ 5 } << QList<int>{ 0, 0, 0, 0, 0, 0, 0 };
+    QTest::newRow("negative counts as 0") << QList<int>{ -4, 1 } << QList<int>{ 0, 1, 0 };
 }
 
 void tst_Server::weightChooser()
@@ -217,14 +219,14 @@ void tst_Server::choosePort_data()
 {
     QTest::addColumn<Ranges>("ranges");
     QTest::addColumn<QList<unsigned int>>("ports");
-    QTest::newRow("two ranges") << Ranges{{50, 51}, {60, 60}}
-                                << QList<unsigned int>{50, 51, 60, 50, 51, 60};
+    QTest::newRow("two ranges") << Ranges{ { 50, 51 }, { 60, 60 } }
+                                << QList<unsigned int>{ 50, 51, 60, 50, 51, 60 };
     QTest::newRow("overlapping ranges count twice")
-        << Ranges{{10, 11}, {11, 11}} << QList<unsigned int>{10, 11, 11, 10};
-    QTest::newRow("none") << Ranges{} << QList<unsigned int>{0, 0};
+            << Ranges{ { 10, 11 }, { 11, 11 } } << QList<unsigned int>{ 10, 11, 11, 10 };
+    QTest::newRow("none") << Ranges{} << QList<unsigned int>{ 0, 0 };
     QTest::newRow("reversed range holds no port")
-        << Ranges{{70, 60}, {80, 81}} << QList<unsigned int>{80, 81, 80};
-    QTest::newRow("only reversed ranges") << Ranges{{70, 60}} << QList<unsigned int>{0};
+            << Ranges{ { 70, 60 }, { 80, 81 } } << QList<unsigned int>{ 80, 81, 80 };
+    QTest::newRow("only reversed ranges") << Ranges{ { 70, 60 } } << QList<unsigned int>{ 0 };
 }
 
 void tst_Server::choosePort()
@@ -240,8 +242,8 @@ void tst_Server::choosePort()
 void tst_Server::randomChoicesStayInRange()
 {
     Server s;
-    s.portRanges = {{1000, 1009}, {2000, 2000}};
-    const QList<Server> servers = withWeights({1, 1, 1});
+    s.portRanges = { { 1000, 1009 }, { 2000, 2000 } };
+    const QList<Server> servers = withWeights({ 1, 1, 1 });
     for (int i = 0; i < 1000; ++i) {
         const unsigned int port = s.choosePort();
         QVERIFY((port >= 1000 && port <= 1009) || port == 2000);
@@ -254,7 +256,7 @@ void tst_Server::forcePortAndMultihop()
 {
     Server s = filledRecord();
     QVERIFY(s.forcePort(443));
-    QCOMPARE(s.portRanges, (Ranges{{443, 443}}));
+    QCOMPARE(s.portRanges, (Ranges{ { 443, 443 } }));
 
     Server far;
     QVERIFY(far.fromJson(validEntry()));
@@ -273,7 +275,7 @@ void tst_Server::forcePortAndMultihop()
     QCOMPARE(hop.weight, 11);
     QCOMPARE(hop.primaryTag, QStringLiteral("t1"));
     QCOMPARE(hop.secondaryTag, QStringLiteral("t2"));
-    for (quint32 r : {0u, 1u, 7u, 0xFFFFFFFFu})
+    for (quint32 r : { 0u, 1u, 7u, 0xFFFFFFFFu })
         QCOMPARE(hop.choosePort(r), 3123u);
 
     // The near server may be the record itself.
@@ -289,7 +291,7 @@ void tst_Server::copiesCarryTags()
     Server b;
     b = a;
     const Server c(a);
-    for (const Server *s : {static_cast<const Server *>(&b), &c}) {
+    for (const Server *s : { static_cast<const Server *>(&b), &c }) {
         QCOMPARE(s->primaryTag, QStringLiteral("primary"));
         QCOMPARE(s->secondaryTag, QStringLiteral("secondary"));
         QCOMPARE(s->portRanges, a.portRanges);
@@ -310,7 +312,7 @@ void tst_Server::leakDetectorStopsTheProgram()
     QVERIFY(child.waitForFinished(60000));
     QCOMPARE(child.exitStatus(), QProcess::CrashExit);
     QVERIFY2(child.readAllStandardError().contains(
-                 "LeakDetector _must_ be created in debug builds only!"),
+                     "LeakDetector _must_ be created in debug builds only!"),
              "the fatal message was not shown");
 }
 

@@ -62,8 +62,8 @@ QByteArray padded(QByteArray text)
     return text;
 }
 
-const QString alphabet
-        = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
+const QString alphabet =
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
 
 // Temporarily points PATH at an empty folder, so no helper program can be found.
 struct EmptyPath
@@ -136,8 +136,8 @@ void tst_Utils::base64UrlMatchesBasenc()
     QFETCH(QByteArray, plain);
     QFETCH(QByteArray, junk);
 
-    const QByteArray encoded
-            = plain.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+    const QByteArray encoded =
+            plain.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
     QByteArray withJunk;
     for (qsizetype i = 0; i < encoded.size(); ++i) {
         withJunk.append(encoded.at(i));
@@ -159,8 +159,8 @@ void tst_Utils::base64UrlRandomBytes()
         QByteArray bytes(QRandomGenerator::global()->bounded(1, 40), Qt::Uninitialized);
         for (char &c : bytes)
             c = char(QRandomGenerator::global()->bounded(256));
-        const QByteArray encoded
-                = bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+        const QByteArray encoded =
+                bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
         QCOMPARE(Utils::SafeBase64Decode(QString::fromLatin1(encoded)),
                  QString::fromUtf8(basencDecode(padded(encoded))));
     }
@@ -294,8 +294,8 @@ void tst_Utils::executables()
     QVERIFY(QFileInfo::exists(QStringLiteral("/usr/sbin/arp")));
     QCOMPARE(Utils::usrExecutable(QStringLiteral("arp")), QStringLiteral("/usr/sbin/arp"));
     const QString wgQuick = QFileInfo::exists(QStringLiteral("/usr/sbin/wg-quick"))
-                                    ? QStringLiteral("/usr/sbin/wg-quick")
-                                    : QStringLiteral("/usr/bin/wg-quick");
+            ? QStringLiteral("/usr/sbin/wg-quick")
+            : QStringLiteral("/usr/bin/wg-quick");
     QCOMPARE(Utils::wireguardExecPath(), wgQuick);
 }
 

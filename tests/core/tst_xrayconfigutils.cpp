@@ -70,35 +70,42 @@ void tst_XrayConfigUtils::extractLastConfig_data()
     QTest::addColumn<QByteArray>("server");
     QTest::addColumn<QString>("expected"); // null: none
 
-    QTest::newRow("xray container") << QByteArray(
-            R"({"containers":[{"container":"corvane-xray","xray":{"last_config":"{\"inbounds\":[]}"}}]})")
-                                    << QStringLiteral(R"({"inbounds":[]})");
-    QTest::newRow("text returned as it stands") << QByteArray(
-            R"({"containers":[{"container":"corvane-xray","xray":{"last_config":"not json"}}]})")
-                                                << QStringLiteral("not json");
-    QTest::newRow("empty last_config passed over") << QByteArray(
-            R"({"containers":[{"container":"corvane-xray","xray":{"last_config":""}},)"
-            R"({"container":"corvane-xray","xray":{"last_config":"second"}}]})")
-                                                   << QStringLiteral("second");
-    QTest::newRow("only an empty last_config") << QByteArray(
-            R"({"containers":[{"container":"corvane-xray","xray":{"last_config":""}}]})")
-                                               << QString();
-    QTest::newRow("other containers skipped") << QByteArray(
-            R"({"containers":[{"container":"corvane-ssxray","xray":{"last_config":"ss"}},)"
-            R"({"container":"corvane-wireguard","wireguard":{"last_config":"wg"}},)"
-            R"({"container":"corvane-xray","xray":{"last_config":"x"}}]})")
-                                              << QStringLiteral("x");
+    QTest::newRow("xray container")
+            << QByteArray(
+                       R"({"containers":[{"container":"corvane-xray","xray":{"last_config":"{\"inbounds\":[]}"}}]})")
+            << QStringLiteral(R"({"inbounds":[]})");
+    QTest::newRow("text returned as it stands")
+            << QByteArray(
+                       R"({"containers":[{"container":"corvane-xray","xray":{"last_config":"not json"}}]})")
+            << QStringLiteral("not json");
+    QTest::newRow("empty last_config passed over")
+            << QByteArray(
+                       R"({"containers":[{"container":"corvane-xray","xray":{"last_config":""}},)"
+                       R"({"container":"corvane-xray","xray":{"last_config":"second"}}]})")
+            << QStringLiteral("second");
+    QTest::newRow("only an empty last_config")
+            << QByteArray(
+                       R"({"containers":[{"container":"corvane-xray","xray":{"last_config":""}}]})")
+            << QString();
+    QTest::newRow("other containers skipped")
+            << QByteArray(
+                       R"({"containers":[{"container":"corvane-ssxray","xray":{"last_config":"ss"}},)"
+                       R"({"container":"corvane-wireguard","wireguard":{"last_config":"wg"}},)"
+                       R"({"container":"corvane-xray","xray":{"last_config":"x"}}]})")
+            << QStringLiteral("x");
     QTest::newRow("xray without its settings")
             << QByteArray(R"({"containers":[{"container":"corvane-xray"}]})") << QString();
-    QTest::newRow("last_config not text") << QByteArray(
-            R"({"containers":[{"container":"corvane-xray","xray":{"last_config":{"a":1}}}]})")
-                                          << QString();
+    QTest::newRow("last_config not text")
+            << QByteArray(
+                       R"({"containers":[{"container":"corvane-xray","xray":{"last_config":{"a":1}}}]})")
+            << QString();
     QTest::newRow("no containers") << QByteArray(R"({"name":"x"})") << QString();
     QTest::newRow("containers not an array")
             << QByteArray(R"({"containers":{"container":"corvane-xray"}})") << QString();
-    QTest::newRow("element not an object") << QByteArray(
-            R"({"containers":["corvane-xray",{"container":"corvane-xray","xray":{"last_config":"y"}}]})")
-                                           << QStringLiteral("y");
+    QTest::newRow("element not an object")
+            << QByteArray(
+                       R"({"containers":["corvane-xray",{"container":"corvane-xray","xray":{"last_config":"y"}}]})")
+            << QStringLiteral("y");
 }
 
 void tst_XrayConfigUtils::extractLastConfig()

@@ -66,9 +66,11 @@ private slots:
                 << "printf '[%s]' \"$(printf %s $SFTP_PASSWORD)\""
                 << "a b;c"
                 << "[a b;c]";
-        QTest::newRow("after a backslash, plain")
-                << "printf '[%s]' x\\$SFTP_PASSWORD" << "ab" << "[xab]";
-        QTest::newRow("after a backslash, semicolon") << "printf '[%s]' x\\$SFTP_PASSWORD" << "a;b" << QString();
+        QTest::newRow("after a backslash, plain") << "printf '[%s]' x\\$SFTP_PASSWORD"
+                                                  << "ab"
+                                                  << "[xab]";
+        QTest::newRow("after a backslash, semicolon") << "printf '[%s]' x\\$SFTP_PASSWORD"
+                                                      << "a;b" << QString();
         QTest::newRow("comment") << "printf a # $SFTP_PASSWORD"
                                  << "x; y"
                                  << "a";

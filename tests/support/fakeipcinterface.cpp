@@ -10,8 +10,7 @@ namespace {
 // client built from the interface file accepts, and slots answered by
 // FakeIpcInterface::rawTextReply() so that a text travels where the
 // definition promises another type.
-template<typename ObjectType>
-class FakeIpcInterfaceApi : public IpcInterfaceSourceAPI<ObjectType>
+template <typename ObjectType> class FakeIpcInterfaceApi : public IpcInterfaceSourceAPI<ObjectType>
 {
 public:
     FakeIpcInterfaceApi(ObjectType *object)
@@ -85,8 +84,8 @@ bool FakeIpcInterface::reply(const QString &slot, const QVariantList &args)
 
 int FakeIpcInterface::createPrivilegedProcess()
 {
-    const QVariant scripted
-            = m_service->handleCall(0, QStringLiteral("createPrivilegedProcess"), {});
+    const QVariant scripted =
+            m_service->handleCall(0, QStringLiteral("createPrivilegedProcess"), {});
     if (scripted.isValid()) {
         // A scripted number still gets its node, so tests can steer the address.
         const int number = scripted.toInt();
@@ -223,8 +222,8 @@ bool FakeIpcInterface::xrayStop()
 
 qint64 FakeIpcInterface::xrayStartOwned(QString config)
 {
-    const QVariant scripted
-            = m_service->handleCall(0, QStringLiteral("xrayStartOwned"), { config });
+    const QVariant scripted =
+            m_service->handleCall(0, QStringLiteral("xrayStartOwned"), { config });
     return scripted.isValid() ? scripted.toLongLong() : m_service->startXray();
 }
 

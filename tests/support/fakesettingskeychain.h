@@ -63,7 +63,8 @@ public:
         for (const QPointer<KeychainJob> &job : std::as_const(m_hung)) {
             if (job)
                 QMetaObject::invokeMethod(
-                    job, [job] { static_cast<Job *>(job.data())->fail(); }, Qt::QueuedConnection);
+                        job, [job] { static_cast<Job *>(job.data())->fail(); },
+                        Qt::QueuedConnection);
         }
         m_hung.clear();
     }
@@ -154,8 +155,8 @@ private:
     QHash<QString, QByteArray> m_entries;
     QString m_lastService;
     QList<QPointer<KeychainJob>> m_hung;
-    std::atomic<Mode> m_mode{Mode::Answer};
-    std::atomic<int> m_delayMs{0};
-    std::atomic<int> m_reads{0};
-    std::atomic<int> m_writes{0};
+    std::atomic<Mode> m_mode{ Mode::Answer };
+    std::atomic<int> m_delayMs{ 0 };
+    std::atomic<int> m_reads{ 0 };
+    std::atomic<int> m_writes{ 0 };
 };

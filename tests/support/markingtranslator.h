@@ -17,8 +17,8 @@ public:
     {
         Q_UNUSED(n)
         const QString source = QString::fromUtf8(sourceText);
-        if (qstrcmp(context, "QObject") != 0 || disambiguation
-            || (!only.isEmpty() && !only.contains(source)))
+        if (qstrcmp(context, "QObject") != 0 || disambiguation ||
+            (!only.isEmpty() && !only.contains(source)))
             return QString();
         return QStringLiteral("<T>") + source;
     }

@@ -58,8 +58,8 @@ public:
     {
         QString all;
         for (const Message &message : messages())
-            all += QString::number(int(message.type)) + QLatin1Char(' ') + message.text
-                    + QLatin1Char('\n');
+            all += QString::number(int(message.type)) + QLatin1Char(' ') + message.text +
+                    QLatin1Char('\n');
         return all;
     }
     void clear()

@@ -25,8 +25,8 @@ public:
         for (int i = 0; i < 10; ++i)
             m_name += QLatin1Char(alphabet[QRandomGenerator::global()->bounded(26)]);
         m_path = QDir::tempPath() + QLatin1Char('/') + m_name;
-        m_ready = QFile::copy(QStringLiteral("/usr/bin/sleep"), m_path)
-                  && QFile::setPermissions(m_path, QFile::ReadOwner | QFile::ExeOwner);
+        m_ready = QFile::copy(QStringLiteral("/usr/bin/sleep"), m_path) &&
+                QFile::setPermissions(m_path, QFile::ReadOwner | QFile::ExeOwner);
     }
     ~SleepCopy()
     {

@@ -389,8 +389,9 @@ void tst_ConnectionNetworkSetup::knownAddressAddsNothing()
     QSignalSpy changed(m_settings.get(), &SecureAppSettingsRepository::sitesChanged);
     m_setup->addSitesRoutes(G, mode);
     QTRY_COMPARE(m_resolver->asked.size(), 1);
-    const QStringList expected{ QStringLiteral("routeAddList(%1,[198.51.100.0/24,203.0.113.7])")
-                                        .arg(G) };
+    const QStringList expected{
+        QStringLiteral("routeAddList(%1,[198.51.100.0/24,203.0.113.7])").arg(G)
+    };
     QTRY_COMPARE(calls(), expected);
     // Well past the answer (10 ms): it added nothing.
     QTest::qWait(100);
@@ -535,17 +536,19 @@ void tst_ConnectionNetworkSetup::systemLookupAsksTheResolver()
     QTRY_COMPARE_WITH_TIMEOUT(
             SecureAppSettingsRepository::siteIpList(m_settings->vpnSites(mode).value("real.test")),
             QStringList{ "203.0.113.61" }, 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(calls(),
-                              (QStringList{ QStringLiteral("routeAddList(%1,[])").arg(G),
-                                            QStringLiteral("routeAddList(%1,[203.0.113.61])").arg(G),
-                                            QStringLiteral("flushDns()") }),
-                              20000);
+    QTRY_COMPARE_WITH_TIMEOUT(
+            calls(),
+            (QStringList{ QStringLiteral("routeAddList(%1,[])").arg(G),
+                          QStringLiteral("routeAddList(%1,[203.0.113.61])").arg(G),
+                          QStringLiteral("flushDns()") }),
+            20000);
     QVERIFY(m_privateResolver.ipv4Queries(QStringLiteral("real.test")) >= 1);
     QVERIFY2(m_privateResolver.ipv4Queries(QStringLiteral("missing.test")) >= 1,
              qPrintable(m_privateResolver.queryLog()));
     // A name that does not resolve keeps its empty entry and adds no route.
     QVERIFY(m_settings->vpnSites(mode).contains("missing.test"));
-    QVERIFY(SecureAppSettingsRepository::siteIpList(m_settings->vpnSites(mode).value("missing.test"))
+    QVERIFY(SecureAppSettingsRepository::siteIpList(
+                    m_settings->vpnSites(mode).value("missing.test"))
                     .isEmpty());
 }
 

@@ -22,8 +22,7 @@ const QString notRunning = QStringLiteral("IpcClient::withInterface(): Service i
 
 // Runs `work` on a new thread, so it gets a fresh IpcClient (made with the
 // seams as they are now) that goes away with the thread.
-template<typename Work>
-auto onFreshThread(Work work)
+template <typename Work> auto onFreshThread(Work work)
 {
     using Result = std::invoke_result_t<Work>;
     if constexpr (std::is_void_v<Result>) {
@@ -31,7 +30,7 @@ auto onFreshThread(Work work)
         thread->start();
         thread->wait();
     } else {
-        Result result {};
+        Result result{};
         std::unique_ptr<QThread> thread(QThread::create([&] { result = work(); }));
         thread->start();
         thread->wait();
@@ -121,7 +120,7 @@ void tst_IpcClient::addresses()
 
 void tst_IpcClient::onePerThread()
 {
-    std::atomic<bool> destroyed { false };
+    std::atomic<bool> destroyed{ false };
     IpcClient *first = nullptr;
     IpcClient *second = nullptr;
     std::unique_ptr<QThread> thread(QThread::create([&] {
@@ -195,8 +194,8 @@ void tst_IpcClient::absentService()
         }
         if (operation == QLatin1String("withDefault"))
             return IpcClient::withInterface(
-                           [](const QSharedPointer<IpcInterfaceReplica> &) { return 0; }, 603)
-                    != 603;
+                           [](const QSharedPointer<IpcInterfaceReplica> &) { return 0; }, 603) !=
+                    603;
         if (operation == QLatin1String("Interface"))
             return !IpcClient::Interface().isNull();
         return !IpcClient::CreatePrivilegedProcess().isNull();
@@ -237,7 +236,7 @@ void tst_IpcClient::callsArriveInOrderWithArguments()
     const QList<FakeCall> calls = service.calls();
     QCOMPARE(service.callNames(),
              QStringList({ "resetIpStack", "setLogsEnabled", "updateResolvers", "routeAddList" }));
-    QCOMPARE(calls.at(1).args, QVariantList { true });
+    QCOMPARE(calls.at(1).args, QVariantList{ true });
     QCOMPARE(calls.at(2).args.at(0).toString(), QStringLiteral("tun2"));
     QCOMPARE(calls.at(2).args.at(1).value<QList<QHostAddress>>(),
              QList<QHostAddress>({ QHostAddress(QStringLiteral("1.1.1.1")),
@@ -280,7 +279,7 @@ void tst_IpcClient::voidCallsNeverWait()
         return returned && QTest::qWaitFor([&] { return service.heldCallCount() == 1; }, 5000);
     });
     QVERIFY(backWhileHeld);
-    QCOMPARE(service.callNames(), QStringList { slot });
+    QCOMPARE(service.callNames(), QStringList{ slot });
     service.releaseHeldCalls();
 }
 
@@ -288,7 +287,7 @@ void tst_IpcClient::replyWaits()
 {
     FakePrivilegedService &service = startService();
     service.setReplyDelay(QStringLiteral("getTapList"), 900);
-    service.setReply(QStringLiteral("getTapList"), QStringList { QStringLiteral("tap0") });
+    service.setReply(QStringLiteral("getTapList"), QStringList{ QStringLiteral("tap0") });
     service.setNoReply(QStringLiteral("flushDns"));
     QVERIFY(service.start());
     IpcClient::setWaitsForTesting(300, 200, 5000);
@@ -302,23 +301,23 @@ void tst_IpcClient::replyWaits()
     const Outcome outcome = onFreshThread([&] {
         Outcome result;
         IpcClient::withInterface([&](const QSharedPointer<IpcInterfaceReplica> &replica) {
-            result.shortWait
-                    = IpcClient::waitForReply(replica->getTapList(), IpcClient::ReplyWait::Short);
-            result.longWait
-                    = IpcClient::waitForReply(replica->getTapList(), IpcClient::ReplyWait::Long);
+            result.shortWait =
+                    IpcClient::waitForReply(replica->getTapList(), IpcClient::ReplyWait::Short);
+            result.longWait =
+                    IpcClient::waitForReply(replica->getTapList(), IpcClient::ReplyWait::Long);
         });
         service.releaseHeldCalls();
         IpcClient::setWaitsForTesting(300, 200, 400);
         IpcClient::withInterface([&](const QSharedPointer<IpcInterfaceReplica> &replica) {
-            result.unanswered
-                    = IpcClient::waitForReply(replica->flushDns(), IpcClient::ReplyWait::Long);
+            result.unanswered =
+                    IpcClient::waitForReply(replica->flushDns(), IpcClient::ReplyWait::Long);
         });
         return result;
     });
     service.releaseHeldCalls();
 
     QVERIFY2(!outcome.shortWait, "a reply 900 ms late was taken within a 200 ms wait");
-    QCOMPARE(outcome.longWait, std::optional<QStringList>(QStringList { QStringLiteral("tap0") }));
+    QCOMPARE(outcome.longWait, std::optional<QStringList>(QStringList{ QStringLiteral("tap0") }));
     QVERIFY(!outcome.unanswered);
 }
 
@@ -330,24 +329,24 @@ void tst_IpcClient::replyValue_data()
     QTest::addColumn<qint64>("asToken");
     QTest::addColumn<QStringList>("asList");
 
-    QTest::newRow("int") << QVariant(8) << 8 << true << qint64(8) << QStringList {};
-    QTest::newRow("zero") << QVariant(0) << 0 << false << qint64(0) << QStringList {};
-    QTest::newRow("bool true") << QVariant(true) << 1 << true << qint64(1) << QStringList {};
+    QTest::newRow("int") << QVariant(8) << 8 << true << qint64(8) << QStringList{};
+    QTest::newRow("zero") << QVariant(0) << 0 << false << qint64(0) << QStringList{};
+    QTest::newRow("bool true") << QVariant(true) << 1 << true << qint64(1) << QStringList{};
     QTest::newRow("token") << QVariant(qint64(1) << 40) << 0 << true << (qint64(1) << 40)
-                           << QStringList {};
+                           << QStringList{};
     QTest::newRow("numeric text") << QVariant(QStringLiteral("12")) << 12 << false << qint64(12)
-                                  << QStringList { QStringLiteral("12") };
+                                  << QStringList{ QStringLiteral("12") };
     QTest::newRow("text") << QVariant(QStringLiteral("abc")) << 0 << false << qint64(0)
-                          << QStringList { QStringLiteral("abc") };
+                          << QStringList{ QStringLiteral("abc") };
     QTest::newRow("error text") << QVariant(QStringLiteral("error: no route")) << 0 << false
-                                << qint64(0) << QStringList { QStringLiteral("error: no route") };
+                                << qint64(0) << QStringList{ QStringLiteral("error: no route") };
     QTest::newRow("text true") << QVariant(QStringLiteral("true")) << 0 << true << qint64(0)
-                               << QStringList { QStringLiteral("true") };
-    QTest::newRow("list") << QVariant(QStringList { QStringLiteral("tap0") }) << 0 << false
-                          << qint64(0) << QStringList { QStringLiteral("tap0") };
-    QTest::newRow("nothing") << QVariant() << 0 << false << qint64(0) << QStringList {};
-    QTest::newRow("object") << QVariant(QJsonObject { { "a", 1 } }) << 0 << false << qint64(0)
-                            << QStringList {};
+                               << QStringList{ QStringLiteral("true") };
+    QTest::newRow("list") << QVariant(QStringList{ QStringLiteral("tap0") }) << 0 << false
+                          << qint64(0) << QStringList{ QStringLiteral("tap0") };
+    QTest::newRow("nothing") << QVariant() << 0 << false << qint64(0) << QStringList{};
+    QTest::newRow("object") << QVariant(QJsonObject{ { "a", 1 } }) << 0 << false << qint64(0)
+                            << QStringList{};
 }
 
 void tst_IpcClient::replyValue()
@@ -379,10 +378,10 @@ void tst_IpcClient::replyOfWrongTypeOverTheWire()
     const Outcome outcome = onFreshThread([] {
         Outcome result;
         IpcClient::withInterface([&](const QSharedPointer<IpcInterfaceReplica> &replica) {
-            result.routes = IpcClient::waitForReply(
-                    replica->routeAddList(QStringLiteral("10.8.0.1"),
-                                          { QStringLiteral("0.0.0.0/1") }),
-                    IpcClient::ReplyWait::Long);
+            result.routes =
+                    IpcClient::waitForReply(replica->routeAddList(QStringLiteral("10.8.0.1"),
+                                                                  { QStringLiteral("0.0.0.0/1") }),
+                                            IpcClient::ReplyWait::Long);
             result.killSwitch = IpcClient::waitForReply(replica->enableKillSwitch({}, 0),
                                                         IpcClient::ReplyWait::Long);
         });
@@ -433,7 +432,7 @@ void tst_IpcClient::serviceSignalsReachReplica()
     const QList<int> counts = onFreshThread([&] {
         const QSharedPointer<IpcInterfaceReplica> replica = IpcClient::Interface();
         if (!replica)
-            return QList<int> {};
+            return QList<int>{};
         QSignalSpy network(replica.data(), &IpcInterfaceReplica::networkChanged);
         QSignalSpy wakeup(replica.data(), &IpcInterfaceReplica::wakeup);
         QSignalSpy lost(replica.data(), &IpcInterfaceReplica::connectionLose);
@@ -441,7 +440,7 @@ void tst_IpcClient::serviceSignalsReachReplica()
         service.emitWakeup();
         service.emitConnectionLose();
         (void)QTest::qWaitFor([&] { return lost.count() > 0; }, 5000);
-        return QList<int> { int(network.count()), int(wakeup.count()), int(lost.count()) };
+        return QList<int>{ int(network.count()), int(wakeup.count()), int(lost.count()) };
     });
     QCOMPARE(counts, QList<int>({ 1, 1, 1 }));
 }
@@ -511,8 +510,8 @@ void tst_IpcClient::privilegedProcess()
     };
     const Outcome outcome = onFreshThread([&] {
         Outcome result;
-        const QSharedPointer<IpcProcessInterfaceReplica> process
-                = IpcClient::CreatePrivilegedProcess();
+        const QSharedPointer<IpcProcessInterfaceReplica> process =
+                IpcClient::CreatePrivilegedProcess();
         if (!process)
             return result;
         result.created = true;
@@ -524,15 +523,15 @@ void tst_IpcClient::privilegedProcess()
         process->start();
         if (!errorOutput.wait(5000) || !(output.count() > 0 || output.wait(5000)))
             return result;
-        result.standardError = IpcClient::waitForReply(process->readAllStandardError(),
-                                                       IpcClient::ReplyWait::Long)
-                                       .value_or("none");
+        result.standardError =
+                IpcClient::waitForReply(process->readAllStandardError(), IpcClient::ReplyWait::Long)
+                        .value_or("none");
         result.standardOutput = IpcClient::waitForReply(process->readAllStandardOutput(),
                                                         IpcClient::ReplyWait::Long)
                                         .value_or("none");
         process->terminate();
-        result.finished = IpcClient::waitForReply(process->waitForFinished(1000),
-                                                  IpcClient::ReplyWait::Long);
+        result.finished =
+                IpcClient::waitForReply(process->waitForFinished(1000), IpcClient::ReplyWait::Long);
         process->close();
         (void)QTest::qWaitFor([&] { return states.count() >= 3; }, 5000);
         // close() has no reply: let this thread's loop send it before the thread ends.
@@ -544,7 +543,7 @@ void tst_IpcClient::privilegedProcess()
     });
 
     QVERIFY(outcome.created);
-    QCOMPARE(service.processNumbers(), QList<int> { 7 });
+    QCOMPARE(service.processNumbers(), QList<int>{ 7 });
     QCOMPARE(outcome.standardError, QByteArray("[STACK] tun://tun2 up\n"));
     QCOMPARE(outcome.standardOutput, QByteArray("ready\n"));
     // terminate() already ended it, so there was nothing left to wait for.
@@ -555,7 +554,7 @@ void tst_IpcClient::privilegedProcess()
     QCOMPARE(service.callNames(7),
              QStringList({ "setProgram", "setArguments", "start", "readAllStandardError",
                            "readAllStandardOutput", "terminate", "waitForFinished", "close" }));
-    QCOMPARE(service.calls().at(1).args, QVariantList { 3 });
+    QCOMPARE(service.calls().at(1).args, QVariantList{ 3 });
 }
 
 void tst_IpcClient::privilegedProcessRunsRealProgram()
@@ -571,8 +570,8 @@ void tst_IpcClient::privilegedProcessRunsRealProgram()
     };
     const Outcome outcome = onFreshThread([] {
         Outcome result;
-        const QSharedPointer<IpcProcessInterfaceReplica> process
-                = IpcClient::CreatePrivilegedProcess();
+        const QSharedPointer<IpcProcessInterfaceReplica> process =
+                IpcClient::CreatePrivilegedProcess();
         if (!process)
             return result;
         QSignalSpy finished(process.data(), &IpcProcessInterfaceReplica::finished);
@@ -638,7 +637,7 @@ void tst_IpcClient::privilegedProcessFailures()
 
     QVERIFY(!created);
     QVERIFY2(catcher.count(QtCriticalMsg, critical) == 1, qPrintable(catcher.dump()));
-    QCOMPARE(service.callNames(), QStringList { "createPrivilegedProcess" });
+    QCOMPARE(service.callNames(), QStringList{ "createPrivilegedProcess" });
 }
 
 void tst_IpcClient::processHandleRelease()
@@ -723,17 +722,17 @@ void tst_IpcClient::refusesServiceOfAnotherUser()
 {
     if (::geteuid() != 0)
         QSKIP("needs root to run the fake service as another user (nobody)");
-    const QString program = QCoreApplication::applicationDirPath()
-            + QStringLiteral("/../support/fakeprivilegedservice");
+    const QString program = QCoreApplication::applicationDirPath() +
+            QStringLiteral("/../support/fakeprivilegedservice");
     QVERIFY2(QFileInfo(program).isExecutable(), qPrintable(program));
 
     // A folder every user can write to, as /tmp is, outside the test's private one.
     QTemporaryDir shared(QStringLiteral("/tmp/corvane-peer-XXXXXX"));
     QVERIFY(shared.isValid());
     QVERIFY(QFile::setPermissions(shared.path(),
-                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                          | QFileDevice::ExeOwner | QFileDevice::ReadOther
-                                          | QFileDevice::WriteOther | QFileDevice::ExeOther));
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                          QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                          QFileDevice::WriteOther | QFileDevice::ExeOther));
     const QString socketPath = shared.filePath(QStringLiteral("svc"));
 
     QProcess impostor;

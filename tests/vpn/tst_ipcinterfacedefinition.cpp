@@ -206,13 +206,13 @@ void tst_IpcInterfaceDefinition::replicaRegistersCarriedTypes()
     IpcInterfaceReplica::registerMetatypes();
     IpcProcessInterfaceReplica::registerMetatypes();
     QVERIFY(QMetaType::fromName("QList<QHostAddress>").isValid());
-    const bool tokenReply
-            = QMetaType::hasRegisteredConverterFunction<QRemoteObjectPendingReply<qint64>,
-                                                        QRemoteObjectPendingCall>();
+    const bool tokenReply =
+            QMetaType::hasRegisteredConverterFunction<QRemoteObjectPendingReply<qint64>,
+                                                      QRemoteObjectPendingCall>();
     QVERIFY(tokenReply);
-    const bool outputReply
-            = QMetaType::hasRegisteredConverterFunction<QRemoteObjectPendingReply<QByteArray>,
-                                                        QRemoteObjectPendingCall>();
+    const bool outputReply =
+            QMetaType::hasRegisteredConverterFunction<QRemoteObjectPendingReply<QByteArray>,
+                                                      QRemoteObjectPendingCall>();
     QVERIFY(outputReply);
     for (const char *name :
          { "QProcess::ExitStatus", "QProcess::ProcessChannelMode", "QProcess::ProcessState",

@@ -425,21 +425,22 @@ void tst_LocalProxyController::refusedConfigurationNeverStarts_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("fromGateway");
-    const QString outbounds = "\"outbounds\":"
-            + QString::fromUtf8(QJsonDocument(clientDocument(false).value("outbounds").toArray())
-                                        .toJson(QJsonDocument::Compact));
+    const QString outbounds = "\"outbounds\":" +
+            QString::fromUtf8(QJsonDocument(clientDocument(false).value("outbounds").toArray())
+                                      .toJson(QJsonDocument::Compact));
     const struct
     {
         const char *name;
         QString text;
     } rows[] = {
-        { "log twice", R"({"log":{"access":"/tmp/x"},"log":{"loglevel":"debug"},)" + outbounds + "}" },
+        { "log twice",
+          R"({"log":{"access":"/tmp/x"},"log":{"loglevel":"debug"},)" + outbounds + "}" },
         { "inbounds and Inbounds",
-          R"({"inbounds":[{"port":1,"protocol":"socks"}],"Inbounds":[{"port":2}],)" + outbounds
-                  + "}" },
+          R"({"inbounds":[{"port":1,"protocol":"socks"}],"Inbounds":[{"port":2}],)" + outbounds +
+                  "}" },
         { "listen with a long s",
-          QString::fromUtf8(u8R"({"inbounds":[{"liſten":"0.0.0.0","protocol":"socks"}],)")
-                  + outbounds + "}" },
+          QString::fromUtf8(u8R"({"inbounds":[{"liſten":"0.0.0.0","protocol":"socks"}],)") +
+                  outbounds + "}" },
         { "listen on a socket path",
           R"({"inbounds":[{"listen":"/run/x.sock","protocol":"socks"}],)" + outbounds + "}" },
     };
@@ -475,12 +476,12 @@ void tst_LocalProxyController::refusedConfigurationNeverStarts()
 void tst_LocalProxyController::foldedKeysGetPortAndLoopback()
 {
     Environment env;
-    const QString outbounds = "\"outbounds\":"
-            + QString::fromUtf8(QJsonDocument(clientDocument(false).value("outbounds").toArray())
-                                        .toJson(QJsonDocument::Compact));
+    const QString outbounds = "\"outbounds\":" +
+            QString::fromUtf8(QJsonDocument(clientDocument(false).value("outbounds").toArray())
+                                      .toJson(QJsonDocument::Compact));
     const QString text = R"({"Inbounds":[{"Listen":"0.0.0.0","Port":1080,"Protocol":"socks"}],)"
-                         R"("LOG":{"Access":"/tmp/x","loglevel":"warning"},)"
-            + outbounds + "}";
+                         R"("LOG":{"Access":"/tmp/x","loglevel":"warning"},)" +
+            outbounds + "}";
     const QString owner = env.servers.addServer(QString(), gatewayEntry("Folded", text),
                                                 serverConfigUtils::ApiV2Premium);
     const int port = freeLoopbackPort();

@@ -514,9 +514,7 @@ void tst_LocalSocketController::parserErrors()
         spies = std::make_unique<Spies>(controller.get());
         m_daemon->send(reply);
     }
-    const auto printed = [&console] {
-        return QString::fromUtf8(console.err() + console.out());
-    };
+    const auto printed = [&console] { return QString::fromUtf8(console.err() + console.out()); };
     const QString expected = QStringLiteral("LocalSocketController : ") + logged;
     // The line is handled in one go: once its message is out, so are its
     // state change and signals.

@@ -1,8 +1,8 @@
 // ManagementServer: one accepted connection, whole lines in, commands out, and
 // a real management dialogue with the openvpn program on loopback.
-#include "tests/support/foreignpeer.h"
 #include "messagecatcher.h"
 #include "openvpnpeer.h"
+#include "tests/support/foreignpeer.h"
 #include "vpn/managementserver.h"
 
 #include <QProcess>

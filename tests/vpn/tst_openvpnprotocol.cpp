@@ -323,10 +323,9 @@ void tst_OpenVpnProtocol::startFailures()
     QFETCH(QList<int>, states);
     QFETCH(bool, processAsked);
 
-    QJsonObject config = configuration(
-            failure == QLatin1String("profile refused")
-                    ? plainProfile + QStringLiteral("\"up\"/tmp/evil.sh\n")
-                    : plainProfile);
+    QJsonObject config = configuration(failure == QLatin1String("profile refused") ? plainProfile +
+                                                       QStringLiteral("\"up\"/tmp/evil.sh\n")
+                                                                                   : plainProfile);
     if (failure == QLatin1String("no profile"))
         config.remove(QStringLiteral("openvpn_config_data"));
     if (failure == QLatin1String("exception refused"))

@@ -79,14 +79,20 @@ void tst_PeerCredentials::tcpPeer_data()
     QTest::addColumn<int>("uid"); // -1: unknown
 
     const int self = int(::getuid());
-    QTest::newRow("this user") << "127.0.0.1" << "127.0.0.1" << false << false << self;
-    QTest::newRow("this user over IPv6") << "::1" << "::1" << false << false << self;
+    QTest::newRow("this user") << "127.0.0.1"
+                               << "127.0.0.1" << false << false << self;
+    QTest::newRow("this user over IPv6") << "::1"
+                                         << "::1" << false << false << self;
     // A dual-stack socket sees the IPv4 peer as a mapped IPv6 address.
-    QTest::newRow("this user, mapped address") << "any" << "127.0.0.1" << false << false << self;
+    QTest::newRow("this user, mapped address") << "any"
+                                               << "127.0.0.1" << false << false << self;
     // What a closed socket leaves behind is reported as root's: never taken.
-    QTest::newRow("this user, already gone") << "127.0.0.1" << "127.0.0.1" << false << true << -1;
-    QTest::newRow("nobody") << "127.0.0.1" << "127.0.0.1" << true << false << 65534;
-    QTest::newRow("nobody, already gone") << "127.0.0.1" << "127.0.0.1" << true << true << -1;
+    QTest::newRow("this user, already gone") << "127.0.0.1"
+                                             << "127.0.0.1" << false << true << -1;
+    QTest::newRow("nobody") << "127.0.0.1"
+                            << "127.0.0.1" << true << false << 65534;
+    QTest::newRow("nobody, already gone") << "127.0.0.1"
+                                          << "127.0.0.1" << true << true << -1;
 }
 
 void tst_PeerCredentials::tcpPeer()
@@ -101,8 +107,8 @@ void tst_PeerCredentials::tcpPeer()
 
     QTcpServer server;
     // "any" is Qt's dual-stack address; "::" would be IPv6 only.
-    const QHostAddress address =
-            listenOn == QLatin1String("any") ? QHostAddress(QHostAddress::Any) : QHostAddress(listenOn);
+    const QHostAddress address = listenOn == QLatin1String("any") ? QHostAddress(QHostAddress::Any)
+                                                                  : QHostAddress(listenOn);
     if (!server.listen(address, 0))
         QSKIP(qPrintable(QStringLiteral("cannot listen on %1 here").arg(listenOn)));
 

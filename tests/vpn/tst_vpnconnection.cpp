@@ -335,9 +335,10 @@ void TestVpnConnection::completion_data()
             << expected;
 
     expected = expect("true", {}, 1, {}, 0, {});
-    expected.insert("wireguard_config_data",
-                    QJsonObject{ { "config", "[Peer]\nAllowedIPs = 10.0.0.0/8, , 192.168.0.0/16\n" },
-                                 { "allowed_ips", QJsonArray{ "10.0.0.0/8", "", "192.168.0.0/16" } } });
+    expected.insert(
+            "wireguard_config_data",
+            QJsonObject{ { "config", "[Peer]\nAllowedIPs = 10.0.0.0/8, , 192.168.0.0/16\n" },
+                         { "allowed_ips", QJsonArray{ "10.0.0.0/8", "", "192.168.0.0/16" } } });
     QTest::newRow("a blank piece of the native text stays, as in the stored text")
             << onlyListed
             << wireGuard({ { "config", "[Peer]\nAllowedIPs = 10.0.0.0/8, , 192.168.0.0/16\n" } })

@@ -104,8 +104,9 @@ tst_WireguardProtocol::readyRunner(const QJsonObject &configuration)
             dynamic_cast<const LocalSocketController *>(runner->controllerForTesting());
     if (!controller)
         qFatal("the runner has no local socket controller");
-    if (!QTest::qWaitFor([controller] { return controller->state() == LocalSocketController::Ready; },
-                         10000))
+    if (!QTest::qWaitFor(
+                [controller] { return controller->state() == LocalSocketController::Ready; },
+                10000))
         qFatal("the controller did not reach the daemon");
     return runner;
 }

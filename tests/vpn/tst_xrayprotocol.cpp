@@ -10,8 +10,8 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSignalSpy>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -307,26 +307,27 @@ void tst_XrayProtocol::refusedConfigurationNeverReachesService_data()
     QTest::addColumn<QString>("reason");
     const QString outbounds = QStringLiteral(R"("outbounds":[{"protocol":"freedom"}])");
     QTest::newRow("log twice (the engine merges both)")
-        << R"({"log":{"access":"/etc/cron.d/x"},"log":{"loglevel":"warning"},)" + outbounds + "}"
-        << "one name to the engine";
+            << R"({"log":{"access":"/etc/cron.d/x"},"log":{"loglevel":"warning"},)" + outbounds +
+                    "}"
+            << "one name to the engine";
     QTest::newRow("inbounds and Inbounds")
-        << R"({"inbounds":[{"port":1,"protocol":"socks"}],"Inbounds":[{"listen":"0.0.0.0"}],)"
-                + outbounds + "}"
-        << "one name to the engine";
+            << R"({"inbounds":[{"port":1,"protocol":"socks"}],"Inbounds":[{"listen":"0.0.0.0"}],)" +
+                    outbounds + "}"
+            << "one name to the engine";
     QTest::newRow("listen with a long s")
-        << QString::fromUtf8(u8R"({"inbounds":[{"liſten":"0.0.0.0","protocol":"socks"}],)")
-                + outbounds + "}"
-        << "not ASCII in an inbound";
+            << QString::fromUtf8(u8R"({"inbounds":[{"liſten":"0.0.0.0","protocol":"socks"}],)") +
+                    outbounds + "}"
+            << "not ASCII in an inbound";
     QTest::newRow("abstract socket")
-        << R"({"inbounds":[{"listen":"@engine","protocol":"socks"}],)" + outbounds + "}"
-        << "domain socket";
+            << R"({"inbounds":[{"listen":"@engine","protocol":"socks"}],)" + outbounds + "}"
+            << "domain socket";
     // Valid to the engine, but securing the inbound would add "accounts"
     // beside "Accounts": the document handed over would be ambiguous.
     QTest::newRow("account keys in capitals")
-        << R"({"inbounds":[{"listen":"127.0.0.1","protocol":"socks",
-            "settings":{"Accounts":[{"user":"a","pass":"b"}]}}],)"
-                + outbounds + "}"
-        << "one name to the engine";
+            << R"({"inbounds":[{"listen":"127.0.0.1","protocol":"socks",
+            "settings":{"Accounts":[{"user":"a","pass":"b"}]}}],)" +
+                    outbounds + "}"
+            << "one name to the engine";
 }
 
 void tst_XrayProtocol::refusedConfigurationNeverReachesService()
@@ -367,12 +368,8 @@ void tst_XrayProtocol::foldedKeysReachEngineInItsSpelling()
     QCOMPARE(inbound.value("listen").toString(), QStringLiteral("127.0.0.1"));
     const QUrl proxy(callsOf("setArguments").value(0).args.value(0).toStringList().value(3));
     QCOMPARE(inbound.value("port").toInt(), proxy.port());
-    const QJsonObject account = inbound.value("settings")
-                                        .toObject()
-                                        .value("accounts")
-                                        .toArray()
-                                        .at(0)
-                                        .toObject();
+    const QJsonObject account =
+            inbound.value("settings").toObject().value("accounts").toArray().at(0).toObject();
     QCOMPARE(account.value("user").toString(), proxy.userName());
 }
 
@@ -523,13 +520,13 @@ void tst_XrayProtocol::outputMarkers()
     QTRY_COMPARE(processCalls().count("readAllStandardError"), chunks.size());
     // What the chunks lead to comes after their reads: waited for, then held.
     const auto observed = [&] {
-        QStringList seen{ QStringLiteral("routings %1").arg(
-                                  m_service->callNames().count("createTun")),
-                          QStringLiteral("connected %1").arg(int(runner.isConnected())),
-                          QStringLiteral("Connected reports %1")
-                                  .arg(states(spy).count(State::Connected)),
-                          QStringLiteral("other reports %1")
-                                  .arg(states(spy).size() - states(spy).count(State::Connected)) };
+        QStringList seen{
+            QStringLiteral("routings %1").arg(m_service->callNames().count("createTun")),
+            QStringLiteral("connected %1").arg(int(runner.isConnected())),
+            QStringLiteral("Connected reports %1").arg(states(spy).count(State::Connected)),
+            QStringLiteral("other reports %1")
+                    .arg(states(spy).size() - states(spy).count(State::Connected))
+        };
         for (const QString &line : std::as_const(logged))
             seen << QStringLiteral("%1 logged %2").arg(line).arg(messages.count(QtDebugMsg, line));
         for (const QString &part : std::as_const(notLogged))
