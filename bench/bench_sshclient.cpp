@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -149,7 +150,47 @@ void BM_OpenSshLoginAndCommand(benchmark::State &state)
 BENCHMARK(BM_OpenSshLoginAndCommand)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 // The 16 ms timer stands for the GUI thread's frame clock; it runs in the
-// nested loop the calling thread waits in.
+// nested loop the calling thread waits in. The baseline runs the same timer in
+// a plain event loop for as long, so what the machine's load alone costs shows.
+struct TimerLateness
+{
+    qint64 maxLateNs = 0;
+    qint64 lateTicks = 0;
+    qint64 ticks = 0;
+};
+
+template <typename Wait> TimerLateness measureTimer(Wait wait)
+{
+    TimerLateness result;
+    QElapsedTimer clock;
+    qint64 last = -1;
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setInterval(16);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        if (last >= 0) {
+            const qint64 late = now - last - 16'000'000;
+            result.maxLateNs = std::max(result.maxLateNs, late);
+            result.lateTicks += late > 50'000'000 ? 1 : 0;
+        }
+        last = now;
+        ++result.ticks;
+    });
+    clock.start();
+    timer.start();
+    wait();
+    timer.stop();
+    return result;
+}
+
+void report(benchmark::State &state, const TimerLateness &lateness)
+{
+    state.counters["max_late_ms"] = double(lateness.maxLateNs) / 1e6;
+    state.counters["over_50ms_late"] = double(lateness.lateTicks);
+    state.counters["ticks"] = double(lateness.ticks);
+}
+
 void BM_CallerTimerDuringTenSecondCommand(benchmark::State &state)
 {
     libssh::Client client;
@@ -157,36 +198,35 @@ void BM_CallerTimerDuringTenSecondCommand(benchmark::State &state)
         state.SkipWithError("login failed");
         return;
     }
-    qint64 maxLateNs = 0;
-    qint64 ticks = 0;
+    TimerLateness lateness;
     for (auto _ : state) {
-        QElapsedTimer clock;
-        qint64 last = -1;
-        QTimer timer;
-        timer.setTimerType(Qt::PreciseTimer);
-        timer.setInterval(16);
-        QObject::connect(&timer, &QTimer::timeout, [&] {
-            const qint64 now = clock.nsecsElapsed();
-            if (last >= 0)
-                maxLateNs = std::max(maxLateNs, now - last - 16'000'000);
-            last = now;
-            ++ticks;
+        lateness = measureTimer([&] {
+            if (client.executeCommand(QStringLiteral("sleep 10"), {}, {}) !=
+                corvane::ErrorCode::NoError)
+                state.SkipWithError("command failed");
         });
-        clock.start();
-        timer.start();
-        if (client.executeCommand(QStringLiteral("sleep 10"), {}, {}) !=
-            corvane::ErrorCode::NoError)
-            state.SkipWithError("command failed");
-        timer.stop();
     }
-    state.counters["max_late_ms"] = double(maxLateNs) / 1e6;
-    state.counters["ticks"] = double(ticks);
+    report(state, lateness);
     client.disconnectFromHost();
 }
 BENCHMARK(BM_CallerTimerDuringTenSecondCommand)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1)
         ->UseRealTime();
+
+void BM_CallerTimerIdleBaseline(benchmark::State &state)
+{
+    TimerLateness lateness;
+    for (auto _ : state) {
+        lateness = measureTimer([] {
+            QEventLoop loop;
+            QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+            loop.exec(QEventLoop::ExcludeUserInputEvents);
+        });
+    }
+    report(state, lateness);
+}
+BENCHMARK(BM_CallerTimerIdleBaseline)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 } // namespace
 

@@ -340,15 +340,17 @@ corvane::ErrorCode Client::executeCommand(const QString &command,
                                           const OutputCallback &stdOutCallback,
                                           const OutputCallback &stdErrCallback)
 {
-    m_channel = ssh_channel_new(m_session);
-    if (!m_channel || ssh_channel_open_session(m_channel) != SSH_OK ||
-        !ssh_channel_is_open(m_channel))
-        return closeChannel();
-
-    logger().debug() << "SSH chanel opened";
-
+    // Opening the channel waits on the network too, so it runs in the worker
+    // with the rest: the calling thread's timers keep running meanwhile.
     const QByteArray commandBytes = command.toUtf8();
     return waitForWorker(this, &Client::writeToChannelFinished, [&] {
+        m_channel = ssh_channel_new(m_session);
+        if (!m_channel || ssh_channel_open_session(m_channel) != SSH_OK ||
+            !ssh_channel_is_open(m_channel))
+            return closeChannel();
+
+        logger().debug() << "SSH chanel opened";
+
         if (ssh_channel_request_exec(m_channel, commandBytes.constData()) != SSH_OK)
             return closeChannel();
         return readCommandOutput(stdOutCallback, stdErrCallback);
@@ -482,18 +484,17 @@ corvane::ErrorCode Client::scpFileCopy(ScpOverwriteMode overwriteMode, const QSt
     // moves the uploaded file into place; scp's sink always writes a whole file.
     Q_UNUSED(overwriteMode);
 
+    // Starting the remote sink waits on the network, so it runs in the worker
+    // too, as the command's channel does.
     const QByteArray remote = remotePath.toUtf8();
-    m_scpSession = ssh_scp_new(m_session, SSH_SCP_WRITE, remote.constData());
-    if (!m_scpSession)
-        return fromLibsshErrorCode();
-    if (ssh_scp_init(m_scpSession) != SSH_OK) {
-        const corvane::ErrorCode code = fromLibsshErrorCode();
-        closeScpSession();
-        return code;
-    }
-
-    const corvane::ErrorCode result = waitForWorker(
-            this, &Client::scpFileCopyFinished, [&] { return pushFile(localPath, remotePath); });
+    const corvane::ErrorCode result = waitForWorker(this, &Client::scpFileCopyFinished, [&] {
+        m_scpSession = ssh_scp_new(m_session, SSH_SCP_WRITE, remote.constData());
+        if (!m_scpSession)
+            return fromLibsshErrorCode();
+        if (ssh_scp_init(m_scpSession) != SSH_OK)
+            return fromLibsshErrorCode();
+        return pushFile(localPath, remotePath);
+    });
     closeScpSession();
     return result;
 }

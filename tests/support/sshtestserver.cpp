@@ -177,6 +177,16 @@ QString mountNamespace(qint64 pid)
     return size > 0 ? QString::fromLatin1(target, int(size)) : QString();
 }
 
+// Whether `pid` is a process of the fake container in `folder`: its command
+// line holds the container's token.
+bool isContainerProcess(const QString &folder, qint64 pid)
+{
+    const QByteArray token = readFile(folder + QStringLiteral("/token")).trimmed();
+    if (pid <= 0 || token.isEmpty())
+        return false;
+    return readFile(QStringLiteral("/proc/%1/cmdline").arg(pid)).split('\0').contains(token);
+}
+
 } // namespace
 
 class SshTestServer::Private
@@ -530,14 +540,17 @@ bool SshTestServer::Private::startSshd()
         sshd.setStandardOutputFile(path(QStringLiteral("log/sshd.log")), QIODevice::Append);
         sshd.setStandardErrorFile(path(QStringLiteral("log/sshd.log")), QIODevice::Append);
         sshd.setWorkingDirectory(f);
+        // sshd dies with this process even when a test crashes.
         if (root)
-            sshd.start(QStringLiteral("unshare"),
-                       { QStringLiteral("--mount"), QStringLiteral("--propagation"),
-                         QStringLiteral("private"), QStringLiteral("/bin/sh"),
-                         path(QStringLiteral("libexec/nsinit")), f });
+            sshd.start(QStringLiteral("setpriv"),
+                       { QStringLiteral("--pdeathsig"), QStringLiteral("KILL"),
+                         QStringLiteral("unshare"), QStringLiteral("--mount"),
+                         QStringLiteral("--propagation"), QStringLiteral("private"),
+                         QStringLiteral("/bin/sh"), path(QStringLiteral("libexec/nsinit")), f });
         else
-            sshd.start(kSshd,
-                       { QStringLiteral("-D"), QStringLiteral("-e"), QStringLiteral("-f"),
+            sshd.start(QStringLiteral("setpriv"),
+                       { QStringLiteral("--pdeathsig"), QStringLiteral("KILL"), kSshd,
+                         QStringLiteral("-D"), QStringLiteral("-e"), QStringLiteral("-f"),
                          path(QStringLiteral("etc/sshd_config")) });
         if (!sshd.waitForStarted(10000))
             return fail(QStringLiteral("sshd did not start: %1").arg(sshd.errorString()));
@@ -608,7 +621,8 @@ QList<qint64> SshTestServer::Private::containerHolders() const
         const QString folder = path(QStringLiteral("docker/containers/") + name);
         for (const QString &file : { QStringLiteral("/holder.pid"), QStringLiteral("/init.pid") }) {
             const qint64 pid = readFile(folder + file).trimmed().toLongLong();
-            if (pid > 0)
+            // A stale file may name a process that reused the number.
+            if (isContainerProcess(folder, pid))
                 holders << pid;
         }
     }
@@ -634,10 +648,11 @@ bool SshTestServer::Private::signalTree(int signal)
 {
     if (sshd.state() != QProcess::Running)
         return false;
-    bool ok = true;
-    for (qint64 pid : processTree({ sshd.processId() }))
-        ok = ::kill(pid_t(pid), signal) == 0 && ok;
-    return ok;
+    // A session that ends meanwhile is no failure; the listener must answer.
+    const QList<qint64> tree = processTree({ sshd.processId() });
+    for (qint64 pid : tree)
+        ::kill(pid_t(pid), signal);
+    return ::kill(pid_t(sshd.processId()), 0) == 0;
 }
 
 bool SshTestServer::start()
@@ -655,13 +670,22 @@ void SshTestServer::stop()
     d->signalTree(SIGCONT);
     d->stopSshd();
     d->stopContainers();
-    // Anything still started from the test's folder (a detached command).
+    // Anything still started from the test's folder, or left running in the
+    // background by a command (the wrapper marks the sessions' environment).
     const QByteArray marker = QFile::encodeName(d->f);
-    const QHash<qint64, qint64> parents = processParents();
-    for (auto it = parents.cbegin(); it != parents.cend(); ++it) {
-        const QByteArray commandLine = readFile(QStringLiteral("/proc/%1/cmdline").arg(it.key()));
-        if (it.key() != ::getpid() && commandLine.contains(marker))
-            ::kill(pid_t(it.key()), SIGKILL);
+    const QByteArray environmentMarker = "SSHTEST_SERVER=" + QFile::encodeName(d->p) + '\0';
+    const QList<qint64> all = processParents().keys();
+    for (qint64 pid : all) {
+        if (pid == ::getpid())
+            continue;
+        const QByteArray commandLine = readFile(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        const QByteArray environment = readFile(QStringLiteral("/proc/%1/environ").arg(pid));
+        // As root every server's sessions see the same path; their own mount
+        // namespace told them apart above.
+        if (commandLine.contains(marker) || (!d->root && environment.contains(environmentMarker))) {
+            ::kill(pid_t(pid), SIGCONT);
+            ::kill(pid_t(pid), SIGKILL);
+        }
     }
     d->dir.reset();
 }
@@ -811,7 +835,7 @@ QString SshTestServer::folder() const
 
 QString SshTestServer::serverTmp() const
 {
-    return d->root ? d->path(QStringLiteral("servertmp")) : QDir::tempPath();
+    return d->root ? d->path(QStringLiteral("servertmp")) : QStringLiteral("/tmp");
 }
 
 qint64 SshTestServer::listenerPid() const
@@ -836,9 +860,9 @@ QString SshTestServer::containerFolder(const QString &name) const
 
 bool SshTestServer::containerRunning(const QString &name) const
 {
-    const qint64 pid =
-            readFile(containerFolder(name) + QStringLiteral("/init.pid")).trimmed().toLongLong();
-    return processAlive(pid);
+    const QString folder = containerFolder(name);
+    const qint64 pid = readFile(folder + QStringLiteral("/init.pid")).trimmed().toLongLong();
+    return processAlive(pid) && isContainerProcess(folder, pid);
 }
 
 bool SshTestServer::createContainer(const QString &name, const QString &dockerfile)

@@ -131,8 +131,9 @@ public:
 
     // The test's folder; everything of the server lies in it.
     QString folder() const;
-    // What the server's commands see as /tmp (as root; without root the
-    // real /tmp, so tests should not rely on it then).
+    // The folder that the server's commands see as /tmp: a folder of the
+    // test as root; without root the machine's own /tmp, shared with every
+    // other test, so give files there unique names.
     QString serverTmp() const;
 
     qint64 listenerPid() const;

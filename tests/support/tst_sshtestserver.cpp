@@ -125,7 +125,7 @@ void TestSshTestServer::passwordLogins()
                                        QStringLiteral("id -un; echo $HOME; ls -A ~ | wc -l"),
                                        &status, &errors),
              QStringLiteral("%1\n/run/sshtestserver/home/%1\n0\n").arg(user.name));
-    QCOMPARE(status, 0);
+    QVERIFY2(status == 0, qPrintable(errors));
     QCOMPARE(server.runSshWithPassword(QStringLiteral("root"), server.rootPassword(), QString(),
                                        QStringLiteral("id -u; ls -A ~ | wc -l; ls -A /tmp | wc -l"),
                                        &status, &errors),
@@ -245,8 +245,8 @@ void TestSshTestServer::containerIsolatesInterfacesAndProcesses()
                     "'ip link add %1 type bridge && ip -o link show | cut -d: -f2 | tr -d \" \"'")
                     .arg(bridge),
             &status, &errors);
-    QCOMPARE(inside, QStringLiteral("lo\n%1\n").arg(bridge));
-    QCOMPARE(status, 0);
+    QVERIFY2(inside == QStringLiteral("lo\n%1\n").arg(bridge), qPrintable(inside + errors));
+    QVERIFY2(status == 0, qPrintable(errors));
     QProcess hostLinks;
     hostLinks.start(QStringLiteral("ip"), { QStringLiteral("-o"), QStringLiteral("link") });
     QVERIFY(hostLinks.waitForFinished(10000));
@@ -287,7 +287,8 @@ void TestSshTestServer::containerCopyRoundTrip()
     QByteArray bytes;
     for (int i = 0; i < 300; ++i)
         bytes.append(char(i % 256));
-    QFile hostFile(server.serverTmp() + QStringLiteral("/upload.tmp"));
+    const QString upload = randomName(QStringLiteral("upload-"));
+    QFile hostFile(server.serverTmp() + QLatin1Char('/') + upload);
     QVERIFY(hostFile.open(QIODevice::WriteOnly));
     hostFile.write(bytes);
     hostFile.close();
@@ -298,9 +299,10 @@ void TestSshTestServer::containerCopyRoundTrip()
             server.keyUser(), key.privateKeyPath,
             QStringLiteral("sudo docker exec -i corvane-copy mkdir -p  \"$(dirname "
                            "/opt/corvane/a/b.bin)\" && "
-                           "sudo docker cp /tmp/upload.tmp corvane-copy://opt/corvane/a/b.bin"),
+                           "sudo docker cp /tmp/%1 corvane-copy://opt/corvane/a/b.bin; rm /tmp/%1")
+                    .arg(upload),
             &status, &errors);
-    QCOMPARE(status, 0);
+    QVERIFY2(status == 0, qPrintable(errors));
     QFile inside(server.containerFolder(QStringLiteral("corvane-copy")) +
                  QStringLiteral("/opt-corvane/a/b.bin"));
     QVERIFY(inside.open(QIODevice::ReadOnly));
@@ -311,18 +313,20 @@ void TestSshTestServer::containerCopyRoundTrip()
                            "2>/dev/null || od -An -v -tx1 '/opt/corvane/a/b.bin'\""));
     QCOMPARE(QByteArray::fromHex(hex.toLatin1()), bytes);
 
-    server.runSsh(server.keyUser(), key.privateKeyPath,
-                  QStringLiteral("sudo docker cp corvane-copy:/opt/corvane/a/b.bin /tmp/back.bin"),
-                  &status, &errors);
-    QCOMPARE(status, 0);
-    QFile back(server.serverTmp() + QStringLiteral("/back.bin"));
+    server.runSsh(
+            server.keyUser(), key.privateKeyPath,
+            QStringLiteral("sudo docker cp corvane-copy:/opt/corvane/a/b.bin /tmp/%1").arg(upload),
+            &status, &errors);
+    QVERIFY2(status == 0, qPrintable(errors));
+    QFile back(server.serverTmp() + QLatin1Char('/') + upload);
     QVERIFY(back.open(QIODevice::ReadOnly));
     QCOMPARE(back.readAll(), bytes);
+    QVERIFY(back.remove());
     // The container's /tmp is its own.
     QCOMPARE(server.runInContainer(QStringLiteral("corvane-copy"), QStringLiteral("ls -A /tmp")),
              QString());
     QCOMPARE(server.dockerLog().last(),
-             QStringLiteral("cp corvane-copy:/opt/corvane/a/b.bin /tmp/back.bin"));
+             QStringLiteral("cp corvane-copy:/opt/corvane/a/b.bin /tmp/%1").arg(upload));
 }
 
 void TestSshTestServer::containerEnvironmentAndLifecycle()
@@ -333,8 +337,9 @@ void TestSshTestServer::containerEnvironmentAndLifecycle()
             server.generateKey(SshTestServer::KeyType::Ed25519, server.keyUser());
     // The image is what `docker build` was given; only ENV and the entry
     // point count.
-    QDir().mkpath(server.serverTmp() + QStringLiteral("/build"));
-    QFile dockerfile(server.serverTmp() + QStringLiteral("/build/Dockerfile"));
+    const QString build = randomName(QStringLiteral("build-"));
+    QVERIFY(QDir().mkpath(server.serverTmp() + QLatin1Char('/') + build));
+    QFile dockerfile(server.serverTmp() + QLatin1Char('/') + build + QStringLiteral("/Dockerfile"));
     QVERIFY(dockerfile.open(QIODevice::WriteOnly));
     dockerfile.write("FROM alpine:3.15\n"
                      "RUN apk add --no-cache bash \\\n    curl\n"
@@ -348,12 +353,14 @@ void TestSshTestServer::containerEnvironmentAndLifecycle()
     const QString run = server.runSsh(
             server.keyUser(), key.privateKeyPath,
             QStringLiteral(
-                    "sudo docker build --no-cache --pull -t corvane-life /tmp/build && "
+                    "sudo docker build --no-cache --pull -t corvane-life /tmp/%1 && rm -r /tmp/%1 "
+                    "&& "
                     "sudo docker run -d --log-driver none --restart always -p 1194:1194/udp "
                     "-v corvane-life-data:/opt/corvane/keep --name corvane-life corvane-life && "
-                    "sudo docker network connect corvane-dns-net corvane-life"),
+                    "sudo docker network connect corvane-dns-net corvane-life")
+                    .arg(build),
             &status, &errors);
-    QCOMPARE(status, 0);
+    QVERIFY2(status == 0, qPrintable(errors));
     QVERIFY2(run.contains(QStringLiteral("Successfully tagged corvane-life")), qPrintable(run));
     QCOMPARE(server.runInContainer(
                      QStringLiteral("corvane-life"),
@@ -380,7 +387,7 @@ void TestSshTestServer::containerEnvironmentAndLifecycle()
     QCOMPARE(before, QStringLiteral("alive\n"));
     server.runSsh(server.keyUser(), key.privateKeyPath,
                   QStringLiteral("sudo docker restart corvane-life"), &status, &errors);
-    QCOMPARE(status, 0);
+    QVERIFY2(status == 0, qPrintable(errors));
     QVERIFY(server.containerRunning(QStringLiteral("corvane-life")));
     QTRY_COMPARE_WITH_TIMEOUT(server.runInContainer(QStringLiteral("corvane-life"),
                                                     QStringLiteral("cat /opt/corvane/keep/mark")),
@@ -540,7 +547,7 @@ void TestSshTestServer::pausedServerStopsAnswering()
     QCOMPARE(session.readAllStandardOutput(), QByteArray("up\n"));
 
     QVERIFY(server.pauseServer());
-    QCOMPARE(processState(server.listenerPid()), 'T');
+    QTRY_COMPARE_WITH_TIMEOUT(processState(server.listenerPid()), 'T', 10000);
     QTcpSocket socket;
     socket.connectToHost(server.host(), server.port());
     QVERIFY(socket.waitForConnected(5000)); // the kernel still accepts
@@ -548,7 +555,7 @@ void TestSshTestServer::pausedServerStopsAnswering()
     QVERIFY(server.resumeServer());
     QVERIFY(socket.waitForReadyRead(20000));
     QVERIFY(socket.readLine().startsWith("SSH-2.0-"));
-    QVERIFY(processState(server.listenerPid()) != 'T');
+    QTRY_VERIFY_WITH_TIMEOUT(processState(server.listenerPid()) != 'T', 10000);
     session.kill();
     session.waitForFinished(10000);
 }
