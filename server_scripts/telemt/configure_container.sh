@@ -1,6 +1,19 @@
 echo "[*] Corvane Telemt: configure script start"
 mkdir -p /data/tlsfront
 
+# A stored secret is kept across reinstalls so that shared links stay valid.
+if [ "$TELEMT_REGENERATE_SECRET" = "1" ]; then
+    secret=$(openssl rand -hex 16)
+elif [ -n "$TELEMT_SECRET" ]; then
+    secret="$TELEMT_SECRET"
+elif [ -f /data/secret ]; then
+    secret=$(tr -d '[:space:]' < /data/secret)
+else
+    secret=$(openssl rand -hex 16)
+fi
+if ! printf '%s' "$secret" | grep -Eqx '[0-9a-fA-F]{32}'; then
+    secret=$(openssl rand -hex 16)
+fi
 
 {
     echo "### Corvane Telemt — generated"

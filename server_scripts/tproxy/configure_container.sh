@@ -1,4 +1,17 @@
 mkdir -p /data/site /data/caddy
+# A stored secret is kept across reinstalls so that shared links stay valid.
+if [ "$TPROXY_REGENERATE_SECRET" = "1" ]; then
+    secret=$(openssl rand -hex 16)
+elif [ -n "$TPROXY_SECRET" ]; then
+    secret="$TPROXY_SECRET"
+elif [ -f /data/secret ]; then
+    secret=$(tr -d '[:space:]' < /data/secret)
+else
+    secret=$(openssl rand -hex 16)
+fi
+if ! printf '%s' "$secret" | grep -Eqx '[0-9a-fA-F]{32}'; then
+    secret=$(openssl rand -hex 16)
+fi
 
 hostname="$TPROXY_HOSTNAME"
 email="$TPROXY_ACME_EMAIL"
