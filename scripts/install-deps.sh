@@ -29,6 +29,9 @@ packages=(
     openssh-server openssh-client xxd sudo util-linux
     # killall inside the test server's fake containers
     psmisc
+    # container scripts: shell lint (dash comes with Debian), the OpenVPN PKI and a
+    # userspace WireGuard interface for the generated server configuration
+    busybox shellcheck easy-rsa wireguard-go
     # the HTTP baseline of the control-API benchmark
     nginx-light
     # a faster linker for the many test executables
