@@ -29,9 +29,10 @@ packages=(
     openssh-server openssh-client xxd sudo util-linux
     # killall inside the test server's fake containers; fuser for the package-lock check
     psmisc
-    # the host scripts' tests: sh lint with two shells and shellcheck, the firewall
-    # script run against the real iptables in a network namespace
-    busybox shellcheck iptables
+    # the server scripts' tests: sh lint with two shells and shellcheck, the firewall
+    # script against the real iptables in a network namespace, the OpenVPN PKI and
+    # a userspace WireGuard interface for the generated server configuration
+    busybox shellcheck iptables easy-rsa wireguard-go
     # the HTTP baseline of the control-API benchmark
     nginx-light
     # a faster linker for the many test executables
