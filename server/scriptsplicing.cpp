@@ -468,6 +468,10 @@ private:
     {
         if (!checkField(pair))
             return false;
+        // An unset value (a default secret, an optional CWG field) inserts
+        // nothing wherever it stands, as a plain substitution would.
+        if (pair.second.isEmpty())
+            return true;
         const QString value = spliced(place, pair.second, delimiter);
         if (value.isNull()) {
             qWarning().noquote() << "ScriptSplicing: the value of" << pair.first << "("

@@ -86,6 +86,12 @@ private slots:
                 << "line push a\n`b` \\c\nend";
         QTest::newRow("quoted here-document, delimiter line")
                 << literalDoc << "a\nEOF\nrm -rf /tmp/nothing" << QString();
+        // An unset value, as a default configuration holds it (a null text),
+        // inserts nothing wherever it stands.
+        QTest::newRow("unset, word") << word << QString() << "[]";
+        QTest::newRow("unset, in a word") << inWord << QString() << "[user::x]";
+        QTest::newRow("unset, double quotes") << dq << QString() << "[x  y]";
+        QTest::newRow("unset, here-document") << hereDoc << QString() << "line \nend";
         QTest::newRow("word, two lines") << "printf '[%s]' $OPENVPN_ADDITIONAL_SERVER_CONFIG"
                                          << "a\nb" << QString();
     }
