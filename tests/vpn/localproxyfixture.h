@@ -127,7 +127,11 @@ public:
                       { QStringLiteral("TCP-LISTEN:%1,bind=127.0.0.1,reuseaddr,fork").arg(port),
                         QStringLiteral("OPEN:/dev/null") });
         m_socat.waitForStarted(5000);
-        for (int i = 0; i < 100 && corvane::portUtils::isPortAvailable(port); ++i)
+        // socat can take seconds to listen on a loaded machine; it ends at once
+        // when the port is someone else's.
+        for (int i = 0; i < 1000 && m_socat.state() == QProcess::Running &&
+             corvane::portUtils::isPortAvailable(port);
+             ++i)
             QTest::qWait(20);
         m_holding = !corvane::portUtils::isPortAvailable(port);
     }
