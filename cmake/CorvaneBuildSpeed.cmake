@@ -4,8 +4,7 @@
 # not have to ask for them.
 #
 #   CORVANE_PCH    precompiled Qt headers: one for the libraries, one per test folder
-#   -O1            for test code in the sanitizer build (-g1 everywhere in it:
-#                  cmake/CorvaneCompilerFlags.cmake)
+#   (-O1 and -g1 for all code in the sanitizer build: cmake/CorvaneCompilerFlags.cmake)
 #   moc            run on each test's .cpp alone, without AUTOMOC
 #   mold           the linker, when it is installed
 #
@@ -41,11 +40,6 @@ set(CORVANE_TEST_PCH
     <QTest> <QSignalSpy> <QCoreApplication> <QDir> <QFile> <QProcess>
     <QRegularExpression> <QTemporaryDir> <QThread>)
 
-# Test code in the optimised sanitizer build is compiled at -O1, the level the
-# sanitizers are made for; the libraries under test keep the build type's.
-# (Line tables only, -g1, comes for all code with CORVANE_SANITIZE.)
-set(CORVANE_TEST_SANITIZE_OPTIONS $<$<NOT:$<CONFIG:Debug>>:-O1>)
-
 # corvane_pch_host(<name> <headers> LIBS <libs>...): an object library that only
 # builds a precompiled header for others to reuse. GCC takes a precompiled
 # header only where every macro it was built with is defined the same way, so
@@ -77,19 +71,10 @@ function(corvane_add_library name)
     endif()
 endfunction()
 
-# corvane_speed_up_test_code(<target>): the flags of test code, for the test
-# executables and the support libraries and programs of tests/support.
-function(corvane_speed_up_test_code target)
-    if(CORVANE_SANITIZE)
-        target_compile_options(${target} PRIVATE ${CORVANE_TEST_SANITIZE_OPTIONS})
-    endif()
-endfunction()
-
 # corvane_speed_up_test(<target>): a Qt Test executable. The tests of one folder
 # share one precompiled header: Qt Test puts the folder into every test's
 # flags, so it cannot be shared further.
 function(corvane_speed_up_test target)
-    corvane_speed_up_test_code(${target})
     if(NOT CORVANE_PCH)
         return()
     endif()
@@ -97,7 +82,6 @@ function(corvane_speed_up_test target)
     string(MAKE_C_IDENTIFIER "corvane_test_pch${dir}" host)
     if(NOT TARGET ${host})
         corvane_pch_host(${host} HEADERS ${CORVANE_TEST_PCH} LIBS Qt::Test Qt::Core Qt::Network)
-        corvane_speed_up_test_code(${host})
     endif()
     target_precompile_headers(${target} REUSE_FROM ${host})
 endfunction()
@@ -111,7 +95,10 @@ endfunction()
 function(corvane_moc_test target)
     set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_moc)
     set(out ${dir}/${target}.moc)
-    set(incs "$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>")
+    # Not the output's own folder: moc would find last build's output through
+    # the test's #include of it and list it as its own dependency, a cycle
+    # that stops every incremental build.
+    set(incs "$<FILTER:$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>,EXCLUDE,/${target}_moc$>")
     set(defs "$<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>")
     add_custom_command(OUTPUT ${out}
         COMMAND Qt6::moc "$<$<BOOL:${incs}>:-I$<JOIN:${incs},;-I>>"

@@ -21,5 +21,9 @@ if(CORVANE_SANITIZE)
     # costs more than a third of the compile time of an optimised source here.
     # A Debug build keeps it for the debugger.
     add_compile_options($<$<NOT:$<CONFIG:Debug>>:-g1>)
+    # -O1 is the level the sanitizers are made for, and compiles about a third
+    # faster than -O2 under them. This build is for finding faults, not for
+    # speed; the release build keeps the build type's optimisation.
+    add_compile_options($<$<NOT:$<CONFIG:Debug>>:-O1>)
 endif()
 

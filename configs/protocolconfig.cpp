@@ -4,6 +4,13 @@
 
 namespace corvane {
 
+ProtocolConfig::ProtocolConfig() = default;
+ProtocolConfig::ProtocolConfig(const ProtocolConfig &other) = default;
+ProtocolConfig::ProtocolConfig(ProtocolConfig &&other) noexcept = default;
+ProtocolConfig &ProtocolConfig::operator=(const ProtocolConfig &other) = default;
+ProtocolConfig &ProtocolConfig::operator=(ProtocolConfig &&other) noexcept = default;
+ProtocolConfig::~ProtocolConfig() = default;
+
 namespace {
 
 // The alternatives by what they carry.

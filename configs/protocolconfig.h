@@ -54,7 +54,14 @@ struct ProtocolConfig
 
     Variant variant;
 
-    ProtocolConfig() = default;
+    // Defined out of line: copying or destroying the twelve-way variant is a
+    // lot of code, and every user would otherwise compile its own copy.
+    ProtocolConfig();
+    ProtocolConfig(const ProtocolConfig &other);
+    ProtocolConfig(ProtocolConfig &&other) noexcept;
+    ProtocolConfig &operator=(const ProtocolConfig &other);
+    ProtocolConfig &operator=(ProtocolConfig &&other) noexcept;
+    ~ProtocolConfig();
 
     // Made from any one record, which it then holds.
     template <typename T>

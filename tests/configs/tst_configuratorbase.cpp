@@ -3,7 +3,7 @@
 #include "configs/configuratorbase.h"
 #include "protocolconfigsamples.h"
 
-#include <QtTest>
+#include <QTest>
 
 using corvane::ErrorCode;
 using corvane::Proto;

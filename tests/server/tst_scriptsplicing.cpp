@@ -1,7 +1,7 @@
 #include "server/scriptsplicing.h"
 
 #include <QProcess>
-#include <QtTest>
+#include <QTest>
 
 using namespace corvane;
 

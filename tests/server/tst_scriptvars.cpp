@@ -2,7 +2,7 @@
 
 #include "../support/messagecatcher.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace corvane;
 

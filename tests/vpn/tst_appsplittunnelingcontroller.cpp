@@ -5,7 +5,7 @@
 #include "vpn/appsplittunnelingcontroller.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 using corvane::AppsRouteMode;
 using corvane::InstalledAppInfo;

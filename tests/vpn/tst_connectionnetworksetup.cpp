@@ -11,12 +11,16 @@
 #include "vpn/ipcclient.h"
 
 #include <QHash>
+#include <QJsonObject>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
-#include <QtTest>
+#include <QVariantMap>
 
 #include <memory>
 

@@ -6,12 +6,15 @@
 #include "vpn/ipcclient.h"
 
 #include <QDir>
+#include <QJsonObject>
 #include <QPointer>
 #include <QProcess>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
-#include <QtTest>
+#include <QVariantList>
 
 #include <atomic>
 #include <unistd.h>

@@ -5,9 +5,11 @@
 #include "fakeprivilegedprocess.h"
 #include "vpn/ipcclient.h"
 
+#include <QJsonObject>
 #include <QMetaMethod>
+#include <QProcess>
 #include <QRegularExpression>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

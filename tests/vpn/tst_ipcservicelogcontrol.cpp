@@ -4,8 +4,9 @@
 #include "vpn/ipcservicelogcontrol.h"
 
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
-#include <QtTest>
+#include <QVariantList>
 
 class tst_IpcServiceLogControl : public QObject
 {

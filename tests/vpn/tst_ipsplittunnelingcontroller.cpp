@@ -12,7 +12,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
+#include <QVariantMap>
 
 using corvane::RouteMode;
 using namespace corvane::route_mode_ns;

@@ -2,7 +2,12 @@
 // replies, unmatched requests, the browser guard, and where it listens.
 #include "localproxyfixture.h"
 
-#include <QtTest>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
 
 using namespace localproxytest;
 

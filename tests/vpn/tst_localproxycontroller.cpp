@@ -7,7 +7,10 @@
 #include "localproxyfixture.h"
 #include "messagecatcher.h"
 
-#include <QtTest>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTest>
 
 using namespace localproxytest;
 

@@ -4,7 +4,7 @@
 // other program holds these ports unless the test itself does.
 #include "localproxyfixture.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace localproxytest;
 

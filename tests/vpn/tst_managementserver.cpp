@@ -5,13 +5,14 @@
 #include "tests/support/foreignpeer.h"
 #include "vpn/managementserver.h"
 
+#include <QPointer>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTest>
 #include <QUdpSocket>
-#include <QtTest>
 
 namespace {
 

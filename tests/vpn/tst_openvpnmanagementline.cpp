@@ -3,7 +3,7 @@
 // totals, with the short and malformed lines a peer can send.
 #include "vpn/openvpnmanagementline.h"
 
-#include <QtTest>
+#include <QTest>
 
 using State = OpenVpnManagementLine::State;
 

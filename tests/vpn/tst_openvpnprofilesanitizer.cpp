@@ -6,7 +6,7 @@
 #include "vpn/openvpnprofilesanitizer.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using corvane::ErrorCode;
 

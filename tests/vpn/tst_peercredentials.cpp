@@ -2,9 +2,10 @@
 #include "tests/support/foreignpeer.h"
 #include "vpn/peercredentials.h"
 
+#include <QProcess>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QtTest>
+#include <QTest>
 
 #include <sys/socket.h>
 #include <unistd.h>

@@ -11,10 +11,16 @@
 #include "vpn/vpnprotocol.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
 #include <QMutex>
+#include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
-#include <QtTest>
+#include <QVariantMap>
 
 #include <atomic>
 #include <memory>
@@ -120,8 +126,10 @@ private slots:
         m_dir = std::make_unique<QTemporaryDir>();
         m_socketPath = m_dir->filePath("svc");
         IpcClient::setServiceSocketPathForTesting(m_socketPath);
-        // Generous enough for a loaded machine; only the runs without a service wait it out.
-        IpcClient::setWaitsForTesting(1000, 1000, 5000);
+        // No service runs in most functions, and every network set-up call on a
+        // state change waits for it: short waits there, as their length is not
+        // what is checked. startService() lengthens them.
+        IpcClient::setWaitsForTesting(100, 100, 500);
         m_settings = std::make_unique<SecureQSettings>(
                 "VpnConnectionTests",
                 QString::fromLatin1(QTest::currentTestFunction()) + QString::number(++m_run));
@@ -159,6 +167,19 @@ private slots:
     void bytesPerSecToText();
 
 private:
+    // Starts the fake service; calls to it get waits generous enough for a
+    // loaded machine.
+    bool startService()
+    {
+        IpcClient::setWaitsForTesting(1000, 1000, 5000);
+        m_service = std::make_unique<FakePrivilegedService>(m_socketPath);
+        if (!m_service->start()) {
+            qWarning("fake service: %s", qPrintable(m_service->errorString()));
+            return false;
+        }
+        return true;
+    }
+
     void apply(const SplitSettings &s)
     {
         m_repo->setValue("Conf/killSwitchEnabled", s.killSwitch);
@@ -478,8 +499,7 @@ void TestVpnConnection::startErrorIsReported()
 // stays hidden behind Reconnecting.
 void TestVpnConnection::oneTriggerRestartsOnce()
 {
-    m_service = std::make_unique<FakePrivilegedService>(m_socketPath);
-    QVERIFY2(m_service->start(), qPrintable(m_service->errorString()));
+    QVERIFY(startService());
     ScriptedRunner::Counters counters;
     VpnThread vpn(m_repo.get(), counters);
     for (int i = 0; i < 3; ++i)
@@ -521,9 +541,6 @@ void TestVpnConnection::reconnectOnlyWhenConnected()
 
 void TestVpnConnection::disconnect()
 {
-    // No service runs here, and every network set-up call on a state change
-    // waits for it: short waits, as their length is not what this checks.
-    IpcClient::setWaitsForTesting(100, 100, 500);
     ScriptedRunner::Counters counters;
     VpnThread vpn(m_repo.get(), counters);
     vpn.run([&] { vpn.connection->disconnectFromVpn(); });
@@ -566,8 +583,7 @@ void TestVpnConnection::killSwitchRefresh()
     QFETCH(QVariant, reply);
     QFETCH(QString, message);
     if (serviceRuns) {
-        m_service = std::make_unique<FakePrivilegedService>(m_socketPath);
-        QVERIFY(m_service->start());
+        QVERIFY(startService());
         m_service->setReply("refreshKillSwitch", reply);
     }
     MessageCatcher catcher;

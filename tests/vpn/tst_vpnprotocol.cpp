@@ -3,8 +3,9 @@
 #include "messagecatcher.h"
 #include "vpn/vpnprotocol.h"
 
+#include <QJsonObject>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 using corvane::DockerContainer;
 using corvane::ErrorCode;
