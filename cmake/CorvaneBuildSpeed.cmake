@@ -111,7 +111,10 @@ endfunction()
 function(corvane_moc_test target)
     set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_moc)
     set(out ${dir}/${target}.moc)
-    set(incs "$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>")
+    # The test's own moc folder stays out of moc's path: moc would find last
+    # build's output through the .cpp's #include of it and list the file as
+    # its own dependency, a cycle that stops every later build.
+    set(incs "$<FILTER:$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>,EXCLUDE,/${target}_moc$>")
     set(defs "$<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>")
     add_custom_command(OUTPUT ${out}
         COMMAND Qt6::moc "$<$<BOOL:${incs}>:-I$<JOIN:${incs},;-I>>"
