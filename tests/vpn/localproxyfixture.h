@@ -177,19 +177,25 @@ public:
                     QStringLiteral("isTcpPortAvailable"), [](const QVariantList &args) {
                         return QVariant(corvane::portUtils::isPortAvailable(args.value(0).toInt()));
                     });
-            // This thread's client reconnects to each new service by itself; a
-            // call that reaches the service shows it has, and tests start clean.
-            for (int i = 0; i < 100 && service->callNames().isEmpty(); ++i) {
-                IpcClient::withInterface(
+            // This thread's client reconnects to each new service by itself; an
+            // answered call shows it has (and that every earlier call on that
+            // connection was recorded), and tests start clean. The first call
+            // mostly leaves on the previous service's dead connection: it waits
+            // briefly, so the next one follows soon instead of a second later.
+            bool answered = false;
+            for (int i = 0; i < 100 && !answered; ++i) {
+                IpcClient::setWaitsForTesting(3000, i == 0 ? 200 : 1000, 5000);
+                answered = IpcClient::withInterface(
                         [](const QSharedPointer<IpcInterfaceReplica> &replica) {
                             return IpcClient::waitForReply(replica->xrayCurrentToken(),
                                                            IpcClient::ReplyWait::Short)
                                     .has_value();
                         },
                         false);
-                if (service->callNames().isEmpty())
+                if (!answered)
                     QTest::qWait(20);
             }
+            IpcClient::setWaitsForTesting(3000, 1000, 5000);
             service->clearCalls();
         } else {
             IpcClient::setWaitsForTesting(100, 200, 300);
