@@ -250,6 +250,12 @@ inline constexpr QLatin1String proxyConfigPath("/usr/local/3proxy/conf/3proxy.cf
 namespace dns {
 // Fixed address of the DNS container on a self-hosted server's container network.
 inline constexpr QLatin1String corvaneDnsIp("172.29.172.254");
+// The public resolver pair used wherever no other is configured: the app's
+// default DNS and the servers' fallback. It also answers DNS over TLS under
+// publicTlsName, which the DNS container forwards to.
+inline constexpr QLatin1String publicPrimaryDns("1.1.1.1");
+inline constexpr QLatin1String publicSecondaryDns("1.0.0.1");
+inline constexpr QLatin1String publicTlsName("cloudflare-dns.com");
 } // namespace dns
 
 } // namespace corvane::protocols

@@ -34,6 +34,8 @@ enum class Field {
     JunkTags,
     SftpPassword,
     FreeText, // one line
+    Image, // a Docker image name without its tag
+    Url, // an https address without query or fragment
     FreeLines,
 };
 
@@ -112,6 +114,15 @@ const QHash<QString, Field> &fields()
         set({ "$XRAY_SITE_NAME", "$TPROXY_HOSTNAME", "$TELEMT_TLS_DOMAIN", "$MTPROXY_TLS_DOMAIN" },
             Field::HostName);
         set({ "$TPROXY_ACME_EMAIL" }, Field::Email);
+        // The program's own choices (ScriptDefaults), checked all the same.
+        set({ "$CWG_IMAGE", "$LEGACY_CWG_IMAGE", "$IPSEC_IMAGE", "$TOR_WEBSITE_IMAGE",
+              "$MTPROXY_IMAGE", "$TPROXY_IMAGE", "$UNBOUND_IMAGE", "$SFTP_IMAGE" },
+            Field::Image);
+        set({ "$XRAY_RELEASES_URL", "$TELEMT_RELEASES_URL", "$TG_PROXY_SECRET_URL",
+              "$TG_PROXY_CONFIG_URL", "$ADDRESS_ECHO_1", "$ADDRESS_ECHO_2", "$ADDRESS_ECHO_3" },
+            Field::Url);
+        set({ "$TG_LINK_HOST", "$DOT_TLS_NAME", "$EMC_SEED_1", "$EMC_SEED_2" }, Field::HostName);
+        set({ "$DOT_PRIMARY_ADDRESS", "$DOT_SECONDARY_ADDRESS" }, Field::Address);
         set({ "$SFTP_USER", "$TELEMT_USER_NAME" }, Field::UserName);
         set({ "$SFTP_PASSWORD" }, Field::SftpPassword);
         set({ "$OPENVPN_NCP_DISABLE" }, Field::NcpDisable);
@@ -211,6 +222,15 @@ bool isValid(Field field, const QString &value)
         return !value.contains(QLatin1Char(':')) && !value.contains(QLatin1Char('\n'));
     case Field::FreeText:
         return !value.contains(QLatin1Char('\n'));
+    case Field::Image:
+        return matches(value, "[a-z0-9]+([._/-][a-z0-9]+)*");
+    case Field::Url: {
+        // Only characters that stand in a shell word without quotes.
+        static const QRegularExpression re(
+                QStringLiteral("\\Ahttps://([^/]+)(/[A-Za-z0-9._/-]*)?\\z"));
+        const QRegularExpressionMatch m = re.match(value);
+        return m.hasMatch() && isHostName(m.captured(1));
+    }
     case Field::FreeLines:
         return true;
     }

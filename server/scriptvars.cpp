@@ -4,6 +4,7 @@
 #include "core/networkutilities.h"
 #include "core/protocolconstants.h"
 #include "core/protocolutils.h"
+#include "server/scriptdefaults.h"
 
 #include <QtDebug>
 
@@ -12,8 +13,8 @@ namespace corvane {
 namespace {
 
 // The resolver pair handed to IPsec clients when the caller gives none.
-const QString publicPrimaryDns = QStringLiteral("1.1.1.1");
-const QString publicSecondaryDns = QStringLiteral("1.0.0.1");
+const QString publicPrimaryDns = protocols::dns::publicPrimaryDns;
+const QString publicSecondaryDns = protocols::dns::publicSecondaryDns;
 
 QString orDefault(const QString &value, const QString &fallback)
 {
@@ -73,6 +74,9 @@ ScriptVars genBaseVars(const ServerCredentials &credentials, DockerContainer con
     vars.append({ QStringLiteral("$IPSEC_VPN_DISABLE_L2TP"), QStringLiteral("no") });
     vars.append({ QStringLiteral("$IPSEC_VPN_DISABLE_XAUTH"), QStringLiteral("no") });
     vars.append({ QStringLiteral("$IPSEC_VPN_C2C_TRAFFIC"), QStringLiteral("no") });
+    // Images, download and address-echo hosts, resolvers: the same for every
+    // container, so every script filled with a base list has them.
+    vars.append(ScriptDefaults::vars());
     return vars;
 }
 

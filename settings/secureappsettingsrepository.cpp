@@ -1,5 +1,6 @@
 #include "settings/secureappsettingsrepository.h"
 
+#include "core/protocolconstants.h"
 #include "core/secureqsettings.h"
 #include "settings/gatewaybuildconfig.h"
 
@@ -14,8 +15,8 @@ using namespace corvane;
 namespace {
 
 // The fallback DNS pair: the two addresses of one public resolver.
-const QString defaultPrimaryDns = QStringLiteral("1.1.1.1");
-const QString defaultSecondaryDns = QStringLiteral("1.0.0.1");
+const QString defaultPrimaryDns = protocols::dns::publicPrimaryDns;
+const QString defaultSecondaryDns = protocols::dns::publicSecondaryDns;
 constexpr int defaultLocalProxyPort = 10808;
 
 const QString keyAppLanguage = QStringLiteral("Conf/appLanguage");

@@ -1,0 +1,15 @@
+{
+  "uuid": "$UUID",
+  "name": "IKEv2 VPN $SERVER_ADDR",
+  "type": "ikev2-cert",
+  "remote": {
+    "addr": "$SERVER_ADDR",
+    "id": "$SERVER_ADDR"
+  },
+  "local": {
+    "id": "$CLIENT_NAME",
+    "p12": "$P12_BASE64"
+  },
+  "ike-proposal": "aes256-sha256-modp2048",
+  "esp-proposal": "aes128gcm16"
+}

@@ -1,6 +1,6 @@
 mkdir -p /data
-curl -s https://core.telegram.org/getProxySecret -o /data/proxy-secret
-curl -s https://core.telegram.org/getProxyConfig -o /data/proxy-multi.conf
+curl -s $TG_PROXY_SECRET_URL -o /data/proxy-secret
+curl -s $TG_PROXY_CONFIG_URL -o /data/proxy-multi.conf
 
 # A stored secret is kept across reinstalls so that shared links stay valid.
 if [ "$MTPROXY_REGENERATE_SECRET" = "1" ]; then
@@ -18,7 +18,7 @@ fi
 printf '%s\n' "$secret" > /data/secret
 
 public_ip=""
-for echo_service in https://api.ipify.org https://ifconfig.me/ip https://icanhazip.com; do
+for echo_service in $ADDRESS_ECHO_1 $ADDRESS_ECHO_2 $ADDRESS_ECHO_3; do
     public_ip=$(curl -s --max-time 5 "$echo_service" | tr -d '[:space:]')
     if [ -n "$public_ip" ]; then break; fi
 done
@@ -53,4 +53,4 @@ echo "[*] MTProxy configuration"
 echo "[*] Secret:    $secret"
 echo "[*] FakeTLS:   $faketls_secret"
 echo "[*] tg:// link:   tg://proxy?$query"
-echo "[*] t.me link:    https://t.me/proxy?$query"
+echo "[*] $TG_LINK_HOST link:    https://$TG_LINK_HOST/proxy?$query"

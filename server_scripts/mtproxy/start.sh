@@ -20,7 +20,7 @@ if [ "$MTPROXY_NAT_ENABLED" = "1" ] && [ -n "$MTPROXY_NAT_INTERNAL_IP" ] && [ -n
 else
     internal_ip=$(hostname -i | awk '{print $1}')
     external_ip=""
-    for echo_service in https://api.ipify.org https://ifconfig.me/ip; do
+    for echo_service in $ADDRESS_ECHO_1 $ADDRESS_ECHO_2; do
         external_ip=$(curl -s --max-time 5 "$echo_service" | tr -d '[:space:]')
         if [ -n "$external_ip" ]; then break; fi
     done

@@ -68,4 +68,4 @@ chmod 600 /data/secret || true
 echo "[*] Telemt configuration"
 echo "[*] Secret:    $secret"
 echo "[*] tg:// link:   "
-echo "[*] t.me link:    "
+echo "[*] $TG_LINK_HOST link:    "

@@ -88,8 +88,8 @@ cat > /data/profiles.json <<EOF_PROFILES
 EOF_PROFILES
 chmod 0400 /data/profiles.json
 
-curl -s --max-time 15 https://core.telegram.org/getProxySecret -o /data/proxy-secret
-curl -s --max-time 15 https://core.telegram.org/getProxyConfig -o /data/proxy-multi.conf
+curl -s --max-time 15 $TG_PROXY_SECRET_URL -o /data/proxy-secret
+curl -s --max-time 15 $TG_PROXY_CONFIG_URL -o /data/proxy-multi.conf
 if [ ! -s /data/proxy-secret ]; then echo "[!] WARNING: proxy-secret download failed or empty"; fi
 if [ ! -s /data/proxy-multi.conf ]; then echo "[!] WARNING: proxy-multi.conf download failed or empty"; fi
 
@@ -123,4 +123,4 @@ query="server=$hostname&secret=$secret"
 echo "[*] Secret:    $secret"
 echo "[*] Hostname:  $hostname"
 echo "[*] tg:// link:   tg://webproxy?$query"
-echo "[*] t.me link:    https://t.me/webproxy?$query"
+echo "[*] $TG_LINK_HOST link:    https://$TG_LINK_HOST/webproxy?$query"

@@ -20,7 +20,7 @@ internal_ip=$(hostname -i | awk '{print $1}')
 # Empty when the program supplied no server address.
 external_ip="$SERVER_IP_ADDRESS"
 if [ -z "$external_ip" ]; then
-    for echo_service in https://api.ipify.org https://ifconfig.me/ip; do
+    for echo_service in $ADDRESS_ECHO_1 $ADDRESS_ECHO_2; do
         external_ip=$(curl -s --max-time 5 "$echo_service" | tr -d '[:space:]')
         if [ -n "$external_ip" ]; then break; fi
     done

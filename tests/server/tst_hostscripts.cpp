@@ -1,11 +1,13 @@
 #include "core/containerutils.h"
 #include "server/scriptregistry.h"
+#include "server/scriptsplicing.h"
 #include "server/scriptvars.h"
 #include "server/sshsession.h"
 #include "sshtestserver.h"
 
 #include <QDir>
 #include <QFile>
+#include <QJsonObject>
 #include <QMutex>
 #include <QProcess>
 #include <QRegularExpression>
@@ -15,6 +17,7 @@
 
 #include <chrono>
 #include <memory>
+#include <unistd.h>
 
 using corvane::DockerContainer;
 using corvane::ErrorCode;
@@ -147,10 +150,14 @@ public:
         if (!m_holder.waitForStarted(10000))
             return false;
         // unshare switches namespaces before it becomes sleep: wait for that.
-        const QString own = QFile::symLinkTarget(QStringLiteral("/proc/self/ns/net"));
+        // Until then the holder is in this process's namespace, the
+        // machine's own, which no rule of the test may reach.
+        const QString own = namespaceId(QStringLiteral("/proc/self/ns/net"));
+        if (own.isEmpty())
+            return false;
         QDeadlineTimer deadline(10000);
         while (!deadline.hasExpired()) {
-            const QString theirs = QFile::symLinkTarget(path());
+            const QString theirs = namespaceId(path());
             if (!theirs.isEmpty() && theirs != own && m_holder.state() == QProcess::Running)
                 return true;
             QThread::msleep(10);
@@ -182,6 +189,15 @@ public:
     }
 
 private:
+    // "net:[<inode>]", the namespace's identity; QFile::symLinkTarget would
+    // make a path of it that differs for every process.
+    static QString namespaceId(const QString &link)
+    {
+        char target[128];
+        const ssize_t size = ::readlink(QFile::encodeName(link).constData(), target, sizeof target);
+        return size > 0 ? QString::fromLatin1(target, size) : QString();
+    }
+
     QProcess m_holder;
 };
 
@@ -192,7 +208,8 @@ const QByteArray kIptablesShim = R"SH(#!/bin/sh
 # iptables of the test's network namespace only; refuses without one.
 here=$(dirname "$0")
 pid=$(cat "$here/../netns-pid" 2>/dev/null)
-[ -n "$pid" ] && [ "$(readlink "/proc/$pid/ns/net")" != "$(readlink /proc/1/ns/net)" ] || {
+ns=$(readlink "/proc/$pid/ns/net" 2>/dev/null)
+[ -n "$pid" ] && [ -n "$ns" ] && [ "$ns" != "$(readlink /proc/self/ns/net)" ] || {
     echo "firewall shim: no test network namespace" >&2
     exit 3
 }
@@ -214,6 +231,54 @@ printf '%s\n' "apt-get $*" >>"$(dirname "$0")/../log/packages"
 const QByteArray kSystemctlShim = R"SH(#!/bin/sh
 # Docker's service is up; nothing is started or enabled.
 if [ "$1" = "is-active" ]; then echo active; fi
+)SH";
+
+// A folder that is the whole PATH of a script run on this machine: shims for
+// what the test decides, links to the few real tools the scripts need. No
+// package manager or service of the machine is reachable from it.
+class ShimPath
+{
+public:
+    bool isValid() const { return m_dir.isValid(); }
+    QString path() const { return m_dir.path(); }
+    QString log() const { return m_dir.filePath(QStringLiteral("calls.log")); }
+    bool link(const QString &tool)
+    {
+        const QString real = QStandardPaths::findExecutable(tool);
+        return !real.isEmpty() && QFile::link(real, m_dir.filePath(tool));
+    }
+    bool shim(const QString &name, const QByteArray &body)
+    {
+        QByteArray text = body;
+        text.replace("@LOG@", log().toUtf8());
+        return writeFile(m_dir.filePath(name), "#!/bin/sh\n" + text, true);
+    }
+    // Each line the shims logged.
+    QStringList calls() const
+    {
+        QFile file(log());
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+    // Runs the script with dash (Debian's sh), this folder alone on PATH.
+    Run runScript(const QString &script) const
+    {
+        return run(QStringLiteral("env"),
+                   { QStringLiteral("-i"), QStringLiteral("PATH=") + path(),
+                     QStringLiteral("HOME=") + path(), QStringLiteral("LANG=C"),
+                     QStandardPaths::findExecutable(QStringLiteral("dash")), QStringLiteral("-c"),
+                     script });
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// sudo as the fixture's shim does it: options dropped, the rest run.
+const QByteArray kLocalSudo =
+        R"SH(while [ $# -gt 0 ]; do case "$1" in -*) shift ;; *) break ;; esac; done
+exec "$@"
 )SH";
 
 } // namespace
@@ -299,9 +364,7 @@ private slots:
         NetNamespace ns;
         QVERIFY(ns.start());
         QVERIFY(useNamespace(ns));
-        QVERIFY(ns.iptables("iptables", { "-N", "DOCKER-USER" }).exitCode == 0);
-        QVERIFY(ns.iptables("iptables", { "-N", "DOCKER-ISOLATION-STAGE-1" }).exitCode == 0);
-        QVERIFY(ns.iptables("iptables", { "-N", "DOCKER" }).exitCode == 0);
+        QVERIFY(makeDockerChains(ns));
         QVERIFY(setKernel("6.6.100"));
 
         QStringList table{ QStringLiteral("script                      commands  channels") };
@@ -339,9 +402,7 @@ private slots:
         NetNamespace ns;
         QVERIFY(ns.start());
         QVERIFY(useNamespace(ns));
-        for (const char *chain : { "DOCKER-USER", "DOCKER-ISOLATION-STAGE-1", "DOCKER" })
-            QVERIFY(ns.iptables("iptables", { QStringLiteral("-N"), QString::fromLatin1(chain) })
-                            .exitCode == 0);
+        QVERIFY(makeDockerChains(ns));
         QVERIFY(setKernel("6.6.100-amd64"));
         QFile::remove(m_server->folder() + "/log/sysctl");
 
@@ -469,13 +530,17 @@ private slots:
         QTest::addColumn<SshTestServer::Role>("role");
         QTest::addColumn<bool>("groupsLine");
         QTest::addColumn<QString>("sudoSays");
-        QTest::newRow("root") << true << SshTestServer::Role::PasswordAndKey << false << QString();
+        QTest::addColumn<bool>("silent");
+        QTest::newRow("root") << true << SshTestServer::Role::PasswordAndKey << false << QString()
+                              << false;
         QTest::newRow("sudoer without password")
-                << false << SshTestServer::Role::SudoerNoPassword << true << QString();
+                << false << SshTestServer::Role::SudoerNoPassword << true << QString() << false;
         QTest::newRow("sudoer with password") << false << SshTestServer::Role::SudoerWithPassword
-                                              << true << "sudo: a password is required";
+                                              << true << "sudo: a password is required" << false;
+        // No group line, and no probe is run through sudo: nothing at all
+        // comes back, which the installer reads as "not a sudoer".
         QTest::newRow("not a sudoer")
-                << false << SshTestServer::Role::NotSudoer << false << QString();
+                << false << SshTestServer::Role::NotSudoer << false << QString() << true;
     }
     void sudoCheck()
     {
@@ -483,6 +548,7 @@ private slots:
         QFETCH(SshTestServer::Role, role);
         QFETCH(bool, groupsLine);
         QFETCH(QString, sudoSays);
+        QFETCH(bool, silent);
         startServer();
         ServerCredentials credentials = rootCredentials();
         QString name = QStringLiteral("root");
@@ -508,6 +574,222 @@ private slots:
         else
             QVERIFY2(output.err.contains(sudoSays), qPrintable(all));
         QVERIFY2(!all.contains("can't cd to") && !all.contains("not found"), qPrintable(all));
+        if (silent)
+            QVERIFY2(all.trimmed().isEmpty(), qPrintable(all));
+    }
+
+    // On suse a first upgrade status 103 (the package manager updated
+    // itself) runs the upgrade once more; a final 102 counts as success.
+    void updatePackagesZypper_data()
+    {
+        QTest::addColumn<QString>("refresh");
+        QTest::addColumn<QString>("upgrades"); // exit status of each upgrade run, in turn
+        QTest::addColumn<int>("upgradeRuns");
+        QTest::addColumn<QString>("reported");
+        QTest::addColumn<bool>("finished");
+        QTest::newRow("103 then 0") << "0"
+                                    << "103 0" << 2 << "0" << true;
+        QTest::newRow("103 then 102") << "0"
+                                      << "103 102" << 2 << "0" << true;
+        QTest::newRow("103 twice") << "0"
+                                   << "103 103" << 2 << "103" << false;
+        QTest::newRow("0 at once") << "0"
+                                   << "0" << 1 << "0" << true;
+        QTest::newRow("102 at once") << "0"
+                                     << "102" << 1 << "0" << true;
+        QTest::newRow("upgrade fails") << "0"
+                                       << "8" << 1 << "8" << false;
+        QTest::newRow("refresh fails") << "4"
+                                       << "0" << 0 << QString() << false;
+    }
+    void updatePackagesZypper()
+    {
+        QFETCH(QString, refresh);
+        QFETCH(QString, upgrades);
+        QFETCH(int, upgradeRuns);
+        QFETCH(QString, reported);
+        QFETCH(bool, finished);
+        ShimPath bin;
+        QVERIFY(bin.isValid());
+        QVERIFY(bin.link("env"));
+        QVERIFY(bin.shim("sudo", kLocalSudo));
+        // Answers each upgrade with the next status of the list.
+        QVERIFY(bin.shim("zypper",
+                         QByteArray(R"SH(echo "zypper $*" >>"@LOG@"
+case "$*" in
+*refresh*) exit @REFRESH@ ;;
+esac
+n=0; [ -f "@LOG@.n" ] && read -r n <"@LOG@.n"; n=$((n + 1)); echo "$n" >"@LOG@.n"
+set -- @UPGRADES@
+shift $((n - 1))
+exit "$1"
+)SH")
+                                 .replace("@REFRESH@", refresh.toUtf8())
+                                 .replace("@UPGRADES@", upgrades.toUtf8())));
+
+        const Run r = bin.runScript(corvane::scriptData(SharedScriptType::UpdateServerPackages));
+        QVERIFY2(r.out.contains("Dist: suse, Packet manager: zypper"), qPrintable(r.out + r.err));
+        const QStringList calls = bin.calls();
+        QCOMPARE(calls.count("zypper -nq refresh"), 1);
+        QCOMPARE(calls.count("zypper -nq update -l"), upgradeRuns);
+        QVERIFY2(r.out.contains("Package index update exit code: " + refresh), qPrintable(r.out));
+        if (reported.isNull())
+            QVERIFY2(!r.out.contains("Package upgrade exit code:"), qPrintable(r.out));
+        else
+            QVERIFY2(r.out.contains("Package upgrade exit code: " + reported + "\n"),
+                     qPrintable(r.out));
+        QCOMPARE(r.out.contains("Packages update finished"), finished);
+        QCOMPARE(r.out.contains("Packages update failed"), !finished);
+    }
+
+    // A Docker package that resolves to podman stops the installation before
+    // anything is installed; a real one is installed and its service enabled.
+    void installDockerPodman_data()
+    {
+        QTest::addColumn<QByteArray>("dryRun");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("podman-docker")
+                << QByteArray("Inst podman-docker (4.3.1+ds1-8 Debian:12/stable [all])") << true;
+        QTest::newRow("Podman in capitals")
+                << QByteArray("The following NEW packages will be installed:\n  Podman") << true;
+        QTest::newRow("docker.io")
+                << QByteArray("Inst docker.io (20.10.24+dfsg1-1 Debian:12)") << false;
+    }
+    void installDockerPodman()
+    {
+        QFETCH(QByteArray, dryRun);
+        QFETCH(bool, refused);
+        ShimPath bin;
+        QVERIFY(bin.isValid());
+        for (const char *tool : { "grep", "cat", "uname" })
+            QVERIFY(bin.link(tool));
+        QVERIFY(bin.shim("sudo", kLocalSudo));
+        QVERIFY(bin.shim("sleep", "exit 0\n")); // the script's waits for the service
+        QVERIFY(bin.shim("systemctl", R"SH(echo "systemctl $*" >>"@LOG@"
+if [ "$1" = "is-active" ]; then echo active; fi
+)SH"));
+        // apt-get answers the dry run with the test's text and records the rest.
+        QVERIFY(bin.shim("apt-get",
+                         QByteArray(R"SH(echo "apt-get $*" >>"@LOG@"
+if [ "$1" = "-s" ]; then printf '%s\n' "@DRYRUN@"; fi
+)SH")
+                                 .replace("@DRYRUN@", dryRun)));
+
+        const Run r = bin.runScript(corvane::scriptData(SharedScriptType::InstallDocker));
+        const QStringList calls = bin.calls();
+        QVERIFY2(r.out.contains("Dist: debian, Packet manager: apt-get"), qPrintable(r.out));
+        QVERIFY(calls.contains("apt-get -s install docker.io"));
+        QCOMPARE(r.out.contains("Container runtime is not supported"), refused);
+        QCOMPARE(r.exitCode == 1, refused);
+        QCOMPARE(calls.contains("apt-get -yq install --install-recommends docker.io"), !refused);
+        QCOMPARE(calls.contains("systemctl enable --now docker"), !refused);
+        // The missing helpers are installed first either way.
+        for (const char *helper : { "which", "psmisc", "lsof" })
+            QVERIFY(calls.contains(QStringLiteral("apt-get -yq install --install-recommends ") +
+                                   helper));
+    }
+
+    // Without any object of ours the script still runs through, removes
+    // nothing of Docker's and takes the build folders away.
+    void removeAllOnEmptyServer()
+    {
+        startServer();
+        int exitCode = -1;
+        m_server->runSsh(
+                m_server->keyUser(), m_key.privateKeyPath,
+                "mkdir -p /opt/corvane/corvane-xray && touch /opt/corvane/corvane-xray/Dockerfile",
+                &exitCode);
+        QCOMPARE(exitCode, 0);
+        const QString listed =
+                m_server->runSsh(m_server->keyUser(), m_key.privateKeyPath,
+                                 "docker ps -a; docker images -a; docker volume ls -q; "
+                                 "docker network ls");
+        QVERIFY2(!listed.contains("corvane"), qPrintable(listed));
+        const qsizetype before = m_server->dockerLog().size();
+
+        SshSession session;
+        Output output;
+        QCOMPARE(session.runScript(rootCredentials(),
+                                   filledScript(SharedScriptType::RemoveAllContainers),
+                                   output.outCallback(), output.errCallback()),
+                 ErrorCode::NoError);
+        const QStringList calls = m_server->dockerLog().mid(before);
+        for (const QString &call : calls)
+            QVERIFY2(!call.startsWith("stop") && !call.startsWith("rm ") &&
+                             !call.startsWith("rmi") && !call.startsWith("volume rm"),
+                     qPrintable(call));
+        QVERIFY(calls.contains("network rm corvane-dns-net"));
+        m_server->runSsh(m_server->keyUser(), m_key.privateKeyPath, "test -e /opt/corvane",
+                         &exitCode);
+        QCOMPARE(exitCode, 1);
+    }
+
+    // Run twice, the script makes the network once and leaves the build
+    // folder to the SSH user both times.
+    void prepareHostTwice()
+    {
+        startServer();
+        const SshTestServer::User user = m_server->user(SshTestServer::Role::SudoerNoPassword);
+        QVERIFY(!user.name.isEmpty());
+        ServerCredentials credentials = rootCredentials();
+        credentials.userName = user.name;
+        credentials.secretData = user.password;
+        const qsizetype before = m_server->dockerLog().size();
+        SshSession session;
+        for (int i = 0; i < 2; ++i) {
+            Output output;
+            QCOMPARE(session.runScript(credentials, filledScript(SharedScriptType::PrepareHost),
+                                       output.outCallback(), output.errCallback()),
+                     ErrorCode::NoError);
+            QVERIFY2(output.err.isEmpty(), qPrintable(output.err));
+        }
+        const QStringList calls = m_server->dockerLog().mid(before);
+        QCOMPARE(calls.filter(QRegularExpression("^network create ")).size(), 1);
+        QCOMPARE(calls.filter(QRegularExpression("^network ls")).size(), 2);
+        const QString networks =
+                m_server->runSsh(m_server->keyUser(), m_key.privateKeyPath, "docker network ls");
+        QCOMPARE(networks.count("corvane-dns-net"), 1);
+        const QString owner = m_server->runSsh(m_server->keyUser(), m_key.privateKeyPath,
+                                               "stat -c %U /opt/corvane/corvane-xray");
+        QCOMPARE(owner.trimmed(), user.name);
+    }
+
+    // Every run script of a container, filled as the installer fills it,
+    // costs one channel per command line; the table is printed for the
+    // record. Docker's answers do not matter here, only the channels.
+    void runScriptChannels()
+    {
+        startServer();
+        ServerCredentials host;
+        host.hostName = QStringLiteral("198.51.100.7");
+        QStringList table{ QStringLiteral("run script                      commands  channels") };
+        SshSession session;
+        for (DockerContainer container : corvane::ContainerUtils::allContainers()) {
+            const QString folder = corvane::scriptFolder(container);
+            if (folder.isEmpty())
+                continue;
+            const corvane::ContainerConfig config = corvane::ContainerConfig::fromJson(QJsonObject{
+                    { "container", corvane::ContainerUtils::containerToString(container) } });
+            ErrorCode error = ErrorCode::NoError;
+            const QString text = corvane::ScriptSplicing::fillScript(
+                    corvane::scriptData(corvane::ProtocolScriptType::RunContainer, container),
+                    corvane::genBaseVars(host, container, QString(), QString()) +
+                            corvane::genProtocolVarsForContainer(container, config),
+                    error);
+            QCOMPARE(error, ErrorCode::NoError);
+            m_server->clearCommandLog();
+            Output output;
+            QCOMPARE(session.runScript(rootCredentials(), text, output.outCallback(),
+                                       output.errCallback()),
+                     ErrorCode::NoError);
+            const QStringList log = m_server->commandLog();
+            QCOMPARE(log, commandsOf(text));
+            table << QStringLiteral("%1 %2 %3")
+                             .arg(folder + "/run_container.sh", -31)
+                             .arg(commandsOf(text).size(), 8)
+                             .arg(log.size(), 9);
+        }
+        qInfo().noquote() << "Channels per run script:\n" + table.join('\n');
     }
 
 private:
@@ -544,6 +826,21 @@ private:
         QVERIFY(writeFile(shims + "apt-get", kPackageShim, true));
         QVERIFY(writeFile(shims + "systemctl", kSystemctlShim, true));
         m_server = std::move(server);
+    }
+
+    // The chains Docker makes, which the firewall script jumps to.
+    static bool makeDockerChains(const NetNamespace &ns)
+    {
+        for (const char *chain : { "DOCKER-USER", "DOCKER-ISOLATION-STAGE-1", "DOCKER" }) {
+            const Run r = ns.iptables(QStringLiteral("iptables"),
+                                      { QStringLiteral("-N"), QString::fromLatin1(chain) });
+            if (r.exitCode != 0) {
+                qWarning().noquote()
+                        << "iptables -N" << chain << "gave" << r.exitCode << r.err << r.out;
+                return false;
+            }
+        }
+        return true;
     }
 
     bool useNamespace(const NetNamespace &ns)

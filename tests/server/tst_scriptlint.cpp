@@ -174,11 +174,7 @@ QList<Caller> callers()
         const QString dir = ":/server_scripts/" + folder + "/";
         for (const char *file :
              { "Dockerfile", "run_container.sh", "configure_container.sh", "start.sh" }) {
-            QSet<QString> exceptions = always;
-            // The IPsec XAuth connection names two DNS values no list gives.
-            if (container == DockerContainer::Ipsec && QByteArray(file) == "configure_container.sh")
-                exceptions += QSet<QString>{ "PRIMARY_DNS", "SECONDARY_DNS" };
-            list.append({ dir + file, fullFor(container, config), exceptions });
+            list.append({ dir + file, fullFor(container, config), always });
         }
         for (const char *file : { "template.conf", "template.ovpn" })
             list.append(

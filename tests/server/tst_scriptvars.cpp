@@ -1,3 +1,4 @@
+#include "server/scriptdefaults.h"
 #include "server/scriptvars.h"
 
 #include "../support/messagecatcher.h"
@@ -507,7 +508,8 @@ private slots:
                                "$IPSEC_VPN_XAUTH_POOL=192.168.43.10-192.168.43.250",
                                "$IPSEC_VPN_SHA2_TRUNCBUG=yes", "$IPSEC_VPN_VPN_ANDROID_MTU_FIX=yes",
                                "$IPSEC_VPN_DISABLE_IKEV2=no", "$IPSEC_VPN_DISABLE_L2TP=no",
-                               "$IPSEC_VPN_DISABLE_XAUTH=no", "$IPSEC_VPN_C2C_TRAFFIC=no" }));
+                               "$IPSEC_VPN_DISABLE_XAUTH=no", "$IPSEC_VPN_C2C_TRAFFIC=no" } +
+                  flat(ScriptDefaults::vars())));
     }
 
     // No address: the pair is left out with a warning, and the list goes on.
@@ -515,7 +517,7 @@ private slots:
     {
         MessageCatcher catcher;
         const ScriptVars vars = genBaseVars(ServerCredentials(), DockerContainer::Cwg2, "", "");
-        QCOMPARE(vars.size(), 16);
+        QCOMPARE(vars.size(), 16 + ScriptDefaults::vars().size());
         QCOMPARE(vars.at(3).first, QString("$PRIMARY_SERVER_DNS"));
         QCOMPARE(catcher.countContaining(QtWarningMsg, "unable to resolve address"), 1);
     }
