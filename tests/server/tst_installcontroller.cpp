@@ -56,6 +56,7 @@ public:
         if (WireGuardProtocolConfig *wg = std::get_if<WireGuardProtocolConfig>(&config.variant)) {
             WireGuardClientConfig client;
             client.clientPubKey = id;
+            client.clientId = id;
             client.config = QStringLiteral("[Interface]\n");
             wg->clientConfig = client;
         } else if (XrayProtocolConfig *xray = std::get_if<XrayProtocolConfig>(&config.variant)) {
