@@ -13,6 +13,7 @@
 #include "server/scriptsplicing.h"
 #include "server/scriptvars.h"
 #include "server/sshsession.h"
+#include "server/xrayconfigurator.h"
 #include "settings/secureappsettingsrepository.h"
 #include "settings/secureserversrepository.h"
 
@@ -52,13 +53,10 @@ const QString kDockerPrompt = QStringLiteral("Automatically restart Docker daemo
 // depend on.
 const QString kXrayDataDir = QStringLiteral("/opt/corvane/xray");
 const QString kXrayStateFiles[] = {
-    QStringLiteral("/opt/corvane/xray/xray_private.key"),
-    QStringLiteral("/opt/corvane/xray/xray_public.key"),
-    QStringLiteral("/opt/corvane/xray/xray_uuid.key"),
-    QStringLiteral("/opt/corvane/xray/xray_short_id.key"),
-    QStringLiteral("/opt/corvane/xray/server.json"),
+    corvane::protocols::xray::PrivateKeyPath, corvane::protocols::xray::PublicKeyPath,
+    corvane::protocols::xray::uuidPath,       corvane::protocols::xray::shortidPath,
+    corvane::protocols::xray::serverConfigPath,
 };
-
 // One step's output: both streams into one text, each chunk followed by a
 // line break, and each stream as it came. Callbacks run on the SSH worker
 // while the caller waits; the caller reads after the run.
@@ -932,12 +930,10 @@ ErrorCode InstallController::writeXrayServerConfig(const ServerCredentials &cred
                                                    DockerContainer container,
                                                    ContainerConfig &config, SshSession &sshSession)
 {
-    Q_UNUSED(credentials)
-    Q_UNUSED(container)
-    Q_UNUSED(config)
-    Q_UNUSED(sshSession)
-    // XRAY-SERVER-FILE: filled in when the Xray configurator lands.
-    return ErrorCode::NoError;
+    // Written in place, not staged: the start script runs the engine after.
+    XrayConfigurator configurator(&sshSession);
+    return configurator.writeServerConfigForSetup(credentials, container, config,
+                                                  dnsSettingsOf(m_appSettingsRepository), false);
 }
 
 // ---------------------------------------------------------------------------
