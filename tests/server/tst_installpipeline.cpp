@@ -130,26 +130,40 @@ private slots:
         QVERIFY(!privateKey.trimmed().isEmpty());
         key.close();
 
+        // Rebuilt from the same server settings; the profile issued by the
+        // server-file step is issued again, as in the fresh run.
+        QVERIFY(config.protocolConfig.hasClientConfig());
+        config.protocolConfig.clearClientConfig();
         m_server->clearCommandLog();
         QCOMPARE(m_controller->setupContainer(credentials(), DockerContainer::Xray, config, true,
                                               false),
                  ErrorCode::NoError);
-        const QStringList update = installtest::normalised(m_server->commandLog());
+        int serverFileCommands = 0;
+        const QStringList update = withoutServerFileStep(
+                installtest::normalised(m_server->commandLog()), &serverFileCommands);
+        QVERIFY(serverFileCommands > 0);
+        int freshServerFileCommands = 0;
+        const QStringList freshPipeline = withoutServerFileStep(fresh, &freshServerFileCommands);
+        QVERIFY(freshServerFileCommands > 0);
 
         // Fresh only: the port check and the volume removal. Update only: the
         // four state probes (the keys live on the mounted volume, so nothing
         // is read or written back).
-        QStringList expected = fresh;
+        QStringList expected = freshPipeline;
         expected.removeIf([](const QString &c) {
             return c.contains("sudo lsof -i") || c.startsWith("for attempt in ") ||
                     c.startsWith("echo \"corvane_volume_left=");
         });
-        QCOMPARE(fresh.size() - expected.size(), 3);
+        QCOMPARE(freshPipeline.size() - expected.size(), 3);
         const QStringList probes = update.filter(
                 QRegularExpression("corvane_(container|running|mounted)=|docker start"));
         QCOMPARE(probes.size(), 4);
         QStringList withoutProbes = update;
         withoutProbes.removeIf([&probes](const QString &c) { return probes.contains(c); });
+        if (withoutProbes != expected)
+            qWarning().noquote() << "fresh:\n"
+                                 << fresh.join("\n") << "\nupdate:\n"
+                                 << update.join("\n");
         QCOMPARE(withoutProbes, expected);
         QVERIFY(update.filter("getTextFileFromContainer").isEmpty());
         QVERIFY(update.filter("xxd -p").isEmpty());
@@ -203,6 +217,22 @@ private:
     {
         QUdpSocket probe;
         return probe.bind(QHostAddress::LocalHost, 0) ? probe.localPort() : 0;
+    }
+    // The log without the Xray server-file step (between the configure
+    // script's removal and the firewall): what it reads and writes depends on
+    // what the volume already holds, which is not a difference of the
+    // pipeline's own steps.
+    static QStringList withoutServerFileStep(QStringList log, int *removed)
+    {
+        const int firewall = int(log.indexOf("sudo sysctl -w net.ipv4.ip_forward=1"));
+        // The configure script's run, then its removal.
+        const int run =
+                int(log.indexOf("sudo docker exec -i corvane-xray bash /opt/corvane/RANDOM.sh "));
+        const int configured = run < 0 || run + 1 >= firewall ? -1 : run + 1;
+        *removed = configured < 0 ? 0 : firewall - configured - 1;
+        if (configured >= 0)
+            log.erase(log.begin() + configured + 1, log.begin() + firewall);
+        return log;
     }
     static int indexOf(const QStringList &log, const QString &command)
     {
