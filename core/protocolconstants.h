@@ -148,6 +148,10 @@ inline constexpr QLatin1String networkKcp("kcp");
 inline constexpr QLatin1String serverConfigPath("/opt/corvane/xray/server.json");
 inline constexpr QLatin1String tlsCertPath("/opt/corvane/xray/tls_cert.pem");
 inline constexpr QLatin1String tlsKeyPath("/opt/corvane/xray/tls_key.pem");
+inline constexpr QLatin1String uuidPath("/opt/corvane/xray/xray_uuid.key");
+inline constexpr QLatin1String PrivateKeyPath("/opt/corvane/xray/xray_private.key");
+inline constexpr QLatin1String PublicKeyPath("/opt/corvane/xray/xray_public.key");
+inline constexpr QLatin1String shortidPath("/opt/corvane/xray/xray_short_id.key");
 
 // Key names that older Xray configurations use inside "xhttpSettings".
 inline constexpr QLatin1String legacySessionPlacement("sessionPlacement");

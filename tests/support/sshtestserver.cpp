@@ -316,7 +316,7 @@ bool SshTestServer::Private::installShims()
     const QStringList helpers = kAllShims +
             QStringList{ QStringLiteral("nsinit"), QStringLiteral("sshwrap"),
                          QStringLiteral("containerinit"), QStringLiteral("cwg-quick"),
-                         QStringLiteral("cwg-filter") };
+                         QStringLiteral("cwg-filter"), QStringLiteral("sleep") };
     for (const QString &name : helpers) {
         const QString target = path(QStringLiteral("libexec/") + name);
         QFile::remove(target);
@@ -340,6 +340,9 @@ bool SshTestServer::Private::installShims()
                          path(QStringLiteral("containershims/") + name)))
             return fail(QStringLiteral("cannot link the shim %1").arg(name));
     }
+    // Inside containers "sleep 1" may be shortened by the test (polling loops).
+    if (!QFile::link(QStringLiteral("../libexec/sleep"), path(QStringLiteral("containershims/sleep"))))
+        return fail(QStringLiteral("cannot link the shim sleep"));
     // The xray shim's engine: a process whose name is xray.
     QDir().mkpath(path(QStringLiteral("libexec/engine")));
     QFile::link(QStringLiteral("/bin/sleep"), path(QStringLiteral("libexec/engine/xray")));
@@ -973,4 +976,23 @@ QString SshTestServer::Private::ssh(const QString &user, const QString &password
     if (!password.isEmpty())
         QFile::remove(path(QStringLiteral("client/password")));
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+bool SshTestServer::restartContainer(const QString &name)
+{
+    const RunResult result = runProgram(d->path(QStringLiteral("libexec/docker")),
+                                        { QStringLiteral("restart"), name }, {}, 60000,
+                                        { QStringLiteral("SSHTEST_DOCKER_NOLOG=1") });
+    if (!result.ok)
+        return d->fail(QStringLiteral("docker restart %1 failed: %2")
+                               .arg(name, QString::fromUtf8(result.out + result.err)));
+    return true;
+}
+
+bool SshTestServer::setContainerSleepOne(const QString &seconds)
+{
+    const QString file = d->path(QStringLiteral("libexec/container-sleep-1"));
+    if (seconds.isEmpty())
+        return !QFile::exists(file) || QFile::remove(file);
+    return writeFile(file, seconds.toUtf8() + '\n', kMode644);
 }

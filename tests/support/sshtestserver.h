@@ -169,6 +169,20 @@ public:
                                const QString &identityFile, const QString &command,
                                int *exitCode = nullptr, QString *standardError = nullptr);
 
+    // Stops every process of the container and starts its entry point again,
+    // detached, in new namespaces (the fake `docker restart`, not logged).
+    bool restartContainer(const QString &name);
+    // How long "sleep 1" lasts inside this server's containers ("0.2", say);
+    // an empty text gives back the real second. Polling loops such as a
+    // serving probe then take milliseconds.
+    bool setContainerSleepOne(const QString &seconds);
+    // Markers of the xray shim inside a container: while the file
+    // containerFolder(name) + xrayRejectsMarkerFile() exists, `xray -test`
+    // rejects every file; the engine started on a file holding
+    // xrayWillNotServeMarker() exits at once (it passes -test).
+    static QString xrayRejectsMarkerFile() { return QStringLiteral("/opt-corvane/sshtest-xray-rejects"); }
+    static QString xrayWillNotServeMarker() { return QStringLiteral("sshtest-xray-will-not-serve"); }
+
 private:
     class Private;
     std::unique_ptr<Private> d;

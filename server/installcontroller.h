@@ -1,0 +1,200 @@
+#pragma once
+
+#include "configs/containerconfig.h"
+#include "configs/servercredentials.h"
+#include "core/containerenum.h"
+#include "core/errorcode.h"
+#include "core/protocolenum.h"
+
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QSharedPointer>
+#include <QString>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+
+class InstallerBase;
+class QProcess;
+class SecureAppSettingsRepository;
+class SecureServersRepository;
+class SshSession;
+
+// Turns a Linux server reached over SSH into a server of this program and
+// keeps its stored entry in step with what runs there: host checks, Docker,
+// one container per service built from the resource scripts, the service
+// configured inside it and read back, the administrator's client profile,
+// and the self-hosted admin entry in the server repository.
+//
+// Lives on the GUI thread. Every operation is synchronous: the SSH layer
+// waits in nested event loops, so the user interface stays live and a cancel
+// request can arrive during the package-manager wait, the only step that
+// honours it. Every operation opens its own SshSession.
+class InstallController : public QObject
+{
+    Q_OBJECT
+
+public:
+    using XrayState = QMap<QString, QString>;
+    using PollSleeper = std::function<void(std::chrono::milliseconds)>;
+
+    InstallController(SecureServersRepository *serversRepository,
+                      SecureAppSettingsRepository *appSettingsRepository,
+                      QObject *parent = nullptr);
+    ~InstallController() override;
+
+    // The container's strategy, owned by the caller. Parented to the
+    // controller when made on its thread.
+    std::unique_ptr<InstallerBase> createInstaller(corvane::DockerContainer container);
+    corvane::ContainerConfig generateConfig(corvane::DockerContainer container, int port,
+                                            corvane::TransportProto transportProto);
+
+    // The set-up pipeline: checks, Docker, old container removed, image
+    // built, container run, configured and started. isUpdate rebuilds an
+    // installed container (no port check, data volume kept, Xray state saved
+    // unless acceptXrayKeyLoss). Never touches the stored entry.
+    corvane::ErrorCode setupContainer(const corvane::ServerCredentials &credentials,
+                                      corvane::DockerContainer container,
+                                      corvane::ContainerConfig &config, bool isUpdate,
+                                      bool acceptXrayKeyLoss);
+
+    // A fresh installation with a generated configuration.
+    corvane::ErrorCode installContainer(const corvane::ServerCredentials &credentials,
+                                        corvane::DockerContainer container, int port,
+                                        corvane::TransportProto transportProto,
+                                        corvane::ContainerConfig &config);
+    // A server not stored yet: adopts what runs there, installs the container
+    // when missing, stores one entry. Stores nothing on any failure.
+    corvane::ErrorCode installServer(const corvane::ServerCredentials &credentials,
+                                     corvane::DockerContainer container, int port,
+                                     corvane::TransportProto transportProto,
+                                     bool &wasContainerInstalled);
+    // A stored admin server: each newly found or installed container is
+    // saved as soon as it is prepared.
+    corvane::ErrorCode installContainer(const QString &serverId, corvane::DockerContainer container,
+                                        int port, corvane::TransportProto transportProto,
+                                        bool &wasContainerInstalled);
+
+    bool isServerAlreadyExists(const corvane::ServerCredentials &credentials, int &serverIndex);
+    void addEmptyServer(const corvane::ServerCredentials &credentials);
+
+    corvane::ErrorCode prepareContainerConfig(corvane::DockerContainer container,
+                                              const corvane::ServerCredentials &credentials,
+                                              corvane::ContainerConfig &config,
+                                              SshSession &sshSession);
+    corvane::ErrorCode processContainerForAdmin(corvane::DockerContainer container,
+                                                corvane::ContainerConfig &config,
+                                                const corvane::ServerCredentials &credentials,
+                                                SshSession &sshSession, const QString &serverId,
+                                                const QString &clientName);
+    void adminAppendRequested(const QString &serverId, corvane::DockerContainer container,
+                              const corvane::ContainerConfig &config, const QString &clientName);
+    void setTProxyInstallHints(const QString &hostName, const QString &acmeEmail);
+
+    // Host checks.
+    corvane::ErrorCode isUserInSudo(const corvane::ServerCredentials &credentials,
+                                    SshSession &sshSession);
+    corvane::ErrorCode isServerDpkgBusy(const corvane::ServerCredentials &credentials,
+                                        SshSession &sshSession);
+    corvane::ErrorCode installDockerWorker(const corvane::ServerCredentials &credentials,
+                                           corvane::DockerContainer container,
+                                           SshSession &sshSession);
+    corvane::ErrorCode isServerPortBusy(const corvane::ServerCredentials &credentials,
+                                        corvane::DockerContainer container,
+                                        const corvane::ContainerConfig &config,
+                                        SshSession &sshSession);
+    corvane::ErrorCode prepareHostWorker(const corvane::ServerCredentials &credentials,
+                                         corvane::DockerContainer container,
+                                         SshSession &sshSession);
+    corvane::ErrorCode setupServerFirewall(const corvane::ServerCredentials &credentials,
+                                           SshSession &sshSession);
+
+    // Container steps.
+    corvane::ErrorCode buildContainerWorker(const corvane::ServerCredentials &credentials,
+                                            corvane::DockerContainer container,
+                                            const corvane::ContainerConfig &config,
+                                            SshSession &sshSession);
+    corvane::ErrorCode runContainerWorker(const corvane::ServerCredentials &credentials,
+                                          corvane::DockerContainer container,
+                                          const corvane::ContainerConfig &config,
+                                          SshSession &sshSession);
+    corvane::ErrorCode configureContainerWorker(const corvane::ServerCredentials &credentials,
+                                                corvane::DockerContainer container,
+                                                corvane::ContainerConfig &config,
+                                                SshSession &sshSession);
+    corvane::ErrorCode startupContainerWorker(const corvane::ServerCredentials &credentials,
+                                              corvane::DockerContainer container,
+                                              const corvane::ContainerConfig &config,
+                                              SshSession &sshSession);
+    // Reads the configure script's marker lines into config; a field whose
+    // line is missing keeps its value.
+    static void updateContainerConfigAfterInstallation(corvane::DockerContainer container,
+                                                       corvane::ContainerConfig &config,
+                                                       const QString &output);
+
+    // The Xray keys and server file across a rebuild of a container that
+    // keeps them outside its data volume.
+    corvane::ErrorCode
+    readXrayStateBeforeVolumeMigration(const corvane::ServerCredentials &credentials,
+                                       corvane::DockerContainer container, SshSession &sshSession,
+                                       XrayState &state);
+    corvane::ErrorCode restoreXrayStateIntoDataVolume(const corvane::ServerCredentials &credentials,
+                                                      corvane::DockerContainer container,
+                                                      SshSession &sshSession,
+                                                      const XrayState &state);
+
+    // Adds every container of this program running on the server, with its
+    // configuration read back, to installed (which is not emptied first).
+    corvane::ErrorCode getAlreadyInstalledContainers(
+            const corvane::ServerCredentials &credentials,
+            QMap<corvane::DockerContainer, corvane::ContainerConfig> &installed,
+            SshSession &sshSession);
+
+    // "Admin [<operating system>]".
+    static QString adminClientName();
+
+    // Test seams, changing nothing but what they name: the pause between
+    // busy polls (10 s), and the pause between key-file read attempts.
+    void setPollSleeperForTesting(PollSleeper sleeper);
+    void setRetryPauseForTesting(std::chrono::milliseconds pause);
+    // Strategies made by the test instead of the factory table.
+    using InstallerFactory = std::function<std::unique_ptr<InstallerBase>(
+            corvane::DockerContainer container, QObject *parent)>;
+    void setInstallerFactoryForTesting(InstallerFactory factory);
+
+public slots:
+    void cancelInstallation();
+
+signals:
+    void configValidated(bool isValid);
+    void validationErrorOccurred(corvane::ErrorCode errorCode);
+    void serverIsBusy(bool isBusy);
+    void cancelInstallationRequested();
+    void clientRevocationRequested(const QString &serverId,
+                                   const corvane::ContainerConfig &containerConfig,
+                                   corvane::DockerContainer container);
+    void clientAppendRequested(const QString &serverId, const QString &clientId,
+                               const QString &clientName, corvane::DockerContainer container);
+
+private:
+    corvane::ErrorCode writeXrayServerConfig(const corvane::ServerCredentials &credentials,
+                                             corvane::DockerContainer container,
+                                             corvane::ContainerConfig &config,
+                                             SshSession &sshSession);
+    void stopAllSftpMounts();
+
+    SecureServersRepository *m_serversRepository;
+    SecureAppSettingsRepository *m_appSettingsRepository;
+    // Written by the GUI thread, read by the polling task on the pool.
+    std::atomic_bool m_cancelRequested{ false };
+    QString m_tProxyHostNameHint;
+    QString m_tProxyAcmeEmailHint;
+    QList<QSharedPointer<QProcess>> m_sftpMountProcesses;
+
+    PollSleeper m_pollSleeper;
+    InstallerFactory m_installerFactory;
+    std::chrono::milliseconds m_retryPause{ 500 };
+};

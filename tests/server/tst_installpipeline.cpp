@@ -1,0 +1,253 @@
+#include "core/secureqsettings.h"
+#include "installtestsupport.h"
+#include "server/installcontroller.h"
+#include "server/sshsession.h"
+#include "settings/secureappsettingsrepository.h"
+#include "settings/secureserversrepository.h"
+
+#include <QDir>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QUdpSocket>
+#include <QUuid>
+#include <QtTest>
+
+using namespace corvane;
+using namespace std::chrono_literals;
+
+// The whole set-up pipeline on the loopback server: fake Docker containers
+// with their own network and process namespaces, so that the WireGuard start
+// script can bring up its interface and rules without touching the machine.
+class TestInstallPipeline : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QString why;
+        m_server = installtest::startServer(
+                m_dir.filePath("known_hosts"),
+                { QStringLiteral("sudo"), QStringLiteral("docker"), QStringLiteral("xray") }, m_key,
+                why);
+        if (!m_server)
+            QSKIP(qPrintable(why));
+        // WireGuard's run script binds the kernel's module folder into the
+        // container; a machine without modules gets an empty one for the run.
+        if (!QFileInfo::exists("/lib/modules")) {
+            QVERIFY(QDir().mkpath("/lib/modules"));
+            m_madeModulesFolder = true;
+        }
+        m_settings = std::make_unique<SecureQSettings>(
+                QStringLiteral("CorvaneTest"), QUuid::createUuid().toString(QUuid::WithoutBraces));
+        m_servers = std::make_unique<SecureServersRepository>(m_settings.get());
+        m_appSettings = std::make_unique<SecureAppSettingsRepository>(m_settings.get());
+    }
+
+    void cleanupTestCase()
+    {
+        if (m_madeModulesFolder)
+            QDir().rmdir("/lib/modules");
+    }
+
+    void init()
+    {
+        if (!m_server)
+            QSKIP("no test server");
+        m_controller = std::make_unique<InstallController>(m_servers.get(), m_appSettings.get());
+        m_controller->setPollSleeperForTesting([](std::chrono::milliseconds) {});
+        QFile::remove(m_server->folder() + "/busy-pids");
+        m_server->clearCommandLog();
+    }
+
+    void cleanup()
+    {
+        m_controller.reset();
+        if (m_server)
+            m_server->runSsh(m_server->keyUser(), m_key.privateKeyPath,
+                             "for c in $(docker ps -a --format '{{.Names}}'); do docker rm -f "
+                             "\"$c\"; done; for v in $(docker volume ls -q); do docker volume rm "
+                             "-f \"$v\"; done");
+    }
+
+    void wireGuardFreshThenUpdate()
+    {
+        const int port = freeUdpPort();
+        ContainerConfig config;
+        QCOMPARE(m_controller->installContainer(credentials(), DockerContainer::WireGuard, port,
+                                                TransportProto::Udp, config),
+                 ErrorCode::NoError);
+        const QStringList fresh = installtest::normalised(m_server->commandLog());
+        qInfo() << "fresh WireGuard set-up:" << fresh.size() << "commands";
+        QVERIFY2(fresh.size() <= 60, qPrintable(fresh.join('\n')));
+        QVERIFY(m_server->containerRunning("corvane-wireguard"));
+        const QString serverFile =
+                m_server->containerFolder("corvane-wireguard") + "/opt-corvane/wireguard/wg0.conf";
+        QFile file(serverFile);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("ListenPort = " + QByteArray::number(port)));
+
+        m_server->clearCommandLog();
+        QCOMPARE(m_controller->setupContainer(credentials(), DockerContainer::WireGuard, config,
+                                              true, false),
+                 ErrorCode::NoError);
+        const QStringList update = installtest::normalised(m_server->commandLog());
+
+        // The update differs only by the port check (fresh only); WireGuard
+        // has no data volume and no Xray state.
+        QStringList expected = fresh;
+        expected.removeIf([](const QString &c) { return c.contains("sudo lsof -i"); });
+        QCOMPARE(fresh.size() - expected.size(), 1);
+        QCOMPARE(update, expected);
+        QVERIFY(m_server->containerRunning("corvane-wireguard"));
+    }
+
+    void xrayFreshThenUpdate()
+    {
+        const int port = freeTcpPort();
+        ContainerConfig config;
+        QCOMPARE(m_controller->installContainer(credentials(), DockerContainer::Xray, port,
+                                                TransportProto::Tcp, config),
+                 ErrorCode::NoError);
+        const QStringList fresh = installtest::normalised(m_server->commandLog());
+        qInfo() << "fresh Xray set-up:" << fresh.size() << "commands";
+
+        // The data volume of an earlier installation goes: the retry loop as
+        // one command, the marker as the next.
+        const int loop = indexOf(fresh,
+                                 "for attempt in 1 2 3 4 5; do sudo docker volume rm -f "
+                                 "corvane-xray-data && break; sleep 1; done");
+        QVERIFY2(loop >= 0, qPrintable(fresh.join('\n')));
+        QVERIFY(fresh.value(loop + 1).startsWith("echo \"corvane_volume_left=$(sudo docker volume "
+                                                 "ls -q -f name=^corvane-xray-data$ | head -1)\""));
+        const QString keyFile =
+                m_server->folder() + "/docker/volumes/corvane-xray-data/xray_private.key";
+        QFile key(keyFile);
+        QVERIFY(key.open(QIODevice::ReadOnly));
+        const QByteArray privateKey = key.readAll();
+        QVERIFY(!privateKey.trimmed().isEmpty());
+        key.close();
+
+        // Rebuilt from the same server settings; the profile issued by the
+        // server-file step is issued again, as in the fresh run.
+        QVERIFY(config.protocolConfig.hasClientConfig());
+        config.protocolConfig.clearClientConfig();
+        m_server->clearCommandLog();
+        QCOMPARE(m_controller->setupContainer(credentials(), DockerContainer::Xray, config, true,
+                                              false),
+                 ErrorCode::NoError);
+        int serverFileCommands = 0;
+        const QStringList update = withoutServerFileStep(
+                installtest::normalised(m_server->commandLog()), &serverFileCommands);
+        QVERIFY(serverFileCommands > 0);
+        int freshServerFileCommands = 0;
+        const QStringList freshPipeline = withoutServerFileStep(fresh, &freshServerFileCommands);
+        QVERIFY(freshServerFileCommands > 0);
+
+        // Fresh only: the port check and the volume removal. Update only: the
+        // four state probes (the keys live on the mounted volume, so nothing
+        // is read or written back).
+        QStringList expected = freshPipeline;
+        expected.removeIf([](const QString &c) {
+            return c.contains("sudo lsof -i") || c.startsWith("for attempt in ") ||
+                    c.startsWith("echo \"corvane_volume_left=");
+        });
+        QCOMPARE(freshPipeline.size() - expected.size(), 3);
+        const QStringList probes = update.filter(
+                QRegularExpression("corvane_(container|running|mounted)=|docker start"));
+        QCOMPARE(probes.size(), 4);
+        QStringList withoutProbes = update;
+        withoutProbes.removeIf([&probes](const QString &c) { return probes.contains(c); });
+        if (withoutProbes != expected)
+            qWarning().noquote() << "fresh:\n"
+                                 << fresh.join("\n") << "\nupdate:\n"
+                                 << update.join("\n");
+        QCOMPARE(withoutProbes, expected);
+        QVERIFY(update.filter("getTextFileFromContainer").isEmpty());
+        QVERIFY(update.filter("xxd -p").isEmpty());
+
+        // The keys survived the rebuild.
+        QVERIFY(key.open(QIODevice::ReadOnly));
+        QCOMPARE(key.readAll(), privateKey);
+    }
+
+    void takenPortStopsAFreshInstallBeforeAnythingIsRemoved()
+    {
+        QTcpServer taken;
+        QVERIFY(taken.listen(QHostAddress::LocalHost));
+        ContainerConfig config;
+        QCOMPARE(m_controller->installContainer(credentials(), DockerContainer::Xray,
+                                                taken.serverPort(), TransportProto::Tcp, config),
+                 ErrorCode::ServerPortAlreadyAllocatedError);
+        QVERIFY(m_server->commandLog().filter("docker rm").isEmpty());
+        QVERIFY(m_server->commandLog().filter("volume rm").isEmpty());
+    }
+
+    void cancelDuringTheWaitEndsBeforeDocker()
+    {
+        QVERIFY(installtest::writeFile(m_server->folder() + "/busy-pids", " 4242\n"));
+        m_controller->setPollSleeperForTesting(
+                [this](std::chrono::milliseconds) { m_controller->cancelInstallation(); });
+        ContainerConfig config;
+        QCOMPARE(m_controller->installContainer(credentials(), DockerContainer::WireGuard,
+                                                freeUdpPort(), TransportProto::Udp, config),
+                 ErrorCode::ServerCancelInstallation);
+        // The sudo check and one poll; Docker was not touched.
+        QCOMPARE(m_server->commandLog().size(), 2);
+    }
+
+private:
+    ServerCredentials credentials() const
+    {
+        ServerCredentials credentials;
+        credentials.hostName = m_server->host();
+        credentials.port = m_server->port();
+        credentials.userName = m_server->keyUser();
+        credentials.secretData = m_key.privateKey;
+        return credentials;
+    }
+    static int freeTcpPort()
+    {
+        QTcpServer probe;
+        return probe.listen(QHostAddress::LocalHost) ? probe.serverPort() : 0;
+    }
+    static int freeUdpPort()
+    {
+        QUdpSocket probe;
+        return probe.bind(QHostAddress::LocalHost, 0) ? probe.localPort() : 0;
+    }
+    // The log without the Xray server-file step (between the configure
+    // script's removal and the firewall): what it reads and writes depends on
+    // what the volume already holds, which is not a difference of the
+    // pipeline's own steps.
+    static QStringList withoutServerFileStep(QStringList log, int *removed)
+    {
+        const int firewall = int(log.indexOf("sudo sysctl -w net.ipv4.ip_forward=1"));
+        // The configure script's run, then its removal.
+        const int run =
+                int(log.indexOf("sudo docker exec -i corvane-xray bash /opt/corvane/RANDOM.sh "));
+        const int configured = run < 0 || run + 1 >= firewall ? -1 : run + 1;
+        *removed = configured < 0 ? 0 : firewall - configured - 1;
+        if (configured >= 0)
+            log.erase(log.begin() + configured + 1, log.begin() + firewall);
+        return log;
+    }
+    static int indexOf(const QStringList &log, const QString &command)
+    {
+        return int(log.indexOf(command));
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<SshTestServer> m_server;
+    SshTestServer::Key m_key;
+    bool m_madeModulesFolder = false;
+    std::unique_ptr<SecureQSettings> m_settings;
+    std::unique_ptr<SecureServersRepository> m_servers;
+    std::unique_ptr<SecureAppSettingsRepository> m_appSettings;
+    std::unique_ptr<InstallController> m_controller;
+};
+
+QTEST_GUILESS_MAIN(TestInstallPipeline)
+#include "tst_installpipeline.moc"
