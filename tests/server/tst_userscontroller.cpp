@@ -12,11 +12,13 @@
 #include "sshtestserver.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QMutex>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -317,6 +319,7 @@ private:
     // a second interface in the same container that shakes hands with it.
     bool startRealInterface(const QString &serverPrivate, const QString &clientPrivate,
                             const QString &serverPublic, QString *why);
+    bool makeOpenVpnPki(QString *why);
 
 private slots:
     void initTestCase();
@@ -947,17 +950,338 @@ void TestUsersController::xrayRevocation()
     QCOMPARE(fileTable(c), QJsonArray());
 }
 
-void TestUsersController::openVpnRevocation() { }
-
-void TestUsersController::openVpnRevocationIsEnforced() { }
-
-bool TestUsersController::startRealInterface(const QString &, const QString &, const QString &,
-                                             QString *)
+// An easy-rsa CA in the OpenVPN container, laid out as the container's run
+// script leaves it, with two clients; the copy OpenVPN reads is 0600 as an
+// older run script left it.
+bool TestUsersController::makeOpenVpnPki(QString *why)
 {
-    return false;
+    if (!freshContainer(DockerContainer::OpenVpn)) {
+        *why = QStringLiteral("no container");
+        return false;
+    }
+    int status = -1;
+    const QString output = m_server->runInContainer(
+            dockerName(DockerContainer::OpenVpn),
+            QStringLiteral("export EASYRSA_ALGO=ec EASYRSA_CURVE=prime256v1; "
+                           "mkdir -p /opt/corvane/openvpn && cd /opt/corvane/openvpn && "
+                           "easyrsa init-pki && easyrsa build-ca nopass && "
+                           "easyrsa build-server-full CorvaneReq nopass && "
+                           "easyrsa build-client-full alice nopass && "
+                           "easyrsa build-client-full bob nopass && easyrsa gen-crl && "
+                           "cp pki/crl.pem crl.pem && chmod 600 crl.pem"),
+            &status, true);
+    if (status != 0)
+        *why = output;
+    return status == 0;
 }
 
-void TestUsersController::realInterfaceFiguresAndRevocation() { }
+void TestUsersController::openVpnRevocation()
+{
+    const DockerContainer c = DockerContainer::OpenVpn;
+    QString why;
+    QVERIFY2(makeOpenVpnPki(&why), qPrintable(why));
+    QVERIFY(putTable(c,
+                     QJsonArray{ named("alice", "A"), named("bob", "B"), named("bad;id", "X"),
+                                 named("ghost", "G") }));
+    setAdminClient(c, QStringLiteral("alice"));
+    UsersController controller(m_repo.get());
+    QCOMPARE(controller.updateClients(m_serverId, c), ErrorCode::NoError);
+    Recorder recorder(&controller);
+    // The installation controller's answer to adminConfigRevoked: revoke
+    // the configuration it dropped. It runs inside the emission and must
+    // find the controller free.
+    ErrorCode nested = ErrorCode::UnknownError;
+    connect(
+            &controller, &UsersController::adminConfigRevoked, this,
+            [&](const QString &serverId, DockerContainer container) {
+                const auto admin = m_repo->selfHostedAdminConfig(serverId);
+                nested = controller.revokeClient(serverId, admin->containerConfig(container),
+                                                 container);
+            },
+            Qt::DirectConnection);
+    m_server->clearCommandLog();
+
+    // An id that is not a plain name never reaches the shell.
+    QCOMPARE(controller.revokeClient(m_serverId, 2, c), ErrorCode::InternalError);
+    QCOMPARE(recorder.names(), (QStringList{ "clientsUpdated", "revokeFinished" }));
+    QCOMPARE(recorder.at(1).value.toInt(), int(ErrorCode::InternalError));
+    QCOMPARE(countCommands(QStringLiteral("easyrsa")), 0);
+
+    // easy-rsa refuses an unknown name: the marker is missing.
+    QCOMPARE(controller.revokeClient(m_serverId, 3, c), ErrorCode::ServerDockerFailedError);
+    QCOMPARE(recorder.at(3).value.toInt(), int(ErrorCode::ServerDockerFailedError));
+    QCOMPARE(namesOf(fileTable(c)).size(), 4);
+
+    const QString folder = hostPath(c, QStringLiteral("/opt/corvane/openvpn"));
+    QCOMPARE(controller.revokeClient(m_serverId, 0, c), ErrorCode::NoError);
+    QCOMPARE(recorder.names().mid(4),
+             (QStringList{ "adminConfigRevoked", "clientsUpdated", "clientRevoked",
+                           "clientsUpdated", "revokeFinished" }));
+    QCOMPARE(recorder.at(8).value.toInt(), int(ErrorCode::NoError));
+    // The nested revocation found the row gone from the file.
+    QCOMPARE(nested, ErrorCode::NoError);
+    QCOMPARE(namesOf(fileTable(c)), (QStringList{ "bob=B", "bad;id=X", "ghost=G" }));
+
+    QFile index(folder + QStringLiteral("/pki/index.txt"));
+    QVERIFY(index.open(QIODevice::ReadOnly));
+    const QByteArray entries = index.readAll();
+    QVERIFY2(entries.contains("\nR\t") || entries.startsWith("R\t"), entries.constData());
+    QVERIFY(QRegularExpression(QStringLiteral("(^|\\n)R\\t[^\\n]*CN=alice"))
+                    .match(QString::fromUtf8(entries))
+                    .hasMatch());
+    QCOMPARE(get(c, QStringLiteral("/opt/corvane/openvpn/crl.pem")),
+             get(c, QStringLiteral("/opt/corvane/openvpn/pki/crl.pem")));
+    struct stat info
+    {
+    };
+    QCOMPARE(::stat(QFile::encodeName(folder + QStringLiteral("/crl.pem")).constData(), &info), 0);
+    QCOMPARE(info.st_mode & 07777, mode_t(0644));
+    QCOMPARE(::stat(QFile::encodeName(folder + QStringLiteral("/pki/crl.pem")).constData(), &info),
+             0);
+    QCOMPARE(info.st_mode & 0022, mode_t(0));
+    setAdminClient(DockerContainer::None, QString());
+}
+
+namespace {
+
+enum class Outcome { Connected, Refused, Undecided };
+
+// One client handshake against the peer: Connected once the client says so,
+// Refused once the server logs the revoked certificate.
+Outcome handshake(OpenVpnPeer &peer, const QString &profilePath, QString *log)
+{
+    const qsizetype seen = peer.serverLog().size();
+    QProcess client;
+    client.setProcessChannelMode(QProcess::MergedChannels);
+    client.start(OpenVpnPeer::program(), { QStringLiteral("--config"), profilePath });
+    Outcome outcome = Outcome::Undecided;
+    QByteArray output;
+    QDeadlineTimer deadline(60000);
+    while (!deadline.hasExpired() && outcome == Outcome::Undecided) {
+        client.waitForReadyRead(100);
+        // The peer's output arrives through the event loop.
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+        output += client.readAll();
+        const QString server = peer.serverLog().mid(seen);
+        if (output.contains("Initialization Sequence Completed"))
+            outcome = Outcome::Connected;
+        else if (server.contains(QLatin1String("certificate revoked")) ||
+                 server.contains(QLatin1String("CRL CHECK FAILED")))
+            outcome = Outcome::Refused;
+        else if (client.state() == QProcess::NotRunning)
+            break;
+    }
+    client.kill();
+    client.waitForFinished(5000);
+    *log = QString::fromUtf8(output) + QStringLiteral("\n--- server ---\n") +
+            peer.serverLog().mid(seen);
+    if (qEnvironmentVariableIsSet("USERSCTL_DEBUG")) {
+        QFile f(qEnvironmentVariable("USERSCTL_DEBUG"));
+        f.open(QIODevice::Append);
+        f.write(log->toUtf8() + "\n=========\n");
+    }
+    return outcome;
+}
+
+// Adds search rights for others to every folder above path, as OpenVPN,
+// after dropping to nobody, must reach the CRL (test folders are 0700).
+bool makeSearchable(const QString &path)
+{
+    QDir dir = QFileInfo(path).absoluteDir();
+    while (true) {
+        struct stat info
+        {
+        };
+        const QByteArray name = QFile::encodeName(dir.absolutePath());
+        if (::stat(name.constData(), &info) != 0)
+            return false;
+        if ((info.st_mode & 0011) != 0011 &&
+            ::chmod(name.constData(), (info.st_mode & 07777) | 0011) != 0)
+            return false;
+        if (dir.isRoot())
+            return true;
+        dir.cdUp();
+    }
+}
+
+} // namespace
+
+void TestUsersController::openVpnRevocationIsEnforced()
+{
+    if (!SshTestServer::isRoot())
+        QSKIP("needs root: the OpenVPN peer drops to nobody:nogroup");
+    if (OpenVpnPeer::program().isEmpty())
+        QSKIP("openvpn is not installed (scripts/install-deps.sh installs it)");
+    const DockerContainer c = DockerContainer::OpenVpn;
+    QString why;
+    QVERIFY2(makeOpenVpnPki(&why), qPrintable(why));
+    const QString folder = hostPath(c, QStringLiteral("/opt/corvane/openvpn"));
+    QVERIFY(makeSearchable(folder + QStringLiteral("/crl.pem")));
+
+    OpenVpnPeer peer;
+    OpenVpnPeer::ServerFiles files;
+    files.ca = folder + QStringLiteral("/pki/ca.crt");
+    files.cert = folder + QStringLiteral("/pki/issued/CorvaneReq.crt");
+    files.key = folder + QStringLiteral("/pki/private/CorvaneReq.key");
+    files.crlVerify = folder + QStringLiteral("/crl.pem");
+    files.user = QStringLiteral("nobody");
+    files.group = QStringLiteral("nogroup");
+    QVERIFY2(peer.startWithFiles(files), qPrintable(peer.errorString()));
+
+    const auto readText = [&](const QString &relative) {
+        QFile f(folder + relative);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).trimmed() : QString();
+    };
+    const auto profile = [&](const QString &name) {
+        const QString text =
+                QStringList{
+                    // Point to point without a pull: up once the TLS handshake is done.
+                    QStringLiteral("tls-client"),
+                    QStringLiteral("dev null"),
+                    QStringLiteral("proto udp"),
+                    QStringLiteral("remote 127.0.0.1 %1").arg(peer.port()),
+                    QStringLiteral("nobind"),
+                    QStringLiteral("remote-cert-tls server"),
+                    QStringLiteral("verb 3"),
+                    QStringLiteral("<ca>"),
+                    readText(QStringLiteral("/pki/ca.crt")),
+                    QStringLiteral("</ca>"),
+                    QStringLiteral("<cert>"),
+                    readText(QStringLiteral("/pki/issued/%1.crt").arg(name)),
+                    QStringLiteral("</cert>"),
+                    QStringLiteral("<key>"),
+                    readText(QStringLiteral("/pki/private/%1.key").arg(name)),
+                    QStringLiteral("</key>"),
+                }
+                        .join(QLatin1Char('\n'));
+        const QString path = m_dir.filePath(name + QStringLiteral(".ovpn"));
+        QFile f(path);
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(text.toUtf8() + '\n');
+        return path;
+    };
+    const QString alice = profile(QStringLiteral("alice"));
+    const QString bob = profile(QStringLiteral("bob"));
+    QString log;
+    QVERIFY2(handshake(peer, alice, &log) == Outcome::Connected, qPrintable(log));
+
+    QVERIFY(putTable(c, QJsonArray{ named("alice", "A"), named("bob", "B") }));
+    UsersController controller(m_repo.get());
+    QCOMPARE(controller.updateClients(m_serverId, c), ErrorCode::NoError);
+    QCOMPARE(controller.revokeClient(m_serverId, 0, c), ErrorCode::NoError);
+
+    // The first handshake after the change is still checked against the
+    // old list; OpenVPN reloads the file (as nobody) on the way.
+    handshake(peer, bob, &log);
+    QVERIFY2(handshake(peer, alice, &log) == Outcome::Refused, qPrintable(log));
+    QVERIFY2(handshake(peer, bob, &log) == Outcome::Connected, qPrintable(log));
+}
+
+// Starts wg0 as the container's start script does (wg-quick, which takes
+// wireguard-go without the kernel module) and a second interface in the same
+// container that shakes hands with it, so `wg show` has figures to print.
+bool TestUsersController::startRealInterface(const QString &serverPrivate,
+                                             const QString &clientPrivate,
+                                             const QString &serverPublic, QString *why)
+{
+    const QString name = dockerName(DockerContainer::WireGuard);
+    QByteArray client = "[Interface]\nPrivateKey = " + clientPrivate.toUtf8() +
+            "\nAddress = 10.8.1.2/32\nListenPort = 51821\n\n[Peer]\nPublicKey = " +
+            serverPublic.toUtf8() +
+            "\nEndpoint = 127.0.0.1:51820\nAllowedIPs = 10.8.1.1/32\nPersistentKeepalive = 1\n";
+    Q_UNUSED(serverPrivate);
+    if (!put(DockerContainer::WireGuard, QStringLiteral("/opt/corvane/client/wg1.conf"), client))
+        return false;
+    int status = -1;
+    const QString output = m_server->runInContainer(
+            name,
+            QStringLiteral("ip link set lo up; mkdir -p /dev/net; "
+                           "[ -c /dev/net/tun ] || mknod /dev/net/tun c 10 200; "
+                           "chmod 600 /opt/corvane/client/wg1.conf; "
+                           "wg-quick up /opt/corvane/wireguard/wg0.conf && "
+                           "wg-quick up /opt/corvane/client/wg1.conf"),
+            &status, true);
+    if (status != 0)
+        *why = output;
+    return status == 0;
+}
+
+void TestUsersController::realInterfaceFiguresAndRevocation()
+{
+    if (!SshTestServer::isRoot())
+        QSKIP("needs root: wireguard-go makes a TUN device in the container's namespace");
+    if (QStandardPaths::findExecutable(QStringLiteral("wireguard-go")).isEmpty())
+        QSKIP("wireguard-go is not installed (scripts/install-deps.sh installs it)");
+    const DockerContainer c = DockerContainer::WireGuard;
+    QVERIFY(freshContainer(c));
+    const QString serverPrivate = wgGenKey();
+    const QString clientPrivate = wgGenKey();
+    const QString otherPrivate = wgGenKey();
+    const QString serverPublic = wgPubKey(serverPrivate);
+    const QString clientPublic = wgPubKey(clientPrivate);
+    const QString otherPublic = wgPubKey(otherPrivate);
+    QVERIFY(!serverPublic.isEmpty() && !clientPublic.isEmpty() && !otherPublic.isEmpty());
+    const QByteArray config = "[Interface]\nPrivateKey = " + serverPrivate.toUtf8() +
+            "\nAddress = 10.8.1.1/24\nListenPort = 51820\n\n[Peer]\nPublicKey = " +
+            clientPublic.toUtf8() +
+            "\nAllowedIPs = 10.8.1.2/32\n\n[Peer]\nPublicKey = " + otherPublic.toUtf8() +
+            "\nAllowedIPs = 10.8.1.3/32\n";
+    QVERIFY(put(c, QStringLiteral("/opt/corvane/wireguard/wg0.conf"), config));
+    QString why;
+    QVERIFY2(startRealInterface(serverPrivate, clientPrivate, serverPublic, &why), qPrintable(why));
+    const QString name = dockerName(c);
+    QTRY_VERIFY_WITH_TIMEOUT(m_server->runInContainer(name, QStringLiteral("wg show wg0 transfer"))
+                                     .contains(QRegularExpression(QStringLiteral("\\t[1-9]"))),
+                             60000);
+
+    QVERIFY(putTable(c, QJsonArray{ named(clientPublic, "Peer"), named(otherPublic, "Other") }));
+    setAdminClient(c, otherPublic);
+    UsersController controller(m_repo.get());
+    Recorder recorder(&controller);
+    QCOMPARE(controller.updateClients(m_serverId, c), ErrorCode::NoError);
+    const QJsonArray table = recorder.lastTable();
+    const QJsonObject peer = table.at(0).toObject().value(configKey::userData).toObject();
+    const QRegularExpression amount(QStringLiteral("\\A[0-9.]+ (B|KiB|MiB)\\z"));
+    QVERIFY2(!peer.value(configKey::latestHandshake).toString().isEmpty(),
+             QJsonDocument(peer).toJson().constData());
+    QVERIFY2(amount.match(peer.value(configKey::dataReceived).toString()).hasMatch(),
+             QJsonDocument(peer).toJson().constData());
+    QVERIFY2(amount.match(peer.value(configKey::dataSent).toString()).hasMatch(),
+             QJsonDocument(peer).toJson().constData());
+    QCOMPARE(peer.value(configKey::allowedIps).toString(), QStringLiteral("10.8.1.2/32"));
+    const QJsonObject other = table.at(1).toObject().value(configKey::userData).toObject();
+    QCOMPARE(other.value(configKey::allowedIps).toString(), QStringLiteral("10.8.1.3/32"));
+    QVERIFY(!other.contains(configKey::latestHandshake));
+    // The figures stay in memory: the file is as it was.
+    QCOMPARE(namesOf(fileTable(c)), namesOf(table));
+    QVERIFY(!fileTable(c)
+                     .at(0)
+                     .toObject()
+                     .value(configKey::userData)
+                     .toObject()
+                     .contains(configKey::dataSent));
+
+    // Revoking the administrator's own client from a pool thread: the
+    // interface is synchronised and every signal comes from that thread.
+    QFuture<ErrorCode> future = QtConcurrent::run(QThreadPool::globalInstance(), [&] {
+        return controller.revokeClient(m_serverId, 1, c);
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(future.isFinished(), 120000);
+    QCOMPARE(future.result(), ErrorCode::NoError);
+    QCOMPARE(recorder.names().mid(1),
+             (QStringList{ "adminConfigRevoked", "clientRevoked", "clientsUpdated",
+                           "revokeFinished" }));
+    for (int i = 1; i < 5; ++i)
+        QVERIFY(recorder.at(i).thread != QThread::currentThread());
+    QCOMPARE(recorder.at(4).value.toInt(), int(ErrorCode::NoError));
+    const QString peers = m_server->runInContainer(name, QStringLiteral("wg show wg0 peers"));
+    QVERIFY2(!peers.contains(otherPublic) && peers.contains(clientPublic), qPrintable(peers));
+    setAdminClient(DockerContainer::None, QString());
+}
 
 QTEST_GUILESS_MAIN(TestUsersController)
+// Kept from moc's own scan: once generated, the file would list itself as
+// a dependency of its own generation.
+#ifndef Q_MOC_RUN
 #include "tst_userscontroller.moc"
+#endif
