@@ -341,8 +341,8 @@ private slots:
     void listsPeersOfNewContainer();
     void filledTableIsPublishedWithoutListingOrUpload();
     void oldFormatIsMigratedThenListed();
-    // First of the OpenVPN tests: after the others have used the container
-    // in the same run it fails (see the closing note); alone it passes.
+    // Known to fail on a heavily loaded machine (the revoked client is not
+    // seen refused within the wait); passes on a quiet one. Open.
     void openVpnRevocationIsEnforced();
     void openVpnListing();
     void xrayListingSkipsVolumeIdentity();
