@@ -206,4 +206,12 @@ inline constexpr QLatin1String sendPayloadExpectedResponse("expected_response");
 inline constexpr QLatin1String protoUdp("udp");
 inline constexpr QLatin1String protoTcp("tcp");
 
+// Rows of a container's client table ("allowed_ips" is allowedIps above).
+inline constexpr QLatin1String userData("userData");
+inline constexpr QLatin1String clientName("clientName");
+inline constexpr QLatin1String creationDate("creationDate");
+inline constexpr QLatin1String latestHandshake("latestHandshake");
+inline constexpr QLatin1String dataReceived("dataReceived");
+inline constexpr QLatin1String dataSent("dataSent");
+
 } // namespace corvane::configKey

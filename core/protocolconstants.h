@@ -162,6 +162,13 @@ inline constexpr QLatin1String legacySessionKey("sessionKey");
 inline constexpr QLatin1String legacyXhttpMethod("method");
 inline constexpr QLatin1String legacyUplinkChunkSize("xhttpUplinkChunkSize");
 inline constexpr QLatin1String legacyXPaddingBlock("xPadding");
+
+// The server's own built-in client, and the keys leading to the client list.
+inline constexpr QLatin1String uuidPath("/opt/corvane/xray/xray_uuid.key");
+inline constexpr QLatin1String inbounds("inbounds");
+inline constexpr QLatin1String settings("settings");
+inline constexpr QLatin1String clients("clients");
+inline constexpr QLatin1String id("id");
 } // namespace xray
 
 namespace mtProxy {

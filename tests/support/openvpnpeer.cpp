@@ -120,6 +120,21 @@ bool OpenVpnPeer::start()
     return startServer(0);
 }
 
+bool OpenVpnPeer::startWithFiles(const ServerFiles &files)
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    if (!m_dir->isValid()) {
+        m_error = QStringLiteral("no temporary folder");
+        return false;
+    }
+    if (program().isEmpty()) {
+        m_error = QStringLiteral("openvpn is not installed (scripts/install-deps.sh installs it)");
+        return false;
+    }
+    m_files = std::make_unique<ServerFiles>(files);
+    return startServer(0);
+}
+
 bool OpenVpnPeer::restartServer()
 {
     stop();
@@ -138,7 +153,7 @@ bool OpenVpnPeer::startServer(quint16 preferredPort)
         // "ping 1" keeps a packet a second going, so the client's byte counters
         // move (OpenVPN reports them only when traffic passes). "float" lets
         // a later client, from another port, take over from an earlier one.
-        m_server.start(openvpn, { QStringLiteral("--dev"),
+        QStringList arguments = { QStringLiteral("--dev"),
                                   QStringLiteral("null"),
                                   QStringLiteral("--proto"),
                                   QStringLiteral("udp"),
@@ -159,7 +174,24 @@ bool OpenVpnPeer::startServer(quint16 preferredPort)
                                   QStringLiteral("1"),
                                   QStringLiteral("--float"),
                                   QStringLiteral("--verb"),
-                                  QStringLiteral("3") });
+                                  QStringLiteral("3") };
+        if (m_files) {
+            const auto replaceValue = [&arguments](const QString &option, const QString &value) {
+                const qsizetype at = arguments.indexOf(option);
+                if (at >= 0 && at + 1 < arguments.size())
+                    arguments[at + 1] = value;
+            };
+            replaceValue(QStringLiteral("--ca"), m_files->ca);
+            replaceValue(QStringLiteral("--cert"), m_files->cert);
+            replaceValue(QStringLiteral("--key"), m_files->key);
+            if (!m_files->crlVerify.isEmpty())
+                arguments << QStringLiteral("--crl-verify") << m_files->crlVerify;
+            if (!m_files->user.isEmpty())
+                arguments << QStringLiteral("--user") << m_files->user;
+            if (!m_files->group.isEmpty())
+                arguments << QStringLiteral("--group") << m_files->group;
+        }
+        m_server.start(openvpn, arguments);
         if (!m_server.waitForStarted(10000)) {
             m_error = QStringLiteral("openvpn server did not start: ") + m_server.errorString();
             return false;

@@ -27,6 +27,21 @@ public:
 
     // Makes the PKI and starts the server; false with errorString() on failure.
     bool start();
+
+    // A server on a PKI made elsewhere (an easy-rsa CA in a test container),
+    // by file path, optionally checking a revocation list and dropping to
+    // another user and group after start-up (root only). The files are read
+    // where they are, so a changed CRL is seen by the running server.
+    struct ServerFiles
+    {
+        QString ca;
+        QString cert;
+        QString key;
+        QString crlVerify; // empty: no CRL check
+        QString user; // empty: stays the caller
+        QString group;
+    };
+    bool startWithFiles(const ServerFiles &files);
     // Starts the server afresh on the same port with the same PKI, so a
     // client cut off mid-handshake leaves nothing behind for the next one.
     bool restartServer();
@@ -54,6 +69,7 @@ private:
     QString readFile(const QString &name) const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ServerFiles> m_files;
     QProcess m_server;
     quint16 m_port = 0;
     QString m_log;
