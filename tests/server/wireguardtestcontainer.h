@@ -48,7 +48,7 @@ inline bool prepare(SshTestServer &server, corvane::DockerContainer container,
         setup = QStringLiteral("mkdir -p %1 && k=$(wg genkey) && echo \"$k\" | wg pubkey > "
                                "%1/wireguard_server_public_key.key && wg genpsk > "
                                "%1/wireguard_psk.key && printf '[Interface]\\nPrivateKey = "
-                               "%%s\\nAddress = 10.8.1.0/24\\nListenPort = 55424\\n' \"$k\" > %2")
+                               "%s\\nAddress = 10.8.1.0/24\\nListenPort = 55424\\n' \"$k\" > %2")
                         .arg(keyFolder, interfaceFile);
     }
     int code = -1;
@@ -57,13 +57,15 @@ inline bool prepare(SshTestServer &server, corvane::DockerContainer container,
         qWarning().noquote() << "setting up" << docker << "failed:" << setupOutput;
         return false;
     }
-    // A fresh interface each time; "[w]" keeps the patterns from matching
-    // the shell that runs them.
+    // A fresh interface each time. Its control socket goes to a folder of
+    // the container's own: the fake containers share the machine's /run.
     server.runInContainer(
             docker,
-            QStringLiteral("pkill -f '[w]ireguard-go -f %1'; while pgrep -f '[w]ireguard-go -f "
-                           "%1' >/dev/null; do sleep 0.1; done; ip link del %1 2>/dev/null; "
-                           "wireguard-go -f %1 >/dev/null 2>&1 </dev/null &")
+            QStringLiteral("mkdir -p /run/wireguard && { mountpoint -q /run/wireguard || mount -t "
+                           "tmpfs sshtestwg /run/wireguard; } && pkill -x wireguard-go; while "
+                           "pgrep -x wireguard-go >/dev/null; do sleep 0.1; done; ip link del %1 "
+                           "2>/dev/null; wireguard-go -f %1 >/tmp/wireguard-go.log 2>&1 </dev/null "
+                           "&")
                     .arg(interfaceName),
             &code);
     QElapsedTimer timer;
@@ -81,7 +83,11 @@ inline bool prepare(SshTestServer &server, corvane::DockerContainer container,
                     .arg(interfaceFile, interfaceName),
             &code, true);
     if (code != 0)
-        qWarning().noquote() << "loading" << interfaceFile << "failed:" << loaded;
+        qWarning().noquote() << "loading" << interfaceFile << "failed:" << loaded
+                             << server.runInContainer(docker,
+                                                      "tail -n 3 /tmp/wireguard-go.log; pgrep -a "
+                                                      "wireguard",
+                                                      nullptr, true);
     return code == 0;
 }
 

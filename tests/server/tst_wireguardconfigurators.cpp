@@ -266,9 +266,6 @@ void TestWireguardConfigurator::getIpsFromConf()
 {
     QFETCH(QString, text);
     QFETCH(QStringList, expected);
-    if (text.contains("300"))
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression("Couldn't recognize the ip address: 10.8.1.300"));
     QCOMPARE(WireguardConfigurator::getIpsFromConf(text), addresses(expected));
 }
 
@@ -702,4 +699,4 @@ corvane::ServerCredentials TestWireguardConfigurator::credentials() const
 }
 
 QTEST_GUILESS_MAIN(TestWireguardConfigurator)
-#include "tst_wireguardconfigurator.moc"
+#include "tst_wireguardconfigurators.moc"
