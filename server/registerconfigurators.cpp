@@ -9,15 +9,18 @@ using corvane::Proto;
 
 namespace {
 
-template <typename T> ConfiguratorBase::Creator maker()
+// Registers T, made on the session with the given further arguments.
+template <typename T, typename... Args> void add(Proto proto, Args... args)
 {
-    return [](SshSession *session) { return std::make_unique<T>(session); };
+    ConfiguratorBase::registerConfigurator(
+            proto, [=](SshSession *session) { return std::make_unique<T>(session, args...); });
 }
 
 } // namespace
 
+// One line per protocol.
 void registerConfigurators()
 {
-    ConfiguratorBase::registerConfigurator(Proto::Xray, maker<XrayConfigurator>());
-    ConfiguratorBase::registerConfigurator(Proto::SSXray, maker<XrayConfigurator>());
+    add<XrayConfigurator>(Proto::Xray);
+    add<XrayConfigurator>(Proto::SSXray);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// Makes the configurators of the SSH layer known to ConfiguratorBase::create,
-// one line per protocol. The program calls it once at start-up, before any
-// connection or installation; tests call it in initTestCase.
+// Makes every configurator of the SSH layer known to ConfiguratorBase::create.
+// The program calls it once at start-up, tests in initTestCase; calling it
+// again only registers the same makers anew.
 void registerConfigurators();
