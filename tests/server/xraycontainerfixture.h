@@ -37,7 +37,6 @@ using corvane::XrayProtocolConfig;
 using corvane::XrayServerConfig;
 using namespace std::chrono_literals;
 namespace x = corvane::protocols::xray;
-using namespace xraytest;
 
 namespace xraytest {
 
@@ -133,6 +132,8 @@ inline QStringList serverIds(const QByteArray &file)
 }
 
 } // namespace xraytest
+
+using namespace xraytest;
 
 class XrayContainerFixture
 {

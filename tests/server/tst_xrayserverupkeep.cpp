@@ -9,7 +9,7 @@
 
 using namespace xraytest;
 
-class TestXrayServerFile : public QObject, public XrayContainerFixture
+class TestXrayServerUpkeep : public QObject, public XrayContainerFixture
 {
     Q_OBJECT
 
@@ -38,7 +38,7 @@ private slots:
     void atomicReplacement();
 };
 
-void TestXrayServerFile::fingerprintParsing_data()
+void TestXrayServerUpkeep::fingerprintParsing_data()
 {
     QTest::addColumn<QString>("output");
     QTest::addColumn<QString>("fingerprint");
@@ -59,14 +59,14 @@ void TestXrayServerFile::fingerprintParsing_data()
                              << "";
 }
 
-void TestXrayServerFile::fingerprintParsing()
+void TestXrayServerUpkeep::fingerprintParsing()
 {
     QFETCH(QString, output);
     QFETCH(QString, fingerprint);
     QCOMPARE(XrayConfigurator::fingerprintFromTlsOutput(output), fingerprint);
 }
 
-void TestXrayServerFile::keyFiles_data()
+void TestXrayServerUpkeep::keyFiles_data()
 {
     QTest::addColumn<QByteArray>("content"); // "<missing>": no file
     QTest::addColumn<int>("expected");
@@ -81,7 +81,7 @@ void TestXrayServerFile::keyFiles_data()
                                   << "" << 3;
 }
 
-void TestXrayServerFile::keyFiles()
+void TestXrayServerUpkeep::keyFiles()
 {
     QFETCH(QByteArray, content);
     QFETCH(int, expected);
@@ -102,7 +102,7 @@ void TestXrayServerFile::keyFiles()
     QCOMPARE(reads(x::uuidPath), readCount);
 }
 
-void TestXrayServerFile::realityKeysStopAtFirstFailure()
+void TestXrayServerUpkeep::realityKeysStopAtFirstFailure()
 {
     QMap<QString, QByteArray> files;
     realityKeys(files);
@@ -128,7 +128,7 @@ void TestXrayServerFile::realityKeysStopAtFirstFailure()
     QCOMPARE(reads(x::shortidPath), 0);
 }
 
-void TestXrayServerFile::collectClients_data()
+void TestXrayServerUpkeep::collectClients_data()
 {
     QTest::addColumn<QByteArray>("file"); // "<missing>": none; "<dir>": a folder
     QTest::addColumn<QString>("flow");
@@ -160,7 +160,7 @@ void TestXrayServerFile::collectClients_data()
             << QJsonArray{ client(kOtherId), client(kUuid) };
 }
 
-void TestXrayServerFile::collectClients()
+void TestXrayServerUpkeep::collectClients()
 {
     QFETCH(QByteArray, file);
     QFETCH(QString, flow);
@@ -182,7 +182,7 @@ void TestXrayServerFile::collectClients()
     QCOMPARE(collected, clients);
 }
 
-void TestXrayServerFile::tlsCertificate()
+void TestXrayServerUpkeep::tlsCertificate()
 {
     resetFiles({});
     SshSession session;
@@ -215,7 +215,7 @@ void TestXrayServerFile::tlsCertificate()
     QCOMPARE(readFile(xrayDir() + "tls_cert.pem"), certificate);
 }
 
-void TestXrayServerFile::tlsCertificateReplacedWhenKeyEmpty()
+void TestXrayServerUpkeep::tlsCertificateReplacedWhenKeyEmpty()
 {
     resetFiles({});
     SshSession session;
@@ -232,7 +232,7 @@ void TestXrayServerFile::tlsCertificateReplacedWhenKeyEmpty()
     QVERIFY(readFile(xrayDir() + "tls_key.pem").contains("PRIVATE KEY"));
 }
 
-void TestXrayServerFile::tlsFingerprintLines_data()
+void TestXrayServerUpkeep::tlsFingerprintLines_data()
 {
     QTest::addColumn<QString>("printed"); // what openssl x509 prints after "Fingerprint="
     QTest::addColumn<int>("expected");
@@ -246,7 +246,7 @@ void TestXrayServerFile::tlsFingerprintLines_data()
 
 // The script's own fingerprint line, fed by an openssl that prints what the
 // row says for x509 (the container's overlay holds it until the restart).
-void TestXrayServerFile::tlsFingerprintLines()
+void TestXrayServerUpkeep::tlsFingerprintLines()
 {
     QFETCH(QString, printed);
     QFETCH(int, expected);
@@ -276,7 +276,7 @@ void TestXrayServerFile::tlsFingerprintLines()
     m_server->runInContainer(m_name, "rm -f /usr/local/bin/openssl /opt/corvane/fp-printed");
 }
 
-void TestXrayServerFile::tlsCertificateCannotBeMade()
+void TestXrayServerUpkeep::tlsCertificateCannotBeMade()
 {
     // A folder where the certificate should be: openssl cannot write it.
     resetFiles({});
@@ -300,7 +300,7 @@ void TestXrayServerFile::tlsCertificateCannotBeMade()
     QCOMPARE(issued.type(), corvane::Proto::Xray);
 }
 
-void TestXrayServerFile::atomicReplacement_data()
+void TestXrayServerUpkeep::atomicReplacement_data()
 {
     QTest::addColumn<bool>("rejectTest");
     QTest::addColumn<bool>("newServes");
@@ -316,7 +316,7 @@ void TestXrayServerFile::atomicReplacement_data()
             << false << false << false << int(ErrorCode::XrayServerNotServing) << 2;
 }
 
-void TestXrayServerFile::atomicReplacement()
+void TestXrayServerUpkeep::atomicReplacement()
 {
     QFETCH(bool, rejectTest);
     QFETCH(bool, newServes);
@@ -370,5 +370,5 @@ void TestXrayServerFile::atomicReplacement()
     QFile::remove(rejectMarker());
 }
 
-QTEST_GUILESS_MAIN(TestXrayServerFile)
-#include "tst_xrayserverfile.moc"
+QTEST_GUILESS_MAIN(TestXrayServerUpkeep)
+#include "tst_xrayserverupkeep.moc"
