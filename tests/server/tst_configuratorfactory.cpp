@@ -63,6 +63,8 @@ private slots:
                 << Proto::WireGuard << false << "WireguardConfigurator";
         QTest::newRow("Cwg") << Proto::Cwg << true << "CwgConfigurator";
         QTest::newRow("Cwg without session") << Proto::Cwg << false << "CwgConfigurator";
+        QTest::newRow("Xray") << Proto::Xray << true << "XrayConfigurator";
+        QTest::newRow("SSXray") << Proto::SSXray << true << "XrayConfigurator";
         QTest::newRow("Sftp with session") << Proto::Sftp << true << "";
         QTest::newRow("Unknown without session") << Proto::Unknown << false << "";
         for (Proto proto : { Proto::TorWebSite, Proto::Dns, Proto::Socks5Proxy, Proto::MtProxy,
@@ -86,6 +88,8 @@ private slots:
         QVERIFY(configurator);
         QCOMPARE(QString::fromLatin1(configurator->metaObject()->className()), className);
         QVERIFY(!configurator->parent());
+        if (proto != Proto::WireGuard && proto != Proto::Cwg)
+            return;
         const auto *wireGuard = qobject_cast<WireguardConfigurator *>(configurator.get());
         QVERIFY(wireGuard);
         QCOMPARE(wireGuard->isCwg(), proto == Proto::Cwg);
