@@ -120,6 +120,32 @@ bool OpenVpnPeer::start()
     return startServer(0);
 }
 
+bool OpenVpnPeer::start(const GivenPki &pki)
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    if (!m_dir->isValid()) {
+        m_error = QStringLiteral("no temporary folder");
+        return false;
+    }
+    if (program().isEmpty()) {
+        m_error = QStringLiteral("openvpn is not installed (scripts/install-deps.sh installs it)");
+        return false;
+    }
+    const QList<std::pair<QString, QString>> files = {
+        { pki.caFile, QStringLiteral("ca.crt") },
+        { pki.certFile, QStringLiteral("server.crt") },
+        { pki.keyFile, QStringLiteral("server.key") },
+    };
+    for (const auto &[from, to] : files) {
+        if (!QFile::copy(from, file(to))) {
+            m_error = QStringLiteral("cannot copy %1 into the peer's folder").arg(from);
+            return false;
+        }
+    }
+    m_serverArguments = pki.serverArguments;
+    return startServer(0);
+}
+
 bool OpenVpnPeer::restartServer()
 {
     stop();
@@ -138,7 +164,7 @@ bool OpenVpnPeer::startServer(quint16 preferredPort)
         // "ping 1" keeps a packet a second going, so the client's byte counters
         // move (OpenVPN reports them only when traffic passes). "float" lets
         // a later client, from another port, take over from an earlier one.
-        m_server.start(openvpn, { QStringLiteral("--dev"),
+        m_server.start(openvpn, QStringList{ QStringLiteral("--dev"),
                                   QStringLiteral("null"),
                                   QStringLiteral("--proto"),
                                   QStringLiteral("udp"),
@@ -159,7 +185,8 @@ bool OpenVpnPeer::startServer(quint16 preferredPort)
                                   QStringLiteral("1"),
                                   QStringLiteral("--float"),
                                   QStringLiteral("--verb"),
-                                  QStringLiteral("3") });
+                                  QStringLiteral("3") }
+                                   + m_serverArguments);
         if (!m_server.waitForStarted(10000)) {
             m_error = QStringLiteral("openvpn server did not start: ") + m_server.errorString();
             return false;
