@@ -114,6 +114,9 @@ function(corvane_moc_test target)
     set(incs "$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>")
     set(defs "$<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>")
     add_custom_command(OUTPUT ${out}
+        # moc would find its old output through the source's own include and
+        # list it as a dependency of itself: ninja then refuses the cycle.
+        COMMAND ${CMAKE_COMMAND} -E rm -f ${out}
         COMMAND Qt6::moc "$<$<BOOL:${incs}>:-I$<JOIN:${incs},;-I>>"
                 "$<$<BOOL:${defs}>:-D$<JOIN:${defs},;-D>>"
                 --output-dep-file --dep-file-path ${out}.d

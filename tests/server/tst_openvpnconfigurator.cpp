@@ -3,7 +3,9 @@
 #include "core/containerutils.h"
 #include "core/routemodes.h"
 #include "openvpnpeer.h"
+#include "server/ikev2configurator.h"
 #include "server/openvpnconfigurator.h"
+#include "server/registerconfigurators.h"
 #include "server/scriptregistry.h"
 #include "server/scriptsplicing.h"
 #include "server/scriptvars.h"
@@ -102,6 +104,7 @@ private slots:
     void exportSettings();
     void otherConfigurationsPassUnchanged();
     void localProfilePassesTheRunnersRewrite();
+    void registered();
 
 private:
     QTemporaryDir m_dir;
@@ -448,6 +451,20 @@ void tst_OpenVpnConfigurator::localProfilePassesTheRunnersRewrite()
         QVERIFY(rewritten.profile.contains(QLatin1String("<tls-auth>")));
         QVERIFY(rewritten.profile.contains(QLatin1String("block-ipv6")));
     }
+}
+
+// After the registration the factory gives these configurators, with or
+// without a session.
+void tst_OpenVpnConfigurator::registered()
+{
+    registerConfigurators();
+    const std::unique_ptr<ConfiguratorBase> openVpn =
+            ConfiguratorBase::create(Proto::OpenVpn, nullptr);
+    QVERIFY(qobject_cast<OpenVpnConfigurator *>(openVpn.get()));
+    QVERIFY(!openVpn->parent());
+    const std::unique_ptr<ConfiguratorBase> ikev2 = ConfiguratorBase::create(Proto::Ikev2, nullptr);
+    QVERIFY(qobject_cast<Ikev2Configurator *>(ikev2.get()));
+    QVERIFY(!ConfiguratorBase::create(Proto::Sftp, nullptr));
 }
 
 QTEST_GUILESS_MAIN(tst_OpenVpnConfigurator)
