@@ -100,10 +100,7 @@ function(corvane_moc_test target)
     # that stops every incremental build.
     set(incs "$<FILTER:$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>,EXCLUDE,/${target}_moc$>")
     set(defs "$<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>")
-    # The old output goes first: moc would list it (the test includes it) in
-    # its own dependencies, a cycle that stops ninja at the next run.
     add_custom_command(OUTPUT ${out}
-        COMMAND ${CMAKE_COMMAND} -E rm -f ${out}
         COMMAND Qt6::moc "$<$<BOOL:${incs}>:-I$<JOIN:${incs},;-I>>"
                 "$<$<BOOL:${defs}>:-D$<JOIN:${defs},;-D>>"
                 --output-dep-file --dep-file-path ${out}.d

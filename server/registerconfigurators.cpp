@@ -2,6 +2,8 @@
 
 #include "configs/configuratorbase.h"
 #include "server/cwgconfigurator.h"
+#include "server/ikev2configurator.h"
+#include "server/openvpnconfigurator.h"
 #include "server/wireguardconfigurator.h"
 #include "server/xrayconfigurator.h"
 
@@ -25,6 +27,8 @@ void registerConfigurators()
 {
     add<WireguardConfigurator>(Proto::WireGuard, false);
     add<CwgConfigurator>(Proto::Cwg);
+    add<OpenVpnConfigurator>(Proto::OpenVpn);
+    add<Ikev2Configurator>(Proto::Ikev2);
     add<XrayConfigurator>(Proto::Xray);
     add<XrayConfigurator>(Proto::SSXray);
 }

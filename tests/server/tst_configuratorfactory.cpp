@@ -63,6 +63,8 @@ private slots:
                 << Proto::WireGuard << false << "WireguardConfigurator";
         QTest::newRow("Cwg") << Proto::Cwg << true << "CwgConfigurator";
         QTest::newRow("Cwg without session") << Proto::Cwg << false << "CwgConfigurator";
+        QTest::newRow("OpenVpn") << Proto::OpenVpn << true << "OpenVpnConfigurator";
+        QTest::newRow("Ikev2") << Proto::Ikev2 << true << "Ikev2Configurator";
         QTest::newRow("Xray") << Proto::Xray << true << "XrayConfigurator";
         QTest::newRow("SSXray") << Proto::SSXray << true << "XrayConfigurator";
         QTest::newRow("Sftp with session") << Proto::Sftp << true << "";

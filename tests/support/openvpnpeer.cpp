@@ -135,6 +135,32 @@ bool OpenVpnPeer::startWithFiles(const ServerFiles &files)
     return startServer(0);
 }
 
+bool OpenVpnPeer::start(const GivenPki &pki)
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    if (!m_dir->isValid()) {
+        m_error = QStringLiteral("no temporary folder");
+        return false;
+    }
+    if (program().isEmpty()) {
+        m_error = QStringLiteral("openvpn is not installed (scripts/install-deps.sh installs it)");
+        return false;
+    }
+    const QList<std::pair<QString, QString>> files = {
+        { pki.caFile, QStringLiteral("ca.crt") },
+        { pki.certFile, QStringLiteral("server.crt") },
+        { pki.keyFile, QStringLiteral("server.key") },
+    };
+    for (const auto &[from, to] : files) {
+        if (!QFile::copy(from, file(to))) {
+            m_error = QStringLiteral("cannot copy %1 into the peer's folder").arg(from);
+            return false;
+        }
+    }
+    m_serverArguments = pki.serverArguments;
+    return startServer(0);
+}
+
 bool OpenVpnPeer::restartServer()
 {
     stop();
@@ -191,6 +217,7 @@ bool OpenVpnPeer::startServer(quint16 preferredPort)
             if (!m_files->group.isEmpty())
                 arguments << QStringLiteral("--group") << m_files->group;
         }
+        arguments += m_serverArguments;
         m_server.start(openvpn, arguments);
         if (!m_server.waitForStarted(10000)) {
             m_error = QStringLiteral("openvpn server did not start: ") + m_server.errorString();

@@ -42,6 +42,18 @@ public:
         QString group;
     };
     bool startWithFiles(const ServerFiles &files);
+
+    // A PKI made elsewhere (the server scripts' easy-rsa, say): the server
+    // runs with copies of these files instead of making its own, with
+    // `serverArguments` added to its command line (tls-auth, cipher, ...).
+    struct GivenPki
+    {
+        QString caFile;
+        QString certFile;
+        QString keyFile;
+        QStringList serverArguments;
+    };
+    bool start(const GivenPki &pki);
     // Starts the server afresh on the same port with the same PKI, so a
     // client cut off mid-handshake leaves nothing behind for the next one.
     bool restartServer();
@@ -74,4 +86,5 @@ private:
     quint16 m_port = 0;
     QString m_log;
     QString m_error;
+    QStringList m_serverArguments;
 };

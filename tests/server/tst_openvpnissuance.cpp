@@ -1,0 +1,356 @@
+#include "configs/openvpnprotocolconfig.h"
+#include "core/containerutils.h"
+#include "openvpnpeer.h"
+#include "server/openvpnconfigurator.h"
+#include "server/scriptregistry.h"
+#include "server/scriptsplicing.h"
+#include "server/scriptvars.h"
+#include "server/sshsession.h"
+#include "sshtestserver.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <chrono>
+#include <memory>
+
+using namespace corvane;
+using namespace std::chrono_literals;
+
+namespace {
+
+struct Run
+{
+    int code = -1;
+    QString out;
+};
+
+Run run(const QString &program, const QStringList &args)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, args);
+    if (!process.waitForFinished(120000))
+        return { -1, program + QStringLiteral(" did not finish") };
+    return { process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+             QString::fromUtf8(process.readAll()) };
+}
+
+QString readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+bool writeFile(const QString &path, const QString &text)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) == text.toUtf8().size();
+}
+
+// The text between an inline block's tags.
+QString block(const QString &profile, const QString &tag)
+{
+    const qsizetype begin = profile.indexOf(QStringLiteral("<%1>\n").arg(tag));
+    const qsizetype end = profile.indexOf(QStringLiteral("</%1>").arg(tag));
+    if (begin < 0 || end < begin)
+        return {};
+    const qsizetype from = begin + tag.size() + 3;
+    return profile.mid(from, end - from);
+}
+
+} // namespace
+
+// Issues OpenVPN clients on the loopback test server: easy-rsa in a fake
+// OpenVpn container, made by the container's own run script, signs the
+// request made here; the issued profile then connects to a real OpenVPN
+// server with that PKI. Runs in a network namespace of its own.
+class tst_OpenVpnIssuance : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+
+    void issue();
+    void issuedProfileConnects();
+    void failures_data();
+    void failures();
+
+private:
+    ServerCredentials credentials() const;
+    QString containerPath(const QString &path) const;
+    ProtocolConfig issueOne(ErrorCode &error, const ContainerConfig &config = ContainerConfig{});
+
+    std::unique_ptr<SshTestServer> m_server;
+    SshTestServer::Key m_key;
+    QTemporaryDir m_dir;
+    QString m_container;
+    QString m_profile;
+};
+
+void tst_OpenVpnIssuance::initTestCase()
+{
+    if (!SshTestServer::isRoot())
+        QSKIP("needs root: the test SSH server's fake containers and network namespace");
+    for (const char *tool : { "openssl", "easyrsa" })
+        if (QStandardPaths::findExecutable(tool, { "/usr/bin", "/usr/share/easy-rsa" }).isEmpty())
+            QFAIL(qPrintable(QStringLiteral("%1 is missing (scripts/install-deps.sh installs it)")
+                                     .arg(tool)));
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_dir.isValid());
+    libssh::Client::setKnownHostsFilePathForTests(m_dir.filePath(QStringLiteral("known_hosts")));
+    libssh::Client::setTimeoutForTests(60s);
+
+    SshTestServer::Options options;
+    options.users.clear();
+    options.rootPassword = false;
+    m_server = std::make_unique<SshTestServer>(options);
+    QVERIFY2(m_server->start(), qPrintable(m_server->errorString()));
+    m_key = m_server->generateKey(SshTestServer::KeyType::Ed25519, m_server->keyUser());
+    QVERIFY(!m_key.privateKey.isEmpty());
+
+    m_container = ContainerUtils::containerToString(DockerContainer::OpenVpn);
+    QVERIFY2(m_server->createContainer(
+                     m_container,
+                     scriptData(ProtocolScriptType::Dockerfile, DockerContainer::OpenVpn)),
+             qPrintable(m_server->errorString()));
+
+    // The container's PKI as its run script makes it, minus the Diffie-Hellman
+    // parameters: they take up to a minute, and the peer below uses ECDHE.
+    const QStringList runScript =
+            scriptData(ProtocolScriptType::RunContainer, DockerContainer::OpenVpn).split('\n');
+    QString pkiLine;
+    for (const QString &line : runScript)
+        if (line.contains(QLatin1String("easyrsa init-pki")))
+            pkiLine = line;
+    QVERIFY(pkiLine.contains(
+            QLatin1String("easyrsa gen-dh && cp pki/dh.pem /opt/corvane/openvpn && ")));
+    pkiLine.remove(QLatin1String("easyrsa gen-dh && cp pki/dh.pem /opt/corvane/openvpn && "));
+    ErrorCode error = ErrorCode::NoError;
+    const QString filled = ScriptSplicing::fillScript(
+            pkiLine, genBaseVars(credentials(), DockerContainer::OpenVpn, QString(), QString()),
+            error);
+    QCOMPARE(error, ErrorCode::NoError);
+    SshSession session;
+    QString output;
+    const auto collect = [&output](const QString &chunk, libssh::Client &) {
+        output += chunk;
+        return ErrorCode::NoError;
+    };
+    QCOMPARE(session.runScript(credentials(), filled, collect, collect), ErrorCode::NoError);
+    for (const char *file : { "ca.crt", "CorvaneReq.crt", "CorvaneReq.key", "ta.key", "crl.pem" })
+        QVERIFY2(QFile::exists(containerPath(QStringLiteral("/opt/corvane/openvpn/") + file)),
+                 qPrintable(QStringLiteral("%1 missing after the PKI step: %2").arg(file, output)));
+}
+
+void tst_OpenVpnIssuance::cleanupTestCase()
+{
+    m_server.reset();
+    libssh::Client::setKnownHostsFilePathForTests(QString());
+    libssh::Client::setTimeoutForTests(0ms);
+}
+
+void tst_OpenVpnIssuance::init()
+{
+    if (m_server)
+        m_server->clearCommandLog();
+}
+
+ServerCredentials tst_OpenVpnIssuance::credentials() const
+{
+    ServerCredentials credentials;
+    credentials.hostName = m_server->host();
+    credentials.port = m_server->port();
+    credentials.userName = m_server->keyUser();
+    credentials.secretData = m_key.privateKey;
+    return credentials;
+}
+
+QString tst_OpenVpnIssuance::containerPath(const QString &path) const
+{
+    static const QString prefix = QStringLiteral("/opt/corvane/");
+    Q_ASSERT(path.startsWith(prefix));
+    return m_server->containerFolder(m_container) + QStringLiteral("/opt-corvane/") +
+            path.mid(prefix.size());
+}
+
+ProtocolConfig tst_OpenVpnIssuance::issueOne(ErrorCode &error, const ContainerConfig &config)
+{
+    SshSession session;
+    OpenVpnConfigurator configurator(&session);
+    return configurator.createConfig(
+            credentials(), DockerContainer::OpenVpn, config,
+            DnsSettings{ QStringLiteral("1.1.1.1"), QStringLiteral("1.0.0.1") }, error);
+}
+
+void tst_OpenVpnIssuance::issue()
+{
+    ErrorCode error = ErrorCode::UnknownError;
+    const ProtocolConfig config = issueOne(error);
+    QCOMPARE(error, ErrorCode::NoError);
+    qInfo("An OpenVPN issuance took %d SSH channels", int(m_server->commandLog().size()));
+
+    QCOMPARE(config.type(), Proto::OpenVpn);
+    const QString clientId = config.clientId();
+    QCOMPARE(clientId.size(), 32);
+    const QString profile = config.nativeConfig();
+    m_profile = profile;
+    QVERIFY(!profile.contains(QLatin1String("$OPENVPN_")));
+    QVERIFY(!profile.contains(QLatin1String("block-outside-dns")));
+    QVERIFY(profile.contains(QLatin1String("dhcp-option DNS $PRIMARY_DNS\n")));
+    QVERIFY(profile.contains(QStringLiteral("remote %1 1194\n").arg(m_server->host())));
+    const QJsonObject client = config.getClientConfigJson();
+    QCOMPARE(client.value(QStringLiteral("block_outside_dns")).toBool(true), false);
+
+    // The request went into the container's clients folder, and easy-rsa
+    // signed it under the client id.
+    const QString request = containerPath(QStringLiteral("/opt/corvane/openvpn/clients/") +
+                                          clientId + QStringLiteral(".req"));
+    const Run verifiedRequest =
+            run(QStringLiteral("openssl"), { "req", "-verify", "-noout", "-in", request });
+    QVERIFY2(verifiedRequest.code == 0, qPrintable(verifiedRequest.out));
+    const QString ca = containerPath(QStringLiteral("/opt/corvane/openvpn/pki/ca.crt"));
+    const QString issued = containerPath(QStringLiteral("/opt/corvane/openvpn/pki/issued/") +
+                                         clientId + QStringLiteral(".crt"));
+    const Run verified = run(QStringLiteral("openssl"), { "verify", "-CAfile", ca, issued });
+    QVERIFY2(verified.code == 0 && verified.out.contains(QLatin1String(": OK")),
+             qPrintable(verified.out));
+    const Run subject = run(QStringLiteral("openssl"),
+                            { "x509", "-noout", "-subject", "-nameopt", "RFC2253", "-in", issued });
+    QCOMPARE(subject.out.trimmed(), QStringLiteral("subject=CN=") + clientId);
+
+    // The profile carries what the container holds, and our key for its certificate.
+    QCOMPARE(block(profile, QStringLiteral("ca")).trimmed(), readFile(ca).trimmed());
+    QVERIFY(block(profile, QStringLiteral("cert")).contains(readFile(issued).trimmed()));
+    const QString keyFile = m_dir.filePath(QStringLiteral("client.key"));
+    QVERIFY(writeFile(keyFile, block(profile, QStringLiteral("key"))));
+    const Run keyPublic = run(QStringLiteral("openssl"), { "pkey", "-pubout", "-in", keyFile });
+    const Run certPublic =
+            run(QStringLiteral("openssl"), { "x509", "-noout", "-pubkey", "-in", issued });
+    QCOMPARE(keyPublic.code, 0);
+    QCOMPARE(keyPublic.out, certPublic.out);
+    // The key's own final line end, then the template's.
+    QCOMPARE(block(profile, QStringLiteral("tls-auth")),
+             OpenVpnConfigurator::taKeyForProfile(
+                     readFile(containerPath(QStringLiteral("/opt/corvane/openvpn/ta.key")))) +
+                     QLatin1Char('\n'));
+    QVERIFY(!block(profile, QStringLiteral("tls-auth")).contains(QLatin1Char('#')));
+
+    // A second issuance is a new client; this container has tls-auth off.
+    OpenVpnServerConfig noTlsAuth;
+    noTlsAuth.tlsAuth = false;
+    ContainerConfig containerConfig;
+    containerConfig.protocolConfig =
+            ProtocolConfig(OpenVpnProtocolConfig{ noTlsAuth, std::nullopt });
+    ErrorCode second = ErrorCode::UnknownError;
+    const ProtocolConfig other = issueOne(second, containerConfig);
+    QCOMPARE(second, ErrorCode::NoError);
+    QVERIFY(other.clientId() != clientId);
+    QVERIFY(!other.nativeConfig().contains(QLatin1String("tls-auth")));
+    QVERIFY(other.nativeConfig().contains(QLatin1String("</key>\n\n\n\n")));
+    const auto *otherOpenVpn = std::get_if<OpenVpnProtocolConfig>(&other.variant);
+    QVERIFY(otherOpenVpn && !otherOpenVpn->serverConfig.tlsAuth);
+}
+
+// The issued profile, adapted only where this machine needs it (no tunnel
+// device, no routes, the peer's port), against OpenVPN with the container's
+// PKI, ta.key, cipher and digest.
+void tst_OpenVpnIssuance::issuedProfileConnects()
+{
+    if (m_profile.isEmpty())
+        QSKIP("no profile was issued");
+    const QString folder = QStringLiteral("/opt/corvane/openvpn/");
+    OpenVpnPeer peer;
+    OpenVpnPeer::GivenPki pki;
+    pki.caFile = containerPath(folder + QStringLiteral("ca.crt"));
+    pki.certFile = containerPath(folder + QStringLiteral("CorvaneReq.crt"));
+    pki.keyFile = containerPath(folder + QStringLiteral("CorvaneReq.key"));
+    pki.serverArguments = { "--tls-auth",  containerPath(folder + QStringLiteral("ta.key")),
+                            "0",           "--cipher",
+                            "AES-256-GCM", "--data-ciphers",
+                            "AES-256-GCM", "--auth",
+                            "SHA512",      "--tls-version-min",
+                            "1.2" };
+    QVERIFY2(peer.start(pki), qPrintable(peer.errorString()));
+
+    QString profile = m_profile;
+    profile.replace(QStringLiteral("dev tun\n"), QStringLiteral("dev null\n"));
+    profile.replace(QRegularExpression(QStringLiteral("(?m)^redirect-gateway.*$")), QString());
+    profile.replace(QStringLiteral("$PRIMARY_DNS"), QStringLiteral("1.1.1.1"));
+    profile.replace(QStringLiteral("$SECONDARY_DNS"), QStringLiteral("1.0.0.1"));
+    profile.replace(QStringLiteral("remote %1 1194\n").arg(m_server->host()),
+                    QStringLiteral("remote 127.0.0.1 %1\n").arg(peer.port()));
+    QVERIFY(!profile.contains(QLatin1String("block-ipv6")));
+    const QString file = m_dir.filePath(QStringLiteral("issued.ovpn"));
+    QVERIFY(writeFile(file, profile));
+
+    QProcess client;
+    client.setProcessChannelMode(QProcess::MergedChannels);
+    client.start(OpenVpnPeer::program(), { "--config", file, "--connect-retry-max", "3" });
+    QVERIFY2(client.waitForStarted(10000), qPrintable(client.errorString()));
+    QString output;
+    QDeadlineTimer deadline(60000);
+    while (!deadline.hasExpired() && client.state() == QProcess::Running &&
+           !output.contains(QLatin1String("Initialization Sequence Completed"))) {
+        client.waitForReadyRead(200);
+        output += QString::fromUtf8(client.readAll());
+    }
+    client.kill();
+    client.waitForFinished(10000);
+    QVERIFY2(output.contains(QLatin1String("Initialization Sequence Completed")),
+             qPrintable(output + QStringLiteral("\n--- server:\n") + peer.serverLog()));
+    QVERIFY2(output.contains(QLatin1String("AES-256-GCM")), qPrintable(output));
+}
+
+void tst_OpenVpnIssuance::failures_data()
+{
+    QTest::addColumn<QString>("missingFile");
+    QTest::addColumn<bool>("otherContainer");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("container missing")
+            << QString() << true << int(ErrorCode::ServerContainerMissingError);
+    QTest::newRow("ta.key empty") << QStringLiteral("/opt/corvane/openvpn/ta.key") << false
+                                  << int(ErrorCode::SshScpFailureError);
+    QTest::newRow("CA missing") << QStringLiteral("/opt/corvane/openvpn/pki/ca.crt") << false
+                                << int(ErrorCode::SshScpFailureError);
+}
+
+// A failed step yields its code and a configuration without a client part.
+void tst_OpenVpnIssuance::failures()
+{
+    QFETCH(QString, missingFile);
+    QFETCH(bool, otherContainer);
+    QFETCH(int, expected);
+
+    const QString path = missingFile.isEmpty() ? QString() : containerPath(missingFile);
+    const QString kept = m_dir.filePath(QStringLiteral("kept"));
+    QFile::remove(kept);
+    if (!path.isEmpty()) {
+        QVERIFY(QFile::rename(path, kept));
+        QVERIFY(writeFile(path, QString())); // present and empty reads like missing
+    }
+    SshSession session;
+    OpenVpnConfigurator configurator(&session);
+    ErrorCode error = ErrorCode::NoError;
+    const ProtocolConfig config = configurator.createConfig(
+            credentials(), otherContainer ? DockerContainer::Cwg : DockerContainer::OpenVpn,
+            ContainerConfig{}, DnsSettings{}, error);
+    if (!path.isEmpty()) {
+        QFile::remove(path);
+        QVERIFY(QFile::rename(kept, path));
+    }
+    QCOMPARE(int(error), expected);
+    QCOMPARE(config.type(), Proto::OpenVpn);
+    QVERIFY(!config.hasClientConfig());
+}
+
+QTEST_GUILESS_MAIN(tst_OpenVpnIssuance)
+#include "tst_openvpnissuance.moc"
