@@ -163,8 +163,8 @@ inline constexpr QLatin1String legacyXhttpMethod("method");
 inline constexpr QLatin1String legacyUplinkChunkSize("xhttpUplinkChunkSize");
 inline constexpr QLatin1String legacyXPaddingBlock("xPadding");
 
-// The server's own built-in client, and the keys leading to the client list.
-inline constexpr QLatin1String uuidPath("/opt/corvane/xray/xray_uuid.key");
+// The keys leading to the server's client list (the built-in client's id is
+// in uuidPath above).
 inline constexpr QLatin1String inbounds("inbounds");
 inline constexpr QLatin1String settings("settings");
 inline constexpr QLatin1String clients("clients");

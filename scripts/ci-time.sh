@@ -14,6 +14,9 @@ cores=${CI_TIME_CORES:-0,1}
 head=$(git -C "$repo" rev-parse --short HEAD) || exit 1
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/corvane-ci-time.XXXXXX") || exit 1
+# Searchable by others like any checkout: some tests start the build's fake
+# programs as another user.
+chmod 755 "$scratch" || exit 1
 trap 'rm -rf "$scratch"' EXIT INT TERM
 
 git clone --quiet --no-hardlinks "$repo" "$scratch/src" || exit 1

@@ -53,8 +53,8 @@ const QString kDockerPrompt = QStringLiteral("Automatically restart Docker daemo
 // depend on.
 const QString kXrayDataDir = QStringLiteral("/opt/corvane/xray");
 const QString kXrayStateFiles[] = {
-    corvane::protocols::xray::PrivateKeyPath, corvane::protocols::xray::PublicKeyPath,
-    corvane::protocols::xray::uuidPath,       corvane::protocols::xray::shortidPath,
+    corvane::protocols::xray::PrivateKeyPath,   corvane::protocols::xray::PublicKeyPath,
+    corvane::protocols::xray::uuidPath,         corvane::protocols::xray::shortidPath,
     corvane::protocols::xray::serverConfigPath,
 };
 // One step's output: both streams into one text, each chunk followed by a

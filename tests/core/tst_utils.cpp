@@ -385,7 +385,10 @@ void tst_Utils::processHelpersTakeNamesLiterally()
     // Names are never read as options (pkill --help would print its usage and succeed).
     QVERIFY(!Utils::killProcessByName(QStringLiteral("--help")));
     QVERIFY(!Utils::processIsRunning(QStringLiteral("--version")));
-    QVERIFY(!Utils::processIsRunning(QStringLiteral("-V"), true));
+    // Read as options this is pgrep's -V (print the version, succeed); as a
+    // pattern it matches no command line, where a bare "-V" matches any
+    // process started with that option.
+    QVERIFY(!Utils::processIsRunning(QStringLiteral("-Vcorvane-nosuch"), true));
 }
 
 void tst_Utils::processHelpersWithoutThePrograms()

@@ -58,12 +58,16 @@ inline bool prepare(SshTestServer &server, corvane::DockerContainer container,
         return false;
     }
     // A fresh interface each time. Its control socket goes to a folder of
-    // the container's own: the fake containers share the machine's /run.
+    // the container's own: the fake containers share the machine's /run. Only
+    // this container's engine is stopped: the containers see every process of
+    // the machine, and other tests run engines of their own.
     server.runInContainer(
             docker,
             QStringLiteral("mkdir -p /run/wireguard && { mountpoint -q /run/wireguard || mount -t "
-                           "tmpfs sshtestwg /run/wireguard; } && pkill -x wireguard-go; while "
-                           "pgrep -x wireguard-go >/dev/null; do sleep 0.1; done; ip link del %1 "
+                           "tmpfs sshtestwg /run/wireguard; } && pkill --ns $$ --nslist net -x "
+                           "wireguard-go; "
+                           "while pgrep --ns $$ --nslist net -x wireguard-go >/dev/null; do sleep "
+                           "0.1; done; ip link del %1 "
                            "2>/dev/null; wireguard-go -f %1 >/tmp/wireguard-go.log 2>&1 </dev/null "
                            "&")
                     .arg(interfaceName),

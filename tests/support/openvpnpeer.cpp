@@ -179,28 +179,16 @@ bool OpenVpnPeer::startServer(quint16 preferredPort)
         // "ping 1" keeps a packet a second going, so the client's byte counters
         // move (OpenVPN reports them only when traffic passes). "float" lets
         // a later client, from another port, take over from an earlier one.
-        QStringList arguments = { QStringLiteral("--dev"),
-                                  QStringLiteral("null"),
-                                  QStringLiteral("--proto"),
-                                  QStringLiteral("udp"),
-                                  QStringLiteral("--local"),
-                                  QStringLiteral("127.0.0.1"),
-                                  QStringLiteral("--lport"),
-                                  QString::number(m_port),
-                                  QStringLiteral("--tls-server"),
-                                  QStringLiteral("--dh"),
-                                  QStringLiteral("none"),
-                                  QStringLiteral("--ca"),
-                                  QStringLiteral("ca.crt"),
-                                  QStringLiteral("--cert"),
-                                  QStringLiteral("server.crt"),
-                                  QStringLiteral("--key"),
-                                  QStringLiteral("server.key"),
-                                  QStringLiteral("--ping"),
-                                  QStringLiteral("1"),
-                                  QStringLiteral("--float"),
-                                  QStringLiteral("--verb"),
-                                  QStringLiteral("3") };
+        QStringList arguments = {
+            QStringLiteral("--dev"),   QStringLiteral("null"),       QStringLiteral("--proto"),
+            QStringLiteral("udp"),     QStringLiteral("--local"),    QStringLiteral("127.0.0.1"),
+            QStringLiteral("--lport"), QString::number(m_port),      QStringLiteral("--tls-server"),
+            QStringLiteral("--dh"),    QStringLiteral("none"),       QStringLiteral("--ca"),
+            QStringLiteral("ca.crt"),  QStringLiteral("--cert"),     QStringLiteral("server.crt"),
+            QStringLiteral("--key"),   QStringLiteral("server.key"), QStringLiteral("--ping"),
+            QStringLiteral("1"),       QStringLiteral("--float"),    QStringLiteral("--verb"),
+            QStringLiteral("3")
+        };
         if (m_files) {
             const auto replaceValue = [&arguments](const QString &option, const QString &value) {
                 const qsizetype at = arguments.indexOf(option);

@@ -313,10 +313,10 @@ bool SshTestServer::Private::makeLayout()
 bool SshTestServer::Private::installShims()
 {
     const QString source = QStringLiteral(SSHTESTSERVER_SHIM_DIR);
-    const QStringList helpers = kAllShims +
-            QStringList{ QStringLiteral("nsinit"), QStringLiteral("sshwrap"),
-                         QStringLiteral("containerinit"), QStringLiteral("cwg-quick"),
-                         QStringLiteral("cwg-filter"), QStringLiteral("sleep") };
+    const QStringList helpers =
+            kAllShims + QStringList{ QStringLiteral("nsinit"),        QStringLiteral("sshwrap"),
+                                     QStringLiteral("containerinit"), QStringLiteral("cwg-quick"),
+                                     QStringLiteral("cwg-filter"),    QStringLiteral("sleep") };
     for (const QString &name : helpers) {
         const QString target = path(QStringLiteral("libexec/") + name);
         QFile::remove(target);
@@ -341,7 +341,8 @@ bool SshTestServer::Private::installShims()
             return fail(QStringLiteral("cannot link the shim %1").arg(name));
     }
     // Inside containers "sleep 1" may be shortened by the test (polling loops).
-    if (!QFile::link(QStringLiteral("../libexec/sleep"), path(QStringLiteral("containershims/sleep"))))
+    if (!QFile::link(QStringLiteral("../libexec/sleep"),
+                     path(QStringLiteral("containershims/sleep"))))
         return fail(QStringLiteral("cannot link the shim sleep"));
     // The xray shim's engine: a process whose name is xray.
     QDir().mkpath(path(QStringLiteral("libexec/engine")));

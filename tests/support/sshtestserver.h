@@ -180,8 +180,14 @@ public:
     // containerFolder(name) + xrayRejectsMarkerFile() exists, `xray -test`
     // rejects every file; the engine started on a file holding
     // xrayWillNotServeMarker() exits at once (it passes -test).
-    static QString xrayRejectsMarkerFile() { return QStringLiteral("/opt-corvane/sshtest-xray-rejects"); }
-    static QString xrayWillNotServeMarker() { return QStringLiteral("sshtest-xray-will-not-serve"); }
+    static QString xrayRejectsMarkerFile()
+    {
+        return QStringLiteral("/opt-corvane/sshtest-xray-rejects");
+    }
+    static QString xrayWillNotServeMarker()
+    {
+        return QStringLiteral("sshtest-xray-will-not-serve");
+    }
 
 private:
     class Private;
