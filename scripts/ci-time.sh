@@ -29,6 +29,13 @@ CCACHE_DISABLE=1 taskset -c "$cores" "$scratch/src/.ci/run"
 status=$?
 end=$(date +%s)
 
+# The ten longest build steps, the first place to look when the total grows.
+log="$scratch/src/build/test/.ninja_log"
+if [ -f "$log" ]; then
+    echo "ci-time: the ten longest build steps (seconds):"
+    awk 'NR > 1 { printf "%8.1f %s\n", ($2 - $1) / 1000, $4 }' "$log" | sort -rn | head -n 10
+fi
+
 secs=$((end - start))
 printf 'ci-time: .ci/run %s after %d:%02d minutes (%d s) on cores %s\n' \
     "$([ $status -eq 0 ] && echo passed || echo "failed ($status)")" \
