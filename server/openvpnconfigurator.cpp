@@ -11,7 +11,10 @@
 #include "server/sshsession.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QFutureWatcher>
 #include <QRegularExpression>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <openssl/bio.h>
 #include <openssl/evp.h>
@@ -212,7 +215,15 @@ OpenVpnConfigurator::prepareOpenVpnConfig(const corvane::ServerCredentials &cred
                                           corvane::DockerContainer container,
                                           const corvane::DnsSettings &dnsSettings, ErrorCode &error)
 {
-    ConnectionData data = createCertRequest();
+    // An RSA-2048 key takes from 50 ms to several hundred: it is made on the
+    // pool while this thread's event loop goes on, user input held back, as
+    // during the SSH calls around it.
+    QFutureWatcher<ConnectionData> watcher;
+    QEventLoop loop;
+    QObject::connect(&watcher, &QFutureWatcher<ConnectionData>::finished, &loop, &QEventLoop::quit);
+    watcher.setFuture(QtConcurrent::run(&OpenVpnConfigurator::createCertRequest));
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    ConnectionData data = watcher.future().result();
     data.host = credentials.hostName;
     if (data.privKey.isEmpty() || data.request.isEmpty()) {
         error = ErrorCode::OpenSslFailed;
