@@ -16,6 +16,7 @@
 #include <QThread>
 
 #include <csignal>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -202,9 +203,31 @@ public:
     QList<User> users;
     QString rootPassword;
     int keyCount = 0;
-    QString serverNamespace; // sshd's private mount namespace (root only)
+    // sshd's private mount namespace (root only), held open until the
+    // processes in it are gone: the kernel gives a freed namespace's number to
+    // the next namespace made anywhere on the machine, and the sweep that
+    // compares numbers would then kill another test's processes.
+    QString serverNamespace;
+    int serverNamespaceFd = -1;
     bool root = ::geteuid() == 0;
 
+    ~Private() { releaseServerNamespace(); }
+    void holdServerNamespace(qint64 pid)
+    {
+        releaseServerNamespace();
+        serverNamespaceFd =
+                ::open(QStringLiteral("/proc/%1/ns/mnt").arg(pid).toLatin1().constData(),
+                       O_RDONLY | O_CLOEXEC);
+        if (serverNamespaceFd >= 0)
+            serverNamespace = mountNamespace(pid);
+    }
+    void releaseServerNamespace()
+    {
+        if (serverNamespaceFd >= 0)
+            ::close(serverNamespaceFd);
+        serverNamespaceFd = -1;
+        serverNamespace.clear();
+    }
     QString path(const QString &relative) const { return f + QLatin1Char('/') + relative; }
     bool fail(const QString &message)
     {
@@ -573,7 +596,7 @@ bool SshTestServer::Private::startSshd()
         }
         if (greeted) {
             if (root)
-                serverNamespace = mountNamespace(sshd.processId());
+                holdServerNamespace(sshd.processId());
             return true;
         }
         if (sshd.state() == QProcess::Running) {
@@ -614,6 +637,7 @@ void SshTestServer::Private::stopSshd()
     for (qint64 pid : std::as_const(left))
         while (processAlive(pid) && !deadline.hasExpired())
             QThread::msleep(10);
+    releaseServerNamespace();
 }
 
 QList<qint64> SshTestServer::Private::containerHolders() const
