@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QThread>
 #include <QThreadPool>
+#include <QUdpSocket>
 #include <QtConcurrent>
 
 #include <sys/stat.h>
@@ -341,8 +342,6 @@ private slots:
     void listsPeersOfNewContainer();
     void filledTableIsPublishedWithoutListingOrUpload();
     void oldFormatIsMigratedThenListed();
-    // Known to fail on a heavily loaded machine (the revoked client is not
-    // seen refused within the wait); passes on a quiet one. Open.
     void openVpnRevocationIsEnforced();
     void openVpnListing();
     void xrayListingSkipsVolumeIdentity();
@@ -1134,6 +1133,13 @@ void TestUsersController::openVpnRevocationIsEnforced()
     files.group = QStringLiteral("nogroup");
     QVERIFY2(peer.startWithFiles(files), qPrintable(peer.errorString()));
 
+    // Every client speaks from one address. The point-to-point server answers
+    // a new handshake at the address it last heard from; a client on a new
+    // port would wait for answers sent to the one that went before it.
+    QUdpSocket probe;
+    QVERIFY(probe.bind(QHostAddress::LocalHost, 0));
+    const quint16 clientPort = probe.localPort();
+    probe.close();
     const auto readText = [&](const QString &relative) {
         QFile f(folder + relative);
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).trimmed() : QString();
@@ -1146,7 +1152,8 @@ void TestUsersController::openVpnRevocationIsEnforced()
                     QStringLiteral("dev null"),
                     QStringLiteral("proto udp"),
                     QStringLiteral("remote 127.0.0.1 %1").arg(peer.port()),
-                    QStringLiteral("nobind"),
+                    QStringLiteral("local 127.0.0.1"),
+                    QStringLiteral("lport %1").arg(clientPort),
                     QStringLiteral("remote-cert-tls server"),
                     QStringLiteral("verb 3"),
                     QStringLiteral("<ca>"),
@@ -1177,8 +1184,9 @@ void TestUsersController::openVpnRevocationIsEnforced()
     QCOMPARE(controller.revokeClient(m_serverId, 0, c), ErrorCode::NoError);
 
     // The first handshake after the change is still checked against the
-    // old list; OpenVPN reloads the file (as nobody) on the way.
-    handshake(peer, bob, &log);
+    // old list: OpenVPN reloads the file (as nobody) as it prepares for the
+    // next one.
+    QVERIFY2(handshake(peer, bob, &log) == Outcome::Connected, qPrintable(log));
     QVERIFY2(handshake(peer, alice, &log) == Outcome::Refused, qPrintable(log));
     QVERIFY2(handshake(peer, bob, &log) == Outcome::Connected, qPrintable(log));
 }
