@@ -522,10 +522,12 @@ void TestSshTestServer::cwgShimDropsCwgOnlyKeys()
                     "10.8.1.1/24\\n"
                     "ListenPort = 51820\\nJc = 4\\nH1 = 1\\n# I1 = x\\n' \"$k\" > /tmp/cwg0.conf; "
                     "cwg-quick strip /tmp/cwg0.conf"));
+    // By key, line by line: a random base64 key may well hold "H1" or "Jc".
+    QStringList keys;
+    for (const QString &line : output.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        keys << line.section(QLatin1Char('='), 0, 0).trimmed();
+    QCOMPARE(keys, (QStringList{ "[Interface]", "PrivateKey", "ListenPort" }));
     QVERIFY2(output.contains(QStringLiteral("ListenPort = 51820")), qPrintable(output));
-    QVERIFY2(!output.contains(QStringLiteral("Jc")), qPrintable(output));
-    QVERIFY2(!output.contains(QStringLiteral("H1")), qPrintable(output));
-    QVERIFY2(!output.contains(QStringLiteral("Address")), qPrintable(output));
 }
 
 void TestSshTestServer::pausedServerStopsAnswering()
