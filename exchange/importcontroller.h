@@ -59,6 +59,21 @@ signals:
     void restoreAppConfig(const QByteArray &data);
 
 private:
+    // The format values below (configType) are those of ImportResult::configType.
+
+    // The share-link branches: the server entry of a link the readers accept,
+    // with its type; empty when no reader takes the text.
+    QJsonObject extractLinkConfig(const QString &data, int &configType) const;
+    // Own JSON: fills in the MTU of WireGuard-family client configurations.
+    void processCorvaneConfig(QJsonObject &config) const;
+    QJsonObject extractOpenVpnConfig(const QString &data) const;
+    // Sets configType to WireGuard or Cwg on success.
+    QJsonObject extractWireGuardConfig(const QString &data, int &configType) const;
+    // configType ShadowSocks selects the SSXray container, any other the Xray one.
+    QJsonObject extractXrayConfig(const QString &data, int configType, const QString &prefix) const;
+    // The warning shown before an entry with an OpenVPN profile is imported.
+    void checkForMaliciousStrings(const QJsonObject &config, QString &warningText) const;
+
     SecureServersRepository *m_serversRepository;
     SecureAppSettingsRepository *m_appSettingsRepository;
     QMap<int, QByteArray> m_qrChunks;

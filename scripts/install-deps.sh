@@ -39,6 +39,8 @@ packages=(
     nginx-light
     # a faster linker for the many test executables
     mold
+    # the QR tests render our SVG codes and read them back with a real decoder
+    zbar-tools librsvg2-bin
 )
 
 missing=()
