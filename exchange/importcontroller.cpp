@@ -9,6 +9,9 @@
 #include "core/protocolconstants.h"
 #include "exchange/cappedinflate.h"
 #include "exchange/qrcodeutils.h"
+#include "exchange/ss.h"
+#include "exchange/trojan.h"
+#include "exchange/vmess.h"
 #include "settings/secureappsettingsrepository.h"
 #include "settings/secureserversrepository.h"
 
@@ -68,43 +71,30 @@ QJsonObject readVlessLink(const QString &link, QString &alias, QString &error)
 
 QJsonObject readVmessUrlLink(const QString &link, QString &alias, QString &error)
 {
-    Q_UNUSED(link)
-    Q_UNUSED(alias)
-    Q_UNUSED(error)
-    return {};
+    return corvane::serialization::vmess_new::Deserialize(link, alias, error);
 }
 
 QJsonObject readVmessBase64Link(const QString &link, QString &alias, QString &error)
 {
-    Q_UNUSED(link)
-    Q_UNUSED(alias)
-    Q_UNUSED(error)
-    return {};
+    return corvane::serialization::vmess::Deserialize(link, alias, error);
 }
 
 QJsonObject readTrojanLink(const QString &link, QString &alias, QString &error)
 {
-    Q_UNUSED(link)
-    Q_UNUSED(alias)
-    Q_UNUSED(error)
-    return {};
+    return corvane::serialization::trojan::Deserialize(link, alias, error);
 }
 
 QJsonObject readSsLink(const QString &link, QString &alias, QString &error)
 {
-    Q_UNUSED(link)
-    Q_UNUSED(alias)
-    Q_UNUSED(error)
-    return {};
+    return corvane::serialization::ss::Deserialize(link, alias, error);
 }
 
 // An ssd:// subscription: (server name, Xray client configuration) for each
 // server it lists.
 QList<QPair<QString, QJsonObject>> readSsdSubscription(const QString &link, QStringList &errors)
 {
-    Q_UNUSED(link)
-    Q_UNUSED(errors)
-    return {};
+    QString groupName;
+    return corvane::serialization::ssd::Deserialize(link, groupName, errors);
 }
 
 // Texts that a QR code may carry and only the extraction reads: links and keys.
