@@ -4,7 +4,7 @@
 JOBS ?= $(shell nproc)
 CMAKE_GEN := -G Ninja
 
-.PHONY: all deps test bench format format-check clean
+.PHONY: all deps test bench fuzz format format-check clean
 
 all: test
 
@@ -25,6 +25,15 @@ bench: deps
 	cmake --build build/bench -j $(JOBS)
 	@for b in build/bench/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] || continue; echo "== $$b"; "$$b" || exit 1; done
 	@for s in bench/bench_*.sh; do [ -f "$$s" ] || continue; echo "== $$s"; bash "$$s" build/bench || exit 1; done
+
+# The share-link fuzz targets, with clang and libFuzzer in a build folder of
+# their own; each runs FUZZ_SECONDS on a copy of its seed corpus.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	cmake -S . -B build/fuzz $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_SANITIZE=ON \
+		-DCORVANE_BUILD_TESTS=OFF -DCORVANE_BUILD_FUZZ=ON -DCORVANE_PCH=OFF \
+		-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCORVANE_FUZZ_SECONDS=$(FUZZ_SECONDS)
+	cmake --build build/fuzz -j $(JOBS) --target fuzz-run
 
 format:
 	git ls-files -z '*.cpp' '*.h' | xargs -0 -r clang-format -i

@@ -7,6 +7,10 @@
 
 namespace corvane::serialization::inbounds {
 
+// Where and how the local inbound of an imported link listens: loopback only.
+const QString listen = QStringLiteral("127.0.0.1");
+const QString protocol = QStringLiteral("socks");
+
 namespace {
 
 const QLatin1String socksProtocol("socks");
@@ -32,6 +36,14 @@ QString generateRandomHex(int bytes)
 }
 
 } // namespace
+
+QJsonObject GenerateInboundEntry()
+{
+    return QJsonObject{ { QLatin1String("listen"), listen },
+                        { QLatin1String("port"), defaultSocksPort },
+                        { QLatin1String("protocol"), protocol },
+                        { QLatin1String("settings"), QJsonObject{ { QLatin1String("udp"), true } } } };
+}
 
 InboundCredentials GetInboundCredentials(const QJsonObject &config)
 {

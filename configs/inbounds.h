@@ -33,6 +33,11 @@ struct InboundAuthResult
     bool ok() const { return error == corvane::ErrorCode::NoError; }
 };
 
+// The local SOCKS inbound every share link's configuration starts with:
+// {"listen": "127.0.0.1", "port": 10808, "protocol": "socks",
+//  "settings": {"udp": true}}. EnsureInboundAuth secures it before a run.
+QJsonObject GenerateInboundEntry();
+
 // The user, password and port of the first inbound whose protocol is "socks"
 // (in any letter case); empty texts and port 10808 when there is none.
 InboundCredentials GetInboundCredentials(const QJsonObject &config);

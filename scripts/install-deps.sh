@@ -39,6 +39,12 @@ packages=(
     nginx-light
     # a faster linker for the many test executables
     mold
+    # the QR tests render our SVG codes and read them back with a real decoder
+    zbar-tools librsvg2-bin
+    # the Shadowsocks server our ss:// and ssd:// links are run against
+    shadowsocks-libev
+    # the share-link fuzz targets: clang with libFuzzer
+    clang libclang-rt-14-dev
 )
 
 missing=()
@@ -66,6 +72,11 @@ $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 # here does not stay running as a service.
 if [[ " ${missing[*]} " == *" v2ray "* ]] && [ -d /run/systemd/system ]; then
     $sudo systemctl disable --now v2ray.service || true
+fi
+# The same for shadowsocks-libev, whose stock service is a server with a
+# default password; the tests start their own ss-server on loopback.
+if [[ " ${missing[*]} " == *" shadowsocks-libev "* ]] && [ -d /run/systemd/system ]; then
+    $sudo systemctl disable --now shadowsocks-libev.service || true
 fi
 # The same for the SSH server and nginx: the tests start their own on loopback.
 for svc in ssh nginx; do

@@ -3,6 +3,7 @@
 #include "configs/inbounds.h"
 
 #include <QHostAddress>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QTcpServer>
@@ -61,6 +62,7 @@ private slots:
     void ensure();
     void secondCallKeepsCredentialsAndProbesAgain();
     void failedProbeIsAValueAndChangesNothing();
+    void generatedEntry();
 };
 
 void tst_Inbounds::credentials_data()
@@ -242,6 +244,25 @@ void tst_Inbounds::failedProbeIsAValueAndChangesNothing()
     }
     QVERIFY(result.ok());
     QCOMPARE(result.credentials, InboundCredentials{});
+}
+
+void tst_Inbounds::generatedEntry()
+{
+    const QJsonObject entry = GenerateInboundEntry();
+    QCOMPARE(entry, parse(R"({"listen":"127.0.0.1","port":10808,"protocol":"socks",
+                              "settings":{"udp":true}})"));
+    QVERIFY(entry.value("port").isDouble());
+    QCOMPARE(GetInboundCredentials(QJsonObject{ { "inbounds", QJsonArray{ entry } } }),
+             (InboundCredentials{ QString(), QString(), 10808 }));
+
+    // Securing it before a run keeps it on loopback with UDP.
+    QJsonObject config{ { "inbounds", QJsonArray{ entry } } };
+    const InboundAuthResult result = EnsureInboundAuth(config);
+    QVERIFY(result.ok());
+    const QJsonObject secured = config.value("inbounds").toArray().at(0).toObject();
+    QCOMPARE(secured.value("listen").toString(), QStringLiteral("127.0.0.1"));
+    QCOMPARE(secured.value("settings").toObject().value("udp"), QJsonValue(true));
+    QCOMPARE(secured.value("port").toInt(), result.credentials.port);
 }
 
 QTEST_GUILESS_MAIN(tst_Inbounds)

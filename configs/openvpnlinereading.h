@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+// How OpenVPN itself reads the lines of a configuration file, for code that
+// must agree with it about what a line does.
+namespace openVpnLineReading {
+
+// A word separator for OpenVPN: C's isspace (blank, tab, CR, LF, VT, FF).
+bool isSeparator(QChar c);
+
+// Blanks and tabs taken off both ends.
+QStringView trimmedBlanks(QStringView s);
+
+// The lines of a text: split at "\n", one trailing "\r" taken off each.
+class LineReader
+{
+public:
+    explicit LineReader(QStringView text) : m_text(text) { }
+
+    // The next line and its size in UTF-8 bytes (before the "\r" is taken off).
+    bool next(QStringView &line, qsizetype &bytes);
+    int number() const { return m_number; }
+
+private:
+    QStringView m_text;
+    qsizetype m_pos = 0;
+    int m_number = 0;
+};
+
+// The option name OpenVPN takes from one line of a file: the first word, with
+// double and single quotes and backslash escapes resolved as its parser does,
+// and a leading "--" dropped. Empty for a blank line, a comment, and a line
+// OpenVPN refuses for a bad backslash.
+QString directiveName(QStringView line);
+
+} // namespace openVpnLineReading

@@ -1,0 +1,812 @@
+#include "exchange/importcontroller.h"
+
+#include "configs/apidefs.h"
+#include "configs/openvpnlinereading.h"
+#include "configs/serverconfigutils.h"
+#include "core/configkeys.h"
+#include "core/containerutils.h"
+#include "core/logger.h"
+#include "core/protocolconstants.h"
+#include "exchange/cappedinflate.h"
+#include "exchange/qrcodeutils.h"
+#include "exchange/ss.h"
+#include "exchange/trojan.h"
+#include "exchange/vmess.h"
+#include "settings/secureappsettingsrepository.h"
+#include "settings/secureserversrepository.h"
+
+#include <QDataStream>
+#include <QHash>
+#include <QIODevice>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QPair>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QUrl>
+
+using corvane::DockerContainer;
+using corvane::ErrorCode;
+namespace configKey = corvane::configKey;
+namespace ContainerUtils = corvane::ContainerUtils;
+
+namespace {
+
+Logger &logger()
+{
+    static Logger instance(QStringLiteral("ImportController"));
+    return instance;
+}
+
+// The formats a text is recognised as; stored as ImportResult::configType.
+enum class ConfigTypes : int {
+    Corvane = 0,
+    OpenVpn = 1,
+    WireGuard = 2,
+    Cwg = 3,
+    Xray = 4,
+    ShadowSocks = 5,
+    Backup = 6,
+    XraySettings = 7,
+    Invalid = 8,
+};
+
+// The newest "format_version" of a server entry this program reads.
+constexpr int kSupportedFormatVersion = 1;
+
+const QString kKeyScheme = QStringLiteral("vpn://");
+
+// Share links. Each reader returns the Xray client configuration of a link
+// (the local SOCKS inbound and the outbound to the server) and sets the
+// link's alias; an empty object refuses the link. The readers come with the
+// share-link codecs: until they are wired here every link is refused, and its
+// text goes on to the format test like any other text.
+QJsonObject readVlessLink(const QString &link, QString &alias, QString &error)
+{
+    Q_UNUSED(link)
+    Q_UNUSED(alias)
+    Q_UNUSED(error)
+    return {};
+}
+
+QJsonObject readVmessUrlLink(const QString &link, QString &alias, QString &error)
+{
+    return corvane::serialization::vmess_new::Deserialize(link, alias, error);
+}
+
+QJsonObject readVmessBase64Link(const QString &link, QString &alias, QString &error)
+{
+    return corvane::serialization::vmess::Deserialize(link, alias, error);
+}
+
+QJsonObject readTrojanLink(const QString &link, QString &alias, QString &error)
+{
+    return corvane::serialization::trojan::Deserialize(link, alias, error);
+}
+
+QJsonObject readSsLink(const QString &link, QString &alias, QString &error)
+{
+    return corvane::serialization::ss::Deserialize(link, alias, error);
+}
+
+// An ssd:// subscription: (server name, Xray client configuration) for each
+// server it lists.
+QList<QPair<QString, QJsonObject>> readSsdSubscription(const QString &link, QStringList &errors)
+{
+    QString groupName;
+    return corvane::serialization::ssd::Deserialize(link, groupName, errors);
+}
+
+// Texts that a QR code may carry and only the extraction reads: links and keys.
+bool startsWithLinkOrKeyScheme(const QString &text)
+{
+    static const QStringList schemes = {
+        QStringLiteral("vless://"), QStringLiteral("vmess://"), QStringLiteral("trojan://"),
+        QStringLiteral("ss://"),    QStringLiteral("ssd://"),   kKeyScheme,
+    };
+    for (const QString &scheme : schemes) {
+        if (text.startsWith(scheme))
+            return true;
+    }
+    return false;
+}
+
+ConfigTypes checkConfigFormat(const QString &text)
+{
+    const auto has = [&text](const char *needle) {
+        return text.contains(QLatin1String(needle), Qt::CaseSensitive);
+    };
+    if (has("Servers/serversList"))
+        return ConfigTypes::Backup;
+    if (has("containers") || has("api_key") || has("auth_data") ||
+        (has("hostName") && has("userName") && has("password")))
+        return ConfigTypes::Corvane;
+    if (has("[Interface]") && has("[Peer]"))
+        return ConfigTypes::WireGuard;
+    if (has("inbounds") && has("outbounds"))
+        return ConfigTypes::Xray;
+    if (has("client") && (has("dev tun") || has("dev tap")))
+        return ConfigTypes::OpenVpn;
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
+    if (document.isObject() && document.object().value(QLatin1String("serverConfig")).isObject())
+        return ConfigTypes::XraySettings;
+    return ConfigTypes::Invalid;
+}
+
+bool rejectUnsupportedFormatVersion(ImportController::ImportResult &result)
+{
+    const int version = serverConfigUtils::configFormatVersion(result.config);
+    if (version <= kSupportedFormatVersion)
+        return false;
+    logger().warning() << "Config format version" << version << "is newer than supported"
+                       << kSupportedFormatVersion;
+    result.errorCode = ErrorCode::ConfigFormatVersionNotSupportedError;
+    result.config = QJsonObject();
+    return true;
+}
+
+// The bytes a key or a QR text decodes to: URL-safe base64 (padding optional,
+// other characters skipped), inflated when it is a compressed payload.
+QByteArray decodeKeyPayload(const QByteArray &text)
+{
+    const QByteArray decoded = QByteArray::fromBase64(text, QByteArray::Base64UrlEncoding);
+    const QByteArray inflated = cappedInflate::uncompress(decoded);
+    return inflated.isEmpty() ? decoded : inflated;
+}
+
+QJsonObject jsonObjectOf(const QByteArray &bytes)
+{
+    return QJsonDocument::fromJson(bytes).object();
+}
+
+QString indentedJson(const QJsonObject &object)
+{
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented));
+}
+
+// A JSON road of the QR reader: an own server entry, or 900.
+void takeOwnJson(const QJsonObject &config, ImportController::ImportResult &result)
+{
+    if (config.isEmpty()) {
+        result.errorCode = ErrorCode::ImportInvalidConfigError;
+        return;
+    }
+    result.config = config;
+    result.configType = int(ConfigTypes::Corvane);
+    rejectUnsupportedFormatVersion(result);
+}
+
+const QStringList &riskyOpenVpnDirectives()
+{
+    // "plugin" loads code into OpenVPN itself.
+    static const QStringList directives = {
+        QStringLiteral("up"),
+        QStringLiteral("tls-verify"),
+        QStringLiteral("ipchange"),
+        QStringLiteral("client-connect"),
+        QStringLiteral("route-up"),
+        QStringLiteral("route-pre-down"),
+        QStringLiteral("client-disconnect"),
+        QStringLiteral("down"),
+        QStringLiteral("learn-address"),
+        QStringLiteral("auth-user-pass-verify"),
+        QStringLiteral("plugin"),
+    };
+    return directives;
+}
+
+} // namespace
+
+ImportController::ImportController(SecureServersRepository *serversRepository,
+                                   SecureAppSettingsRepository *appSettingsRepository,
+                                   QObject *parent)
+    : QObject(parent), m_serversRepository(serversRepository),
+      m_appSettingsRepository(appSettingsRepository)
+{
+}
+
+QJsonObject ImportController::extractLinkConfig(const QString &data, int &configType) const
+{
+    QString alias;
+    QString error; // the readers' reasons are not shown
+
+    const auto asServer = [&](const QJsonObject &xrayConfig, ConfigTypes type,
+                              const QString &prefix) {
+        if (xrayConfig.isEmpty())
+            return QJsonObject();
+        const QString text =
+                QString::fromUtf8(QJsonDocument(xrayConfig).toJson(QJsonDocument::Compact));
+        const QJsonObject server = extractXrayConfig(text, int(type), prefix);
+        if (!server.isEmpty())
+            configType = int(type);
+        return server;
+    };
+
+    QJsonObject server;
+    if (data.startsWith(QLatin1String("vless://"))) {
+        server = asServer(readVlessLink(data, alias, error), ConfigTypes::Xray, alias);
+        if (!server.isEmpty())
+            return server;
+    }
+    if (data.startsWith(QLatin1String("vmess://")) && data.contains(QLatin1Char('@'))) {
+        server = asServer(readVmessUrlLink(data, alias, error), ConfigTypes::Xray, alias);
+        if (!server.isEmpty())
+            return server;
+    }
+    if (data.startsWith(QLatin1String("vmess://"))) {
+        server = asServer(readVmessBase64Link(data, alias, error), ConfigTypes::Xray, alias);
+        if (!server.isEmpty())
+            return server;
+    }
+    if (data.startsWith(QLatin1String("trojan://"))) {
+        server = asServer(readTrojanLink(data, alias, error), ConfigTypes::Xray, alias);
+        if (!server.isEmpty())
+            return server;
+    }
+    if (data.startsWith(QLatin1String("ss://")) && !data.contains(QLatin1String("plugin="))) {
+        server = asServer(readSsLink(data, alias, error), ConfigTypes::ShadowSocks, alias);
+        if (!server.isEmpty())
+            return server;
+    }
+    if (data.startsWith(QLatin1String("ssd://"))) {
+        QStringList errors;
+        const QList<QPair<QString, QJsonObject>> servers = readSsdSubscription(data, errors);
+        // Only the first server of a subscription is imported.
+        if (!servers.isEmpty()) {
+            server = asServer(servers.first().second, ConfigTypes::ShadowSocks, QString());
+            if (!server.isEmpty())
+                return server;
+        }
+    }
+    return {};
+}
+
+ImportController::ImportResult
+ImportController::extractConfigFromData(const QString &data, const QString &configFileName) const
+{
+    ImportResult result;
+    result.configFileName = configFileName;
+
+    int linkType = int(ConfigTypes::Invalid);
+    const QJsonObject linkConfig = extractLinkConfig(data, linkType);
+    if (!linkConfig.isEmpty()) {
+        result.config = linkConfig;
+        result.configType = linkType;
+        return result;
+    }
+
+    QString text = data;
+    ConfigTypes type = checkConfigFormat(text);
+    if (type == ConfigTypes::Invalid) {
+        QString key = data;
+        key.remove(kKeyScheme);
+        text = QString::fromUtf8(decodeKeyPayload(key.toUtf8()));
+        type = checkConfigFormat(text);
+    }
+
+    result.configType = int(type);
+    switch (type) {
+    case ConfigTypes::Corvane: {
+        result.config = jsonObjectOf(text.toUtf8());
+        if (rejectUnsupportedFormatVersion(result))
+            return result;
+        if (serverConfigUtils::isServerFromApi(result.config)) {
+            QJsonObject apiConfig = result.config.value(apiDefs::key::apiConfig).toObject();
+            apiConfig.insert(apiDefs::key::vpnKey, data);
+            result.config.insert(apiDefs::key::apiConfig, apiConfig);
+        }
+        const serverConfigUtils::ConfigType kind =
+                serverConfigUtils::configTypeFromJson(result.config);
+        if (kind == serverConfigUtils::LegacyApiFree ||
+            kind == serverConfigUtils::LegacyApiPremium) {
+            result.errorCode = ErrorCode::LegacyApiV1NotSupportedError;
+            result.config = QJsonObject();
+            return result;
+        }
+        processCorvaneConfig(result.config);
+        if (result.config.isEmpty())
+            result.errorCode = ErrorCode::ImportInvalidConfigError;
+        else
+            checkForMaliciousStrings(result.config, result.maliciousWarningText);
+        break;
+    }
+    case ConfigTypes::OpenVpn:
+        result.config = extractOpenVpnConfig(text);
+        if (result.config.isEmpty())
+            result.errorCode = ErrorCode::ImportInvalidConfigError;
+        else
+            checkForMaliciousStrings(result.config, result.maliciousWarningText);
+        break;
+    case ConfigTypes::WireGuard: {
+        int wireGuardType = result.configType;
+        result.config = extractWireGuardConfig(text, wireGuardType);
+        result.configType = wireGuardType;
+        result.isNativeWireGuardConfig = wireGuardType == int(ConfigTypes::WireGuard);
+        if (result.config.isEmpty())
+            result.errorCode = ErrorCode::ImportInvalidConfigError;
+        break;
+    }
+    case ConfigTypes::Xray:
+        result.config = extractXrayConfig(text, int(ConfigTypes::Xray), QString());
+        if (result.config.isEmpty())
+            result.errorCode = ErrorCode::ImportInvalidConfigError;
+        break;
+    case ConfigTypes::Backup:
+        result.errorCode = ErrorCode::ImportBackupFileUseRestoreInstead;
+        break;
+    case ConfigTypes::XraySettings:
+        result.errorCode = ErrorCode::ImportXraySettingsFileUseXrayPage;
+        break;
+    case ConfigTypes::Invalid:
+        result.errorCode = ErrorCode::ImportInvalidConfigError;
+        result.configFileName.clear();
+        break;
+    default:
+        result.errorCode = ErrorCode::ImportInvalidConfigError;
+        break;
+    }
+    if (result.errorCode != ErrorCode::NoError)
+        result.config = QJsonObject();
+    return result;
+}
+
+void ImportController::processCorvaneConfig(QJsonObject &config) const
+{
+    QJsonArray containers = config.value(configKey::containers).toArray();
+    for (qsizetype i = 0; i < containers.size(); ++i) {
+        QJsonObject element = containers.at(i).toObject();
+        const DockerContainer container =
+                ContainerUtils::containerFromString(element.value(configKey::container).toString());
+        if (container != DockerContainer::WireGuard && container != DockerContainer::Cwg &&
+            container != DockerContainer::Cwg2)
+            continue;
+
+        const QString protocolKey = ContainerUtils::containerTypeToProtocolString(container);
+        QJsonObject protocol = element.value(protocolKey).toObject();
+        const QString lastConfig = protocol.value(configKey::lastConfig).toString();
+        if (lastConfig.isEmpty())
+            return;
+
+        QJsonObject client = jsonObjectOf(lastConfig.toUtf8());
+        if (client.value(configKey::mtu).toString().trimmed().isEmpty()) {
+            client.insert(configKey::mtu,
+                          container == DockerContainer::WireGuard
+                                  ? QString(corvane::protocols::wireguard::defaultMtu)
+                                  : QString(corvane::protocols::cwg::defaultMtu));
+        }
+        protocol.insert(configKey::lastConfig, indentedJson(client));
+        element.insert(protocolKey, protocol);
+        containers.replace(i, element);
+        config.insert(configKey::containers, containers);
+    }
+}
+
+void ImportController::importConfig(const QJsonObject &config)
+{
+    if (!serverConfigUtils::isConfigFormatVersionSupported(config)) {
+        emit importErrorOccurred(ErrorCode::ConfigFormatVersionNotSupportedError, false);
+        return;
+    }
+
+    const QString hostName = config.value(configKey::hostName).toString();
+    const int port = config.value(configKey::port).toInt();
+    const QString userName = config.value(configKey::userName).toString();
+    const QString password = config.value(configKey::password).toString();
+
+    // The repository refuses an entry silently; only a listed id means stored.
+    const auto store = [this](const QJsonObject &entry) {
+        const QString id = m_serversRepository->addServer(
+                QString(), entry, serverConfigUtils::configTypeFromJson(entry));
+        if (m_serversRepository->indexOfServerId(id) < 0) {
+            logger().debug() << "The server list did not take the imported entry of kind"
+                             << int(serverConfigUtils::configTypeFromJson(entry));
+            emit importErrorOccurred(ErrorCode::ImportInvalidConfigError, false);
+            return;
+        }
+        emit importFinished();
+    };
+
+    if ((!hostName.isEmpty() && !userName.isEmpty() && !password.isEmpty() && port > 0) ||
+        config.contains(configKey::containers)) {
+        store(config);
+        return;
+    }
+
+    if (config.contains(configKey::configVersion)) {
+        const quint16 crc = qChecksum(QJsonDocument(config).toJson(QJsonDocument::Indented));
+        const QStringList ids = m_serversRepository->orderedServerIds();
+        for (const QString &id : ids) {
+            const std::optional<corvane::ApiV2ServerConfig> stored =
+                    m_serversRepository->apiV2Config(id);
+            if (stored && stored->crc == qint32(crc)) {
+                emit importErrorOccurred(ErrorCode::ApiConfigAlreadyAdded, true);
+                return;
+            }
+        }
+        QJsonObject entry = config;
+        entry.insert(configKey::crc, int(crc));
+        store(entry);
+        return;
+    }
+
+    // The entry itself may hold keys and passwords: only its shape is logged.
+    logger().debug() << "Failed to import profile";
+    logger().debug() << "The refused entry has" << int(config.size()) << "members";
+    emit importErrorOccurred(ErrorCode::ImportInvalidConfigError, false);
+}
+
+QJsonObject ImportController::extractOpenVpnConfig(const QString &data) const
+{
+    // Only directives count: a comment that mentions one is not read (OpenVPN's
+    // own example profile names "remote entries" in a comment above the line).
+    static const QRegularExpression hostExpression(
+        QStringLiteral("^[ \\t]*remote\\s+([^\\s]+)"), QRegularExpression::MultilineOption);
+    static const QRegularExpression dnsExpression(
+        QStringLiteral("^[ \\t]*dhcp-option DNS "
+                       "(\\b\\d{1,3}\\.\\d{1,3}\\.\\d{1,3}\\.\\d{1,3}\\b)"),
+        QRegularExpression::MultilineOption);
+
+    QJsonObject lastConfig;
+    lastConfig.insert(QLatin1String("config"), data);
+
+    QJsonObject protocol;
+    protocol.insert(configKey::lastConfig, indentedJson(lastConfig));
+    protocol.insert(configKey::isThirdPartyConfig, true);
+
+    const QString containerName = ContainerUtils::containerToString(DockerContainer::OpenVpn);
+    QJsonObject container;
+    container.insert(configKey::container, containerName);
+    container.insert(ContainerUtils::containerTypeToProtocolString(DockerContainer::OpenVpn),
+                     protocol);
+
+    const QRegularExpressionMatch hostMatch = hostExpression.match(data);
+    const QString host = hostMatch.hasMatch() ? hostMatch.captured(1) : QString();
+
+    QJsonObject server;
+    server.insert(configKey::containers, QJsonArray{ container });
+    server.insert(configKey::defaultContainer, containerName);
+    server.insert(configKey::description, m_serversRepository->nextAvailableServerName());
+
+    QRegularExpressionMatchIterator dns = dnsExpression.globalMatch(data);
+    if (dns.hasNext())
+        server.insert(configKey::dns1, dns.next().captured(1));
+    if (dns.hasNext())
+        server.insert(configKey::dns2, dns.next().captured(1));
+
+    server.insert(configKey::hostName, host);
+    return server;
+}
+
+QJsonObject ImportController::extractWireGuardConfig(const QString &data, int &configType) const
+{
+    static const QRegularExpression dnsExpression(
+            QStringLiteral("DNS = (\\b\\d{1,3}\\.\\d{1,3}\\.\\d{1,3}\\.\\d{1,3}\\b).*"
+                           "(\\b\\d{1,3}\\.\\d{1,3}\\.\\d{1,3}\\.\\d{1,3}\\b)"));
+
+    QHash<QString, QString> values;
+    const QStringList lines = data.split(QLatin1Char('\n'));
+    for (const QString &rawLine : lines) {
+        const QString line = rawLine.trimmed();
+        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']')))
+            continue;
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (equals > 0)
+            values.insert(line.left(equals).trimmed(), line.mid(equals + 1).trimmed());
+    }
+
+    QJsonObject client;
+    client.insert(QLatin1String("config"), data);
+
+    const QUrl endpoint = QUrl::fromUserInput(values.value(QStringLiteral("Endpoint")));
+    const QString host = endpoint.host(QUrl::FullyDecoded);
+    if (host.isEmpty()) {
+        logger().debug() << "Key parameter"
+                         << "Endpoint"
+                         << "is missing or has an invalid format";
+        return {};
+    }
+    const QString port = endpoint.port() > 0 ? QString::number(endpoint.port())
+                                             : QString(corvane::protocols::wireguard::defaultPort);
+    client.insert(configKey::hostName, host);
+    client.insert(configKey::port, port.toInt());
+
+    const QString privateKey = values.value(QStringLiteral("PrivateKey"));
+    const QString address = values.value(QStringLiteral("Address"));
+    const QString publicKey = values.value(QStringLiteral("PublicKey"));
+    if (privateKey.isEmpty() || address.isEmpty() || publicKey.isEmpty()) {
+        logger().debug() << "One of the key parameters is missing (PrivateKey, Address, PublicKey)";
+        return {};
+    }
+
+    client.insert(configKey::clientPrivKey, privateKey);
+    client.insert(configKey::clientIp, address);
+    QString psk = values.value(QStringLiteral("PresharedKey"));
+    if (psk.isEmpty())
+        psk = values.value(QStringLiteral("PreSharedKey"));
+    if (!psk.isEmpty())
+        client.insert(configKey::pskKey, psk);
+    client.insert(configKey::serverPubKey, publicKey);
+    const QString mtu = values.value(QStringLiteral("MTU"));
+    if (!mtu.isEmpty())
+        client.insert(configKey::mtu, mtu);
+    const QString keepAlive = values.value(QStringLiteral("PersistentKeepalive"));
+    if (!keepAlive.isEmpty())
+        client.insert(configKey::persistentKeepAlive, keepAlive);
+
+    static const QRegularExpression comma(QStringLiteral("\\s*,\\s*"));
+    QJsonArray allowedIps;
+    const QStringList ranges =
+            values.value(QStringLiteral("AllowedIPs")).split(comma, Qt::SkipEmptyParts);
+    for (const QString &range : ranges)
+        allowedIps.append(range);
+    client.insert(configKey::allowedIps, allowedIps);
+
+    bool isCwg = false;
+    const QStringList cwgKeys = configKey::cwgProtocolKeys();
+    for (const QString &key : cwgKeys) {
+        const QString value = values.value(key);
+        if (!value.isEmpty()) {
+            client.insert(key, value);
+            isCwg = true;
+        }
+    }
+    const DockerContainer containerKind = isCwg ? DockerContainer::Cwg : DockerContainer::WireGuard;
+    client.insert(configKey::mtu,
+                  !mtu.isEmpty()  ? mtu
+                          : isCwg ? QString(corvane::protocols::cwg::defaultMtu)
+                                  : QString(corvane::protocols::wireguard::defaultMtu));
+
+    QJsonObject protocol;
+    protocol.insert(configKey::lastConfig, indentedJson(client));
+    protocol.insert(configKey::isThirdPartyConfig, true);
+    protocol.insert(configKey::port, port);
+    protocol.insert(configKey::transportProto, QStringLiteral("udp"));
+
+    const QString containerName = ContainerUtils::containerToString(containerKind);
+    QJsonObject container;
+    container.insert(configKey::container, containerName);
+    container.insert(ContainerUtils::containerTypeToProtocolString(containerKind), protocol);
+
+    QJsonObject server;
+    server.insert(configKey::containers, QJsonArray{ container });
+    server.insert(configKey::defaultContainer, containerName);
+    server.insert(configKey::description, m_serversRepository->nextAvailableServerName());
+    server.insert(configKey::hostName, host);
+    const QRegularExpressionMatch dns = dnsExpression.match(data);
+    if (dns.hasMatch()) {
+        server.insert(configKey::dns1, dns.captured(1));
+        server.insert(configKey::dns2, dns.captured(2));
+    }
+
+    configType = int(isCwg ? ConfigTypes::Cwg : ConfigTypes::WireGuard);
+    return server;
+}
+
+QJsonObject ImportController::extractXrayConfig(const QString &data, int configType,
+                                                const QString &prefix) const
+{
+    static const QRegularExpression hostExpression(QStringLiteral("\"address\":\\s*\"([^\"]*)\""));
+
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(data.toUtf8(), &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        logger().debug() << "Xray config JSON parse failed:" << parseError.errorString();
+        return {};
+    }
+    const QJsonObject xray = document.object();
+    if (!document.isObject() || !xray.value(QLatin1String("inbounds")).isArray() ||
+        !xray.value(QLatin1String("outbounds")).isArray()) {
+        logger().debug() << "Xray config is missing inbounds or outbounds";
+        return {};
+    }
+
+    QJsonObject protocol;
+    protocol.insert(configKey::lastConfig, indentedJson(xray));
+    protocol.insert(configKey::isThirdPartyConfig, true);
+
+    const DockerContainer containerKind = configType == int(ConfigTypes::ShadowSocks)
+            ? DockerContainer::SSXray
+            : DockerContainer::Xray;
+    const QString containerName = ContainerUtils::containerToString(containerKind);
+    QJsonObject container;
+    container.insert(configKey::container, containerName);
+    container.insert(ContainerUtils::containerTypeToProtocolString(containerKind), protocol);
+
+    const QRegularExpressionMatch hostMatch = hostExpression.match(data);
+
+    QJsonObject server;
+    server.insert(configKey::containers, QJsonArray{ container });
+    server.insert(configKey::defaultContainer, containerName);
+    server.insert(configKey::description,
+                  prefix.isEmpty() ? m_serversRepository->nextAvailableServerName() : prefix);
+    server.insert(configKey::hostName, hostMatch.hasMatch() ? hostMatch.captured(1) : QString());
+    return server;
+}
+
+void ImportController::checkForMaliciousStrings(const QJsonObject &config,
+                                                QString &warningText) const
+{
+    const QString openVpnName = ContainerUtils::containerToString(DockerContainer::OpenVpn);
+    const QString protocolKey =
+            ContainerUtils::containerTypeToProtocolString(DockerContainer::OpenVpn);
+    const QJsonArray containers = config.value(configKey::containers).toArray();
+    for (const QJsonValue &value : containers) {
+        const QJsonObject element = value.toObject();
+        if (element.value(configKey::container).toString() != openVpnName)
+            continue;
+
+        const QString lastConfig =
+                element.value(protocolKey).toObject().value(configKey::lastConfig).toString();
+        QString profile =
+                jsonObjectOf(lastConfig.toUtf8()).value(QLatin1String("config")).toString();
+        // OpenVPN skips a byte-order mark at the start of a file.
+        if (profile.startsWith(QChar(0xfeff)))
+            profile.remove(0, 1);
+
+        QStringList risky;
+        const QStringList lines = profile.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (const QString &line : lines) {
+            const QString name = openVpnLineReading::directiveName(line);
+            if (!name.isEmpty() && riskyOpenVpnDirectives().contains(name, Qt::CaseInsensitive))
+                risky << line;
+        }
+
+        warningText = tr("This configuration contains an OpenVPN setup. OpenVPN configurations "
+                         "can include malicious scripts, so only add it if you fully trust the "
+                         "provider of this config. ");
+        if (!risky.isEmpty()) {
+            warningText += tr("<br>In the imported configuration, potentially dangerous lines "
+                              "were found:");
+            // The warning is shown as rich text: a line from the profile is text, not markup.
+            for (const QString &line : risky)
+                warningText += QStringLiteral("<br><i>%1</i>").arg(line.toHtmlEscaped());
+        }
+    }
+}
+
+QJsonObject ImportController::processNativeWireGuardConfig(const QJsonObject &config) const
+{
+    QJsonObject result = config;
+    QJsonArray containers = result.value(configKey::containers).toArray();
+    if (containers.isEmpty())
+        return result;
+
+    const QString protocolKey =
+            ContainerUtils::containerTypeToProtocolString(DockerContainer::WireGuard);
+    QJsonObject element = containers.at(0).toObject();
+    QJsonObject protocol = element.value(protocolKey).toObject();
+    QJsonObject client = jsonObjectOf(protocol.value(configKey::lastConfig).toString().toUtf8());
+
+    client.insert(QLatin1String("Jc"), QString::number(QRandomGenerator::global()->bounded(4, 7)));
+    client.insert(QLatin1String("Jmin"), QStringLiteral("10"));
+    client.insert(QLatin1String("Jmax"), QStringLiteral("50"));
+    client.insert(QLatin1String("S1"), QStringLiteral("0"));
+    client.insert(QLatin1String("S2"), QStringLiteral("0"));
+    client.insert(QLatin1String("H1"), QStringLiteral("1"));
+    client.insert(QLatin1String("H2"), QStringLiteral("2"));
+    client.insert(QLatin1String("H3"), QStringLiteral("3"));
+    client.insert(QLatin1String("H4"), QStringLiteral("4"));
+    client.insert(QLatin1String("S3"), QStringLiteral("0"));
+    client.insert(QLatin1String("S4"), QStringLiteral("0"));
+    client.insert(QLatin1String("I1"), QString(corvane::protocols::cwg::defaultSpecialJunk1));
+    client.insert(configKey::isObfuscationEnabled, true);
+
+    protocol.insert(configKey::lastConfig, indentedJson(client));
+    element.insert(protocolKey, protocol);
+    containers.replace(0, element);
+    result.insert(configKey::containers, containers);
+    return result;
+}
+
+ImportController::ImportResult ImportController::extractConfigFromQr(const QByteArray &data) const
+{
+    const QString text = QString::fromUtf8(data);
+    // Links and keys are read only by the extraction, not by the format test.
+    if (checkConfigFormat(text) != ConfigTypes::Invalid || startsWithLinkOrKeyScheme(text))
+        return extractConfigFromData(text, QString());
+
+    ImportResult result;
+    const QJsonObject plain = jsonObjectOf(data);
+    if (!plain.isEmpty()) {
+        takeOwnJson(plain, result);
+        return result;
+    }
+
+    const QByteArray inflated = cappedInflate::uncompress(data);
+    if (!inflated.isEmpty()) {
+        takeOwnJson(jsonObjectOf(inflated), result);
+        return result;
+    }
+
+    const QByteArray decoded = decodeKeyPayload(data);
+    if (decoded.isEmpty()) {
+        result.errorCode = ErrorCode::ImportInvalidConfigError;
+        return result;
+    }
+    takeOwnJson(jsonObjectOf(decoded), result);
+    return result;
+}
+
+void ImportController::startDecodingQr()
+{
+    m_qrChunks.clear();
+    m_qrChunksTotal = 0;
+    m_qrChunksReceived = 0;
+    m_isQrDecodingActive = true;
+}
+
+bool ImportController::isQrDecodingActive() const
+{
+    return m_isQrDecodingActive;
+}
+
+int ImportController::qrChunksReceived() const
+{
+    return m_qrChunksReceived;
+}
+
+int ImportController::qrChunksTotal() const
+{
+    return m_qrChunksTotal;
+}
+
+ImportController::QrChunkResult ImportController::parseQrCodeChunk(const QString &code)
+{
+    QrChunkResult result;
+    result.chunksReceived = m_qrChunksReceived;
+    result.chunksTotal = m_qrChunksTotal;
+    if (!m_isQrDecodingActive)
+        return result;
+
+    const QByteArray bytes = QByteArray::fromBase64(code.toUtf8(), QByteArray::Base64UrlEncoding);
+    QDataStream stream(bytes);
+    qint16 magic = 0;
+    stream >> magic;
+
+    if (magic == qrCodeUtils::seriesMagic) {
+        quint8 count = 0;
+        quint8 index = 0;
+        QByteArray chunk;
+        stream >> count;
+        if (count != m_qrChunksTotal)
+            m_qrChunks.clear(); // a new series
+        m_qrChunksTotal = count;
+        stream >> index >> chunk;
+        m_qrChunks.insert(index, chunk);
+        m_qrChunksReceived = int(m_qrChunks.size());
+        result.chunksReceived = m_qrChunksReceived;
+        result.chunksTotal = m_qrChunksTotal;
+
+        if (m_qrChunksReceived == m_qrChunksTotal) {
+            QByteArray payload;
+            for (int i = 0; i < m_qrChunksTotal; ++i)
+                payload += m_qrChunks.value(i);
+            const ImportResult assembled = extractConfigFromQr(payload);
+            if (assembled.errorCode == ErrorCode::NoError) {
+                result.isDecoded = true;
+                result.importResult = assembled;
+                m_isQrDecodingActive = false;
+            } else {
+                // A chunk of another series got in: read the series again, and
+                // say so in the counts.
+                m_qrChunks.clear();
+                m_qrChunksTotal = 0;
+                m_qrChunksReceived = 0;
+                result.chunksReceived = 0;
+                result.chunksTotal = 0;
+            }
+        }
+        return result;
+    }
+
+    // One whole configuration in one code, as text or in base64.
+    ImportResult single = extractConfigFromQr(code.toUtf8());
+    if (single.errorCode != ErrorCode::NoError)
+        single = extractConfigFromQr(bytes);
+    if (single.errorCode == ErrorCode::NoError) {
+        result.isDecoded = true;
+        result.importResult = single;
+        m_isQrDecodingActive = false;
+    }
+    return result;
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "core/errorcode.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QMap>
+#include <QObject>
+#include <QString>
+
+class SecureServersRepository;
+class SecureAppSettingsRepository;
+
+// Turns a configuration text (pasted, opened from a file, given on the command
+// line or scanned) into a server entry and, when the user confirms, stores
+// it. Extraction only returns a result; import reports through signals.
+class ImportController : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct ImportResult
+    {
+        corvane::ErrorCode errorCode = corvane::ErrorCode::NoError;
+        QJsonObject config;
+        QString configFileName;
+        QString maliciousWarningText;
+        // A value of the source file's ConfigTypes; Invalid (8) until recognised.
+        int configType = 8;
+        bool isNativeWireGuardConfig = false;
+    };
+
+    struct QrChunkResult
+    {
+        bool isDecoded = false;
+        ImportResult importResult;
+        int chunksReceived = 0;
+        int chunksTotal = 0;
+    };
+
+    // The repositories are not owned and must outlive the controller.
+    ImportController(SecureServersRepository *serversRepository,
+                     SecureAppSettingsRepository *appSettingsRepository, QObject *parent = nullptr);
+
+    ImportResult extractConfigFromData(const QString &data, const QString &configFileName) const;
+    void importConfig(const QJsonObject &config);
+    QJsonObject processNativeWireGuardConfig(const QJsonObject &config) const;
+
+    ImportResult extractConfigFromQr(const QByteArray &data) const;
+    void startDecodingQr();
+    bool isQrDecodingActive() const;
+    int qrChunksReceived() const;
+    int qrChunksTotal() const;
+    QrChunkResult parseQrCodeChunk(const QString &code);
+
+signals:
+    void importFinished();
+    void importErrorOccurred(corvane::ErrorCode errorCode, bool goToPageHome);
+    void restoreAppConfig(const QByteArray &data);
+
+private:
+    // The format values below (configType) are those of ImportResult::configType.
+
+    // The share-link branches: the server entry of a link the readers accept,
+    // with its type; empty when no reader takes the text.
+    QJsonObject extractLinkConfig(const QString &data, int &configType) const;
+    // Own JSON: fills in the MTU of WireGuard-family client configurations.
+    void processCorvaneConfig(QJsonObject &config) const;
+    QJsonObject extractOpenVpnConfig(const QString &data) const;
+    // Sets configType to WireGuard or Cwg on success.
+    QJsonObject extractWireGuardConfig(const QString &data, int &configType) const;
+    // configType ShadowSocks selects the SSXray container, any other the Xray one.
+    QJsonObject extractXrayConfig(const QString &data, int configType, const QString &prefix) const;
+    // The warning shown before an entry with an OpenVPN profile is imported.
+    void checkForMaliciousStrings(const QJsonObject &config, QString &warningText) const;
+
+    SecureServersRepository *m_serversRepository;
+    SecureAppSettingsRepository *m_appSettingsRepository;
+    QMap<int, QByteArray> m_qrChunks;
+    bool m_isQrDecodingActive = false;
+    int m_qrChunksTotal = 0;
+    int m_qrChunksReceived = 0;
+};

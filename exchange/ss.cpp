@@ -1,0 +1,258 @@
+#include "exchange/ss.h"
+
+#include "configs/inbounds.h"
+#include "core/utils.h"
+#include "exchange/outbounds.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QLocale>
+#include <QUrl>
+
+namespace corvane::serialization {
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("QObject", text);
+}
+
+QJsonObject clientConfiguration(const ShadowSocksServerObject &server)
+{
+    const QJsonObject outbound = outbounds::GenerateOutboundEntry(
+            QStringLiteral("PROXY"), QStringLiteral("shadowsocks"),
+            outbounds::GenerateShadowSocksOUT({ server }), QJsonObject(), QJsonObject(),
+            QStringLiteral("0.0.0.0"));
+    return { { QLatin1String("inbounds"), QJsonArray{ inbounds::GenerateInboundEntry() } },
+             { QLatin1String("outbounds"), QJsonArray{ outbound } } };
+}
+
+} // namespace
+
+namespace ss {
+
+QString Serialize(const ShadowSocksServerObject &server, const QString &alias)
+{
+    const QByteArray userInfo =
+            (server.method + QLatin1Char(':') + server.password)
+                    .toUtf8()
+                    .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+    QUrl url;
+    url.setScheme(QStringLiteral("ss"));
+    url.setUserName(QString::fromLatin1(userInfo));
+    url.setHost(server.address, QUrl::DecodedMode);
+    url.setPort(server.port);
+    url.setFragment(alias, QUrl::DecodedMode);
+    return url.toString(QUrl::FullyEncoded);
+}
+
+QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessage)
+{
+    // Any separator that cannot be found means the link names no usable
+    // server: it is refused rather than imported as a configuration of junk.
+    bool refused = false;
+    const auto fail = [&](const char *message) {
+        errorMessage = tr(message);
+        refused = true;
+    };
+    if (link.size() < 5)
+        errorMessage = tr("SS URI is too short");
+
+    QString rest = link.mid(5);
+    QString name;
+    const qsizetype hash = rest.lastIndexOf(QLatin1Char('#'));
+    if (hash >= 0) {
+        name = rest.mid(hash + 1);
+        rest.truncate(hash);
+    }
+
+    ShadowSocksServerObject server;
+    if (rest.contains(QLatin1Char('@'))) {
+        // SIP002: base64url(method:password)@host:port
+        const QUrl url = QUrl::fromUserInput(rest);
+        server.address = url.host(QUrl::FullyDecoded);
+        server.port = url.port(-1);
+        const QString userInfo = Utils::SafeBase64Decode(url.userName(QUrl::FullyDecoded));
+        const qsizetype colon = userInfo.indexOf(QLatin1Char(':'));
+        if (colon < 0) {
+            errorMessage = tr("Can't find the colon separator between method and password");
+            return {};
+        }
+        server.method = userInfo.left(colon);
+        server.password = userInfo.mid(colon + 1);
+    } else {
+        // Older form: base64(method:password@host:port)
+        QString text = QString::fromUtf8(QByteArray::fromBase64(rest.toUtf8()));
+        const qsizetype colon = text.indexOf(QLatin1Char(':'));
+        if (colon < 0)
+            fail("Can't find the colon separator between method and password");
+        server.method = text.left(colon < 0 ? text.size() : colon);
+        text.remove(0, colon < 0 ? 0 : colon + 1);
+        // The password may hold "@" and ":" itself: the host starts after the last "@".
+        const qsizetype at = text.lastIndexOf(QLatin1Char('@'));
+        if (at < 0)
+            fail("Can't find the at separator between password and hostname");
+        server.password = text.left(at < 0 ? text.size() : at);
+        text.remove(0, at < 0 ? 0 : at + 1);
+        const qsizetype portColon = text.lastIndexOf(QLatin1Char(':'));
+        if (portColon < 0)
+            fail("Can't find the colon separator between hostname and port");
+        server.address = text.left(portColon < 0 ? text.size() : portColon);
+        bool ok = false;
+        server.port = portColon < 0 ? 0 : text.mid(portColon + 1).toInt(&ok, 10);
+        if (!ok)
+            server.port = 0;
+    }
+    if (refused)
+        return {};
+    if (server.port < 1 || server.port > 65535) {
+        errorMessage = tr("The port must lie between 1 and 65535");
+        return {};
+    }
+
+    name = QUrl::fromPercentEncoding(name.toUtf8());
+    const QJsonObject config = clientConfiguration(server);
+    alias = alias.isEmpty() ? name : alias + QLatin1Char('_') + name;
+    return config;
+}
+
+} // namespace ss
+
+namespace ssd {
+
+const QString SSD_DEFAULT_NAME_PATTERN = QStringLiteral("%1 - %2 (rate %3)");
+
+namespace {
+
+// Present and neither null nor undefined.
+bool exists(const QJsonValue &value)
+{
+    return !value.isNull() && !value.isUndefined();
+}
+
+// A port field: an integer in 0..65535, else -1.
+int portOf(const QJsonValue &value)
+{
+    const int port = value.toInt(-1);
+    return port >= 0 && port <= 65535 ? port : -1;
+}
+
+} // namespace
+
+QList<std::pair<QString, QJsonObject>> Deserialize(const QString &link, QString &groupName,
+                                                   QStringList &logs)
+{
+    QList<std::pair<QString, QJsonObject>> result;
+    if (!link.startsWith(QLatin1String("ssd://"))) {
+        logs.append(tr("Invalid ssd link: should begin with ssd://"));
+        return result;
+    }
+    const QByteArray decoded = Utils::SafeBase64Decode(link.mid(6)).toUtf8();
+    if (decoded.isEmpty()) {
+        logs.append(tr("Invalid ssd link: base64 parse failed"));
+        return result;
+    }
+    const QString text = QString::fromUtf8(decoded);
+    if (!Utils::VerifyJsonString(text).isEmpty()) {
+        logs.append(tr("Invalid ssd link: json parse failed"));
+        return result;
+    }
+    const QJsonObject document = Utils::JsonFromString(text);
+
+    const auto mustExist = [&](const char *key) {
+        if (exists(document.value(QLatin1String(key))))
+            return true;
+        logs.append(tr("Invalid ssd link: json: field %1 must exist").arg(QLatin1String(key)));
+        return false;
+    };
+    const auto mustBeString = [&](const char *key) {
+        if (!mustExist(key))
+            return false;
+        if (document.value(QLatin1String(key)).isString())
+            return true;
+        logs.append(tr("Invalid ssd link: json: field %1 must be of type 'string'")
+                            .arg(QLatin1String(key)));
+        return false;
+    };
+
+    if (!mustBeString("airport"))
+        return result;
+    const QString airport = document.value(QLatin1String("airport")).toString();
+    groupName = airport;
+
+    if (!mustExist("port"))
+        return result;
+    const int defaultPort = portOf(document.value(QLatin1String("port")));
+    if (defaultPort < 0) {
+        logs.append(tr("Invalid ssd link: json: field %1 must be valid port number")
+                            .arg(QLatin1String("port")));
+        return result;
+    }
+
+    if (!mustBeString("encryption"))
+        return result;
+    const QString encryption = document.value(QLatin1String("encryption")).toString();
+    if (encryption.compare(QLatin1String("rc4-md5"), Qt::CaseInsensitive) == 0) {
+        logs.append(tr("Invalid ssd link: rc4-md5 encryption is not supported by v2ray-core"));
+        return result;
+    }
+
+    if (!mustBeString("password"))
+        return result;
+    const QString password = document.value(QLatin1String("password")).toString();
+
+    if (!mustExist("servers"))
+        return result;
+    if (!document.value(QLatin1String("servers")).isArray()) {
+        logs.append(tr("Invalid ssd link: json: field %1 must be an array")
+                            .arg(QLatin1String("servers")));
+        return result;
+    }
+
+    const QJsonArray servers = document.value(QLatin1String("servers")).toArray();
+    result.reserve(servers.size());
+    for (const QJsonValue &element : servers) {
+        if (!element.isObject()) {
+            logs.append(tr("Skipping invalid ssd server: server must be an object"));
+            continue;
+        }
+        const QJsonObject entry = element.toObject();
+        if (!entry.contains(QLatin1String("server"))) {
+            logs.append(tr("Skipping invalid ssd server: missing required field %1")
+                                .arg(QLatin1String("server")));
+            continue;
+        }
+        if (!entry.value(QLatin1String("server")).isString()) {
+            logs.append(tr("Skipping invalid ssd server: field %1 should be of type 'string'")
+                                .arg(QLatin1String("server")));
+            continue;
+        }
+
+        ShadowSocksServerObject server;
+        server.address = entry.value(QLatin1String("server")).toString();
+        server.method = encryption;
+        server.password = password;
+        const int ownPort = entry.contains(QLatin1String("port"))
+                ? portOf(entry.value(QLatin1String("port")))
+                : -1;
+        server.port = ownPort >= 0 ? ownPort : defaultPort;
+
+        const QJsonValue remarksValue = entry.value(QLatin1String("remarks"));
+        const QString remarks = remarksValue.isString()
+                ? remarksValue.toString()
+                : QStringLiteral("%1:%2").arg(server.address, QString::number(server.port));
+        double ratio = entry.value(QLatin1String("ratio")).toDouble(-1);
+        if (ratio == -1)
+            ratio = 1;
+        // All three in one step, so a "%1" inside a provider's text stays as it is.
+        const QString name = SSD_DEFAULT_NAME_PATTERN.arg(
+                airport, remarks, QString::number(ratio, 'g', QLocale::FloatingPointShortest));
+        result.append({ name, clientConfiguration(server) });
+    }
+    return result;
+}
+
+} // namespace ssd
+
+} // namespace corvane::serialization

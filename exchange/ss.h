@@ -1,0 +1,47 @@
+#pragma once
+
+#include "exchange/shadowsocksserverobject.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <utility>
+
+// Shadowsocks share links: ss:// for one server (the SIP002 form and the
+// older all-base64 form) and ssd:// subscriptions, read into the small Xray
+// client configuration every link becomes (the local SOCKS inbound and one
+// "shadowsocks" outbound tagged "PROXY").
+namespace corvane::serialization {
+
+namespace ss {
+
+// The SIP002 form: ss://base64url(method:password)@host:port#name, fully
+// percent-encoded.
+QString Serialize(const ShadowSocksServerObject &server, const QString &alias);
+
+// The configuration of `link` (whose scheme the caller has checked), or an
+// empty object when the link does not name a method, a password, a host and a
+// port in 1..65535: then `errorMessage` says what is missing and `alias` is
+// left alone. Otherwise `alias` takes the link's name, after the caller's own
+// alias and "_" when that is not empty.
+QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessage);
+
+} // namespace ss
+
+namespace ssd {
+
+// Name of each server of a subscription: airport, remarks, rate.
+extern const QString SSD_DEFAULT_NAME_PATTERN;
+
+// One (server name, configuration) pair per usable server of the
+// subscription, in its order. A refused link gives an empty list and one
+// message in `logs`; skipped servers only add their messages. `groupName`
+// takes the provider's name as soon as that has been checked.
+QList<std::pair<QString, QJsonObject>> Deserialize(const QString &link, QString &groupName,
+                                                   QStringList &logs);
+
+} // namespace ssd
+
+} // namespace corvane::serialization

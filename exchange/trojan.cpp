@@ -1,0 +1,231 @@
+#include "exchange/trojan.h"
+
+#include "configs/inbounds.h"
+#include "core/logger.h"
+#include "exchange/outbounds.h"
+#include "exchange/qjsonio.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QUrl>
+#include <QUrlQuery>
+
+namespace corvane::serialization::trojan {
+
+namespace {
+
+Logger &logger()
+{
+    static Logger instance(QStringLiteral("Trojan"));
+    return instance;
+}
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("QObject", text);
+}
+
+// The three readings the parameters use: F fully decoded, Q as Qt's query
+// reader gives it (pretty-decoded), D the Q form percent-decoded once more
+// (paths and keys that other writers encode twice).
+class LinkQuery
+{
+public:
+    explicit LinkQuery(const QUrl &url) : m_query(url.query(QUrl::PrettyDecoded)) { }
+
+    bool has(const char *key) const { return m_query.hasQueryItem(QLatin1String(key)); }
+    QString f(const char *key) const
+    {
+        return m_query.queryItemValue(QLatin1String(key), QUrl::FullyDecoded);
+    }
+    QString q(const char *key) const { return m_query.queryItemValue(QLatin1String(key)); }
+    QString d(const char *key) const { return QUrl::fromPercentEncoding(q(key).toUtf8()); }
+    // Missing or empty gives the default.
+    QString qOr(const char *key, const QString &fallback) const
+    {
+        const QString value = q(key);
+        return value.isEmpty() ? fallback : value;
+    }
+    bool flag(const char *key) const
+    {
+        static const QStringList trueWords{ QStringLiteral("true"), QStringLiteral("1"),
+                                            QStringLiteral("yes"), QStringLiteral("y") };
+        return trueWords.contains(f(key).toLower());
+    }
+
+private:
+    QUrlQuery m_query;
+};
+
+TrojanObject serverOf(const QUrl &url, const LinkQuery &query)
+{
+    TrojanObject server;
+    server.address = url.host(QUrl::FullyDecoded);
+    server.password = QUrl::fromPercentEncoding(url.userInfo(QUrl::PrettyDecoded).toUtf8());
+    server.port = quint16(url.port(0));
+    if (query.has("sni")) {
+        server.sni = query.f("sni");
+    } else if (query.has("peer")) {
+        logger().warning() << "use of 'peer' in trojan url is deprecated";
+        server.sni = query.f("peer");
+    } else {
+        server.sni = server.address;
+    }
+    server.tfo = query.flag("tfo");
+    server.sessionTicket = query.flag("sessionTicket");
+    if (query.flag("allowInsecure")) {
+        server.allowInsecureHostname = true;
+        server.allowInsecureCertificate = true;
+    } else {
+        server.allowInsecureHostname = query.flag("allowInsecureHostname");
+        server.allowInsecureCertificate = query.flag("allowInsecureCertificate");
+    }
+    return server;
+}
+
+QJsonObject streamSettingsOf(const LinkQuery &query)
+{
+    QJsonObject stream;
+    const QString type = query.qOr("type", QStringLiteral("tcp"));
+    if (type != QLatin1String("tcp"))
+        stream.insert(QLatin1String("network"), type);
+    const QString none = QStringLiteral("none");
+    const QString slash = QStringLiteral("/");
+    if (type == QLatin1String("kcp")) {
+        if (query.has("seed"))
+            QJsonIO::SetValue(stream, query.q("seed"), QJsonIOPath("kcpSettings", "seed"));
+        const QString header = query.qOr("headerType", none);
+        if (header != none)
+            QJsonIO::SetValue(stream, header, QJsonIOPath("kcpSettings", "header", "type"));
+    } else if (type == QLatin1String("http")) {
+        const QString path = query.has("path") ? query.d("path") : slash;
+        if (path != slash)
+            QJsonIO::SetValue(stream, path, QJsonIOPath("httpSettings", "path"));
+        if (query.has("host"))
+            QJsonIO::SetValue(stream, QJsonArray::fromStringList(query.q("host").split(',')),
+                              QJsonIOPath("httpSettings", "host"));
+    } else if (type == QLatin1String("ws")) {
+        const QString path = query.has("path") ? query.d("path") : slash;
+        if (path != slash)
+            QJsonIO::SetValue(stream, path, QJsonIOPath("wsSettings", "path"));
+        if (query.has("host"))
+            QJsonIO::SetValue(stream, query.q("host"),
+                              QJsonIOPath("wsSettings", "headers", "Host"));
+    } else if (type == QLatin1String("quic")) {
+        if (query.has("quicSecurity")) {
+            const QString security = query.q("quicSecurity");
+            QJsonIO::SetValue(stream, security, QJsonIOPath("quicSettings", "security"));
+            if (security != none)
+                QJsonIO::SetValue(stream, query.q("key"), QJsonIOPath("quicSettings", "key"));
+            const QString header = query.qOr("headerType", none);
+            if (header != none)
+                QJsonIO::SetValue(stream, header, QJsonIOPath("quicSettings", "header", "type"));
+        }
+    } else if (type == QLatin1String("grpc")) {
+        if (query.has("serviceName"))
+            QJsonIO::SetValue(stream, query.d("serviceName"),
+                              QJsonIOPath("grpcSettings", "serviceName"));
+        if (query.has("mode"))
+            QJsonIO::SetValue(stream, query.d("mode") == QLatin1String("multi"),
+                              QJsonIOPath("grpcSettings", "multiMode"));
+    }
+
+    // Trojan runs inside TLS: a link that names no security means TLS.
+    const QString security = query.qOr("security", QStringLiteral("tls"));
+    if (security != none)
+        stream.insert(QLatin1String("security"), security);
+    const char *settings = security == QLatin1String("xtls") ? "xtlsSettings"
+            : security == QLatin1String("tls")               ? "tlsSettings"
+                                                             : "realitySettings";
+    if (query.has("sni"))
+        QJsonIO::SetValue(stream, query.q("sni"), QJsonIOPath(settings, "serverName"));
+    if (query.has("alpn")) {
+        QStringList alpn = query.d("alpn").split(',');
+        alpn.removeAll(QStringLiteral("h2"));
+        QJsonIO::SetValue(stream, QJsonArray::fromStringList(alpn), QJsonIOPath(settings, "alpn"));
+    }
+    if (security == QLatin1String("reality")) {
+        const std::pair<const char *, const char *> reality[] = { { "fp", "fingerprint" },
+                                                                  { "pbk", "publicKey" },
+                                                                  { "spiderX", "spiderX" },
+                                                                  { "sid", "shortId" } };
+        for (const auto &[parameter, key] : reality) {
+            if (query.has(parameter))
+                QJsonIO::SetValue(stream, query.d(parameter), QJsonIOPath("realitySettings", key));
+        }
+    }
+    return stream;
+}
+
+} // namespace
+
+QString Serialize(const TrojanObject &server, const QString &alias)
+{
+    QUrlQuery query;
+    const auto add = [&query](const char *key, const QString &value) {
+        // A literal "%" or "+" is escaped first: Qt reads "%41" as "A" and
+        // form readers read "+" as a blank.
+        QString text = value;
+        text.replace(QLatin1Char('%'), QLatin1String("%25"))
+                .replace(QLatin1Char('+'), QLatin1String("%2B"));
+        query.addQueryItem(QLatin1String(key), text);
+    };
+    const QString one = QStringLiteral("1");
+    if (server.allowInsecureHostname)
+        add("allowInsecureHostname", one);
+    if (server.allowInsecureCertificate)
+        add("allowInsecureCertificate", one);
+    if (server.sessionTicket)
+        add("sessionTicket", one);
+    if (server.allowInsecureHostname || server.allowInsecureCertificate)
+        add("allowInsecure", one);
+    if (server.tfo)
+        add("tfo", one);
+    if (!server.sni.isEmpty())
+        add("sni", server.sni);
+
+    QUrl url;
+    if (!server.password.isEmpty())
+        url.setUserName(server.password, QUrl::DecodedMode);
+    url.setPort(server.port);
+    url.setHost(server.address, QUrl::DecodedMode);
+    if (!alias.isEmpty())
+        url.setFragment(alias, QUrl::DecodedMode);
+    url.setQuery(query);
+    url.setScheme(QStringLiteral("trojan"));
+    return url.toString(QUrl::FullyEncoded);
+}
+
+TrojanObject ServerOf(const QString &link)
+{
+    const QUrl url(link.trimmed(), QUrl::TolerantMode);
+    return serverOf(url, LinkQuery(url));
+}
+
+QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessage)
+{
+    if (!link.startsWith(QLatin1String("trojan://"))) {
+        errorMessage = QStringLiteral("Invalid Trojan URI");
+        return {};
+    }
+    const QUrl url(link.trimmed(), QUrl::TolerantMode);
+    // A missing port is not port 65535: the link names no server to reach.
+    const int port = url.port(-1);
+    if (port < 1 || port > 65535) {
+        errorMessage = tr("The port must lie between 1 and 65535");
+        return {};
+    }
+    const LinkQuery query(url);
+    alias = url.fragment(QUrl::FullyDecoded);
+    const TrojanObject server = serverOf(url, query);
+
+    QJsonObject outbound = outbounds::GenerateOutboundEntry(
+            QStringLiteral("PROXY"), QStringLiteral("trojan"),
+            outbounds::GenerateTrojanOUT({ server }), QJsonObject(), QJsonObject(),
+            QStringLiteral("0.0.0.0"));
+    outbound.insert(QLatin1String("streamSettings"), streamSettingsOf(query));
+    return { { QLatin1String("inbounds"), QJsonArray{ inbounds::GenerateInboundEntry() } },
+             { QLatin1String("outbounds"), QJsonArray{ outbound } } };
+}
+
+} // namespace corvane::serialization::trojan

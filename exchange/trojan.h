@@ -1,0 +1,28 @@
+#pragma once
+
+#include "exchange/trojanobject.h"
+
+#include <QJsonObject>
+#include <QString>
+
+// The trojan:// share link: password, host and port, a query of TLS,
+// transport and REALITY parameters, and the name as the fragment. Read into
+// the small Xray client configuration every link becomes (the local SOCKS
+// inbound and one "trojan" outbound tagged "PROXY").
+namespace corvane::serialization::trojan {
+
+// The link of `server`, fully percent-encoded, with `alias` as its name.
+QString Serialize(const TrojanObject &server, const QString &alias);
+
+// The configuration of `link`. A link that does not start with "trojan://"
+// or names no port in 1..65535 is refused: an empty object, the reason in
+// `errorMessage`. Otherwise `alias` becomes the link's name. Without a
+// "security" parameter the stream uses TLS, the protocol's default.
+QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessage);
+
+// The server object the reader fills for `link`: what the link says of the
+// server beside the configuration (its TLS name and flags), as the writer
+// takes it back.
+TrojanObject ServerOf(const QString &link);
+
+} // namespace corvane::serialization::trojan

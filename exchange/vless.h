@@ -1,0 +1,22 @@
+#pragma once
+
+#include "exchange/vlessserverobject.h"
+
+#include <QJsonObject>
+#include <QString>
+
+// The vless:// share link: written from a VlessServerObject, read into the
+// small Xray client configuration every link becomes (the local SOCKS
+// inbound and one "vless" outbound). The reader understands more parameters
+// than the writer emits.
+namespace corvane::serialization::vless {
+
+// The link in fully encoded form; the alias, when given, is its fragment.
+QString Serialize(const VlessServerObject &server, const QString &alias);
+
+// The client configuration of `link`, or an empty object with `errorMessage`
+// saying why the link was refused. `alias` takes the link's name when it has
+// one and is left as it was otherwise.
+QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessage);
+
+} // namespace corvane::serialization::vless

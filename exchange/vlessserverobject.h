@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+namespace corvane::serialization {
+
+// One VLESS server as a vless:// link carries it. The defaults are those of
+// our own Xray servers (REALITY with the vision flow).
+struct VlessServerObject
+{
+    QString address;
+    QString id; // the user id, a UUID
+    int port = 0; // every writer sets it: 0 is no port anyone serves on
+    QString flow = QStringLiteral("xtls-rprx-vision");
+    QString encryption = QStringLiteral("none");
+    QString network = QStringLiteral("tcp");
+    QString security = QStringLiteral("reality");
+    QString serverName; // "sni"
+    QString publicKey; // "pbk"
+    QString shortId; // "sid"
+    QString fingerprint = QStringLiteral("chrome"); // "fp"
+    QString spiderX;
+
+    bool operator==(const VlessServerObject &) const = default;
+};
+
+} // namespace corvane::serialization

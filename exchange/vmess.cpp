@@ -1,0 +1,370 @@
+#include "exchange/vmess.h"
+
+#include "configs/inbounds.h"
+#include "core/logger.h"
+#include "core/utils.h"
+#include "exchange/outbounds.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLocale>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include <cmath>
+
+namespace corvane::serialization {
+
+namespace {
+
+Logger &logger()
+{
+    static Logger instance(QStringLiteral("VMess"));
+    return instance;
+}
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("QObject", text);
+}
+
+// Both forms end in the same document: the local SOCKS inbound and one vmess
+// outbound with the server in "vnext".
+QJsonObject assemble(const StreamSettingsObject &stream, const VMessServerObject &server)
+{
+    const QJsonObject settings{ { QLatin1String("vnext"), QJsonArray{ server.toJson() } } };
+    const QJsonObject outbound = outbounds::GenerateOutboundEntry(
+            QStringLiteral("PROXY"), QStringLiteral("vmess"), settings, stream.toJson(),
+            QJsonObject(), QStringLiteral("0.0.0.0"));
+    return { { QLatin1String("inbounds"), QJsonArray{ inbounds::GenerateInboundEntry() } },
+             { QLatin1String("outbounds"), QJsonArray{ outbound } } };
+}
+
+} // namespace
+
+namespace vmess {
+
+namespace {
+
+// The text of any JSON value: numbers in decimal, booleans as words, and
+// null, arrays and objects as nothing.
+QString textOf(const QJsonValue &value)
+{
+    switch (value.type()) {
+    case QJsonValue::String:
+        return value.toString();
+    case QJsonValue::Double: {
+        const double number = value.toDouble();
+        if (std::trunc(number) == number && std::fabs(number) < 1e15)
+            return QString::number(qint64(number));
+        return QString::number(number, 'g', QLocale::FloatingPointShortest);
+    }
+    case QJsonValue::Bool:
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    default:
+        return QString();
+    }
+}
+
+// A JSON number or a text holding a decimal integer; anything else is 0.
+int integerOf(const QJsonValue &value)
+{
+    if (value.isDouble())
+        return value.toInt(0);
+    bool ok = false;
+    const int number = value.toString().toInt(&ok, 10);
+    return ok ? number : 0;
+}
+
+// The value of `key` when it is there, not blank and, where the key has a
+// list of candidates, one of them exactly; otherwise the first candidate.
+QString settle(const QJsonObject &object, const QString &key, const QList<QString> &candidates)
+{
+    const QJsonValue value = object.value(key);
+    if (!value.isUndefined()) {
+        const QString text = textOf(value);
+        if (!text.trimmed().isEmpty() && (candidates.size() <= 1 || candidates.contains(text)))
+            return text;
+    }
+    return candidates.value(0);
+}
+
+// The first version of the form kept a ws or h2 path and host together in
+// "host", as "path;host".
+void upgradeFirstVersion(QJsonObject &object)
+{
+    logger().debug() << "Detected deprecated vmess v1. Trying to upgrade...";
+    const QString net = textOf(object.value(QLatin1String("net")));
+    if (net != QLatin1String("ws") && net != QLatin1String("h2"))
+        return;
+    QString host = textOf(object.value(QLatin1String("host")));
+    host.remove(QLatin1Char(' '));
+    const QList<QString> pieces = host.split(QLatin1Char(';'));
+    QString path = QStringLiteral("/");
+    host.clear();
+    if (pieces.size() == 1) {
+        path = pieces.at(0);
+    } else if (pieces.size() == 2) {
+        path = pieces.at(0);
+        host = pieces.at(1);
+    }
+    object.insert(QLatin1String("path"), path);
+    object.insert(QLatin1String("host"), host);
+}
+
+} // namespace
+
+QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessage)
+{
+    const QString text = link.trimmed();
+    errorMessage.clear();
+    if (!text.startsWith(QLatin1String("vmess://"), Qt::CaseInsensitive)) {
+        errorMessage = tr("VMess string should start with 'vmess://'");
+        return {};
+    }
+    const QString payload = text.mid(8);
+    if (payload.isEmpty()) {
+        errorMessage = tr("VMess string should be a valid base64 string");
+        return {};
+    }
+    const QString decoded = Utils::SafeBase64Decode(payload);
+    const QString jsonError = Utils::VerifyJsonString(decoded);
+    if (!jsonError.isEmpty()) {
+        errorMessage = jsonError;
+        return {};
+    }
+    QJsonObject object = Utils::JsonFromString(decoded);
+    if (object.isEmpty()) {
+        errorMessage = tr("JSON should not be empty");
+        return {};
+    }
+    if (!object.contains(QLatin1String("v")))
+        upgradeFirstVersion(object);
+
+    const QString ps = settle(object, QStringLiteral("ps"),
+                              { textOf(object.value(QLatin1String("add"))) + QLatin1Char(':') +
+                                textOf(object.value(QLatin1String("port"))) });
+    const QString add = settle(object, QStringLiteral("add"), {});
+    if (add.isEmpty())
+        errorMessage = tr("add does not exist.");
+    const QString id = settle(object, QStringLiteral("id"), {});
+    if (id.isEmpty())
+        errorMessage = tr("id does not exist.");
+    const QString scy =
+            settle(object, QStringLiteral("scy"),
+                   { QStringLiteral("aes-128-gcm"), QStringLiteral("chacha20-poly1305"),
+                     QStringLiteral("auto"), QStringLiteral("none"), QStringLiteral("zero") });
+    QString type = settle(object, QStringLiteral("type"),
+                          { QStringLiteral("none"), QStringLiteral("http"), QStringLiteral("srtp"),
+                            QStringLiteral("utp"), QStringLiteral("wechat-video") });
+    const QString net = settle(object, QStringLiteral("net"),
+                               { QStringLiteral("tcp"), QStringLiteral("http"),
+                                 QStringLiteral("h2"), QStringLiteral("ws"), QStringLiteral("kcp"),
+                                 QStringLiteral("quic"), QStringLiteral("grpc") });
+    const QString tls = settle(object, QStringLiteral("tls"),
+                               { QStringLiteral("none"), QStringLiteral("tls") });
+
+    const bool quic = net == QLatin1String("quic");
+    const QString path = object.contains(QLatin1String("path"))
+            ? textOf(object.value(QLatin1String("path")))
+            : (quic ? QString() : QStringLiteral("/"));
+    const QString host = object.contains(QLatin1String("host"))
+            ? textOf(object.value(QLatin1String("host")))
+            : (quic ? QStringLiteral("none") : QString());
+    // Packet camouflage only means something to the packet transports.
+    if ((type == QLatin1String("srtp") || type == QLatin1String("utp") ||
+         type == QLatin1String("wechat-video")) &&
+        !quic && net != QLatin1String("kcp"))
+        type = QStringLiteral("none");
+    // Some writers put the alter id under its long name.
+    const QJsonValue aid = object.contains(QLatin1String("aid"))
+            ? object.value(QLatin1String("aid"))
+            : object.value(QLatin1String("alterId"));
+
+    VMessServerObject::UserObject user;
+    user.id = id;
+    user.alterId = integerOf(aid);
+    user.security = scy;
+    VMessServerObject server;
+    server.address = add;
+    server.port = integerOf(object.value(QLatin1String("port")));
+    server.users = { user };
+
+    StreamSettingsObject stream;
+    if (net == QLatin1String("tcp")) {
+        stream.tcpSettings.header.type = type;
+    } else if (net == QLatin1String("http") || net == QLatin1String("h2")) {
+        for (const QString &piece : host.split(QLatin1Char(','), Qt::SkipEmptyParts))
+            stream.httpSettings.host.append(piece.trimmed());
+        stream.httpSettings.path = path;
+    } else if (net == QLatin1String("ws")) {
+        stream.wsSettings.path = path;
+        if (!host.isEmpty())
+            stream.wsSettings.headers.insert(QStringLiteral("Host"), host);
+    } else if (net == QLatin1String("kcp")) {
+        stream.kcpSettings.header.type = type;
+    } else if (quic) {
+        stream.quicSettings.security = host;
+        stream.quicSettings.key = path;
+        stream.quicSettings.header.type = type;
+    } else if (net == QLatin1String("grpc")) {
+        stream.grpcSettings.serviceName = path;
+    }
+    stream.security = tls;
+    if (tls == QLatin1String("tls")) {
+        // Our own writer names the server in "sni"; links without it use the host.
+        const QString sni = textOf(object.value(QLatin1String("sni")));
+        stream.tlsSettings.serverName = !sni.trimmed().isEmpty() ? sni : host;
+        stream.tlsSettings.allowInsecure = false;
+    }
+    stream.network = net == QLatin1String("h2") ? QStringLiteral("http") : net;
+
+    const QJsonObject config = assemble(stream, server);
+    alias = alias.trimmed().isEmpty() ? ps : alias + QLatin1Char('_') + ps;
+    return config;
+}
+
+QString Serialize(const StreamSettingsObject &transfer, const VMessServerObject &server,
+                  const QString &alias)
+{
+    const VMessServerObject::UserObject user = server.users.value(0);
+    QJsonObject object{
+        { QLatin1String("v"), 2 },
+        { QLatin1String("ps"), alias },
+        { QLatin1String("add"), server.address },
+        { QLatin1String("port"), server.port },
+        { QLatin1String("id"), user.id },
+        { QLatin1String("aid"), user.alterId },
+    };
+    static const QList<QString> ciphers{ QStringLiteral("aes-128-gcm"),
+                                         QStringLiteral("chacha20-poly1305"),
+                                         QStringLiteral("none"), QStringLiteral("zero") };
+    object.insert(QLatin1String("scy"),
+                  ciphers.contains(user.security) ? user.security : QStringLiteral("auto"));
+    const QString &network = transfer.network;
+    object.insert(QLatin1String("net"),
+                  network == QLatin1String("http") ? QStringLiteral("h2") : network);
+    if (transfer.security == QLatin1String("tls")) {
+        object.insert(QLatin1String("tls"), QStringLiteral("tls"));
+        object.insert(QLatin1String("sni"), transfer.tlsSettings.serverName);
+    } else if (transfer.security == QLatin1String("xtls")) {
+        object.insert(QLatin1String("tls"), QStringLiteral("tls"));
+        object.insert(QLatin1String("sni"), transfer.xtlsSettings.serverName);
+    } else {
+        object.insert(QLatin1String("tls"), QStringLiteral("none"));
+    }
+
+    if (network == QLatin1String("tcp")) {
+        object.insert(QLatin1String("type"), transfer.tcpSettings.header.type);
+    } else if (network == QLatin1String("kcp")) {
+        object.insert(QLatin1String("type"), transfer.kcpSettings.header.type);
+    } else if (network == QLatin1String("quic")) {
+        object.insert(QLatin1String("type"), transfer.quicSettings.header.type);
+        object.insert(QLatin1String("host"), transfer.quicSettings.security);
+        object.insert(QLatin1String("path"), transfer.quicSettings.key);
+    } else if (network == QLatin1String("ws")) {
+        const QMap<QString, QString> &headers = transfer.wsSettings.headers;
+        object.insert(QLatin1String("host"),
+                      headers.value(QStringLiteral("host"), headers.value(QStringLiteral("Host"))));
+        object.insert(QLatin1String("path"), transfer.wsSettings.path);
+    } else if (network == QLatin1String("http") || network == QLatin1String("h2")) {
+        object.insert(QLatin1String("host"), transfer.httpSettings.host.join(QLatin1Char(',')));
+        object.insert(QLatin1String("path"), transfer.httpSettings.path);
+    } else if (network == QLatin1String("grpc")) {
+        object.insert(QLatin1String("path"), transfer.grpcSettings.serviceName);
+    }
+    if (object.value(QLatin1String("type")).toString().isEmpty())
+        object.insert(QLatin1String("type"), QStringLiteral("none"));
+
+    const QByteArray json = QJsonDocument(object).toJson(QJsonDocument::Compact);
+    return QStringLiteral("vmess://") + QString::fromLatin1(json.toBase64());
+}
+
+} // namespace vmess
+
+namespace vmess_new {
+
+const QList<QString> NetworkType{ QStringLiteral("tcp"),  QStringLiteral("http"),
+                                  QStringLiteral("ws"),   QStringLiteral("kcp"),
+                                  QStringLiteral("quic"), QStringLiteral("grpc") };
+
+const QList<QString> TrueTypes{ QStringLiteral("1"), QStringLiteral("true"),
+                                QStringLiteral("yes") };
+
+QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessage)
+{
+    const QUrl url(link.trimmed(), QUrl::TolerantMode);
+    if (!url.isValid()) {
+        errorMessage = tr("vmess:// url is invalid");
+        return {};
+    }
+    const QString name = url.fragment(QUrl::FullyDecoded).trimmed();
+    alias = alias.isEmpty() ? name : alias + QLatin1Char('_') + name;
+
+    VMessServerObject server;
+    server.address = url.host(QUrl::FullyDecoded);
+    server.port = url.port(-1);
+    VMessServerObject::UserObject user;
+
+    bool tls = false;
+    QString transport;
+    for (const QString &piece : url.userName(QUrl::FullyDecoded).split(QLatin1Char('+'))) {
+        if (piece == QLatin1String("tls"))
+            tls = true;
+        else
+            transport = piece;
+    }
+    if (!NetworkType.contains(transport)) {
+        errorMessage = tr("Invalid streamSettings protocol: ") + transport;
+        return {};
+    }
+    StreamSettingsObject stream;
+    stream.network = transport;
+    stream.security = tls ? QStringLiteral("tls") : QString();
+
+    const QString password = url.password(QUrl::FullyDecoded);
+    const qsizetype dash = password.lastIndexOf(QLatin1Char('-'));
+    user.id = dash < 0 ? password : password.left(dash);
+    bool ok = false;
+    user.alterId = (dash < 0 ? password : password.mid(dash + 1)).toInt(&ok, 10);
+    if (!ok)
+        user.alterId = 0;
+
+    const QUrlQuery query(url);
+    const auto value = [&query](const char *key, const QString &fallback = QString()) {
+        const QString name = QLatin1String(key);
+        return query.hasQueryItem(name) ? query.queryItemValue(name, QUrl::FullyDecoded) : fallback;
+    };
+    const QString none = QStringLiteral("none");
+    if (transport == QLatin1String("tcp")) {
+        stream.tcpSettings.header.type = value("type", none);
+    } else if (transport == QLatin1String("http")) {
+        stream.httpSettings.host = { value("host") };
+        stream.httpSettings.path = value("path", QStringLiteral("/"));
+    } else if (transport == QLatin1String("ws")) {
+        stream.wsSettings.headers.insert(QStringLiteral("Host"), value("host"));
+        stream.wsSettings.path = value("path", QStringLiteral("/"));
+    } else if (transport == QLatin1String("kcp")) {
+        stream.kcpSettings.seed = value("seed");
+        stream.kcpSettings.header.type = value("type", none);
+    } else if (transport == QLatin1String("quic")) {
+        stream.quicSettings.security = value("security", none);
+        stream.quicSettings.key = value("key");
+        stream.quicSettings.header.type = value("type", none);
+    } else if (transport == QLatin1String("grpc")) {
+        stream.grpcSettings.serviceName = value("serviceName");
+    }
+    if (tls) {
+        // Certificate checks go off only when the link says so plainly: a
+        // "no", "off" or empty value must not disable them.
+        stream.tlsSettings.allowInsecure = TrueTypes.contains(value("allowInsecure").toLower());
+        stream.tlsSettings.serverName = value("tlsServerName");
+    }
+    server.users = { user };
+    return assemble(stream, server);
+}
+
+} // namespace vmess_new
+
+} // namespace corvane::serialization
