@@ -7,13 +7,20 @@
 #include "core/logger.h"
 #include "core/protocolconstants.h"
 #include "core/protocolutils.h"
+#include "server/cwginstaller.h"
 #include "server/installerbase.h"
 #include "server/installoutputrules.h"
+#include "server/openvpninstaller.h"
 #include "server/scriptregistry.h"
 #include "server/scriptsplicing.h"
 #include "server/scriptvars.h"
+#include "server/sftpinstaller.h"
+#include "server/socks5installer.h"
 #include "server/sshsession.h"
+#include "server/torinstaller.h"
+#include "server/wireguardinstaller.h"
 #include "server/xrayconfigurator.h"
+#include "server/xrayinstaller.h"
 #include "settings/secureappsettingsrepository.h"
 #include "settings/secureserversrepository.h"
 
@@ -189,8 +196,20 @@ std::unique_ptr<InstallerBase> InstallController::createInstaller(DockerContaine
     QObject *parent = QThread::currentThread() == thread() ? this : nullptr;
     if (m_installerFactory)
         return m_installerFactory(container, parent);
-    // Until the per-container strategies exist every container gets the base,
-    // which reads nothing back.
+    // One line per container with a strategy of its own; the others get the
+    // base, which reads nothing back.
+    switch (container) {
+    case DockerContainer::Cwg: return std::make_unique<CwgInstaller>(parent);
+    case DockerContainer::Cwg2: return std::make_unique<CwgInstaller>(parent);
+    case DockerContainer::WireGuard: return std::make_unique<WireguardInstaller>(parent);
+    case DockerContainer::OpenVpn: return std::make_unique<OpenVpnInstaller>(parent);
+    case DockerContainer::Xray: return std::make_unique<XrayInstaller>(parent);
+    case DockerContainer::SSXray: return std::make_unique<XrayInstaller>(parent);
+    case DockerContainer::TorWebSite: return std::make_unique<TorInstaller>(parent);
+    case DockerContainer::Sftp: return std::make_unique<SftpInstaller>(parent);
+    case DockerContainer::Socks5Proxy: return std::make_unique<Socks5Installer>(parent);
+    default: break;
+    }
     return std::make_unique<InstallerBase>(parent);
 }
 

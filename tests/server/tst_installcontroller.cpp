@@ -355,7 +355,7 @@ private slots:
                  QStringLiteral("udp"));
         QCOMPARE(installed.value(DockerContainer::Sftp).getSftpProtocolConfig()->port,
                  QStringLiteral("2222"));
-        // Five containers, one command (the base strategy reads nothing).
+        // Five containers; each strategy that reads asks its container once.
         qInfo() << "scan of five containers:" << m_server->commandLog().size() << "commands";
         QVERIFY(m_server->commandLog().size() <= 25);
     }
@@ -674,7 +674,23 @@ private:
                          &exitCode, &error);
         if (exitCode != 0)
             qWarning() << "docker run" << name << error;
+        if (exitCode == 0 && name == QLatin1String("corvane-xray"))
+            return writeXrayServerFile(m_server->containerFolder(name));
         return exitCode == 0;
+    }
+
+    // The server file our set-up leaves in an Xray container, which the scan
+    // reads back (a container without one ends the scan).
+    static bool writeXrayServerFile(const QString &containerFolder)
+    {
+        const QString dir = containerFolder + QStringLiteral("/opt-corvane/xray");
+        QDir().mkpath(dir);
+        QFile file(dir + QStringLiteral("/server.json"));
+        const QByteArray json = R"({"inbounds":[{"port":8443,"protocol":"vless",)"
+                                R"("settings":{"clients":[],"decryption":"none"},)"
+                                R"("streamSettings":{"network":"tcp","security":"none"}}]})";
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                file.write(json) == json.size();
     }
 
     // A self-hosted entry of the test server with the given containers at

@@ -5,6 +5,7 @@
 #include "server/sshsession.h"
 
 #include <QJsonObject>
+#include <QMap>
 #include <QSet>
 #include <QtTest>
 
@@ -140,15 +141,27 @@ private slots:
         QCOMPARE(config.toJson(), before);
     }
 
-    void factoryGivesTheBaseForEveryContainer()
+    void factoryGivesEachContainerItsStrategy()
     {
-        // Until the per-container strategies arrive every container gets the
-        // base; the strategy belongs to the controller's thread.
+        // Containers without a strategy of their own get the base; the
+        // strategy belongs to the controller's thread.
+        const QMap<DockerContainer, QByteArray> strategies = {
+            { DockerContainer::Cwg, "CwgInstaller" },
+            { DockerContainer::Cwg2, "CwgInstaller" },
+            { DockerContainer::WireGuard, "WireguardInstaller" },
+            { DockerContainer::OpenVpn, "OpenVpnInstaller" },
+            { DockerContainer::Xray, "XrayInstaller" },
+            { DockerContainer::SSXray, "XrayInstaller" },
+            { DockerContainer::TorWebSite, "TorInstaller" },
+            { DockerContainer::Sftp, "SftpInstaller" },
+            { DockerContainer::Socks5Proxy, "Socks5Installer" },
+        };
         InstallController controller(nullptr, nullptr);
         for (DockerContainer container : ContainerUtils::allContainers()) {
             const std::unique_ptr<InstallerBase> installer = controller.createInstaller(container);
             QVERIFY(installer);
-            QCOMPARE(installer->metaObject()->className(), "InstallerBase");
+            QCOMPARE(QByteArray(installer->metaObject()->className()),
+                     strategies.value(container, "InstallerBase"));
             QCOMPARE(installer->parent(), &controller);
         }
         QCOMPARE(controller.generateConfig(DockerContainer::Sftp, 222, TransportProto::Tcp)
