@@ -9,6 +9,7 @@
 #include "core/protocolutils.h"
 #include "server/installerbase.h"
 #include "server/installoutputrules.h"
+#include "server/mtproxyinstaller.h"
 #include "server/scriptregistry.h"
 #include "server/scriptsplicing.h"
 #include "server/scriptvars.h"
@@ -189,9 +190,12 @@ std::unique_ptr<InstallerBase> InstallController::createInstaller(DockerContaine
     QObject *parent = QThread::currentThread() == thread() ? this : nullptr;
     if (m_installerFactory)
         return m_installerFactory(container, parent);
-    // Until the per-container strategies exist every container gets the base,
-    // which reads nothing back.
-    return std::make_unique<InstallerBase>(parent);
+    // Containers without a strategy of their own get the base, which reads
+    // nothing back.
+    switch (container) {
+    case DockerContainer::MtProxy: return std::make_unique<MtProxyInstaller>(parent);
+    default: return std::make_unique<InstallerBase>(parent);
+    }
 }
 
 void InstallController::setInstallerFactoryForTesting(InstallerFactory factory)
@@ -438,7 +442,10 @@ ErrorCode InstallController::configureContainerWorker(const ServerCredentials &c
         return verdict;
 
     updateContainerConfigAfterInstallation(container, config, output.printed());
-    // The proxies' settings snapshots arrive with their installers.
+    // The proxies keep the saved settings beside their files; a failed upload
+    // is only logged by the installer.
+    if (container == DockerContainer::MtProxy)
+        MtProxyInstaller::uploadClientSettingsSnapshot(sshSession, credentials, container, config);
     return ErrorCode::NoError;
 }
 
