@@ -14,6 +14,8 @@
 #include "server/scriptsplicing.h"
 #include "server/scriptvars.h"
 #include "server/sshsession.h"
+#include "server/telemtinstaller.h"
+#include "server/tproxyinstaller.h"
 #include "server/xrayconfigurator.h"
 #include "settings/secureappsettingsrepository.h"
 #include "settings/secureserversrepository.h"
@@ -194,6 +196,8 @@ std::unique_ptr<InstallerBase> InstallController::createInstaller(DockerContaine
     // nothing back.
     switch (container) {
     case DockerContainer::MtProxy: return std::make_unique<MtProxyInstaller>(parent);
+    case DockerContainer::Telemt: return std::make_unique<TelemtInstaller>(parent);
+    case DockerContainer::TProxy: return std::make_unique<TProxyInstaller>(parent);
     default: return std::make_unique<InstallerBase>(parent);
     }
 }
@@ -446,6 +450,10 @@ ErrorCode InstallController::configureContainerWorker(const ServerCredentials &c
     // is only logged by the installer.
     if (container == DockerContainer::MtProxy)
         MtProxyInstaller::uploadClientSettingsSnapshot(sshSession, credentials, container, config);
+    else if (container == DockerContainer::Telemt)
+        TelemtInstaller::uploadClientSettingsSnapshot(sshSession, credentials, container, config);
+    else if (container == DockerContainer::TProxy)
+        TProxyInstaller::uploadClientSettingsSnapshot(sshSession, credentials, container, config);
     return ErrorCode::NoError;
 }
 
