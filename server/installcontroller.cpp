@@ -10,6 +10,7 @@
 #include "server/cwginstaller.h"
 #include "server/installerbase.h"
 #include "server/installoutputrules.h"
+#include "server/mtproxyinstaller.h"
 #include "server/openvpninstaller.h"
 #include "server/scriptregistry.h"
 #include "server/scriptsplicing.h"
@@ -17,7 +18,9 @@
 #include "server/sftpinstaller.h"
 #include "server/socks5installer.h"
 #include "server/sshsession.h"
+#include "server/telemtinstaller.h"
 #include "server/torinstaller.h"
+#include "server/tproxyinstaller.h"
 #include "server/wireguardinstaller.h"
 #include "server/xrayconfigurator.h"
 #include "server/xrayinstaller.h"
@@ -208,6 +211,9 @@ std::unique_ptr<InstallerBase> InstallController::createInstaller(DockerContaine
     case DockerContainer::TorWebSite: return std::make_unique<TorInstaller>(parent);
     case DockerContainer::Sftp: return std::make_unique<SftpInstaller>(parent);
     case DockerContainer::Socks5Proxy: return std::make_unique<Socks5Installer>(parent);
+    case DockerContainer::MtProxy: return std::make_unique<MtProxyInstaller>(parent);
+    case DockerContainer::Telemt: return std::make_unique<TelemtInstaller>(parent);
+    case DockerContainer::TProxy: return std::make_unique<TProxyInstaller>(parent);
     default: break;
     }
     return std::make_unique<InstallerBase>(parent);
@@ -457,7 +463,14 @@ ErrorCode InstallController::configureContainerWorker(const ServerCredentials &c
         return verdict;
 
     updateContainerConfigAfterInstallation(container, config, output.printed());
-    // The proxies' settings snapshots arrive with their installers.
+    // The proxies keep the saved settings beside their files; a failed upload
+    // is only logged by the installer.
+    if (container == DockerContainer::MtProxy)
+        MtProxyInstaller::uploadClientSettingsSnapshot(sshSession, credentials, container, config);
+    else if (container == DockerContainer::Telemt)
+        TelemtInstaller::uploadClientSettingsSnapshot(sshSession, credentials, container, config);
+    else if (container == DockerContainer::TProxy)
+        TProxyInstaller::uploadClientSettingsSnapshot(sshSession, credentials, container, config);
     return ErrorCode::NoError;
 }
 

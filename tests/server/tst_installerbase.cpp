@@ -155,6 +155,9 @@ private slots:
             { DockerContainer::TorWebSite, "TorInstaller" },
             { DockerContainer::Sftp, "SftpInstaller" },
             { DockerContainer::Socks5Proxy, "Socks5Installer" },
+            { DockerContainer::MtProxy, "MtProxyInstaller" },
+            { DockerContainer::Telemt, "TelemtInstaller" },
+            { DockerContainer::TProxy, "TProxyInstaller" },
         };
         InstallController controller(nullptr, nullptr);
         for (DockerContainer container : ContainerUtils::allContainers()) {
