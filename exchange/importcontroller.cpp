@@ -447,9 +447,14 @@ void ImportController::importConfig(const QJsonObject &config)
 
 QJsonObject ImportController::extractOpenVpnConfig(const QString &data) const
 {
-    static const QRegularExpression hostExpression(QStringLiteral("remote\\s+([^\\s]+)"));
+    // Only directives count: a comment that mentions one is not read (OpenVPN's
+    // own example profile names "remote entries" in a comment above the line).
+    static const QRegularExpression hostExpression(
+        QStringLiteral("^[ \\t]*remote\\s+([^\\s]+)"), QRegularExpression::MultilineOption);
     static const QRegularExpression dnsExpression(
-            QStringLiteral("dhcp-option DNS (\\b\\d{1,3}\\.\\d{1,3}\\.\\d{1,3}\\.\\d{1,3}\\b)"));
+        QStringLiteral("^[ \\t]*dhcp-option DNS "
+                       "(\\b\\d{1,3}\\.\\d{1,3}\\.\\d{1,3}\\.\\d{1,3}\\b)"),
+        QRegularExpression::MultilineOption);
 
     QJsonObject lastConfig;
     lastConfig.insert(QLatin1String("config"), data);

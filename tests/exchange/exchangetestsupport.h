@@ -46,6 +46,8 @@ public:
           m_servers(std::make_unique<SecureServersRepository>(m_file->store())),
           m_controller(std::make_unique<ImportController>(m_servers.get(), m_file->repo()))
     {
+        // A run outside CTest's private HOME finds the list of the run before.
+        m_servers->clearServers();
     }
 
     ImportController &controller() { return *m_controller; }

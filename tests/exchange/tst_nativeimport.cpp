@@ -1,0 +1,440 @@
+#include "tests/exchange/exchangetestsupport.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace exchangetest;
+using corvane::ErrorCode;
+
+namespace {
+
+const QString kFirstSentence =
+        QStringLiteral("This configuration contains an OpenVPN setup. OpenVPN configurations can "
+                       "include malicious "
+                       "scripts, so only add it if you fully trust the provider of this config. ");
+const QString kLinesFound = QStringLiteral(
+        "<br>In the imported configuration, potentially dangerous lines were found:");
+
+QString tool(const QStringList &args, const QByteArray &input = {})
+{
+    return QString::fromLatin1(run(QStringLiteral("wg"), args, input)).trimmed();
+}
+
+struct WireGuardKeys
+{
+    QString privateKey;
+    QString publicKey;
+    QString presharedKey;
+};
+
+// Real keys, made by WireGuard's own tool.
+const WireGuardKeys &keys()
+{
+    static const WireGuardKeys made = [] {
+        WireGuardKeys k;
+        k.privateKey = tool({ QStringLiteral("genkey") });
+        k.publicKey = tool({ QStringLiteral("pubkey") }, k.privateKey.toLatin1() + '\n');
+        k.presharedKey = tool({ QStringLiteral("genpsk") });
+        return k;
+    }();
+    return made;
+}
+
+QString wireGuardFile(const QString &interfaceExtra = {}, const QString &peerExtra = {},
+                      const QString &endpoint = QStringLiteral("203.0.113.5:51821"))
+{
+    return QStringLiteral("[Interface]\n"
+                          "PrivateKey = %1\n"
+                          "Address = 10.8.1.2/32\n"
+                          "%3"
+                          "\n"
+                          "[Peer]\n"
+                          "PublicKey = %2\n"
+                          "AllowedIPs = 0.0.0.0/0, ::/0\n"
+                          "Endpoint = %4\n"
+                          "%5")
+            .arg(keys().privateKey, keys().publicKey, interfaceExtra, endpoint, peerExtra);
+}
+
+QJsonObject onlyContainer(const QJsonObject &entry)
+{
+    return entry.value("containers").toArray().at(0).toObject();
+}
+
+QJsonObject clientOf(const QJsonObject &entry, const QString &protocol)
+{
+    return obj(onlyContainer(entry)
+                       .value(protocol)
+                       .toObject()
+                       .value("last_config")
+                       .toString()
+                       .toUtf8());
+}
+
+QJsonObject ownEntryWithProfile(const QString &profile)
+{
+    QJsonObject lastConfig{ { "config", profile } };
+    QJsonObject protocol{ { "last_config", QString::fromUtf8(indented(lastConfig)) } };
+    QJsonObject container{ { "container", "corvane-openvpn" }, { "openvpn", protocol } };
+    return QJsonObject{ { "hostName", "198.51.100.7" }, { "containers", QJsonArray{ container } } };
+}
+
+} // namespace
+
+class TestNativeImport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        settingstest::initTestEnvironment();
+        QCOMPARE(keys().privateKey.size(), 44);
+        QCOMPARE(keys().publicKey.size(), 44);
+    }
+
+    void wireGuardFile()
+    {
+        const QString file =
+                ::wireGuardFile(QStringLiteral("DNS = 1.1.1.1, 1.0.0.1\n"),
+                                QStringLiteral("PresharedKey = %1\nPersistentKeepalive = 25\n")
+                                        .arg(keys().presharedKey));
+        Importer importer;
+        const ImportController::ImportResult result =
+                importer.controller().extractConfigFromData(file, QStringLiteral("home.conf"));
+        QCOMPARE(result.errorCode, ErrorCode::NoError);
+        QCOMPARE(result.configType, int(WireGuard));
+        QVERIFY(result.isNativeWireGuardConfig);
+        QVERIFY(result.maliciousWarningText.isEmpty());
+
+        const QJsonObject &entry = result.config;
+        QCOMPARE(entry.value("defaultContainer").toString(), "corvane-wireguard");
+        QCOMPARE(entry.value("hostName").toString(), "203.0.113.5");
+        QCOMPARE(entry.value("dns1").toString(), "1.1.1.1");
+        QCOMPARE(entry.value("dns2").toString(), "1.0.0.1");
+        QVERIFY(!entry.value("description").toString().isEmpty());
+        const QJsonObject container = onlyContainer(entry);
+        QCOMPARE(container.value("container").toString(), "corvane-wireguard");
+        const QJsonObject protocol = container.value("wireguard").toObject();
+        QCOMPARE(protocol.value("isThirdPartyConfig"), QJsonValue(true));
+        QCOMPARE(protocol.value("port"), QJsonValue("51821"));
+        QCOMPARE(protocol.value("transport_proto").toString(), "udp");
+
+        const QJsonObject client = clientOf(entry, "wireguard");
+        QCOMPARE(client.value("config").toString(), file);
+        QCOMPARE(client.value("hostName").toString(), "203.0.113.5");
+        QCOMPARE(client.value("port"), QJsonValue(51821));
+        QCOMPARE(client.value("client_priv_key").toString(), keys().privateKey);
+        QCOMPARE(client.value("server_pub_key").toString(), keys().publicKey);
+        QCOMPARE(client.value("psk_key").toString(), keys().presharedKey);
+        QCOMPARE(client.value("client_ip").toString(), "10.8.1.2/32");
+        QCOMPARE(client.value("mtu").toString(), "1376");
+        QCOMPARE(client.value("persistent_keep_alive").toString(), "25");
+        QCOMPARE(client.value("allowed_ips").toArray(), (QJsonArray{ "0.0.0.0/0", "::/0" }));
+
+        // Stored as the native kind.
+        QSignalSpy finished(&importer.controller(), &ImportController::importFinished);
+        importer.controller().importConfig(entry);
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(importer.servers().serverKind(importer.servers().serverIdAt(0)),
+                 serverConfigUtils::Native);
+    }
+
+    // One line of a file changed at a time, and the member of the client or
+    // the entry it decides.
+    void wireGuardVariants_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QJsonValue>("value");
+
+        const QJsonValue absent;
+        QTest::newRow("endpoint without a port")
+                << ::wireGuardFile({}, {}, QStringLiteral("vpn.example.org")) << "client"
+                << "port" << QJsonValue(51820);
+        QTest::newRow("endpoint without a port, protocol")
+                << ::wireGuardFile({}, {}, QStringLiteral("vpn.example.org")) << "protocol"
+                << "port" << QJsonValue("51820");
+        QTest::newRow("IPv6 endpoint")
+                << ::wireGuardFile({}, {}, QStringLiteral("[2001:db8::1]:51000")) << "entry"
+                << "hostName" << QJsonValue("2001:db8::1");
+        QTest::newRow("IPv6 endpoint port")
+                << ::wireGuardFile({}, {}, QStringLiteral("[2001:db8::1]:51000")) << "client"
+                << "port" << QJsonValue(51000);
+        QTest::newRow("PreSharedKey spelt with a capital S")
+                << ::wireGuardFile({}, QStringLiteral("PreSharedKey = c2hhcmVk\n")) << "client"
+                << "psk_key" << QJsonValue("c2hhcmVk");
+        QTest::newRow("PresharedKey wins over PreSharedKey")
+                << ::wireGuardFile(
+                           {}, QStringLiteral("PreSharedKey = b3RoZXI=\nPresharedKey = c2hhcmVk\n"))
+                << "client"
+                << "psk_key" << QJsonValue("c2hhcmVk");
+        QTest::newRow("empty pre-shared key")
+                << ::wireGuardFile({}, QStringLiteral("PresharedKey =\n")) << "client"
+                << "psk_key" << absent;
+        QTest::newRow("MTU given") << ::wireGuardFile(QStringLiteral("MTU = 1280\n")) << "client"
+                                   << "mtu" << QJsonValue("1280");
+        QTest::newRow("the later line wins")
+                << ::wireGuardFile(QStringLiteral("MTU = 1280\n"), QStringLiteral("MTU = 1300\n"))
+                << "client"
+                << "mtu" << QJsonValue("1300");
+        QTest::newRow("one DNS address gives none")
+                << ::wireGuardFile(QStringLiteral("DNS = 1.1.1.1\n")) << "entry"
+                << "dns1" << absent;
+        QTest::newRow("DNS without blanks gives none")
+                << ::wireGuardFile(QStringLiteral("DNS=1.1.1.1, 1.0.0.1\n")) << "entry"
+                << "dns1" << absent;
+        QTest::newRow("allowed ranges with blanks and empty parts")
+                << ::wireGuardFile({},
+                                   QStringLiteral("AllowedIPs = 10.0.0.0/8 ,, 192.168.0.0/16 ,\n"))
+                << "client"
+                << "allowed_ips" << QJsonValue(QJsonArray{ "10.0.0.0/8", "192.168.0.0/16" });
+        QTest::newRow("no keepalive") << ::wireGuardFile() << "client"
+                                      << "persistent_keep_alive" << absent;
+    }
+
+    void wireGuardVariants()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, where);
+        QFETCH(QString, key);
+        QFETCH(QJsonValue, value);
+        Importer importer;
+        const ImportController::ImportResult result =
+                importer.controller().extractConfigFromData(file, QString());
+        QCOMPARE(result.errorCode, ErrorCode::NoError);
+        const QJsonObject object = where == "entry" ? result.config
+                : where == "protocol" ? onlyContainer(result.config).value("wireguard").toObject()
+                                      : clientOf(result.config, "wireguard");
+        QCOMPARE(object.value(key), value.isNull() ? QJsonValue(QJsonValue::Undefined) : value);
+    }
+
+    void wireGuardRefused_data()
+    {
+        QTest::addColumn<QString>("file");
+        QString noEndpoint = ::wireGuardFile();
+        noEndpoint.remove(QStringLiteral("Endpoint = 203.0.113.5:51821\n"));
+        QString noAddress = ::wireGuardFile();
+        noAddress.replace(QStringLiteral("Address = 10.8.1.2/32"), QStringLiteral("Address ="));
+        QString noPublicKey = ::wireGuardFile();
+        noPublicKey.remove(QStringLiteral("PublicKey = ") + keys().publicKey);
+        QTest::newRow("no endpoint") << noEndpoint;
+        QTest::newRow("empty endpoint") << ::wireGuardFile({}, {}, QString());
+        QTest::newRow("no address") << noAddress;
+        QTest::newRow("no public key") << noPublicKey;
+    }
+
+    void wireGuardRefused()
+    {
+        QFETCH(QString, file);
+        Importer importer;
+        const ImportController::ImportResult result =
+                importer.controller().extractConfigFromData(file, QStringLiteral("a.conf"));
+        QCOMPARE(result.errorCode, ErrorCode::ImportInvalidConfigError);
+        QVERIFY(result.config.isEmpty());
+        QCOMPARE(result.configType, int(WireGuard));
+    }
+
+    void cwgFile()
+    {
+        const QString file = ::wireGuardFile(QStringLiteral("Jc = 5\nJmin =\nI3 = <b 0xf6ab>\n"));
+        Importer importer;
+        const ImportController::ImportResult result =
+                importer.controller().extractConfigFromData(file, QString());
+        QCOMPARE(result.errorCode, ErrorCode::NoError);
+        QCOMPARE(result.configType, int(Cwg));
+        QVERIFY(!result.isNativeWireGuardConfig);
+        QCOMPARE(onlyContainer(result.config).value("container").toString(), "corvane-cwg");
+        QCOMPARE(result.config.value("defaultContainer").toString(), "corvane-cwg");
+        const QJsonObject client = clientOf(result.config, "cwg");
+        QCOMPARE(client.value("Jc").toString(), "5");
+        QCOMPARE(client.value("I3").toString(), "<b 0xf6ab>");
+        QVERIFY(!client.contains("Jmin"));
+        QCOMPARE(client.value("mtu").toString(), "1376");
+
+        // A file whose only obfuscation key is I3 is CWG too.
+        const ImportController::ImportResult onlyI3 = importer.controller().extractConfigFromData(
+                ::wireGuardFile(QStringLiteral("I3 = <r 10>\n")), QString());
+        QCOMPARE(onlyI3.configType, int(Cwg));
+    }
+
+    // OpenVPN's own example client profile.
+    void openVpnExampleProfile()
+    {
+        QFile example(
+                QStringLiteral("/usr/share/doc/openvpn/examples/sample-config-files/client.conf"));
+        QVERIFY2(example.open(QIODevice::ReadOnly), "openvpn's example profiles are installed");
+        const QString profile = QString::fromUtf8(example.readAll()) +
+                QStringLiteral("# dhcp-option DNS 1.2.3.4\n"
+                               "dhcp-option DNS 9.9.9.9\n  dhcp-option DNS 149.112.112.112\n"
+                               "dhcp-option DNS 8.8.8.8\n");
+        Importer importer;
+        const ImportController::ImportResult result =
+                importer.controller().extractConfigFromData(profile, QStringLiteral("client.conf"));
+        QCOMPARE(result.errorCode, ErrorCode::NoError);
+        QCOMPARE(result.configType, int(OpenVpn));
+        // Not "entries", from the comment above the remote line.
+        QCOMPARE(result.config.value("hostName").toString(), "my-server-1");
+        QCOMPARE(result.config.value("dns1").toString(), "9.9.9.9");
+        QCOMPARE(result.config.value("dns2").toString(), "149.112.112.112");
+        QCOMPARE(result.config.value("defaultContainer").toString(), "corvane-openvpn");
+        const QJsonObject protocol = onlyContainer(result.config).value("openvpn").toObject();
+        QCOMPARE(protocol.value("isThirdPartyConfig"), QJsonValue(true));
+        QCOMPARE(clientOf(result.config, "openvpn").value("config").toString(), profile);
+        // The example runs nothing: only the first sentence.
+        QCOMPARE(result.maliciousWarningText, kFirstSentence);
+    }
+
+    void xrayDocument()
+    {
+        const QString document = QString::fromUtf8(
+                R"({"inbounds":[{"port":10808,"listen":"127.0.0.1","protocol":"socks"}],
+                "outbounds":[{"protocol":"vless","settings":{"vnext":[{"address":  "203.0.113.9","port":443}]}}]})");
+        Importer importer;
+        const ImportController::ImportResult result =
+                importer.controller().extractConfigFromData(document, QString());
+        QCOMPARE(result.errorCode, ErrorCode::NoError);
+        QCOMPARE(result.configType, int(Xray));
+        QCOMPARE(result.config.value("hostName").toString(), "203.0.113.9");
+        QCOMPARE(result.config.value("defaultContainer").toString(), "corvane-xray");
+        QCOMPARE(clientOf(result.config, "xray"), obj(document.toUtf8()));
+        QCOMPARE(onlyContainer(result.config).value("xray").toObject().value("isThirdPartyConfig"),
+                 QJsonValue(true));
+        QVERIFY(!result.config.value("description").toString().isEmpty());
+    }
+
+    // The warning names every line OpenVPN would run a program or load code
+    // for; checked against what a real OpenVPN does with the same line.
+    void riskyLines_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("reported");
+        // What OpenVPN itself does with the line: run the hook, or not.
+        QTest::addColumn<bool>("runByOpenVpn");
+
+        QTest::newRow("up") << QStringLiteral("up %1") << true << true;
+        QTest::newRow("indented, in capitals") << QStringLiteral("   UP %1") << true << false;
+        QTest::newRow("a tab after the name") << QStringLiteral("up\t%1") << true << true;
+        QTest::newRow("indented with a tab") << QStringLiteral("\tup %1") << true << true;
+        QTest::newRow("double quoted name") << QStringLiteral("\"up\" %1") << true << true;
+        QTest::newRow("single quoted name") << QStringLiteral("'up' %1") << true << true;
+        QTest::newRow("two dashes") << QStringLiteral("--up %1") << true << true;
+        QTest::newRow("carriage return") << QStringLiteral("up %1\r") << true << true;
+        QTest::newRow("comment with #") << QStringLiteral("#up %1") << false << false;
+        QTest::newRow("comment with ;") << QStringLiteral("  ; up %1") << false << false;
+        QTest::newRow("a longer name") << QStringLiteral("upx %1") << false << false;
+        QTest::newRow("name in an argument") << QStringLiteral("verb 3 up %1") << false << false;
+    }
+
+    void riskyLines()
+    {
+        QFETCH(QString, line);
+        QFETCH(bool, reported);
+        QFETCH(bool, runByOpenVpn);
+
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString script = dir.filePath(QStringLiteral("hook.sh"));
+        const QString marker = dir.filePath(QStringLiteral("ran"));
+        {
+            QFile file(script);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            // Failing ends OpenVPN at once once it has run the hook.
+            file.write(QStringLiteral("#!/bin/sh\ntouch '%1'\nexit 1\n").arg(marker).toUtf8());
+            file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                QFileDevice::ExeOwner);
+        }
+        const QString profileLine = line.arg(script);
+        const QString profile = QStringLiteral("dev null\n") + profileLine + QLatin1Char('\n');
+        const QString config = dir.filePath(QStringLiteral("client.conf"));
+        {
+            QFile file(config);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(profile.toUtf8());
+        }
+        QProcess openvpn;
+        openvpn.setProcessChannelMode(QProcess::MergedChannels);
+        openvpn.start(QStringLiteral("openvpn"),
+                      { QStringLiteral("--config"), config, QStringLiteral("--script-security"),
+                        QStringLiteral("2"), QStringLiteral("--inactive"), QStringLiteral("1"),
+                        QStringLiteral("--verb"), QStringLiteral("1") });
+        QVERIFY(openvpn.waitForStarted(30000));
+        QVERIFY(openvpn.waitForFinished(60000));
+        const bool obeyed = QFile::exists(marker);
+        QCOMPARE(obeyed, runByOpenVpn);
+
+        Importer importer;
+        const ImportController::ImportResult result = importer.controller().extractConfigFromData(
+                QString::fromUtf8(indented(ownEntryWithProfile(profile))), QString());
+        QCOMPARE(result.errorCode, ErrorCode::NoError);
+        const bool warned = result.maliciousWarningText.contains(kLinesFound);
+        QCOMPARE(warned, reported);
+        if (obeyed)
+            QVERIFY2(warned, qPrintable(QStringLiteral("OpenVPN ran: ") + profileLine));
+        if (warned)
+            QVERIFY(result.maliciousWarningText.endsWith(
+                    QStringLiteral("<br><i>%1</i>").arg(profileLine.toHtmlEscaped())));
+    }
+
+    void warningText_data()
+    {
+        QTest::addColumn<QJsonObject>("entry");
+        QTest::addColumn<QString>("warning");
+
+        QTest::newRow("lines in profile order, as markup-free text")
+                << ownEntryWithProfile("client\ndev tun\n  up \"/tmp/a<b>&c.sh\"\nplugin "
+                                       "/usr/lib/x.so\nroute-up x\n")
+                << kFirstSentence + kLinesFound +
+                        "<br><i>  up &quot;/tmp/a&lt;b&gt;&amp;c.sh&quot;</i><br><i>plugin "
+                        "/usr/lib/x.so</i>"
+                        "<br><i>route-up x</i>";
+        QTest::newRow("an OpenVPN container without a profile")
+                << obj(R"({"hostName":"h","containers":[{"container":"corvane-openvpn"}]})")
+                << kFirstSentence;
+        QTest::newRow("no OpenVPN container") << sampleEntry().value("x").toObject() << QString();
+    }
+
+    void warningText()
+    {
+        QFETCH(QJsonObject, entry);
+        QFETCH(QString, warning);
+        if (entry.isEmpty())
+            entry = obj(R"({"hostName":"h","containers":[{"container":"corvane-wireguard"}]})");
+        Importer importer;
+        const ImportController::ImportResult result = importer.controller().extractConfigFromData(
+                QString::fromUtf8(indented(entry)), QString());
+        QCOMPARE(result.errorCode, ErrorCode::NoError);
+        QCOMPARE(result.maliciousWarningText, warning);
+    }
+
+    void obfuscationRewrite()
+    {
+        Importer importer;
+        const ImportController::ImportResult result =
+                importer.controller().extractConfigFromData(::wireGuardFile(), QString());
+        QSet<QString> jc;
+        for (int i = 0; i < 60; ++i) {
+            const QJsonObject rewritten =
+                    importer.controller().processNativeWireGuardConfig(result.config);
+            QCOMPARE(onlyContainer(rewritten).value("container").toString(), "corvane-wireguard");
+            const QJsonObject client = clientOf(rewritten, "wireguard");
+            jc << client.value("Jc").toString();
+            QCOMPARE(client.value("Jmin").toString(), "10");
+            QCOMPARE(client.value("Jmax").toString(), "50");
+            QCOMPARE(client.value("H4").toString(), "4");
+            QCOMPARE(client.value("S4").toString(), "0");
+            QVERIFY(!client.value("I1").toString().isEmpty());
+            QCOMPARE(client.value("isObfuscationEnabled"), QJsonValue(true));
+            QCOMPARE(client.value("client_priv_key").toString(), keys().privateKey);
+        }
+        QVERIFY(jc.subtract({ "4", "5", "6" }).isEmpty());
+        const QJsonObject bare{ { "hostName", "h" } };
+        QCOMPARE(importer.controller().processNativeWireGuardConfig(bare), bare);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestNativeImport)
+#include "tst_nativeimport.moc"
