@@ -9,6 +9,7 @@
 #include "core/protocolconstants.h"
 #include "exchange/cappedinflate.h"
 #include "exchange/qrcodeutils.h"
+#include "exchange/vless.h"
 #include "settings/secureappsettingsrepository.h"
 #include "settings/secureserversrepository.h"
 
@@ -60,10 +61,7 @@ const QString kKeyScheme = QStringLiteral("vpn://");
 // text goes on to the format test like any other text.
 QJsonObject readVlessLink(const QString &link, QString &alias, QString &error)
 {
-    Q_UNUSED(link)
-    Q_UNUSED(alias)
-    Q_UNUSED(error)
-    return {};
+    return corvane::serialization::vless::Deserialize(link, alias, error);
 }
 
 QJsonObject readVmessUrlLink(const QString &link, QString &alias, QString &error)
