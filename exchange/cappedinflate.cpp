@@ -49,6 +49,9 @@ QByteArray uncompress(const QByteArray &data, qsizetype limit)
         }
         // One byte more than the cap is room enough to tell "too large".
         const qsizetype step = qMin(kStep, limit + 1 - before);
+        // Grown by doubling: one step at a time would copy the output over and over.
+        if (out.capacity() < before + step)
+            out.reserve(qMin(qMax(before + step, 2 * out.capacity()), limit + 1));
         out.resize(before + step);
         stream.next_out = reinterpret_cast<Bytef *>(out.data() + before);
         stream.avail_out = static_cast<uInt>(step);

@@ -1,5 +1,7 @@
 #include "vpn/openvpnprofilesanitizer.h"
 
+#include "configs/openvpnlinereading.h"
+
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
@@ -186,33 +188,9 @@ bool isCSpace(QChar c)
     return c == QLatin1Char(' ') || (c.unicode() >= 0x09 && c.unicode() <= 0x0d);
 }
 
-QStringView trimmedBlanks(QStringView s)
-{
-    qsizetype b = 0;
-    qsizetype e = s.size();
-    while (b < e && isBlank(s.at(b)))
-        ++b;
-    while (e > b && isBlank(s.at(e - 1)))
-        --e;
-    return s.mid(b, e - b);
-}
-
-qsizetype utf8Size(QStringView s)
-{
-    qsizetype bytes = 0;
-    for (QChar c : s) {
-        const char16_t u = c.unicode();
-        if (u < 0x80)
-            bytes += 1;
-        else if (u < 0x800)
-            bytes += 2;
-        else if (c.isSurrogate())
-            bytes += 2; // a pair makes four
-        else
-            bytes += 3;
-    }
-    return bytes;
-}
+// Line reading is shared with the import's warning about risky lines.
+using openVpnLineReading::LineReader;
+using openVpnLineReading::trimmedBlanks;
 
 // Names the first character outside printable ASCII (tab allowed), or empty.
 QString badCharacter(QStringView line, bool allowNonAscii)
@@ -232,35 +210,6 @@ QString badCharacter(QStringView line, bool allowNonAscii)
     }
     return {};
 }
-
-// The lines of a text: split at "\n", one trailing "\r" taken off each.
-class LineReader
-{
-public:
-    explicit LineReader(QStringView text) : m_text(text) { }
-
-    bool next(QStringView &line, qsizetype &bytes)
-    {
-        if (m_pos >= m_text.size())
-            return false;
-        qsizetype end = m_text.indexOf(QLatin1Char('\n'), m_pos);
-        if (end < 0)
-            end = m_text.size();
-        line = m_text.mid(m_pos, end - m_pos);
-        m_pos = end + 1;
-        ++m_number;
-        bytes = utf8Size(line);
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        return true;
-    }
-    int number() const { return m_number; }
-
-private:
-    QStringView m_text;
-    qsizetype m_pos = 0;
-    int m_number = 0;
-};
 
 // The words of a directive line, read more strictly than OpenVPN reads them:
 // blanks separate words; a word is plain (no quote, no backslash), "double

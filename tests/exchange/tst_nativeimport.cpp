@@ -325,6 +325,9 @@ private slots:
         QTest::newRow("carriage return") << QStringLiteral("up %1\r") << true << true;
         QTest::newRow("comment with #") << QStringLiteral("#up %1") << false << false;
         QTest::newRow("comment with ;") << QStringLiteral("  ; up %1") << false << false;
+        // OpenVPN refuses the whole file for these, so nothing runs.
+        QTest::newRow("a backslash inside the name") << QStringLiteral("u\\p %1") << false << false;
+        QTest::newRow("a quote left open") << QStringLiteral("\"up %1") << false << false;
         QTest::newRow("a longer name") << QStringLiteral("upx %1") << false << false;
         QTest::newRow("name in an argument") << QStringLiteral("verb 3 up %1") << false << false;
     }
