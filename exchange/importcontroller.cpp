@@ -11,6 +11,7 @@
 #include "exchange/qrcodeutils.h"
 #include "exchange/ss.h"
 #include "exchange/trojan.h"
+#include "exchange/vless.h"
 #include "exchange/vmess.h"
 #include "settings/secureappsettingsrepository.h"
 #include "settings/secureserversrepository.h"
@@ -58,15 +59,11 @@ const QString kKeyScheme = QStringLiteral("vpn://");
 
 // Share links. Each reader returns the Xray client configuration of a link
 // (the local SOCKS inbound and the outbound to the server) and sets the
-// link's alias; an empty object refuses the link. The readers come with the
-// share-link codecs: until they are wired here every link is refused, and its
-// text goes on to the format test like any other text.
+// link's alias; an empty object refuses the link, and its text goes on to the
+// format test like any other text.
 QJsonObject readVlessLink(const QString &link, QString &alias, QString &error)
 {
-    Q_UNUSED(link)
-    Q_UNUSED(alias)
-    Q_UNUSED(error)
-    return {};
+    return corvane::serialization::vless::Deserialize(link, alias, error);
 }
 
 QJsonObject readVmessUrlLink(const QString &link, QString &alias, QString &error)

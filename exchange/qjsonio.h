@@ -5,7 +5,6 @@
 #include <QJsonValue>
 #include <QList>
 #include <QString>
-#include <QVarLengthArray>
 
 #include <concepts>
 #include <type_traits>
@@ -79,31 +78,38 @@ inline QJsonObject placedAt(QJsonObject object, const QString &key, const QJsonV
     return object;
 }
 
+// Stores `value` below `node` at the components from `at` on and returns the
+// new node. Each level on the path is taken out of its parent before it is
+// changed, so it has no second owner and is changed in place instead of
+// being copied; it is put back once changed.
+inline QJsonValue placedBelow(QJsonValue node, const QJsonIOPath &path, qsizetype at,
+                              const QJsonValue &value)
+{
+    if (at == path.components.size())
+        return value;
+    const QJsonIOPath::Component &component = path.components.at(at);
+    if (component.second == QJsonIOPathType::ObjectKey) {
+        QJsonObject object = node.toObject();
+        node = QJsonValue();
+        QJsonValue child = object.take(component.first);
+        object.insert(component.first, placedBelow(std::move(child), path, at + 1, value));
+        return object;
+    }
+    const qsizetype index = indexOf(component.first);
+    QJsonArray array = node.toArray();
+    node = QJsonValue();
+    while (array.size() <= index)
+        array.append(QJsonValue::Null);
+    QJsonValue child = array.at(index);
+    array.replace(index, QJsonValue());
+    array.replace(index, placedBelow(std::move(child), path, at + 1, value));
+    return array;
+}
+
 inline void setValue(QJsonObject &parent, const QJsonValue &value, const QJsonIOPath &path)
 {
-    // Descent: remember the node met at each component.
-    QVarLengthArray<QJsonValue, 8> nodes;
-    QJsonValue node = parent;
-    for (const QJsonIOPath::Component &component : path.components) {
-        nodes.append(node);
-        if (component.second == QJsonIOPathType::ObjectKey)
-            node = node.toObject().value(component.first);
-        else
-            node = node.toArray().at(indexOf(component.first));
-    }
-    // Ascent: write each level back into its parent, innermost first. The
-    // remembered node is released before its copy is changed, so the copy is
-    // the only owner and is not duplicated again.
-    QJsonValue current = value;
-    for (qsizetype i = path.components.size() - 1; i >= 0; --i) {
-        const QJsonIOPath::Component &component = path.components.at(i);
-        const QJsonValue remembered = std::exchange(nodes[i], QJsonValue());
-        if (component.second == QJsonIOPathType::ObjectKey)
-            current = placedAt(remembered.toObject(), component.first, current);
-        else
-            current = placedAt(remembered.toArray(), indexOf(component.first), current);
-    }
-    parent = current.toObject();
+    QJsonValue root = std::exchange(parent, QJsonObject());
+    parent = placedBelow(std::move(root), path, 0, value).toObject();
 }
 
 } // namespace detail
