@@ -8,9 +8,12 @@
 #include "core/containerutils.h"
 #include "core/logger.h"
 #include "core/protocolconstants.h"
+#include "server/mtproxyinstaller.h"
 #include "server/scriptsplicing.h"
 #include "server/scriptvars.h"
 #include "server/sshsession.h"
+#include "server/telemtinstaller.h"
+#include "server/tproxyinstaller.h"
 #include "server/xrayconfigurator.h"
 #include "settings/secureappsettingsrepository.h"
 #include "settings/secureserversrepository.h"
@@ -84,10 +87,19 @@ ErrorCode storeAdminContainerConfig(SecureServersRepository *repository, const Q
 void uploadProxySettingsSnapshot(const ServerCredentials &credentials, DockerContainer container,
                                  const ContainerConfig &config, SshSession &sshSession)
 {
-    Q_UNUSED(credentials);
-    Q_UNUSED(container);
-    Q_UNUSED(config);
-    Q_UNUSED(sshSession);
+    switch (container) {
+    case DockerContainer::MtProxy:
+        MtProxyInstaller::uploadClientSettingsSnapshot(sshSession, credentials, container, config);
+        break;
+    case DockerContainer::Telemt:
+        TelemtInstaller::uploadClientSettingsSnapshot(sshSession, credentials, container, config);
+        break;
+    case DockerContainer::TProxy:
+        TProxyInstaller::uploadClientSettingsSnapshot(sshSession, credentials, container, config);
+        break;
+    default:
+        break;
+    }
 }
 
 } // namespace

@@ -717,6 +717,82 @@ private slots:
         QCOMPARE(storedConfig(id, DockerContainer::OpenVpn).toJson(), after.toJson());
     }
 
+    // The messaging-service proxies keep a snapshot of their saved settings
+    // in the container, so it follows every stored edit.
+    void proxySettingsStoredOnly_data()
+    {
+        QTest::addColumn<DockerContainer>("container");
+        QTest::addColumn<ContainerConfig>("before");
+        QTest::addColumn<ContainerConfig>("after");
+        QTest::addColumn<QString>("snapshot");
+        QTest::addColumn<QString>("edited");
+        QTest::newRow("MTProxy, links only")
+                << DockerContainer::MtProxy << mtProxy("443")
+                << mtProxy("443", "", "tg://proxy?server=edited") << "corvane-mtproxy-client.json"
+                << "tg://proxy?server=edited";
+        QTest::newRow("Telemt, empty port is 443") << DockerContainer::Telemt << telemt("")
+                                                   << telemt("443") << "corvane-telemt-client.json"
+                                                   << "443";
+        QTest::newRow("TProxy, empty ports are 443 and 80")
+                << DockerContainer::TProxy << tProxy("", "") << tProxy("443", "80")
+                << "corvane-tproxy-client.json"
+                << "proxy.example.com";
+    }
+    void proxySettingsStoredOnly()
+    {
+        REQUIRE_SERVER();
+        QFETCH(DockerContainer, container);
+        QFETCH(ContainerConfig, before);
+        QFETCH(ContainerConfig, after);
+        QFETCH(QString, snapshot);
+        QFETCH(QString, edited);
+        const QString name = ContainerUtils::containerToString(container);
+        QVERIFY(m_server->createContainer(name));
+        m_server->clearCommandLog();
+        const QString id = addAdminEntry({ { container, before } });
+        QCOMPARE(m_controller->updateServerConfig(id, container, before, after, false),
+                 ErrorCode::NoError);
+        // The snapshot's upload alone: copy to the host, into the container,
+        // and the host copy shredded.
+        const QStringList log = installtest::normalised(m_server->commandLog());
+        QCOMPARE(log.size(), 4);
+        QVERIFY(log.filter("configure").isEmpty() && log.filter("docker restart").isEmpty());
+        QFile file(m_server->containerFolder(name) + "/data/" + snapshot);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains(edited.toUtf8()));
+        QCOMPARE(storedConfig(id, container).toJson(), after.toJson());
+    }
+
+    void mtProxyInPlaceIsRestartedAndSnapshotted()
+    {
+        REQUIRE_SERVER();
+        QVERIFY(m_server->createContainer("corvane-mtproxy"));
+        m_server->clearCommandLog();
+        const ContainerConfig before = mtProxy("443");
+        const QString id = addAdminEntry({ { DockerContainer::MtProxy, before } });
+        ContainerConfig after = mtProxy("443", "0123456789abcdef0123456789abcdef");
+        QSignalSpy revocation(m_controller.get(), &InstallController::clientRevocationRequested);
+        QCOMPARE(m_controller->updateServerConfig(id, DockerContainer::MtProxy, before, after,
+                                                  false),
+                 ErrorCode::NoError);
+        const QStringList log = installtest::normalised(m_server->commandLog());
+        QVERIFY(log.filter("sudo docker build").isEmpty());
+        const int started = int(log.indexOf(QRegularExpression(
+                "^sudo docker exec -d corvane-mtproxy sh -c .*/opt/corvane/start.sh.*")));
+        const int restarted = int(log.indexOf("sudo docker restart corvane-mtproxy"));
+        QVERIFY2(started >= 0 && restarted == started + 1, qPrintable(log.join('\n')));
+        // Then the snapshot: four commands, the last of this operation.
+        QCOMPARE(log.size(), restarted + 1 + 4);
+        QVERIFY(log.at(restarted + 3).contains("corvane-mtproxy-client.json"));
+        QFile file(m_server->containerFolder("corvane-mtproxy") +
+                   "/data/corvane-mtproxy-client.json");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("0123456789abcdef0123456789abcdef"));
+        QCOMPARE(revocation.size(), 0);
+        QCOMPARE(storedConfig(id, DockerContainer::MtProxy).getMtProxyProtocolConfig()->tag,
+                 QStringLiteral("0123456789abcdef0123456789abcdef"));
+    }
+
     void cwg2RebuildStoresVersion31()
     {
         REQUIRE_SERVER();
