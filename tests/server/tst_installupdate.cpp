@@ -20,6 +20,7 @@
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUdpSocket>
 #include <QUuid>
 #include <QtTest>
@@ -680,9 +681,18 @@ private slots:
         const QString id = addAdminEntry({ { DockerContainer::OpenVpn, before } });
         QSignalSpy revocation(m_controller.get(), &InstallController::clientRevocationRequested);
         ContainerConfig after = openVpn(cipher);
+        // The user renames the server while the update waits for the server
+        // (the timer fires in the SSH layer's event loop).
+        QTimer::singleShot(0, this, [this, id] {
+            auto entry = m_servers->selfHostedAdminConfig(id);
+            entry->description = QStringLiteral("Renamed meanwhile");
+            m_servers->editServer(id, entry->toJson(), serverConfigUtils::SelfHostedAdmin);
+        });
         QCOMPARE(m_controller->updateServerConfig(id, DockerContainer::OpenVpn, before, after,
                                                   false),
                  ErrorCode::NoError);
+        QCOMPARE(m_servers->selfHostedAdminConfig(id)->description,
+                 QStringLiteral("Renamed meanwhile"));
         const QStringList log = installtest::normalised(m_server->commandLog());
         QCOMPARE(log.filter("sudo docker build").size(), rebuilt ? 1 : 0);
         QCOMPARE(revocation.size(), rebuilt ? 1 : 0);
