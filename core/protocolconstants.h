@@ -152,6 +152,9 @@ inline constexpr QLatin1String uuidPath("/opt/corvane/xray/xray_uuid.key");
 inline constexpr QLatin1String PrivateKeyPath("/opt/corvane/xray/xray_private.key");
 inline constexpr QLatin1String PublicKeyPath("/opt/corvane/xray/xray_public.key");
 inline constexpr QLatin1String shortidPath("/opt/corvane/xray/xray_short_id.key");
+// The Xray release our Xray image installs (its Dockerfile's XRAY_RELEASE); a
+// server reporting another one is rebuilt on the next settings change.
+inline constexpr QLatin1String expectedServerXrayRelease("v26.10.31");
 
 // Key names that older Xray configurations use inside "xhttpSettings".
 inline constexpr QLatin1String legacySessionPlacement("sessionPlacement");

@@ -6,6 +6,7 @@
 #include "core/errorcode.h"
 #include "core/protocolenum.h"
 
+#include <QFuture>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -156,6 +157,49 @@ public:
     // "Admin [<operating system>]".
     static QString adminClientName();
 
+    // Reconfiguration and validation of what is installed
+    // (installcontrollerupdate.cpp).
+    //
+    // Applies edited server-side settings of one installed container: nothing
+    // on the server, an in-place reconfiguration or a rebuild, then newConfig
+    // (as the steps left it) is stored into the entry as it is at that moment.
+    // A failure leaves the stored entry as it was.
+    corvane::ErrorCode updateServerConfig(const QString &serverId,
+                                          corvane::DockerContainer container,
+                                          const corvane::ContainerConfig &oldConfig,
+                                          corvane::ContainerConfig &newConfig,
+                                          bool acceptXrayKeyLoss);
+    // Whether anything must be done on the server, and whether the container
+    // must be rebuilt for the edit.
+    static bool isUpdateDockerContainerRequired(corvane::DockerContainer container,
+                                                const corvane::ContainerConfig &oldConfig,
+                                                const corvane::ContainerConfig &newConfig);
+    static bool isReinstallContainerRequired(corvane::DockerContainer container,
+                                             const corvane::ContainerConfig &oldConfig,
+                                             const corvane::ContainerConfig &newConfig);
+    // The Xray port of a configuration, "443" when it has none.
+    static QString effectiveXrayPort(const corvane::ContainerConfig &config);
+
+    // What the server's Xray binary says of its release, against the one our
+    // image installs.
+    enum class XrayBinaryProbe { Unknown, Same, Different };
+    XrayBinaryProbe probeXrayServerBinary(const corvane::ServerCredentials &credentials,
+                                          SshSession &sshSession);
+    static XrayBinaryProbe parseXrayVersionOutput(const QString &output);
+
+    // Answers through validationErrorOccurred (on failure) and then
+    // configValidated; the work runs on the global pool.
+    void validateConfig(const QString &serverId);
+    corvane::ErrorCode validateAndPrepareConfig(const QString &serverId);
+    // Stores a container configuration into an admin, shared or imported
+    // entry; no SSH.
+    corvane::ErrorCode updateClientConfig(const QString &serverId,
+                                          corvane::DockerContainer container,
+                                          corvane::ContainerConfig &config);
+    // Drops the stored client profile of a VPN container and asks client
+    // management to revoke it. Also the receiving end of adminConfigRevoked.
+    void clearCachedProfile(const QString &serverId, corvane::DockerContainer container);
+
     // Test seams, changing nothing but what they name: the pause between
     // busy polls (10 s), and the pause between key-file read attempts.
     void setPollSleeperForTesting(PollSleeper sleeper);
@@ -197,4 +241,20 @@ private:
     PollSleeper m_pollSleeper;
     InstallerFactory m_installerFactory;
     std::chrono::milliseconds m_retryPause{ 500 };
+
+    // Validation tasks still on the pool use the controller: the last member,
+    // so that its destructor waits for them before anything else goes.
+    class RunningValidations
+    {
+    public:
+        RunningValidations() = default;
+        RunningValidations(const RunningValidations &) = delete;
+        RunningValidations &operator=(const RunningValidations &) = delete;
+        ~RunningValidations();
+        void add(const QFuture<corvane::ErrorCode> &future);
+
+    private:
+        QList<QFuture<corvane::ErrorCode>> m_futures;
+    };
+    RunningValidations m_runningValidations;
 };
