@@ -39,6 +39,9 @@ packages=(
     nginx-light
     # a faster linker for the many test executables
     mold
+    # the local program that mounts a server's SFTP container as a folder (fuse3),
+    # and its real mount on the loopback test server
+    sshfs
 )
 
 missing=()

@@ -160,8 +160,6 @@ InstallController::~InstallController()
     stopAllSftpMounts();
 }
 
-void InstallController::stopAllSftpMounts() { }
-
 void InstallController::cancelInstallation()
 {
     m_cancelRequested = true;
