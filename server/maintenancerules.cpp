@@ -162,8 +162,10 @@ ErrorCode buildSftpMount(const QString &home, const QString &hostName, const QSt
         QStringLiteral("-f"),
         QStringLiteral("-o"),
         QStringLiteral("reconnect"),
+        // Debian's sshfs knows no "rellinks"; this is its way of keeping
+        // absolute links on the server pointing inside the mount.
         QStringLiteral("-o"),
-        QStringLiteral("rellinks"),
+        QStringLiteral("transform_symlinks"),
         QStringLiteral("-o"),
         QStringLiteral("UserKnownHostsFile=\"%1\"").arg(knownHostsFile),
         QStringLiteral("-o"),

@@ -142,8 +142,8 @@ private slots:
         QCOMPARE(mount.mountPoint, QStringLiteral("/home/user/sftp:10.0.0.5:2222"));
         QCOMPARE(mount.arguments,
                  (QStringList{ "sftpuser@10.0.0.5:/", "/home/user/sftp:10.0.0.5:2222", "-o",
-                               "port=2222", "-f", "-o", "reconnect", "-o", "rellinks", "-o",
-                               "UserKnownHostsFile=\"" + kKnownHosts + "\"", "-o",
+                               "port=2222", "-f", "-o", "reconnect", "-o", "transform_symlinks",
+                               "-o", "UserKnownHostsFile=\"" + kKnownHosts + "\"", "-o",
                                "StrictHostKeyChecking=yes", "-o", "password_stdin" }));
         // The password never stands on the command line.
         QVERIFY(!mount.arguments.join(' ').contains("pass word"));

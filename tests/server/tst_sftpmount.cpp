@@ -135,7 +135,7 @@ private slots:
         const QString mountPoint = m_home + "/sftp:127.0.0.1:" + port;
         QCOMPARE(readFile(m_dir->filePath("args")).split('\n', Qt::SkipEmptyParts),
                  (QStringList{ "sftpuser@127.0.0.1:/", mountPoint, "-o", "port=" + port, "-f", "-o",
-                               "reconnect", "-o", "rellinks", "-o",
+                               "reconnect", "-o", "transform_symlinks", "-o",
                                "UserKnownHostsFile=\"" + m_dir->filePath("known_hosts") + "\"",
                                "-o", "StrictHostKeyChecking=yes", "-o", "password_stdin" }));
         // The password reaches sshfs on its standard input only.
