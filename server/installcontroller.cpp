@@ -9,10 +9,13 @@
 #include "core/protocolutils.h"
 #include "server/installerbase.h"
 #include "server/installoutputrules.h"
+#include "server/mtproxyinstaller.h"
 #include "server/scriptregistry.h"
 #include "server/scriptsplicing.h"
 #include "server/scriptvars.h"
 #include "server/sshsession.h"
+#include "server/telemtinstaller.h"
+#include "server/tproxyinstaller.h"
 #include "server/xrayconfigurator.h"
 #include "settings/secureappsettingsrepository.h"
 #include "settings/secureserversrepository.h"
@@ -187,9 +190,14 @@ std::unique_ptr<InstallerBase> InstallController::createInstaller(DockerContaine
     QObject *parent = QThread::currentThread() == thread() ? this : nullptr;
     if (m_installerFactory)
         return m_installerFactory(container, parent);
-    // Until the per-container strategies exist every container gets the base,
-    // which reads nothing back.
-    return std::make_unique<InstallerBase>(parent);
+    // Containers without a strategy of their own get the base, which reads
+    // nothing back.
+    switch (container) {
+    case DockerContainer::MtProxy: return std::make_unique<MtProxyInstaller>(parent);
+    case DockerContainer::Telemt: return std::make_unique<TelemtInstaller>(parent);
+    case DockerContainer::TProxy: return std::make_unique<TProxyInstaller>(parent);
+    default: return std::make_unique<InstallerBase>(parent);
+    }
 }
 
 void InstallController::setInstallerFactoryForTesting(InstallerFactory factory)
@@ -436,7 +444,14 @@ ErrorCode InstallController::configureContainerWorker(const ServerCredentials &c
         return verdict;
 
     updateContainerConfigAfterInstallation(container, config, output.printed());
-    // The proxies' settings snapshots arrive with their installers.
+    // The proxies keep the saved settings beside their files; a failed upload
+    // is only logged by the installer.
+    if (container == DockerContainer::MtProxy)
+        MtProxyInstaller::uploadClientSettingsSnapshot(sshSession, credentials, container, config);
+    else if (container == DockerContainer::Telemt)
+        TelemtInstaller::uploadClientSettingsSnapshot(sshSession, credentials, container, config);
+    else if (container == DockerContainer::TProxy)
+        TProxyInstaller::uploadClientSettingsSnapshot(sshSession, credentials, container, config);
     return ErrorCode::NoError;
 }
 

@@ -18,6 +18,7 @@
 #include <memory>
 
 class InstallerBase;
+struct MtProxyContainerDiagnostics;
 class QProcess;
 class QUrl;
 class SecureAppSettingsRepository;
@@ -182,6 +183,11 @@ public:
     // status: a corvane::DockerContainerStatus, Unknown on every failure.
     corvane::ErrorCode queryDockerContainerStatus(const QString &serverId,
                                                   corvane::DockerContainer container, int &status);
+    // One diagnostics run of an MTProxy or Telemt container listening on port;
+    // diagnostics is reset first and keeps the reset values on any failure.
+    corvane::ErrorCode queryMtProxyDiagnostics(const QString &serverId,
+                                               corvane::DockerContainer container, int port,
+                                               MtProxyContainerDiagnostics &diagnostics);
     // The proxy's 32-digit hexadecimal secret; "" on any failure.
     QString fetchDockerContainerSecret(const QString &serverId, corvane::DockerContainer container);
     // Mounts the SFTP container on "<home>/sftp:<host>:<port>" with sshfs,

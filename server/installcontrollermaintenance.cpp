@@ -11,6 +11,8 @@
 #include "server/dockercontainerstatus.h"
 #include "server/installoutputrules.h"
 #include "server/maintenancerules.h"
+#include "server/mtproxycontainerdiagnostics.h"
+#include "server/mtproxyinstaller.h"
 #include "server/scriptregistry.h"
 #include "server/scriptvars.h"
 #include "server/sshclient.h"
@@ -363,6 +365,20 @@ ErrorCode InstallController::queryDockerContainerStatus(const QString &serverId,
         return result;
     status = Maintenance::containerStatusFromInspect(collected.output().rawStdOut);
     return ErrorCode::NoError;
+}
+
+ErrorCode InstallController::queryMtProxyDiagnostics(const QString &serverId,
+                                                     DockerContainer container, int port,
+                                                     MtProxyContainerDiagnostics &diagnostics)
+{
+    diagnostics = MtProxyContainerDiagnostics{};
+    ServerCredentials credentials;
+    const ErrorCode result = maintenanceCredentials(serverId, credentials);
+    if (result != ErrorCode::NoError)
+        return result;
+    SshSession sshSession;
+    return MtProxyInstaller::queryDiagnostics(sshSession, credentials, container, port,
+                                              diagnostics);
 }
 
 QString InstallController::fetchDockerContainerSecret(const QString &serverId,

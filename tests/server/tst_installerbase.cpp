@@ -142,13 +142,19 @@ private slots:
 
     void factoryGivesTheBaseForEveryContainer()
     {
-        // Until the per-container strategies arrive every container gets the
-        // base; the strategy belongs to the controller's thread.
+        // Containers without a strategy of their own get the base; the
+        // strategy belongs to the controller's thread.
+        const QHash<DockerContainer, QByteArray> strategies{
+            { DockerContainer::MtProxy, "MtProxyInstaller" },
+            { DockerContainer::Telemt, "TelemtInstaller" },
+            { DockerContainer::TProxy, "TProxyInstaller" },
+        };
         InstallController controller(nullptr, nullptr);
         for (DockerContainer container : ContainerUtils::allContainers()) {
             const std::unique_ptr<InstallerBase> installer = controller.createInstaller(container);
             QVERIFY(installer);
-            QCOMPARE(installer->metaObject()->className(), "InstallerBase");
+            QCOMPARE(QByteArray(installer->metaObject()->className()),
+                     strategies.value(container, "InstallerBase"));
             QCOMPARE(installer->parent(), &controller);
         }
         QCOMPARE(controller.generateConfig(DockerContainer::Sftp, 222, TransportProto::Tcp)

@@ -6,6 +6,7 @@
 #include "server/dockercontainerstatus.h"
 #include "server/installcontroller.h"
 #include "server/installerbase.h"
+#include "server/mtproxycontainerdiagnostics.h"
 #include "server/sshsession.h"
 #include "settings/secureappsettingsrepository.h"
 #include "settings/secureserversrepository.h"
@@ -112,9 +113,10 @@ private slots:
     {
         QStandardPaths::setTestModeEnabled(true);
         QString why;
-        m_server = installtest::startServer(m_dir.filePath("known_hosts"),
-                                            { QStringLiteral("sudo"), QStringLiteral("docker") },
-                                            m_key, why);
+        m_server = installtest::startServer(
+                m_dir.filePath("known_hosts"),
+                { QStringLiteral("sudo"), QStringLiteral("docker"), QStringLiteral("curl") }, m_key,
+                why);
         if (!m_server)
             QSKIP(qPrintable(why));
         QVERIFY(installtest::writeFile(shim("reboot"), kRebootShim, true));
@@ -662,6 +664,67 @@ private slots:
         QCOMPARE(m_controller->fetchDockerContainerSecret(id, DockerContainer::Telemt), expected);
         QCOMPARE(m_server->commandLog(),
                  QStringList{ "sudo docker exec corvane-telemt cat /data/secret" });
+    }
+
+    void proxyDiagnostics_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<DockerContainer>("container");
+        QTest::addColumn<ErrorCode>("expected");
+        QTest::addColumn<int>("commands");
+        QTest::newRow("MTProxy listening")
+                << "listening" << DockerContainer::MtProxy << ErrorCode::NoError << 1;
+        QTest::newRow("Telemt not listening")
+                << "idle" << DockerContainer::Telemt << ErrorCode::NoError << 1;
+        QTest::newRow("not a proxy with diagnostics")
+                << "idle" << DockerContainer::TProxy << ErrorCode::InternalError << 0;
+        QTest::newRow("no such entry")
+                << "no entry" << DockerContainer::MtProxy << ErrorCode::InternalError << 0;
+        QTest::newRow("server unreachable")
+                << "unreachable" << DockerContainer::MtProxy << ErrorCode::NoError << 0;
+    }
+    void proxyDiagnostics()
+    {
+        QFETCH(QString, situation);
+        QFETCH(DockerContainer, container);
+        QFETCH(ErrorCode, expected);
+        QFETCH(int, commands);
+        QString id = addEntry({ container }, DockerContainer::None,
+                              situation == "unreachable" ? unreachablePort() : 0);
+        if (situation == "no entry")
+            id = QStringLiteral("no-such-id");
+        QVERIFY(runContainer(ContainerUtils::containerToString(container), QString()));
+        QTcpServer listener;
+        QVERIFY(listener.listen(QHostAddress::LocalHost));
+        if (situation != "listening") {
+            // A port nobody listens on.
+            const quint16 port = listener.serverPort();
+            listener.close();
+            QVERIFY(!listener.isListening() && port > 0);
+        }
+        const int port = situation == "listening" ? listener.serverPort() : unreachablePort();
+        m_server->clearCommandLog();
+
+        // Whatever a run finds starts from the reset values.
+        MtProxyContainerDiagnostics diagnostics;
+        diagnostics.portReachable = diagnostics.upstreamReachable = true;
+        diagnostics.clientsConnected = 7;
+        diagnostics.lastConfigRefresh = diagnostics.statsEndpoint = QStringLiteral("stale");
+        const ErrorCode result =
+                m_controller->queryMtProxyDiagnostics(id, container, port, diagnostics);
+        if (situation == "unreachable")
+            QVERIFY2(int(result) >= 300 && int(result) < 400,
+                     qPrintable(QString::number(int(result))));
+        else
+            QCOMPARE(result, expected);
+        QCOMPARE(m_server->commandLog().size(), commands);
+        QCOMPARE(diagnostics.portReachable, situation == "listening");
+        // The test server has no network: the upstream never answers.
+        QVERIFY(!diagnostics.upstreamReachable);
+        QCOMPARE(diagnostics.clientsConnected, commands == 1 ? 0 : -1);
+        QVERIFY(diagnostics.statsEndpoint.isEmpty());
+        if (commands == 0)
+            QVERIFY(diagnostics.lastConfigRefresh.isEmpty());
     }
 
     // The installation page asks from tasks on the global pool.
