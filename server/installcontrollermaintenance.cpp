@@ -531,16 +531,19 @@ void InstallController::stopAllSftpMounts()
         if (!process || process->state() == QProcess::NotRunning)
             continue;
         const QString mountPoint = process->property(kMountPointProperty).toString();
-        // A folder still in use is detached lazily rather than left as a
-        // dead mount when sshfs ends.
-        if (isMounted(mountPoint) && !runFusermount({ QStringLiteral("-u"), mountPoint }))
-            runFusermount({ QStringLiteral("-u"), QStringLiteral("-z"), mountPoint });
+        if (isMounted(mountPoint)) {
+            // A folder still in use is detached lazily rather than left as a
+            // dead mount when sshfs ends; sshfs then ends by itself.
+            if (!runFusermount({ QStringLiteral("-u"), mountPoint }))
+                runFusermount({ QStringLiteral("-u"), QStringLiteral("-z"), mountPoint });
+            if (process->waitForFinished(kSshfsExitWaitMs))
+                continue;
+        }
+        // Not mounted (yet): nothing to release, the program is stopped.
+        process->terminate();
         if (!process->waitForFinished(kSshfsExitWaitMs)) {
-            process->terminate();
-            if (!process->waitForFinished(kSshfsExitWaitMs)) {
-                process->kill();
-                process->waitForFinished(kSshfsExitWaitMs);
-            }
+            process->kill();
+            process->waitForFinished(kSshfsExitWaitMs);
         }
     }
 }
