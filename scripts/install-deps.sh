@@ -45,6 +45,9 @@ packages=(
     shadowsocks-libev
     # the share-link fuzz targets: clang with libFuzzer
     clang libclang-rt-14-dev
+    # the local program that mounts a server's SFTP container as a folder (fuse3),
+    # and its real mount on the loopback test server
+    sshfs
 )
 
 missing=()

@@ -170,8 +170,6 @@ InstallController::~InstallController()
     stopAllSftpMounts();
 }
 
-void InstallController::stopAllSftpMounts() { }
-
 void InstallController::cancelInstallation()
 {
     m_cancelRequested = true;

@@ -19,7 +19,9 @@
 #include <memory>
 
 class InstallerBase;
+struct MtProxyContainerDiagnostics;
 class QProcess;
+class QUrl;
 class SecureAppSettingsRepository;
 class SecureServersRepository;
 class SshSession;
@@ -200,6 +202,53 @@ public:
     // management to revoke it. Also the receiving end of adminConfigRevoked.
     void clearCachedProfile(const QString &serverId, corvane::DockerContainer container);
 
+    // Maintenance of a stored server and its containers. Each operation that
+    // takes a server id needs a self-hosted admin entry with complete SSH
+    // credentials (InternalError otherwise) and opens one SshSession; the
+    // entry changes only after the server-side step succeeded, and is read
+    // again just before it is written.
+    corvane::ErrorCode rebootServer(const QString &serverId);
+    corvane::ErrorCode updateServerPackages(const QString &serverId);
+    corvane::ErrorCode removeAllContainers(const QString &serverId);
+    // A removed default gives way to the first remaining container a user can
+    // connect through, else None.
+    corvane::ErrorCode removeContainer(const QString &serverId, corvane::DockerContainer container);
+    // Adopts the containers of this program that run on the server and that
+    // the entry does not hold yet; held ones keep their stored settings.
+    corvane::ErrorCode scanServerForInstalledContainers(const QString &serverId);
+    // A private-key secret is decrypted first (asking passphraseCallback when
+    // the key needs it) and replaces the secret in credentials.
+    corvane::ErrorCode checkSshConnection(corvane::ServerCredentials &credentials, QString &output,
+                                          const std::function<QString()> &passphraseCallback);
+    // MTProxy, Telemt and TProxy only.
+    corvane::ErrorCode setDockerContainerEnabledState(const QString &serverId,
+                                                      corvane::DockerContainer container,
+                                                      bool enabled);
+    // status: a corvane::DockerContainerStatus, Unknown on every failure.
+    corvane::ErrorCode queryDockerContainerStatus(const QString &serverId,
+                                                  corvane::DockerContainer container, int &status);
+    // One diagnostics run of an MTProxy or Telemt container listening on port;
+    // diagnostics is reset first and keeps the reset values on any failure.
+    corvane::ErrorCode queryMtProxyDiagnostics(const QString &serverId,
+                                               corvane::DockerContainer container, int port,
+                                               MtProxyContainerDiagnostics &diagnostics);
+    // The proxy's 32-digit hexadecimal secret; "" on any failure.
+    QString fetchDockerContainerSecret(const QString &serverId, corvane::DockerContainer container);
+    // Mounts the SFTP container on "<home>/sftp:<host>:<port>" with sshfs,
+    // after the SSH layer has checked the container's host key (kept on first
+    // use in the program's known-hosts file, which sshfs is given). The folder
+    // is opened once the mount appears; mounts are released when the
+    // controller goes. Runs on the controller's thread.
+    corvane::ErrorCode mountSftpDrive(const corvane::ServerCredentials &credentials,
+                                      const QString &port, const QString &password,
+                                      const QString &userName);
+    // Test seams, changing nothing but what they name: the sshfs program
+    // (/usr/bin/sshfs), and what opens the mounted folder (the desktop's
+    // file manager).
+    using UrlOpener = std::function<bool(const QUrl &url)>;
+    void setSshfsProgramForTesting(const QString &program);
+    void setUrlOpenerForTesting(UrlOpener opener);
+
     // Test seams, changing nothing but what they name: the pause between
     // busy polls (10 s), and the pause between key-file read attempts.
     void setPollSleeperForTesting(PollSleeper sleeper);
@@ -229,6 +278,10 @@ private:
                                              corvane::ContainerConfig &config,
                                              SshSession &sshSession);
     void stopAllSftpMounts();
+    // Maintenance helpers: the stored entry's credentials, and the mount watch.
+    corvane::ErrorCode maintenanceCredentials(const QString &serverId,
+                                              corvane::ServerCredentials &credentials) const;
+    void watchSftpMount(const QSharedPointer<QProcess> &process, const QString &mountPoint);
 
     SecureServersRepository *m_serversRepository;
     SecureAppSettingsRepository *m_appSettingsRepository;
@@ -241,6 +294,9 @@ private:
     PollSleeper m_pollSleeper;
     InstallerFactory m_installerFactory;
     std::chrono::milliseconds m_retryPause{ 500 };
+
+    QString m_sshfsProgram;
+    UrlOpener m_urlOpener;
 
     // Validation tasks still on the pool use the controller: the last member,
     // so that its destructor waits for them before anything else goes.

@@ -169,6 +169,26 @@ corvane::ErrorCode Client::connectToHost(const corvane::ServerCredentials &crede
         m_session = nullptr;
     }
 
+    const corvane::ErrorCode opened = openCheckedConnection(credentials);
+    if (opened != corvane::ErrorCode::NoError)
+        return opened;
+
+    const corvane::ErrorCode authenticated = authenticate(credentials);
+    if (authenticated != corvane::ErrorCode::NoError)
+        return failConnection(authenticated);
+    return corvane::ErrorCode::NoError;
+}
+
+corvane::ErrorCode Client::verifyHostKey(const corvane::ServerCredentials &credentials)
+{
+    disconnectFromHost();
+    const corvane::ErrorCode opened = openCheckedConnection(credentials);
+    disconnectFromHost();
+    return opened;
+}
+
+corvane::ErrorCode Client::openCheckedConnection(const corvane::ServerCredentials &credentials)
+{
     m_session = ssh_new();
     if (!m_session) {
         logger().debug() << "Failed to create ssh session";
@@ -221,10 +241,6 @@ corvane::ErrorCode Client::connectToHost(const corvane::ServerCredentials &crede
     const corvane::ErrorCode hostKey = checkHostKey();
     if (hostKey != corvane::ErrorCode::NoError)
         return failConnection(hostKey);
-
-    const corvane::ErrorCode authenticated = authenticate(credentials);
-    if (authenticated != corvane::ErrorCode::NoError)
-        return failConnection(authenticated);
     return corvane::ErrorCode::NoError;
 }
 

@@ -54,6 +54,10 @@ public:
 
     corvane::ErrorCode connectToHost(const corvane::ServerCredentials &credentials);
     void disconnectFromHost();
+    // Connects to the host and port of credentials, checks the server's host
+    // key (keeping it on first use) and disconnects without logging in: for
+    // another SSH program that will be given the same known-hosts file.
+    corvane::ErrorCode verifyHostKey(const corvane::ServerCredentials &credentials);
 
     corvane::ErrorCode executeCommand(const QString &command, const OutputCallback &stdOutCallback,
                                       const OutputCallback &stdErrCallback);
@@ -96,6 +100,9 @@ signals:
     void scpFileCopyFinished();
 
 private:
+    // A new library session connected to the host with its key checked, not
+    // yet logged in.
+    corvane::ErrorCode openCheckedConnection(const corvane::ServerCredentials &credentials);
     corvane::ErrorCode authenticate(const corvane::ServerCredentials &credentials);
     corvane::ErrorCode checkHostKey();
     corvane::ErrorCode readCommandOutput(const OutputCallback &stdOutCallback,
