@@ -42,7 +42,8 @@ QJsonObject GenerateInboundEntry()
     return QJsonObject{ { QLatin1String("listen"), listen },
                         { QLatin1String("port"), defaultSocksPort },
                         { QLatin1String("protocol"), protocol },
-                        { QLatin1String("settings"), QJsonObject{ { QLatin1String("udp"), true } } } };
+                        { QLatin1String("settings"),
+                          QJsonObject{ { QLatin1String("udp"), true } } } };
 }
 
 InboundCredentials GetInboundCredentials(const QJsonObject &config)

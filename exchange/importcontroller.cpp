@@ -436,12 +436,12 @@ QJsonObject ImportController::extractOpenVpnConfig(const QString &data) const
 {
     // Only directives count: a comment that mentions one is not read (OpenVPN's
     // own example profile names "remote entries" in a comment above the line).
-    static const QRegularExpression hostExpression(
-        QStringLiteral("^[ \\t]*remote\\s+([^\\s]+)"), QRegularExpression::MultilineOption);
+    static const QRegularExpression hostExpression(QStringLiteral("^[ \\t]*remote\\s+([^\\s]+)"),
+                                                   QRegularExpression::MultilineOption);
     static const QRegularExpression dnsExpression(
-        QStringLiteral("^[ \\t]*dhcp-option DNS "
-                       "(\\b\\d{1,3}\\.\\d{1,3}\\.\\d{1,3}\\.\\d{1,3}\\b)"),
-        QRegularExpression::MultilineOption);
+            QStringLiteral("^[ \\t]*dhcp-option DNS "
+                           "(\\b\\d{1,3}\\.\\d{1,3}\\.\\d{1,3}\\.\\d{1,3}\\b)"),
+            QRegularExpression::MultilineOption);
 
     QJsonObject lastConfig;
     lastConfig.insert(QLatin1String("config"), data);

@@ -200,19 +200,32 @@ std::unique_ptr<InstallerBase> InstallController::createInstaller(DockerContaine
     // One line per container with a strategy of its own; the others get the
     // base, which reads nothing back.
     switch (container) {
-    case DockerContainer::Cwg: return std::make_unique<CwgInstaller>(parent);
-    case DockerContainer::Cwg2: return std::make_unique<CwgInstaller>(parent);
-    case DockerContainer::WireGuard: return std::make_unique<WireguardInstaller>(parent);
-    case DockerContainer::OpenVpn: return std::make_unique<OpenVpnInstaller>(parent);
-    case DockerContainer::Xray: return std::make_unique<XrayInstaller>(parent);
-    case DockerContainer::SSXray: return std::make_unique<XrayInstaller>(parent);
-    case DockerContainer::TorWebSite: return std::make_unique<TorInstaller>(parent);
-    case DockerContainer::Sftp: return std::make_unique<SftpInstaller>(parent);
-    case DockerContainer::Socks5Proxy: return std::make_unique<Socks5Installer>(parent);
-    case DockerContainer::MtProxy: return std::make_unique<MtProxyInstaller>(parent);
-    case DockerContainer::Telemt: return std::make_unique<TelemtInstaller>(parent);
-    case DockerContainer::TProxy: return std::make_unique<TProxyInstaller>(parent);
-    default: break;
+    case DockerContainer::Cwg:
+        return std::make_unique<CwgInstaller>(parent);
+    case DockerContainer::Cwg2:
+        return std::make_unique<CwgInstaller>(parent);
+    case DockerContainer::WireGuard:
+        return std::make_unique<WireguardInstaller>(parent);
+    case DockerContainer::OpenVpn:
+        return std::make_unique<OpenVpnInstaller>(parent);
+    case DockerContainer::Xray:
+        return std::make_unique<XrayInstaller>(parent);
+    case DockerContainer::SSXray:
+        return std::make_unique<XrayInstaller>(parent);
+    case DockerContainer::TorWebSite:
+        return std::make_unique<TorInstaller>(parent);
+    case DockerContainer::Sftp:
+        return std::make_unique<SftpInstaller>(parent);
+    case DockerContainer::Socks5Proxy:
+        return std::make_unique<Socks5Installer>(parent);
+    case DockerContainer::MtProxy:
+        return std::make_unique<MtProxyInstaller>(parent);
+    case DockerContainer::Telemt:
+        return std::make_unique<TelemtInstaller>(parent);
+    case DockerContainer::TProxy:
+        return std::make_unique<TProxyInstaller>(parent);
+    default:
+        break;
     }
     return std::make_unique<InstallerBase>(parent);
 }
@@ -989,6 +1002,10 @@ InstallController::getAlreadyInstalledContainers(const ServerCredentials &creden
             const std::unique_ptr<InstallerBase> installer = createInstaller(found.container);
             ContainerConfig config =
                     installer->createBaseConfig(found.container, found.port, found.transport);
+            // Its two ports are the published ones, read from the whole line.
+            if (found.container == DockerContainer::TProxy)
+                if (corvane::TProxyProtocolConfig *tProxy = config.getTProxyProtocolConfig())
+                    TProxyInstaller::applyDockerPublishedPorts(line, *tProxy);
             const ErrorCode read = installer->extractConfigFromContainer(
                     found.container, credentials, sshSession, config);
             // No usable answer keeps the default; anything else ends the scan.

@@ -108,12 +108,12 @@ private slots:
                 << QString::fromUtf8(R"({"containers":[],"format_version":2})") << int(Corvane)
                 << ErrorCode::ConfigFormatVersionNotSupportedError << true;
         QTest::newRow("old free gateway entry")
-                << QString::fromUtf8(
-                           "{\"config_version\":1,\"api_endpoint\":\"https://198.51.100.42/\",\"auth_data\":{}}")
+                << QString::fromUtf8("{\"config_version\":1,\"api_endpoint\":\"https://"
+                                     "198.51.100.42/\",\"auth_data\":{}}")
                 << int(Corvane) << ErrorCode::LegacyApiV1NotSupportedError << true;
         QTest::newRow("old premium gateway entry")
-                << QString::fromUtf8(
-                           "{\"config_version\":1,\"api_endpoint\":\"https://198.51.100.71/\",\"auth_data\":{}}")
+                << QString::fromUtf8("{\"config_version\":1,\"api_endpoint\":\"https://"
+                                     "198.51.100.71/\",\"auth_data\":{}}")
                 << int(Corvane) << ErrorCode::LegacyApiV1NotSupportedError << true;
     }
 

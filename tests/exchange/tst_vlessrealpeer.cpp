@@ -187,7 +187,8 @@ void tst_VlessRealPeer::fetchesThroughALinkWeRead_data()
             << true;
     QTest::newRow("http/2 over tls")
             << "type=http&path=%2Fh2&host=" + sni + "&security=tls&sni=" + sni + "&alpn=h2"
-            << QByteArray(R"({"network":"http","httpSettings":{"path":"/h2","host":["vless.example.test"]},"security":"tls"})")
+            << QByteArray(
+                       R"({"network":"http","httpSettings":{"path":"/h2","host":["vless.example.test"]},"security":"tls"})")
             << false;
 }
 

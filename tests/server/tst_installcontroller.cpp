@@ -360,6 +360,23 @@ private slots:
         QVERIFY(m_server->commandLog().size() <= 25);
     }
 
+    void scanTakesTProxyPortsFromTheWholeLine()
+    {
+        // The scan's pattern sees one port; the proxy's two are the published
+        // ones, whatever the container's files say.
+        QVERIFY(runContainer("corvane-tproxy", "-p 8443:443/tcp -p 8080:80/tcp"));
+        QMap<DockerContainer, ContainerConfig> installed;
+        SshSession session;
+        QCOMPARE(m_controller->getAlreadyInstalledContainers(credentials(), installed, session),
+                 ErrorCode::NoError);
+        QVERIFY(installed.contains(DockerContainer::TProxy));
+        const TProxyProtocolConfig *tProxy =
+                installed[DockerContainer::TProxy].getTProxyProtocolConfig();
+        QVERIFY(tProxy);
+        QCOMPARE(tProxy->port, QStringLiteral("8443"));
+        QCOMPARE(tProxy->httpPort, QStringLiteral("8080"));
+    }
+
     void scanToleratesMissingContainerAnswers_data()
     {
         QTest::addColumn<ErrorCode>("answer");
