@@ -11,6 +11,8 @@
 #include "settings/secureappsettingsrepository.h"
 #include "settings/secureserversrepository.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTcpServer>
@@ -812,7 +814,23 @@ private:
                          &exitCode, &error);
         if (exitCode != 0)
             qWarning() << "docker run" << name << error;
+        // The Xray strategy reads the server file back: without one the scan
+        // ends with InternalError, as on a real server.
+        if (exitCode == 0 && name == QLatin1String("corvane-xray"))
+            return writeXrayServerFile(m_server->containerFolder(name));
         return exitCode == 0;
+    }
+
+    static bool writeXrayServerFile(const QString &containerFolder)
+    {
+        const QString dir = containerFolder + QStringLiteral("/opt-corvane/xray");
+        QDir().mkpath(dir);
+        QFile file(dir + QStringLiteral("/server.json"));
+        const QByteArray json = R"({"inbounds":[{"port":8443,"protocol":"vless",)"
+                                R"("settings":{"clients":[],"decryption":"none"},)"
+                                R"("streamSettings":{"network":"tcp","security":"none"}}]})";
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                file.write(json) == json.size();
     }
 
     // A self-hosted entry of the test server holding the containers at stored
