@@ -2,8 +2,12 @@
 
 #include <QDataStream>
 #include <QIODevice>
+#include <QThread>
 
-#include <cmath>
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
 
 namespace qrCodeUtils {
 
@@ -11,9 +15,25 @@ namespace {
 
 constexpr int kBorder = 1;
 
+constexpr QLatin1StringView kDataUrlPrefix("data:image/svg;base64,");
+
+QString dataUrl(QByteArrayView svgUtf8)
+{
+    // A large code's SVG runs to hundreds of kilobytes: encode it once and
+    // widen it once into a string of the final size.
+    const QByteArray base64 = QByteArray::fromRawData(svgUtf8.data(), svgUtf8.size()).toBase64();
+    QString url;
+    url.reserve(kDataUrlPrefix.size() + base64.size());
+    url.append(kDataUrlPrefix);
+    url.append(QLatin1StringView(base64));
+    return url;
+}
+
 QString svgImage(const qrcodegen::QrCode &code)
 {
-    return svgToBase64(QString::fromStdString(code.toSvgString(kBorder)));
+    // The SVG writer emits ASCII only, so its bytes are already UTF-8.
+    const std::string svg = code.toSvgString(kBorder);
+    return dataUrl(QByteArrayView(svg.data(), qsizetype(svg.size())));
 }
 
 } // namespace
@@ -29,7 +49,7 @@ std::optional<qrcodegen::QrCode> generateQrCode(const QByteArray &data)
 
 QString svgToBase64(const QString &svg)
 {
-    return QStringLiteral("data:image/svg;base64,") + QString::fromLatin1(svg.toUtf8().toBase64());
+    return dataUrl(svg.toUtf8());
 }
 
 QString generatePlainQrCodeImage(const QByteArray &data)
@@ -49,18 +69,39 @@ QString seriesRecordText(const QByteArray &chunk, int count, int index)
 
 QList<QString> generateQrCodeImageSeries(const QByteArray &data)
 {
+    const qsizetype count = (data.size() + chunkSize - 1) / chunkSize;
+    if (count == 0 || count > maxChunks)
+        return {};
+
+    // Each code costs several milliseconds (the encoder tries all eight masks),
+    // so a long series is spread over the cores; codes land in chunk order.
+    std::vector<std::optional<QString>> images(static_cast<size_t>(count));
+    std::atomic<qsizetype> next{ 0 };
+    const auto encodeRemaining = [&] {
+        for (qsizetype index = next++; index < count; index = next++) {
+            const QString text = seriesRecordText(data.mid(index * chunkSize, chunkSize),
+                                                  static_cast<int>(count), static_cast<int>(index));
+            // A record of at most 858 bytes always fits into a code.
+            if (const std::optional<qrcodegen::QrCode> code = generateQrCode(text.toLatin1()))
+                images[static_cast<size_t>(index)] = svgImage(*code);
+        }
+    };
+    const qsizetype helpers =
+            std::min<qsizetype>(count, std::max(1, QThread::idealThreadCount())) - 1;
+    {
+        std::vector<std::jthread> threads;
+        threads.reserve(static_cast<size_t>(helpers));
+        for (qsizetype i = 0; i < helpers; ++i)
+            threads.emplace_back(encodeRemaining);
+        encodeRemaining();
+    }
+
     QList<QString> series;
-    const int count = static_cast<int>(std::ceil(data.size() / double(chunkSize)));
-    if (count > maxChunks)
-        return series;
-    for (qsizetype offset = 0; offset < data.size(); offset += chunkSize) {
-        const int index = static_cast<int>(std::round(offset / double(chunkSize)));
-        const QString text = seriesRecordText(data.mid(offset, chunkSize), count, index);
-        // A record of at most 858 bytes always fits into a code.
-        const std::optional<qrcodegen::QrCode> code = generateQrCode(text.toLatin1());
-        if (!code)
+    series.reserve(count);
+    for (std::optional<QString> &image : images) {
+        if (!image)
             return {};
-        series << svgImage(*code);
+        series << std::move(*image);
     }
     return series;
 }

@@ -184,6 +184,21 @@ private slots:
                  QStringLiteral("data:image/svg;base64,PHN2Zy8+"));
     }
 
+    // A long series is encoded on several threads: every image is still the
+    // one of its own record, in chunk order, up to the last chunk a reader counts.
+    void longSeriesKeepsChunkOrder()
+    {
+        QByteArray payload(255 * 850, '\0');
+        for (qsizetype i = 0; i < payload.size(); ++i)
+            payload[i] = char(i * 13 + i / 850);
+        const QList<QString> images = ExportController::generateQrCodesFromConfig(payload);
+        QCOMPARE(images.size(), 255);
+        const QStringList texts = recordTexts(payload);
+        for (int i = 0; i < images.size(); i += 17)
+            QCOMPARE(images.at(i), qrCodeUtils::generatePlainQrCodeImage(texts.at(i).toLatin1()));
+        QCOMPARE(images.last(), qrCodeUtils::generatePlainQrCodeImage(texts.last().toLatin1()));
+    }
+
     // A payload of more chunks than a reader counts gives no images at all.
     void seriesLimit()
     {
