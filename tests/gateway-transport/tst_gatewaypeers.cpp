@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
 #include <cerrno>
 #include <thread>
 
@@ -290,6 +291,26 @@ private slots:
         const auto m0 = conn.match(lines[0]), m1 = conn.match(lines[1]);
         QCOMPARE(m1.captured(1), m0.captured(1));
         QVERIFY(m1.captured(2).toInt() > 1);
+    }
+
+    // Exchanges on many threads at once share the process-wide client.
+    void concurrentExchanges()
+    {
+        Client client = makeClient();
+        std::atomic<int> ok{0};
+        std::vector<std::thread> threads;
+        for (int t = 0; t < 6; ++t) {
+            threads.emplace_back([&, t] {
+                const std::string base = t % 2 ? m_nginx.httpsUrl().toStdString() : m_nginx.httpUrl().toStdString();
+                for (int i = 0; i < 15; ++i) {
+                    if (client.send(CancelSignal(), "POST", base + "/echo", 20s, "{}", "id").status == 200)
+                        ++ok;
+                }
+            });
+        }
+        for (auto &t : threads)
+            t.join();
+        QCOMPARE(ok.load(), 90);
     }
 
     void gzipRelayArrivesDecoded()
