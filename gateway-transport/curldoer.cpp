@@ -53,13 +53,13 @@ Global &global()
     return *g;
 }
 
-// A multi handle with its easy handle, checked out by one exchange at a time.
-// Each keeps its own cache of idle connections, so a pool of them keeps
-// connections for reuse across all clients of the process.
+// A multi handle checked out by one exchange at a time. Each keeps its own
+// cache of idle connections, so a pool of them keeps connections for reuse
+// across all clients of the process. Easy handles are made per exchange, so
+// nothing of one exchange (an errno, say) is read back by the next.
 struct Slot
 {
     CURLM *multi = nullptr;
-    CURL *easy = nullptr;
 };
 
 class SlotPool
@@ -77,7 +77,6 @@ public:
         }
         Slot s;
         s.multi = curl_multi_init();
-        s.easy = curl_easy_init();
         if (s.multi)
             curl_multi_setopt(s.multi, CURLMOPT_MAXCONNECTS, 8L);
         return s;
@@ -92,7 +91,6 @@ public:
                 return;
             }
         }
-        curl_easy_cleanup(s.easy);
         curl_multi_cleanup(s.multi);
     }
 
@@ -258,7 +256,7 @@ void mapError(CURLcode code, CURL *easy, const char *errbuf, TransportError &e)
         curl_easy_getinfo(easy, CURLINFO_SSL_VERIFYRESULT, &verify);
         e.x509Result = verify;
         // libcurl checks the host name itself after OpenSSL accepted the chain.
-        if (verify == 0)
+        if (verify == 0 || e.message.find("subject name") != std::string::npos)
             e.hostnameMismatch = true;
         break;
     }
@@ -331,12 +329,13 @@ HttpResponse CurlDoer::Do(const HttpRequest &request)
         return fail(K::Cancelled, "cancelled");
 
     Slot slot = pool().acquire();
-    if (!slot.multi || !slot.easy) {
-        pool().release(slot);
+    CURL *easy = curl_easy_init();
+    if (!slot.multi || !easy) {
+        curl_easy_cleanup(easy);
+        if (slot.multi)
+            pool().release(slot);
         return fail(K::Other, "libcurl could not make a handle");
     }
-    CURL *easy = slot.easy;
-    curl_easy_reset(easy);
 
     Transfer t;
     t.request = &request;
@@ -445,10 +444,6 @@ HttpResponse CurlDoer::Do(const HttpRequest &request)
                         nullptr);
     }
     t.updatePhase(0, 0);
-    if (!t.headerSeen && response.error.kind == K::None) {
-        // nothing: mapped below
-    }
-
     if (cancelled || (code == CURLE_ABORTED_BY_CALLBACK && request.signal.fired())) {
         response.error.kind = K::Cancelled;
         response.error.message = "cancelled";
@@ -491,8 +486,7 @@ HttpResponse CurlDoer::Do(const HttpRequest &request)
         wake->multi = nullptr;
     }
     curl_multi_remove_handle(slot.multi, easy);
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, nullptr);
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, nullptr);
+    curl_easy_cleanup(easy);
     curl_slist_free_all(headers);
     pool().release(slot);
     return response;
