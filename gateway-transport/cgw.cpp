@@ -170,15 +170,21 @@ cgw_handle cgw_cancel_create(void)
 
 void cgw_cancel_cancel(cgw_handle cancel)
 {
-    if (const auto token = cabi::HandleTable::instance().find<cabi::cancelBox>(cancel))
-        token->cancel();
+    try {
+        if (const auto token = cabi::HandleTable::instance().find<cabi::cancelBox>(cancel))
+            token->cancel();
+    } catch (...) {
+    }
 }
 
 void cgw_cancel_destroy(cgw_handle cancel)
 {
-    if (const auto token = cabi::HandleTable::instance().find<cabi::cancelBox>(cancel)) {
-        token->cancel();
-        cabi::HandleTable::instance().remove<cabi::cancelBox>(cancel);
+    try {
+        if (const auto token = cabi::HandleTable::instance().find<cabi::cancelBox>(cancel)) {
+            token->cancel();
+            cabi::HandleTable::instance().remove<cabi::cancelBox>(cancel);
+        }
+    } catch (...) {
     }
 }
 
