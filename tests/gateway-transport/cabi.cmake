@@ -9,7 +9,7 @@ function(cgw_add_plain_test name)
         "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:suppressions=${CORVANE_TEST_SUPPRESSIONS}/asan.supp"
         "LSAN_OPTIONS=suppressions=${CORVANE_TEST_SUPPRESSIONS}/lsan.supp:print_suppressions=0"
         "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=${CORVANE_TEST_SUPPRESSIONS}/ubsan.supp"
-        "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=${CORVANE_TEST_SUPPRESSIONS}/tsan.supp"
+
         ${T_ENVIRONMENT})
     set_tests_properties(${name} PROPERTIES LABELS gateway-transport ENVIRONMENT "${env}" TIMEOUT 300)
 endfunction()
@@ -26,3 +26,9 @@ set_target_properties(tst_cgw_c PROPERTIES C_STANDARD 11 C_STANDARD_REQUIRED ON 
 target_compile_options(tst_cgw_c PRIVATE -Wall -Wextra -pedantic -Werror)
 cgw_add_plain_test(tst_cgw_c COMMAND $<TARGET_FILE:tst_cgw_c>
     ENVIRONMENT "CGW_TEST_FAKE_GATEWAY=${PROJECT_SOURCE_DIR}/tests/support/fakeapigateway.py")
+
+# The entry points linked in statically, for what a C caller cannot see: the
+# client a handle holds, the C allocator failing, the handle table under load.
+corvane_add_test(tst_cabi LABEL gateway-transport
+    LIBS cgw_internal fakeapigateway Qt::Network)
+target_sources(tst_cabi PRIVATE ${PROJECT_SOURCE_DIR}/gateway-transport/cgw.cpp)
