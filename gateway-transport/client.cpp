@@ -21,12 +21,26 @@ Client::Client(Config c) : cfg(std::move(c))
 
 std::string Client::ExportState() const
 {
-    return {};
+    persistedState state;
+    {
+        std::lock_guard lock(mu);
+        state.workingProxy = workingProxy;
+        state.proxyLists = proxyLists;
+    }
+    // Written outside the lock: posts never wait on a slow export.
+    return encodeState(state);
 }
 
-Status Client::ImportState(std::string_view)
+Status Client::ImportState(std::string_view text)
 {
-    return Status::failure("not implemented");
+    auto decoded = decodeState(text);
+    if (!decoded)
+        return Status::failure(decoded.error());
+    persistedState state = std::move(decoded).value();
+    std::lock_guard lock(mu);
+    workingProxy = std::move(state.workingProxy);
+    proxyLists = std::move(state.proxyLists);
+    return success();
 }
 
 sendResult Client::send(const CancelSignal &, std::string_view, std::string_view, Duration,
