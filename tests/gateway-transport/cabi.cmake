@@ -32,3 +32,7 @@ cgw_add_plain_test(tst_cgw_c COMMAND $<TARGET_FILE:tst_cgw_c>
 corvane_add_test(tst_cabi LABEL gateway-transport
     LIBS cgw_internal fakeapigateway Qt::Network)
 target_sources(tst_cabi PRIVATE ${PROJECT_SOURCE_DIR}/gateway-transport/cgw.cpp)
+
+# The shared library from many threads: posts side by side, a destroy during
+# a post, a cancel from another thread (socat as the peer that never answers).
+corvane_add_test(tst_cgwthreads LABEL gateway-transport LIBS cgw fakeapigateway Qt::Network)
