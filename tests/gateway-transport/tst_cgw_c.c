@@ -295,6 +295,14 @@ static void test_version(void)
     CHECK_INT(cgw_abi_version(), 2);
 }
 
+/* Runs first: the process's first handle is 1, whatever its kind. */
+static void test_first_handle(void)
+{
+    const cgw_handle first = cgw_cancel_create();
+    CHECK_INT(first, 1);
+    cgw_cancel_destroy(first);
+}
+
 static void test_creation(void)
 {
     static const struct
@@ -787,6 +795,7 @@ static void test_no_callback(void)
 
 int main(void)
 {
+    test_first_handle();
     test_version();
     test_creation();
     test_invalid_handles();
