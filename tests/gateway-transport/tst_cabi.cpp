@@ -11,6 +11,8 @@
 
 #include "fakeapigateway.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtTest>
 
 #include <algorithm>
