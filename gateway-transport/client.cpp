@@ -55,6 +55,9 @@ sendResult Client::send(const CancelSignal &signal, std::string_view method, std
         cfg.OnBeforeRequest(parts.host);
 
     const auto start = std::chrono::steady_clock::now();
+    // Elapsed times come from the client's clock (a test seam); the deadline
+    // stays on the real one, which the HTTP client waits on.
+    const auto clockStart = now();
     phaseTracker phases;
 
     sendResult result;
@@ -78,7 +81,7 @@ sendResult Client::send(const CancelSignal &signal, std::string_view method, std
     request.phases = &phases;
 
     HttpResponse response = http->Do(request);
-    result.elapsed = std::chrono::steady_clock::now() - start;
+    result.elapsed = now() - clockStart;
     result.phase = phases.name();
     result.error = std::move(response.error);
     if (!response.gotResponse) {

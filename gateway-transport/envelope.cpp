@@ -10,6 +10,7 @@
 
 #include <cstring>
 #include <memory>
+#include <mutex>
 
 namespace gateway {
 
@@ -69,6 +70,32 @@ Result<PkeyPtr> readPublicKey(std::string_view pem)
     if (EVP_PKEY_get_base_id(key.get()) != EVP_PKEY_RSA)
         return R::failure("not an RSA public key");
     return R(std::move(key));
+}
+
+// OpenSSL 3's decoders take several times longer than the RSA encryption
+// itself, and every post of a client reads the same PEM text: the last key
+// read is kept, keyed by the exact bytes, and shared (EVP_PKEY is reference
+// counted and safe to encrypt with from several threads).
+Result<PkeyPtr> cachedPublicKey(std::string_view pem)
+{
+    static std::mutex mu;
+    static std::string lastPem;
+    static EVP_PKEY *lastKey = nullptr;
+    {
+        std::lock_guard lock(mu);
+        if (lastKey && lastPem == pem && EVP_PKEY_up_ref(lastKey) == 1)
+            return Result<PkeyPtr>(PkeyPtr(lastKey));
+    }
+    auto key = readPublicKey(pem);
+    if (!key)
+        return key;
+    std::lock_guard lock(mu);
+    if (EVP_PKEY_up_ref(key.value().get()) == 1) {
+        EVP_PKEY_free(lastKey);
+        lastKey = key.value().get();
+        lastPem.assign(pem);
+    }
+    return key;
 }
 
 const EVP_CIPHER *aesCbc(std::size_t keyLength)
@@ -184,8 +211,7 @@ Result<std::string> aesDecryptCBC(std::string_view cipher, std::string_view key,
         if (static_cast<unsigned char>(p[i]) != n)
             return R::failure("bad padding");
     }
-    p.resize(p.size() - n);
-    return plain;
+    return R(std::string(p.data(), p.size() - n));
 }
 
 std::string newRequestID()
@@ -211,7 +237,7 @@ std::string newRequestID()
 Result<Envelope> buildEnvelope(std::string_view body, std::string_view publicKeyPem)
 {
     using R = Result<Envelope>;
-    auto key = readPublicKey(publicKeyPem);
+    auto key = cachedPublicKey(publicKeyPem);
     if (!key)
         return R::failure("invalid gateway public key: " + key.error());
 

@@ -27,8 +27,8 @@ inline QByteArray runOpenssl(const QStringList &args, const QByteArray &input = 
 // The 128 hex digits of SHA-512 over the file's bytes.
 inline QByteArray sha512HexOfFile(const QString &path)
 {
-    const QByteArray out =
-            runOpenssl({ QStringLiteral("dgst"), QStringLiteral("-sha512"), QStringLiteral("-r"), path });
+    const QByteArray out = runOpenssl(
+            { QStringLiteral("dgst"), QStringLiteral("-sha512"), QStringLiteral("-r"), path });
     return out.left(128);
 }
 
@@ -40,12 +40,9 @@ inline QByteArray encryptListDocument(const QString &pemPath, const QByteArray &
     const QByteArray hex = sha512HexOfFile(pemPath);
     if (hex.size() != 128)
         return {};
-    QStringList args{ QStringLiteral("enc"),
-                      QStringLiteral("-aes-256-cbc"),
-                      QStringLiteral("-K"),
-                      QString::fromLatin1(hex.mid(0, 64)),
-                      QStringLiteral("-iv"),
-                      QString::fromLatin1(hex.mid(64, 32)),
+    QStringList args{ QStringLiteral("enc"),    QStringLiteral("-aes-256-cbc"),
+                      QStringLiteral("-K"),     QString::fromLatin1(hex.mid(0, 64)),
+                      QStringLiteral("-iv"),    QString::fromLatin1(hex.mid(64, 32)),
                       QStringLiteral("-base64") };
     if (!lineBreaks)
         args << QStringLiteral("-A");

@@ -77,8 +77,7 @@ public:
         size_t len = 4096;
         std::string plain(len, '\0');
         if (EVP_PKEY_decrypt(ctx.get(), reinterpret_cast<unsigned char *>(plain.data()), &len,
-                             reinterpret_cast<const unsigned char *>(in.data()), in.size())
-            != 1)
+                             reinterpret_cast<const unsigned char *>(in.data()), in.size()) != 1)
             return false;
         plain.resize(len);
         const auto keys = nlohmann::json::parse(plain, nullptr, false);
@@ -159,8 +158,8 @@ struct Exchange
     }
     static Exchange untrusted()
     {
-        Exchange e = failure(gateway::TransportError::Kind::Tls,
-                             gateway::phaseTracker::TlsHandshake);
+        Exchange e =
+                failure(gateway::TransportError::Kind::Tls, gateway::phaseTracker::TlsHandshake);
         e.error.x509Result = 18; // self-signed leaf
         e.error.message = "certificate verify failed";
         return e;
@@ -178,7 +177,7 @@ struct SeenRequest
 class ScriptedDoer : public gateway::Doer
 {
 public:
-    explicit ScriptedDoer(FakeClock *clock = nullptr) : m_clock(clock) {}
+    explicit ScriptedDoer(FakeClock *clock = nullptr) : m_clock(clock) { }
 
     // The n-th exchange with url gets steps[n], the last one repeating.
     void script(const std::string &url, std::vector<Exchange> steps)

@@ -1,6 +1,6 @@
 #include "client.h"
-#include "relaylists.h"
 #include "relaylistdocs.h"
+#include "relaylists.h"
 #include "scripteddoer.h"
 #include "shuffleengine.h"
 
@@ -125,25 +125,24 @@ void tst_RelayLists::storageUrls_data()
     const QString svc = QStringLiteral("ZW5kcG9pbnRzLWJhc2ljLWRl.json");
     QTest::newRow("two primary, one fallback, service type")
             << QStringList{ "http://p1", "http://p2" } << QStringList{ "http://f1" } << "basic"
-            << "de"
-            << QStringList{ "http://p1/" + svc,           "http://p2/" + svc,
-                            "http://p1/endpoints.json",   "http://p2/endpoints.json",
-                            "http://f1/" + svc,           "http://f1/endpoints.json" };
+            << "de" << QStringList{ "http://p1/" + svc,         "http://p2/" + svc,
+                                    "http://p1/endpoints.json", "http://p2/endpoints.json",
+                                    "http://f1/" + svc,         "http://f1/endpoints.json" };
     QTest::newRow("no service type: general lists only")
             << QStringList{ "http://p1", "http://p2" } << QStringList{ "http://f1" } << ""
             << "de"
             << QStringList{ "http://p1/endpoints.json", "http://p2/endpoints.json",
                             "http://f1/endpoints.json" };
     QTest::newRow("bases keep their path, lose trailing slashes")
-            << QStringList{ "https://s3.test/bucket//" } << QStringList{} << "basic" << ""
+            << QStringList{ "https://s3.test/bucket//" } << QStringList{} << "basic"
+            << ""
             << QStringList{ "https://s3.test/bucket/ZW5kcG9pbnRzLWJhc2ljLQ.json",
                             "https://s3.test/bucket/endpoints.json" };
-    QTest::newRow("fallback only") << QStringList{} << QStringList{ "http://f1", "http://f2" }
-                                   << "" << ""
-                                   << QStringList{ "http://f1/endpoints.json",
-                                                   "http://f2/endpoints.json" };
-    QTest::newRow("no bases") << QStringList{} << QStringList{} << "basic" << "de"
-                              << QStringList{};
+    QTest::newRow("fallback only")
+            << QStringList{} << QStringList{ "http://f1", "http://f2" } << ""
+            << "" << QStringList{ "http://f1/endpoints.json", "http://f2/endpoints.json" };
+    QTest::newRow("no bases") << QStringList{} << QStringList{} << "basic"
+                              << "de" << QStringList{};
 }
 
 void tst_RelayLists::storageUrls()
@@ -165,13 +164,22 @@ void tst_RelayLists::objectNamesAndKeys_data()
     QTest::addColumn<QString>("objectName");
     QTest::addColumn<QString>("listKey");
 
-    QTest::newRow("basic de") << "basic" << "de" << "ZW5kcG9pbnRzLWJhc2ljLWRl.json"
+    QTest::newRow("basic de") << "basic"
+                              << "de"
+                              << "ZW5kcG9pbnRzLWJhc2ljLWRl.json"
                               << "service_basic_country_de";
-    QTest::newRow("empty country kept") << "basic" << "" << "ZW5kcG9pbnRzLWJhc2ljLQ.json"
+    QTest::newRow("empty country kept") << "basic"
+                                        << ""
+                                        << "ZW5kcG9pbnRzLWJhc2ljLQ.json"
                                         << "service_basic_country_";
-    QTest::newRow("both empty") << "" << "" << "ZW5kcG9pbnRzLS0.json" << "service__country_";
+    QTest::newRow("both empty") << ""
+                                << ""
+                                << "ZW5kcG9pbnRzLS0.json"
+                                << "service__country_";
     // base64url: "_" and "-" where standard base64 has "/" and "+", no "=".
-    QTest::newRow("url-safe alphabet") << "premium?>" << "us" << "ZW5kcG9pbnRzLXByZW1pdW0_Pi11cw.json"
+    QTest::newRow("url-safe alphabet") << "premium?>"
+                                       << "us"
+                                       << "ZW5kcG9pbnRzLXByZW1pdW0_Pi11cw.json"
                                        << "service_premium?>_country_us";
     QTest::newRow("utf-8 bytes") << QString::fromUtf8("прокси") << "ru"
                                  << "ZW5kcG9pbnRzLdC_0YDQvtC60YHQuC1ydQ.json"
@@ -184,8 +192,8 @@ void tst_RelayLists::objectNamesAndKeys()
     QFETCH(QString, country);
     QFETCH(QString, objectName);
     QFETCH(QString, listKey);
-    QCOMPARE(QString::fromStdString(gateway::serviceListObjectName(service.toStdString(),
-                                                                   country.toStdString())),
+    QCOMPARE(QString::fromStdString(
+                     gateway::serviceListObjectName(service.toStdString(), country.toStdString())),
              objectName);
     QCOMPARE(QString::fromStdString(
                      gateway::proxyListKey(service.toStdString(), country.toStdString())),
@@ -204,9 +212,9 @@ void tst_RelayLists::keyAndIvMatchOpenssl()
         QCOMPARE(QByteArray::fromStdString(kiv.iv).toHex(), hex.mid(64, 32));
     }
     // Line endings alone change key and IV.
-    QVERIFY(gateway::deriveProxyListKeyIV(m_pem.toStdString()).key
-            != gateway::deriveProxyListKeyIV(QByteArray(m_pem).replace("\n", "\r\n").toStdString())
-                       .key);
+    QVERIFY(gateway::deriveProxyListKeyIV(m_pem.toStdString()).key !=
+            gateway::deriveProxyListKeyIV(QByteArray(m_pem).replace("\n", "\r\n").toStdString())
+                    .key);
 }
 
 void tst_RelayLists::decode_data()
@@ -226,18 +234,17 @@ void tst_RelayLists::decode_data()
     QVERIFY(wrapped.count('\n') > 2);
     QVERIFY(!oneLine.trimmed().contains('\n'));
 
-    QTest::newRow("dev: plain array, nothing trimmed or merged")
-            << list << true << true << decoded;
+    QTest::newRow("dev: plain array, nothing trimmed or merged") << list << true << true << decoded;
     QTest::newRow("dev: null is empty") << QByteArray("null") << true << true << QStringList{};
     QTest::newRow("dev: empty array") << QByteArray(" [ ] ") << true << true << QStringList{};
     QTest::newRow("dev: a number and two strings")
             << QByteArray("[1,\"a\",\"b\"]") << true << true << QStringList{ "a", "b" };
     QTest::newRow("dev: object") << QByteArray("{\"a\":1}") << true << false << QStringList{};
-    QTest::newRow("dev: a string") << QByteArray("\"https://r1\"") << true << false
-                                   << QStringList{};
+    QTest::newRow("dev: a string")
+            << QByteArray("\"https://r1\"") << true << false << QStringList{};
     QTest::newRow("dev: empty body") << QByteArray() << true << false << QStringList{};
-    QTest::newRow("dev: trailing garbage") << QByteArray("[\"a\"] x") << true << false
-                                           << QStringList{};
+    QTest::newRow("dev: trailing garbage")
+            << QByteArray("[\"a\"] x") << true << false << QStringList{};
     QTest::newRow("dev: encrypted document") << wrapped << true << false << QStringList{};
 
     QTest::newRow("encrypted, line breaks") << wrapped << false << true << decoded;
@@ -256,8 +263,8 @@ void tst_RelayLists::decode_data()
     QTest::newRow("encrypted for the CRLF copy of the key")
             << forCrlfKey << false << false << QStringList{};
     QTest::newRow("plain JSON outside development") << list << false << false << QStringList{};
-    QTest::newRow("base64 of 15 bytes") << QByteArray("AAAAAAAAAAAAAAAAAAAA") << false << false
-                                        << QStringList{};
+    QTest::newRow("base64 of 15 bytes")
+            << QByteArray("AAAAAAAAAAAAAAAAAAAA") << false << false << QStringList{};
     QTest::newRow("encrypted non-JSON")
             << testsupport::encryptListDocument(m_pemPath, "not json", false) << false << false
             << QStringList{};
@@ -403,8 +410,8 @@ void tst_RelayLists::resolve()
 
     gateway::Trace trace;
     gateway::ShuffleEngine engine(1);
-    const auto relays = fx->client->resolveProxyList(gateway::CancelSignal(), trace, "basic", "de",
-                                                     engine);
+    const auto relays =
+            fx->client->resolveProxyList(gateway::CancelSignal(), trace, "basic", "de", engine);
     QStringList expected = lines;
     expected.replaceInStrings(QStringLiteral("BYTES"), QString::number(doc.size()));
     QCOMPARE(traceLines(trace), expected);
@@ -492,8 +499,8 @@ void tst_RelayLists::health_data()
 
     QTest::newRow("200") << QList<int>{ 200 } << QStringList{ "health 1/1: ok" } << 0;
     QTest::newRow("204") << QList<int>{ 204 } << QStringList{ "health 1/1: ok" } << 0;
-    QTest::newRow("399 is still healthy") << QList<int>{ 399 } << QStringList{ "health 1/1: ok" }
-                                          << 0;
+    QTest::newRow("399 is still healthy")
+            << QList<int>{ 399 } << QStringList{ "health 1/1: ok" } << 0;
     QTest::newRow("404, 500, then 200")
             << QList<int>{ 404, 500, 200, 200 }
             << QStringList{ "health 1/4: http 404, 4 bytes, 100ms",
