@@ -13,7 +13,15 @@ if(NOT CORVANE_SANITIZE)
     add_compile_options($<$<NOT:$<CONFIG:Debug>>:-D_FORTIFY_SOURCE=2>)
 endif()
 
-if(CORVANE_SANITIZE)
+if(CORVANE_SANITIZE STREQUAL "thread")
+    # -DCORVANE_SANITIZE=thread: ThreadSanitizer instead of the two above
+    # (they cannot be combined), for the code that many threads call at once,
+    # such as the gateway transport library. Qt itself is not instrumented.
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=thread)
+    add_compile_options($<$<NOT:$<CONFIG:Debug>>:-g1>)
+    add_compile_options($<$<NOT:$<CONFIG:Debug>>:-O1>)
+elseif(CORVANE_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
                         -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)

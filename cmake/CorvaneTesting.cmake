@@ -29,6 +29,7 @@ function(corvane_add_test name)
         "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:suppressions=${CORVANE_TEST_SUPPRESSIONS}/asan.supp"
         "LSAN_OPTIONS=suppressions=${CORVANE_TEST_SUPPRESSIONS}/lsan.supp:print_suppressions=0"
         "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=${CORVANE_TEST_SUPPRESSIONS}/ubsan.supp"
+        "TSAN_OPTIONS=die_after_fork=0:suppressions=${CORVANE_TEST_SUPPRESSIONS}/tsan.supp"
         "CORVANE_TEST_SOURCE_DIR=${CMAKE_CURRENT_SOURCE_DIR}")
     set_tests_properties(${name} PROPERTIES LABELS "${T_LABEL}" ENVIRONMENT "${env}" TIMEOUT 300)
     if(T_NETNS)
