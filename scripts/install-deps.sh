@@ -23,6 +23,8 @@ packages=(
     openvpn
     # loopback peers of the pre-connection payload tests, and a DNS parser for their template
     socat python3-dnspython
+    # the fake API gateway opens the request envelope with Debian's Python crypto
+    python3-cryptography
     # local proxy and split-tunnelling tests: held ports, a private resolver, the API load figure
     dnsmasq-base wrk
     # the loopback SSH test server, its binary-read tools and the sudo check

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "cancelsignal.h"
+#include "config.h"
+#include "envelope.h"
+#include "errors.h"
+#include "persistedstate.h"
+#include "result.h"
+#include "sendresult.h"
+#include "trace.h"
+
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace gateway {
+
+// The relay list a post asks for.
+struct PostOptions
+{
+    std::string serviceType;
+    std::string userCountryCode;
+};
+
+// What a post gives back: the decrypted reply and trace on success, else an
+// error object that carries the trace.
+struct PostResult
+{
+    std::string body;
+    gateway::Trace Trace;
+    std::variant<std::monostate, Error, CancelledError> error;
+
+    bool ok() const { return std::holds_alternative<std::monostate>(error); }
+};
+
+// The library's client: configuration, HTTP client, working relay and relay
+// lists. Every call runs on its caller's thread; posts on one client may run
+// at the same time and share only the state under mu.
+class Client
+{
+public:
+    explicit Client(Config cfg);
+
+    const Config &config() const { return cfg; }
+
+    std::string ExportState() const;
+    // Replaces working relay and relay lists; a refused text changes nothing.
+    Status ImportState(std::string_view text);
+
+    // One whole request (envelope, routes, fail-over). Blocks.
+    PostResult Post(const CancelSignal &signal, std::string_view path, std::string_view body,
+                    const PostOptions &options);
+
+    // One HTTP exchange with its own deadline.
+    sendResult send(const CancelSignal &signal, std::string_view method, std::string_view url,
+                    Duration timeout, std::string_view body, std::string_view requestId);
+
+    // A POST of the envelope to joinURL(base, path) and the reply's decryption.
+    attemptResult attempt(const CancelSignal &signal, std::string_view base, std::string_view path,
+                          Duration timeout, const Envelope &envelope);
+
+    std::string getWorkingProxy() const;
+    void setWorkingProxy(const std::string &relay);
+    // Empties the working relay only when it still is relay.
+    void clearWorkingProxy(const std::string &relay);
+
+    std::optional<std::vector<std::string>> proxyList(const std::string &key) const;
+    void setProxyList(const std::string &key, std::vector<std::string> relays);
+
+private:
+    Config cfg;
+    std::shared_ptr<Doer> http;
+
+    mutable std::mutex mu; // guards workingProxy and proxyLists only
+    std::string workingProxy;
+    ProxyLists proxyLists;
+};
+
+} // namespace gateway
