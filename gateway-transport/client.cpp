@@ -1,6 +1,10 @@
 #include "client.h"
 
 #include "curldoer.h"
+#include "transportreasons.h"
+#include "urlutil.h"
+
+#include <algorithm>
 
 namespace gateway {
 
@@ -21,24 +25,95 @@ Client::Client(Config c) : cfg(std::move(c))
 
 std::string Client::ExportState() const
 {
-    return {};
+    persistedState state;
+    {
+        std::lock_guard lock(mu);
+        state.workingProxy = workingProxy;
+        state.proxyLists = proxyLists;
+    }
+    // Written outside the lock: posts never wait on a slow export.
+    return encodeState(state);
 }
 
-Status Client::ImportState(std::string_view)
+Status Client::ImportState(std::string_view text)
 {
-    return Status::failure("not implemented");
+    auto decoded = decodeState(text);
+    if (!decoded)
+        return Status::failure(decoded.error());
+    persistedState state = std::move(decoded).value();
+    std::lock_guard lock(mu);
+    workingProxy = std::move(state.workingProxy);
+    proxyLists = std::move(state.proxyLists);
+    return success();
 }
 
-sendResult Client::send(const CancelSignal &, std::string_view, std::string_view, Duration,
-                        std::string_view, std::string_view)
+sendResult Client::send(const CancelSignal &signal, std::string_view method, std::string_view url,
+                        Duration timeout, std::string_view body, std::string_view requestId)
 {
-    return {};
+    const UrlParts parts = parseURL(url);
+    if (parts.ok && cfg.OnBeforeRequest)
+        cfg.OnBeforeRequest(parts.host);
+
+    const auto start = std::chrono::steady_clock::now();
+    // Elapsed times come from the client's clock (a test seam); the deadline
+    // stays on the real one, which the HTTP client waits on.
+    const auto clockStart = now();
+    phaseTracker phases;
+
+    sendResult result;
+    if (!parts.ok || (parts.scheme != "http" && parts.scheme != "https")) {
+        result.outcome = sendResult::Failed;
+        result.error.kind = TransportError::Kind::BadRequest;
+        result.error.message = parts.ok ? "unsupported protocol scheme \"" + parts.scheme + "\""
+                                        : "invalid URL \"" + std::string(url) + "\"";
+        return result;
+    }
+
+    HttpRequest request;
+    request.method = std::string(method);
+    request.url = std::string(url);
+    request.body = std::string(body);
+    request.headers.emplace_back("Content-Type", "application/json");
+    if (!requestId.empty())
+        request.headers.emplace_back("X-Client-Request-ID", std::string(requestId));
+    request.deadline = start + std::min(timeout, kMaxTimeout);
+    request.signal = signal;
+    request.phases = &phases;
+
+    HttpResponse response = http->Do(request);
+    result.elapsed = now() - clockStart;
+    result.phase = phases.name();
+    result.error = std::move(response.error);
+    if (!response.gotResponse) {
+        result.outcome = classifyTransportError(signal, result.error);
+        result.tls = isTLSError(result.error);
+        return result;
+    }
+    result.status = response.status;
+    result.body = std::move(response.body);
+    if (result.body.size() > kMaxBodyBytes) // a Doer that ignored the cap
+        result.body.resize(kMaxBodyBytes);
+    result.outcome = result.error.isError() ? classifyTransportError(signal, result.error)
+                                            : sendResult::Response;
+    return result;
 }
 
-attemptResult Client::attempt(const CancelSignal &, std::string_view, std::string_view, Duration,
-                              const Envelope &)
+attemptResult Client::attempt(const CancelSignal &signal, std::string_view base,
+                              std::string_view path, Duration timeout, const Envelope &envelope)
 {
-    return {};
+    attemptResult result;
+    result.send =
+            send(signal, "POST", joinURL(base, path), timeout, envelope.body, envelope.requestId);
+    // Tried whatever the outcome and status: a relay may answer 4xx with an
+    // encrypted gateway reply.
+    auto plain = aesDecryptCBC(result.send.body, envelope.key, envelope.iv);
+    if (plain) {
+        result.body = std::move(plain).value();
+        result.decrypted = true;
+    } else {
+        result.body = result.send.body;
+    }
+    return result;
 }
 
 std::string Client::getWorkingProxy() const

@@ -7,6 +7,7 @@
 #include "persistedstate.h"
 #include "result.h"
 #include "sendresult.h"
+#include "shuffleengine.h"
 #include "trace.h"
 
 #include <memory>
@@ -14,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -70,6 +72,30 @@ public:
 
     std::optional<std::vector<std::string>> proxyList(const std::string &key) const;
     void setProxyList(const std::string &key, std::vector<std::string> relays);
+
+    // The request sequence's pieces (requestsequence.cpp, relaylists.cpp,
+    // healthcheck.cpp). The engine is the post's own, for every shuffle.
+    std::pair<bool, attemptResult> tracedAttempt(const CancelSignal &signal, Trace &trace,
+                                                 std::string_view label, std::string_view base,
+                                                 Duration timeout, std::string_view path,
+                                                 const Envelope &envelope);
+    attemptResult failover(const CancelSignal &signal, Trace &trace, std::string_view path,
+                           const std::string &excludedRelay, const Envelope &envelope,
+                           const PostOptions &options, attemptResult last, ShuffleEngine &engine);
+    std::vector<std::string> resolveProxyList(const CancelSignal &signal, Trace &trace,
+                                              std::string_view serviceType,
+                                              std::string_view userCountryCode,
+                                              ShuffleEngine &engine);
+    // The first relay whose health check passes and its 0-based position;
+    // ("", -1) when none does or the signal fired.
+    std::pair<std::string, int> pickHealthyProxy(const CancelSignal &signal, Trace &trace,
+                                                 const std::vector<std::string> &relays);
+
+    // The time every exchange and post reads: Config::Clock, else the steady clock.
+    std::chrono::steady_clock::time_point now() const
+    {
+        return cfg.Clock ? cfg.Clock() : std::chrono::steady_clock::now();
+    }
 
 private:
     Config cfg;

@@ -4,7 +4,10 @@
 #include "duration.h"
 #include "result.h"
 
+#include <chrono>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,6 +35,14 @@ struct Config
     std::shared_ptr<Doer> HTTPClient;
     // Called with the host name before every HTTP request; empty for none.
     std::function<void(const std::string &host)> OnBeforeRequest;
+
+    // Test seams, C++ only (no JSON member sets them), changing nothing else:
+    // Clock is what exchanges and posts read for their times (empty: the
+    // steady clock), so a scripted Doer can make an exchange last seconds;
+    // ShuffleSeed seeds every post's shuffle engine (none: each post seeds
+    // its own from std::random_device).
+    std::function<std::chrono::steady_clock::time_point()> Clock;
+    std::optional<std::uint64_t> ShuffleSeed;
 };
 
 // The configuration JSON of the C interface ("gateway_endpoint",

@@ -30,6 +30,9 @@ struct attemptResult
     sendResult send;
     std::string body; // decrypted reply when decrypted, else the raw body
     bool decrypted = false;
+
+    // The exchange's description, then for a reply what it was (requestsequence.cpp).
+    std::string describe() const;
 };
 
 } // namespace gateway

@@ -39,6 +39,9 @@ packages=(
     libnss3-tools
     # the HTTP baseline of the control-API benchmark
     nginx-light
+    # the gateway transport library reads JSON with nlohmann-json (header-only);
+    # tinyproxy is the HTTP proxy its environment-proxy tests go through
+    nlohmann-json3-dev tinyproxy
     # a faster linker for the many test executables
     mold
     # the QR tests render our SVG codes and read them back with a real decoder
@@ -82,6 +85,10 @@ fi
 # default password; the tests start their own ss-server on loopback.
 if [[ " ${missing[*]} " == *" shadowsocks-libev "* ]] && [ -d /run/systemd/system ]; then
     $sudo systemctl disable --now shadowsocks-libev.service || true
+fi
+# The same for tinyproxy: the tests start their own on loopback.
+if [[ " ${missing[*]} " == *" tinyproxy "* ]] && [ -d /run/systemd/system ]; then
+    $sudo systemctl disable --now tinyproxy.service || true
 fi
 # The same for the SSH server and nginx: the tests start their own on loopback.
 for svc in ssh nginx; do
