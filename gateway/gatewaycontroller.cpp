@@ -134,18 +134,8 @@ GatewayController::GatewayController(const corvane::GatewayEnvironment &environm
       m_isPublicKeyMissing(environment.publicKeyPem.isEmpty()),
       m_inFlight(std::make_shared<InFlight>())
 {
-    const QJsonObject config{
-        { cgwConfigKey::gatewayEndpoint, environment.gatewayEndpoint },
-        { cgwConfigKey::publicKeyPem, QString::fromUtf8(environment.publicKeyPem) },
-        { cgwConfigKey::s3PrimaryEndpoints, splitEndpoints(environment.s3PrimaryEndpoints) },
-        { cgwConfigKey::s3FallbackEndpoints, splitEndpoints(environment.s3FallbackEndpoints) },
-        { cgwConfigKey::isDevEnvironment, environment.isDevEnvironment },
-        { cgwConfigKey::requestTimeoutMsecs, requestTimeoutMsecs },
-        { cgwConfigKey::proxyRequestTimeoutMsecs, proxyRequestTimeoutMsecs },
-        { cgwConfigKey::proxyStorageTimeoutMsecs, proxyStorageTimeoutMsecs },
-        { cgwConfigKey::proxyHealthTimeoutMsecs, proxyHealthTimeoutMsecs },
-    };
-    m_client = cgw_client_create(compact(config).constData(), nullptr);
+    m_client = cgw_client_create(
+            compact(libraryConfig(environment, requestTimeoutMsecs)).constData(), nullptr);
     if (!m_client) {
         qCritical().noquote()
                 << "GatewayController: failed to create gateway client (missing key or endpoint?)";
@@ -283,6 +273,31 @@ corvane::ErrorCode GatewayController::mapResultCode(int code, const QByteArray &
     }
 }
 
+QJsonObject GatewayController::libraryConfig(const corvane::GatewayEnvironment &environment,
+                                             int requestTimeoutMsecs)
+{
+    return {
+        { cgwConfigKey::gatewayEndpoint, environment.gatewayEndpoint },
+        { cgwConfigKey::publicKeyPem, QString::fromUtf8(environment.publicKeyPem) },
+        { cgwConfigKey::s3PrimaryEndpoints, splitEndpoints(environment.s3PrimaryEndpoints) },
+        { cgwConfigKey::s3FallbackEndpoints, splitEndpoints(environment.s3FallbackEndpoints) },
+        { cgwConfigKey::isDevEnvironment, environment.isDevEnvironment },
+        { cgwConfigKey::requestTimeoutMsecs, requestTimeoutMsecs },
+        { cgwConfigKey::proxyRequestTimeoutMsecs, proxyRequestTimeoutMsecs },
+        { cgwConfigKey::proxyStorageTimeoutMsecs, proxyStorageTimeoutMsecs },
+        { cgwConfigKey::proxyHealthTimeoutMsecs, proxyHealthTimeoutMsecs },
+    };
+}
+
+QJsonObject GatewayController::libraryOptions(const QJsonObject &body)
+{
+    // Both keys always present; anything but a text reads as empty.
+    return {
+        { cgwOptionsKey::serviceType, body.value(cgwOptionsKey::serviceType).toString() },
+        { cgwOptionsKey::userCountryCode, body.value(cgwOptionsKey::userCountryCode).toString() },
+    };
+}
+
 corvane::GatewayEnvironment
 GatewayController::environmentFor(const SecureAppSettingsRepository *repository,
                                   bool isTestPurchase)
@@ -314,10 +329,7 @@ GatewayController::Result GatewayController::executePost(const QString &endpoint
 
     QString path = endpoint;
     path.remove(legacyEndpointPlaceholder);
-    const QJsonObject options{
-        { cgwOptionsKey::serviceType, body.value(cgwOptionsKey::serviceType).toString() },
-        { cgwOptionsKey::userCountryCode, body.value(cgwOptionsKey::userCountryCode).toString() },
-    };
+    const QJsonObject options = libraryOptions(body);
 
     cgw_result result = cgw_post(m_client, path.toUtf8().constData(), compact(body).constData(),
                                  compact(options).constData(), cancelToken);

@@ -68,6 +68,12 @@ public:
     // reply's status fields.
     static corvane::ErrorCode mapResultCode(int code, const QByteArray &body);
 
+    // The configuration the library client is made from, and the options of
+    // a post (which relay list it uses); public for the tests of their tables.
+    static QJsonObject libraryConfig(const corvane::GatewayEnvironment &environment,
+                                     int requestTimeoutMsecs);
+    static QJsonObject libraryOptions(const QJsonObject &body);
+
     // The environment a request of a service is sent to: the development
     // deployment for a test purchase, else what the settings select.
     static corvane::GatewayEnvironment environmentFor(const SecureAppSettingsRepository *repository,
