@@ -39,7 +39,25 @@ inline constexpr QLatin1String isInAppPurchase("is_in_app_purchase");
 inline constexpr QLatin1String subscriptionExpiredByServer("subscription_expired_by_server");
 inline constexpr QLatin1String authData("auth_data");
 inline constexpr QLatin1String apiKey("api_key");
+
+// The common fields of every gateway request body.
+inline constexpr QLatin1String osVersion("os_version");
+inline constexpr QLatin1String appVersion("app_version");
+inline constexpr QLatin1String cliName("cli_name");
+inline constexpr QLatin1String distribution("distribution");
+inline constexpr QLatin1String appLanguage("app_language");
+inline constexpr QLatin1String installationUuid("installation_uuid");
+inline constexpr QLatin1String locale("locale");
+
+// The status fields of a gateway reply.
+inline constexpr QLatin1String httpStatus("http_status");
+inline constexpr QLatin1String message("message");
+inline constexpr QLatin1String captchaId("captcha_id");
+inline constexpr QLatin1String captchaImage("captcha_image");
 } // namespace key
+
+// The client's name as the gateway knows it, sent as "cli_name".
+inline constexpr QLatin1String cliNameValue("VadevodIVE");
 
 // The service tiers a gateway entry names in "service_type"; compared exactly.
 namespace serviceType {

@@ -5,6 +5,7 @@
 #include "core/configkeys.h"
 
 #include <QByteArray>
+#include <QJsonDocument>
 #include <QJsonValue>
 #include <QSet>
 
@@ -65,6 +66,34 @@ QByteArray asciiEscaped(const QString &text)
 QString entryText(const QJsonObject &json, QLatin1String key)
 {
     return json.value(key).toString();
+}
+
+// Texts the gateway puts into "message" for the statuses that need more than
+// the number.
+const QLatin1String refreshCaptchaMessage("refresh_captcha");
+const QLatin1String invalidCaptchaMessage("invalid_captcha");
+const QLatin1String rateLimitExceededMessage("rate_limit_exceeded");
+const QLatin1String trialAlreadyUsedMessage("trial subscription already used");
+const QLatin1String
+        unprocessableSubscriptionMessage("Failed to retrieve subscription information. Is it activated?");
+
+QString apiErrorMessageFromJson(const QJsonObject &reply)
+{
+    return reply.value(apiDefs::key::message).toString().trimmed();
+}
+
+// The status as a whole number, or -1 when it is absent, not a number or has
+// a fractional part.
+int httpStatusOf(const QJsonObject &reply)
+{
+    const QJsonValue value = reply.value(apiDefs::key::httpStatus);
+    if (!value.isDouble())
+        return -1;
+    const double number = value.toDouble();
+    if (!std::isfinite(number) || std::trunc(number) != number ||
+        number > std::numeric_limits<int>::max() || number < std::numeric_limits<int>::min())
+        return -1;
+    return static_cast<int>(number);
 }
 
 } // namespace
@@ -161,6 +190,50 @@ QString getCountryFlagCode(const QString &code, const QString &fallback)
 QString getDistributionChannel()
 {
     return QStringLiteral("github");
+}
+
+corvane::ErrorCode checkApiResponseErrors(const QByteArray &responseBody)
+{
+    using corvane::ErrorCode;
+    const QJsonDocument document = QJsonDocument::fromJson(responseBody);
+    if (!document.isObject())
+        return ErrorCode::NoError;
+    const QJsonObject reply = document.object();
+    const int status = httpStatusOf(reply);
+    if (status < 0)
+        return ErrorCode::NoError;
+
+    const QString message = apiErrorMessageFromJson(reply);
+    const auto says = [&message](QLatin1String text) {
+        return message.contains(text, Qt::CaseInsensitive);
+    };
+    switch (status) {
+    case 402:
+        if (says(refreshCaptchaMessage))
+            return ErrorCode::ApiCaptchaRefreshError;
+        if (says(invalidCaptchaMessage))
+            return ErrorCode::ApiCaptchaInvalidError;
+        if (reply.contains(apiDefs::key::captchaId) || reply.contains(apiDefs::key::captchaImage) ||
+            says(rateLimitExceededMessage))
+            return ErrorCode::ApiCaptchaRequiredError;
+        return ErrorCode::ApiSubscriptionNotActiveError;
+    case 404:
+        return ErrorCode::ApiNotFoundError;
+    case 408:
+        return ErrorCode::ApiConfigTimeoutError;
+    case 409:
+        return says(trialAlreadyUsedMessage) ? ErrorCode::ApiTrialAlreadyUsedError
+                                             : ErrorCode::ApiConfigLimitError;
+    case 422:
+        return message == unprocessableSubscriptionMessage ? ErrorCode::ApiSubscriptionExpiredError
+                                                           : ErrorCode::ApiConfigDownloadError;
+    case 429:
+        return ErrorCode::ApiRateLimitError;
+    case 501:
+        return ErrorCode::ApiUpdateRequestError;
+    default:
+        return status < 300 ? ErrorCode::NoError : ErrorCode::ApiConfigDownloadError;
+    }
 }
 
 } // namespace apiUtils

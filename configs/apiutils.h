@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/errorcode.h"
+
+#include <QByteArray>
 #include <QDateTime>
 #include <QJsonObject>
 #include <QString>
@@ -38,5 +41,11 @@ QString getCountryFlagCode(const QString &code, const QString &fallback);
 
 // The channel through which this build is distributed.
 QString getDistributionChannel();
+
+// The gateway's verdict in a decrypted reply: its "http_status" (and for some
+// statuses its "message" and captcha keys) as an error code. A reply that is
+// not a JSON object, or has no integral status, counts as success: the caller
+// reads the content itself.
+corvane::ErrorCode checkApiResponseErrors(const QByteArray &responseBody);
 
 } // namespace apiUtils
