@@ -335,11 +335,16 @@ bool SshTestServer::Private::makeLayout()
 
 bool SshTestServer::Private::installShims()
 {
-    const QString source = QStringLiteral(SSHTESTSERVER_SHIM_DIR);
+    // SSHTESTSERVER_SHIM_DIR in the environment points one run at another
+    // copy of the shims, so two versions can be timed side by side with the
+    // same test binaries.
+    const QString source = qEnvironmentVariable("SSHTESTSERVER_SHIM_DIR",
+                                                QStringLiteral(SSHTESTSERVER_SHIM_DIR));
     const QStringList helpers =
             kAllShims + QStringList{ QStringLiteral("nsinit"),        QStringLiteral("sshwrap"),
                                      QStringLiteral("containerinit"), QStringLiteral("cwg-quick"),
-                                     QStringLiteral("cwg-filter"),    QStringLiteral("sleep") };
+                                     QStringLiteral("cwg-filter"),    QStringLiteral("sleep"),
+                                     QStringLiteral("fakedocker.py") };
     for (const QString &name : helpers) {
         const QString target = path(QStringLiteral("libexec/") + name);
         QFile::remove(target);

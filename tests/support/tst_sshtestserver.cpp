@@ -256,10 +256,14 @@ void TestSshTestServer::containerIsolatesInterfacesAndProcesses()
     QVERIFY(server.runInContainer(QStringLiteral("corvane-test"),
                                   QStringLiteral("echo '{}' > /opt/corvane/server.json"))
                     .isEmpty());
-    server.runSsh(
-            server.keyUser(), key.privateKeyPath,
-            QStringLiteral(
-                    "sudo docker exec -d corvane-test xray -config /opt/corvane/server.json"));
+    int detached = -1;
+    server.runSsh(server.keyUser(), key.privateKeyPath,
+                  QStringLiteral(
+                          "sudo docker exec -d corvane-test xray -config /opt/corvane/server.json"),
+                  &detached);
+    // The session ends while the detached engine runs on (a kept output
+    // would hold it until runSsh gives up).
+    QCOMPARE(detached, 0);
     QTRY_VERIFY_WITH_TIMEOUT(server.runInContainer(QStringLiteral("corvane-test"),
                                                    QStringLiteral("pgrep -x xray || echo none")) !=
                                      QStringLiteral("none\n"),
