@@ -182,7 +182,7 @@ void tst_ServersModel::rowsFromStoredServers_data()
                                             << "203.0.113.5"
                                             << "" << false << false << true << false << true;
     QTest::newRow("legacy gateway") << "id-legacy"
-                                    << ""
+                                    << "Old service"
                                     << "Old service"
                                     << "203.0.113.9"
                                     << "" << false << false << false << false << false;
