@@ -182,7 +182,8 @@ def main():
             if kids:
                 s['subregions'] = [{'id': k, 'order': n} for n, k in enumerate(kids, 1)]
             subs.append(s)
-        node['subregions'] = subs
+        if subs:
+            node['subregions'] = subs
         regions.append(node)
 
     countries = []
