@@ -41,6 +41,24 @@ QStringList nonEmptyTexts(const QJsonValue &value)
     return out;
 }
 
+// The upper-case form of text, written into buffer. Codes are ASCII; any
+// other text takes Qt's full case mapping.
+const QString &upperInto(QString &buffer, const QString &text)
+{
+    buffer.resize(text.size());
+    QChar *out = buffer.data();
+    const QChar *in = text.constData();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = in[i].unicode();
+        if (c >= 0x80) {
+            buffer = text.toUpper();
+            return buffer;
+        }
+        out[i] = QChar(c >= u'a' && c <= u'z' ? char16_t(c - (u'a' - u'A')) : c);
+    }
+    return buffer;
+}
+
 QString text(const QJsonObject &object, QLatin1String key)
 {
     return object.value(key).toString();
@@ -105,7 +123,10 @@ Catalog Catalog::fromJson(const QByteArray &data)
         catalog.m_regions.append(region);
     }
 
-    for (const QJsonValue &value : root.value(QLatin1String("countries")).toArray()) {
+    const QJsonArray countries = root.value(QLatin1String("countries")).toArray();
+    catalog.m_entriesByCode.reserve(countries.size());
+    catalog.m_entriesByIso.reserve(countries.size());
+    for (const QJsonValue &value : countries) {
         const QJsonObject object = value.toObject();
         Entry entry;
         entry.code = text(object, QLatin1String("code"));
@@ -228,10 +249,13 @@ bool Catalog::isSplit(const QString &regionId, const QString &subregionId, int c
 
 const Entry *Catalog::find(const QString &code, const QString &isoCode) const
 {
-    auto byCode = m_entriesByCode.constFind(code.toUpper());
+    // The picker looks up every offered location on each rebuild; a reused
+    // buffer spares an allocation per key.
+    thread_local QString key;
+    auto byCode = m_entriesByCode.constFind(upperInto(key, code));
     if (byCode != m_entriesByCode.cend())
         return &byCode.value();
-    auto byIso = m_entriesByIso.constFind(isoCode.toUpper());
+    auto byIso = m_entriesByIso.constFind(upperInto(key, isoCode));
     if (byIso != m_entriesByIso.cend())
         return &byIso.value();
     return nullptr;
