@@ -654,6 +654,9 @@ void tst_CountryCatalog::find_data()
     QTest::newRow("iso of a country") << ""
                                       << "fr"
                                       << "FR";
+    QTest::newRow("non-ASCII code, then iso") << "dé"
+                                              << "de"
+                                              << "DE";
     QTest::newRow("unknown both") << "zz"
                                   << "zz"
                                   << "";
