@@ -78,7 +78,8 @@ private slots:
 
 void tst_ContainersModel::roleNames()
 {
-    ContainersModel model;
+    Checked c;
+    ContainersModel &model = c.model;
     // 272 is left out of the numbering on purpose.
     const QHash<int, QByteArray> expected{
         { 257, "name" },
@@ -203,7 +204,8 @@ void tst_ContainersModel::invalidQueries()
 {
     Checked c;
     c.model.updateModel({ { DockerContainer::WireGuard, wireGuardContainer() } });
-    ContainersModel other;
+    Checked otherChecked;
+    ContainersModel &other = otherChecked.model;
     for (int role : { 256, 272, 287, int(Qt::DisplayRole) })
         QVERIFY2(!c.model.data(3, role).isValid(), qPrintable(QString::number(role)));
     QVERIFY(!c.model.data(-1, ContainersModel::NameRole).isValid());

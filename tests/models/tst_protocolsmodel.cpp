@@ -94,7 +94,8 @@ private slots:
 
 void tst_ProtocolsModel::roleNames()
 {
-    ProtocolsModel model;
+    Checked c;
+    ProtocolsModel &model = c.model;
     const QHash<int, QByteArray> expected{
         { 257, "protocolName" },
         { 258, "serverProtocolPage" },
@@ -161,7 +162,8 @@ void tst_ProtocolsModel::pages()
     QFETCH(int, protocol);
     QFETCH(int, serverPage);
     QFETCH(int, clientPage);
-    ProtocolsModel model;
+    Checked c;
+    ProtocolsModel &model = c.model;
     const auto p = static_cast<Proto>(protocol);
     QCOMPARE(model.serverProtocolPage(p), serverPage);
     QCOMPARE(model.clientProtocolPage(p), clientPage);
@@ -286,7 +288,8 @@ void tst_ProtocolsModel::invalidQueries()
 {
     Checked c;
     c.model.updateModel(containerOf(DockerContainer::WireGuard));
-    ProtocolsModel other;
+    Checked otherChecked;
+    ProtocolsModel &other = otherChecked.model;
     other.updateModel(containerOf(DockerContainer::WireGuard));
     QVERIFY(c.model.data(c.model.index(0, 0), ProtocolsModel::ProtocolNameRole).isValid());
     for (int role : { 256, 274, int(Qt::DisplayRole) })

@@ -108,6 +108,7 @@ private slots:
 void tst_ServersModel::roleNames()
 {
     ServersModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     const QHash<int, QByteArray> expected{
         { 257, "name" },
         { 258, "serverDescription" },
@@ -229,6 +230,8 @@ void tst_ServersModel::invalidQueries()
     model.updateModel(stored.descriptions(), QString());
 
     ServersModel other;
+    QAbstractItemModelTester otherTester(&other,
+                                         QAbstractItemModelTester::FailureReportingMode::Fatal);
     other.updateModel(stored.descriptions(), QString());
     QVERIFY(model.data(0, ServersModel::NameRole).isValid());
     QVERIFY(!model.data(-1, ServersModel::NameRole).isValid());
@@ -350,6 +353,7 @@ void tst_ServersModel::serverCredentials()
     QFETCH(int, row);
     StoredServers stored;
     ServersModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     model.updateModel(stored.descriptions(), QString());
 
     const corvane::ServerCredentials credentials = model.serverCredentials(row);
