@@ -357,6 +357,14 @@ private slots:
         QTest::newRow("everything set, DNS not blocked")
                 << DockerContainer::OpenVpn << own << own.serverConfig << false << true;
 
+        // The defaults go in before the loaded copy is taken: the issued
+        // profile survives an unedited save.
+        OpenVpnProtocolConfig sparse = issuedOpenVpn();
+        sparse.serverConfig = OpenVpnServerConfig{};
+        sparse.clientConfig->blockOutsideDns = false;
+        QTest::newRow("issued, server texts empty")
+                << DockerContainer::OpenVpn << sparse << defaults << false << true;
+
         OpenVpnProtocolConfig blocked = issuedOpenVpn();
         QTest::newRow("issued with DNS blocked")
                 << DockerContainer::OpenVpn << blocked << blocked.serverConfig << true << true;
