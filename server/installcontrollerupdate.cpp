@@ -425,7 +425,9 @@ ErrorCode InstallController::validateAndPrepareConfig(const QString &serverId)
         return ErrorCode::InternalError;
     if (container == DockerContainer::None)
         return ErrorCode::NoInstalledContainersError;
-    if (config.protocolConfig.hasClientConfig())
+    // A profile is there when its native text is: the settings editors save a
+    // client part before anything was issued, and that part holds no profile.
+    if (!config.protocolConfig.nativeConfig().isEmpty())
         return ErrorCode::NoError;
     // Only an administered server can have a profile issued for it.
     if (kind != ConfigType::SelfHostedAdmin)

@@ -498,6 +498,8 @@ private slots:
         QTest::newRow("imported, with a profile") << "native-with-profile" << ErrorCode::NoError;
         QTest::newRow("shared, without a profile")
                 << "user-without-profile" << ErrorCode::InternalError;
+        QTest::newRow("shared, client part without native text")
+                << "user-empty-part" << ErrorCode::InternalError;
         QTest::newRow("no default container")
                 << "admin-no-default" << ErrorCode::NoInstalledContainersError;
         QTest::newRow("administered, no host name") << "admin-no-host" << ErrorCode::InternalError;
@@ -512,6 +514,7 @@ private slots:
         ContainerConfig withProfile = cwg(DockerContainer::Cwg2, "40000");
         CwgClientConfig client;
         client.clientId = "issued";
+        client.config = "[Interface]\n";
         withProfile.getCwgProtocolConfig()->clientConfig = client;
         const ContainerConfig without = cwg(DockerContainer::Cwg2, "40000");
         if (entry == "admin-with-profile")
@@ -522,7 +525,13 @@ private slots:
             id = addEntryOfKind(serverConfigUtils::Native, withProfile);
         else if (entry == "user-without-profile")
             id = addEntryOfKind(serverConfigUtils::SelfHostedUser, without);
-        else if (entry == "admin-no-default")
+        else if (entry == "user-empty-part") {
+            ContainerConfig emptyPart = without;
+            CwgClientConfig unissued;
+            unissued.mtu = "1376";
+            emptyPart.getCwgProtocolConfig()->clientConfig = unissued;
+            id = addEntryOfKind(serverConfigUtils::SelfHostedUser, emptyPart);
+        } else if (entry == "admin-no-default")
             id = addAdminEntry({}, closedPort());
         else if (entry == "admin-no-host")
             id = addAdminEntry({ { DockerContainer::Cwg2, without } }, closedPort(), QString());
