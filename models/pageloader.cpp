@@ -1,0 +1,3 @@
+#include "models/pageloader.h"
+
+PageLoader::PageLoader(QObject *parent) : QObject(parent) { }

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QObject>
+
+// Carries the page enumeration only, so models and the shell can both name
+// pages without the models linking the shell.
+class PageLoader : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum PageEnum {
+        PageStart = 0,
+        PageHome = 1,
+        PageShare = 2,
+        PageDeinstalling = 3,
+        PageAbout = 4,
+        PageSettingsServersList = 5,
+        PageSettings = 6,
+        PageSettingsServerData = 7,
+        PageSettingsServerInfo = 8,
+        PageSettingsServerProtocols = 9,
+        PageSettingsServerServices = 10,
+        PageSettingsServerProtocol = 11,
+        PageSettingsConnection = 12,
+        PageSettingsDns = 13,
+        PageSettingsApplication = 14,
+        PageSettingsNewsNotifications = 15,
+        PageSettingsNewsDetail = 16,
+        PageSettingsBackup = 17,
+        PageSettingsAbout = 18,
+        PageSettingsLogging = 19,
+        PageSettingsLogViewer = 20,
+        PageSettingsSplitTunneling = 21,
+        PageSettingsAppSplitTunneling = 22,
+        PageSettingsKillSwitch = 23,
+        PageSettingsApiServerInfo = 24,
+        PageSettingsApiAvailableCountries = 25,
+        PageSettingsApiSupport = 26,
+        PageSettingsApiInstructions = 27,
+        PageSettingsApiNativeConfigs = 28,
+        PageSettingsApiDevices = 29,
+        PageSettingsApiSubscriptionKey = 30,
+        PageSettingsKillSwitchExceptions = 31,
+        PageSettingsLocalProxy = 32,
+        PageServiceSftpSettings = 33,
+        PageServiceTorWebsiteSettings = 34,
+        PageServiceDnsSettings = 35,
+        PageServiceSocksProxySettings = 36,
+        PageServiceMtProxySettings = 37,
+        PageServiceTelemtSettings = 38,
+        PageServiceTProxySettings = 39,
+        PageSetupWizardStart = 40,
+        PageSetupWizardCredentials = 41,
+        PageSetupWizardProtocols = 42,
+        PageSetupWizardEasy = 43,
+        PageSetupWizardProtocolSettings = 44,
+        PageSetupWizardInstalling = 45,
+        PageSetupWizardConfigSource = 46,
+        PageSetupWizardTextKey = 47,
+        PageSetupWizardViewConfig = 48,
+        PageSetupWizardQrReader = 49,
+        PageSetupWizardApiServicesList = 50,
+        PageSetupWizardApiFreeInfo = 51,
+        PageProtocolOpenVpnSettings = 52,
+        PageProtocolXraySettings = 53,
+        PageProtocolWireGuardSettings = 54,
+        PageProtocolCwgSettings = 55,
+        PageProtocolIKev2Settings = 56,
+        PageProtocolRaw = 57,
+        PageProtocolWireGuardClientSettings = 58,
+        PageProtocolCwgClientSettings = 59,
+        PageShareFullAccess = 60,
+        PageShareConnection = 61,
+        PageSetupWizardApiPremiumInfo = 62,
+        PageSetupWizardApiTrialEmail = 63,
+        PageDevMenu = 64,
+        PageProtocolXraySnapshots = 65,
+        PageProtocolXrayTransportSettings = 66,
+        PageProtocolXrayXmuxSettings = 67,
+        PageProtocolXrayXPaddingSettings = 68,
+        PageProtocolXrayFlowSettings = 69,
+        PageProtocolXraySecuritySettings = 70,
+        PageProtocolXrayXPaddingBytesSettings = 71,
+        PageSettingsLanguage = 72,
+        PageUpdate = 73,
+    };
+    Q_ENUM(PageEnum)
+
+    explicit PageLoader(QObject *parent = nullptr);
+};
