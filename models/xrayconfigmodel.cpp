@@ -129,10 +129,18 @@ void XrayConfigModel::assignField(bool &field, bool value)
     emitChanged(had);
 }
 
+bool XrayConfigModel::differsFromBaseline() const
+{
+    return comparableJson(server()) != m_baselineComparable;
+}
+
 void XrayConfigModel::emitChanged(bool hadUnsavedChanges)
 {
+    // Known before changed() goes out: its receivers read it.
+    m_hasUnsavedChanges = differsFromBaseline();
     emit changed();
-    if (hasUnsavedChanges() != hadUnsavedChanges)
+    // A receiver may have edited again; what counts is the value now.
+    if (m_hasUnsavedChanges != hadUnsavedChanges)
         emit hasUnsavedChangesChanged();
 }
 
@@ -295,7 +303,7 @@ QString XrayConfigModel::xPaddingBytesMaxDefault() const
 
 bool XrayConfigModel::hasUnsavedChanges() const
 {
-    return comparableJson(server()) != m_baselineComparable;
+    return m_hasUnsavedChanges;
 }
 
 XrayServerConfig XrayConfigModel::pendingServerConfig(const QString &pendingPort) const
@@ -415,7 +423,7 @@ XrayProtocolConfig XrayConfigModel::getProtocolConfig()
     if (!server().hasEqualServerSettings(m_baseline.serverConfig)) {
         // The server changes: profiles issued before no longer fit it.
         m_config.clearClientConfig();
-    } else if (comparableJson(server()) != m_baselineComparable) {
+    } else if (differsFromBaseline()) {
         // Only client-side settings changed (a fingerprint, say): the issued
         // profile follows them, or goes when it cannot be rebuilt.
         if (!m_config.regenerateClientConfigFromNative())

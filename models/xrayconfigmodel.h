@@ -398,12 +398,15 @@ private:
 
     void assignField(QString &field, const QString &value);
     void assignField(bool &field, bool value);
+    bool differsFromBaseline() const;
     void emitChanged(bool hadUnsavedChanges);
 
     corvane::DockerContainer m_container = corvane::DockerContainer::None;
     corvane::XrayProtocolConfig m_config;
     corvane::XrayProtocolConfig m_baseline;
     // The baseline changes only in updateModel: its comparable form is kept
-    // rather than rebuilt on every keystroke.
+    // rather than rebuilt on every keystroke. The working settings change only
+    // through emitChanged's callers, so the answer is kept from the last one.
     QJsonObject m_baselineComparable;
+    bool m_hasUnsavedChanges = false;
 };

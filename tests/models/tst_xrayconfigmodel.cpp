@@ -814,6 +814,10 @@ void tst_XrayConfigModel::unsavedChangesSignalOnlyOnFlip()
     model.updateModel(DockerContainer::Xray, installed());
     QSignalSpy changed(&model, &XrayConfigModel::changed);
     QSignalSpy unsaved(&model, &XrayConfigModel::hasUnsavedChangesChanged);
+    // What a QML binding on changed() reads.
+    bool seenOnChanged = false;
+    connect(&model, &XrayConfigModel::changed, this,
+            [&] { seenOnChanged = model.hasUnsavedChanges(); });
 
     struct Step
     {
@@ -841,6 +845,7 @@ void tst_XrayConfigModel::unsavedChangesSignalOnlyOnFlip()
         QVERIFY2(changed.count() == step.changedCount, step.what);
         QVERIFY2(unsaved.count() == step.unsavedCount, step.what);
         QVERIFY2(model.hasUnsavedChanges() == step.hasUnsaved, step.what);
+        QVERIFY2(seenOnChanged == step.hasUnsaved, step.what);
     }
 }
 
