@@ -6,6 +6,7 @@
 #include <openssl/err.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -304,10 +305,15 @@ void mapError(CURLcode code, CURL *easy, const char *errbuf, TransportError &e)
 // does not read; otherwise the system store libcurl was built with.
 void setTrust(CURL *easy)
 {
-    if (const char *file = std::getenv("SSL_CERT_FILE"); file && *file)
+    // The same store for an https proxy as for the server.
+    if (const char *file = std::getenv("SSL_CERT_FILE"); file && *file) {
         curl_easy_setopt(easy, CURLOPT_CAINFO, file);
-    if (const char *dir = std::getenv("SSL_CERT_DIR"); dir && *dir)
+        curl_easy_setopt(easy, CURLOPT_PROXY_CAINFO, file);
+    }
+    if (const char *dir = std::getenv("SSL_CERT_DIR"); dir && *dir) {
         curl_easy_setopt(easy, CURLOPT_CAPATH, dir);
+        curl_easy_setopt(easy, CURLOPT_PROXY_CAPATH, dir);
+    }
 }
 
 } // namespace
@@ -451,7 +457,9 @@ HttpResponse CurlDoer::Do(const HttpRequest &request)
             break;
         }
         t.updatePhase(0, 0);
-        curl_multi_poll(slot.multi, nullptr, 0, static_cast<int>(std::min<long long>(ms, 1000)),
+        // Waits until the deadline at most; libcurl shortens the wait for its
+        // own timers, and a cancel wakes it through curl_multi_wakeup.
+        curl_multi_poll(slot.multi, nullptr, 0, static_cast<int>(std::min<long long>(ms, INT_MAX)),
                         nullptr);
     }
     t.updatePhase(0, 0);

@@ -154,7 +154,8 @@ private slots:
         canceller.join();
         QCOMPARE(r.outcome, int(sendResult::Cancelled));
         QCOMPARE(q(r.describe()), "cancelled");
-        QVERIFY2(r.elapsed < 900ms, qPrintable(q(durationText(r.elapsed)))); // the poll wait is 1 s
+        // Without the wake-up the transfer would sleep until its 60 s deadline.
+        QVERIFY2(r.elapsed < 20s, qPrintable(q(durationText(r.elapsed))));
     }
 
     void acceptThenCloseIsClosed()
