@@ -194,6 +194,13 @@ curl_socket_t onOpenSocket(void *user, curlsocktype, struct curl_sockaddr *addre
     return ::socket(address->family, address->socktype, address->protocol);
 }
 
+// Called when libcurl sets up TLS for a new connection, after TCP connected.
+CURLcode onSslContext(CURL *, void *, void *user)
+{
+    static_cast<Transfer *>(user)->phase(phaseTracker::TlsHandshake);
+    return CURLE_OK;
+}
+
 bool isIpLiteral(const std::string &host)
 {
     return host.find(':') != std::string::npos || std::all_of(host.begin(), host.end(), [](char c) {
@@ -396,6 +403,10 @@ HttpResponse CurlDoer::Do(const HttpRequest &request)
     curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &t);
     curl_easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, &onOpenSocket);
     curl_easy_setopt(easy, CURLOPT_OPENSOCKETDATA, &t);
+    if (t.https) {
+        curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &onSslContext);
+        curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, &t);
+    }
 
     const auto remaining = [&] {
         return std::chrono::duration_cast<std::chrono::milliseconds>(

@@ -64,7 +64,8 @@ private slots:
         QVERIFY(!options.leaf.certFile.isEmpty());
         options.locations = "client_max_body_size 0;\n"
                             "location = /echo { return 200 \"answered\"; }\n"
-                            "location /files/ { alias www/; }\n";
+                            "location /files/ { alias www/; }\n"
+                            "location /slow/ { alias www/; limit_rate 20k; }\n";
         QVERIFY2(m_nginx.start(options), qPrintable(m_nginx.errorString()));
         QVERIFY(m_nginx.writeFile("www/big.bin", QByteArray(int(kMaxBodyBytes) + 1, 'B')));
         qputenv("SSL_CERT_FILE", m_ca.caFile().toUtf8());
@@ -98,6 +99,38 @@ private slots:
         QCOMPARE(q(r.phase), "waiting for response");
         QVERIFY(r.elapsed >= 700ms && r.elapsed < 5s);
         QCOMPARE(q(r.describe()), "timeout after 700ms in waiting for response");
+    }
+
+    // A TLS URL on a peer that never answers the ClientHello.
+    void hangInTlsHandshake()
+    {
+        const quint16 port = PeerProcess::freePort();
+        PeerProcess socat;
+        QVERIFY(socat.start(
+                "socat",
+                { "-u", QStringLiteral("TCP-LISTEN:%1,bind=127.0.0.1,reuseaddr,fork").arg(port),
+                  "OPEN:/dev/null" },
+                port));
+        Client client = makeClient();
+        const sendResult r = client.send(
+                CancelSignal(), "GET",
+                QStringLiteral("https://127.0.0.1:%1/").arg(port).toStdString(), 700ms, "", "");
+        QCOMPARE(r.outcome, int(sendResult::Timeout));
+        QVERIFY(!r.tls);
+        QCOMPARE(q(r.describe()), "timeout after 700ms in tls handshake");
+    }
+
+    // The deadline covers the reading of the reply too; what came is kept.
+    void timeoutWhileReading()
+    {
+        Client client = makeClient();
+        const sendResult r =
+                client.send(CancelSignal(), "GET",
+                            m_nginx.httpUrl().toStdString() + "/slow/big.bin", 800ms, "", "");
+        QCOMPARE(r.outcome, int(sendResult::Timeout));
+        QCOMPARE(q(r.phase), "reading response");
+        QCOMPARE(r.status, 200);
+        QVERIFY(!r.body.empty() && r.body.size() < kMaxBodyBytes);
     }
 
     void cancellationWakesAtOnce()
@@ -297,13 +330,15 @@ private slots:
     void concurrentExchanges()
     {
         Client client = makeClient();
-        std::atomic<int> ok{0};
+        std::atomic<int> ok{ 0 };
         std::vector<std::thread> threads;
         for (int t = 0; t < 6; ++t) {
             threads.emplace_back([&, t] {
-                const std::string base = t % 2 ? m_nginx.httpsUrl().toStdString() : m_nginx.httpUrl().toStdString();
+                const std::string base =
+                        t % 2 ? m_nginx.httpsUrl().toStdString() : m_nginx.httpUrl().toStdString();
                 for (int i = 0; i < 15; ++i) {
-                    if (client.send(CancelSignal(), "POST", base + "/echo", 20s, "{}", "id").status == 200)
+                    if (client.send(CancelSignal(), "POST", base + "/echo", 20s, "{}", "id")
+                                .status == 200)
                         ++ok;
                 }
             });
