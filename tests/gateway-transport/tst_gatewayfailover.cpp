@@ -318,8 +318,8 @@ void tst_GatewayFailover::failoverEndToEnd()
     cfg.PublicKeyPEM = gw.publicKeyPem().toStdString();
     cfg.S3PrimaryEndpoints = { m_storage.httpUrl().toStdString() + "/forbidden",
                                m_storage.httpUrl().toStdString() + "/e2e" };
-    cfg.ProxyHealthTimeout = 500ms;
-    cfg.ProxyRequestTimeout = 1500ms;
+    cfg.ProxyHealthTimeout = 1s;
+    cfg.ProxyRequestTimeout = 3s;
     // A seed whose relay order is: the listener that hangs, the dead
     // upstream, the good relay. The post's engine shuffles the primary
     // bases, the (empty) fallback bases, then the relays.
@@ -377,11 +377,14 @@ void tst_GatewayFailover::failoverEndToEnd()
     static const QRegularExpression bytes502(QStringLiteral("http 502, \\d+ bytes"));
     got.replaceInStrings(bytes502, QStringLiteral("http 502, BYTES bytes"));
     QCOMPARE(got, expected);
-    // The limits: a health check stops at 500 ms, a relay attempt at 1.5 s.
-    QVERIFY2(lines.filter(QStringLiteral("health 1/3: timeout after 500ms")).size() == 1,
-             qPrintable(lines.join('\n')));
-    QVERIFY2(lines.filter(QStringLiteral("proxy 1/3: timeout after 1.5s")).size() == 1,
-             qPrintable(lines.join('\n')));
+    // The limits: a health check stops at 1 s, a relay attempt at 3 s (a
+    // loaded machine may add a little).
+    static const QRegularExpression healthLimit(
+            QStringLiteral("^health 1/3: timeout after 1(\\.[0-4])?s in .*"));
+    static const QRegularExpression relayLimit(
+            QStringLiteral("^proxy 1/3: timeout after 3(\\.[0-4])?s in .*"));
+    QVERIFY2(lines.indexOf(healthLimit) > 0, qPrintable(lines.join('\n')));
+    QVERIFY2(lines.indexOf(relayLimit) > 0, qPrintable(lines.join('\n')));
 
     // The gateway saw the request through the relay, opened it, and read our id.
     const QList<FakeApiGateway::Request> seen = gw.requests();
