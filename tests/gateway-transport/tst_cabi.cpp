@@ -13,6 +13,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <algorithm>
@@ -394,32 +395,36 @@ void tst_Cabi::handleNumbersNeverReused()
 // the client it holds, and the client goes when the post returns.
 void tst_Cabi::destroyDuringPostFreesClientWhenPostEnds()
 {
-    m_gateway.setRoute("/v1/slow", FakeApiGateway::Reply::echo().withDelay(1500));
+    // The gateway never answers: the post runs until its token is raised.
+    m_gateway.clearRequests();
+    m_gateway.setRoute("/v1/hang", FakeApiGateway::Reply::hang());
     const QByteArray cfg = configFor(m_gateway.baseUrl(), m_gateway.publicKeyPem());
     const cgw_handle h = cgw_client_create(cfg.constData(), nullptr);
+    const cgw_handle token = cgw_cancel_create();
     std::weak_ptr<gateway::Client> watched = clientOf(h);
     QVERIFY(!watched.expired());
 
     std::atomic<bool> done{ false };
     cgw_result result{};
-    std::thread poster([&] {
-        result = cgw_post(h, "v1/slow", R"({"slow":true})", nullptr, 0);
+    std::jthread poster([&] {
+        result = cgw_post(h, "v1/hang", R"({"hang":true})", nullptr, token);
         done = true;
     });
-    QTRY_COMPARE_WITH_TIMEOUT(m_gateway.requestCount() > 0, true, 30000);
+    // Should a check fail early, the post still ends before the thread joins.
+    const auto raiseOnExit = qScopeGuard([token] { cgw_cancel_destroy(token); });
+    QTRY_VERIFY_WITH_TIMEOUT(m_gateway.requestCount() > 0, 30000);
     cgw_client_destroy(h);
     QVERIFY(!clientOf(h));
     cgw_result later = cgw_post(h, "v1/echo", "{}", nullptr, 0);
     QCOMPARE(later.code, 2);
     QVERIFY(later.body == nullptr && later.trace == nullptr);
     QCOMPARE(cgw_export_state(h), nullptr);
-    // The gateway answers 1.5 s after the request arrived: the post is still
-    // running and holds the client.
     QVERIFY(!done);
     QVERIFY(!watched.expired());
+
+    cgw_cancel_cancel(token);
     poster.join();
-    QCOMPARE(result.code, 0);
-    QCOMPARE(QByteArray(result.body), QByteArray(R"({"slow":true})"));
+    QCOMPARE(result.code, 1);
     QVERIFY(watched.expired());
     cgw_result_free(&result);
     m_gateway.clearRoutes();
