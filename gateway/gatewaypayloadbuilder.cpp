@@ -2,7 +2,7 @@
 
 #include "configs/apidefs.h"
 #include "configs/apiutils.h"
-#include "core/appversion.h"
+#include "settings/appversion.h"
 #include "gateway/applanguage.h"
 #include "settings/secureappsettingsrepository.h"
 

@@ -1,5 +1,5 @@
 #include "configs/apiutils.h"
-#include "core/appversion.h"
+#include "settings/appversion.h"
 #include "gateway/gatewaypayloadbuilder.h"
 #include "messagecatcher.h"
 #include "settingstestsupport.h"
