@@ -25,6 +25,11 @@ bool hasZlibHeader(const QByteArray &data)
 
 } // namespace
 
+bool isCompressedPayload(const QByteArray &data)
+{
+    return hasZlibHeader(data);
+}
+
 QByteArray uncompress(const QByteArray &data, qsizetype limit)
 {
     if (!hasZlibHeader(data))

@@ -16,4 +16,8 @@ inline constexpr qsizetype maxOutputSize = 16 * 1024 * 1024;
 // `limit` bytes.
 QByteArray uncompress(const QByteArray &data, qsizetype limit = maxOutputSize);
 
+// Whether the data carry the size hint and a zlib header, i.e. claim to be
+// such a stream: tells raw bytes from a stream that failed to inflate.
+bool isCompressedPayload(const QByteArray &data);
+
 } // namespace cappedInflate
