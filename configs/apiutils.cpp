@@ -74,8 +74,8 @@ const QLatin1String refreshCaptchaMessage("refresh_captcha");
 const QLatin1String invalidCaptchaMessage("invalid_captcha");
 const QLatin1String rateLimitExceededMessage("rate_limit_exceeded");
 const QLatin1String trialAlreadyUsedMessage("trial subscription already used");
-const QLatin1String
-        unprocessableSubscriptionMessage("Failed to retrieve subscription information. Is it activated?");
+const QLatin1String unprocessableSubscriptionMessage(
+        "Failed to retrieve subscription information. Is it activated?");
 
 QString apiErrorMessageFromJson(const QJsonObject &reply)
 {

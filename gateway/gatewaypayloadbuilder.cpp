@@ -2,8 +2,8 @@
 
 #include "configs/apidefs.h"
 #include "configs/apiutils.h"
-#include "settings/appversion.h"
 #include "gateway/applanguage.h"
+#include "settings/appversion.h"
 #include "settings/secureappsettingsrepository.h"
 
 #include <QJsonArray>

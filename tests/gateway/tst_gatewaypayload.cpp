@@ -1,7 +1,7 @@
 #include "configs/apiutils.h"
-#include "settings/appversion.h"
 #include "gateway/gatewaypayloadbuilder.h"
 #include "messagecatcher.h"
+#include "settings/appversion.h"
 #include "settingstestsupport.h"
 
 #include <QJsonArray>

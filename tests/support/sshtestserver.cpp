@@ -338,8 +338,8 @@ bool SshTestServer::Private::installShims()
     // SSHTESTSERVER_SHIM_DIR in the environment points one run at another
     // copy of the shims, so two versions can be timed side by side with the
     // same test binaries.
-    const QString source = qEnvironmentVariable("SSHTESTSERVER_SHIM_DIR",
-                                                QStringLiteral(SSHTESTSERVER_SHIM_DIR));
+    const QString source =
+            qEnvironmentVariable("SSHTESTSERVER_SHIM_DIR", QStringLiteral(SSHTESTSERVER_SHIM_DIR));
     const QStringList helpers =
             kAllShims + QStringList{ QStringLiteral("nsinit"),        QStringLiteral("sshwrap"),
                                      QStringLiteral("containerinit"), QStringLiteral("cwg-quick"),
