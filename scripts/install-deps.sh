@@ -53,6 +53,17 @@ packages=(
     # the local program that mounts a server's SFTP container as a folder (fuse3),
     # and its real mount on the loopback test server
     sshfs
+    # the program's window: QML modules it imports, SVG images, the offscreen and
+    # virtual displays of its tests, and the fonts of its text styles
+    qt6-svg-dev libqt6svg6 qt6-declarative-dev-tools
+    qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-dialogs
+    qml6-module-qtquick-layouts qml6-module-qtquick-templates qml6-module-qtquick-window
+    qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
+    qml6-module-qtcore qml6-module-qt5compat-graphicaleffects qml6-module-qt-labs-platform
+    qml6-module-qt-labs-settings qml6-module-qtquick-shapes qml6-module-qttest
+    xvfb libgl1-mesa-dri fonts-inter fonts-noto-core fonts-noto-cjk
+    # the shell's log archive is read back by unzip; autostart entries by desktop-file-validate
+    unzip desktop-file-utils
 )
 
 missing=()
