@@ -13,6 +13,8 @@
 #include "errorcode.h"
 #include "handletable.h"
 
+#include <openssl/crypto.h>
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -129,6 +131,14 @@ void cgw_client_destroy(cgw_handle client)
 cgw_result cgw_post(cgw_handle client, const char *path, const char *body_json,
                     const char *options_json, cgw_handle cancel)
 {
+    // Posts run on the callers' pool threads, which may end at any time, also
+    // after OpenSSL's exit handler ran, and then their per-thread random
+    // generators and error queue would never be freed. So a post leaves none
+    // behind; the next post on the thread makes them again.
+    struct ThreadStateRelease
+    {
+        ~ThreadStateRelease() { OPENSSL_thread_stop(); }
+    } releaseThreadState;
     try {
         const auto box = cabi::HandleTable::instance().find<cabi::clientBox>(client);
         if (!box)
