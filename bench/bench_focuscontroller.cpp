@@ -3,6 +3,7 @@
 #include "app/services/focuscontroller.h"
 #include "baselinereporter.h"
 
+#include <QDebug>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QQmlApplicationEngine>
@@ -55,7 +56,9 @@ struct Page
     {
         if (withFocusController)
             focus = std::make_unique<FocusController>(&engine);
-        engine.loadData(page, QUrl(QStringLiteral("bench:/page.qml")));
+        engine.loadData(page, QUrl(QStringLiteral("file:///bench/page.qml")));
+        if (engine.rootObjects().isEmpty())
+            qWarning() << "page.qml did not load";
         window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
         if (!window)
             return;
@@ -74,6 +77,15 @@ struct Page
     }
 };
 
+// Delegates have a parent item but no parent object: count in the visual tree.
+int countRows(const QQuickItem *item)
+{
+    int rows = item->objectName().startsWith(QLatin1String("row")) ? 1 : 0;
+    for (const QQuickItem *child : item->childItems())
+        rows += countRows(child);
+    return rows;
+}
+
 void runTabs(benchmark::State &state, bool withFocusController)
 {
     Page page(withFocusController);
@@ -81,9 +93,7 @@ void runTabs(benchmark::State &state, bool withFocusController)
         state.SkipWithError("the page did not load");
         return;
     }
-    int delegates = 0;
-    for (QQuickItem *item : page.window->findChildren<QQuickItem *>())
-        delegates += item->objectName().startsWith(QLatin1String("row"));
+    const int delegates = countRows(page.window->contentItem());
     if (delegates != 500) {
         state.SkipWithError("not all 500 delegates were made");
         return;
@@ -91,6 +101,37 @@ void runTabs(benchmark::State &state, bool withFocusController)
     for (auto _ : state)
         page.tab();
     state.counters["delegates"] = delegates;
+}
+
+QQuickItem *findListContent(QQuickItem *item)
+{
+    if (item->inherits("QQuickListView"))
+        return item->property("contentItem").value<QQuickItem *>();
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *content = findListContent(child))
+            return content;
+    }
+    return nullptr;
+}
+
+// The worst case: before every press the 500 delegates are stacked in reverse
+// visual order, so every press sorts and restacks them all.
+void BM_TabAfterReverseStacking(benchmark::State &state)
+{
+    Page page(true);
+    QQuickItem *content = page.window ? findListContent(page.window->contentItem()) : nullptr;
+    if (!content) {
+        state.SkipWithError("the page did not load");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QList<QQuickItem *> rows = content->childItems();
+        for (qsizetype i = rows.size() - 1; i > 0; --i)
+            rows[i - 1]->stackAfter(rows[i]);
+        state.ResumeTiming();
+        page.tab();
+    }
 }
 
 void BM_TabWithFocusController(benchmark::State &state)
@@ -109,6 +150,7 @@ void BM_TabQtQuickOnly(benchmark::State &state)
 
 BENCHMARK(BM_TabWithFocusController)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TabQtQuickOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TabAfterReverseStacking)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
@@ -119,6 +161,7 @@ int main(int argc, char **argv)
         return 1;
     BaselineReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
     reporter.compare("BM_TabWithFocusController", "BM_TabQtQuickOnly");
+    reporter.compare("BM_TabAfterReverseStacking", "BM_TabQtQuickOnly");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
