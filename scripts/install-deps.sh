@@ -64,6 +64,9 @@ packages=(
     xvfb libgl1-mesa-dri fonts-inter fonts-noto-core fonts-noto-cjk
     # the shell's log archive is read back by unzip; autostart entries by desktop-file-validate
     unzip desktop-file-utils
+    # the window's file dialog: without a platform theme QtQuick.Dialogs uses its
+    # QML implementation, which lists folders with this module
+    qml6-module-qt-labs-folderlistmodel
 )
 
 missing=()

@@ -1,0 +1,129 @@
+#include "systemcontroller.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QUrl>
+#include <QVariant>
+
+namespace {
+
+const char fileDialogName[] = "mainFileDialog";
+
+// Pages propose plain paths; the dialog wants a URL.
+QUrl toFileUrl(const QString &file)
+{
+    if (file.startsWith(QLatin1String("file:")))
+        return QUrl(file);
+    return QUrl::fromLocalFile(file);
+}
+
+} // namespace
+
+SystemController::SystemController(QObject *parent) : QObject(parent) { }
+
+bool SystemController::saveFile(const QString &fileName, const QByteArray &data,
+                                const QString &mimeType, bool *ok)
+{
+    Q_UNUSED(mimeType)
+    Q_UNUSED(ok)
+
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qWarning().noquote() << "SystemController::saveFile: cannot open" << fileName;
+        return false;
+    }
+    // QSaveFile would take over an old file's mode, or the umask's for a new
+    // one; exports may hold keys, so they are always the owner's alone.
+    const bool written = file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
+            file.write(data) == data.size() && file.commit();
+    if (!written) {
+        qWarning().noquote() << "SystemController::saveFile: write failed" << fileName;
+        file.cancelWriting();
+        return false;
+    }
+
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(fileName).absolutePath()));
+    return true;
+}
+
+bool SystemController::saveFile(const QString &fileName, const QString &text)
+{
+    return saveFile(fileName, text.toUtf8(), QStringLiteral("text/plain"));
+}
+
+bool SystemController::readFile(const QString &fileName, QByteArray &data)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    data = file.readAll();
+    return true;
+}
+
+bool SystemController::readFile(const QString &fileName, QString &text)
+{
+    QByteArray data;
+    if (!readFile(fileName, data))
+        return false;
+    text = QString::fromUtf8(data);
+    return true;
+}
+
+QString SystemController::getFileName(const QString &acceptLabel, const QString &nameFilter,
+                                      const QString &selectedFile, bool isSaveMode,
+                                      const QString &defaultSuffix)
+{
+    if (!m_qmlRoot)
+        return QString();
+    QPointer<QObject> dialog = m_qmlRoot->findChild<QObject *>(QLatin1String(fileDialogName));
+    if (!dialog)
+        return QString();
+
+    dialog->setProperty("acceptLabel", acceptLabel);
+    dialog->setProperty("nameFilters", QStringList{ nameFilter });
+    dialog->setProperty("defaultSuffix", defaultSuffix);
+    dialog->setProperty("isSaveMode", isSaveMode);
+    if (!selectedFile.isEmpty())
+        dialog->setProperty("selectedFile", toFileUrl(selectedFile));
+
+    QMetaObject::invokeMethod(dialog, "open");
+
+    bool isAccepted = false;
+    QEventLoop loop;
+    const auto closed = connect(
+            this, &SystemController::fileDialogClosed, this,
+            [&](bool accepted) {
+                isAccepted = accepted;
+                loop.quit();
+            },
+            Qt::DirectConnection);
+    // A window torn down while the dialog is open must not leave us waiting.
+    const auto gone = connect(dialog, &QObject::destroyed, &loop, &QEventLoop::quit);
+    loop.exec();
+    disconnect(closed);
+    disconnect(gone);
+
+    if (!isAccepted || !dialog)
+        return QString();
+    return QUrl(dialog->property("selectedFile").toUrl().toString()).toLocalFile();
+}
+
+void SystemController::setQmlRoot(QObject *qmlRoot)
+{
+    m_qmlRoot = qmlRoot;
+}
+
+bool SystemController::isAuthenticated() const
+{
+    return true;
+}
+
+void SystemController::sendTouch(float x, float y)
+{
+    Q_UNUSED(x) // Only touch platforms forward synthetic touches.
+    Q_UNUSED(y)
+}

@@ -1,0 +1,290 @@
+#include "app/services/pagecontroller.h"
+#include "configs/serverconfigutils.h"
+#include "settings/secureserversrepository.h"
+#include "settings/serverscontroller.h"
+#include "tests/settings/serverentrysamples.h"
+#include "tests/settings/settingstestsupport.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using corvane::ErrorCode;
+
+namespace {
+
+// The page keys in value order, written out here rather than read from the
+// enumeration, so a renamed or moved key shows up as a wrong file path.
+const char *const pageKeys[] = {
+    "PageStart",
+    "PageHome",
+    "PageShare",
+    "PageDeinstalling",
+    "PageAbout",
+    "PageSettingsServersList",
+    "PageSettings",
+    "PageSettingsServerData",
+    "PageSettingsServerInfo",
+    "PageSettingsServerProtocols",
+    "PageSettingsServerServices",
+    "PageSettingsServerProtocol",
+    "PageSettingsConnection",
+    "PageSettingsDns",
+    "PageSettingsApplication",
+    "PageSettingsNewsNotifications",
+    "PageSettingsNewsDetail",
+    "PageSettingsBackup",
+    "PageSettingsAbout",
+    "PageSettingsLogging",
+    "PageSettingsLogViewer",
+    "PageSettingsSplitTunneling",
+    "PageSettingsAppSplitTunneling",
+    "PageSettingsKillSwitch",
+    "PageSettingsApiServerInfo",
+    "PageSettingsApiAvailableCountries",
+    "PageSettingsApiSupport",
+    "PageSettingsApiInstructions",
+    "PageSettingsApiNativeConfigs",
+    "PageSettingsApiDevices",
+    "PageSettingsApiSubscriptionKey",
+    "PageSettingsKillSwitchExceptions",
+    "PageSettingsLocalProxy",
+    "PageServiceSftpSettings",
+    "PageServiceTorWebsiteSettings",
+    "PageServiceDnsSettings",
+    "PageServiceSocksProxySettings",
+    "PageServiceMtProxySettings",
+    "PageServiceTelemtSettings",
+    "PageServiceTProxySettings",
+    "PageSetupWizardStart",
+    "PageSetupWizardCredentials",
+    "PageSetupWizardProtocols",
+    "PageSetupWizardEasy",
+    "PageSetupWizardProtocolSettings",
+    "PageSetupWizardInstalling",
+    "PageSetupWizardConfigSource",
+    "PageSetupWizardTextKey",
+    "PageSetupWizardViewConfig",
+    "PageSetupWizardQrReader",
+    "PageSetupWizardApiServicesList",
+    "PageSetupWizardApiFreeInfo",
+    "PageProtocolOpenVpnSettings",
+    "PageProtocolXraySettings",
+    "PageProtocolWireGuardSettings",
+    "PageProtocolCwgSettings",
+    "PageProtocolIKev2Settings",
+    "PageProtocolRaw",
+    "PageProtocolWireGuardClientSettings",
+    "PageProtocolCwgClientSettings",
+    "PageShareFullAccess",
+    "PageShareConnection",
+    "PageSetupWizardApiPremiumInfo",
+    "PageSetupWizardApiTrialEmail",
+    "PageDevMenu",
+    "PageProtocolXraySnapshots",
+    "PageProtocolXrayTransportSettings",
+    "PageProtocolXrayXmuxSettings",
+    "PageProtocolXrayXPaddingSettings",
+    "PageProtocolXrayFlowSettings",
+    "PageProtocolXraySecuritySettings",
+    "PageProtocolXrayXPaddingBytesSettings",
+    "PageSettingsLanguage",
+    "PageUpdate",
+};
+
+// A server list on a private settings file, empty until a server is added.
+struct Servers
+{
+    settingstest::SettingsFile file;
+    SecureServersRepository repository{ file.store() };
+    ServersController controller{ &repository, file.repo() };
+
+    void addOne()
+    {
+        const QJsonObject entry = serversamples::selfHostedAdmin("Box");
+        repository.addServer(QString(), entry, serverConfigUtils::configTypeFromJson(entry));
+        QCOMPARE(controller.getServersCount(), 1);
+    }
+};
+
+} // namespace
+
+class TestPageController : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { settingstest::initTestEnvironment(); }
+
+    void pagePath_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("path");
+        static_assert(std::size(pageKeys) == 74);
+        for (int value = 0; value < int(std::size(pageKeys)); ++value)
+            QTest::newRow(pageKeys[value])
+                    << value << QStringLiteral("qrc:/ui/qml/Pages2/%1.qml").arg(pageKeys[value]);
+        // No key: the folder and the suffix alone, which QML then fails to load.
+        QTest::newRow("no key") << 74 << QStringLiteral("qrc:/ui/qml/Pages2/.qml");
+    }
+
+    void pagePath()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, path);
+        Servers servers;
+        PageController controller(&servers.controller, {});
+        QCOMPARE(controller.getPagePath(static_cast<PageLoader::PageEnum>(page)), path);
+    }
+
+    void errorMessage_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("link");
+
+        QTest::newRow("no installed containers")
+                << int(ErrorCode::NoInstalledContainersError)
+                << "troubleshooting/error-codes/#error-902-noinstalledcontainerserror";
+        QTest::newRow("no error still links")
+                << int(ErrorCode::NoError) << "troubleshooting/error-codes/#error-0-noerror";
+        QTest::newRow("internal") << int(ErrorCode::InternalError)
+                                  << "troubleshooting/error-codes/#error-101-internalerror";
+    }
+
+    // The snackbar shows the number as a link to the help article, then the
+    // message without the "ErrorCode: N. " prefix that the text starts with.
+    void errorMessage()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, link);
+        const auto error = static_cast<ErrorCode>(code);
+        const QString full = errorString(error);
+        const QString prefix = QStringLiteral("ErrorCode: %1. ").arg(code);
+        QVERIFY2(full.startsWith(prefix), qPrintable(full));
+        const QString description = full.mid(prefix.size());
+        QVERIFY(!description.isEmpty());
+
+        Servers servers;
+        PageController controller(&servers.controller, {});
+        QSignalSpy texts(&controller,
+                         qOverload<const QString &>(&PageController::showErrorMessage));
+        emit controller.showErrorMessage(error);
+        QCOMPARE(texts.size(), 1);
+        QCOMPARE(texts.at(0).at(0).toString(),
+                 QStringLiteral("<a href=\"%1\">ErrorCode: %2</a>. %3")
+                         .arg(link)
+                         .arg(code)
+                         .arg(description));
+    }
+
+    void errorMessageOf902()
+    {
+        const QString expected =
+                QStringLiteral("<a href=\"troubleshooting/error-codes/"
+                               "#error-902-noinstalledcontainerserror\">ErrorCode: 902</a>. ") +
+                errorString(ErrorCode::NoInstalledContainersError).section(". ", 1);
+        QCOMPARE(PageController::errorMessageText(ErrorCode::NoInstalledContainersError), expected);
+    }
+
+    void showOnStartup_data()
+    {
+        QTest::addColumn<bool>("startMinimized");
+        QTest::newRow("start minimised hides") << true;
+        QTest::newRow("otherwise raises") << false;
+    }
+
+    void showOnStartup()
+    {
+        QFETCH(bool, startMinimized);
+        Servers servers;
+        int asked = 0;
+        PageController controller(&servers.controller, [&] {
+            ++asked;
+            return startMinimized;
+        });
+        QSignalSpy hidden(&controller, &PageController::hideMainWindow);
+        QSignalSpy raised(&controller, &PageController::raiseMainWindow);
+
+        controller.showOnStartup();
+        QCOMPARE(hidden.size(), startMinimized ? 1 : 0);
+        QCOMPARE(raised.size(), startMinimized ? 0 : 1);
+        QCOMPARE(controller.shouldStartMinimized(), startMinimized);
+        QVERIFY(asked >= 2); // read when asked, never cached
+    }
+
+    void startPageFollowsServerList()
+    {
+        Servers servers;
+        PageController controller(&servers.controller, {});
+        QVERIFY(controller.isStartPageVisible());
+        QCOMPARE(controller.getInitialPageNavigationBarColor(), 0xFF101012u);
+
+        servers.addOne();
+        QVERIFY(!controller.isStartPageVisible());
+        QCOMPARE(controller.getInitialPageNavigationBarColor(), 0xFF1F1F23u);
+    }
+
+    void safeAreaMargins_data()
+    {
+        QTest::addColumn<QMargins>("margins");
+        QTest::addColumn<int>("topSignals");
+        QTest::addColumn<int>("bottomSignals");
+
+        // Starting from all zero.
+        QTest::newRow("unchanged") << QMargins(0, 0, 0, 0) << 0 << 0;
+        QTest::newRow("left and right only") << QMargins(8, 0, 9, 0) << 0 << 0;
+        QTest::newRow("top only") << QMargins(0, 24, 0, 0) << 1 << 0;
+        QTest::newRow("bottom only") << QMargins(0, 0, 0, 16) << 0 << 1;
+        QTest::newRow("both, equal values") << QMargins(0, 12, 0, 12) << 1 << 1;
+    }
+
+    void safeAreaMargins()
+    {
+        QFETCH(QMargins, margins);
+        QFETCH(int, topSignals);
+        QFETCH(int, bottomSignals);
+        Servers servers;
+        PageController controller(&servers.controller, {});
+        QSignalSpy top(&controller, &PageController::safeAreaTopMarginChanged);
+        QSignalSpy bottom(&controller, &PageController::safeAreaBottomMarginChanged);
+
+        controller.setSafeAreaMargins(margins);
+        QCOMPARE(top.size(), topSignals);
+        QCOMPARE(bottom.size(), bottomSignals);
+        QCOMPARE(controller.getSafeAreaTopMargin(), margins.top());
+        QCOMPARE(controller.getSafeAreaBottomMargin(), margins.bottom());
+        QCOMPARE(controller.property("safeAreaTopMargin").toInt(), margins.top());
+
+        // The same margins again change nothing.
+        controller.setSafeAreaMargins(margins);
+        QCOMPARE(top.size(), topSignals);
+        QCOMPARE(bottom.size(), bottomSignals);
+    }
+
+    void fixedAnswersAndFlag()
+    {
+        Servers servers;
+        PageController controller(&servers.controller, {});
+        QSignalSpy hidden(&controller, &PageController::hideMainWindow);
+        controller.closeWindow();
+        QCOMPARE(hidden.size(), 1);
+        controller.hideWindow();
+        QCOMPARE(hidden.size(), 1);
+
+        QVERIFY(!controller.shouldStartMinimized()); // no source given
+        QVERIFY(!controller.isEdgeToEdgeEnabled());
+        QCOMPARE(controller.getStatusBarHeight(), 0);
+        QCOMPARE(controller.getNavigationBarHeight(), 0);
+        QCOMPARE(controller.getImeHeight(), 0);
+
+        QVERIFY(!controller.isTriggeredByConnectButton());
+        controller.setTriggeredByConnectButton(true);
+        QVERIFY(controller.isTriggeredByConnectButton());
+        controller.setTriggeredByConnectButton(false);
+        QVERIFY(!controller.isTriggeredByConnectButton());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPageController)
+#include "tst_pagecontroller.moc"
