@@ -4,7 +4,7 @@
 JOBS ?= $(shell nproc)
 CMAKE_GEN := -G Ninja
 
-.PHONY: all deps test bench fuzz format format-check clean
+.PHONY: all deps test bench fuzz format format-check clean run run-fakes
 
 all: test
 
@@ -16,6 +16,21 @@ test: deps format-check
 	cmake -S . -B build/test $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_SANITIZE=ON
 	cmake --build build/test -j $(JOBS)
 	cd build/test && ctest --output-on-failure -j $(JOBS)
+
+# The program in a Release build of its own. Without a display it says how to
+# use a virtual one; run-fakes starts it with the fake privileged service and
+# tunnel daemon of tests/support/ (nothing of the machine's own is touched).
+RELEASE_CONFIGURE = cmake -S . -B build/release $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release
+run: deps
+	$(RELEASE_CONFIGURE)
+	cmake --build build/release -j $(JOBS) --target vadevodive
+	bash scripts/run.sh build/release
+
+run-fakes: deps
+	$(RELEASE_CONFIGURE)
+	cmake --build build/release -j $(JOBS) --target vadevodive fakeprivilegedservice_program \
+		faketunneldaemon_program
+	bash scripts/run.sh build/release --fakes
 
 # The bench build is also the libraries' build without precompiled headers, so a
 # missing #include that the sanitizer build's headers hide fails here.

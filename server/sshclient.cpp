@@ -155,6 +155,11 @@ void Client::setTimeoutForTests(std::chrono::milliseconds timeout)
     timeoutOverrideMs = timeout.count();
 }
 
+void Client::waitForWorkerPool()
+{
+    workerPool()->waitForDone();
+}
+
 void Client::setKeepAliveIntervalForTests(std::chrono::milliseconds interval)
 {
     keepAliveOverrideMs = interval.count();

@@ -86,6 +86,10 @@ public:
     // The program's known-hosts file: <app data>/known_hosts.
     static QString knownHostsFilePath();
 
+    // Waits, unbounded, until every task on the SSH layer's own pool has
+    // ended. The application calls it at quit, before its objects go.
+    static void waitForWorkerPool();
+
     // Test seams, changing nothing but the value they name. An empty path or a
     // zero duration restores the default.
     static void setKnownHostsFilePathForTests(const QString &path);

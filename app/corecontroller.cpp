@@ -1,0 +1,356 @@
+#include "app/corecontroller.h"
+
+#include "app/ui/alloweddnsuicontroller.h"
+#include "app/ui/apinewsuicontroller.h"
+#include "app/ui/appsplittunnelinguicontroller.h"
+#include "app/ui/connectionuicontroller.h"
+#include "app/ui/exportuicontroller.h"
+#include "app/ui/importuicontroller.h"
+#include "app/ui/installuicontroller.h"
+#include "app/ui/ipsplittunnelinguicontroller.h"
+#include "app/ui/languageuicontroller.h"
+#include "app/ui/localproxyuicontroller.h"
+#include "app/ui/logsuicontroller.h"
+#include "app/ui/serversuicontroller.h"
+#include "app/ui/servicescataloguicontroller.h"
+#include "app/ui/settingsuicontroller.h"
+#include "app/ui/subscriptionuicontroller.h"
+#include "app/ui/updateuicontroller.h"
+#include "core/logger.h"
+#include "core/secureqsettings.h"
+#include "exchange/exportcontroller.h"
+#include "exchange/importcontroller.h"
+#include "gateway/newscontroller.h"
+#include "gateway/servicescatalogcontroller.h"
+#include "gateway/subscriptioncontroller.h"
+#include "models/containersmodel.h"
+#include "models/cwgconfigmodel.h"
+#include "models/openvpnconfigmodel.h"
+#include "models/protocolsmodel.h"
+#include "models/serversmodel.h"
+#include "models/sftpconfigmodel.h"
+#include "models/socks5proxyconfigmodel.h"
+#include "models/torconfigmodel.h"
+#include "models/wireguardconfigmodel.h"
+#include "models/xrayconfigmodel.h"
+#include "server/installcontroller.h"
+#include "server/userscontroller.h"
+#include "settings/secureappsettingsrepository.h"
+#include "settings/secureserversrepository.h"
+#include "settings/serverscontroller.h"
+#include "vpn/appsplittunnelingcontroller.h"
+#include "vpn/connectioncontroller.h"
+#include "vpn/ipsplittunnelingcontroller.h"
+#include "vpn/localproxycontroller.h"
+#include "vpn/vpnconnection.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QLocale>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QTranslator>
+
+namespace {
+
+Logger &logger()
+{
+    static Logger instance(QStringLiteral("CoreController"));
+    return instance;
+}
+
+} // namespace
+
+CoreController::CoreController(const QSharedPointer<VpnConnection> &vpnConnection,
+                               SecureQSettings *settings, QQmlApplicationEngine *engine,
+                               QObject *parent, bool flag)
+    : QObject(parent), m_engine(engine), m_settings(settings), m_vpnConnection(vpnConnection)
+{
+    initRepositories();
+    initCoreControllers();
+    initModels();
+    initControllers();
+    initSignalHandlers();
+    if (!flag) {
+        initAndroidController();
+        initAppleController();
+    }
+    initLogging();
+
+    m_translator = new QTranslator(this);
+    updateTranslator(m_appSettingsRepository->getAppLanguage());
+}
+
+CoreController::~CoreController()
+{
+    // The Qt children hold pointers to the plain back-end controllers, so they
+    // go first.
+    qDeleteAll(children());
+}
+
+void CoreController::initRepositories()
+{
+    m_serversRepository = new SecureServersRepository(m_settings, this);
+    m_appSettingsRepository = new SecureAppSettingsRepository(m_settings, this);
+    // The connection object was made without repositories and has not been
+    // reached by any queued call yet, so this direct call is safe.
+    if (m_vpnConnection)
+        m_vpnConnection->setRepositories(m_serversRepository, m_appSettingsRepository);
+}
+
+void CoreController::initCoreControllers()
+{
+    auto *s = m_serversRepository;
+    auto *a = m_appSettingsRepository;
+    m_serversController = new ServersController(s, a, this);
+    m_appSplitTunnelingController = std::make_unique<AppSplitTunnelingController>(a);
+    m_usersController = new UsersController(s, this);
+    m_ipSplitTunnelingController = new IpSplitTunnelingController(a, this);
+    // TO WIRE IN (allowed DNS issue):
+    //     m_allowedDnsController = std::make_unique<AllowedDnsController>(a);
+    m_servicesCatalogController = std::make_unique<ServicesCatalogController>(a);
+    m_subscriptionController = std::make_unique<SubscriptionController>(s, a);
+    // TO WIRE IN (store purchase issue):
+    //     m_storePurchaseController = std::make_unique<StorePurchaseController>(s, a);
+    m_newsController = std::make_unique<NewsController>(a, s);
+    // TO WIRE IN (update issue): m_updateController = new UpdateController(a, this);
+    m_installController = new InstallController(s, a, this);
+    m_exportController = new ExportController(s, a, this);
+    m_importController = new ImportController(s, a, this);
+    m_connectionController = new ConnectionController(s, a, m_vpnConnection.data(), this);
+    // TO WIRE IN (settings facade issue): m_settingsController = new SettingsController(s, a,
+    // this);
+    m_localProxyController = new LocalProxyController(s, a, m_subscriptionController.get(), this);
+}
+
+void CoreController::initModels()
+{
+    m_containersModel = new ContainersModel(this);
+    setQmlContextProperty(QStringLiteral("ContainersModel"), m_containersModel);
+    m_defaultServerContainersModel = new ContainersModel(this);
+    setQmlContextProperty(QStringLiteral("DefaultServerContainersModel"),
+                          m_defaultServerContainersModel);
+    m_serversModel = new ServersModel(this);
+    setQmlContextProperty(QStringLiteral("ServersModel"), m_serversModel);
+    // TO WIRE IN (list models issue): "LanguageModel", "IpSplitTunnelingModel",
+    // "AllowedDnsModel", "AppSplitTunnelingModel", here in this order.
+    m_protocolsModel = new ProtocolsModel(this);
+    setQmlContextProperty(QStringLiteral("ProtocolsModel"), m_protocolsModel);
+    m_openVpnConfigModel = new OpenVpnConfigModel(this);
+    setQmlContextProperty(QStringLiteral("OpenVpnConfigModel"), m_openVpnConfigModel);
+    m_wireGuardConfigModel = new WireGuardConfigModel(this);
+    setQmlContextProperty(QStringLiteral("WireGuardConfigModel"), m_wireGuardConfigModel);
+    m_cwgConfigModel = new CwgConfigModel(this);
+    setQmlContextProperty(QStringLiteral("CwgConfigModel"), m_cwgConfigModel);
+    m_xrayConfigModel = new XrayConfigModel(this);
+    setQmlContextProperty(QStringLiteral("XrayConfigModel"), m_xrayConfigModel);
+    // TO WIRE IN (list models issue): "XrayConfigSnapshotsModel", made with the
+    // app settings repository and m_xrayConfigModel.
+    m_torConfigModel = new TorConfigModel(this);
+    setQmlContextProperty(QStringLiteral("TorConfigModel"), m_torConfigModel);
+    m_sftpConfigModel = new SftpConfigModel(this);
+    setQmlContextProperty(QStringLiteral("SftpConfigModel"), m_sftpConfigModel);
+    m_socks5ProxyConfigModel = new Socks5ProxyConfigModel(this);
+    setQmlContextProperty(QStringLiteral("Socks5ProxyConfigModel"), m_socks5ProxyConfigModel);
+    // TO WIRE IN (messaging-proxy editors issue): "MtProxyConfigModel",
+    // "TelemtConfigModel", "TProxyConfigModel".
+    // TO WIRE IN (list models issue): "ClientManagementModel".
+    // TO WIRE IN (service catalogue models issue): "ApiServicesModel",
+    // "ApiCountryModel", "ApiCountryListModel" (country model, "picker"),
+    // "ApiConfigsCountryListModel" (country model, "nativeConfigs"),
+    // "ApiSubscriptionPlansModel", "ApiBenefitsModel", "ApiAccountInfoModel",
+    // "ApiDevicesModel".
+    // TO WIRE IN (list models issue): "NewsModel", made with the app settings
+    // repository.
+}
+
+void CoreController::initControllers()
+{
+    m_connectionUiController =
+            new ConnectionUiController(m_connectionController, m_serversController, this);
+    setQmlContextProperty(QStringLiteral("ConnectionController"), m_connectionUiController);
+
+    // TO WIRE IN (focus issue): when m_engine exists,
+    // m_focusController = new FocusController(m_engine, this); not published.
+
+    m_installUiController = new InstallUiController(
+            m_installController, m_serversController, m_settingsController, m_protocolsModel,
+            m_usersController, m_cwgConfigModel, m_wireGuardConfigModel, m_openVpnConfigModel,
+            m_xrayConfigModel, m_torConfigModel, m_sftpConfigModel, m_socks5ProxyConfigModel,
+            nullptr /* MtProxyConfigModel */, nullptr /* TelemtConfigModel */,
+            nullptr /* TProxyConfigModel */, m_connectionController, this);
+    setQmlContextProperty(QStringLiteral("InstallController"), m_installUiController);
+
+    m_importUiController = new ImportUiController(m_importController, this);
+    setQmlContextProperty(QStringLiteral("ImportController"), m_importUiController);
+
+    m_exportUiController = new ExportUiController(m_exportController, this);
+    setQmlContextProperty(QStringLiteral("ExportController"), m_exportUiController);
+
+    m_languageUiController =
+            new LanguageUiController(m_settingsController, nullptr /* LanguageModel */, this);
+    setQmlContextProperty(QStringLiteral("LanguageUiController"), m_languageUiController);
+
+    m_settingsUiController =
+            new SettingsUiController(m_settingsController, m_serversController, this);
+    setQmlContextProperty(QStringLiteral("SettingsController"), m_settingsUiController);
+
+    m_localProxyUiController = new LocalProxyUiController(m_localProxyController, this);
+    setQmlContextProperty(QStringLiteral("LocalProxyController"), m_localProxyUiController);
+
+    m_logsUiController = new LogsUiController(m_settingsController, this);
+    setQmlContextProperty(QStringLiteral("LogsController"), m_logsUiController);
+
+    // TO WIRE IN (page navigation issue): "PageController",
+    // new PageController(m_serversController, m_settingsController, this).
+
+    m_serversUiController =
+            new ServersUiController(m_serversController, m_settingsController, m_serversModel,
+                                    m_containersModel, m_defaultServerContainersModel, this);
+    setQmlContextProperty(QStringLiteral("ServersUiController"), m_serversUiController);
+
+    m_ipSplitTunnelingUiController = new IpSplitTunnelingUiController(
+            m_ipSplitTunnelingController, nullptr /* IpSplitTunnelingModel */, this);
+    setQmlContextProperty(QStringLiteral("IpSplitTunnelingController"),
+                          m_ipSplitTunnelingUiController);
+
+    m_allowedDnsUiController =
+            new AllowedDnsUiController(m_allowedDnsController, nullptr /* AllowedDnsModel */, this);
+    setQmlContextProperty(QStringLiteral("AllowedDnsController"), m_allowedDnsUiController);
+
+    m_appSplitTunnelingUiController = new AppSplitTunnelingUiController(
+            m_appSplitTunnelingController.get(), nullptr /* AppSplitTunnelingModel */, this);
+    setQmlContextProperty(QStringLiteral("AppSplitTunnelingController"),
+                          m_appSplitTunnelingUiController);
+
+    // TO WIRE IN (file dialogs issue): "SystemController", new SystemController(this).
+    // TO WIRE IN (reachability issue): "NetworkReachabilityController" and, the
+    // same object, "NetworkReachability".
+
+    m_servicesCatalogUiController = new ServicesCatalogUiController(
+            m_servicesCatalogController.get(), nullptr /* ApiServicesModel */, this);
+    setQmlContextProperty(QStringLiteral("ServicesCatalogUiController"),
+                          m_servicesCatalogUiController);
+
+    m_subscriptionUiController = new SubscriptionUiController(
+            m_serversController, nullptr /* ApiServicesModel */, m_servicesCatalogController.get(),
+            m_subscriptionController.get(), m_storePurchaseController,
+            nullptr /* ApiSubscriptionPlansModel */, nullptr /* ApiBenefitsModel */,
+            nullptr /* ApiAccountInfoModel */, nullptr /* ApiCountryModel */,
+            nullptr /* ApiDevicesModel */, m_settingsController, m_connectionController, this);
+    setQmlContextProperty(QStringLiteral("SubscriptionUiController"), m_subscriptionUiController);
+
+    m_apiNewsUiController =
+            new ApiNewsUiController(nullptr /* NewsModel */, m_newsController.get(), this);
+    setQmlContextProperty(QStringLiteral("ApiNewsController"), m_apiNewsUiController);
+
+    m_updateUiController = new UpdateUiController(m_updateController, this);
+    setQmlContextProperty(QStringLiteral("UpdateController"), m_updateUiController);
+}
+
+void CoreController::initSignalHandlers()
+{
+    // TO WIRE IN (signal wiring issue): new CoreSignalHandlers(this, this) and
+    // its initAllHandlers(); then m_serversUiController->updateModel() and,
+    // when hasServersFromGatewayApi(), m_apiNewsUiController->fetchNews(false).
+}
+
+void CoreController::initAndroidController()
+{
+    // Nothing to set up on this platform.
+}
+
+void CoreController::initAppleController()
+{
+    // Nothing to set up on this platform.
+}
+
+void CoreController::initLogging()
+{
+    const bool saveLogs = m_appSettingsRepository->isSaveLogs();
+    if (saveLogs && !Logger::init(false))
+        logger().warning() << "Initialization of debug subsystem failed";
+    Logger::setServiceLogsEnabled(saveLogs);
+}
+
+void CoreController::setQmlRoot()
+{
+    // TO WIRE IN (file dialogs issue): when the SystemController exists, hand it
+    // m_engine->rootObjects().value(0) through SystemController::setQmlRoot.
+}
+
+void CoreController::checkForAppUpdates()
+{
+    // TO WIRE IN (update issue): when isAutoUpdateCheckEnabled(),
+    // m_updateController->checkForUpdates().
+}
+
+void CoreController::openConnectionByIndex(int index)
+{
+    // TO WIRE IN (servers and connection adaptors issues): the server id at
+    // the index from ServersUiController::getServerId, made the default through
+    // m_serversController->setDefaultServer, then
+    // ConnectionUiController::toggleConnection(). An index outside the list does
+    // nothing.
+    Q_UNUSED(index);
+}
+
+void CoreController::importConfigFromData(const QString &data)
+{
+    // The data is a configuration with its keys: it is never logged.
+    // TO WIRE IN (import adaptor issue): ImportUiController::extractConfigFromData
+    // and, when it recognises a configuration, importConfig().
+    Q_UNUSED(data);
+}
+
+void CoreController::updateTranslator(const QLocale &locale)
+{
+    if (!m_translator->isEmpty())
+        QCoreApplication::removeTranslator(m_translator);
+
+    QStringList files;
+    QDirIterator it(QStringLiteral(":/translations"), { QStringLiteral("vadevodive_*.qm") },
+                    QDir::Files);
+    while (it.hasNext())
+        files << it.next();
+
+    const QString localeName = locale.name();
+    const QString language = localeName.section(QLatin1Char('_'), 0, 0);
+    QString file = QStringLiteral(":/translations/vadevodive_%1.qm").arg(localeName);
+    const QString languagePrefix = QStringLiteral(":/translations/vadevodive_") + language;
+    for (const QString &candidate : std::as_const(files)) {
+        if (candidate.contains(languagePrefix)) {
+            file = candidate;
+            break;
+        }
+    }
+
+    if (m_translator->load(file)) {
+        QCoreApplication::installTranslator(m_translator);
+    } else if (m_translator->load(QStringLiteral(":/translations/vadevodive_en.qm"))) {
+        QCoreApplication::installTranslator(m_translator);
+    }
+
+    if (m_engine)
+        m_engine->retranslate();
+    emit translationsUpdated();
+    // TO WIRE IN (language adaptor issue): emit websiteUrlChanged(
+    //     m_languageUiController->getCurrentSiteUrl(QString())).
+}
+
+void CoreController::setQmlContextProperty(const QString &name, QObject *object)
+{
+    if (m_engine)
+        m_engine->rootContext()->setContextProperty(name, object);
+}
+
+SecureAppSettingsRepository *CoreController::appSettingsRepository() const
+{
+    return m_appSettingsRepository;
+}
+
+SecureServersRepository *CoreController::serversRepository() const
+{
+    return m_serversRepository;
+}

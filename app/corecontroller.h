@@ -1,0 +1,159 @@
+#pragma once
+
+#include <QObject>
+#include <QSharedPointer>
+
+#include <memory>
+
+class QLocale;
+class QQmlApplicationEngine;
+class QTranslator;
+class SecureQSettings;
+class VpnConnection;
+
+class SecureAppSettingsRepository;
+class SecureServersRepository;
+
+class AllowedDnsController;
+class AppSplitTunnelingController;
+class ConnectionController;
+class ExportController;
+class ImportController;
+class InstallController;
+class IpSplitTunnelingController;
+class LocalProxyController;
+class NewsController;
+class ServersController;
+class ServicesCatalogController;
+class SettingsController;
+class StorePurchaseController;
+class SubscriptionController;
+class UpdateController;
+class UsersController;
+
+class ContainersModel;
+class CwgConfigModel;
+class OpenVpnConfigModel;
+class ProtocolsModel;
+class ServersModel;
+class SftpConfigModel;
+class Socks5ProxyConfigModel;
+class TorConfigModel;
+class WireGuardConfigModel;
+class XrayConfigModel;
+
+class AllowedDnsUiController;
+class ApiNewsUiController;
+class AppSplitTunnelingUiController;
+class ConnectionUiController;
+class ExportUiController;
+class ImportUiController;
+class InstallUiController;
+class IpSplitTunnelingUiController;
+class LanguageUiController;
+class LocalProxyUiController;
+class LogsUiController;
+class ServersUiController;
+class ServicesCatalogUiController;
+class SettingsUiController;
+class SubscriptionUiController;
+class UpdateUiController;
+
+// The composition root: creates the repositories, the back-end controllers,
+// the models and the user-interface controllers in a fixed order, publishes
+// them to QML, and carries the start-up actions that need several of them.
+// Everything it makes is its Qt child, except the plain back-end classes,
+// which it keeps for the life of the process.
+class CoreController : public QObject
+{
+    Q_OBJECT
+
+public:
+    CoreController(const QSharedPointer<VpnConnection> &vpnConnection, SecureQSettings *settings,
+                   QQmlApplicationEngine *engine, QObject *parent = nullptr, bool flag = false);
+    ~CoreController() override;
+
+    void setQmlRoot();
+    void checkForAppUpdates();
+    void openConnectionByIndex(int index);
+    void importConfigFromData(const QString &data);
+    void updateTranslator(const QLocale &locale);
+    void setQmlContextProperty(const QString &name, QObject *object);
+
+    SecureAppSettingsRepository *appSettingsRepository() const;
+    SecureServersRepository *serversRepository() const;
+
+signals:
+    void translationsUpdated();
+    void websiteUrlChanged(const QString &newUrl);
+
+private:
+    void initRepositories();
+    void initCoreControllers();
+    void initModels();
+    void initControllers();
+    void initSignalHandlers();
+    void initAndroidController();
+    void initAppleController();
+    void initLogging();
+
+    QQmlApplicationEngine *m_engine;
+    SecureQSettings *m_settings;
+    QSharedPointer<VpnConnection> m_vpnConnection;
+    QTranslator *m_translator = nullptr;
+
+    SecureServersRepository *m_serversRepository = nullptr;
+    SecureAppSettingsRepository *m_appSettingsRepository = nullptr;
+
+    // Back-end controllers. The plain classes have no Qt parent; the root keeps
+    // them until its own end, after its children.
+    ServersController *m_serversController = nullptr;
+    std::unique_ptr<AppSplitTunnelingController> m_appSplitTunnelingController;
+    UsersController *m_usersController = nullptr;
+    IpSplitTunnelingController *m_ipSplitTunnelingController = nullptr;
+    // Not built yet (allowed DNS issue); a std::unique_ptr like its neighbours.
+    AllowedDnsController *m_allowedDnsController = nullptr;
+    std::unique_ptr<ServicesCatalogController> m_servicesCatalogController;
+    std::unique_ptr<SubscriptionController> m_subscriptionController;
+    // Not built yet (store purchase issue); a std::unique_ptr like its neighbours.
+    StorePurchaseController *m_storePurchaseController = nullptr;
+    std::unique_ptr<NewsController> m_newsController;
+    UpdateController *m_updateController = nullptr;
+    InstallController *m_installController = nullptr;
+    ExportController *m_exportController = nullptr;
+    ImportController *m_importController = nullptr;
+    ConnectionController *m_connectionController = nullptr;
+    SettingsController *m_settingsController = nullptr;
+    LocalProxyController *m_localProxyController = nullptr;
+
+    // Models
+    ContainersModel *m_containersModel = nullptr;
+    ContainersModel *m_defaultServerContainersModel = nullptr;
+    ServersModel *m_serversModel = nullptr;
+    ProtocolsModel *m_protocolsModel = nullptr;
+    OpenVpnConfigModel *m_openVpnConfigModel = nullptr;
+    WireGuardConfigModel *m_wireGuardConfigModel = nullptr;
+    CwgConfigModel *m_cwgConfigModel = nullptr;
+    XrayConfigModel *m_xrayConfigModel = nullptr;
+    TorConfigModel *m_torConfigModel = nullptr;
+    SftpConfigModel *m_sftpConfigModel = nullptr;
+    Socks5ProxyConfigModel *m_socks5ProxyConfigModel = nullptr;
+
+    // User-interface controllers
+    ConnectionUiController *m_connectionUiController = nullptr;
+    InstallUiController *m_installUiController = nullptr;
+    ImportUiController *m_importUiController = nullptr;
+    ExportUiController *m_exportUiController = nullptr;
+    LanguageUiController *m_languageUiController = nullptr;
+    SettingsUiController *m_settingsUiController = nullptr;
+    LocalProxyUiController *m_localProxyUiController = nullptr;
+    LogsUiController *m_logsUiController = nullptr;
+    ServersUiController *m_serversUiController = nullptr;
+    IpSplitTunnelingUiController *m_ipSplitTunnelingUiController = nullptr;
+    AllowedDnsUiController *m_allowedDnsUiController = nullptr;
+    AppSplitTunnelingUiController *m_appSplitTunnelingUiController = nullptr;
+    ServicesCatalogUiController *m_servicesCatalogUiController = nullptr;
+    SubscriptionUiController *m_subscriptionUiController = nullptr;
+    ApiNewsUiController *m_apiNewsUiController = nullptr;
+    UpdateUiController *m_updateUiController = nullptr;
+};

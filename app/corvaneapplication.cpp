@@ -1,0 +1,426 @@
+#include "app/corvaneapplication.h"
+
+#include "app/corecontroller.h"
+#include "app/services/applicationaccess.h"
+#include "configs/servercredentials.h"
+#include "core/containerenum.h"
+#include "core/containerprops.h"
+#include "core/logger.h"
+#include "core/protocolenum.h"
+#include "core/protocolutils.h"
+#include "core/secureqsettings.h"
+#include "exchange/qrcodereader.h"
+#include "gateway/gatewaycontroller.h"
+#include "models/pageloader.h"
+#include "server/registerconfigurators.h"
+#include "server/sshclient.h"
+#include "settings/secureappsettingsrepository.h"
+#include "vpn/connectionstate.h"
+#include "vpn/vpnconnection.h"
+
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFontDatabase>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QNetworkAccessManager>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QThread>
+#include <QThreadPool>
+#include <QTimer>
+#include <QtQml>
+
+#include <sys/stat.h>
+
+namespace {
+
+Logger &logger()
+{
+    static Logger instance(QStringLiteral("CorvaneApplication"));
+    return instance;
+}
+
+const QString applicationNameText = QStringLiteral("VadevodIVE");
+const QString instanceName = QStringLiteral("VadevodIVEInstance");
+const QUrl defaultMainQml(QStringLiteral("qrc:/ui/qml/main2.qml"));
+const QString onlyEnums = QStringLiteral("Error: only enums");
+
+// Makes the folder (and its missing parents) private to the user.
+void makePrivateFolder(const QString &path)
+{
+    QDir().mkpath(path);
+    ::chmod(QFile::encodeName(path).constData(), 0700);
+}
+
+} // namespace
+
+bool CorvaneApplication::m_forceQuit = false;
+
+CorvaneApplication::CorvaneApplication(int &argc, char **argv)
+    : QApplication(argc, argv), m_parser(std::make_unique<QCommandLineParser>()),
+      m_optAutostart(QStringList{ QStringLiteral("a"), QStringLiteral("autostart") },
+                     QStringLiteral("System autostart")),
+      m_optCleanup(QStringList{ QStringLiteral("c"), QStringLiteral("cleanup") },
+                   QStringLiteral("Cleanup logs")),
+      m_optConnect(QStringLiteral("connect"),
+                   QStringLiteral("Connect to server by index on startup"),
+                   QStringLiteral("index")),
+      m_optImport(QStringLiteral("import"), QStringLiteral("Import configuration from data string"),
+                  QStringLiteral("data")),
+      m_vpnThread(std::make_unique<QThread>())
+{
+    setDesktopFileName(applicationNameText);
+    setQuitOnLastWindowClosed(false);
+
+    fixSettingsPermissions();
+
+    m_settings = new SecureQSettings(organizationNameText(), applicationNameText, this, true);
+    m_networkManager = new QNetworkAccessManager(this);
+    corvane::appAccess::setNetworkManager(m_networkManager);
+
+    // The window goes first, then every gateway request in flight, while the
+    // event loop can still deliver their ends.
+    connect(this, &QCoreApplication::aboutToQuit, this, &CorvaneApplication::prepareQuit,
+            Qt::DirectConnection);
+}
+
+CorvaneApplication::~CorvaneApplication()
+{
+    prepareQuit();
+
+    if (m_vpnConnection && m_vpnThread->isRunning()) {
+        QMetaObject::invokeMethod(m_vpnConnection.data(), "disconnectSlots",
+                                  Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(m_vpnConnection.data(), "disconnectFromVpn",
+                                  Qt::BlockingQueuedConnection);
+    }
+    m_vpnThread->requestInterruption();
+    m_vpnThread->quit();
+    if (!m_vpnThread->wait(3000)) {
+        logger().warning() << "The VPN thread did not stop within 3000 ms; terminating it";
+        m_vpnThread->terminate();
+        m_vpnThread->wait(500);
+    }
+
+    // Pool tasks hold controllers, repositories and the engine's objects; a
+    // bounded wait would let them run on into freed memory.
+    QElapsedTimer waited;
+    waited.start();
+    logger().info() << "Waiting for the global thread pool,"
+                    << QThreadPool::globalInstance()->activeThreadCount() << "tasks running";
+    QThreadPool::globalInstance()->waitForDone();
+    logger().info() << "Global thread pool done after" << waited.restart() << "ms";
+    libssh::Client::waitForWorkerPool();
+    logger().info() << "SSH pool done after" << waited.elapsed() << "ms";
+
+    delete m_engine;
+    m_engine = nullptr;
+
+    m_vpnThread.reset();
+    m_vpnConnection.reset();
+    m_parser.reset();
+
+    m_protocolProps.reset();
+    m_containerProps.reset();
+    m_coreController.reset();
+
+    corvane::appAccess::setNetworkManager(nullptr);
+}
+
+QString CorvaneApplication::organizationNameText()
+{
+    return QStringLiteral("Corvane");
+}
+
+QString CorvaneApplication::instanceSocketPath()
+{
+    // Qt keeps this folder 0700 and checks its owner, also on its fallback in
+    // the temporary folder; the shared temporary folder itself would let any
+    // other user hold the name and end every start.
+    const QString runtimeDir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (runtimeDir.isEmpty())
+        return {};
+    return runtimeDir + QLatin1Char('/') + instanceName;
+}
+
+void CorvaneApplication::setStartupSeams(const StartupSeams &seams)
+{
+    m_seams = seams;
+}
+
+void CorvaneApplication::fixSettingsPermissions()
+{
+    const QString configRoot =
+            QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation).value(0);
+    const QString folder = configRoot + QLatin1Char('/') + organizationNameText();
+    // The folder first: the settings file is briefly written with the umask's
+    // mode before it is tightened below.
+    if (!configRoot.isEmpty())
+        makePrivateFolder(folder);
+    {
+        QSettings settings(QSettings::NativeFormat, QSettings::UserScope, organizationNameText(),
+                           applicationNameText);
+        settings.setValue(QStringLiteral("permFixed"), true);
+    }
+    if (configRoot.isEmpty())
+        return;
+    const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const QString fileName = applicationNameText + QStringLiteral(".conf");
+    QFile::setPermissions(folder + QLatin1Char('/') + fileName, ownerOnly);
+    // Older builds kept a second file one folder deeper; it is tightened too
+    // where it still exists.
+    QFile::setPermissions(folder + QLatin1Char('/') + applicationNameText + QLatin1Char('/') +
+                                  fileName,
+                          ownerOnly);
+}
+
+void CorvaneApplication::registerTypes()
+{
+    corvane::registerServerCredentialsMetaType();
+    qRegisterMetaType<corvane::ContainerEnumNS::DockerContainer>("DockerContainer");
+    qRegisterMetaType<corvane::ProtocolEnumNS::TransportProto>("TransportProto");
+    qRegisterMetaType<corvane::ProtocolEnumNS::Proto>("Proto");
+    qRegisterMetaType<corvane::ProtocolEnumNS::ServiceType>("ServiceType");
+
+    qmlRegisterType<QRCodeReader>("QRCodeReader", 1, 0, "QRCodeReader");
+
+    m_containerProps.reset(new ContainerProps);
+    qmlRegisterSingletonInstance("ContainerProps", 1, 0, "ContainerProps", m_containerProps.get());
+    m_protocolProps.reset(new ProtocolProps);
+    qmlRegisterSingletonInstance("ProtocolProps", 1, 0, "ProtocolProps", m_protocolProps.get());
+
+    qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/ui/qml/Filters/ContainersModelFilters.qml")),
+                             "ContainersModelFilters", 1, 0, "ContainersModelFilters");
+
+    // TO WIRE IN (list models issue): qmlRegisterType<InstalledAppsModel>(
+    //     "InstalledAppsModel", 1, 0, "InstalledAppsModel");
+    // TO WIRE IN (messaging-proxy editors issue):
+    //     qmlRegisterType<PublicHostInputValidator>("MtProxyConfig", 1, 0,
+    //     "PublicHostInputValidator"); qmlRegisterType<PublicHostInputValidator>("TelemtConfig", 1,
+    //     0, "PublicHostInputValidator");
+
+    for (const char *name : { "ProtocolEnum", "TransportProto", "ServiceType" })
+        qmlRegisterUncreatableMetaObject(corvane::ProtocolEnumNS::staticMetaObject, "ProtocolEnum",
+                                         1, 0, name, onlyEnums);
+    qmlRegisterUncreatableMetaObject(Vpn::staticMetaObject, "ConnectionState", 1, 0,
+                                     "ConnectionState", onlyEnums);
+    qmlRegisterUncreatableMetaObject(PageLoader::staticMetaObject, "PageEnum", 1, 0, "PageEnum",
+                                     onlyEnums);
+    // TO WIRE IN (update controller issue): qmlRegisterUncreatableMetaObject(
+    //     UpdateState::staticMetaObject, "UpdateState", 1, 0, "UpdateState", onlyEnums);
+}
+
+bool CorvaneApplication::parseCommands()
+{
+    m_parser->setApplicationDescription(applicationNameText);
+    m_parser->addHelpOption();
+    m_parser->addVersionOption();
+    m_parser->addOption(m_optAutostart);
+    m_parser->addOption(m_optCleanup);
+    m_parser->addOption(m_optConnect);
+    m_parser->addOption(m_optImport);
+    m_parser->process(*this);
+
+    if (!m_parser->isSet(m_optCleanup))
+        return true;
+
+    Logger::cleanUp();
+    QTimer::singleShot(100, this, &QCoreApplication::quit);
+    exec();
+    return false;
+}
+
+void CorvaneApplication::startLocalServer()
+{
+    const QString path = instanceSocketPath();
+    if (path.isEmpty()) {
+        logger().warning()
+                << "No private runtime folder; running without the single-instance guard";
+        return;
+    }
+    QLocalServer::removeServer(path);
+    m_localServer = new QLocalServer(this);
+    if (!m_localServer->listen(path))
+        return;
+    connect(m_localServer, &QLocalServer::newConnection, this, [this] {
+        while (QLocalSocket *socket = m_localServer->nextPendingConnection())
+            socket->deleteLater();
+        if (!m_coreController)
+            return;
+        logger().info() << "Another start of the program: raising the main window";
+        raiseMainWindow();
+    });
+}
+
+void CorvaneApplication::loadFonts()
+{
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
+    QDirIterator fonts(QStringLiteral(":/fonts"),
+                       { QStringLiteral("*.otf"), QStringLiteral("*.ttf") }, QDir::Files);
+    while (fonts.hasNext()) {
+        const int id = QFontDatabase::addApplicationFont(fonts.next());
+        if (id < 0) {
+            logger().warning() << "Cannot load the font" << fonts.fileName();
+            continue;
+        }
+        if (m_fontFamily.isEmpty())
+            m_fontFamily = QFontDatabase::applicationFontFamilies(id).value(0);
+    }
+    if (!m_fontFamily.isEmpty())
+        setFont(QFont(m_fontFamily));
+}
+
+void CorvaneApplication::init()
+{
+    m_engine = new QQmlApplicationEngine;
+    const QUrl url = m_seams.mainQml.isEmpty() ? defaultMainQml : m_seams.mainQml;
+
+    connect(
+            m_engine, &QQmlApplicationEngine::objectCreated, this,
+            [this, url](QObject *object, const QUrl &objectUrl) {
+                if (!object && objectUrl == url) {
+                    logger().error() << "The main QML file failed to load";
+                    QCoreApplication::exit(-1);
+                    return;
+                }
+                onObjectCreated(object, objectUrl);
+            },
+            Qt::QueuedConnection);
+
+    m_engine->rootContext()->setContextProperty(QStringLiteral("Debug"), Logger::Instance());
+    m_engine->rootContext()->setContextProperty(QStringLiteral("IsMacOsNeBuild"), false);
+    m_engine->rootContext()->setContextProperty(QStringLiteral("IsPlayBuild"), false);
+
+    m_vpnConnection.reset(new VpnConnection(nullptr));
+    m_vpnConnection->moveToThread(m_vpnThread.get());
+    m_vpnThread->start(QThread::InheritPriority);
+
+    // The connection controller asks the factory for configurators.
+    registerConfigurators();
+    m_coreController =
+            std::make_unique<CoreController>(m_vpnConnection, m_settings, m_engine, nullptr, false);
+
+    m_engine->addImportPath(QStringLiteral("qrc:/ui/qml/Modules/"));
+
+    const QString importData = m_parser->value(m_optImport);
+    if (m_parser->isSet(m_optImport) && !importData.isEmpty())
+        m_coreController->importConfigFromData(importData);
+
+    m_engine->load(url);
+
+    m_coreController->setQmlRoot();
+    m_coreController->checkForAppUpdates();
+    // TO WIRE IN (page navigation issue): m_coreController->pageController()->showOnStartup();
+
+    if (m_parser->isSet(m_optConnect)) {
+        bool ok = false;
+        const int index = m_parser->value(m_optConnect).toInt(&ok);
+        if (ok) {
+            QTimer::singleShot(0, this, [this, index] {
+                if (m_coreController)
+                    m_coreController->openConnectionByIndex(index);
+            });
+        }
+    }
+}
+
+void CorvaneApplication::onObjectCreated(QObject *object, const QUrl &)
+{
+    auto *window = qobject_cast<QQuickWindow *>(object);
+    if (!window)
+        return;
+    m_mainWindow = window;
+    window->installEventFilter(this);
+    if (m_seams.quitAfterFirstFrame) {
+        connect(window, &QQuickWindow::frameSwapped, this, &QCoreApplication::quit,
+                Qt::SingleShotConnection | Qt::QueuedConnection);
+    }
+    // TO WIRE IN (page navigation issue): the page controller's
+    // shouldStartMinimized() decides; until then the stored setting does.
+    if (!(m_coreController && m_coreController->appSettingsRepository() &&
+          m_coreController->appSettingsRepository()->isStartMinimized()))
+        window->show();
+}
+
+void CorvaneApplication::raiseMainWindow()
+{
+    // TO WIRE IN (page navigation issue): emit the page controller's
+    // raiseMainWindow() instead; the window's QML then shows and raises itself.
+    if (!m_mainWindow)
+        return;
+    m_mainWindow->show();
+    m_mainWindow->raise();
+    m_mainWindow->requestActivate();
+}
+
+void CorvaneApplication::hideMainWindow()
+{
+    // TO WIRE IN (page navigation issue): emit the page controller's
+    // hideMainWindow() instead.
+    if (m_mainWindow)
+        m_mainWindow->hide();
+}
+
+bool CorvaneApplication::eventFilter(QObject *object, QEvent *event)
+{
+    if (event->type() != QEvent::Close)
+        return QApplication::eventFilter(object, event);
+    if (m_forceQuit)
+        QCoreApplication::quit();
+    else if (m_coreController)
+        hideMainWindow();
+    event->ignore();
+    return true;
+}
+
+void CorvaneApplication::prepareQuit()
+{
+    if (m_quitPrepared)
+        return;
+    m_quitPrepared = true;
+    // TO WIRE IN (tray issue): hide the tray icon here as well.
+    if (m_mainWindow)
+        m_mainWindow->hide();
+    logger().info() << "Cancelling gateway requests and waiting for the gateway pool";
+    GatewayController::shutdown();
+}
+
+void CorvaneApplication::forceQuit()
+{
+    m_forceQuit = true;
+    QCoreApplication::quit();
+}
+
+QQmlApplicationEngine *CorvaneApplication::qmlEngine() const
+{
+    return m_engine;
+}
+
+QNetworkAccessManager *CorvaneApplication::networkManager() const
+{
+    return m_networkManager;
+}
+
+QClipboard *CorvaneApplication::getClipboard() const
+{
+    return QGuiApplication::clipboard();
+}
+
+CoreController *CorvaneApplication::coreController() const
+{
+    return m_coreController.get();
+}
+
+QString CorvaneApplication::fontFamily() const
+{
+    return m_fontFamily;
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "app/startupseams.h"
+
+#include <QApplication>
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QPointer>
+#include <QSharedPointer>
+#include <QUrl>
+
+#include <memory>
+
+class ContainerProps;
+class CoreController;
+class ProtocolProps;
+class QClipboard;
+class QLocalServer;
+class QNetworkAccessManager;
+class QQmlApplicationEngine;
+class QQuickWindow;
+class SecureQSettings;
+class VpnConnection;
+
+// The program's application object: owns the command line, the VPN thread with
+// the connection object on it, the settings store, the shared network access
+// manager, the QML engine and the composition root; hides the window on close
+// and takes everything down in order at the end.
+class CorvaneApplication : public QApplication
+{
+    Q_OBJECT
+
+public:
+    CorvaneApplication(int &argc, char **argv);
+    ~CorvaneApplication() override;
+
+    // The organisation that names the settings folder.
+    static QString organizationNameText();
+
+    // Full path of the single-instance socket "VadevodIVEInstance" in the
+    // user's private runtime folder; empty when Qt refuses that folder (then
+    // the program runs without the single-instance guard).
+    static QString instanceSocketPath();
+
+    void setStartupSeams(const StartupSeams &seams);
+
+    void init();
+    void registerTypes();
+    bool parseCommands();
+    void startLocalServer();
+    void loadFonts();
+
+    bool eventFilter(QObject *object, QEvent *event) override;
+
+    QQmlApplicationEngine *qmlEngine() const;
+    QNetworkAccessManager *networkManager() const;
+    QClipboard *getClipboard() const;
+    CoreController *coreController() const;
+
+    // The family of the font that loadFonts() added, for the text styles.
+    QString fontFamily() const;
+
+public slots:
+    void forceQuit();
+
+private:
+    void onObjectCreated(QObject *object, const QUrl &url);
+    void raiseMainWindow();
+    void hideMainWindow();
+    void prepareQuit();
+    void fixSettingsPermissions();
+
+    QQmlApplicationEngine *m_engine = nullptr;
+    SecureQSettings *m_settings = nullptr;
+    std::unique_ptr<CoreController> m_coreController;
+    QSharedPointer<ContainerProps> m_containerProps;
+    QSharedPointer<ProtocolProps> m_protocolProps;
+
+    std::unique_ptr<QCommandLineParser> m_parser;
+    QCommandLineOption m_optAutostart;
+    QCommandLineOption m_optCleanup;
+    QCommandLineOption m_optConnect;
+    QCommandLineOption m_optImport;
+
+    QSharedPointer<VpnConnection> m_vpnConnection;
+    std::unique_ptr<QThread> m_vpnThread;
+    QNetworkAccessManager *m_networkManager = nullptr;
+    QLocalServer *m_localServer = nullptr;
+    QPointer<QQuickWindow> m_mainWindow;
+
+    StartupSeams m_seams;
+    QString m_fontFamily;
+    bool m_quitPrepared = false;
+
+    static bool m_forceQuit;
+};

@@ -1,0 +1,98 @@
+#include "app/buildinfo.h"
+#include "app/corvaneapplication.h"
+#include "app/migrations.h"
+#include "app/startupseams.h"
+#include "core/logger.h"
+#include "core/ossignalhandler.h"
+#include "vpn/ipcservicelogcontrol.h"
+
+#include <QLocalSocket>
+#include <QSysInfo>
+#include <QTimer>
+
+#include <libssh/libssh.h>
+#include <openssl/ssl.h>
+
+namespace {
+
+Logger &logger()
+{
+    static Logger instance(QStringLiteral("main"));
+    return instance;
+}
+
+// Initialises the TLS library before any other component uses it.
+void anchorOpenSSL()
+{
+    SSL_CTX *context = SSL_CTX_new(TLS_method());
+    SSL_CTX_free(context);
+}
+
+// The connection itself is the message: the running instance raises its window.
+bool isAnotherInstanceRunning()
+{
+    const QString path = CorvaneApplication::instanceSocketPath();
+    if (path.isEmpty())
+        return false;
+    QLocalSocket socket;
+    socket.connectToServer(path, QIODevice::ReadWrite);
+    if (!socket.waitForConnected(500))
+        return false;
+    logger().warning() << "VadevodIVE is already running";
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // Before any thread exists, so every thread inherits the blocked set.
+    OsSignalHandler::blockTerminationSignals();
+    // The logger's hook to the privileged service, before logging starts.
+    IpcServiceLogControl::installForProcess();
+
+    const StartupSeams seams = StartupSeams::fromEnvironment();
+    seams.apply();
+
+    int result = 0;
+    Migrations migrations;
+    migrations.doMigrations();
+    {
+        CorvaneApplication app(argc, argv);
+        app.setStartupSeams(seams);
+        app.setApplicationVersion(QString::fromLatin1(corvane::buildinfo::version));
+        OsSignalHandler::setup();
+        anchorOpenSSL();
+        ssh_init();
+
+        if (isAnotherInstanceRunning()) {
+            QTimer::singleShot(1000, &app, &QCoreApplication::quit);
+            result = app.exec();
+        } else {
+            app.startLocalServer();
+            app.registerTypes();
+            app.setApplicationName(QStringLiteral("VadevodIVE"));
+            app.setOrganizationName(CorvaneApplication::organizationNameText());
+            app.setApplicationDisplayName(QStringLiteral("VadevodIVE"));
+            app.loadFonts();
+            if (app.parseCommands()) {
+                app.init();
+                logger().info()
+                        << QStringLiteral("Started %1 version %2 %3")
+                                   .arg(app.applicationName(),
+                                        QString::fromLatin1(corvane::buildinfo::version),
+                                        QStringLiteral("%1 (%2)").arg(
+                                                QString::fromLatin1(corvane::buildinfo::revision),
+                                                QString::fromLatin1(
+                                                        corvane::buildinfo::configureDate)));
+                logger().info() << QStringLiteral("%1 (%2)").arg(
+                        QSysInfo::prettyProductName(), QSysInfo::currentCpuArchitecture());
+                result = app.exec();
+            }
+        }
+    }
+    // After the application's waits for every pool that may still use a
+    // session.
+    ssh_finalize();
+    return result;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+// Test seams of the program, read once from the environment in main and
+// changing nothing else:
+//   CORVANE_SERVICE_SOCKET         socket path of the privileged service
+//   CORVANE_DAEMON_SOCKET          socket path of the tunnel daemon
+//   CORVANE_MAIN_QML               address of the main QML file
+//   CORVANE_QUIT_AFTER_FIRST_FRAME when set to 1, quit once the window has
+//                                  drawn its first frame (exit code 0)
+// Unset variables keep the product's own values.
+struct StartupSeams
+{
+    QString serviceSocket;
+    QString daemonSocket;
+    QUrl mainQml;
+    bool quitAfterFirstFrame = false;
+
+    static StartupSeams fromEnvironment();
+
+    // Hands the socket paths to the runtime's clients.
+    void apply() const;
+};

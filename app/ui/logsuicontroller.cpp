@@ -1,0 +1,6 @@
+#include "app/ui/logsuicontroller.h"
+
+LogsUiController::LogsUiController(SettingsController *settingsController, QObject *parent)
+    : QObject(parent), m_settingsController(settingsController)
+{
+}

@@ -1,0 +1,31 @@
+// The baseline of bench_startup.sh: a bare Qt Quick Controls window that
+// quits once it has drawn its first frame, started the way the program starts
+// its own (Basic style, QQmlApplicationEngine, a QApplication).
+#include <QApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QQuickWindow>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
+    QQmlApplicationEngine engine;
+    QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &app,
+                     [&app](QObject *object, const QUrl &) {
+                         auto *window = qobject_cast<QQuickWindow *>(object);
+                         if (!window) {
+                             QCoreApplication::exit(1);
+                             return;
+                         }
+                         QObject::connect(window, &QQuickWindow::frameSwapped, &app,
+                                          &QCoreApplication::quit,
+                                          Qt::SingleShotConnection | Qt::QueuedConnection);
+                     });
+    engine.loadData(R"(
+import QtQuick
+import QtQuick.Controls
+ApplicationWindow { visible: true; width: 380; height: 680; title: "bare" }
+)");
+    return app.exec();
+}

@@ -1,0 +1,410 @@
+// The program as a process: start-up, the single instance, the quit paths and
+// the settings file, each run with folders of its own.
+#include "tests/settings/serverentrysamples.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLocalServer>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <pwd.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int startTimeoutMs = 120000;
+
+// Lines that say the QML did not load or run cleanly. Qt 6.4's offscreen
+// plug-in reports a missing GL context on some machines; that is not ours.
+bool isQmlProblem(const QString &line)
+{
+    if (line.contains(QLatin1String("failed to acquire GL context")))
+        return false;
+    return line.contains(QLatin1String("qrc:")) || line.contains(QLatin1String("file:")) ||
+            line.contains(QLatin1String("ReferenceError")) ||
+            line.contains(QLatin1String("TypeError")) || line.contains(QLatin1String(" qml:")) ||
+            line.contains(QLatin1String(" js:"));
+}
+
+mode_t modeOf(const QString &path)
+{
+    struct stat st
+    {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return 0;
+    return st.st_mode & 07777;
+}
+
+// One start of the program with private folders. Output of both streams is
+// collected together.
+class Program
+{
+public:
+    explicit Program(const QString &root) : m_root(root)
+    {
+        for (const char *dir : { "config", "data", "runtime", "tmp", "home" })
+            QDir().mkpath(m_root + QLatin1Char('/') + QLatin1String(dir));
+        ::chmod(QFile::encodeName(runtimeDir()).constData(), 0700);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", m_root + "/home");
+        env.insert("XDG_CONFIG_HOME", configDir());
+        env.insert("XDG_DATA_HOME", m_root + "/data");
+        env.insert("XDG_RUNTIME_DIR", runtimeDir());
+        env.insert("TMPDIR", m_root + "/tmp");
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        // Never meet an installed service or daemon.
+        env.insert("CORVANE_SERVICE_SOCKET", m_root + "/no-service");
+        env.insert("CORVANE_DAEMON_SOCKET", m_root + "/no-daemon");
+        m_process.setProcessEnvironment(env);
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+    }
+    ~Program()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(10000);
+        }
+    }
+
+    QString configDir() const { return m_root + "/config"; }
+    QString runtimeDir() const { return m_root + "/runtime"; }
+    QString tmpDir() const { return m_root + "/tmp"; }
+    QString settingsFile() const { return configDir() + "/Corvane/VadevodIVE.conf"; }
+
+    void setEnv(const QString &name, const QString &value)
+    {
+        QProcessEnvironment env = m_process.processEnvironment();
+        if (value.isNull())
+            env.remove(name);
+        else
+            env.insert(name, value);
+        m_process.setProcessEnvironment(env);
+    }
+
+    void start(const QStringList &args = {})
+    {
+        m_process.start(QStringLiteral(CORVANE_PROGRAM), args);
+        QVERIFY2(m_process.waitForStarted(10000), qPrintable(m_process.errorString()));
+    }
+
+    QString output()
+    {
+        m_output += QString::fromUtf8(m_process.readAll());
+        return m_output;
+    }
+
+    bool waitForOutput(const QString &text, int timeoutMs = startTimeoutMs)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!output().contains(text)) {
+            if (m_process.state() == QProcess::NotRunning || timer.elapsed() > timeoutMs)
+                return output().contains(text);
+            m_process.waitForReadyRead(200);
+        }
+        return true;
+    }
+
+    // The exit code, or -1000 when the process did not end in time or crashed.
+    int waitForExit(int timeoutMs = startTimeoutMs)
+    {
+        if (!m_process.waitForFinished(timeoutMs))
+            return -1000;
+        output();
+        if (m_process.exitStatus() != QProcess::NormalExit)
+            return -1000;
+        return m_process.exitCode();
+    }
+
+    qint64 pid() const { return m_process.processId(); }
+
+private:
+    QString m_root;
+    QProcess m_process;
+    QString m_output;
+};
+
+} // namespace
+
+class TestProgram : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void firstFrame_data();
+    void firstFrame();
+    void failedMainQmlExitsMinusOne();
+    void terminationSignals_data();
+    void terminationSignals();
+    void secondStartRaisesTheFirst();
+    void staleSocketAfterCrash();
+    void foreignRuntimeFolderDoesNotEndAStart();
+    void settingsFileIsPrivate_data();
+    void settingsFileIsPrivate();
+    void cleanupOption();
+    void importDataIsNeverLogged();
+    void invalidConnectIndexIsIgnored();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestProgram::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestProgram::firstFrame_data()
+{
+    QTest::addColumn<int>("servers");
+    QTest::newRow("no server") << 0;
+    QTest::newRow("three servers") << 3;
+}
+
+// The window loads, draws and the program ends cleanly, with nothing said
+// about the QML.
+void TestProgram::firstFrame()
+{
+    QFETCH(int, servers);
+    Program program(m_dir->path());
+    if (servers > 0) {
+        QJsonArray list;
+        for (int i = 0; i < servers; ++i)
+            list.append(serversamples::selfHostedAdmin(QStringLiteral("Server %1").arg(i)));
+        QDir().mkpath(program.configDir() + "/Corvane");
+        QSettings file(program.settingsFile(), QSettings::IniFormat);
+        file.setValue("Servers/serversList",
+                      QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact)));
+        file.sync();
+        QCOMPARE(file.status(), QSettings::NoError);
+    }
+    program.setEnv("CORVANE_QUIT_AFTER_FIRST_FRAME", "1");
+    program.start();
+    QCOMPARE(program.waitForExit(), 0);
+
+    const QString output = program.output();
+    QVERIFY2(output.contains("Started VadevodIVE version"), qPrintable(output));
+    for (const QString &line : output.split('\n'))
+        QVERIFY2(!isQmlProblem(line), qPrintable(line));
+    // The orderly shutdown ran to its end.
+    QVERIFY2(output.contains("SSH pool done"), qPrintable(output));
+    if (servers > 0) {
+        QSettings file(program.settingsFile(), QSettings::IniFormat);
+        const QJsonArray stored =
+                QJsonDocument::fromJson(file.value("Servers/serversList").toByteArray()).array();
+        QCOMPARE(stored.size(), servers);
+    }
+}
+
+void TestProgram::failedMainQmlExitsMinusOne()
+{
+    Program program(m_dir->path());
+    program.setEnv("CORVANE_MAIN_QML", "qrc:/ui/qml/NoSuchFile.qml");
+    program.start();
+    // exit(-1) reaches the parent as 255.
+    QCOMPARE(program.waitForExit(), 255);
+    QVERIFY2(program.output().contains("The main QML file failed to load"),
+             qPrintable(program.output()));
+}
+
+void TestProgram::terminationSignals_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGINT") << SIGINT;
+}
+
+void TestProgram::terminationSignals()
+{
+    QFETCH(int, signal);
+    Program program(m_dir->path());
+    program.start();
+    QVERIFY2(program.waitForOutput("Started VadevodIVE"), qPrintable(program.output()));
+    QCOMPARE(::kill(pid_t(program.pid()), signal), 0);
+    QCOMPARE(program.waitForExit(), 0);
+    // Through the application's own shutdown, not a default signal death.
+    QVERIFY2(program.output().contains("Cancelling gateway requests"),
+             qPrintable(program.output()));
+    QVERIFY2(program.output().contains("SSH pool done"), qPrintable(program.output()));
+}
+
+void TestProgram::secondStartRaisesTheFirst()
+{
+    Program first(m_dir->path());
+    first.start();
+    QVERIFY2(first.waitForOutput("Started VadevodIVE"), qPrintable(first.output()));
+
+    Program second(m_dir->path());
+    QElapsedTimer timer;
+    timer.start();
+    second.start();
+    QCOMPARE(second.waitForExit(), 0);
+    // It waits about a second before it goes, and starts nothing of its own.
+    QVERIFY(timer.elapsed() >= 900);
+    QVERIFY2(second.output().contains("VadevodIVE is already running"),
+             qPrintable(second.output()));
+    QVERIFY2(!second.output().contains("Started VadevodIVE"), qPrintable(second.output()));
+
+    QVERIFY2(first.waitForOutput("raising the main window"), qPrintable(first.output()));
+    QCOMPARE(::kill(pid_t(first.pid()), SIGTERM), 0);
+    QCOMPARE(first.waitForExit(), 0);
+}
+
+// A crashed instance leaves its socket file; the next start takes the name
+// over, and the start after that is a second instance again.
+void TestProgram::staleSocketAfterCrash()
+{
+    Program first(m_dir->path());
+    const QByteArray path = QFile::encodeName(first.runtimeDir() + "/VadevodIVEInstance");
+    {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        QVERIFY(fd >= 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        qstrncpy(address.sun_path, path.constData(), sizeof(address.sun_path));
+        QCOMPARE(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)), 0);
+        ::close(fd);
+    }
+    QVERIFY(QFile::exists(QString::fromLocal8Bit(path)));
+
+    first.start();
+    QVERIFY2(first.waitForOutput("Started VadevodIVE"), qPrintable(first.output()));
+
+    Program second(m_dir->path());
+    second.start();
+    QCOMPARE(second.waitForExit(), 0);
+    QVERIFY2(second.output().contains("VadevodIVE is already running"),
+             qPrintable(second.output()));
+
+    QCOMPARE(::kill(pid_t(first.pid()), SIGTERM), 0);
+    QCOMPARE(first.waitForExit(), 0);
+}
+
+// Without XDG_RUNTIME_DIR Qt falls back to a folder in the temporary folder.
+// Another user who made that folder first, with a socket of the name in it,
+// must not be able to end our starts.
+void TestProgram::foreignRuntimeFolderDoesNotEndAStart()
+{
+    if (::geteuid() != 0)
+        QSKIP("giving the folder to another user needs root");
+    const passwd *nobody = ::getpwnam("nobody");
+    QVERIFY(nobody);
+    const passwd *me = ::getpwuid(::geteuid());
+    QVERIFY(me);
+
+    Program program(m_dir->path());
+    program.setEnv("XDG_RUNTIME_DIR", QString());
+    const QString foreign = program.tmpDir() + "/runtime-" + QString::fromLocal8Bit(me->pw_name);
+    QVERIFY(QDir().mkpath(foreign));
+    QLocalServer squatter;
+    QVERIFY(squatter.listen(foreign + "/VadevodIVEInstance"));
+    const QByteArray folder = QFile::encodeName(foreign);
+    QCOMPARE(::chmod(folder.constData(), 0777), 0);
+    QCOMPARE(::chown(folder.constData(), nobody->pw_uid, nobody->pw_gid), 0);
+
+    program.start();
+    QVERIFY2(program.waitForOutput("Started VadevodIVE"), qPrintable(program.output()));
+    QVERIFY2(program.output().contains("running without the single-instance guard"),
+             qPrintable(program.output()));
+    QVERIFY(!squatter.hasPendingConnections());
+    QCOMPARE(::kill(pid_t(program.pid()), SIGTERM), 0);
+    QCOMPARE(program.waitForExit(), 0);
+}
+
+void TestProgram::settingsFileIsPrivate_data()
+{
+    QTest::addColumn<bool>("existsOpen");
+    QTest::newRow("new file") << false;
+    // Made or changed by another tool with open modes.
+    QTest::newRow("open file and folder") << true;
+}
+
+void TestProgram::settingsFileIsPrivate()
+{
+    QFETCH(bool, existsOpen);
+    Program program(m_dir->path());
+    const QString folder = program.configDir() + "/Corvane";
+    const QString second = folder + "/VadevodIVE/VadevodIVE.conf";
+    if (existsOpen) {
+        QVERIFY(QDir().mkpath(folder + "/VadevodIVE"));
+        for (const QString &path : { program.settingsFile(), second }) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[General]\nkept=1\n");
+        }
+        QCOMPARE(::chmod(QFile::encodeName(program.settingsFile()).constData(), 0644), 0);
+        QCOMPARE(::chmod(QFile::encodeName(second).constData(), 0666), 0);
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+    }
+    program.setEnv("CORVANE_QUIT_AFTER_FIRST_FRAME", "1");
+    program.start();
+    QCOMPARE(program.waitForExit(), 0);
+
+    QCOMPARE(modeOf(program.settingsFile()), mode_t(0600));
+    QCOMPARE(modeOf(folder), mode_t(0700));
+    QSettings file(program.settingsFile(), QSettings::IniFormat);
+    QCOMPARE(file.value("permFixed").toBool(), true);
+    if (existsOpen) {
+        QCOMPARE(file.value("kept").toInt(), 1);
+        QCOMPARE(modeOf(second), mode_t(0600));
+    }
+}
+
+void TestProgram::cleanupOption()
+{
+    Program program(m_dir->path());
+    const QString logFolder = m_dir->path() + "/data/Corvane/VadevodIVE/log";
+    QVERIFY(QDir().mkpath(logFolder));
+    {
+        QFile log(logFolder + "/VadevodIVE.log");
+        QVERIFY(log.open(QIODevice::WriteOnly));
+        log.write("an old line\n");
+    }
+    program.start({ "-c" });
+    QCOMPARE(program.waitForExit(), 0);
+    QVERIFY2(!program.output().contains("Started VadevodIVE"), qPrintable(program.output()));
+    QVERIFY(!QFile::exists(logFolder + "/VadevodIVE.log") ||
+            QFileInfo(logFolder + "/VadevodIVE.log").size() == 0);
+}
+
+// The data of the import option is a configuration with its keys.
+void TestProgram::importDataIsNeverLogged()
+{
+    Program program(m_dir->path());
+    program.setEnv("CORVANE_QUIT_AFTER_FIRST_FRAME", "1");
+    const QString data = QStringLiteral("vpn://SecretKeyMaterialXyzzy0123456789");
+    program.start({ "--import", data });
+    QCOMPARE(program.waitForExit(), 0);
+    QVERIFY(!program.output().contains("SecretKeyMaterialXyzzy"));
+    QDirIterator files(m_dir->path(), QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY2(!file.readAll().contains("SecretKeyMaterialXyzzy"), qPrintable(file.fileName()));
+    }
+}
+
+void TestProgram::invalidConnectIndexIsIgnored()
+{
+    Program program(m_dir->path());
+    program.setEnv("CORVANE_QUIT_AFTER_FIRST_FRAME", "1");
+    program.start({ "--connect", "x" });
+    QCOMPARE(program.waitForExit(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestProgram)
+#include "tst_program.moc"
