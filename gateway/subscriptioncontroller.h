@@ -5,10 +5,13 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QFuture>
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
+#include <utility>
 
 class SecureAppSettingsRepository;
 class SecureServersRepository;
@@ -83,6 +86,40 @@ public:
 
     bool isApiKeyExpired(const QString &serverId) const;
 
+    // Account, devices, native configurations, key export and the service
+    // protocol (subscriptioncontrolleraccount.cpp).
+
+    // The account JSON as the gateway sends it; left as it was on an error.
+    corvane::ErrorCode getAccountInfo(const QString &serverId, QJsonObject &accountInfo);
+    // Returns at once; the request runs on the gateway's pool and the result
+    // is set on the calling (GUI) thread. Only an https address is handed out.
+    using RenewalLink = std::pair<corvane::ErrorCode, QString>;
+    QFuture<RenewalLink> getRenewalLink(const QString &serverId);
+    // This installation leaves the devices of a premium service: the issued
+    // containers go, the subscription stays.
+    corvane::ErrorCode deactivateDevice(const QString &serverId);
+    // Another device of the account; an empty id is refused without a request.
+    corvane::ErrorCode deactivateExternalDevice(const QString &serverId,
+                                                const QString &installationUuid,
+                                                const QString &serverCountryCode);
+    // A gateway service only; removed locally whatever the gateway answers.
+    bool removeServer(const QString &serverId);
+    // Forgets the issued configuration, so the next connection fetches anew.
+    void removeApiConfig(const QString &serverId);
+    // A CWG text for another device, with a key pair of its own; nothing is stored.
+    corvane::ErrorCode exportNativeConfig(const QString &serverId, const QString &serverCountryCode,
+                                          QString &nativeConfig);
+    corvane::ErrorCode revokeNativeConfig(const QString &serverId,
+                                          const QString &serverCountryCode);
+    // Built from stored fields; stores nothing.
+    corvane::ErrorCode prepareVpnKeyExport(const QString &serverId, QString &vpnKey);
+    // Stores the word only; the issued configuration follows with the next fetch.
+    void setCurrentProtocol(const QString &serverId, const QString &serviceProtocol);
+    QString currentProtocol(const QString &serverId) const;
+    bool isVlessProtocol(const QString &serverId) const;
+    // The protocols of the current location; empty when it is not listed.
+    QStringList availableProtocols(const QString &serverId) const;
+
     // Test seam: the current UTC time for the key expiry; an empty function
     // restores the system clock.
     using Clock = std::function<QDateTime()>;
@@ -110,6 +147,12 @@ private:
                                          const corvane::ApiV2ServerConfig &config);
     // Stores a new entry; NoError only when the repository listed it.
     corvane::ErrorCode storeNewEntry(const QJsonObject &json);
+
+    // Account operations' helpers (subscriptioncontrolleraccount.cpp).
+    QDateTime currentUtc() const;
+    QJsonObject accountBody(const corvane::ApiV2ServerConfig &config) const;
+    // Empties the containers of a stored entry and writes it back.
+    void clearContainers(const QString &serverId, corvane::ApiV2ServerConfig config);
 
     SecureServersRepository *m_serversRepository;
     SecureAppSettingsRepository *m_appSettingsRepository;

@@ -10,6 +10,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QProcess>
 #include <QTest>
 
 #include <memory>
@@ -44,9 +45,9 @@ QJsonObject vlessEntry(const QString &name = "Gateway name")
         { "hostName", "203.0.113.7" },
         { "name", name },
         { "description", "vless service" },
-        { "defaultContainer", "xray" },
+        { "defaultContainer", "corvane-xray" },
         { "containers",
-          QJsonArray{ QJsonObject{ { "container", "xray" },
+          QJsonArray{ QJsonObject{ { "container", "corvane-xray" },
                                    { "xray", QJsonObject{ { "last_config", "{\"x\":1}" } } } } } },
         { "api_config",
           QJsonObject{ { "service_type", "corvane-premium" },
@@ -58,22 +59,35 @@ QJsonObject vlessEntry(const QString &name = "Gateway name")
     };
 }
 
-// A CWG entry whose client configuration holds the key placeholder, as the
-// gateway issues it.
+// A CWG entry as the gateway issues it: the client part under "last_config"
+// holds the key placeholder both in the native text and as "client_priv_key",
+// the field the tunnel is started from.
 QJsonObject cwgEntry(const QJsonObject &lastConfigExtra = {}, const QJsonObject &protocolExtra = {})
 {
-    QJsonObject client{ { "config", "[Interface]\nPrivateKey = $WIREGUARD_CLIENT_PRIVATE_KEY\n" } };
+    QJsonObject client{
+        { "config",
+          "[Interface]\nAddress = 10.8.1.7/32\nPrivateKey = $WIREGUARD_CLIENT_PRIVATE_KEY\n\n"
+          "[Peer]\nPublicKey = c2VydmVyLXB1YmxpYy1rZXktb2YtMzItYnl0ZXMhIT0=\n"
+          "Endpoint = 203.0.113.7:41820\nAllowedIPs = 0.0.0.0/0\n" },
+        { "hostName", "203.0.113.7" },
+        { "port", 41820 },
+        { "client_ip", "10.8.1.7" },
+        { "client_priv_key", "$WIREGUARD_CLIENT_PRIVATE_KEY" },
+        { "server_pub_key", "c2VydmVyLXB1YmxpYy1rZXktb2YtMzItYnl0ZXMhIT0=" },
+    };
     for (auto it = lastConfigExtra.begin(); it != lastConfigExtra.end(); ++it)
         client.insert(it.key(), it.value());
     QJsonObject protocol{
+        { "port", "41820" },
+        { "transport_proto", "udp" },
         { "last_config", QString::fromUtf8(QJsonDocument(client).toJson(QJsonDocument::Compact)) }
     };
     for (auto it = protocolExtra.begin(); it != protocolExtra.end(); ++it)
         protocol.insert(it.key(), it.value());
     QJsonObject entry = vlessEntry();
-    entry.insert("defaultContainer", "cwg");
+    entry.insert("defaultContainer", "corvane-cwg");
     entry.insert("containers",
-                 QJsonArray{ QJsonObject{ { "container", "cwg" }, { "cwg", protocol } } });
+                 QJsonArray{ QJsonObject{ { "container", "corvane-cwg" }, { "cwg", protocol } } });
     QJsonObject api = entry.value("api_config").toObject();
     api.insert("service_protocol", "cwg");
     entry.insert("api_config", api);
@@ -94,6 +108,43 @@ QByteArray zlibBomb(int size)
 QJsonObject bodyOf(const FakeApiGateway::Request &request)
 {
     return QJsonDocument::fromJson(request.body).object();
+}
+
+// The public half of a WireGuard private key, from the wg program.
+QString wgPublicKey(const QString &privateKey)
+{
+    QProcess wg;
+    wg.start(QStringLiteral("wg"), { QStringLiteral("pubkey") });
+    if (!wg.waitForStarted(10000))
+        return QString();
+    wg.write(privateKey.toLatin1() + '\n');
+    wg.closeWriteChannel();
+    wg.waitForFinished(10000);
+    return QString::fromLatin1(wg.readAllStandardOutput()).trimmed();
+}
+
+// The client part of the stored entry's CWG container ("last_config").
+QJsonObject storedCwgClient(const QJsonObject &stored)
+{
+    for (const QJsonValue &container : stored.value("containers").toArray()) {
+        if (container.toObject().value("container").toString() != "corvane-cwg")
+            continue;
+        const QString text =
+                container.toObject().value("cwg").toObject().value("last_config").toString();
+        return QJsonDocument::fromJson(text.toUtf8()).object();
+    }
+    return {};
+}
+
+// The key made for the request reached the stored client part, in the field
+// the tunnel uses and in the native text.
+void verifyStoredKey(const QJsonObject &stored, const QString &privateKey)
+{
+    const QJsonObject client = storedCwgClient(stored);
+    QVERIFY2(!client.isEmpty(), "no CWG client part stored");
+    QVERIFY(!privateKey.isEmpty());
+    QCOMPARE(client.value("client_priv_key").toString(), privateKey);
+    QVERIFY(client.value("config").toString().contains("PrivateKey = " + privateKey + "\n"));
 }
 
 } // namespace
@@ -359,6 +410,7 @@ void tst_SubscriptionController::captchaImport()
     const QString stored = QString::fromUtf8(
             QJsonDocument(storedJson(m_servers->serverIdAt(0))).toJson(QJsonDocument::Compact));
     QVERIFY(!stored.contains("$WIREGUARD_CLIENT_PRIVATE_KEY"));
+    verifyStoredKey(storedJson(m_servers->serverIdAt(0)), data.clientPrivateKey);
 }
 
 void tst_SubscriptionController::compressedKeys_data()
@@ -431,6 +483,10 @@ void tst_SubscriptionController::cwgExtraction()
     const QString sentKey = bodyOf(m_gateway.requests().first()).value("public_key").toString();
     QVERIFY(!sentKey.isEmpty());
     QVERIFY(!client.contains(sentKey));
+    // The fetched client part holds the private half of the key sent.
+    const QString privateKey = storedCwgClient(fetched).value("client_priv_key").toString();
+    verifyStoredKey(fetched, privateKey);
+    QCOMPARE(wgPublicKey(privateKey), sentKey);
     QCOMPARE(storedJson(id), before);
 }
 
@@ -441,7 +497,7 @@ void tst_SubscriptionController::trialImport_data()
     QTest::addColumn<bool>("keySubstituted");
     QJsonObject noPlaceholder = cwgEntry();
     noPlaceholder.insert("containers",
-                         QJsonArray{ QJsonObject{ { "container", "cwg" },
+                         QJsonArray{ QJsonObject{ { "container", "corvane-cwg" },
                                                   { "cwg", QJsonObject{ { "Jc", "1" } } } } });
     QTest::newRow("cwg with placeholder")
             << "cwg" << entryText(cwgEntry({ { "Jc", "9" } })) << true;
@@ -487,6 +543,10 @@ void tst_SubscriptionController::trialImport()
     }
     const QString text = QString::fromUtf8(QJsonDocument(stored).toJson(QJsonDocument::Compact));
     QVERIFY(!text.contains("$WIREGUARD_CLIENT_PRIVATE_KEY"));
+    // The stored key is the private half of the public key the gateway got.
+    const QString privateKey = storedCwgClient(stored).value("client_priv_key").toString();
+    verifyStoredKey(stored, privateKey);
+    QCOMPARE(wgPublicKey(privateKey), body.value("public_key").toString());
     // As delivered otherwise: no parameter merge.
     const QJsonObject protocolObject =
             stored.value("containers").toArray().first().toObject().value("cwg").toObject();
@@ -637,6 +697,7 @@ void tst_SubscriptionController::refreshCaptcha()
     QCOMPARE(bodyOf(requests[2]).value("public_key").toString(), data.clientPublicKey);
     QCOMPARE(m_servers->apiV2Config(id)->apiConfig.serviceProtocol, QString("cwg"));
     QVERIFY(!QJsonDocument(storedJson(id)).toJson().contains("$WIREGUARD_CLIENT_PRIVATE_KEY"));
+    verifyStoredKey(storedJson(id), data.clientPrivateKey);
 }
 
 void tst_SubscriptionController::expiredByServer_data()
