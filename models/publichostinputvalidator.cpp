@@ -1,0 +1,106 @@
+#include "models/publichostinputvalidator.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace {
+
+// The longest host name DNS can carry, in its text form.
+constexpr qsizetype kMaxHostLength = 253;
+// The longest text form of an IPv6 address (with an embedded IPv4 tail).
+constexpr qsizetype kMaxIpv6Length = 45;
+
+// Patterns must match the whole text: \A and \z, so that a trailing line
+// break cannot slip through as $ would let it.
+QRegularExpression wholeText(const char *pattern)
+{
+    return QRegularExpression(QRegularExpression::anchoredPattern(QString::fromLatin1(pattern)));
+}
+
+bool matches(const QRegularExpression &re, const QString &text)
+{
+    return re.match(text).hasMatch();
+}
+
+bool ipv4OctetTokenOk(const QString &token)
+{
+    static const QRegularExpression re = wholeText(R"(\d{1,3})");
+    return matches(re, token) && token.toInt() <= 255;
+}
+
+// "1.2a": an octet, then a label that starts like an octet but turns into a
+// name; neither an address nor a name anyone means.
+bool looksLikeTwoSegmentOctetThenDigitLetterGlue(const QString &text)
+{
+    static const QRegularExpression digitThenLetter(QStringLiteral(R"(^\d+[a-zA-Z])"));
+    const QStringList parts = text.split(QLatin1Char('.'), Qt::KeepEmptyParts);
+    return parts.size() == 2 && ipv4OctetTokenOk(parts.at(0)) &&
+            matches(digitThenLetter, parts.at(1)) && !ipv4OctetTokenOk(parts.at(1));
+}
+
+// "1.2.3.4a": a complete IPv4 address with letters glued to its last octet.
+bool looksLikeFourOctetIpv4WithGarbageInLastSegment(const QString &text)
+{
+    static const QRegularExpression digitThenLetter(QStringLiteral(R"(^\d+[a-zA-Z])"));
+    const QStringList parts = text.split(QLatin1Char('.'), Qt::KeepEmptyParts);
+    return parts.size() == 4 && ipv4OctetTokenOk(parts.at(0)) && ipv4OctetTokenOk(parts.at(1)) &&
+            ipv4OctetTokenOk(parts.at(2)) && matches(digitThenLetter, parts.at(3));
+}
+
+// A label such as "300fast": a leading number that no octet could hold.
+bool labelHasInvalidOctetLikePrefixBeforeLetters(const QString &text)
+{
+    static const QRegularExpression re = wholeText(R"((\d+)([a-zA-Z].*))");
+    const QStringList parts = text.split(QLatin1Char('.'), Qt::KeepEmptyParts);
+    for (const QString &part : parts) {
+        const QRegularExpressionMatch match = re.match(part);
+        if (!match.hasMatch())
+            continue;
+        const QString digits = match.captured(1);
+        bool ok = false;
+        const int value = digits.toInt(&ok);
+        if (digits.size() > 3 || !ok || value > 255)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool mtproxyPublicHostInputAllowed(const QString &text)
+{
+    static const QRegularExpression allowed = wholeText(R"([a-zA-Z0-9.:\-]*)");
+    static const QRegularExpression onlyDigits = wholeText(R"(\d+)");
+    static const QRegularExpression onlyDigitDot = wholeText(R"([0-9.]+)");
+    static const QRegularExpression ipv4Partial = wholeText(R"((\d{1,3}\.){0,3}\d{0,3})");
+    static const QRegularExpression ipv6Chars = wholeText(R"([0-9a-fA-F:.]*)");
+
+    if (text.size() > kMaxHostLength)
+        return false;
+    if (!matches(allowed, text))
+        return false;
+    // A bare number is the beginning of an IPv4 address: one octet at most.
+    if (text.size() > 3 && matches(onlyDigits, text))
+        return false;
+    if (!text.isEmpty()) {
+        if (matches(onlyDigitDot, text))
+            return matches(ipv4Partial, text);
+        if (text.contains(QLatin1Char(':')) &&
+            (!matches(ipv6Chars, text) || text.size() > kMaxIpv6Length))
+            return false;
+    }
+    if (looksLikeTwoSegmentOctetThenDigitLetterGlue(text))
+        return false;
+    if (looksLikeFourOctetIpv4WithGarbageInLastSegment(text))
+        return false;
+    if (labelHasInvalidOctetLikePrefixBeforeLetters(text))
+        return false;
+    return true;
+}
+
+PublicHostInputValidator::PublicHostInputValidator(QObject *parent) : QValidator(parent) { }
+
+QValidator::State PublicHostInputValidator::validate(QString &input, int &) const
+{
+    return mtproxyPublicHostInputAllowed(input) ? Acceptable : Invalid;
+}
