@@ -19,6 +19,7 @@
 #include <QWaitCondition>
 
 #include <algorithm>
+#include <atomic>
 
 namespace {
 
@@ -111,6 +112,8 @@ void destroyToken(std::uintptr_t token)
     }
     cgw_cancel_destroy(token);
 }
+
+std::atomic<int> relayLimitDivisor{ 1 };
 
 QMutex environmentSourceMutex;
 GatewayController::EnvironmentSource environmentSource;
@@ -276,6 +279,7 @@ corvane::ErrorCode GatewayController::mapResultCode(int code, const QByteArray &
 QJsonObject GatewayController::libraryConfig(const corvane::GatewayEnvironment &environment,
                                              int requestTimeoutMsecs)
 {
+    const int divisor = relayLimitDivisor.load();
     return {
         { cgwConfigKey::gatewayEndpoint, environment.gatewayEndpoint },
         { cgwConfigKey::publicKeyPem, QString::fromUtf8(environment.publicKeyPem) },
@@ -283,9 +287,9 @@ QJsonObject GatewayController::libraryConfig(const corvane::GatewayEnvironment &
         { cgwConfigKey::s3FallbackEndpoints, splitEndpoints(environment.s3FallbackEndpoints) },
         { cgwConfigKey::isDevEnvironment, environment.isDevEnvironment },
         { cgwConfigKey::requestTimeoutMsecs, requestTimeoutMsecs },
-        { cgwConfigKey::proxyRequestTimeoutMsecs, proxyRequestTimeoutMsecs },
-        { cgwConfigKey::proxyStorageTimeoutMsecs, proxyStorageTimeoutMsecs },
-        { cgwConfigKey::proxyHealthTimeoutMsecs, proxyHealthTimeoutMsecs },
+        { cgwConfigKey::proxyRequestTimeoutMsecs, proxyRequestTimeoutMsecs / divisor },
+        { cgwConfigKey::proxyStorageTimeoutMsecs, proxyStorageTimeoutMsecs / divisor },
+        { cgwConfigKey::proxyHealthTimeoutMsecs, proxyHealthTimeoutMsecs / divisor },
     };
 }
 
@@ -309,6 +313,11 @@ GatewayController::environmentFor(const SecureAppSettingsRepository *repository,
     }
     return repository ? repository->gatewayEnvironment(isTestPurchase)
                       : corvane::GatewayEnvironment{};
+}
+
+void GatewayController::setRelayLimitDivisorForTesting(int divisor)
+{
+    relayLimitDivisor.store(std::max(1, divisor));
 }
 
 void GatewayController::setEnvironmentSourceForTesting(EnvironmentSource source)

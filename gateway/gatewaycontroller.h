@@ -83,6 +83,12 @@ public:
     // restores the default. Changes nothing else.
     using EnvironmentSource = std::function<corvane::GatewayEnvironment(bool isTestPurchase)>;
     static void setEnvironmentSourceForTesting(EnvironmentSource source);
+    // Test seam: divides the relay limits of new library clients (relay
+    // request, list storage, health check) by `divisor`, so the worst-case
+    // wait of a request against dead relays is measured in seconds instead of
+    // minutes; 1 (or less) restores them. The request timeout is a constructor
+    // argument already. Changes nothing else.
+    static void setRelayLimitDivisorForTesting(int divisor);
 
 private:
     struct InFlight;

@@ -169,6 +169,7 @@ private slots:
     void compressedKeys_data();
     void compressedKeys();
     void cwgExtraction();
+    void cwgWriteBack();
     void trialImport_data();
     void trialImport();
 
@@ -488,6 +489,99 @@ void tst_SubscriptionController::cwgExtraction()
     verifyStoredKey(fetched, privateKey);
     QCOMPARE(wgPublicKey(privateKey), sentKey);
     QCOMPARE(storedJson(id), before);
+}
+
+// The merged CWG configuration is written back whole: everything the gateway
+// sent outside the merged parameters comes through unchanged (other
+// containers, types, non-ASCII text), both where it is handed out and where
+// it is stored.
+void tst_SubscriptionController::cwgWriteBack()
+{
+    const QJsonObject client{
+        { "config", "[Interface]\nPrivateKey = $WIREGUARD_CLIENT_PRIVATE_KEY\n# \"quoted\"\n" },
+        { "Jc", "42" },         { "S1", "" },    { "H3", 7 },
+        { "I2", "<r 16>" },     { "unlisted", "x" },
+    };
+    const QJsonObject protocol{
+        { "last_config", QString::fromUtf8(QJsonDocument(client).toJson(QJsonDocument::Compact)) },
+        { "Jc", "3" },
+        { "S1", "15" },
+        { "H3", "333" },
+        { "port", 51820 },
+        { "transport_proto", "udp" },
+        { "nested", QJsonObject{ { "flag", true }, { "none", QJsonValue() }, { "ratio", 0.25 } } },
+    };
+    QJsonObject delivered = cwgEntry();
+    delivered.insert("description", QString::fromUtf8("Caf\xc3\xa9 \xe2\x9c\x93 \"east\""));
+    delivered.insert("extra_top_level", QJsonArray{ 1, "two", false });
+    delivered.insert("containers",
+                     QJsonArray{ QJsonObject{ { "container", "cwg" }, { "cwg", protocol } },
+                                 QJsonObject{ { "container", "xray" },
+                                              { "xray", QJsonObject{ { "port", 443 } } } } });
+    QJsonObject api = delivered.value("api_config").toObject();
+    api.remove("service_type");
+    api.remove("user_country_code");
+    delivered.insert("api_config", api);
+    const QJsonObject serviceInfo{ { "is_ad_visible", true } };
+    m_gateway.setRoute("/v1/config", FakeApiGateway::Reply::json(okReply(
+                                             serviceKey(entryText(delivered)),
+                                             { { "service_info", serviceInfo } })));
+
+    // What should come out, built by hand: the key in place of the
+    // placeholder, the non-empty client strings of listed keys merged.
+    const auto data = SubscriptionController::generateProtocolData("cwg");
+    auto expectedFor = [&](const QString &privateKey) {
+        QByteArray text = entryText(delivered);
+        text.replace("$WIREGUARD_CLIENT_PRIVATE_KEY", privateKey.toUtf8());
+        QJsonObject expected = QJsonDocument::fromJson(text).object();
+        QJsonArray containers = expected.value("containers").toArray();
+        QJsonObject container = containers.first().toObject();
+        QJsonObject merged = container.value("cwg").toObject();
+        merged.insert("Jc", "42");
+        merged.insert("I2", "<r 16>");
+        container.insert("cwg", merged);
+        containers.replace(0, container);
+        expected.insert("containers", containers);
+        return expected;
+    };
+
+    const QString id = storeEntry(cwgEntry());
+    QJsonObject fetched;
+    QCOMPARE(m_controller->fetchServiceConfig(id, "cwg", fetched), ErrorCode::NoError);
+    // The fetch made its own key pair; find its private half in the text.
+    const QString fetchedClient = fetched.value("containers")
+                                          .toArray()
+                                          .first()
+                                          .toObject()
+                                          .value("cwg")
+                                          .toObject()
+                                          .value("last_config")
+                                          .toString();
+    const QString fetchedKey =
+            QJsonDocument::fromJson(fetchedClient.toUtf8())
+                    .object()
+                    .value("config")
+                    .toString()
+                    .section("PrivateKey = ", 1)
+                    .section('\n', 0, 0);
+    QVERIFY(!fetchedKey.isEmpty());
+    QCOMPARE(fetched, expectedFor(fetchedKey));
+
+    m_servers->removeServer(id);
+    SubscriptionController::CaptchaInfo captcha;
+    QCOMPARE(m_controller->importServiceFromGateway("de", "corvane-premium", "cwg", data, captcha),
+             ErrorCode::NoError);
+    QCOMPARE(m_servers->serversCount(), 1);
+    QJsonObject expectedEntry = expectedFor(data.clientPrivateKey);
+    QJsonObject expectedApi = expectedEntry.value("api_config").toObject();
+    expectedApi.insert("service_type", "corvane-premium");
+    expectedApi.insert("service_protocol", "cwg");
+    expectedApi.insert("user_country_code", "de");
+    expectedApi.insert("service_info", serviceInfo);
+    expectedEntry.insert("api_config", expectedApi);
+    QJsonObject stored = storedJson(m_servers->serverIdAt(0));
+    stored.remove("storageServerId");
+    QCOMPARE(stored, corvane::ApiV2ServerConfig::fromJson(expectedEntry).toJson());
 }
 
 void tst_SubscriptionController::trialImport_data()
