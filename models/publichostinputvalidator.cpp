@@ -1,7 +1,8 @@
 #include "models/publichostinputvalidator.h"
 
+#include <QList>
 #include <QRegularExpression>
-#include <QStringList>
+#include <QStringView>
 
 namespace {
 
@@ -22,44 +23,74 @@ bool matches(const QRegularExpression &re, const QString &text)
     return re.match(text).hasMatch();
 }
 
-bool ipv4OctetTokenOk(const QString &token)
+bool isAsciiDigit(QChar c)
 {
-    static const QRegularExpression re = wholeText(R"(\d{1,3})");
-    return matches(re, token) && token.toInt() <= 255;
+    return c >= u'0' && c <= u'9';
+}
+
+bool isAsciiLetter(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+qsizetype leadingDigits(QStringView part)
+{
+    qsizetype n = 0;
+    while (n < part.size() && isAsciiDigit(part[n]))
+        ++n;
+    return n;
+}
+
+// The label shapes below are scanned by hand rather than matched with
+// patterns: the rule runs on every keystroke, over every label. Once the
+// character check has passed (no line breaks), each scan answers exactly as
+// the pattern named beside it.
+
+// ^\d{1,3}$ and a value of at most 255; leading zeros allowed.
+bool ipv4OctetTokenOk(QStringView token)
+{
+    return !token.isEmpty() && token.size() <= 3 && leadingDigits(token) == token.size() &&
+            token.toInt() <= 255;
+}
+
+// ^\d+[a-zA-Z]: a run of digits, then a letter.
+bool digitThenLetter(QStringView part)
+{
+    const qsizetype digits = leadingDigits(part);
+    return digits > 0 && digits < part.size() && isAsciiLetter(part[digits]);
+}
+
+QList<QStringView> labels(const QString &text)
+{
+    return QStringView(text).split(u'.', Qt::KeepEmptyParts);
 }
 
 // "1.2a": an octet, then a label that starts like an octet but turns into a
 // name; neither an address nor a name anyone means.
 bool looksLikeTwoSegmentOctetThenDigitLetterGlue(const QString &text)
 {
-    static const QRegularExpression digitThenLetter(QStringLiteral(R"(^\d+[a-zA-Z])"));
-    const QStringList parts = text.split(QLatin1Char('.'), Qt::KeepEmptyParts);
-    return parts.size() == 2 && ipv4OctetTokenOk(parts.at(0)) &&
-            matches(digitThenLetter, parts.at(1)) && !ipv4OctetTokenOk(parts.at(1));
+    const QList<QStringView> parts = labels(text);
+    return parts.size() == 2 && ipv4OctetTokenOk(parts.at(0)) && digitThenLetter(parts.at(1)) &&
+            !ipv4OctetTokenOk(parts.at(1));
 }
 
 // "1.2.3.4a": a complete IPv4 address with letters glued to its last octet.
 bool looksLikeFourOctetIpv4WithGarbageInLastSegment(const QString &text)
 {
-    static const QRegularExpression digitThenLetter(QStringLiteral(R"(^\d+[a-zA-Z])"));
-    const QStringList parts = text.split(QLatin1Char('.'), Qt::KeepEmptyParts);
+    const QList<QStringView> parts = labels(text);
     return parts.size() == 4 && ipv4OctetTokenOk(parts.at(0)) && ipv4OctetTokenOk(parts.at(1)) &&
-            ipv4OctetTokenOk(parts.at(2)) && matches(digitThenLetter, parts.at(3));
+            ipv4OctetTokenOk(parts.at(2)) && digitThenLetter(parts.at(3));
 }
 
-// A label such as "300fast": a leading number that no octet could hold.
+// A label such as "300fast" (^(\d+)([a-zA-Z].*)$): a leading number that no
+// octet could hold.
 bool labelHasInvalidOctetLikePrefixBeforeLetters(const QString &text)
 {
-    static const QRegularExpression re = wholeText(R"((\d+)([a-zA-Z].*))");
-    const QStringList parts = text.split(QLatin1Char('.'), Qt::KeepEmptyParts);
-    for (const QString &part : parts) {
-        const QRegularExpressionMatch match = re.match(part);
-        if (!match.hasMatch())
+    for (const QStringView part : labels(text)) {
+        if (!digitThenLetter(part))
             continue;
-        const QString digits = match.captured(1);
-        bool ok = false;
-        const int value = digits.toInt(&ok);
-        if (digits.size() > 3 || !ok || value > 255)
+        const qsizetype digits = leadingDigits(part);
+        if (digits > 3 || part.left(digits).toInt() > 255)
             return true;
     }
     return false;
