@@ -10,6 +10,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -134,6 +135,29 @@ void BM_TabAfterReverseStacking(benchmark::State &state)
     }
 }
 
+// The common case: ten rows inserted at the top of the list since the last
+// press, stacked after the other 490, so each press moves those ten.
+void BM_TabAfterTenInserted(benchmark::State &state)
+{
+    Page page(true);
+    QQuickItem *content = page.window ? findListContent(page.window->contentItem()) : nullptr;
+    if (!content) {
+        state.SkipWithError("the page did not load");
+        return;
+    }
+    page.tab(); // sorted once
+    for (auto _ : state) {
+        state.PauseTiming();
+        QList<QQuickItem *> rows = content->childItems();
+        std::stable_sort(rows.begin(), rows.end(),
+                         [](const QQuickItem *a, const QQuickItem *b) { return a->y() < b->y(); });
+        for (qsizetype i = 0; i < 10; ++i)
+            rows[i]->stackAfter(content->childItems().last());
+        state.ResumeTiming();
+        page.tab();
+    }
+}
+
 void BM_TabWithFocusController(benchmark::State &state)
 {
     runTabs(state, true);
@@ -150,6 +174,7 @@ void BM_TabQtQuickOnly(benchmark::State &state)
 
 BENCHMARK(BM_TabWithFocusController)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TabQtQuickOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TabAfterTenInserted)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TabAfterReverseStacking)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
@@ -161,6 +186,7 @@ int main(int argc, char **argv)
         return 1;
     BaselineReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
     reporter.compare("BM_TabWithFocusController", "BM_TabQtQuickOnly");
+    reporter.compare("BM_TabAfterTenInserted", "BM_TabQtQuickOnly");
     reporter.compare("BM_TabAfterReverseStacking", "BM_TabQtQuickOnly");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -1,6 +1,7 @@
 #include "focuscontroller.h"
 
 #include <QGuiApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -22,6 +23,55 @@ bool isNavigationModifiers(Qt::KeyboardModifiers modifiers)
 bool isBefore(const QQuickItem *a, const QQuickItem *b)
 {
     return a->y() < b->y() || (a->y() == b->y() && a->x() < b->x());
+}
+
+// Restacks `stacked` (siblings, in stacking order) into visual order. Each
+// restack makes Qt Quick notify every sibling behind the moved one, so only
+// the items outside the longest run already in visual order are moved: rows
+// inserted into a list cost one move each, not one per row of the list.
+void restackInVisualOrder(const QList<QQuickItem *> &stacked)
+{
+    QList<QQuickItem *> sorted = stacked;
+    std::stable_sort(sorted.begin(), sorted.end(), isBefore);
+    const qsizetype count = sorted.size();
+    if (count < 2)
+        return;
+
+    QHash<const QQuickItem *, qsizetype> stackIndex;
+    stackIndex.reserve(count);
+    for (qsizetype i = 0; i < count; ++i)
+        stackIndex.insert(stacked[i], i);
+
+    // The longest increasing run of stacking indexes in visual order
+    // (patience sorting): those items keep their places.
+    QList<qsizetype> tailOfLength; // visual index ending the best run of each length
+    QList<qsizetype> previous(count, -1);
+    for (qsizetype i = 0; i < count; ++i) {
+        const qsizetype index = stackIndex.value(sorted[i]);
+        const auto slot = std::lower_bound(tailOfLength.begin(), tailOfLength.end(), index,
+                                           [&](qsizetype visual, qsizetype value) {
+                                               return stackIndex.value(sorted[visual]) < value;
+                                           });
+        if (slot != tailOfLength.begin())
+            previous[i] = *(slot - 1);
+        if (slot == tailOfLength.end())
+            tailOfLength.append(i);
+        else
+            *slot = i;
+    }
+    QList<bool> kept(count, false);
+    for (qsizetype i = tailOfLength.last(); i >= 0; i = previous[i])
+        kept[i] = true;
+
+    const qsizetype firstKept = std::find(kept.cbegin(), kept.cend(), true) - kept.cbegin();
+    for (qsizetype i = 0; i < count; ++i) {
+        if (kept[i])
+            continue;
+        if (i == 0)
+            sorted[0]->stackBefore(sorted[firstKept]);
+        else
+            sorted[i]->stackAfter(sorted[i - 1]);
+    }
 }
 
 } // namespace
@@ -137,13 +187,9 @@ void FocusController::sortListViewDelegates(QQuickItem *item)
         // scrolling or model changes is not the order they are shown in; the
         // focus chain follows the stacking order.
         if (auto *content = item->property("contentItem").value<QQuickItem *>()) {
-            QList<QQuickItem *> delegates = content->childItems();
-            const bool ordered = std::is_sorted(delegates.cbegin(), delegates.cend(), isBefore);
-            if (!ordered) {
-                std::stable_sort(delegates.begin(), delegates.end(), isBefore);
-                for (qsizetype i = 1; i < delegates.size(); ++i)
-                    delegates[i]->stackAfter(delegates[i - 1]);
-            }
+            const QList<QQuickItem *> delegates = content->childItems();
+            if (!std::is_sorted(delegates.cbegin(), delegates.cend(), isBefore))
+                restackInVisualOrder(delegates);
         }
     }
 

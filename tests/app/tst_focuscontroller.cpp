@@ -118,6 +118,68 @@ private slots:
         QCOMPARE(back, (QStringList{ "row-e", "row-d", "row-c", "row-b", "row-a", "before" }));
     }
 
+    // Whatever order the rows are stacked in, sorting restores the visual one
+    // (top to bottom, or left to right on one line).
+    void sortRestacksDelegates_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QList<int>>("stacking");
+        const QList<std::pair<const char *, QList<int>>> orders{
+            { "in order", { 0, 1, 2, 3, 4, 5, 6, 7 } },
+            { "reversed", { 7, 6, 5, 4, 3, 2, 1, 0 } },
+            { "two inserted at the top", { 2, 3, 4, 5, 6, 7, 0, 1 } },
+            { "first moved last", { 1, 2, 3, 4, 5, 6, 7, 0 } },
+            { "last moved first", { 7, 0, 1, 2, 3, 4, 5, 6 } },
+            { "pairs swapped", { 1, 0, 3, 2, 5, 4, 7, 6 } },
+            { "halves swapped", { 4, 5, 6, 7, 0, 1, 2, 3 } },
+            { "scattered", { 5, 2, 7, 0, 3, 6, 1, 4 } },
+        };
+        for (const char *list : { "vertical", "horizontal" }) {
+            for (const auto &[name, stacking] : orders)
+                QTest::addRow("%s, %s", list, name) << QString::fromLatin1(list) << stacking;
+        }
+    }
+
+    void sortRestacksDelegates()
+    {
+        QFETCH(QString, list);
+        QFETCH(QList<int>, stacking);
+        Scene scene(QStringLiteral("rows"));
+        QVERIFY(scene.ready());
+        const QString prefix = list.left(1);
+        QList<QQuickItem *> rows;
+        for (int i = 0; i < 8; ++i) {
+            rows << scene.item(prefix + QString::number(i));
+            QVERIFY(rows.last());
+        }
+        QQuickItem *content = rows.first()->parentItem();
+        QTRY_VERIFY(rows.last()->position() != QPointF()); // laid out
+
+        // The view keeps an item of its own among the rows; only rows count.
+        const auto stackedRows = [&] {
+            QList<QQuickItem *> stacked;
+            for (QQuickItem *child : content->childItems()) {
+                if (rows.contains(child))
+                    stacked << child;
+            }
+            return stacked;
+        };
+        for (int index : stacking)
+            rows[index]->stackAfter(content->childItems().last());
+        // The view's own item goes last, so it need not open the run that stays.
+        for (QQuickItem *child : content->childItems()) {
+            if (!rows.contains(child))
+                child->stackAfter(content->childItems().last());
+        }
+        QList<QQuickItem *> expected;
+        for (int index : stacking)
+            expected << rows[index];
+        QCOMPARE(stackedRows(), expected);
+
+        FocusController::sortListViewDelegates(scene.window->contentItem());
+        QCOMPARE(stackedRows(), rows);
+    }
+
     // Tab inside an open popup or sheet never leaves it, and wraps inside it.
     void tabStaysInsidePopup_data()
     {

@@ -100,6 +100,9 @@ struct Servers
     SecureServersRepository repository{ file.store() };
     ServersController controller{ &repository, file.repo() };
 
+    // A run outside the test's private HOME finds the last run's file.
+    Servers() { repository.clearServers(); }
+
     void addOne()
     {
         const QJsonObject entry = serversamples::selfHostedAdmin("Box");
@@ -178,13 +181,14 @@ private slots:
                          .arg(description));
     }
 
+    // The whole text, written out: the link, the number and the message.
     void errorMessageOf902()
     {
-        const QString expected =
-                QStringLiteral("<a href=\"troubleshooting/error-codes/"
-                               "#error-902-noinstalledcontainerserror\">ErrorCode: 902</a>. ") +
-                errorString(ErrorCode::NoInstalledContainersError).section(". ", 1);
-        QCOMPARE(PageController::errorMessageText(ErrorCode::NoInstalledContainersError), expected);
+        QCOMPARE(PageController::errorMessageText(ErrorCode::NoInstalledContainersError),
+                 QStringLiteral("<a href=\"troubleshooting/error-codes/"
+                                "#error-902-noinstalledcontainerserror\">ErrorCode: 902</a>. "
+                                "VPN Protocols is not installed.\n Please install VPN container "
+                                "at first"));
     }
 
     void showOnStartup_data()
