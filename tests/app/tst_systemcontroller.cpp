@@ -116,6 +116,28 @@ private:
     bool m_accept;
 };
 
+// A dialog that goes away once opened, as when its window is torn down.
+class VanishingDialog : public QObject
+{
+    Q_OBJECT
+
+public:
+    VanishingDialog(QObject *parent, bool *opened) : QObject(parent), m_opened(opened)
+    {
+        setObjectName(QStringLiteral("mainFileDialog"));
+    }
+
+public slots:
+    void open()
+    {
+        *m_opened = true;
+        deleteLater();
+    }
+
+private:
+    bool *m_opened;
+};
+
 class TestSystemController : public QObject
 {
     Q_OBJECT
@@ -305,6 +327,23 @@ private slots:
             QVERIFY(!QFile::exists(chosen));
         else
             QCOMPARE(contentOf(chosen), QByteArray("vpn://key"));
+    }
+
+    // A window torn down under an open dialog ends the wait with "". (A
+    // stand-in dialog: Qt Quick leaks the textures of a QML dialog deleted
+    // while it shows.)
+    void dialogGoneWhileOpen()
+    {
+        QObject root;
+        bool opened = false;
+        new VanishingDialog(&root, &opened);
+        SystemController controller;
+        controller.setQmlRoot(&root);
+
+        QCOMPARE(controller.getFileName("Save", "Config files (*.vpn)", QString(), true),
+                 QString());
+        QVERIFY(opened);
+        QVERIFY(!root.findChild<QObject *>("mainFileDialog"));
     }
 
     // A proposed plain path is pre-selected; an empty proposal keeps the
