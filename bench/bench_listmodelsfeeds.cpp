@@ -169,7 +169,7 @@ static void BM_SnapshotCreate(benchmark::State &state)
 }
 BENCHMARK(BM_SnapshotCreate)->Arg(100)->Unit(benchmark::kMillisecond);
 
-// Baseline: storing the same bytes without building them.
+// Baseline: a ready JSON list of the same size written out compact and stored.
 static void BM_SnapshotPlainWrite(benchmark::State &state)
 {
     SecureQSettings store(org, QStringLiteral("snapshots-plain"));
@@ -180,9 +180,8 @@ static void BM_SnapshotPlainWrite(benchmark::State &state)
                                   { "displayName", "XHTTP Reality" },
                                   { "createdAt", "2024-05-01T10:00:00" },
                                   { "serverConfig", xhttpSettings().toJson() } });
-    const QByteArray bytes = QJsonDocument(array).toJson(QJsonDocument::Compact);
     for (auto _ : state)
-        settings.setXraySavedConfigs(bytes);
+        settings.setXraySavedConfigs(QJsonDocument(array).toJson(QJsonDocument::Compact));
 }
 BENCHMARK(BM_SnapshotPlainWrite)->Arg(100)->Unit(benchmark::kMillisecond);
 

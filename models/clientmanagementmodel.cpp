@@ -2,11 +2,23 @@
 
 #include <QJsonObject>
 
+#include <iterator>
+
 namespace {
 
 const QString keyClientId = QStringLiteral("clientId");
 const QString keyUserData = QStringLiteral("userData");
 const QString keyClientName = QStringLiteral("clientName");
+
+// The keys of "userData" by role, from the name on; "allowedIps" reads the
+// table's "allowed_ips".
+const QLatin1String userDataKeys[] = {
+    QLatin1String("clientName"),   QLatin1String("creationDate"), QLatin1String("latestHandshake"),
+    QLatin1String("dataReceived"), QLatin1String("dataSent"),     QLatin1String("allowed_ips"),
+};
+
+static_assert(std::size(userDataKeys) ==
+              ClientManagementModel::AllowedIpsRole - ClientManagementModel::ClientNameRole + 1);
 
 } // namespace
 
@@ -22,7 +34,11 @@ QVariant ClientManagementModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.model() != this || index.column() != 0 ||
         index.row() >= m_rows.size() || role < ClientIdRole || role > AllowedIpsRole)
         return {};
-    return m_rows.at(index.row()).texts[role - ClientIdRole];
+    // Only texts are shown: a number or anything else reads as empty.
+    const Row &row = m_rows.at(index.row());
+    if (role == ClientIdRole)
+        return row.client.value(keyClientId).toString();
+    return row.userData.value(userDataKeys[role - ClientNameRole]).toString();
 }
 
 QHash<int, QByteArray> ClientManagementModel::roleNames() const
@@ -41,18 +57,10 @@ QHash<int, QByteArray> ClientManagementModel::roleNames() const
 
 ClientManagementModel::Row ClientManagementModel::readRow(const QJsonValue &element)
 {
-    // Only texts are shown: a number or anything else reads as empty.
-    const QJsonObject client = element.toObject();
-    const QJsonObject userData = client.value(keyUserData).toObject();
-    return Row{ {
-            client.value(keyClientId).toString(),
-            userData.value(keyClientName).toString(),
-            userData.value(QLatin1String("creationDate")).toString(),
-            userData.value(QLatin1String("latestHandshake")).toString(),
-            userData.value(QLatin1String("dataReceived")).toString(),
-            userData.value(QLatin1String("dataSent")).toString(),
-            userData.value(QLatin1String("allowed_ips")).toString(),
-    } };
+    // What is not an object reads as an empty one.
+    QJsonObject client = element.toObject();
+    QJsonObject userData = client.value(keyUserData).toObject();
+    return Row{ std::move(client), std::move(userData) };
 }
 
 void ClientManagementModel::updateModel(const QJsonArray &clients)

@@ -2,6 +2,7 @@
 
 #include <QAbstractListModel>
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 
@@ -36,10 +37,13 @@ public slots:
     void updateClientName(int row, const QString &newName);
 
 private:
-    // The texts of one row, read once per table rather than on every paint.
+    // The two objects of one row, taken out of the table once per update;
+    // their texts are read when a role is asked for, as most rows are never
+    // shown.
     struct Row
     {
-        QString texts[AllowedIpsRole - ClientIdRole + 1];
+        QJsonObject client;
+        QJsonObject userData;
     };
     static Row readRow(const QJsonValue &element);
 

@@ -120,6 +120,7 @@ void XrayConfigSnapshotsModel::removeConfig(int index)
         return;
     beginRemoveRows(QModelIndex(), index, index);
     m_snapshots.removeAt(index);
+    m_stored.removeAt(index);
     endRemoveRows();
     persistAll();
     emit configRemoved(index);
@@ -154,27 +155,28 @@ bool XrayConfigSnapshotsModel::importFromJson(const QString &jsonString)
 void XrayConfigSnapshotsModel::loadAll()
 {
     m_snapshots.clear();
+    m_stored = QJsonArray();
     const QByteArray stored = m_settings->xraySavedConfigs();
     if (stored.isEmpty())
         return;
     const QJsonArray array = QJsonDocument::fromJson(stored).array();
     m_snapshots.reserve(array.size());
-    for (const QJsonValue &element : array)
+    for (const QJsonValue &element : array) {
         m_snapshots.append(XrayConfigSnapshot::fromJson(element.toObject()));
+        m_stored.append(m_snapshots.constLast().toJson());
+    }
 }
 
 void XrayConfigSnapshotsModel::persistAll() const
 {
-    QJsonArray array;
-    for (const XrayConfigSnapshot &snapshot : m_snapshots)
-        array.append(snapshot.toJson());
-    m_settings->setXraySavedConfigs(QJsonDocument(array).toJson(QJsonDocument::Compact));
+    m_settings->setXraySavedConfigs(QJsonDocument(m_stored).toJson(QJsonDocument::Compact));
 }
 
 void XrayConfigSnapshotsModel::append(XrayConfigSnapshot snapshot)
 {
     const int row = int(m_snapshots.size());
     beginInsertRows(QModelIndex(), row, row);
+    m_stored.append(snapshot.toJson());
     m_snapshots.append(std::move(snapshot));
     endInsertRows();
     persistAll();

@@ -3,6 +3,7 @@
 #include "models/xrayconfigsnapshot.h"
 
 #include <QAbstractListModel>
+#include <QJsonArray>
 #include <QList>
 #include <QPointer>
 
@@ -61,4 +62,7 @@ private:
     SecureAppSettingsRepository *m_settings;
     QPointer<XrayConfigModel> m_editor;
     QList<XrayConfigSnapshot> m_snapshots;
+    // The JSON form of every row, in row order: a change rewrites the whole
+    // stored list, and building each form anew every time is what costs.
+    QJsonArray m_stored;
 };

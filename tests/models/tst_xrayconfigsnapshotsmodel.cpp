@@ -337,6 +337,16 @@ void tst_XrayConfigSnapshotsModel::storedListLoads()
     }
     // Loading never rewrites what is stored.
     QCOMPARE(f.storedOnDisk(), stored);
+
+    // The next change stores every row as it reads, the empty ones included.
+    f.model->createFromCurrent(settingsWith("xhttp", "tls"));
+    QStringList ids = f.column(Roles::ConfigIdRole);
+    const QList<XrayConfigSnapshot> rows = f.model->snapshots();
+    const QByteArray rewritten = f.storedOnDisk();
+    verifyStoredList(rewritten, ids);
+    const QJsonArray array = QJsonDocument::fromJson(rewritten).array();
+    for (int row = 0; row < rows.size(); ++row)
+        QCOMPARE(array.at(row).toObject(), rows.at(row).toJson());
 }
 
 void tst_XrayConfigSnapshotsModel::reloadReadsChangesMadeElsewhere()
@@ -355,10 +365,18 @@ void tst_XrayConfigSnapshotsModel::reloadReadsChangesMadeElsewhere()
     QCOMPARE(reset.size(), 1);
     QCOMPARE(f.column(Roles::ConfigIdRole), QStringList({ "b", "c" }));
 
+    // A change after the reload stores the reloaded rows, not the old ones.
+    f.model->createFromCurrent(settingsWith("raw", "reality"));
+    const QStringList ids = f.column(Roles::ConfigIdRole);
+    QCOMPARE(ids.mid(0, 2), QStringList({ "b", "c" }));
+    verifyStoredList(f.file.repo()->xraySavedConfigs(), ids);
+
     f.file.repo()->setXraySavedConfigs(QByteArray());
     f.model->reload();
     QCOMPARE(reset.size(), 2);
     QCOMPARE(f.model->rowCount(), 0);
+    f.model->createFromCurrent(settingsWith("raw", "reality"));
+    verifyStoredList(f.storedOnDisk(), f.column(Roles::ConfigIdRole));
 }
 
 void tst_XrayConfigSnapshotsModel::removeStoresBeforeAnnouncing()
