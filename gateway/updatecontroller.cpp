@@ -382,8 +382,10 @@ void UpdateController::downloadInstaller()
     });
     connect(reply, &QNetworkReply::finished, this, [this, download, reply] {
         reply->deleteLater();
-        if (!isCurrent(download))
+        if (!isCurrent(download)) {
+            dropStaleDownload(download);
             return;
+        }
         if (download->signatureTooLarge) {
             logger().error() << "Installer signature download failed: more than"
                              << kMaxSignatureBytes << "bytes";
@@ -438,8 +440,7 @@ void UpdateController::fetchInstaller(const std::shared_ptr<Download> &download)
     connect(reply, &QNetworkReply::finished, this, [this, download, reply, drain] {
         reply->deleteLater();
         if (!isCurrent(download)) {
-            // Superseded: its bytes are dropped and nothing else changes.
-            download->file.reset();
+            dropStaleDownload(download);
             return;
         }
         if (!download->writeFailed && reply->error() == QNetworkReply::NoError)
@@ -480,6 +481,7 @@ void UpdateController::finishDownload(const std::shared_ptr<Download> &download)
         return;
     }
     logger().info() << "Installer of version" << download->version << "downloaded and verified";
+    m_installerVersion = download->version;
     setUpdateState(State::ReadyToInstall);
 }
 
@@ -497,9 +499,27 @@ bool UpdateController::isCurrent(const std::shared_ptr<Download> &download) cons
     return download == m_download && download->version == m_version;
 }
 
+void UpdateController::dropStaleDownload(const std::shared_ptr<Download> &download)
+{
+    // Its bytes never reach the installer's name.
+    download->file.reset();
+    // A new offer has set Idle, or a newer download runs: nothing more to
+    // change. Only an offer without a version leaves this download's state
+    // behind, and nothing can be installed for it.
+    if (download == m_download && m_updateState == State::Downloading) {
+        logger().error() << "Installer download of version" << download->version
+                         << "dropped: the offer has changed";
+        m_download.reset();
+        setUpdateState(State::DownloadError);
+    }
+}
+
 void UpdateController::installUpdate()
 {
-    if (m_updateState != State::ReadyToInstall) {
+    // The file on disk is of the version it was verified for; an offer that
+    // changed the version since (one without a version sets no state) must
+    // not start it.
+    if (m_updateState != State::ReadyToInstall || m_installerVersion != m_version) {
         logger().error() << "Installer is not downloaded yet";
         return;
     }

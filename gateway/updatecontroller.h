@@ -84,6 +84,7 @@ private:
     void finishDownload(const std::shared_ptr<Download> &download);
     void failDownload(const std::shared_ptr<Download> &download);
     bool isCurrent(const std::shared_ptr<Download> &download) const;
+    void dropStaleDownload(const std::shared_ptr<Download> &download);
 
     SecureAppSettingsRepository *m_repository;
     QNetworkAccessManager *m_networkManager;
@@ -104,4 +105,5 @@ private:
     int m_transferTimeoutMsecs = 30000;
     // The newest download; an older one still running ends without a trace.
     std::shared_ptr<Download> m_download;
+    QString m_installerVersion; // of the verified file on disk
 };

@@ -107,7 +107,7 @@ private slots:
 
 private:
     QString storeEntry(const QJsonObject &json);
-    StorePurchaseController::ProtocolData vless() const
+    SubscriptionController::ProtocolData vless() const
     {
         return { QString(), QString(), QStringLiteral("6f1c1e0a-2b3d-4e5f-8a9b-0c1d2e3f4a5b") };
     }
@@ -301,7 +301,9 @@ void tst_StorePurchaseController::importStoresEntry()
     QString bareKey = key;
     bareKey.remove("vpn://");
     QCOMPARE(api.value("vpn_key").toString(), bareKey);
-    QCOMPARE(api.value("subscription_expired_by_server").toBool(true), false);
+    // The issued entry said expired; the stored one must not.
+    QVERIFY(!m_servers->apiV2Config(m_servers->serverIdAt(0))
+                     ->apiConfig.subscriptionExpiredByServer);
     QCOMPARE(stored.value("crc").toInt(),
              int(referenceCrc16(QJsonDocument(issued).toJson(QJsonDocument::Indented))));
     // Stored as delivered otherwise: no completion from the request.

@@ -113,6 +113,7 @@ private slots:
     void signedDownloads();
     void offerChangesDuringDownload_data();
     void offerChangesDuringDownload();
+    void installAfterOfferLostItsVersion();
     void installOnlyWhenReady();
 
 private:
@@ -403,7 +404,7 @@ void tst_UpdateController::stateTable_data()
     QTest::addColumn<State>("from");
     QTest::addColumn<QString>("event");
     QTest::addColumn<State>("to");
-    QTest::addColumn<QStringList>("signals");
+    QTest::addColumn<QStringList>("expectedSignals");
 
     const QStringList changed{ "updateStateChanged" };
     const QStringList none;
@@ -444,7 +445,7 @@ void tst_UpdateController::stateTable()
     QFETCH(State, from);
     QFETCH(QString, event);
     QFETCH(State, to);
-    QFETCH(QStringList, signals);
+    QFETCH(QStringList, expectedSignals);
 
     const QString tag = QString::fromLatin1(QTest::currentDataTag())
                                 .replace(QRegularExpression("[^A-Za-z]"), "_");
@@ -492,7 +493,7 @@ void tst_UpdateController::stateTable()
     }
     limit.reset();
     QCOMPARE(controller->getUpdateState(), to);
-    QCOMPARE(log.names, signals);
+    QCOMPARE(log.names, expectedSignals);
     if (from == State::Downloading && event == "start")
         QCOMPARE(nginxRequestsFor(folder), 0);
 
@@ -641,18 +642,24 @@ void tst_UpdateController::signedDownloads()
 void tst_UpdateController::offerChangesDuringDownload_data()
 {
     QTest::addColumn<QString>("newVersion");
+    QTest::addColumn<State>("afterOffer");
     QTest::addColumn<State>("end");
     QTest::addColumn<QStringList>("signalsAfterOffer");
     // Another version: the old download ends without a trace.
-    QTest::newRow("another version") << "2.0.0" << State::Idle << QStringList();
+    QTest::newRow("another version") << "2.0.0" << State::Idle << State::Idle << QStringList();
     // The same version again: the running download still counts.
-    QTest::newRow("same version") << "1.0.0" << State::ReadyToInstall
+    QTest::newRow("same version") << "1.0.0" << State::Idle << State::ReadyToInstall
                                   << QStringList{ "updateStateChanged" };
+    // An offer without a version sets no state; the download it leaves behind
+    // must not hang in Downloading, and has nothing to install.
+    QTest::newRow("offer without a version") << "" << State::Downloading << State::DownloadError
+                                             << QStringList{ "updateStateChanged" };
 }
 
 void tst_UpdateController::offerChangesDuringDownload()
 {
     QFETCH(QString, newVersion);
+    QFETCH(State, afterOffer);
     QFETCH(State, end);
     QFETCH(QStringList, signalsAfterOffer);
 
@@ -678,7 +685,7 @@ void tst_UpdateController::offerChangesDuringDownload()
     controller->startUpdate();
     QTRY_VERIFY_WITH_TIMEOUT(nginxRequestsFor(folder) >= 1, kWaitMs); // the signature
     QVERIFY(offer(*controller, offerFor(m_nginx.httpsUrl() + "/" + folder, newVersion)));
-    QCOMPARE(controller->getUpdateState(), State::Idle);
+    QCOMPARE(controller->getUpdateState(), afterOffer);
     QVERIFY2(!installerReplyGone, "the download ended before the new offer; slow it down");
 
     SignalLog log(controller.get());
@@ -692,6 +699,24 @@ void tst_UpdateController::offerChangesDuringDownload()
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(markerFor(tag)), kWaitMs);
     else
         QVERIFY(!QFile::exists(markerFor(tag)) && !QFile::exists(markerFor(tag + "-new")));
+}
+
+void tst_UpdateController::installAfterOfferLostItsVersion()
+{
+    writeSigned("lost", script("lost"), m_rsaKey);
+    auto controller = makeController();
+    QVERIFY(offer(*controller, offerFor(m_nginx.httpsUrl() + "/lost")));
+    controller->startUpdate();
+    QTRY_COMPARE_WITH_TIMEOUT(controller->getUpdateState(), State::ReadyToInstall, kWaitMs);
+    // The offer now names no version: the file on disk is of none offered.
+    QVERIFY(offer(*controller, offerReply({ { "update_available", true } })));
+    QCOMPARE(controller->getUpdateState(), State::ReadyToInstall);
+    ConsoleCapture console;
+    controller->installUpdate();
+    const QByteArray printed = console.out() + console.err();
+    console.restore();
+    QVERIFY2(printed.contains("Installer is not downloaded yet"), printed.constData());
+    QVERIFY(!QFile::exists(markerFor("lost")));
 }
 
 void tst_UpdateController::installOnlyWhenReady()
