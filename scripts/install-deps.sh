@@ -64,6 +64,8 @@ packages=(
     xvfb libgl1-mesa-dri fonts-inter fonts-noto-core fonts-noto-cjk
     # the shell's log archive is read back by unzip; autostart entries by desktop-file-validate
     unzip desktop-file-utils
+    # GLib's desktop-entry reader (gio launch) runs the autostart entry in its test
+    libglib2.0-bin
 )
 
 missing=()
