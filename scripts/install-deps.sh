@@ -67,6 +67,8 @@ packages=(
     # the window's file dialog: without a platform theme QtQuick.Dialogs uses its
     # QML implementation, which lists folders with this module
     qml6-module-qt-labs-folderlistmodel
+    # GLib's desktop-entry reader (gio launch) runs the autostart entry in its test
+    libglib2.0-bin
 )
 
 missing=()

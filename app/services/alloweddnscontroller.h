@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class SecureAppSettingsRepository;
+
+// The DNS servers that stay reachable while the kill switch blocks the rest.
+// The list lives here and every change is stored at once, so the settings
+// always hold exactly this list. Addresses are checked by the caller; this
+// class stores any text unchanged and never holds one twice.
+class AllowedDnsController
+{
+public:
+    // The repository is not owned and must outlive the controller.
+    explicit AllowedDnsController(SecureAppSettingsRepository *appSettingsRepository);
+
+    QStringList getCurrentDnsServers() const;
+    // false, with nothing stored, when ip is listed already.
+    bool addDns(const QString &ip);
+    // Appends what is not listed yet (or replaces the list) and stores the
+    // result, also when nothing was added.
+    void addDnsList(const QStringList &ips, bool replaceExisting);
+    // An index out of range changes and stores nothing.
+    void removeDns(int index);
+
+private:
+    void store();
+
+    SecureAppSettingsRepository *m_appSettingsRepository;
+    QStringList m_dnsServers;
+};

@@ -1,0 +1,318 @@
+#include "settingscontroller.h"
+
+#include "app/services/autostart.h"
+#include "app/services/buildinfo.h"
+#include "app/services/logscontroller.h"
+#include "core/logger.h"
+#include "settings/appversion.h"
+#include "settings/secureappsettingsrepository.h"
+#include "settings/secureserversrepository.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+
+namespace {
+
+Logger logger(QStringLiteral("SettingsController"));
+
+// Logging left on is switched off after this many calendar days.
+constexpr int loggingDays = 14;
+
+} // namespace
+
+SettingsController::SettingsController(SecureServersRepository *serversRepository,
+                                       SecureAppSettingsRepository *appSettingsRepository,
+                                       QObject *parent)
+    : QObject(parent), m_serversRepository(serversRepository),
+      m_appSettingsRepository(appSettingsRepository),
+      m_appVersion(QStringLiteral("%1 (%2, %3)")
+                           .arg(QLatin1String(corvane::appVersion),
+                                QLatin1String(corvane::buildInfo::sourceRevision),
+                                QLatin1String(corvane::buildInfo::buildDate))),
+      m_devModeEnabled(appSettingsRepository->isDevGatewayEnv())
+{
+}
+
+bool SettingsController::isCorvaneDnsEnabled() const
+{
+    return m_appSettingsRepository->useCorvaneDns();
+}
+
+void SettingsController::toggleCorvaneDns(bool enabled)
+{
+    m_appSettingsRepository->setUseCorvaneDns(enabled);
+}
+
+QString SettingsController::getPrimaryDns() const
+{
+    return m_appSettingsRepository->primaryDns();
+}
+
+void SettingsController::setPrimaryDns(const QString &dns)
+{
+    m_appSettingsRepository->setPrimaryDns(dns);
+}
+
+QString SettingsController::getSecondaryDns() const
+{
+    return m_appSettingsRepository->secondaryDns();
+}
+
+void SettingsController::setSecondaryDns(const QString &dns)
+{
+    m_appSettingsRepository->setSecondaryDns(dns);
+}
+
+bool SettingsController::isLoggingEnabled() const
+{
+    return m_appSettingsRepository->isSaveLogs();
+}
+
+void SettingsController::toggleLogging(bool enabled)
+{
+    m_appSettingsRepository->setSaveLogs(enabled);
+    if (enabled) {
+        // The setting stays on and the service is still asked: the user's
+        // choice holds even when this side cannot write its file.
+        if (!Logger::init(false))
+            logger.warning() << "Initialization of debug subsystem failed";
+        Logger::setServiceLogsEnabled(true);
+        m_appSettingsRepository->setLogEnableDate(QDateTime::currentDateTime());
+    } else {
+        Logger::deInit();
+        Logger::setServiceLogsEnabled(false);
+    }
+}
+
+void SettingsController::clearLogs()
+{
+    LogsController::clear(LogsController::App);
+    LogsController::clear(LogsController::Tunnel);
+}
+
+void SettingsController::checkIfNeedDisableLogs()
+{
+    if (!m_appSettingsRepository->isSaveLogs())
+        return;
+    m_loggingDisableDate = m_appSettingsRepository->getLogEnableDate().addDays(loggingDays);
+    // No date: logging was switched on before dates were kept, or the date
+    // was lost; it has run long enough either way.
+    if (!m_loggingDisableDate.isValid() || m_loggingDisableDate <= QDateTime::currentDateTime()) {
+        toggleLogging(false);
+        clearLogs();
+    }
+}
+
+bool SettingsController::isAutoConnectEnabled() const
+{
+    return m_appSettingsRepository->isAutoConnect();
+}
+
+void SettingsController::toggleAutoConnect(bool enabled)
+{
+    m_appSettingsRepository->setAutoConnect(enabled);
+}
+
+bool SettingsController::isAutoStartEnabled() const
+{
+    return Autostart::isAutostart();
+}
+
+void SettingsController::toggleAutoStart(bool enabled)
+{
+    Autostart::setAutostart(enabled);
+    if (!enabled)
+        toggleStartMinimized(false);
+}
+
+bool SettingsController::isStartMinimizedEnabled() const
+{
+    return isAutoStartEnabled() && m_appSettingsRepository->isStartMinimized();
+}
+
+void SettingsController::toggleStartMinimized(bool enabled)
+{
+    m_appSettingsRepository->setStartMinimized(enabled);
+}
+
+bool SettingsController::isScreenshotsEnabled() const
+{
+    return m_appSettingsRepository->isScreenshotsEnabled();
+}
+
+void SettingsController::toggleScreenshotsEnabled(bool enabled)
+{
+    m_appSettingsRepository->setScreenshotsEnabled(enabled);
+}
+
+bool SettingsController::isNewsNotificationsEnabled() const
+{
+    return m_appSettingsRepository->isNewsNotifications();
+}
+
+void SettingsController::toggleNewsNotificationsEnabled(bool enabled)
+{
+    m_appSettingsRepository->setNewsNotifications(enabled);
+}
+
+bool SettingsController::isAutoUpdateCheckEnabled() const
+{
+    return m_appSettingsRepository->isAutoUpdateCheckEnabled();
+}
+
+void SettingsController::toggleAutoUpdateCheckEnabled(bool enabled)
+{
+    m_appSettingsRepository->setAutoUpdateCheckEnabled(enabled);
+}
+
+bool SettingsController::isKillSwitchEnabled() const
+{
+    return m_appSettingsRepository->isKillSwitchEnabled();
+}
+
+void SettingsController::toggleKillSwitch(bool enabled)
+{
+    m_appSettingsRepository->setKillSwitchEnabled(enabled);
+}
+
+bool SettingsController::isStrictKillSwitchEnabled() const
+{
+    return m_appSettingsRepository->isStrictKillSwitchEnabled();
+}
+
+void SettingsController::toggleStrictKillSwitch(bool enabled)
+{
+    m_appSettingsRepository->setStrictKillSwitchEnabled(enabled);
+}
+
+QString SettingsController::getInstallationUuid(bool createIfMissing) const
+{
+    return m_appSettingsRepository->getInstallationUuid(createIfMissing);
+}
+
+QString SettingsController::devGatewayEndpoint() const
+{
+    return m_appSettingsRepository->devGatewayEndpoint();
+}
+
+QString SettingsController::devGatewayProxyStorages() const
+{
+    return m_appSettingsRepository->devGatewayProxyStorages();
+}
+
+QString SettingsController::devGatewayPublicKey() const
+{
+    return m_appSettingsRepository->devGatewayPublicKey();
+}
+
+void SettingsController::setDevGatewayConfig(const QString &endpoint, const QString &proxyStorages,
+                                             const QString &publicKey)
+{
+    m_appSettingsRepository->setDevGatewayConfig(endpoint, proxyStorages, publicKey);
+}
+
+bool SettingsController::isDevGatewayEnv() const
+{
+    return m_appSettingsRepository->isDevGatewayEnv();
+}
+
+void SettingsController::toggleDevGatewayEnv(bool enabled)
+{
+    m_appSettingsRepository->toggleDevGatewayEnv(enabled);
+}
+
+void SettingsController::enableDevMode()
+{
+    m_devModeEnabled = true;
+}
+
+bool SettingsController::isDevModeEnabled() const
+{
+    return m_devModeEnabled;
+}
+
+bool SettingsController::isHomeAdLabelVisible() const
+{
+    return m_appSettingsRepository->isHomeAdLabelVisible();
+}
+
+void SettingsController::disableHomeAdLabel()
+{
+    m_appSettingsRepository->disableHomeAdLabel();
+}
+
+QLocale SettingsController::getAppLanguage() const
+{
+    return m_appSettingsRepository->getAppLanguage();
+}
+
+void SettingsController::setAppLanguage(const QLocale &locale)
+{
+    m_appSettingsRepository->setAppLanguage(locale);
+}
+
+int SettingsController::unsupportedFormatConfigsSkippedCount() const
+{
+    return m_serversRepository->unsupportedFormatConfigsCount();
+}
+
+QString SettingsController::nextAvailableServerName() const
+{
+    return m_serversRepository->nextAvailableServerName();
+}
+
+QString SettingsController::getAppVersion() const
+{
+    return m_appVersion;
+}
+
+QString SettingsController::getPlatform() const
+{
+    return QStringLiteral("Linux");
+}
+
+void SettingsController::clearSettings()
+{
+    m_appSettingsRepository->clearSettings();
+    m_serversRepository->clearServers();
+
+    emit siteSplitTunnelingRouteModeChanged(corvane::route_mode_ns::VpnOnlyForwardSites);
+    emit siteSplitTunnelingToggled(false);
+    emit appSplitTunnelingRouteModeChanged(corvane::apps_route_mode_ns::VpnAllExceptApps);
+    emit appSplitTunnelingToggled(false);
+
+    toggleAutoStart(false);
+}
+
+QByteArray SettingsController::backupAppConfig()
+{
+    QJsonObject backup =
+            QJsonDocument::fromJson(m_appSettingsRepository->backupAppConfig()).object();
+    backup.insert(QStringLiteral("AppPlatform"), getPlatform());
+    backup.insert(QStringLiteral("Conf/autoStart"), isAutoStartEnabled());
+    backup.insert(QStringLiteral("Conf/killSwitchEnabled"), isKillSwitchEnabled());
+    backup.insert(QStringLiteral("Conf/strictKillSwitchEnabled"), isStrictKillSwitchEnabled());
+    backup.insert(QStringLiteral("Conf/useCorvaneDns"), isCorvaneDnsEnabled());
+    return QJsonDocument(backup).toJson(QJsonDocument::Indented);
+}
+
+corvane::ErrorCode SettingsController::restoreAppConfigFromData(const QByteArray &data)
+{
+    if (!m_appSettingsRepository->restoreAppConfig(data))
+        return corvane::ErrorCode::RestoreBackupInvalidError;
+    m_serversRepository->invalidateCache();
+
+    const QJsonObject backup = QJsonDocument::fromJson(data).object();
+    toggleAutoStart(backup.value(QStringLiteral("Conf/autoStart")).toBool(false));
+
+    const int mode = backup.value(QStringLiteral("Conf/routeMode")).toInt(0);
+    // Older backups and other platforms wrote the flag as text.
+    const bool enabled = backup.value(QStringLiteral("Conf/sitesSplitTunnelingEnabled"))
+                                 .toVariant()
+                                 .toString()
+                                 .toLower() == QLatin1String("true");
+    emit siteSplitTunnelingRouteModeChanged(static_cast<corvane::RouteMode>(mode));
+    emit siteSplitTunnelingToggled(enabled);
+    return corvane::ErrorCode::NoError;
+}

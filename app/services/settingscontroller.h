@@ -1,0 +1,114 @@
+#pragma once
+
+#include "core/errorcode.h"
+#include "core/routemodes.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QLocale>
+#include <QObject>
+#include <QString>
+
+class SecureAppSettingsRepository;
+class SecureServersRepository;
+
+// The one facade over the user's preferences: reads and writes them through
+// the two repositories, switches logging on and off (and off by itself 14
+// days after it was switched on), makes and restores backups, and keeps the
+// autostart entry and the start-minimised flag in step.
+class SettingsController : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The repositories are not owned and must outlive the controller.
+    SettingsController(SecureServersRepository *serversRepository,
+                       SecureAppSettingsRepository *appSettingsRepository,
+                       QObject *parent = nullptr);
+
+    bool isCorvaneDnsEnabled() const;
+    void toggleCorvaneDns(bool enabled);
+    QString getPrimaryDns() const;
+    void setPrimaryDns(const QString &dns);
+    QString getSecondaryDns() const;
+    void setSecondaryDns(const QString &dns);
+
+    bool isLoggingEnabled() const;
+    void toggleLogging(bool enabled);
+    void clearLogs();
+    // Switches logging off and clears both logs once 14 days have passed
+    // since it was switched on; a missing date counts as passed.
+    void checkIfNeedDisableLogs();
+
+    bool isAutoConnectEnabled() const;
+    void toggleAutoConnect(bool enabled);
+    // Autostart is on exactly when the desktop entry exists.
+    bool isAutoStartEnabled() const;
+    // Switching off also stores start minimised as off.
+    void toggleAutoStart(bool enabled);
+    // Only meaningful with autostart: false whenever the entry is missing.
+    bool isStartMinimizedEnabled() const;
+    void toggleStartMinimized(bool enabled);
+
+    bool isScreenshotsEnabled() const;
+    void toggleScreenshotsEnabled(bool enabled);
+    bool isNewsNotificationsEnabled() const;
+    void toggleNewsNotificationsEnabled(bool enabled);
+    bool isAutoUpdateCheckEnabled() const;
+    void toggleAutoUpdateCheckEnabled(bool enabled);
+    bool isKillSwitchEnabled() const;
+    void toggleKillSwitch(bool enabled);
+    bool isStrictKillSwitchEnabled() const;
+    void toggleStrictKillSwitch(bool enabled);
+
+    QString getInstallationUuid(bool createIfMissing) const;
+
+    QString devGatewayEndpoint() const;
+    QString devGatewayProxyStorages() const;
+    QString devGatewayPublicKey() const;
+    void setDevGatewayConfig(const QString &endpoint, const QString &proxyStorages,
+                             const QString &publicKey);
+    bool isDevGatewayEnv() const;
+    void toggleDevGatewayEnv(bool enabled);
+    // Developer mode lives in memory only.
+    void enableDevMode();
+    bool isDevModeEnabled() const;
+
+    bool isHomeAdLabelVisible() const;
+    void disableHomeAdLabel();
+    QLocale getAppLanguage() const;
+    void setAppLanguage(const QLocale &locale);
+
+    int unsupportedFormatConfigsSkippedCount() const;
+    QString nextAvailableServerName() const;
+
+    // "<version> (<revision>, <build date>)".
+    QString getAppVersion() const;
+    QString getPlatform() const;
+
+    // Forgets every setting but the installation id and every server, resets
+    // split tunnelling through the signals below and removes the autostart entry.
+    void clearSettings();
+    // The settings backup, with the platform and the switches the settings
+    // file does not hold (autostart) or that a backup must carry, as
+    // indented JSON.
+    QByteArray backupAppConfig();
+    // RestoreBackupInvalidError, with nothing changed, when the data is not a
+    // backup the settings store accepts.
+    corvane::ErrorCode restoreAppConfigFromData(const QByteArray &data);
+
+signals:
+    void siteSplitTunnelingRouteModeChanged(corvane::RouteMode mode);
+    void siteSplitTunnelingToggled(bool enabled);
+    void appSplitTunnelingRouteModeChanged(corvane::AppsRouteMode mode);
+    void appSplitTunnelingToggled(bool enabled);
+    // For the wiring; nothing here emits it.
+    void appSplitTunnelingClearAppsList();
+
+private:
+    SecureServersRepository *m_serversRepository;
+    SecureAppSettingsRepository *m_appSettingsRepository;
+    QString m_appVersion;
+    QDateTime m_loggingDisableDate;
+    bool m_devModeEnabled = false;
+};

@@ -1,0 +1,472 @@
+// The settings facade over real repositories on a private settings file, with
+// the fake privileged service standing in for the service's log.
+#include "app/services/autostart.h"
+#include "app/services/settingscontroller.h"
+#include "core/logger.h"
+#include "core/secureqsettings.h"
+#include "core/servicelogcontrol.h"
+#include "fakeprivilegedservice.h"
+#include "settings/secureappsettingsrepository.h"
+#include "settings/secureserversrepository.h"
+#include "tests/settings/serverentrysamples.h"
+#include "vpn/ipcclient.h"
+#include "vpn/ipcservicelogcontrol.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using corvane::ErrorCode;
+
+namespace {
+
+bool writeFile(const QString &path, const QByteArray &data)
+{
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(data) == data.size();
+}
+
+qint64 sizeOf(const QString &path)
+{
+    return QFileInfo(path).size();
+}
+
+QString settingsAppName()
+{
+    QString name = QString::fromLatin1(QTest::currentTestFunction());
+    if (QTest::currentDataTag())
+        name += QLatin1Char('-') + QString::fromLatin1(QTest::currentDataTag());
+    return name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9-]")), QStringLiteral("_"));
+}
+
+} // namespace
+
+class tst_SettingsController : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void loggingSwitchesItselfOff_data();
+    void loggingSwitchesItselfOff();
+    void toggleLogging();
+    void loggingOnWithoutALogFile();
+    void startMinimisedFollowsAutostart_data();
+    void startMinimisedFollowsAutostart();
+    void backupCarriesTheSwitches();
+    void backupAndRestoreRoundTrip();
+    void restoreReadsTheSwitches_data();
+    void restoreReadsTheSwitches();
+    void invalidBackupChangesNothing_data();
+    void invalidBackupChangesNothing();
+    void clearSettings();
+    void versionPlatformAndDevMode();
+
+private:
+    void openSettings();
+    QStringList recordSignals();
+
+    QTemporaryDir m_serviceDir;
+    std::unique_ptr<FakePrivilegedService> m_service;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<SecureQSettings> m_store;
+    std::unique_ptr<SecureServersRepository> m_servers;
+    std::unique_ptr<SecureAppSettingsRepository> m_app;
+    std::unique_ptr<SettingsController> m_controller;
+    QStringList m_signals;
+};
+
+void tst_SettingsController::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/corvane-test-bus");
+    QCoreApplication::setApplicationName(QStringLiteral("VadevodIVE"));
+
+    // One service for the whole run: this thread's client binds to the socket
+    // it is given first.
+    QVERIFY(m_serviceDir.isValid());
+    const QString socket = m_serviceDir.filePath(QStringLiteral("svc"));
+    IpcClient::setServiceSocketPathForTesting(socket);
+    IpcClient::setWaitsForTesting(2000, 2000, 5000);
+    IpcServiceLogControl::installForProcess();
+    m_service = std::make_unique<FakePrivilegedService>(socket);
+    QVERIFY2(m_service->start(), qPrintable(m_service->errorString()));
+}
+
+void tst_SettingsController::cleanupTestCase()
+{
+    Logger::deInit();
+    m_service.reset();
+    ServiceLogControl::install(nullptr);
+}
+
+void tst_SettingsController::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    qputenv("XDG_CONFIG_HOME", m_dir->filePath(QStringLiteral("config")).toUtf8());
+    Logger::setSystemLogDirForTests(m_dir->filePath(QStringLiteral("system-log")));
+    QDir(Logger::userLogsDir()).removeRecursively();
+    m_service->clearCalls();
+    openSettings();
+}
+
+void tst_SettingsController::cleanup()
+{
+    Logger::deInit();
+    m_controller.reset();
+    m_app.reset();
+    m_servers.reset();
+    m_store.reset();
+    Logger::setSystemLogDirForTests({});
+    QDir(Logger::userLogsDir()).removeRecursively();
+    m_signals.clear();
+    m_dir.reset();
+}
+
+void tst_SettingsController::openSettings()
+{
+    m_controller.reset();
+    m_app.reset();
+    m_servers.reset();
+    m_store = std::make_unique<SecureQSettings>(QStringLiteral("SettingsControllerTests"),
+                                                settingsAppName(), nullptr, true);
+    m_servers = std::make_unique<SecureServersRepository>(m_store.get());
+    m_app = std::make_unique<SecureAppSettingsRepository>(m_store.get());
+    m_controller = std::make_unique<SettingsController>(m_servers.get(), m_app.get());
+}
+
+// The split-tunnelling signals in the order they arrive, as "name value".
+QStringList tst_SettingsController::recordSignals()
+{
+    SettingsController *c = m_controller.get();
+    connect(c, &SettingsController::siteSplitTunnelingRouteModeChanged, this,
+            [this](corvane::RouteMode mode) {
+                m_signals << QStringLiteral("siteMode %1").arg(int(mode));
+            });
+    connect(c, &SettingsController::siteSplitTunnelingToggled, this,
+            [this](bool on) { m_signals << QStringLiteral("siteOn %1").arg(int(on)); });
+    connect(c, &SettingsController::appSplitTunnelingRouteModeChanged, this,
+            [this](corvane::AppsRouteMode mode) {
+                m_signals << QStringLiteral("appMode %1").arg(int(mode));
+            });
+    connect(c, &SettingsController::appSplitTunnelingToggled, this,
+            [this](bool on) { m_signals << QStringLiteral("appOn %1").arg(int(on)); });
+    return m_signals;
+}
+
+void tst_SettingsController::loggingSwitchesItselfOff_data()
+{
+    QTest::addColumn<bool>("saveLogs");
+    QTest::addColumn<int>("daysAgo"); // -1: no date stored
+    QTest::addColumn<bool>("switchedOff");
+
+    QTest::newRow("on for 13 days") << true << 13 << false;
+    QTest::newRow("on for 14 days") << true << 14 << true;
+    QTest::newRow("on for 30 days") << true << 30 << true;
+    QTest::newRow("switched on today") << true << 0 << false;
+    QTest::newRow("on without a date") << true << -1 << true;
+    QTest::newRow("off, old date") << false << 30 << false;
+}
+
+void tst_SettingsController::loggingSwitchesItselfOff()
+{
+    QFETCH(bool, saveLogs);
+    QFETCH(int, daysAgo);
+    QFETCH(bool, switchedOff);
+
+    m_app->setSaveLogs(saveLogs);
+    const QDateTime enabledAt = QDateTime::currentDateTime().addDays(-daysAgo);
+    if (daysAgo >= 0)
+        m_app->setLogEnableDate(enabledAt);
+    QVERIFY(writeFile(Logger::userLogsFilePath(), "an old line\n"));
+
+    m_controller->checkIfNeedDisableLogs();
+
+    QCOMPARE(m_controller->isLoggingEnabled(), saveLogs && !switchedOff);
+    if (switchedOff) {
+        QCOMPARE(sizeOf(Logger::userLogsFilePath()), qint64(0));
+        QTRY_COMPARE_WITH_TIMEOUT(m_service->callNames(),
+                                  (QStringList{ "setLogsEnabled", "clearLogs" }), 10000);
+        QCOMPARE(m_service->calls().at(0).args, QVariantList{ false });
+    } else {
+        QCOMPARE(sizeOf(Logger::userLogsFilePath()), qint64(12));
+        QCOMPARE(m_service->callNames(), QStringList{});
+    }
+    // The date that was stored stays as it was.
+    if (daysAgo >= 0)
+        QCOMPARE(m_app->getLogEnableDate(), enabledAt);
+    else
+        QVERIFY(!m_app->getLogEnableDate().isValid());
+}
+
+void tst_SettingsController::toggleLogging()
+{
+    const QDateTime before = QDateTime::currentDateTime();
+    m_controller->toggleLogging(true);
+    QVERIFY(m_controller->isLoggingEnabled());
+    QVERIFY(m_app->getLogEnableDate() >= before.addSecs(-1));
+    QVERIFY(QFileInfo(Logger::userLogsFilePath()).isFile());
+    QTRY_COMPARE_WITH_TIMEOUT(m_service->callNames(), QStringList{ "setLogsEnabled" }, 10000);
+    QCOMPARE(m_service->calls().at(0).args, QVariantList{ true });
+
+    const QDateTime enabledAt = m_app->getLogEnableDate();
+    m_controller->toggleLogging(false);
+    QVERIFY(!m_controller->isLoggingEnabled());
+    QCOMPARE(m_app->getLogEnableDate(), enabledAt);
+    QTRY_COMPARE_WITH_TIMEOUT(m_service->callNames(),
+                              (QStringList{ "setLogsEnabled", "setLogsEnabled" }), 10000);
+    QCOMPARE(m_service->calls().at(1).args, QVariantList{ false });
+
+    // Closed: a line now stays out of the file.
+    const qint64 size = sizeOf(Logger::userLogsFilePath());
+    qWarning("a line after logging was switched off");
+    QCOMPARE(sizeOf(Logger::userLogsFilePath()), size);
+}
+
+void tst_SettingsController::loggingOnWithoutALogFile()
+{
+    // A file where the log folder should be: the log cannot be opened.
+    QDir(Logger::userLogsDir()).removeRecursively();
+    QVERIFY(writeFile(Logger::userLogsDir(), "in the way"));
+
+    m_controller->toggleLogging(true);
+    QVERIFY(m_controller->isLoggingEnabled());
+    QVERIFY(m_app->getLogEnableDate().isValid());
+    QTRY_COMPARE_WITH_TIMEOUT(m_service->callNames(), QStringList{ "setLogsEnabled" }, 10000);
+    QFile::remove(Logger::userLogsDir());
+}
+
+void tst_SettingsController::startMinimisedFollowsAutostart_data()
+{
+    QTest::addColumn<bool>("entry");
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<bool>("expected");
+
+    QTest::newRow("entry, flag on") << true << true << true;
+    QTest::newRow("entry, flag off") << true << false << false;
+    QTest::newRow("no entry, flag on") << false << true << false;
+    QTest::newRow("no entry, flag off") << false << false << false;
+}
+
+void tst_SettingsController::startMinimisedFollowsAutostart()
+{
+    QFETCH(bool, entry);
+    QFETCH(bool, stored);
+    QFETCH(bool, expected);
+
+    m_controller->toggleAutoStart(entry);
+    m_controller->toggleStartMinimized(stored);
+    QCOMPARE(m_controller->isAutoStartEnabled(), entry);
+    QCOMPARE(Autostart::isAutostart(), entry);
+    QCOMPARE(m_controller->isStartMinimizedEnabled(), expected);
+
+    // Switching on leaves the flag; switching off stores it as off.
+    m_controller->toggleAutoStart(true);
+    QCOMPARE(m_app->isStartMinimized(), stored);
+    m_controller->toggleAutoStart(false);
+    QVERIFY(!m_app->isStartMinimized());
+    QVERIFY(!Autostart::isAutostart());
+}
+
+void tst_SettingsController::backupCarriesTheSwitches()
+{
+    m_controller->toggleKillSwitch(true);
+    m_controller->toggleStrictKillSwitch(false);
+    m_controller->toggleCorvaneDns(true);
+    m_controller->setPrimaryDns(QStringLiteral("9.9.9.9"));
+    m_controller->toggleAutoStart(true);
+    QVERIFY(!m_app->value(QStringLiteral("Conf/autoStart")).isValid());
+
+    const QByteArray backup = m_controller->backupAppConfig();
+    QVERIFY(backup.contains("\n    \"")); // indented
+    const QJsonObject object = QJsonDocument::fromJson(backup).object();
+    QCOMPARE(object.value("AppPlatform"), QJsonValue("Linux"));
+    QCOMPARE(object.value("Conf/autoStart"), QJsonValue(true));
+    QCOMPARE(object.value("Conf/killSwitchEnabled"), QJsonValue(true));
+    QCOMPARE(object.value("Conf/strictKillSwitchEnabled"), QJsonValue(false));
+    QCOMPARE(object.value("Conf/useCorvaneDns"), QJsonValue(true));
+    QCOMPARE(object.value("Conf/primaryDns"), QJsonValue("9.9.9.9"));
+
+    m_controller->toggleAutoStart(false);
+    QCOMPARE(QJsonDocument::fromJson(m_controller->backupAppConfig())
+                     .object()
+                     .value("Conf/autoStart"),
+             QJsonValue(false));
+}
+
+void tst_SettingsController::backupAndRestoreRoundTrip()
+{
+    const QString serverId =
+            m_servers->addServer({}, serversamples::selfHostedUser(QStringLiteral("Office")),
+                                 serversamples::Kind::SelfHostedUser);
+    QCOMPARE(m_servers->serversCount(), 1);
+    m_controller->setPrimaryDns(QStringLiteral("9.9.9.9"));
+    m_controller->toggleKillSwitch(true);
+    m_controller->toggleAutoStart(true);
+    m_app->setRouteMode(corvane::route_mode_ns::VpnAllExceptSites);
+    m_app->setSitesSplitTunnelingEnabled(true);
+    const QString installationId = m_controller->getInstallationUuid(true);
+
+    const QByteArray backup = m_controller->backupAppConfig();
+    m_controller->clearSettings();
+    QCOMPARE(m_servers->serversCount(), 0);
+    QCOMPARE(m_controller->getPrimaryDns(), m_app->primaryDns());
+    QVERIFY(m_controller->getPrimaryDns() != QStringLiteral("9.9.9.9"));
+    QVERIFY(!Autostart::isAutostart());
+
+    recordSignals();
+    m_signals.clear();
+    QCOMPARE(m_controller->restoreAppConfigFromData(backup), ErrorCode::NoError);
+    QCOMPARE(m_servers->serversCount(), 1);
+    QCOMPARE(m_servers->serverIdAt(0), serverId);
+    QCOMPARE(m_controller->getPrimaryDns(), QStringLiteral("9.9.9.9"));
+    QVERIFY(m_controller->isKillSwitchEnabled());
+    QVERIFY(Autostart::isAutostart());
+    QCOMPARE(m_controller->getInstallationUuid(false), installationId);
+    QCOMPARE(m_signals, (QStringList{ "siteMode 2", "siteOn 1" }));
+}
+
+void tst_SettingsController::restoreReadsTheSwitches_data()
+{
+    QTest::addColumn<QJsonObject>("keys"); // besides a harmless setting
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("sitesOn");
+    QTest::addColumn<bool>("autostart");
+
+    QTest::newRow("nothing set") << QJsonObject{} << 0 << false << false;
+    QTest::newRow("json true") << QJsonObject{ { "Conf/sitesSplitTunnelingEnabled", true } } << 0
+                               << true << false;
+    QTest::newRow("text true") << QJsonObject{ { "Conf/sitesSplitTunnelingEnabled", "true" } } << 0
+                               << true << false;
+    QTest::newRow("text True") << QJsonObject{ { "Conf/sitesSplitTunnelingEnabled", "True" } } << 0
+                               << true << false;
+    QTest::newRow("text 1") << QJsonObject{ { "Conf/sitesSplitTunnelingEnabled", "1" } } << 0
+                            << false << false;
+    QTest::newRow("number 1") << QJsonObject{ { "Conf/sitesSplitTunnelingEnabled", 1 } } << 0
+                              << false << false;
+    QTest::newRow("json false") << QJsonObject{ { "Conf/sitesSplitTunnelingEnabled", false } } << 0
+                                << false << false;
+    QTest::newRow("mode 2") << QJsonObject{ { "Conf/routeMode", 2 } } << 2 << false << false;
+    QTest::newRow("mode as text") << QJsonObject{ { "Conf/routeMode", "2" } } << 0 << false
+                                  << false;
+    QTest::newRow("autostart on") << QJsonObject{ { "Conf/autoStart", true } } << 0 << false
+                                  << true;
+    QTest::newRow("autostart as text")
+            << QJsonObject{ { "Conf/autoStart", "true" } } << 0 << false << false;
+    QTest::newRow("autostart off")
+            << QJsonObject{ { "Conf/autoStart", false } } << 0 << false << false;
+}
+
+void tst_SettingsController::restoreReadsTheSwitches()
+{
+    QFETCH(QJsonObject, keys);
+    QFETCH(int, mode);
+    QFETCH(bool, sitesOn);
+    QFETCH(bool, autostart);
+
+    // An entry and the start-minimised flag from before the restore.
+    m_controller->toggleAutoStart(true);
+    m_controller->toggleStartMinimized(true);
+    recordSignals();
+
+    keys.insert("Conf/primaryDns", "9.9.9.9");
+    QCOMPARE(m_controller->restoreAppConfigFromData(QJsonDocument(keys).toJson()),
+             ErrorCode::NoError);
+    QCOMPARE(m_signals,
+             (QStringList{ QStringLiteral("siteMode %1").arg(mode),
+                           QStringLiteral("siteOn %1").arg(sitesOn) }));
+    QCOMPARE(Autostart::isAutostart(), autostart);
+    QCOMPARE(m_app->isStartMinimized(), autostart);
+    QCOMPARE(m_controller->getPrimaryDns(), QStringLiteral("9.9.9.9"));
+}
+
+void tst_SettingsController::invalidBackupChangesNothing_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::newRow("not json") << QByteArray("Conf/primaryDns=1.1.1.1");
+    QTest::newRow("array") << QByteArray("[{\"Conf/primaryDns\": \"1.1.1.1\"}]");
+    QTest::newRow("empty object") << QByteArray("{}");
+    QTest::newRow("empty") << QByteArray();
+}
+
+void tst_SettingsController::invalidBackupChangesNothing()
+{
+    QFETCH(QByteArray, data);
+
+    m_servers->addServer({}, serversamples::selfHostedUser(QStringLiteral("Office")),
+                         serversamples::Kind::SelfHostedUser);
+    m_controller->setPrimaryDns(QStringLiteral("9.9.9.9"));
+    m_controller->toggleAutoStart(true);
+    m_controller->toggleStartMinimized(true);
+    const QByteArray before = m_controller->backupAppConfig();
+    recordSignals();
+
+    QCOMPARE(m_controller->restoreAppConfigFromData(data), ErrorCode::RestoreBackupInvalidError);
+    QCOMPARE(int(ErrorCode::RestoreBackupInvalidError), 904);
+    QCOMPARE(m_signals, QStringList{});
+    QVERIFY(Autostart::isAutostart());
+    QVERIFY(m_controller->isStartMinimizedEnabled());
+    QCOMPARE(m_servers->serversCount(), 1);
+    QCOMPARE(m_controller->backupAppConfig(), before);
+}
+
+void tst_SettingsController::clearSettings()
+{
+    m_servers->addServer({}, serversamples::selfHostedUser(QStringLiteral("Office")),
+                         serversamples::Kind::SelfHostedUser);
+    m_controller->setPrimaryDns(QStringLiteral("9.9.9.9"));
+    m_controller->toggleAutoStart(true);
+    m_controller->toggleStartMinimized(true);
+    const QString installationId = m_controller->getInstallationUuid(true);
+    QVERIFY(!installationId.isEmpty());
+    recordSignals();
+
+    m_controller->clearSettings();
+    QCOMPARE(m_signals, (QStringList{ "siteMode 1", "siteOn 0", "appMode 2", "appOn 0" }));
+    QCOMPARE(m_servers->serversCount(), 0);
+    QVERIFY(m_controller->getPrimaryDns() != QStringLiteral("9.9.9.9"));
+    QVERIFY(!Autostart::isAutostart());
+    QVERIFY(!m_app->isStartMinimized());
+    QCOMPARE(m_controller->getInstallationUuid(false), installationId);
+
+    // And so it is on disk, for the next start.
+    openSettings();
+    QCOMPARE(m_servers->serversCount(), 0);
+    QCOMPARE(m_controller->getInstallationUuid(false), installationId);
+}
+
+void tst_SettingsController::versionPlatformAndDevMode()
+{
+    QVERIFY2(QRegularExpression(QStringLiteral(R"(^\d+\.\d+\.\d+\.\d+ \(\S+, \d{4}-\d\d-\d\d\)$)"))
+                     .match(m_controller->getAppVersion())
+                     .hasMatch(),
+             qPrintable(m_controller->getAppVersion()));
+    QCOMPARE(m_controller->getPlatform(), QStringLiteral("Linux"));
+
+    QVERIFY(!m_controller->isDevModeEnabled());
+    m_controller->enableDevMode();
+    QVERIFY(m_controller->isDevModeEnabled());
+    QVERIFY(!m_controller->isDevGatewayEnv()); // nothing stored
+
+    // A new facade starts in developer mode when the developer gateway is on.
+    m_controller->toggleDevGatewayEnv(true);
+    SettingsController another(m_servers.get(), m_app.get());
+    QVERIFY(another.isDevModeEnabled());
+}
+
+QTEST_GUILESS_MAIN(tst_SettingsController)
+#include "tst_settingscontroller.moc"
