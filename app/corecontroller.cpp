@@ -85,8 +85,9 @@ CoreController::CoreController(const QSharedPointer<VpnConnection> &vpnConnectio
 CoreController::~CoreController()
 {
     // The Qt children hold pointers to the plain back-end controllers, so they
-    // go first.
-    qDeleteAll(children());
+    // go first. A copy: each deletion changes the list.
+    const QObjectList ownChildren = children();
+    qDeleteAll(ownChildren);
 }
 
 void CoreController::initRepositories()
