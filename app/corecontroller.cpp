@@ -332,6 +332,9 @@ void CoreController::updateTranslator(const QLocale &locale)
     } else if (m_translator->load(QStringLiteral(":/translations/vadevodive_en.qm"))) {
         QCoreApplication::installTranslator(m_translator);
     }
+    logger().info() << "Interface translation:"
+                    << (m_translator->filePath().isEmpty() ? QStringLiteral("none, source texts")
+                                                           : m_translator->filePath());
 
     if (m_engine)
         m_engine->retranslate();
