@@ -85,8 +85,9 @@ CoreController::CoreController(const QSharedPointer<VpnConnection> &vpnConnectio
 CoreController::~CoreController()
 {
     // The Qt children hold pointers to the plain back-end controllers, so they
-    // go first.
-    qDeleteAll(children());
+    // go first. A copy: each deletion changes the list.
+    const QObjectList ownChildren = children();
+    qDeleteAll(ownChildren);
 }
 
 void CoreController::initRepositories()
@@ -331,6 +332,9 @@ void CoreController::updateTranslator(const QLocale &locale)
     } else if (m_translator->load(QStringLiteral(":/translations/vadevodive_en.qm"))) {
         QCoreApplication::installTranslator(m_translator);
     }
+    logger().info() << "Interface translation:"
+                    << (m_translator->filePath().isEmpty() ? QStringLiteral("none, source texts")
+                                                           : m_translator->filePath());
 
     if (m_engine)
         m_engine->retranslate();

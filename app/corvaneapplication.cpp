@@ -342,7 +342,7 @@ void CorvaneApplication::onObjectCreated(QObject *object, const QUrl &)
     window->installEventFilter(this);
     if (m_seams.quitAfterFirstFrame) {
         connect(window, &QQuickWindow::frameSwapped, this, &QCoreApplication::quit,
-                Qt::SingleShotConnection | Qt::QueuedConnection);
+                Qt::ConnectionType(Qt::SingleShotConnection | Qt::QueuedConnection));
     }
     // TO WIRE IN (page navigation issue): the page controller's
     // shouldStartMinimized() decides; until then the stored setting does.

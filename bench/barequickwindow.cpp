@@ -20,7 +20,8 @@ int main(int argc, char *argv[])
                          }
                          QObject::connect(window, &QQuickWindow::frameSwapped, &app,
                                           &QCoreApplication::quit,
-                                          Qt::SingleShotConnection | Qt::QueuedConnection);
+                                          Qt::ConnectionType(Qt::SingleShotConnection |
+                                                             Qt::QueuedConnection));
                      });
     engine.loadData(R"(
 import QtQuick

@@ -1,5 +1,7 @@
 #include "server/mtproxycontainerdiagnostics.h"
 
+#include <QStringList>
+
 MtProxyContainerDiagnostics MtProxyContainerDiagnostics::fromOutput(const QString &output)
 {
     MtProxyContainerDiagnostics result;

@@ -157,6 +157,8 @@ private slots:
     void cleanupOption();
     void importDataIsNeverLogged();
     void invalidConnectIndexIsIgnored();
+    void storedLanguage_data();
+    void storedLanguage();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -404,6 +406,37 @@ void TestProgram::invalidConnectIndexIsIgnored()
     program.setEnv("CORVANE_QUIT_AFTER_FIRST_FRAME", "1");
     program.start({ "--connect", "x" });
     QCOMPARE(program.waitForExit(), 0);
+}
+
+void TestProgram::storedLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("loaded");
+    QTest::newRow("uk_UA") << "uk_UA"
+                           << ":/translations/vadevodive_uk_UA.qm";
+    // Any country variant of a language takes that language's file.
+    QTest::newRow("fr_CA") << "fr_CA"
+                           << ":/translations/vadevodive_fr_FR.qm";
+    // English shows the source texts: there is no English file.
+    QTest::newRow("en_US") << "en_US"
+                           << "none, source texts";
+}
+
+void TestProgram::storedLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, loaded);
+    Program program(m_dir->path());
+    QDir().mkpath(program.configDir() + "/Corvane");
+    {
+        QSettings file(program.settingsFile(), QSettings::IniFormat);
+        file.setValue("Conf/appLanguage", language);
+    }
+    program.setEnv("CORVANE_QUIT_AFTER_FIRST_FRAME", "1");
+    program.start();
+    QCOMPARE(program.waitForExit(), 0);
+    QVERIFY2(program.output().contains("Interface translation: " + loaded),
+             qPrintable(program.output()));
 }
 
 QTEST_GUILESS_MAIN(TestProgram)

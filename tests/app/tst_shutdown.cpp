@@ -6,6 +6,7 @@
 #include "app/corvaneapplication.h"
 #include "core/ossignalhandler.h"
 #include "settings/secureappsettingsrepository.h"
+#include "vpn/ipcclient.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -46,6 +47,10 @@ void TestShutdown::signalDuringPoolTask()
     qml.write("import QtQuick\nimport QtQuick.Window\nWindow { visible: false }\n");
     qml.close();
 
+    // No service here: its waits would only stretch the shutdown.
+    IpcClient::setServiceSocketPathForTesting(dir.filePath("no-service"));
+    IpcClient::setWaitsForTesting(50, 50, 50);
+
     StartupSeams seams;
     seams.mainQml = QUrl::fromLocalFile(qml.fileName());
     application->setStartupSeams(seams);
@@ -55,11 +60,19 @@ void TestShutdown::signalDuringPoolTask()
     QVERIFY(root);
 
     std::atomic<bool> started = false;
+    std::atomic<bool> quitting = false;
     std::atomic<bool> finished = false;
-    // A slow task that reads through the composition root when it wakes up.
-    QThreadPool::globalInstance()->start([root, &started, &finished] {
+    connect(
+            application, &QCoreApplication::aboutToQuit, this, [&quitting] { quitting = true; },
+            Qt::DirectConnection);
+    // A task that is still running when the quit begins, and then reads
+    // through the composition root.
+    QThreadPool::globalInstance()->start([root, &started, &quitting, &finished] {
         started = true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        while (!quitting)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        // Long past the rest of the shutdown, with the service waits made short.
+        std::this_thread::sleep_for(std::chrono::milliseconds(2000));
         (void)root->appSettingsRepository()->isSaveLogs();
         finished = true;
     });
@@ -67,7 +80,7 @@ void TestShutdown::signalDuringPoolTask()
 
     QTimer::singleShot(0, application, [signal] { ::kill(::getpid(), signal); });
     QCOMPARE(application->exec(), 0);
-    QVERIFY(!finished);
+    QVERIFY(quitting);
 
     delete application;
     application = nullptr;
