@@ -17,6 +17,7 @@
 
 #include "core/configkeys.h"
 #include "core/secureqsettings.h"
+#include "exchange/cappedinflate.h"
 #include "gateway/gatewaycontroller.h"
 #include "gateway/gatewaypayloadbuilder.h"
 #include "gateway/subscriptioncontroller.h"
@@ -337,8 +338,37 @@ void BM_ZlibBombRefused(benchmark::State &state)
     state.counters["limit_MiB"] = 32;
 }
 
+// The baseline of the refusal: the same steps on the same reply text without
+// the controller (parse, read "config", base64url, capped inflate).
+void BM_ZlibBombDecodeBare(benchmark::State &state)
+{
+    const QByteArray reply = okReply(keyOf(zlibBomb(1 << 20)));
+    qint64 worstGrowthKiB = 0;
+    std::vector<double> ms;
+    bool refused = true;
+    for (auto _ : state) {
+        resetPeak();
+        const qint64 before = statusKiB("VmRSS:");
+        const auto start = Clock::now();
+        QString text = QJsonDocument::fromJson(reply).object().value("config").toString();
+        text.remove(QLatin1String("vpn://"));
+        const QByteArray decoded =
+                QByteArray::fromBase64(text.toUtf8(), QByteArray::Base64UrlEncoding);
+        refused = refused && cappedInflate::isCompressedPayload(decoded) &&
+                cappedInflate::uncompress(decoded).isEmpty();
+        ms.push_back(msSince(start));
+        state.SetIterationTime(ms.back() / 1000.0);
+        worstGrowthKiB = std::max(worstGrowthKiB, statusKiB("VmHWM:") - before);
+    }
+    if (!refused)
+        state.SkipWithError("the bomb inflated");
+    state.counters["p50_ms"] = percentile(ms, 0.5);
+    state.counters["peak_growth_MiB"] = double(worstGrowthKiB) / 1024.0;
+}
+
 BENCHMARK(BM_CwgImport20KB)->Iterations(100)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZlibBombRefused)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZlibBombDecodeBare)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -499,8 +499,11 @@ void tst_SubscriptionController::cwgWriteBack()
 {
     const QJsonObject client{
         { "config", "[Interface]\nPrivateKey = $WIREGUARD_CLIENT_PRIVATE_KEY\n# \"quoted\"\n" },
-        { "Jc", "42" },         { "S1", "" },    { "H3", 7 },
-        { "I2", "<r 16>" },     { "unlisted", "x" },
+        { "Jc", "42" },
+        { "S1", "" },
+        { "H3", 7 },
+        { "I2", "<r 16>" },
+        { "unlisted", "x" },
     };
     const QJsonObject protocol{
         { "last_config", QString::fromUtf8(QJsonDocument(client).toJson(QJsonDocument::Compact)) },
@@ -523,9 +526,9 @@ void tst_SubscriptionController::cwgWriteBack()
     api.remove("user_country_code");
     delivered.insert("api_config", api);
     const QJsonObject serviceInfo{ { "is_ad_visible", true } };
-    m_gateway.setRoute("/v1/config", FakeApiGateway::Reply::json(okReply(
-                                             serviceKey(entryText(delivered)),
-                                             { { "service_info", serviceInfo } })));
+    m_gateway.setRoute("/v1/config",
+                       FakeApiGateway::Reply::json(okReply(serviceKey(entryText(delivered)),
+                                                           { { "service_info", serviceInfo } })));
 
     // What should come out, built by hand: the key in place of the
     // placeholder, the non-empty client strings of listed keys merged.
@@ -557,13 +560,12 @@ void tst_SubscriptionController::cwgWriteBack()
                                           .toObject()
                                           .value("last_config")
                                           .toString();
-    const QString fetchedKey =
-            QJsonDocument::fromJson(fetchedClient.toUtf8())
-                    .object()
-                    .value("config")
-                    .toString()
-                    .section("PrivateKey = ", 1)
-                    .section('\n', 0, 0);
+    const QString fetchedKey = QJsonDocument::fromJson(fetchedClient.toUtf8())
+                                       .object()
+                                       .value("config")
+                                       .toString()
+                                       .section("PrivateKey = ", 1)
+                                       .section('\n', 0, 0);
     QVERIFY(!fetchedKey.isEmpty());
     QCOMPARE(fetched, expectedFor(fetchedKey));
 
