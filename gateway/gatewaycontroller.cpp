@@ -315,6 +315,17 @@ GatewayController::environmentFor(const SecureAppSettingsRepository *repository,
                       : corvane::GatewayEnvironment{};
 }
 
+corvane::ErrorCode GatewayController::postWithSettings(SecureAppSettingsRepository *repository,
+                                                       bool isTestPurchase, int requestTimeoutMsecs,
+                                                       const QString &endpoint,
+                                                       const QJsonObject &body,
+                                                       QByteArray &responseBody)
+{
+    GatewayController gateway(environmentFor(repository, isTestPurchase), requestTimeoutMsecs,
+                              repository && repository->isStrictKillSwitchEnabled(), repository);
+    return gateway.post(endpoint, body, responseBody);
+}
+
 void GatewayController::setRelayLimitDivisorForTesting(int divisor)
 {
     relayLimitDivisor.store(std::max(1, divisor));

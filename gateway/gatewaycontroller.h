@@ -78,6 +78,13 @@ public:
     // deployment for a test purchase, else what the settings select.
     static corvane::GatewayEnvironment environmentFor(const SecureAppSettingsRepository *repository,
                                                       bool isTestPurchase);
+    // A service's request as the service controllers make it: a controller for
+    // the purchase kind's environment with the strict kill switch as stored,
+    // and a blocking post(). The repository may be null.
+    static corvane::ErrorCode postWithSettings(SecureAppSettingsRepository *repository,
+                                               bool isTestPurchase, int requestTimeoutMsecs,
+                                               const QString &endpoint, const QJsonObject &body,
+                                               QByteArray &responseBody);
     // Test seam: replaces the repository's choice in environmentFor(), so
     // requests of test purchases reach a fake gateway too; an empty function
     // restores the default. Changes nothing else.

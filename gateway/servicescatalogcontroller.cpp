@@ -20,11 +20,8 @@ corvane::ErrorCode ServicesCatalogController::executeRequest(const QString &endp
                                                              const QJsonObject &body,
                                                              QByteArray &responseBody)
 {
-    GatewayController gatewayController(
-            GatewayController::environmentFor(m_appSettingsRepository, false), requestTimeoutMsecs,
-            m_appSettingsRepository && m_appSettingsRepository->isStrictKillSwitchEnabled(),
-            m_appSettingsRepository);
-    return gatewayController.post(endpoint, body, responseBody);
+    return GatewayController::postWithSettings(m_appSettingsRepository, false, requestTimeoutMsecs,
+                                               endpoint, body, responseBody);
 }
 
 corvane::ErrorCode ServicesCatalogController::fillAvailableServices(QJsonObject &servicesResponse)

@@ -122,12 +122,8 @@ QStringList StorePurchaseController::resolveActiveStoreProductIds() const
 ErrorCode StorePurchaseController::executeRequest(const QString &endpoint, const QJsonObject &body,
                                                   QByteArray &reply, bool isTestPurchase)
 {
-    const bool strict =
-            m_appSettingsRepository && m_appSettingsRepository->isStrictKillSwitchEnabled();
-    GatewayController gateway(
-            GatewayController::environmentFor(m_appSettingsRepository, isTestPurchase),
-            kRequestTimeoutMsecs, strict, m_appSettingsRepository);
-    return gateway.post(endpoint, body, reply);
+    return GatewayController::postWithSettings(m_appSettingsRepository, isTestPurchase,
+                                               kRequestTimeoutMsecs, endpoint, body, reply);
 }
 
 ErrorCode StorePurchaseController::getSubscriptionInfo(const QString &userCountryCode,

@@ -8,6 +8,7 @@
 #include "exchange/cappedinflate.h"
 #include "gateway/gatewaycontroller.h"
 #include "gateway/gatewaypayloadbuilder.h"
+#include "gateway/subscriptiondefs.h"
 #include "server/wireguardconfigurator.h"
 #include "settings/secureappsettingsrepository.h"
 #include "settings/secureserversrepository.h"
@@ -19,6 +20,7 @@
 #include <utility>
 
 using corvane::ErrorCode;
+using namespace subscriptionDefs;
 
 namespace {
 
@@ -28,13 +30,9 @@ Logger &logger()
     return instance;
 }
 
-constexpr int kRequestTimeoutMsecs = 6000;
 constexpr int kServiceConfigVersion = 2;
 const QLatin1String kConfigEndpoint("%1v1/config");
 const QLatin1String kTrialEndpoint("%1v1/trial");
-const QLatin1String kCwg("cwg");
-const QLatin1String kVless("vless");
-const QLatin1String kPrivateKeyPlaceholder("$WIREGUARD_CLIENT_PRIVATE_KEY");
 
 // Keeps the digits of an answer (full-width ones as ASCII), so an answer typed
 // with another keyboard layout still matches; an answer without digits is
@@ -167,12 +165,8 @@ QString SubscriptionController::publicKeyForProtocol(const QString &serviceProto
 ErrorCode SubscriptionController::executeRequest(const QString &endpoint, const QJsonObject &body,
                                                  QByteArray &reply, bool isTestPurchase)
 {
-    const bool strict =
-            m_appSettingsRepository && m_appSettingsRepository->isStrictKillSwitchEnabled();
-    GatewayController gateway(
-            GatewayController::environmentFor(m_appSettingsRepository, isTestPurchase),
-            kRequestTimeoutMsecs, strict, m_appSettingsRepository);
-    return gateway.post(endpoint, body, reply);
+    return GatewayController::postWithSettings(m_appSettingsRepository, isTestPurchase,
+                                               kRequestTimeoutMsecs, endpoint, body, reply);
 }
 
 ErrorCode SubscriptionController::importServiceFromGateway(const QString &userCountryCode,

@@ -10,6 +10,7 @@
 #include "core/logger.h"
 #include "gateway/gatewaycontroller.h"
 #include "gateway/gatewaypayloadbuilder.h"
+#include "gateway/subscriptiondefs.h"
 #include "settings/appversion.h"
 #include "settings/secureappsettingsrepository.h"
 #include "settings/secureserversrepository.h"
@@ -24,6 +25,7 @@
 #include <memory>
 
 using corvane::ErrorCode;
+using namespace subscriptionDefs;
 
 namespace {
 
@@ -33,16 +35,12 @@ Logger &logger()
     return instance;
 }
 
-constexpr int kRequestTimeoutMsecs = 6000;
 constexpr int kExpiringSoonDays = 30;
 const QLatin1String kAccountInfoEndpoint("%1v1/account_info");
 const QLatin1String kRenewalLinkEndpoint("%1v1/renewal_link");
 const QLatin1String kRevokeConfigEndpoint("%1v1/revoke_config");
 const QLatin1String kNativeConfigEndpoint("%1v1/native_config");
 const QLatin1String kRevokeNativeConfigEndpoint("%1v1/revoke_native_config");
-const QLatin1String kCwg("cwg");
-const QLatin1String kVless("vless");
-const QLatin1String kPrivateKeyPlaceholder("$WIREGUARD_CLIENT_PRIVATE_KEY");
 const QLatin1String kSubscriptionStatus("subscription_status");
 const QLatin1String kRenewalUrl("renewal_url");
 const QLatin1String kAvailableProtocols("available_protocols");

@@ -2,6 +2,7 @@
 #include "configs/serverconfigutils.h"
 #include "settings/secureserversrepository.h"
 #include "settings/serverscontroller.h"
+#include "tests/models/pagekeys.h"
 #include "tests/settings/serverentrysamples.h"
 #include "tests/settings/settingstestsupport.h"
 
@@ -13,85 +14,6 @@
 using corvane::ErrorCode;
 
 namespace {
-
-// The page keys in value order, written out here rather than read from the
-// enumeration, so a renamed or moved key shows up as a wrong file path.
-const char *const pageKeys[] = {
-    "PageStart",
-    "PageHome",
-    "PageShare",
-    "PageDeinstalling",
-    "PageAbout",
-    "PageSettingsServersList",
-    "PageSettings",
-    "PageSettingsServerData",
-    "PageSettingsServerInfo",
-    "PageSettingsServerProtocols",
-    "PageSettingsServerServices",
-    "PageSettingsServerProtocol",
-    "PageSettingsConnection",
-    "PageSettingsDns",
-    "PageSettingsApplication",
-    "PageSettingsNewsNotifications",
-    "PageSettingsNewsDetail",
-    "PageSettingsBackup",
-    "PageSettingsAbout",
-    "PageSettingsLogging",
-    "PageSettingsLogViewer",
-    "PageSettingsSplitTunneling",
-    "PageSettingsAppSplitTunneling",
-    "PageSettingsKillSwitch",
-    "PageSettingsApiServerInfo",
-    "PageSettingsApiAvailableCountries",
-    "PageSettingsApiSupport",
-    "PageSettingsApiInstructions",
-    "PageSettingsApiNativeConfigs",
-    "PageSettingsApiDevices",
-    "PageSettingsApiSubscriptionKey",
-    "PageSettingsKillSwitchExceptions",
-    "PageSettingsLocalProxy",
-    "PageServiceSftpSettings",
-    "PageServiceTorWebsiteSettings",
-    "PageServiceDnsSettings",
-    "PageServiceSocksProxySettings",
-    "PageServiceMtProxySettings",
-    "PageServiceTelemtSettings",
-    "PageServiceTProxySettings",
-    "PageSetupWizardStart",
-    "PageSetupWizardCredentials",
-    "PageSetupWizardProtocols",
-    "PageSetupWizardEasy",
-    "PageSetupWizardProtocolSettings",
-    "PageSetupWizardInstalling",
-    "PageSetupWizardConfigSource",
-    "PageSetupWizardTextKey",
-    "PageSetupWizardViewConfig",
-    "PageSetupWizardQrReader",
-    "PageSetupWizardApiServicesList",
-    "PageSetupWizardApiFreeInfo",
-    "PageProtocolOpenVpnSettings",
-    "PageProtocolXraySettings",
-    "PageProtocolWireGuardSettings",
-    "PageProtocolCwgSettings",
-    "PageProtocolIKev2Settings",
-    "PageProtocolRaw",
-    "PageProtocolWireGuardClientSettings",
-    "PageProtocolCwgClientSettings",
-    "PageShareFullAccess",
-    "PageShareConnection",
-    "PageSetupWizardApiPremiumInfo",
-    "PageSetupWizardApiTrialEmail",
-    "PageDevMenu",
-    "PageProtocolXraySnapshots",
-    "PageProtocolXrayTransportSettings",
-    "PageProtocolXrayXmuxSettings",
-    "PageProtocolXrayXPaddingSettings",
-    "PageProtocolXrayFlowSettings",
-    "PageProtocolXraySecuritySettings",
-    "PageProtocolXrayXPaddingBytesSettings",
-    "PageSettingsLanguage",
-    "PageUpdate",
-};
 
 // A server list on a private settings file, empty until a server is added.
 struct Servers
@@ -124,10 +46,12 @@ private slots:
     {
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("path");
-        static_assert(std::size(pageKeys) == 74);
-        for (int value = 0; value < int(std::size(pageKeys)); ++value)
-            QTest::newRow(pageKeys[value])
-                    << value << QStringLiteral("qrc:/ui/qml/Pages2/%1.qml").arg(pageKeys[value]);
+        static_assert(pagekeys::count == 74);
+        for (int value = 0; value < pagekeys::count; ++value)
+            QTest::newRow(pagekeys::inValueOrder[value])
+                    << value
+                    << QStringLiteral("qrc:/ui/qml/Pages2/%1.qml")
+                               .arg(pagekeys::inValueOrder[value]);
         // No key: the folder and the suffix alone, which QML then fails to load.
         QTest::newRow("no key") << 74 << QStringLiteral("qrc:/ui/qml/Pages2/.qml");
     }

@@ -1,4 +1,5 @@
 #include "models/pageloader.h"
+#include "tests/models/pagekeys.h"
 
 #include <QMetaEnum>
 #include <QTest>
@@ -12,88 +13,12 @@ class TestPageLoader : public QObject
 private slots:
     void keysInOrder()
     {
-        const QStringList expected = {
-            "PageStart",
-            "PageHome",
-            "PageShare",
-            "PageDeinstalling",
-            "PageAbout",
-            "PageSettingsServersList",
-            "PageSettings",
-            "PageSettingsServerData",
-            "PageSettingsServerInfo",
-            "PageSettingsServerProtocols",
-            "PageSettingsServerServices",
-            "PageSettingsServerProtocol",
-            "PageSettingsConnection",
-            "PageSettingsDns",
-            "PageSettingsApplication",
-            "PageSettingsNewsNotifications",
-            "PageSettingsNewsDetail",
-            "PageSettingsBackup",
-            "PageSettingsAbout",
-            "PageSettingsLogging",
-            "PageSettingsLogViewer",
-            "PageSettingsSplitTunneling",
-            "PageSettingsAppSplitTunneling",
-            "PageSettingsKillSwitch",
-            "PageSettingsApiServerInfo",
-            "PageSettingsApiAvailableCountries",
-            "PageSettingsApiSupport",
-            "PageSettingsApiInstructions",
-            "PageSettingsApiNativeConfigs",
-            "PageSettingsApiDevices",
-            "PageSettingsApiSubscriptionKey",
-            "PageSettingsKillSwitchExceptions",
-            "PageSettingsLocalProxy",
-            "PageServiceSftpSettings",
-            "PageServiceTorWebsiteSettings",
-            "PageServiceDnsSettings",
-            "PageServiceSocksProxySettings",
-            "PageServiceMtProxySettings",
-            "PageServiceTelemtSettings",
-            "PageServiceTProxySettings",
-            "PageSetupWizardStart",
-            "PageSetupWizardCredentials",
-            "PageSetupWizardProtocols",
-            "PageSetupWizardEasy",
-            "PageSetupWizardProtocolSettings",
-            "PageSetupWizardInstalling",
-            "PageSetupWizardConfigSource",
-            "PageSetupWizardTextKey",
-            "PageSetupWizardViewConfig",
-            "PageSetupWizardQrReader",
-            "PageSetupWizardApiServicesList",
-            "PageSetupWizardApiFreeInfo",
-            "PageProtocolOpenVpnSettings",
-            "PageProtocolXraySettings",
-            "PageProtocolWireGuardSettings",
-            "PageProtocolCwgSettings",
-            "PageProtocolIKev2Settings",
-            "PageProtocolRaw",
-            "PageProtocolWireGuardClientSettings",
-            "PageProtocolCwgClientSettings",
-            "PageShareFullAccess",
-            "PageShareConnection",
-            "PageSetupWizardApiPremiumInfo",
-            "PageSetupWizardApiTrialEmail",
-            "PageDevMenu",
-            "PageProtocolXraySnapshots",
-            "PageProtocolXrayTransportSettings",
-            "PageProtocolXrayXmuxSettings",
-            "PageProtocolXrayXPaddingSettings",
-            "PageProtocolXrayFlowSettings",
-            "PageProtocolXraySecuritySettings",
-            "PageProtocolXrayXPaddingBytesSettings",
-            "PageSettingsLanguage",
-            "PageUpdate",
-        };
         const QMetaEnum meta = QMetaEnum::fromType<PageLoader::PageEnum>();
         QCOMPARE(meta.keyCount(), 74);
         QCOMPARE(QByteArray(meta.name()), QByteArray("PageEnum"));
         for (int i = 0; i < meta.keyCount(); ++i) {
             QCOMPARE(meta.value(i), i);
-            QCOMPARE(QString::fromLatin1(meta.key(i)), expected.at(i));
+            QCOMPARE(QByteArray(meta.key(i)), QByteArray(pagekeys::inValueOrder[i]));
         }
     }
 
