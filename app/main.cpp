@@ -1,6 +1,6 @@
-#include "app/buildinfo.h"
 #include "app/corvaneapplication.h"
 #include "app/migrations.h"
+#include "app/services/buildinfo.h"
 #include "app/startupseams.h"
 #include "core/logger.h"
 #include "core/ossignalhandler.h"
@@ -60,7 +60,7 @@ int main(int argc, char *argv[])
     {
         CorvaneApplication app(argc, argv);
         app.setStartupSeams(seams);
-        app.setApplicationVersion(QString::fromLatin1(corvane::buildinfo::version));
+        app.setApplicationVersion(QString::fromLatin1(corvane::buildInfo::version));
         OsSignalHandler::setup();
         anchorOpenSSL();
         ssh_init();
@@ -77,14 +77,14 @@ int main(int argc, char *argv[])
             app.loadFonts();
             if (app.parseCommands()) {
                 app.init();
-                logger().info()
-                        << QStringLiteral("Started %1 version %2 %3")
-                                   .arg(app.applicationName(),
-                                        QString::fromLatin1(corvane::buildinfo::version),
-                                        QStringLiteral("%1 (%2)").arg(
-                                                QString::fromLatin1(corvane::buildinfo::revision),
-                                                QString::fromLatin1(
-                                                        corvane::buildinfo::configureDate)));
+                logger().info() << QStringLiteral("Started %1 version %2 %3")
+                                           .arg(app.applicationName(),
+                                                QString::fromLatin1(corvane::buildInfo::version),
+                                                QStringLiteral("%1 (%2)").arg(
+                                                        QString::fromLatin1(
+                                                                corvane::buildInfo::sourceRevision),
+                                                        QString::fromLatin1(
+                                                                corvane::buildInfo::buildDate)));
                 logger().info() << QStringLiteral("%1 (%2)").arg(
                         QSysInfo::prettyProductName(), QSysInfo::currentCpuArchitecture());
                 result = app.exec();

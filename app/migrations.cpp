@@ -1,11 +1,11 @@
 #include "app/migrations.h"
 
-#include "app/buildinfo.h"
+#include "app/services/buildinfo.h"
 
 #include <QStringList>
 
 Migrations::Migrations(QObject *parent)
-    : Migrations(QString::fromLatin1(corvane::buildinfo::version), parent)
+    : Migrations(QString::fromLatin1(corvane::buildInfo::version), parent)
 {
 }
 
