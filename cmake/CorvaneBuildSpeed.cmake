@@ -74,6 +74,11 @@ endfunction()
 # corvane_speed_up_test(<target>): a Qt Test executable. The tests of one folder
 # share one precompiled header: Qt Test puts the folder into every test's
 # flags, so it cannot be shared further.
+#
+# A folder whose tests all link the same larger library (Qt Gui and Qml come
+# with it) sets CORVANE_TEST_PCH_LIBS to that library before its tests: the
+# header is then built with the macros those tests see, where the plain one
+# would be refused by GCC for every one of them.
 function(corvane_speed_up_test target)
     if(NOT CORVANE_PCH)
         return()
@@ -81,7 +86,12 @@ function(corvane_speed_up_test target)
     string(REPLACE "${PROJECT_SOURCE_DIR}" "" dir "${CMAKE_CURRENT_SOURCE_DIR}")
     string(MAKE_C_IDENTIFIER "corvane_test_pch${dir}" host)
     if(NOT TARGET ${host})
-        corvane_pch_host(${host} HEADERS ${CORVANE_TEST_PCH} LIBS Qt::Test Qt::Core Qt::Network)
+        if(CORVANE_TEST_PCH_LIBS)
+            set(libs ${CORVANE_TEST_PCH_LIBS})
+        else()
+            set(libs Qt::Core Qt::Network)
+        endif()
+        corvane_pch_host(${host} HEADERS ${CORVANE_TEST_PCH} LIBS Qt::Test ${libs})
     endif()
     target_precompile_headers(${target} REUSE_FROM ${host})
 endfunction()
