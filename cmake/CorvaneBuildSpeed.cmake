@@ -12,6 +12,7 @@
 # libraries without: that build must stay green too.
 
 option(CORVANE_PCH "Precompile the Qt headers of libraries and tests" ON)
+option(CORVANE_UNITY_BUILD "Compile each library's sources in batches" OFF)
 option(CORVANE_MOLD "Link with mold when it is installed" ON)
 
 if(CORVANE_MOLD)
@@ -62,6 +63,7 @@ endfunction()
 function(corvane_add_library name)
     add_library(${name} STATIC ${ARGN})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ${CORVANE_UNITY_BUILD})
     if(CORVANE_PCH)
         if(NOT TARGET corvane_library_pch)
             corvane_pch_host(corvane_library_pch
@@ -92,6 +94,8 @@ function(corvane_speed_up_test target)
             set(libs Qt::Core Qt::Network)
         endif()
         corvane_pch_host(${host} HEADERS ${CORVANE_TEST_PCH} LIBS Qt::Test ${libs})
+        # Built with the tests' own flags, or GCC would refuse it for them.
+        corvane_light_test_flags(${host})
     endif()
     target_precompile_headers(${target} REUSE_FROM ${host})
 endfunction()

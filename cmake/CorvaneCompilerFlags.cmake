@@ -35,3 +35,15 @@ elseif(CORVANE_SANITIZE)
     add_compile_options($<$<NOT:$<CONFIG:Debug>>:-O1>)
 endif()
 
+
+# corvane_light_test_flags(<target>): in the sanitizer build a test's own source
+# is compiled without optimisation and without the undefined-behaviour checks,
+# which together more than halve its compile time (the largest part of the
+# build). The code under test keeps both; the test still links and runs with
+# both runtimes, and AddressSanitizer still watches every access of the test.
+function(corvane_light_test_flags target)
+    if(CORVANE_SANITIZE AND NOT CORVANE_SANITIZE STREQUAL "thread")
+        target_compile_options(${target} PRIVATE
+            $<$<NOT:$<CONFIG:Debug>>:-O0> -fno-sanitize=undefined)
+    endif()
+endfunction()
