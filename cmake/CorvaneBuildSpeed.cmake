@@ -12,7 +12,6 @@
 # libraries without: that build must stay green too.
 
 option(CORVANE_PCH "Precompile the Qt headers of libraries and tests" ON)
-option(CORVANE_UNITY_BUILD "Compile each library's sources in batches" OFF)
 option(CORVANE_MOLD "Link with mold when it is installed" ON)
 
 if(CORVANE_MOLD)
@@ -63,7 +62,6 @@ endfunction()
 function(corvane_add_library name)
     add_library(${name} STATIC ${ARGN})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-    set_target_properties(${name} PROPERTIES UNITY_BUILD ${CORVANE_UNITY_BUILD})
     if(CORVANE_PCH)
         if(NOT TARGET corvane_library_pch)
             corvane_pch_host(corvane_library_pch
