@@ -78,10 +78,12 @@ ContainerConfig wireGuard(const QStringList &allowedIps, const QString &nativeTe
     return ContainerConfig{ DockerContainer::WireGuard, config };
 }
 
-ContainerConfig openVpn(const QString &profile, bool issued = true)
+ContainerConfig openVpn(const QString &profile, bool issued = true, bool imported = false)
 {
     corvane::OpenVpnProtocolConfig config;
     config.serverConfig.port = "1194";
+    // An imported profile is what makes an entry a native one.
+    config.serverConfig.isThirdPartyConfig = imported;
     if (issued) {
         corvane::OpenVpnClientConfig client;
         client.config = profile;
@@ -265,7 +267,7 @@ QStringList TestServersUiController::addEveryKind()
     native.description = "Imported";
     native.hostName = "198.51.100.20";
     native.containers = { { DockerContainer::OpenVpn,
-                            openVpn("client\nredirect-gateway def1\n") } };
+                            openVpn("client\nredirect-gateway def1\n", true, true) } };
     native.defaultContainer = DockerContainer::OpenVpn;
     ids << add(native, ConfigType::Native);
     ids << add(gateway(st::corvaneFree, "Free"), ConfigType::ApiV2Free);
