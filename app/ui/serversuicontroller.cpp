@@ -1,5 +1,84 @@
 #include "app/ui/serversuicontroller.h"
 
+#include "app/services/settingscontroller.h"
+#include "configs/apiutils.h"
+#include "configs/containerconfig.h"
+#include "core/containerutils.h"
+#include "core/protocolconstants.h"
+#include "models/containersmodel.h"
+#include "models/serversmodel.h"
+#include "settings/serverscontroller.h"
+
+#include <algorithm>
+
+using corvane::ContainerConfig;
+using corvane::DockerContainer;
+using corvane::ServerDescription;
+namespace ContainerUtils = corvane::ContainerUtils;
+
+namespace {
+
+const ServerDescription &emptyDescription()
+{
+    static const ServerDescription empty;
+    return empty;
+}
+
+bool anyFromGateway(const QList<ServerDescription> &descriptions)
+{
+    return std::any_of(descriptions.cbegin(), descriptions.cend(),
+                       [](const ServerDescription &d) { return d.isServerFromGatewayApi; });
+}
+
+// A CWG container runs the current protocol generation only when its server
+// settings record "3.1"; no record counts as an older one.
+bool isOutdatedCwg(const QMap<DockerContainer, ContainerConfig> &containers,
+                   DockerContainer container)
+{
+    const auto it = containers.constFind(container);
+    if (it == containers.cend())
+        return false;
+    const corvane::CwgProtocolConfig *cwg = it->getCwgProtocolConfig();
+    return cwg && cwg->serverConfig.protocolVersion != corvane::protocols::cwg::cwgV3;
+}
+
+template <typename Client> bool routesOnlyPart(const Client &client)
+{
+    if (!client.allowedIps.isEmpty() &&
+        !client.allowedIps.contains(QStringLiteral("0.0.0.0/0"), Qt::CaseSensitive))
+        return true;
+    if (client.config.isEmpty())
+        return false;
+    if (!client.config.contains(QLatin1String("AllowedIPs"), Qt::CaseSensitive))
+        return false;
+    return !client.config.contains(QLatin1String("AllowedIPs = 0.0.0.0/0, ::/0"),
+                                   Qt::CaseSensitive);
+}
+
+QString serviceName(DockerContainer container)
+{
+    switch (container) {
+    case DockerContainer::TorWebSite:
+        return QStringLiteral("TOR");
+    case DockerContainer::Dns:
+        return QStringLiteral("DNS");
+    case DockerContainer::Sftp:
+        return QStringLiteral("SFTP");
+    case DockerContainer::Socks5Proxy:
+        return QStringLiteral("SOCKS5");
+    case DockerContainer::MtProxy:
+        return QStringLiteral("MTProxy");
+    case DockerContainer::Telemt:
+        return QStringLiteral("Telemt");
+    case DockerContainer::TProxy:
+        return QStringLiteral("TProxy");
+    default:
+        return QString();
+    }
+}
+
+} // namespace
+
 ServersUiController::ServersUiController(ServersController *serversController,
                                          SettingsController *settingsController,
                                          ServersModel *serversModel,
@@ -11,4 +90,425 @@ ServersUiController::ServersUiController(ServersController *serversController,
       m_containersModel(containersModel),
       m_defaultServerContainersModel(defaultServerContainersModel)
 {
+}
+
+// --- lookups ----------------------------------------------------------------
+
+const ServerDescription &ServersUiController::description(const QString &serverId) const
+{
+    for (const ServerDescription &d : m_descriptions) {
+        if (d.serverId == serverId)
+            return d;
+    }
+    return emptyDescription();
+}
+
+const ServerDescription &ServersUiController::defaultDescription() const
+{
+    const QString id = getDefaultServerId();
+    return id.isEmpty() ? emptyDescription() : description(id);
+}
+
+bool ServersUiController::isListed(const QString &serverId) const
+{
+    return getServerIndexById(serverId) >= 0;
+}
+
+bool ServersUiController::offersCountries(const ServerDescription &description)
+{
+    return description.isServerFromGatewayApi && description.isCountrySelectionAvailable &&
+            !description.availableCountries.isEmpty();
+}
+
+// --- the default server -----------------------------------------------------
+
+QString ServersUiController::getDefaultServerId() const
+{
+    return m_serversController->getDefaultServerId();
+}
+
+QString ServersUiController::getDefaultServerName() const
+{
+    return defaultDescription().name;
+}
+
+QString ServersUiController::getDefaultServerDefaultContainerName() const
+{
+    const QString id = getDefaultServerId();
+    if (id.isEmpty())
+        return QString();
+    return ContainerUtils::containerHumanNames().value(description(id).defaultContainer);
+}
+
+QString ServersUiController::getDefaultServerDescriptionCollapsed() const
+{
+    return defaultDescription().collapsedDescription;
+}
+
+QString ServersUiController::getDefaultServerImagePathCollapsed() const
+{
+    const ServerDescription &d = defaultDescription();
+    // Free services carry no country codes, so they get no flag.
+    if (!d.isServerFromGatewayApi)
+        return QString();
+    const QString code = apiUtils::getCountryFlagCode(d.serverCountryCodeL10n, d.serverCountryCode);
+    if (code.isEmpty())
+        return QString();
+    return QStringLiteral("qrc:/countriesFlags/images/flagKit/%1.svg").arg(code);
+}
+
+QString ServersUiController::getDefaultServerDescriptionExpanded() const
+{
+    return defaultDescription().expandedDescription;
+}
+
+bool ServersUiController::isDefaultServerDefaultContainerHasSplitTunneling() const
+{
+    const QString id = getDefaultServerId();
+    if (id.isEmpty())
+        return false;
+    const DockerContainer container = m_serversController->getDefaultContainer(id);
+    const ContainerConfig config = m_serversController->getContainerConfig(id, container);
+
+    switch (container) {
+    case DockerContainer::Cwg: {
+        const corvane::CwgProtocolConfig *cwg = config.getCwgProtocolConfig();
+        return cwg && cwg->clientConfig && routesOnlyPart(*cwg->clientConfig);
+    }
+    case DockerContainer::WireGuard: {
+        const corvane::WireGuardProtocolConfig *wg = config.getWireGuardProtocolConfig();
+        return wg && wg->clientConfig && routesOnlyPart(*wg->clientConfig);
+    }
+    case DockerContainer::OpenVpn: {
+        const corvane::OpenVpnProtocolConfig *ovpn = config.getOpenVpnProtocolConfig();
+        return ovpn && ovpn->clientConfig && !ovpn->clientConfig->config.isEmpty() &&
+                !ovpn->clientConfig->config.contains(QLatin1String("redirect-gateway"),
+                                                     Qt::CaseSensitive);
+    }
+    default:
+        return false;
+    }
+}
+
+bool ServersUiController::isDefaultServerFromApi() const
+{
+    return defaultDescription().isServerFromGatewayApi;
+}
+
+bool ServersUiController::getDefaultServerHasOutdatedCwgContainer() const
+{
+    const QString id = getDefaultServerId();
+    return !id.isEmpty() && serverHasOutdatedCwgContainer(id);
+}
+
+bool ServersUiController::isAdVisible() const
+{
+    return defaultDescription().isAdVisible;
+}
+
+QString ServersUiController::adHeader() const
+{
+    return defaultDescription().adHeader;
+}
+
+QString ServersUiController::adDescription() const
+{
+    return defaultDescription().adDescription;
+}
+
+// --- the processed server and per-server questions ---------------------------
+
+bool ServersUiController::getProcessedServerIsPremium() const
+{
+    return !m_processedServerId.isEmpty() && description(m_processedServerId).isPremium;
+}
+
+bool ServersUiController::hasServersFromGatewayApi() const
+{
+    return anyFromGateway(m_descriptions);
+}
+
+bool ServersUiController::hasServerWithWriteAccess() const
+{
+    return std::any_of(m_descriptions.cbegin(), m_descriptions.cend(),
+                       [](const ServerDescription &d) { return d.hasWriteAccess; });
+}
+
+QString ServersUiController::serverName(const QString &serverId) const
+{
+    return description(serverId).name;
+}
+
+QString ServersUiController::serverHostName(const QString &serverId) const
+{
+    return description(serverId).hostName;
+}
+
+int ServersUiController::serverDefaultContainer(const QString &serverId) const
+{
+    if (!isListed(serverId))
+        return -1;
+    return static_cast<int>(description(serverId).defaultContainer);
+}
+
+bool ServersUiController::isServerFromApi(const QString &serverId) const
+{
+    return description(serverId).isServerFromGatewayApi;
+}
+
+bool ServersUiController::isServerCountrySelectionAvailable(const QString &serverId) const
+{
+    return description(serverId).isCountrySelectionAvailable;
+}
+
+bool ServersUiController::isServerHasWriteAccess(const QString &serverId) const
+{
+    return description(serverId).hasWriteAccess;
+}
+
+bool ServersUiController::serverHasInstalledContainers(const QString &serverId) const
+{
+    return description(serverId).hasInstalledContainers;
+}
+
+QString ServersUiController::serverAdEndpoint(const QString &serverId) const
+{
+    return description(serverId).adEndpoint;
+}
+
+bool ServersUiController::isServerRenewalAvailable(const QString &serverId) const
+{
+    return description(serverId).isRenewalAvailable;
+}
+
+bool ServersUiController::isServerSubscriptionExpired(const QString &serverId) const
+{
+    return description(serverId).isSubscriptionExpired;
+}
+
+bool ServersUiController::isServerSubscriptionExpiringSoon(const QString &serverId) const
+{
+    return description(serverId).isSubscriptionExpiringSoon;
+}
+
+bool ServersUiController::isProcessedServerHasWriteAccess() const
+{
+    return isServerHasWriteAccess(m_processedServerId);
+}
+
+bool ServersUiController::isDefaultServerCurrentlyProcessed() const
+{
+    return getDefaultServerId() == m_processedServerId;
+}
+
+bool ServersUiController::serverHasOutdatedCwgContainer(const QString &serverId) const
+{
+    if (!isServerHasWriteAccess(serverId))
+        return false;
+    const auto containers = m_serversController->getServerContainersMap(serverId);
+    return isOutdatedCwg(containers, DockerContainer::Cwg) ||
+            isOutdatedCwg(containers, DockerContainer::Cwg2);
+}
+
+bool ServersUiController::isContainerOutdatedCwg(int containerIndex) const
+{
+    const auto container = static_cast<DockerContainer>(containerIndex);
+    if (!isProcessedServerHasWriteAccess() || !ContainerUtils::isCwgContainer(container))
+        return false;
+    return isOutdatedCwg(m_serversController->getServerContainersMap(m_processedServerId),
+                         container);
+}
+
+bool ServersUiController::isProcessedContainerOutdatedCwg() const
+{
+    return isContainerOutdatedCwg(m_processedContainerIndex);
+}
+
+QString ServersUiController::getServerId(int index) const
+{
+    if (index < 0 || index >= m_descriptions.size())
+        return QString();
+    return m_descriptions.at(index).serverId;
+}
+
+int ServersUiController::getServerIndexById(const QString &serverId) const
+{
+    if (serverId.isEmpty())
+        return -1;
+    for (int i = 0; i < m_descriptions.size(); ++i) {
+        if (m_descriptions.at(i).serverId == serverId)
+            return i;
+    }
+    return -1;
+}
+
+int ServersUiController::getServersCount() const
+{
+    return m_descriptions.size();
+}
+
+QStringList ServersUiController::getAllInstalledServicesName(int serverIndex) const
+{
+    const QString id = getServerId(serverIndex);
+    if (id.isEmpty())
+        return {};
+    QStringList names;
+    const auto containers = m_serversController->getServerContainersMap(id);
+    for (auto it = containers.cbegin(); it != containers.cend(); ++it) {
+        if (ContainerUtils::containerService(it.key()) != corvane::ServiceType::Other)
+            continue;
+        const QString name = serviceName(it.key());
+        if (!name.isEmpty())
+            names.append(name);
+    }
+    names.sort(Qt::CaseSensitive);
+    return names;
+}
+
+// --- actions ----------------------------------------------------------------
+
+void ServersUiController::setDefaultServer(const QString &serverId)
+{
+    if (serverId.isEmpty())
+        return;
+    // The repository's change signal comes back through onDefaultServerChanged.
+    m_serversController->setDefaultServer(serverId);
+}
+
+void ServersUiController::setDefaultServerAtIndex(int index)
+{
+    const QString id = getServerId(index);
+    if (!id.isEmpty())
+        setDefaultServer(id);
+}
+
+void ServersUiController::setProcessedServerId(const QString &serverId)
+{
+    const QString target = isListed(serverId) ? serverId : QString();
+    if (target == m_processedServerId)
+        return;
+    m_processedServerId = target;
+    if (!target.isEmpty()) {
+        if (offersCountries(description(target)))
+            emit updateApiCountryModel();
+        else
+            refreshProcessedContainers();
+    }
+    emit processedServerIdChanged(m_processedServerId);
+}
+
+void ServersUiController::setProcessedContainerIndex(int index)
+{
+    if (index == m_processedContainerIndex)
+        return;
+    m_processedContainerIndex = index;
+    m_containersModel->setProcessedContainerIndex(index);
+    emit processedContainerIndexChanged(index);
+}
+
+void ServersUiController::removeServer(const QString &serverId)
+{
+    if (serverId.isEmpty())
+        return;
+    m_serversController->removeServer(serverId);
+    updateModel();
+}
+
+void ServersUiController::removeServerAtIndex(int index)
+{
+    const QString id = getServerId(index);
+    if (!id.isEmpty())
+        removeServer(id);
+}
+
+void ServersUiController::editServerName(const QString &serverId, const QString &name)
+{
+    // An id that is not listed is no refusal to report.
+    if (serverId.isEmpty() || !isListed(serverId))
+        return;
+    if (m_serversController->renameServer(serverId, name)) {
+        updateModel();
+        return;
+    }
+    emit errorOccurred(
+            tr("Legacy API v1 configs are no longer supported. Remove this server to continue."));
+    emit finished(tr("Use the remove action to delete this legacy config."));
+}
+
+void ServersUiController::setDefaultContainer(const QString &serverId, int containerIndex)
+{
+    if (serverId.isEmpty())
+        return;
+    m_serversController->setDefaultContainer(serverId,
+                                             static_cast<DockerContainer>(containerIndex));
+    updateModel();
+}
+
+void ServersUiController::setDefaultContainerAtIndex(int index, int containerIndex)
+{
+    const QString id = getServerId(index);
+    if (!id.isEmpty())
+        setDefaultContainer(id, containerIndex);
+}
+
+void ServersUiController::toggleCorvaneDns(bool enabled)
+{
+    m_settingsController->toggleCorvaneDns(enabled);
+    // The descriptions tell whether the own DNS service is used.
+    updateModel();
+}
+
+void ServersUiController::onDefaultServerChanged(const QString &defaultServerId)
+{
+    m_serversModel->setDefaultServerId(defaultServerId);
+    refreshDefaultContainers();
+    emit defaultServerIdChanged(defaultServerId);
+}
+
+void ServersUiController::updateModel()
+{
+    QList<ServerDescription> descriptions = m_serversController->buildServerDescriptions(
+            m_settingsController->isCorvaneDnsEnabled());
+    const QString defaultId = m_serversController->getDefaultServerId();
+
+    const bool hadGateway = anyFromGateway(m_descriptions);
+    const bool hasGateway = anyFromGateway(descriptions);
+    m_descriptions = std::move(descriptions);
+
+    if (!m_processedServerId.isEmpty() && !isListed(m_processedServerId))
+        setProcessedServerId(QString());
+
+    m_serversModel->updateModel(m_descriptions, defaultId);
+
+    if (!m_processedServerId.isEmpty()) {
+        const ServerDescription &processed = description(m_processedServerId);
+        if (processed.isServerFromGatewayApi) {
+            // A gateway server without countries has nothing to refresh.
+            if (offersCountries(processed))
+                emit updateApiCountryModel();
+        } else {
+            refreshProcessedContainers();
+        }
+    }
+    refreshDefaultContainers();
+
+    if (hadGateway != hasGateway)
+        emit hasServersFromGatewayApiChanged();
+    emit defaultServerIdChanged(defaultId);
+}
+
+void ServersUiController::refreshProcessedContainers()
+{
+    if (m_processedServerId.isEmpty())
+        return;
+    m_containersModel->updateModel(
+            m_serversController->getServerContainersMap(m_processedServerId));
+}
+
+void ServersUiController::refreshDefaultContainers()
+{
+    const QString id = getDefaultServerId();
+    if (id.isEmpty())
+        return;
+    m_defaultServerContainersModel->updateModel(m_serversController->getServerContainersMap(id));
 }

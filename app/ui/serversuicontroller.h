@@ -1,6 +1,11 @@
 #pragma once
 
+#include "settings/serverdescription.h"
+
+#include <QList>
 #include <QObject>
+#include <QString>
+#include <QStringList>
 
 class ContainersModel;
 class ServersController;
@@ -9,9 +14,42 @@ class SettingsController;
 
 // The QML adaptor of the servers list, published by the composition root. It
 // holds the objects it works on; none of them is owned.
+//
+// It keeps the display-ready descriptions of the stored servers as the last
+// rebuild left them, feeds the server list and the two container models, and
+// tracks the default server and the server (and container) being edited.
+// Lookups of an id that is not listed answer from an empty description.
 class ServersUiController : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(QString defaultServerId READ getDefaultServerId NOTIFY defaultServerIdChanged)
+    Q_PROPERTY(QString defaultServerName READ getDefaultServerName NOTIFY defaultServerIdChanged)
+    Q_PROPERTY(QString defaultServerDefaultContainerName READ getDefaultServerDefaultContainerName
+                       NOTIFY defaultServerIdChanged)
+    Q_PROPERTY(QString defaultServerDescriptionCollapsed READ getDefaultServerDescriptionCollapsed
+                       NOTIFY defaultServerIdChanged)
+    Q_PROPERTY(QString defaultServerImagePathCollapsed READ getDefaultServerImagePathCollapsed
+                       NOTIFY defaultServerIdChanged)
+    Q_PROPERTY(QString defaultServerDescriptionExpanded READ getDefaultServerDescriptionExpanded
+                       NOTIFY defaultServerIdChanged)
+    Q_PROPERTY(
+            bool isDefaultServerDefaultContainerHasSplitTunneling READ
+                    isDefaultServerDefaultContainerHasSplitTunneling NOTIFY defaultServerIdChanged)
+    Q_PROPERTY(
+            bool isDefaultServerFromApi READ isDefaultServerFromApi NOTIFY defaultServerIdChanged)
+    Q_PROPERTY(bool defaultServerHasOutdatedCwgContainer READ
+                       getDefaultServerHasOutdatedCwgContainer NOTIFY defaultServerIdChanged)
+    Q_PROPERTY(QString processedServerId READ getProcessedServerId WRITE setProcessedServerId NOTIFY
+                       processedServerIdChanged)
+    Q_PROPERTY(int processedContainerIndex READ getProcessedContainerIndex WRITE
+                       setProcessedContainerIndex NOTIFY processedContainerIndexChanged)
+    Q_PROPERTY(bool processedServerIsPremium READ getProcessedServerIsPremium NOTIFY
+                       processedServerIdChanged)
+    Q_PROPERTY(bool hasServersFromGatewayApi READ hasServersFromGatewayApi NOTIFY
+                       hasServersFromGatewayApiChanged)
+    Q_PROPERTY(bool isAdVisible READ isAdVisible NOTIFY defaultServerIdChanged)
+    Q_PROPERTY(QString adHeader READ adHeader NOTIFY defaultServerIdChanged)
+    Q_PROPERTY(QString adDescription READ adDescription NOTIFY defaultServerIdChanged)
 
 public:
     ServersUiController(ServersController *serversController,
@@ -19,10 +57,93 @@ public:
                         ContainersModel *containersModel,
                         ContainersModel *defaultServerContainersModel, QObject *parent = nullptr);
 
+public slots:
+    // Properties of the default server.
+    QString getDefaultServerId() const;
+    QString getDefaultServerName() const;
+    QString getDefaultServerDefaultContainerName() const;
+    QString getDefaultServerDescriptionCollapsed() const;
+    QString getDefaultServerImagePathCollapsed() const;
+    QString getDefaultServerDescriptionExpanded() const;
+    bool isDefaultServerDefaultContainerHasSplitTunneling() const;
+    bool isDefaultServerFromApi() const;
+    bool getDefaultServerHasOutdatedCwgContainer() const;
+    bool isAdVisible() const;
+    QString adHeader() const;
+    QString adDescription() const;
+
+    // The server and container being edited.
+    QString getProcessedServerId() const { return m_processedServerId; }
+    int getProcessedContainerIndex() const { return m_processedContainerIndex; }
+    bool getProcessedServerIsPremium() const;
+    bool hasServersFromGatewayApi() const;
+
+    // Questions about one server.
+    bool hasServerWithWriteAccess() const;
+    QString serverName(const QString &serverId) const;
+    QString serverHostName(const QString &serverId) const;
+    int serverDefaultContainer(const QString &serverId) const;
+    bool isServerFromApi(const QString &serverId) const;
+    bool isServerCountrySelectionAvailable(const QString &serverId) const;
+    bool isServerHasWriteAccess(const QString &serverId) const;
+    bool serverHasInstalledContainers(const QString &serverId) const;
+    QString serverAdEndpoint(const QString &serverId) const;
+    bool isServerRenewalAvailable(const QString &serverId) const;
+    bool isServerSubscriptionExpired(const QString &serverId) const;
+    bool isServerSubscriptionExpiringSoon(const QString &serverId) const;
+    bool isProcessedServerHasWriteAccess() const;
+    bool isDefaultServerCurrentlyProcessed() const;
+    bool serverHasOutdatedCwgContainer(const QString &serverId) const;
+    bool isContainerOutdatedCwg(int containerIndex) const;
+    bool isProcessedContainerOutdatedCwg() const;
+    QString getServerId(int index) const;
+    int getServerIndexById(const QString &serverId) const;
+    int getServersCount() const;
+    QStringList getAllInstalledServicesName(int serverIndex) const;
+
+    // Actions.
+    void setDefaultServer(const QString &serverId);
+    void setDefaultServerAtIndex(int index);
+    void setProcessedServerId(const QString &serverId);
+    void setProcessedContainerIndex(int index);
+    void removeServer(const QString &serverId);
+    void removeServerAtIndex(int index);
+    void editServerName(const QString &serverId, const QString &name);
+    void setDefaultContainer(const QString &serverId, int containerIndex);
+    void setDefaultContainerAtIndex(int index, int containerIndex);
+    void toggleCorvaneDns(bool enabled);
+    void onDefaultServerChanged(const QString &defaultServerId);
+    void updateModel();
+
+signals:
+    // Only from editServerName: the refusal of an entry of the retired first
+    // gateway format, as an error and then as a hint.
+    void errorOccurred(const QString &errorMessage);
+    void finished(const QString &message);
+    void defaultServerIdChanged(const QString &serverId);
+    void processedServerIdChanged(const QString &serverId);
+    void processedContainerIndexChanged(int index);
+    void hasServersFromGatewayApiChanged();
+    // Asks the wiring to refill the service countries of the processed server.
+    void updateApiCountryModel();
+
 private:
+    const corvane::ServerDescription &description(const QString &serverId) const;
+    const corvane::ServerDescription &defaultDescription() const;
+    bool isListed(const QString &serverId) const;
+    // A gateway server whose location can be chosen: its countries come from
+    // the wiring, not from a container map.
+    static bool offersCountries(const corvane::ServerDescription &description);
+    void refreshProcessedContainers();
+    void refreshDefaultContainers();
+
     ServersController *m_serversController;
     SettingsController *m_settingsController;
     ServersModel *m_serversModel;
     ContainersModel *m_containersModel;
     ContainersModel *m_defaultServerContainersModel;
+
+    QList<corvane::ServerDescription> m_descriptions;
+    QString m_processedServerId;
+    int m_processedContainerIndex = -1;
 };

@@ -1,0 +1,892 @@
+// The servers UI controller over the real server list: a settings file of
+// every kind of stored server, the servers facade, the settings facade and the
+// three list models. Descriptions, the default and processed servers, the
+// outdated-CWG, split-tunnel, service-name and flag rules, renames, removals
+// and default containers.
+#include "app/services/settingscontroller.h"
+#include "app/ui/serversuicontroller.h"
+#include "configs/apidefs.h"
+#include "configs/apiv2serverconfig.h"
+#include "configs/containerconfig.h"
+#include "configs/nativeserverconfig.h"
+#include "configs/selfhostedadminserverconfig.h"
+#include "configs/selfhosteduserserverconfig.h"
+#include "configs/serverconfigutils.h"
+#include "core/containerutils.h"
+#include "core/secureqsettings.h"
+#include "models/containersmodel.h"
+#include "models/serversmodel.h"
+#include "settings/secureappsettingsrepository.h"
+#include "settings/secureserversrepository.h"
+#include "settings/serverscontroller.h"
+
+#include <QJsonArray>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <memory>
+
+using corvane::ContainerConfig;
+using corvane::DockerContainer;
+using serverConfigUtils::ConfigType;
+using Containers = QMap<DockerContainer, ContainerConfig>;
+
+namespace {
+
+// A container as the installer stores it, with the alternative of its default
+// protocol and nothing issued.
+ContainerConfig plain(DockerContainer container)
+{
+    return ContainerConfig::fromJson(
+            { { "container", corvane::ContainerUtils::containerToString(container) } });
+}
+
+ContainerConfig cwg(DockerContainer container, const QString &version,
+                    const QStringList &allowedIps = {}, const QString &nativeText = QString(),
+                    bool issued = true)
+{
+    corvane::CwgProtocolConfig config;
+    config.serverConfig.port = "55424";
+    config.serverConfig.protocolVersion = version;
+    if (issued) {
+        corvane::CwgClientConfig client;
+        client.hostName = "192.0.2.40";
+        client.port = 55424;
+        client.clientId = "cwg-client";
+        client.allowedIps = allowedIps;
+        client.config = nativeText;
+        config.setClientConfig(client);
+    }
+    return ContainerConfig{ container, config };
+}
+
+ContainerConfig wireGuard(const QStringList &allowedIps, const QString &nativeText,
+                          bool issued = true)
+{
+    corvane::WireGuardProtocolConfig config;
+    config.serverConfig.port = "51820";
+    if (issued) {
+        corvane::WireGuardClientConfig client;
+        client.hostName = "192.0.2.41";
+        client.port = 51820;
+        client.clientId = "wg-client";
+        client.allowedIps = allowedIps;
+        client.config = nativeText;
+        config.setClientConfig(client);
+    }
+    return ContainerConfig{ DockerContainer::WireGuard, config };
+}
+
+ContainerConfig openVpn(const QString &profile, bool issued = true, bool imported = false)
+{
+    corvane::OpenVpnProtocolConfig config;
+    config.serverConfig.port = "1194";
+    // An imported profile is what makes an entry a native one.
+    config.serverConfig.isThirdPartyConfig = imported;
+    if (issued) {
+        corvane::OpenVpnClientConfig client;
+        client.config = profile;
+        client.clientId = "ovpn-client";
+        config.setClientConfig(client);
+    }
+    return ContainerConfig{ DockerContainer::OpenVpn, config };
+}
+
+corvane::SelfHostedAdminServerConfig admin(const QString &name, const Containers &containers,
+                                           DockerContainer defaultContainer,
+                                           bool credentials = true)
+{
+    corvane::SelfHostedAdminServerConfig entry;
+    entry.description = name;
+    entry.hostName = "192.0.2.10";
+    entry.containers = containers;
+    entry.defaultContainer = defaultContainer;
+    entry.dns1 = "1.1.1.1";
+    if (credentials) {
+        entry.userName = "root";
+        entry.password = "test-password";
+        entry.port = 2222;
+    }
+    return entry;
+}
+
+corvane::ApiV2ServerConfig gateway(const QString &serviceType, const QString &name,
+                                   const QJsonArray &countries = {},
+                                   const QString &countryCode = QString(),
+                                   const QString &countryCodeL10n = QString())
+{
+    corvane::ApiV2ServerConfig entry;
+    entry.configVersion = 2;
+    entry.storedName = name;
+    entry.description = "Service " + name;
+    entry.hostName = "203.0.113.5";
+    entry.apiConfig.serviceType = serviceType;
+    entry.apiConfig.serviceProtocol = "cwg";
+    entry.apiConfig.userCountryCode = "DE";
+    entry.apiConfig.availableCountries = countries;
+    entry.apiConfig.serverCountryCode = countryCode;
+    entry.apiConfig.serverCountryCodeL10n = countryCodeL10n;
+    entry.apiConfig.serverCountryName =
+            countryCode.isEmpty() ? QString() : "Country " + countryCode;
+    return entry;
+}
+
+const QJsonArray twoCountries{ QJsonObject{ { "server_country_code", "nl" } },
+                               QJsonObject{ { "server_country_code", "fi" } } };
+
+QJsonObject legacyGateway(const QString &description)
+{
+    return { { "config_version", 1 },
+             { "description", description },
+             { "hostName", "203.0.113.9" },
+             { "api_endpoint", "https://198.51.100.71/v1/" } };
+}
+
+QStringList receivedIds(const QSignalSpy &spy)
+{
+    QStringList ids;
+    for (const QList<QVariant> &args : spy)
+        ids << args.at(0).toString();
+    return ids;
+}
+
+} // namespace
+
+class TestServersUiController : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        // No real keychain is reached from here.
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/corvane-test-bus");
+    }
+    void init()
+    {
+        m_settings = std::make_unique<SecureQSettings>(
+                "ServersUiControllerTests",
+                QString::fromLatin1(QTest::currentTestFunction()) + QString::number(++m_run),
+                nullptr, true);
+        m_settings->clearSettings();
+        m_app = std::make_unique<SecureAppSettingsRepository>(m_settings.get());
+        m_servers = std::make_unique<SecureServersRepository>(m_settings.get());
+        m_serversController = std::make_unique<ServersController>(m_servers.get(), m_app.get());
+        m_settingsController = std::make_unique<SettingsController>(m_servers.get(), m_app.get());
+        m_serversModel = std::make_unique<ServersModel>();
+        m_containersModel = std::make_unique<ContainersModel>();
+        m_defaultContainersModel = std::make_unique<ContainersModel>();
+        m_controller = std::make_unique<ServersUiController>(
+                m_serversController.get(), m_settingsController.get(), m_serversModel.get(),
+                m_containersModel.get(), m_defaultContainersModel.get());
+        // What the signal wiring connects.
+        connect(m_servers.get(), &SecureServersRepository::defaultServerChanged, m_controller.get(),
+                &ServersUiController::onDefaultServerChanged);
+    }
+    void cleanup()
+    {
+        m_controller.reset();
+        m_defaultContainersModel.reset();
+        m_containersModel.reset();
+        m_serversModel.reset();
+        m_settingsController.reset();
+        m_serversController.reset();
+        m_servers.reset();
+        m_app.reset();
+        m_settings.reset();
+    }
+
+    void descriptionsOfEveryKind_data();
+    void descriptionsOfEveryKind();
+    void modelsFollowTheRebuild();
+    void unlistedIdsAnswerEmpty();
+    void defaultServerProperties();
+    void flagPath_data();
+    void flagPath();
+    void outdatedCwg_data();
+    void outdatedCwg();
+    void splitTunnelOfDefaultContainer_data();
+    void splitTunnelOfDefaultContainer();
+    void installedServiceNames_data();
+    void installedServiceNames();
+    void processedServer();
+    void removingTheProcessedServer();
+    void gatewayServersAskForCountries();
+    void firstGatewayServerIsAnnouncedOnce();
+    void defaultServerChanges();
+    void defaultContainerChanges();
+    void rename_data();
+    void rename();
+    void ownDnsSwitch();
+
+private:
+    template <typename Entry> QString add(const Entry &entry, ConfigType kind)
+    {
+        return addJson(entry.toJson(), kind);
+    }
+    QString addJson(const QJsonObject &json, ConfigType kind)
+    {
+        const QString id = m_servers->addServer(QString(), json, kind);
+        if (m_servers->indexOfServerId(id) < 0)
+            qFatal("entry of kind %d not stored", int(kind));
+        return id;
+    }
+    // One server of each kind, the admin server first (and so the default).
+    QStringList addEveryKind();
+
+    std::unique_ptr<SecureQSettings> m_settings;
+    std::unique_ptr<SecureAppSettingsRepository> m_app;
+    std::unique_ptr<SecureServersRepository> m_servers;
+    std::unique_ptr<ServersController> m_serversController;
+    std::unique_ptr<SettingsController> m_settingsController;
+    std::unique_ptr<ServersModel> m_serversModel;
+    std::unique_ptr<ContainersModel> m_containersModel;
+    std::unique_ptr<ContainersModel> m_defaultContainersModel;
+    std::unique_ptr<ServersUiController> m_controller;
+    int m_run = 0;
+};
+
+QStringList TestServersUiController::addEveryKind()
+{
+    namespace st = apiDefs::serviceType;
+    QStringList ids;
+    ids << add(admin("Admin",
+                     { { DockerContainer::Cwg2, cwg(DockerContainer::Cwg2, "3.1") },
+                       { DockerContainer::Dns, plain(DockerContainer::Dns) },
+                       { DockerContainer::Sftp, plain(DockerContainer::Sftp) } },
+                     DockerContainer::Cwg2),
+               ConfigType::SelfHostedAdmin);
+    corvane::SelfHostedUserServerConfig user;
+    user.description = "Shared";
+    user.hostName = "192.0.2.20";
+    user.containers = { { DockerContainer::WireGuard, wireGuard({ "0.0.0.0/0" }, QString()) } };
+    user.defaultContainer = DockerContainer::WireGuard;
+    ids << add(user, ConfigType::SelfHostedUser);
+    corvane::NativeServerConfig native;
+    native.description = "Imported";
+    native.hostName = "198.51.100.20";
+    native.containers = { { DockerContainer::OpenVpn,
+                            openVpn("client\nredirect-gateway def1\n", true, true) } };
+    native.defaultContainer = DockerContainer::OpenVpn;
+    ids << add(native, ConfigType::Native);
+    ids << add(gateway(st::corvaneFree, "Free"), ConfigType::ApiV2Free);
+    ids << add(gateway(st::corvanePremium, "Premium", twoCountries, "nl"),
+               ConfigType::ApiV2Premium);
+    ids << add(gateway(st::externalPremium, "External", twoCountries, "fi"),
+               ConfigType::ApiV2ExternalPremium);
+    ids << addJson(legacyGateway("Old"), ConfigType::LegacyApiPremium);
+    return ids;
+}
+
+void TestServersUiController::descriptionsOfEveryKind_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<bool>("fromApi");
+    QTest::addColumn<bool>("writeAccess");
+    QTest::addColumn<bool>("premium");
+    QTest::addColumn<bool>("countrySelection");
+    QTest::addColumn<bool>("installed");
+    QTest::addColumn<int>("defaultContainer");
+
+    // position name host fromApi write premium countries installed default
+    QTest::newRow("self-hosted admin") << 0 << "Admin"
+                                       << "192.0.2.10" << false << true << false << false << true
+                                       << int(DockerContainer::Cwg2);
+    QTest::newRow("self-hosted user") << 1 << "Shared"
+                                      << "192.0.2.20" << false << false << false << false << true
+                                      << int(DockerContainer::WireGuard);
+    QTest::newRow("native import") << 2 << "Imported"
+                                   << "198.51.100.20" << false << false << false << false << true
+                                   << int(DockerContainer::OpenVpn);
+    QTest::newRow("gateway free") << 3 << "Free"
+                                  << "203.0.113.5" << true << false << false << false << false
+                                  << int(DockerContainer::None);
+    QTest::newRow("gateway premium") << 4 << "Premium"
+                                     << "203.0.113.5" << true << false << true << true << false
+                                     << int(DockerContainer::None);
+    QTest::newRow("gateway external premium") << 5 << "External"
+                                              << "203.0.113.5" << true << false << true << true
+                                              << false << int(DockerContainer::None);
+    QTest::newRow("legacy gateway") << 6 << "Old"
+                                    << "203.0.113.9" << false << false << false << false << false
+                                    << int(DockerContainer::None);
+}
+
+void TestServersUiController::descriptionsOfEveryKind()
+{
+    QFETCH(int, position);
+    const QStringList ids = addEveryKind();
+    m_controller->updateModel();
+
+    QCOMPARE(m_controller->getServersCount(), ids.size());
+    const QString id = ids.at(position);
+    QCOMPARE(m_controller->getServerId(position), id);
+    QCOMPARE(m_controller->getServerIndexById(id), position);
+
+    QTEST(m_controller->serverName(id), "name");
+    QTEST(m_controller->serverHostName(id), "host");
+    QTEST(m_controller->isServerFromApi(id), "fromApi");
+    QTEST(m_controller->isServerHasWriteAccess(id), "writeAccess");
+    QTEST(m_controller->isServerCountrySelectionAvailable(id), "countrySelection");
+    QTEST(m_controller->serverHasInstalledContainers(id), "installed");
+    QTEST(m_controller->serverDefaultContainer(id), "defaultContainer");
+
+    // The premium flag is read for the processed server.
+    m_controller->setProcessedServerId(id);
+    QTEST(m_controller->getProcessedServerIsPremium(), "premium");
+    QCOMPARE(m_controller->isProcessedServerHasWriteAccess(),
+             m_controller->isServerHasWriteAccess(id));
+
+    // The list model shows the same rows in the same order.
+    QCOMPARE(m_serversModel->rowCount(), ids.size());
+    QCOMPARE(m_serversModel->data(position, ServersModel::ServerIdRole).toString(), id);
+    QTEST(m_serversModel->data(position, ServersModel::NameRole).toString(), "name");
+}
+
+void TestServersUiController::modelsFollowTheRebuild()
+{
+    const QStringList ids = addEveryKind();
+    QSignalSpy defaultChanged(m_controller.get(), &ServersUiController::defaultServerIdChanged);
+    QSignalSpy gatewayChanged(m_controller.get(),
+                              &ServersUiController::hasServersFromGatewayApiChanged);
+    m_controller->updateModel();
+
+    QVERIFY(m_controller->hasServersFromGatewayApi());
+    QVERIFY(m_controller->hasServerWithWriteAccess());
+    QCOMPARE(gatewayChanged.count(), 1);
+    QCOMPARE(receivedIds(defaultChanged), QStringList{ ids.first() });
+    QCOMPARE(m_serversModel->data(0, ServersModel::IsDefaultRole).toBool(), true);
+    QCOMPARE(m_serversModel->data(1, ServersModel::IsDefaultRole).toBool(), false);
+
+    // The default server's containers are shown; nobody is processed yet,
+    // so the processed-server model stays as it was.
+    QVERIFY(m_defaultContainersModel
+                    ->data(int(DockerContainer::Cwg2), ContainersModel::IsInstalledRole)
+                    .toBool());
+    QVERIFY(m_defaultContainersModel
+                    ->data(int(DockerContainer::Sftp), ContainersModel::IsInstalledRole)
+                    .toBool());
+    QVERIFY(!m_containersModel->data(int(DockerContainer::Cwg2), ContainersModel::IsInstalledRole)
+                     .toBool());
+
+    // Processing the native server fills the other model with its containers.
+    m_controller->setProcessedServerId(ids.at(2));
+    QVERIFY(m_containersModel->data(int(DockerContainer::OpenVpn), ContainersModel::IsInstalledRole)
+                    .toBool());
+    QVERIFY(!m_containersModel->data(int(DockerContainer::Cwg2), ContainersModel::IsInstalledRole)
+                     .toBool());
+
+    // A server added behind the controller appears with the next rebuild.
+    const QString added =
+            add(admin("Later", {}, DockerContainer::None), ConfigType::SelfHostedAdmin);
+    QCOMPARE(m_controller->getServerIndexById(added), -1);
+    m_controller->updateModel();
+    QCOMPARE(m_controller->getServerIndexById(added), ids.size());
+    QCOMPARE(m_serversModel->rowCount(), ids.size() + 1);
+    QCOMPARE(gatewayChanged.count(), 1);
+}
+
+void TestServersUiController::unlistedIdsAnswerEmpty()
+{
+    // Neither a default nor a processed server: both empty ids are equal.
+    m_controller->updateModel();
+    QVERIFY(m_controller->isDefaultServerCurrentlyProcessed());
+    QCOMPARE(m_controller->getDefaultServerId(), QString());
+    QCOMPARE(m_controller->getDefaultServerName(), QString());
+    QCOMPARE(m_controller->getDefaultServerDefaultContainerName(), QString());
+    QVERIFY(!m_controller->isAdVisible());
+    QVERIFY(!m_controller->isDefaultServerDefaultContainerHasSplitTunneling());
+    QVERIFY(!m_controller->hasServersFromGatewayApi());
+
+    add(admin("Admin", { { DockerContainer::Cwg, cwg(DockerContainer::Cwg, "3.0") } },
+              DockerContainer::Cwg),
+        ConfigType::SelfHostedAdmin);
+    m_controller->updateModel();
+    for (const QString &id : { QString(), QStringLiteral("no-such-server") }) {
+        QCOMPARE(m_controller->serverDefaultContainer(id), -1);
+        QCOMPARE(m_controller->serverName(id), QString());
+        QCOMPARE(m_controller->serverHostName(id), QString());
+        QCOMPARE(m_controller->serverAdEndpoint(id), QString());
+        QVERIFY(!m_controller->isServerHasWriteAccess(id));
+        QVERIFY(!m_controller->serverHasOutdatedCwgContainer(id));
+        QCOMPARE(m_controller->getServerIndexById(id), -1);
+    }
+    for (int index : { -1, 1, 100 }) {
+        QCOMPARE(m_controller->getServerId(index), QString());
+        QCOMPARE(m_controller->getAllInstalledServicesName(index), QStringList());
+    }
+    // Actions on positions that hold no server do nothing.
+    QSignalSpy edited(m_servers.get(), &SecureServersRepository::serverEdited);
+    QSignalSpy removed(m_servers.get(), &SecureServersRepository::serverRemoved);
+    m_controller->removeServerAtIndex(5);
+    m_controller->setDefaultContainerAtIndex(-1, int(DockerContainer::Cwg));
+    m_controller->setDefaultServerAtIndex(3);
+    m_controller->removeServer(QString());
+    QCOMPARE(edited.count() + removed.count(), 0);
+    QCOMPARE(m_controller->getServersCount(), 1);
+}
+
+void TestServersUiController::defaultServerProperties()
+{
+    namespace st = apiDefs::serviceType;
+    const QString selfHosted =
+            add(admin("Admin", { { DockerContainer::Cwg2, cwg(DockerContainer::Cwg2, "3.1") } },
+                      DockerContainer::Cwg2),
+                ConfigType::SelfHostedAdmin);
+    auto premium = gateway(st::corvanePremium, "Premium", twoCountries, "nl");
+    premium.apiConfig.serviceInfo.isAdVisible = true;
+    premium.apiConfig.serviceInfo.adHeader = "Header";
+    premium.apiConfig.serviceInfo.adDescription = "More";
+    premium.apiConfig.serviceInfo.adEndpoint = "https://example.invalid/offer";
+    premium.apiConfig.serviceInfo.isRenewalAvailable = true;
+    const QString service = add(premium, ConfigType::ApiV2Premium);
+    m_controller->updateModel();
+
+    QCOMPARE(m_controller->getDefaultServerId(), selfHosted);
+    QCOMPARE(m_controller->getDefaultServerName(), QStringLiteral("Admin"));
+    QCOMPARE(m_controller->getDefaultServerDefaultContainerName(), QStringLiteral("CorvaneWG"));
+    QVERIFY(m_controller->getDefaultServerDescriptionCollapsed().contains("192.0.2.10"));
+    QVERIFY(m_controller->getDefaultServerDescriptionExpanded().contains("192.0.2.10"));
+    QVERIFY(!m_controller->isDefaultServerFromApi());
+    QVERIFY(!m_controller->isAdVisible());
+    QCOMPARE(m_controller->getDefaultServerImagePathCollapsed(), QString());
+
+    m_controller->setDefaultServer(service);
+    QCOMPARE(m_controller->getDefaultServerId(), service);
+    QVERIFY(m_controller->isDefaultServerFromApi());
+    QVERIFY(m_controller->isAdVisible());
+    QCOMPARE(m_controller->adHeader(), QStringLiteral("Header"));
+    QCOMPARE(m_controller->adDescription(), QStringLiteral("More"));
+    QCOMPARE(m_controller->serverAdEndpoint(service),
+             QStringLiteral("https://example.invalid/offer"));
+    QVERIFY(m_controller->isServerRenewalAvailable(service));
+    QCOMPARE(m_controller->getDefaultServerDescriptionCollapsed(), QStringLiteral("Country nl"));
+    QCOMPARE(m_controller->getDefaultServerDefaultContainerName(), QStringLiteral("Not installed"));
+    QVERIFY(!m_controller->isDefaultServerCurrentlyProcessed());
+    m_controller->setProcessedServerId(service);
+    QVERIFY(m_controller->isDefaultServerCurrentlyProcessed());
+}
+
+void TestServersUiController::flagPath_data()
+{
+    QTest::addColumn<QString>("serviceType");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("codeL10n");
+    QTest::addColumn<QString>("expected");
+
+    const QString path = QStringLiteral("qrc:/countriesFlags/images/flagKit/%1.svg");
+    const QString premium = apiDefs::serviceType::corvanePremium;
+    QTest::newRow("localised code first, upper-cased") << premium << "nl"
+                                                       << "be" << path.arg("BE");
+    QTest::newRow("server code when no localised one") << premium << "nl"
+                                                       << "" << path.arg("NL");
+    QTest::newRow("server code up to its dash") << premium << "us-west"
+                                                << "" << path.arg("US");
+    QTest::newRow("external premium too") << QString(apiDefs::serviceType::externalPremium) << "fi"
+                                          << "" << path.arg("FI");
+    QTest::newRow("no code: no flag") << premium << ""
+                                      << "" << QString();
+    QTest::newRow("free services carry no codes")
+            << QString(apiDefs::serviceType::corvaneFree) << "nl"
+            << "nl" << QString();
+}
+
+void TestServersUiController::flagPath()
+{
+    QFETCH(QString, serviceType);
+    QFETCH(QString, code);
+    QFETCH(QString, codeL10n);
+    const auto kind = serviceType == apiDefs::serviceType::corvaneFree ? ConfigType::ApiV2Free
+            : serviceType == apiDefs::serviceType::externalPremium
+            ? ConfigType::ApiV2ExternalPremium
+            : ConfigType::ApiV2Premium;
+    add(gateway(serviceType, "Service", twoCountries, code, codeL10n), kind);
+    m_controller->updateModel();
+    QTEST(m_controller->getDefaultServerImagePathCollapsed(), "expected");
+}
+
+void TestServersUiController::outdatedCwg_data()
+{
+    QTest::addColumn<bool>("writeAccess");
+    QTest::addColumn<Containers>("containers");
+    QTest::addColumn<bool>("serverOutdated");
+    QTest::addColumn<int>("container");
+    QTest::addColumn<bool>("containerOutdated");
+
+    const auto cwgOf = [](const QString &version) {
+        return Containers{ { DockerContainer::Cwg, cwg(DockerContainer::Cwg, version) } };
+    };
+    const auto cwg2Of = [](const QString &version) {
+        return Containers{ { DockerContainer::Cwg2, cwg(DockerContainer::Cwg2, version) } };
+    };
+    const int c1 = int(DockerContainer::Cwg);
+    const int c2 = int(DockerContainer::Cwg2);
+    QTest::newRow("3.1 is current") << true << cwgOf("3.1") << false << c1 << false;
+    QTest::newRow("3.0 is outdated") << true << cwgOf("3.0") << true << c1 << true;
+    QTest::newRow("no version is outdated") << true << cwgOf("") << true << c1 << true;
+    QTest::newRow("second CWG container outdated") << true << cwg2Of("2") << true << c2 << true;
+    QTest::newRow("second CWG container current") << true << cwg2Of("3.1") << false << c2 << false;
+    QTest::newRow("without write access never") << false << cwgOf("3.0") << false << c1 << false;
+    Containers both = cwgOf("3.1");
+    both.insert(DockerContainer::Cwg2, cwg(DockerContainer::Cwg2, "2"));
+    QTest::newRow("either container counts") << true << both << true << c1 << false;
+    QTest::newRow("absent container is not outdated")
+            << true << cwgOf("3.0") << true << c2 << false;
+    QTest::newRow("a non-CWG container is never outdated")
+            << true << Containers{ { DockerContainer::WireGuard, wireGuard({}, QString()) } }
+            << false << int(DockerContainer::WireGuard) << false;
+}
+
+void TestServersUiController::outdatedCwg()
+{
+    QFETCH(bool, writeAccess);
+    QFETCH(Containers, containers);
+    QFETCH(int, container);
+    const QString id = add(admin("Admin", containers, containers.firstKey(), writeAccess),
+                           writeAccess ? ConfigType::SelfHostedAdmin : ConfigType::SelfHostedUser);
+    m_controller->updateModel();
+
+    QTEST(m_controller->serverHasOutdatedCwgContainer(id), "serverOutdated");
+    QTEST(m_controller->getDefaultServerHasOutdatedCwgContainer(), "serverOutdated");
+    // Containers are judged on the processed server only.
+    QVERIFY(!m_controller->isContainerOutdatedCwg(container));
+    m_controller->setProcessedServerId(id);
+    QTEST(m_controller->isContainerOutdatedCwg(container), "containerOutdated");
+    m_controller->setProcessedContainerIndex(container);
+    QTEST(m_controller->isProcessedContainerOutdatedCwg(), "containerOutdated");
+}
+
+void TestServersUiController::splitTunnelOfDefaultContainer_data()
+{
+    QTest::addColumn<ContainerConfig>("container");
+    QTest::addColumn<bool>("expected");
+
+    const QString full = "[Interface]\n[Peer]\nAllowedIPs = 0.0.0.0/0, ::/0\n";
+    const QString partial = "[Interface]\n[Peer]\nAllowedIPs = 10.0.0.0/8\n";
+    const QString noLine = "[Interface]\n[Peer]\nEndpoint = 192.0.2.40:55424\n";
+
+    QTest::newRow("CWG list of one subnet")
+            << cwg(DockerContainer::Cwg, "3.1", { "10.0.0.0/8" }) << true;
+    QTest::newRow("CWG full list, full text")
+            << cwg(DockerContainer::Cwg, "3.1", { "0.0.0.0/0", "::/0" }, full) << false;
+    QTest::newRow("CWG full list falls back to a partial text")
+            << cwg(DockerContainer::Cwg, "3.1", { "0.0.0.0/0", "::/0" }, partial) << true;
+    QTest::newRow("CWG no list, partial text")
+            << cwg(DockerContainer::Cwg, "3.1", {}, partial) << true;
+    QTest::newRow("CWG text without an AllowedIPs line")
+            << cwg(DockerContainer::Cwg, "3.1", {}, noLine) << false;
+    QTest::newRow("CWG neither list nor text") << cwg(DockerContainer::Cwg, "3.1") << false;
+    QTest::newRow("CWG nothing issued")
+            << cwg(DockerContainer::Cwg, "3.1", {}, QString(), false) << false;
+    QTest::newRow("CWG text compared case-sensitively")
+            << cwg(DockerContainer::Cwg, "3.1", {}, "allowedips = 10.0.0.0/8\n") << false;
+    QTest::newRow("second CWG container never")
+            << cwg(DockerContainer::Cwg2, "3.1", { "10.0.0.0/8" }, partial) << false;
+    QTest::newRow("WireGuard list of one subnet") << wireGuard({ "10.0.0.0/8" }, full) << true;
+    QTest::newRow("WireGuard full text") << wireGuard({}, full) << false;
+    QTest::newRow("WireGuard only IPv4 in the text")
+            << wireGuard({}, "[Peer]\nAllowedIPs = 0.0.0.0/0\n") << true;
+    QTest::newRow("WireGuard nothing issued") << wireGuard({}, QString(), false) << false;
+    QTest::newRow("OpenVPN without redirect-gateway")
+            << openVpn("client\ndev tun\nroute 10.0.0.0 255.0.0.0\n") << true;
+    QTest::newRow("OpenVPN with redirect-gateway")
+            << openVpn("client\ndev tun\nredirect-gateway def1 bypass-dhcp\n") << false;
+    QTest::newRow("OpenVPN empty profile") << openVpn(QString()) << false;
+    QTest::newRow("OpenVPN nothing issued") << openVpn(QString(), false) << false;
+    QTest::newRow("Xray never") << plain(DockerContainer::Xray) << false;
+}
+
+void TestServersUiController::splitTunnelOfDefaultContainer()
+{
+    QFETCH(ContainerConfig, container);
+    add(admin("Admin", { { container.container, container } }, container.container),
+        ConfigType::SelfHostedAdmin);
+    m_controller->updateModel();
+    QTEST(m_controller->isDefaultServerDefaultContainerHasSplitTunneling(), "expected");
+}
+
+void TestServersUiController::installedServiceNames_data()
+{
+    QTest::addColumn<QList<DockerContainer>>("containers");
+    QTest::addColumn<QStringList>("expected");
+
+    using C = DockerContainer;
+    QTest::newRow("SFTP and DNS") << QList<C>{ C::Sftp, C::Dns } << QStringList{ "DNS", "SFTP" };
+    QTest::newRow("VPN containers are no services")
+            << QList<C>{ C::Cwg2, C::WireGuard, C::Xray, C::SSXray } << QStringList();
+    QTest::newRow("every service, sorted case-sensitively")
+            << QList<C>{ C::TProxy, C::Telemt, C::MtProxy,    C::Socks5Proxy,
+                         C::Sftp,   C::Dns,    C::TorWebSite, C::OpenVpn }
+            << QStringList{ "DNS", "MTProxy", "SFTP", "SOCKS5", "TOR", "TProxy", "Telemt" };
+}
+
+void TestServersUiController::installedServiceNames()
+{
+    QFETCH(QList<DockerContainer>, containers);
+    add(admin("First", {}, DockerContainer::None), ConfigType::SelfHostedAdmin);
+    Containers map;
+    for (DockerContainer c : containers)
+        map.insert(c, plain(c));
+    add(admin("Second", map, containers.first()), ConfigType::SelfHostedAdmin);
+    m_controller->updateModel();
+    QCOMPARE(m_controller->getAllInstalledServicesName(0), QStringList());
+    QTEST(m_controller->getAllInstalledServicesName(1), "expected");
+}
+
+void TestServersUiController::processedServer()
+{
+    const QStringList ids = addEveryKind();
+    m_controller->updateModel();
+    QSignalSpy processed(m_controller.get(), &ServersUiController::processedServerIdChanged);
+    QSignalSpy container(m_controller.get(), &ServersUiController::processedContainerIndexChanged);
+
+    m_controller->setProcessedServerId(ids.at(1));
+    m_controller->setProcessedServerId(ids.at(1));
+    QCOMPARE(receivedIds(processed), QStringList{ ids.at(1) });
+    QCOMPARE(m_controller->getProcessedServerId(), ids.at(1));
+    QVERIFY(m_controller->property("processedServerId").toString() == ids.at(1));
+
+    // An id that is not listed clears the selection.
+    m_controller->setProcessedServerId("no-such-server");
+    QCOMPARE(receivedIds(processed), (QStringList{ ids.at(1), QString() }));
+    m_controller->setProcessedServerId("no-such-server");
+    QCOMPARE(processed.count(), 2);
+
+    // The edited container goes to the processed-server model.
+    QCOMPARE(m_controller->getProcessedContainerIndex(), -1);
+    QVERIFY(m_controller->setProperty("processedContainerIndex", int(DockerContainer::Sftp)));
+    m_controller->setProcessedContainerIndex(int(DockerContainer::Sftp));
+    QCOMPARE(container.count(), 1);
+    QCOMPARE(container.first().first().toInt(), int(DockerContainer::Sftp));
+    QVERIFY(m_containersModel
+                    ->data(int(DockerContainer::Sftp), ContainersModel::IsCurrentlyProcessedRole)
+                    .toBool());
+
+    // The index survives a change of server: the pages set it.
+    m_controller->setProcessedServerId(ids.at(0));
+    QCOMPARE(m_controller->getProcessedContainerIndex(), int(DockerContainer::Sftp));
+}
+
+void TestServersUiController::removingTheProcessedServer()
+{
+    const QStringList ids = addEveryKind();
+    m_controller->updateModel();
+    m_controller->setProcessedServerId(ids.at(2));
+
+    QStringList order;
+    connect(m_controller.get(), &ServersUiController::processedServerIdChanged, this,
+            [&order](const QString &id) { order << "processed:" + id; });
+    connect(m_controller.get(), &ServersUiController::defaultServerIdChanged, this,
+            [&order](const QString &id) { order << "default:" + id; });
+    m_controller->removeServer(ids.at(2));
+
+    QCOMPARE(m_controller->getProcessedServerId(), QString());
+    QCOMPARE(order.first(), QStringLiteral("processed:"));
+    QCOMPARE(order.last(), "default:" + ids.first());
+    QCOMPARE(m_controller->getServersCount(), ids.size() - 1);
+    QCOMPARE(m_controller->getServerIndexById(ids.at(2)), -1);
+    QCOMPARE(m_serversModel->rowCount(), ids.size() - 1);
+
+    // Removing another server keeps the selection.
+    m_controller->setProcessedServerId(ids.at(1));
+    m_controller->removeServerAtIndex(m_controller->getServerIndexById(ids.at(3)));
+    QCOMPARE(m_controller->getProcessedServerId(), ids.at(1));
+
+    // Removing the default one: the repository picks a new default.
+    m_controller->removeServer(ids.first());
+    QCOMPARE(m_controller->getDefaultServerId(), ids.at(1));
+    QCOMPARE(m_serversModel->data(0, ServersModel::IsDefaultRole).toBool(), true);
+}
+
+void TestServersUiController::gatewayServersAskForCountries()
+{
+    namespace st = apiDefs::serviceType;
+    const QString withCountries = add(gateway(st::corvanePremium, "Premium", twoCountries, "nl"),
+                                      ConfigType::ApiV2Premium);
+    const QString withoutCountries =
+            add(gateway(st::corvanePremium, "Bare"), ConfigType::ApiV2Premium);
+    const QString selfHosted =
+            add(admin("Admin", { { DockerContainer::Dns, plain(DockerContainer::Dns) } },
+                      DockerContainer::Dns),
+                ConfigType::SelfHostedAdmin);
+    m_controller->updateModel();
+    QSignalSpy countries(m_controller.get(), &ServersUiController::updateApiCountryModel);
+    QSignalSpy reset(m_containersModel.get(), &QAbstractItemModel::modelReset);
+
+    m_controller->setProcessedServerId(withCountries);
+    QCOMPARE(countries.count(), 1);
+    QCOMPARE(reset.count(), 0);
+    m_controller->updateModel();
+    QCOMPARE(countries.count(), 2);
+    QCOMPARE(reset.count(), 0);
+
+    // Selecting a gateway server without countries refreshes its containers,
+    // a rebuild then refreshes nothing for it.
+    m_controller->setProcessedServerId(withoutCountries);
+    QCOMPARE(countries.count(), 2);
+    QCOMPARE(reset.count(), 1);
+    m_controller->updateModel();
+    QCOMPARE(countries.count(), 2);
+    QCOMPARE(reset.count(), 1);
+
+    m_controller->setProcessedServerId(selfHosted);
+    QCOMPARE(reset.count(), 2);
+    m_controller->updateModel();
+    QCOMPARE(reset.count(), 3);
+    QCOMPARE(countries.count(), 2);
+}
+
+void TestServersUiController::firstGatewayServerIsAnnouncedOnce()
+{
+    add(admin("Admin", {}, DockerContainer::None), ConfigType::SelfHostedAdmin);
+    QSignalSpy changed(m_controller.get(), &ServersUiController::hasServersFromGatewayApiChanged);
+    m_controller->updateModel();
+    QCOMPARE(changed.count(), 0);
+
+    const QString service =
+            add(gateway(apiDefs::serviceType::corvaneFree, "Free"), ConfigType::ApiV2Free);
+    m_controller->updateModel();
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(m_controller->hasServersFromGatewayApi());
+    m_controller->updateModel();
+    QCOMPARE(changed.count(), 1);
+
+    m_controller->removeServer(service);
+    QCOMPARE(changed.count(), 2);
+    QVERIFY(!m_controller->hasServersFromGatewayApi());
+}
+
+void TestServersUiController::defaultServerChanges()
+{
+    const QStringList ids = addEveryKind();
+    m_controller->updateModel();
+    QSignalSpy changed(m_controller.get(), &ServersUiController::defaultServerIdChanged);
+    QSignalSpy reset(m_defaultContainersModel.get(), &QAbstractItemModel::modelReset);
+
+    m_controller->setDefaultServer(QString());
+    m_controller->setDefaultServer(ids.first()); // already the default
+    QCOMPARE(changed.count(), 0);
+
+    m_controller->setDefaultServerAtIndex(2);
+    QCOMPARE(receivedIds(changed), QStringList{ ids.at(2) });
+    QCOMPARE(m_controller->getDefaultServerId(), ids.at(2));
+    QCOMPARE(m_serversModel->data(0, ServersModel::IsDefaultRole).toBool(), false);
+    QCOMPARE(m_serversModel->data(2, ServersModel::IsDefaultRole).toBool(), true);
+    QCOMPARE(reset.count(), 1);
+    QVERIFY(m_defaultContainersModel
+                    ->data(int(DockerContainer::OpenVpn), ContainersModel::IsInstalledRole)
+                    .toBool());
+    QVERIFY(!m_defaultContainersModel
+                     ->data(int(DockerContainer::Cwg2), ContainersModel::IsInstalledRole)
+                     .toBool());
+    // Stored: a new facade over the same file sees the same default.
+    QCOMPARE(ServersController(m_servers.get(), m_app.get()).getDefaultServerId(), ids.at(2));
+}
+
+void TestServersUiController::defaultContainerChanges()
+{
+    const QString id = add(admin("Admin",
+                                 { { DockerContainer::Cwg2, cwg(DockerContainer::Cwg2, "3.1") },
+                                   { DockerContainer::OpenVpn, openVpn("client\n") } },
+                                 DockerContainer::Cwg2),
+                           ConfigType::SelfHostedAdmin);
+    m_controller->updateModel();
+    QVERIFY(!m_controller->isDefaultServerDefaultContainerHasSplitTunneling());
+    QSignalSpy changed(m_controller.get(), &ServersUiController::defaultServerIdChanged);
+
+    m_controller->setDefaultContainer(id, int(DockerContainer::OpenVpn));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(m_serversController->getDefaultContainer(id), DockerContainer::OpenVpn);
+    QCOMPARE(m_controller->serverDefaultContainer(id), int(DockerContainer::OpenVpn));
+    QCOMPARE(m_controller->getDefaultServerDefaultContainerName(), QStringLiteral("OpenVPN"));
+    // The OpenVPN profile without redirect-gateway routes only part.
+    QVERIFY(m_controller->isDefaultServerDefaultContainerHasSplitTunneling());
+
+    m_controller->setDefaultContainerAtIndex(0, int(DockerContainer::Cwg2));
+    QCOMPARE(m_controller->serverDefaultContainer(id), int(DockerContainer::Cwg2));
+    m_controller->setDefaultContainer(QString(), int(DockerContainer::OpenVpn));
+    QCOMPARE(m_serversController->getDefaultContainer(id), DockerContainer::Cwg2);
+}
+
+void TestServersUiController::rename_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<bool>("refused");
+
+    QTest::newRow("self-hosted admin") << 0 << false;
+    QTest::newRow("self-hosted user") << 1 << false;
+    QTest::newRow("native import") << 2 << false;
+    QTest::newRow("gateway service") << 4 << false;
+    QTest::newRow("entry of the retired gateway format") << 6 << true;
+}
+
+void TestServersUiController::rename()
+{
+    QFETCH(int, position);
+    QFETCH(bool, refused);
+    const QStringList ids = addEveryKind();
+    m_controller->updateModel();
+    const QString id = ids.at(position);
+    const QString before = m_controller->serverName(id);
+    QSignalSpy errors(m_controller.get(), &ServersUiController::errorOccurred);
+    QSignalSpy finished(m_controller.get(), &ServersUiController::finished);
+    QSignalSpy rebuilt(m_controller.get(), &ServersUiController::defaultServerIdChanged);
+    QStringList order;
+    connect(m_controller.get(), &ServersUiController::errorOccurred, this,
+            [&order] { order << "error"; });
+    connect(m_controller.get(), &ServersUiController::finished, this,
+            [&order] { order << "finished"; });
+
+    m_controller->editServerName(id, "Renamed");
+
+    if (refused) {
+        QCOMPARE(order, (QStringList{ "error", "finished" }));
+        QCOMPARE(errors.first().first().toString(),
+                 QStringLiteral("Legacy API v1 configs are no longer supported. Remove this "
+                                "server to continue."));
+        QCOMPARE(finished.first().first().toString(),
+                 QStringLiteral("Use the remove action to delete this legacy config."));
+        QCOMPARE(rebuilt.count(), 0);
+        QCOMPARE(m_controller->serverName(id), before);
+        QCOMPARE(ServersController(m_servers.get(), m_app.get())
+                         .buildServerDescriptions(false)
+                         .at(position)
+                         .name,
+                 before);
+    } else {
+        QCOMPARE(errors.count() + finished.count(), 0);
+        QCOMPARE(rebuilt.count(), 1);
+        QCOMPARE(m_controller->serverName(id), QStringLiteral("Renamed"));
+        QCOMPARE(m_serversModel->data(position, ServersModel::NameRole).toString(),
+                 QStringLiteral("Renamed"));
+    }
+
+    // Ids that are not listed are no refusal to report.
+    m_controller->editServerName(QString(), "x");
+    m_controller->editServerName("no-such-server", "x");
+    QCOMPARE(errors.count(), refused ? 1 : 0);
+}
+
+void TestServersUiController::ownDnsSwitch()
+{
+    const QString id = add(admin("Admin",
+                                 { { DockerContainer::Cwg2, cwg(DockerContainer::Cwg2, "3.1") },
+                                   { DockerContainer::Dns, plain(DockerContainer::Dns) } },
+                                 DockerContainer::Cwg2),
+                           ConfigType::SelfHostedAdmin);
+    m_controller->toggleCorvaneDns(false);
+    QVERIFY(!m_settingsController->isCorvaneDnsEnabled());
+    QVERIFY(!m_controller->getDefaultServerDescriptionCollapsed().contains("DNS"));
+
+    QSignalSpy changed(m_controller.get(), &ServersUiController::defaultServerIdChanged);
+    m_controller->toggleCorvaneDns(true);
+    QVERIFY(m_settingsController->isCorvaneDnsEnabled());
+    QCOMPARE(receivedIds(changed), QStringList{ id });
+    QVERIFY(m_controller->getDefaultServerDescriptionCollapsed().startsWith("Corvane DNS"));
+}
+
+QTEST_GUILESS_MAIN(TestServersUiController)
+#include "tst_serversuicontroller.moc"
