@@ -34,6 +34,11 @@
 
 using corvane::ErrorCode;
 
+using Change = std::function<void(SettingsUiController &)>;
+using Check = std::function<bool(SettingsUiController &)>;
+Q_DECLARE_METATYPE(Change)
+Q_DECLARE_METATYPE(Check)
+
 namespace {
 
 bool writeFile(const QString &path, const QByteArray &data)
@@ -177,8 +182,6 @@ void tst_SettingsUiController::record(SettingsUiController *ui)
     });
 }
 
-using Change = std::function<void(SettingsUiController &)>;
-using Check = std::function<bool(SettingsUiController &)>;
 
 void tst_SettingsUiController::changesAndTheirSignals_data()
 {
@@ -402,7 +405,7 @@ void tst_SettingsUiController::writeToFile()
         QVERIFY(content.contains("a line of the client log"));
         QCOMPARE(content, readFile(Logger::userLogsFilePath()).left(content.size()));
     }
-    QCOMPARE(QFile::permissions(path) & 0x0077, QFileDevice::Permissions());
+    QCOMPARE(int(QFile::permissions(path) & 0x0077), 0);
 }
 
 void tst_SettingsUiController::loggingHeaderLines()
