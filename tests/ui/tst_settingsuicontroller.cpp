@@ -93,6 +93,7 @@ public slots:
 
 private slots:
     void initTestCase();
+    void cleanupTestCase() { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
     void init();
     void cleanup();
 
@@ -181,7 +182,6 @@ void tst_SettingsUiController::record(SettingsUiController *ui)
         m_signals << QStringLiteral("changeSettingsFinished(%1)").arg(text);
     });
 }
-
 
 void tst_SettingsUiController::changesAndTheirSignals_data()
 {

@@ -156,6 +156,7 @@ public slots:
 
 private slots:
     void initTestCase();
+    void cleanupTestCase() { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
     void init();
     void cleanup() { m_dir.reset(); }
 
@@ -403,7 +404,8 @@ void tst_SplitTunnelingUiControllers::sitesImportFailures()
     const QStringList outcomes = world.outcomes.take();
     QCOMPARE(outcomes.size(), 1);
     // The back end's own message is passed on as it is.
-    QVERIFY2(outcomes.first().startsWith(expected.arg(file)), qPrintable(outcomes.first()));
+    QVERIFY2(outcomes.first().startsWith(QString(expected).replace(QLatin1String("%1"), file)),
+             qPrintable(outcomes.first()));
     QCOMPARE(world.sites(), QStringList{ "203.0.113.7" });
 }
 
@@ -611,7 +613,7 @@ void tst_SplitTunnelingUiControllers::dnsImport()
     if (!content.isEmpty())
         QVERIFY(writeFile(file, content));
     for (QString &text : expectedOutcomes)
-        text = text.arg(file);
+        text.replace(QLatin1String("%1"), file);
 
     DnsWorld world;
     world.ui.addDns(QStringLiteral("1.1.1.1"));
