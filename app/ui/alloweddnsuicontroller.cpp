@@ -1,8 +1,120 @@
 #include "app/ui/alloweddnsuicontroller.h"
 
+#include "app/services/alloweddnscontroller.h"
+#include "app/services/systemcontroller.h"
+#include "core/logger.h"
+#include "core/networkutilities.h"
+#include "models/alloweddnsmodel.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QJsonValue>
+#include <QRegularExpression>
+
+namespace {
+
+Logger logger(QStringLiteral("AllowedDnsUiController"));
+
+bool isIpv4Address(const QString &text)
+{
+    static const QRegularExpression address = NetworkUtilities::ipAddressRegExp();
+    return address.match(text).hasMatch();
+}
+
+} // namespace
+
 AllowedDnsUiController::AllowedDnsUiController(AllowedDnsController *allowedDnsController,
                                                AllowedDnsModel *allowedDnsModel, QObject *parent)
     : QObject(parent), m_allowedDnsController(allowedDnsController),
       m_allowedDnsModel(allowedDnsModel)
 {
+    // The composition root may publish the adaptor before the list and its
+    // model exist; the shell's next updateModel fills it then.
+    if (m_allowedDnsController && m_allowedDnsModel)
+        updateModel();
+}
+
+void AllowedDnsUiController::updateModel()
+{
+    m_allowedDnsModel->updateModel(m_allowedDnsController->getCurrentDnsServers());
+}
+
+void AllowedDnsUiController::addDns(const QString &ip)
+{
+    if (ip.isEmpty())
+        return;
+    if (!isIpv4Address(ip)) {
+        emit errorOccurred(tr("The address does not look like a valid IP address"));
+        return;
+    }
+    if (m_allowedDnsController->addDns(ip))
+        emit finished(tr("New DNS server added: %1").arg(ip));
+    else
+        emit errorOccurred(tr("DNS server already exists: %1").arg(ip));
+}
+
+void AllowedDnsUiController::removeDns(int index)
+{
+    // A row that is not there removes nothing and must not be reported as removed.
+    if (index < 0 || index >= m_allowedDnsModel->rowCount())
+        return;
+    // Read before removing, so the message names what went.
+    const QString ip =
+            m_allowedDnsModel->data(m_allowedDnsModel->index(index), AllowedDnsModel::IpRole)
+                    .toString();
+    m_allowedDnsController->removeDns(index);
+    emit finished(tr("DNS server removed: %1").arg(ip));
+}
+
+void AllowedDnsUiController::importDns(const QString &fileName, bool replaceExisting)
+{
+    QByteArray data;
+    if (!SystemController::readFile(fileName, data)) {
+        emit errorOccurred(tr("Can't open file: %1").arg(fileName));
+        return;
+    }
+
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(data, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        emit errorOccurred(tr("Failed to parse JSON data from file: %1").arg(fileName));
+        return;
+    }
+    if (!document.isArray()) {
+        emit errorOccurred(tr("The JSON data is not an array in file: %1").arg(fileName));
+        return;
+    }
+
+    QStringList addresses;
+    const QJsonArray elements = document.array();
+    for (const QJsonValue &element : elements) {
+        const QString ip = element.toString();
+        if (isIpv4Address(ip))
+            addresses.append(ip);
+        else
+            logger.debug() << ip + QStringLiteral(" is not a valid IP address");
+    }
+    m_allowedDnsController->addDnsList(addresses, replaceExisting);
+    emit finished(tr("Import completed"));
+}
+
+void AllowedDnsUiController::exportDns(const QString &fileName)
+{
+    QJsonArray addresses;
+    const QStringList servers = m_allowedDnsController->getCurrentDnsServers();
+    for (const QString &ip : servers)
+        addresses.append(ip);
+    const QByteArray data = QJsonDocument(addresses).toJson(QJsonDocument::Indented);
+
+    if (!fileName.isEmpty() &&
+        SystemController::saveFile(fileName, data, QStringLiteral("text/plain"))) {
+        emit finished(tr("Export completed"));
+        return;
+    }
+    logger.info() << "AllowedDnsUiController::exportDns: save or share was cancelled or failed";
+    // The user chose a file and it was not written: say so, or they would
+    // take the missing file for a written one.
+    if (!fileName.isEmpty())
+        emit errorOccurred(tr("Can't save file: %1").arg(fileName));
 }

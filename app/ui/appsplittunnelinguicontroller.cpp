@@ -1,9 +1,82 @@
 #include "app/ui/appsplittunnelinguicontroller.h"
 
+#include "models/appsplittunnelingmodel.h"
+#include "vpn/appsplittunnelingcontroller.h"
+
+#include <QFileInfo>
+
 AppSplitTunnelingUiController::AppSplitTunnelingUiController(
         AppSplitTunnelingController *appSplitTunnelingController,
         AppSplitTunnelingModel *appSplitTunnelingModel, QObject *parent)
     : QObject(parent), m_appSplitTunnelingController(appSplitTunnelingController),
       m_appSplitTunnelingModel(appSplitTunnelingModel)
 {
+    // The composition root may publish the adaptor before the list and its
+    // model exist; the shell's next updateModel fills it then.
+    if (m_appSplitTunnelingController && m_appSplitTunnelingModel)
+        updateModel();
+}
+
+void AppSplitTunnelingUiController::updateModel()
+{
+    m_appSplitTunnelingModel->updateModel(m_appSplitTunnelingController->getApps());
+}
+
+void AppSplitTunnelingUiController::toggleSplitTunneling(bool enabled)
+{
+    m_appSplitTunnelingController->toggleSplitTunneling(enabled);
+    emit isSplitTunnelingEnabledChanged();
+}
+
+bool AppSplitTunnelingUiController::isSplitTunnelingEnabled() const
+{
+    return m_appSplitTunnelingController->isSplitTunnelingEnabled();
+}
+
+void AppSplitTunnelingUiController::setRouteMode(int routeMode)
+{
+    m_appSplitTunnelingController->setRouteMode(static_cast<corvane::AppsRouteMode>(routeMode));
+    emit routeModeChanged();
+}
+
+int AppSplitTunnelingUiController::getRouteMode() const
+{
+    return m_appSplitTunnelingController->getRouteMode();
+}
+
+void AppSplitTunnelingUiController::addApp(const QString &appPath)
+{
+    corvane::InstalledAppInfo app;
+    app.appName = QFileInfo(appPath).fileName();
+    app.appPath = appPath;
+    if (m_appSplitTunnelingController->addApp(app))
+        emit finished(tr("Application added: %1").arg(app.appName));
+    else
+        emit errorOccurred(tr("The application has already been added"));
+}
+
+void AppSplitTunnelingUiController::addApps(const QList<std::pair<QString, QString>> &apps)
+{
+    for (const auto &[name, packageName] : apps) {
+        corvane::InstalledAppInfo app;
+        app.appName = name;
+        app.packageName = packageName;
+        // A package listed already stays as it is; the one message below covers all.
+        m_appSplitTunnelingController->addApp(app);
+    }
+    emit finished(tr("The selected applications have been added"));
+}
+
+void AppSplitTunnelingUiController::removeApp(int index)
+{
+    // A row that is not there removes nothing and must not be reported as removed.
+    if (index < 0 || index >= m_appSplitTunnelingModel->rowCount())
+        return;
+    // Read before removing, so the message names what went.
+    const QString value = m_appSplitTunnelingModel
+                                  ->data(m_appSplitTunnelingModel->index(index),
+                                         AppSplitTunnelingModel::AppPathRole)
+                                  .toString();
+    m_appSplitTunnelingController->removeApp(index);
+    emit finished(tr("Application removed: %1").arg(QFileInfo(value).fileName()));
 }

@@ -1,9 +1,105 @@
 #include "app/ui/ipsplittunnelinguicontroller.h"
 
+#include "app/services/systemcontroller.h"
+#include "core/logger.h"
+#include "models/ipsplittunnelingmodel.h"
+#include "vpn/ipsplittunnelingcontroller.h"
+
+namespace {
+
+Logger logger(QStringLiteral("IpSplitTunnelingUiController"));
+
+} // namespace
+
 IpSplitTunnelingUiController::IpSplitTunnelingUiController(
         IpSplitTunnelingController *ipSplitTunnelingController,
         IpSplitTunnelingModel *ipSplitTunnelingModel, QObject *parent)
     : QObject(parent), m_ipSplitTunnelingController(ipSplitTunnelingController),
       m_ipSplitTunnelingModel(ipSplitTunnelingModel)
 {
+    // The composition root may publish the adaptor before the list and its
+    // model exist; the shell's next updateModel fills it then.
+    if (m_ipSplitTunnelingController && m_ipSplitTunnelingModel)
+        updateModel();
+}
+
+void IpSplitTunnelingUiController::updateModel()
+{
+    m_ipSplitTunnelingModel->updateModel(m_ipSplitTunnelingController->getCurrentSites());
+}
+
+void IpSplitTunnelingUiController::toggleSplitTunneling(bool enabled)
+{
+    m_ipSplitTunnelingController->toggleSplitTunneling(enabled);
+    emit isSplitTunnelingEnabledChanged();
+}
+
+bool IpSplitTunnelingUiController::isSplitTunnelingEnabled() const
+{
+    return m_ipSplitTunnelingController->isSplitTunnelingEnabled();
+}
+
+void IpSplitTunnelingUiController::setRouteMode(int routeMode)
+{
+    m_ipSplitTunnelingController->setRouteMode(static_cast<corvane::RouteMode>(routeMode));
+    emit routeModeChanged();
+}
+
+int IpSplitTunnelingUiController::getRouteMode() const
+{
+    return m_ipSplitTunnelingController->getRouteMode();
+}
+
+void IpSplitTunnelingUiController::addSite(const QString &hostname)
+{
+    if (m_ipSplitTunnelingController->addSite(hostname))
+        emit finished(tr("New site added: %1").arg(hostname));
+}
+
+void IpSplitTunnelingUiController::removeSite(int index)
+{
+    // Read before removing, so the message names what went.
+    const QString site =
+            m_ipSplitTunnelingModel
+                    ->data(m_ipSplitTunnelingModel->index(index), IpSplitTunnelingModel::UrlRole)
+                    .toString();
+    if (m_ipSplitTunnelingController->removeSite(site))
+        emit finished(tr("Site removed: %1").arg(site));
+}
+
+void IpSplitTunnelingUiController::removeSites()
+{
+    m_ipSplitTunnelingController->removeSites();
+    emit finished(tr("Site list cleared!"));
+}
+
+void IpSplitTunnelingUiController::importSites(const QString &fileName, bool replaceExisting)
+{
+    QByteArray data;
+    if (!SystemController::readFile(fileName, data)) {
+        emit errorOccurred(tr("Can't open file: %1").arg(fileName));
+        return;
+    }
+    QString message;
+    if (!m_ipSplitTunnelingController->importSitesFromJson(data, replaceExisting, message)) {
+        emit errorOccurred(message);
+        return;
+    }
+    emit finished(tr("Import completed"));
+}
+
+void IpSplitTunnelingUiController::exportSites(const QString &fileName)
+{
+    if (!fileName.isEmpty() &&
+        SystemController::saveFile(fileName, m_ipSplitTunnelingController->exportSitesToJson(),
+                                   QStringLiteral("text/plain"))) {
+        emit finished(tr("Export completed"));
+        return;
+    }
+    logger.info() << "IpSplitTunnelingUiController::exportSites: save or share was cancelled or "
+                     "failed";
+    // The user chose a file and it was not written: say so, or they would
+    // take the missing file for a written one.
+    if (!fileName.isEmpty())
+        emit errorOccurred(tr("Can't save file: %1").arg(fileName));
 }

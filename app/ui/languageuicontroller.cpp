@@ -1,7 +1,139 @@
 #include "app/ui/languageuicontroller.h"
 
+#include "app/services/buildinfo.h"
+#include "app/services/settingscontroller.h"
+
+#include <array>
+#include <utility>
+
+using LanguageSettings::AvailableLanguageEnum;
+
+namespace {
+
+// The table's order is the enumeration's; a locale made from the language
+// alone takes Qt's likely territory (ru_RU, zh_CN, ...), whose name selects
+// the translation file.
+constexpr std::array<std::pair<AvailableLanguageEnum, QLocale::Language>, 14> languages{ {
+        { AvailableLanguageEnum::English, QLocale::English },
+        { AvailableLanguageEnum::Russian, QLocale::Russian },
+        { AvailableLanguageEnum::China_cn, QLocale::Chinese },
+        { AvailableLanguageEnum::Ukrainian, QLocale::Ukrainian },
+        { AvailableLanguageEnum::Persian, QLocale::Persian },
+        { AvailableLanguageEnum::Arabic, QLocale::Arabic },
+        { AvailableLanguageEnum::Burmese, QLocale::Burmese },
+        { AvailableLanguageEnum::Urdu, QLocale::Urdu },
+        { AvailableLanguageEnum::Hindi, QLocale::Hindi },
+        { AvailableLanguageEnum::Spanish, QLocale::Spanish },
+        { AvailableLanguageEnum::Korean, QLocale::Korean },
+        { AvailableLanguageEnum::French, QLocale::French },
+        { AvailableLanguageEnum::Thai, QLocale::Thai },
+        { AvailableLanguageEnum::Indonesian, QLocale::Indonesian },
+} };
+
+AvailableLanguageEnum languageOfLocale(const QLocale &locale)
+{
+    for (const auto &[language, localeLanguage] : languages) {
+        if (locale.language() == localeLanguage)
+            return language;
+    }
+    return AvailableLanguageEnum::English;
+}
+
+// Burmese script needs taller lines than the control kit's base heights.
+constexpr int burmeseLineHeightAppend = 10;
+
+const QString trackingQuery = QStringLiteral("utm_source=app&utm_campaign=corvane_hello");
+
+QString withPath(const char *site, const char *mirror, bool useMirror, const QString &path)
+{
+    if (useMirror) {
+        const QString base = QString::fromUtf8(mirror);
+        return path.isEmpty() ? base : QStringLiteral("%1?m-path=/%2").arg(base, path);
+    }
+    const QString base = QString::fromUtf8(site);
+    return path.isEmpty() ? base : QStringLiteral("%1/%2").arg(base, path);
+}
+
+} // namespace
+
 LanguageUiController::LanguageUiController(SettingsController *settingsController,
                                            LanguageModel *languageModel, QObject *parent)
     : QObject(parent), m_settingsController(settingsController), m_languageModel(languageModel)
 {
+}
+
+QLocale LanguageUiController::languageEnumToLocale(AvailableLanguageEnum language)
+{
+    for (const auto &[value, localeLanguage] : languages) {
+        if (value == language)
+            return QLocale(localeLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    }
+    return QLocale(QLocale::English, QLocale::AnyScript, QLocale::AnyTerritory);
+}
+
+QString LanguageUiController::getLocalLanguageName(AvailableLanguageEnum language) const
+{
+    // One list of the own names: the language page's model holds it.
+    return m_languageModel->getLocalLanguageName(language);
+}
+
+void LanguageUiController::changeLanguage(AvailableLanguageEnum language)
+{
+    m_settingsController->setAppLanguage(languageEnumToLocale(language));
+}
+
+void LanguageUiController::onAppLanguageChanged(const QLocale &locale)
+{
+    emit updateTranslations(locale);
+}
+
+int LanguageUiController::getCurrentLanguageIndex() const
+{
+    return int(languageOfLocale(m_settingsController->getAppLanguage()));
+}
+
+AvailableLanguageEnum LanguageUiController::getSystemLanguageEnum() const
+{
+    return languageOfLocale(QLocale::system());
+}
+
+QString LanguageUiController::getCurrentLanguageName() const
+{
+    return getLocalLanguageName(AvailableLanguageEnum(getCurrentLanguageIndex()));
+}
+
+int LanguageUiController::getLineHeightAppend() const
+{
+    return m_settingsController->getAppLanguage().language() == QLocale::Burmese
+            ? burmeseLineHeightAppend
+            : 0;
+}
+
+QString LanguageUiController::getCurrentSiteUrl(const QString &path) const
+{
+    if (isRussianInterface()) {
+        const QString mirror = QString::fromUtf8(corvane::buildInfo::websiteMirrorUrl);
+        return path.isEmpty() ? QStringLiteral("%1?%2").arg(mirror, trackingQuery)
+                              : QStringLiteral("%1?m-path=%2&%3").arg(mirror, path, trackingQuery);
+    }
+    const QString site = QString::fromUtf8(corvane::buildInfo::websiteUrl);
+    return path.isEmpty() ? QStringLiteral("%1?%2").arg(site, trackingQuery)
+                          : QStringLiteral("%1/%2?%3").arg(site, path, trackingQuery);
+}
+
+QString LanguageUiController::getCurrentDocsUrl(const QString &path) const
+{
+    return withPath(corvane::buildInfo::docsUrl, corvane::buildInfo::docsMirrorUrl,
+                    isRussianInterface(), path);
+}
+
+QString LanguageUiController::getCurrentHostUrl(const QString &path) const
+{
+    return withPath(corvane::buildInfo::hostingUrl, corvane::buildInfo::hostingMirrorUrl,
+                    isRussianInterface(), path);
+}
+
+bool LanguageUiController::isRussianInterface() const
+{
+    return m_settingsController->getAppLanguage().language() == QLocale::Russian;
 }

@@ -1,21 +1,58 @@
 #pragma once
 
-#include <QObject>
+#include "models/languagemodel.h"
 
-class LanguageModel;
+#include <QLocale>
+#include <QObject>
+#include <QString>
+
 class SettingsController;
 
-// The QML adaptor of the interface language, published by the composition root. It
-// holds the objects it works on; none of them is owned.
+// The QML face of the interface language: maps the fourteen interface
+// languages to and from locales, stores the user's choice, names the current
+// language in its own script, gives the extra line height its script needs,
+// and builds the language-dependent addresses of the website, the
+// documentation and the hosting-service site. It holds the objects it works
+// on; none of them is owned. GUI thread only.
 class LanguageUiController : public QObject
 {
     Q_OBJECT
+
+    Q_PROPERTY(QString currentLanguageName READ getCurrentLanguageName NOTIFY translationsUpdated)
+    Q_PROPERTY(int currentLanguageIndex READ getCurrentLanguageIndex NOTIFY translationsUpdated)
+    Q_PROPERTY(int lineHeightAppend READ getLineHeightAppend NOTIFY translationsUpdated)
 
 public:
     LanguageUiController(SettingsController *settingsController, LanguageModel *languageModel,
                          QObject *parent = nullptr);
 
+    // English for a value outside the table.
+    static QLocale languageEnumToLocale(LanguageSettings::AvailableLanguageEnum language);
+    // The language's own name; empty for a value outside the table.
+    QString getLocalLanguageName(LanguageSettings::AvailableLanguageEnum language) const;
+
+public slots:
+    void changeLanguage(LanguageSettings::AvailableLanguageEnum language);
+    void onAppLanguageChanged(const QLocale &locale);
+
+    // The stored language's table value; a language outside the table is English (0).
+    int getCurrentLanguageIndex() const;
+    LanguageSettings::AvailableLanguageEnum getSystemLanguageEnum() const;
+    QString getCurrentLanguageName() const;
+    int getLineHeightAppend() const;
+
+    // The Russian interface gets the mirrors, which take the page as "m-path".
+    QString getCurrentSiteUrl(const QString &path = QString()) const;
+    QString getCurrentDocsUrl(const QString &path = QString()) const;
+    QString getCurrentHostUrl(const QString &path = QString()) const;
+
+signals:
+    void updateTranslations(const QLocale &locale);
+    void translationsUpdated();
+
 private:
+    bool isRussianInterface() const;
+
     SettingsController *m_settingsController;
     LanguageModel *m_languageModel;
 };

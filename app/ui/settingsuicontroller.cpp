@@ -1,8 +1,343 @@
 #include "app/ui/settingsuicontroller.h"
 
+#include "app/services/buildinfo.h"
+#include "app/services/logscontroller.h"
+#include "app/services/settingscontroller.h"
+#include "app/services/systemcontroller.h"
+#include "core/logger.h"
+#include "settings/appversion.h"
+
+#include <QSslSocket>
+#include <QSysInfo>
+
+using corvane::ErrorCode;
+
+namespace {
+
+Logger logger(QStringLiteral("SettingsUiController"));
+
+const QString programName = QStringLiteral("VadevodIVE");
+
+// "<product> (<architecture>)": what a reader of a log asks first.
+QString systemLine()
+{
+    return QStringLiteral("%1 (%2)").arg(QSysInfo::prettyProductName(),
+                                         QSysInfo::currentCpuArchitecture());
+}
+
+} // namespace
+
 SettingsUiController::SettingsUiController(SettingsController *settingsController,
                                            ServersController *serversController, QObject *parent)
     : QObject(parent), m_settingsController(settingsController),
       m_serversController(serversController)
 {
+    // The composition root may publish the adaptor before the facade exists.
+    if (!m_settingsController)
+        return;
+    m_settingsController->checkIfNeedDisableLogs();
+    // Developer mode is not stored; the selected development gateway is, and
+    // it is only reachable from developer mode.
+    if (m_settingsController->isDevGatewayEnv())
+        m_settingsController->enableDevMode();
+}
+
+void SettingsUiController::toggleCorvaneDns(bool enable)
+{
+    m_settingsController->toggleCorvaneDns(enable);
+    emit corvaneDnsToggled(enable);
+}
+
+bool SettingsUiController::isCorvaneDnsEnabled() const
+{
+    return m_settingsController->isCorvaneDnsEnabled();
+}
+
+QString SettingsUiController::getPrimaryDns() const
+{
+    return m_settingsController->getPrimaryDns();
+}
+
+void SettingsUiController::setPrimaryDns(const QString &dns)
+{
+    m_settingsController->setPrimaryDns(dns);
+    emit primaryDnsChanged();
+}
+
+QString SettingsUiController::getSecondaryDns() const
+{
+    return m_settingsController->getSecondaryDns();
+}
+
+void SettingsUiController::setSecondaryDns(const QString &dns)
+{
+    m_settingsController->setSecondaryDns(dns);
+    emit secondaryDnsChanged();
+}
+
+bool SettingsUiController::isLoggingEnabled() const
+{
+    return m_settingsController->isLoggingEnabled();
+}
+
+void SettingsUiController::toggleLogging(bool enable)
+{
+    m_settingsController->toggleLogging(enable);
+    if (enable) {
+        logger.info() << QStringLiteral("Logging has enabled on %1 version %2 %3")
+                                 .arg(programName, QLatin1String(corvane::appVersion),
+                                      QLatin1String(corvane::buildInfo::sourceRevision));
+        logger.info() << systemLine();
+    }
+    emit loggingStateChanged();
+}
+
+void SettingsUiController::clearLogs()
+{
+    m_settingsController->clearLogs();
+    logger.info() << QStringLiteral("Started %1 version %2 %3")
+                             .arg(programName, QLatin1String(corvane::appVersion),
+                                  QLatin1String(corvane::buildInfo::sourceRevision));
+    logger.info() << systemLine();
+    logger.info() << QStringLiteral("SSL backend: %1").arg(QSslSocket::sslLibraryVersionString());
+}
+
+bool SettingsUiController::exportLogsFile(const QString &fileName)
+{
+    return saveToFile(fileName, LogsController::readAll(LogsController::App), "exportLogsFile");
+}
+
+QString SettingsUiController::getAppVersion() const
+{
+    return m_settingsController->getAppVersion();
+}
+
+bool SettingsUiController::isAutoConnectEnabled() const
+{
+    return m_settingsController->isAutoConnectEnabled();
+}
+
+void SettingsUiController::toggleAutoConnect(bool enable)
+{
+    m_settingsController->toggleAutoConnect(enable);
+}
+
+bool SettingsUiController::isAutoStartEnabled() const
+{
+    return m_settingsController->isAutoStartEnabled();
+}
+
+void SettingsUiController::toggleAutoStart(bool enable)
+{
+    m_settingsController->toggleAutoStart(enable);
+    // Switching autostart off switches start minimised off with it.
+    emit autoStartChanged();
+    emit startMinimizedChanged();
+}
+
+bool SettingsUiController::isStartMinimizedEnabled() const
+{
+    return m_settingsController->isStartMinimizedEnabled();
+}
+
+void SettingsUiController::toggleStartMinimized(bool enable)
+{
+    m_settingsController->toggleStartMinimized(enable);
+    emit startMinimizedChanged();
+}
+
+bool SettingsUiController::isScreenshotsEnabled() const
+{
+    return m_settingsController->isScreenshotsEnabled();
+}
+
+void SettingsUiController::toggleScreenshotsEnabled(bool enable)
+{
+    m_settingsController->toggleScreenshotsEnabled(enable);
+}
+
+bool SettingsUiController::isNewsNotificationsEnabled() const
+{
+    return m_settingsController->isNewsNotificationsEnabled();
+}
+
+void SettingsUiController::toggleNewsNotificationsEnabled(bool enable)
+{
+    m_settingsController->toggleNewsNotificationsEnabled(enable);
+}
+
+bool SettingsUiController::isAutoUpdateCheckEnabled() const
+{
+    return m_settingsController->isAutoUpdateCheckEnabled();
+}
+
+void SettingsUiController::toggleAutoUpdateCheckEnabled(bool enable)
+{
+    m_settingsController->toggleAutoUpdateCheckEnabled(enable);
+}
+
+bool SettingsUiController::isKillSwitchEnabled() const
+{
+    return m_settingsController->isKillSwitchEnabled();
+}
+
+bool SettingsUiController::isStrictKillSwitchEnabled() const
+{
+    return m_settingsController->isStrictKillSwitchEnabled();
+}
+
+void SettingsUiController::toggleKillSwitch(bool enable)
+{
+    m_settingsController->toggleKillSwitch(enable);
+    emit killSwitchEnabledChanged();
+    // The tunnel follows this signal: strict blocking without the kill switch
+    // would block with nothing to let through.
+    emit strictKillSwitchEnabledChanged(enable &&
+                                        m_settingsController->isStrictKillSwitchEnabled());
+}
+
+void SettingsUiController::toggleStrictKillSwitch(bool enable)
+{
+    m_settingsController->toggleStrictKillSwitch(enable);
+    emit strictKillSwitchEnabledChanged(enable);
+}
+
+QString SettingsUiController::getInstallationUuid() const
+{
+    return m_settingsController->getInstallationUuid(true);
+}
+
+void SettingsUiController::enableDevMode()
+{
+    m_settingsController->enableDevMode();
+    emit devModeEnabled();
+}
+
+bool SettingsUiController::isDevModeEnabled() const
+{
+    return m_settingsController->isDevModeEnabled();
+}
+
+QString SettingsUiController::getDevGatewayEndpoint() const
+{
+    return m_settingsController->devGatewayEndpoint();
+}
+
+QString SettingsUiController::getDevGatewayProxyStorages() const
+{
+    return m_settingsController->devGatewayProxyStorages();
+}
+
+QString SettingsUiController::getDevGatewayPublicKey() const
+{
+    return m_settingsController->devGatewayPublicKey();
+}
+
+void SettingsUiController::saveDevGatewayConfig(const QString &endpoint,
+                                                const QString &proxyStorages,
+                                                const QString &publicKey)
+{
+    m_settingsController->setDevGatewayConfig(endpoint, proxyStorages, publicKey);
+    emit devGatewayConfigChanged();
+}
+
+bool SettingsUiController::isDevGatewayEnv() const
+{
+    return m_settingsController->isDevGatewayEnv();
+}
+
+void SettingsUiController::toggleDevGatewayEnv(bool enabled)
+{
+    m_settingsController->toggleDevGatewayEnv(enabled);
+    emit devGatewayEnvChanged(enabled);
+}
+
+bool SettingsUiController::isHomeAdLabelVisible() const
+{
+    return m_settingsController->isHomeAdLabelVisible();
+}
+
+void SettingsUiController::disableHomeAdLabel()
+{
+    m_settingsController->disableHomeAdLabel();
+    emit isHomeAdLabelVisibleChanged(false);
+}
+
+bool SettingsUiController::backupAppConfig(const QString &fileName)
+{
+    return saveToFile(fileName, m_settingsController->backupAppConfig(), "backupAppConfig");
+}
+
+void SettingsUiController::restoreAppConfig(const QString &fileName)
+{
+    QByteArray data;
+    if (!SystemController::readFile(fileName, data)) {
+        emit errorOccurred(ErrorCode::OpenError);
+        return;
+    }
+    restoreAppConfigFromData(data);
+}
+
+void SettingsUiController::restoreAppConfigFromData(const QByteArray &data)
+{
+    const ErrorCode result = m_settingsController->restoreAppConfigFromData(data);
+    if (result != ErrorCode::NoError) {
+        emit errorOccurred(result);
+        return;
+    }
+
+    emit appLanguageChanged();
+    emit corvaneDnsToggled(m_settingsController->isCorvaneDnsEnabled());
+    emit restoreBackupFinished();
+    emit autoStartChanged();
+    emit startMinimizedChanged();
+
+    // A warning after the success: the rest of the backup is in place, but
+    // servers stored by a newer program were left out.
+    if (m_settingsController->unsupportedFormatConfigsSkippedCount() > 0)
+        emit errorOccurred(ErrorCode::RestoreBackupUnsupportedConfigsSkipped);
+}
+
+void SettingsUiController::clearSettings()
+{
+    m_settingsController->clearSettings();
+    emit autoStartChanged();
+    emit startMinimizedChanged();
+    emit resetLanguageToSystem();
+    emit changeSettingsFinished(tr("All settings have been reset to default values"));
+}
+
+bool SettingsUiController::isCameraPresent() const
+{
+    return false;
+}
+
+bool SettingsUiController::isOnTv() const
+{
+    return false;
+}
+
+bool SettingsUiController::isNotificationPermissionGranted() const
+{
+    return true;
+}
+
+void SettingsUiController::requestNotificationPermission() { }
+
+bool SettingsUiController::saveToFile(const QString &fileName, const QByteArray &data,
+                                      const char *operation)
+{
+    if (!fileName.isEmpty() &&
+        SystemController::saveFile(fileName, data, QStringLiteral("text/plain")))
+        return true;
+
+    logger.info() << QStringLiteral("SettingsUiController::%1: save or share was cancelled or "
+                                    "failed")
+                             .arg(QLatin1String(operation));
+    // The page holds back its "saved" notification on false; the error is the
+    // one message the user gets. A cancelled dialog hands over no name and
+    // needs none.
+    if (!fileName.isEmpty())
+        emit errorOccurred(ErrorCode::OpenError);
+    return false;
 }

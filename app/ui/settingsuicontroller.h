@@ -1,21 +1,153 @@
 #pragma once
 
+#include "core/errorcode.h"
+
+#include <QByteArray>
 #include <QObject>
+#include <QString>
 
 class ServersController;
 class SettingsController;
 
-// The QML adaptor of the application settings, published by the composition root. It
-// holds the objects it works on; none of them is owned.
+// The QML face of the application settings: forwards to the settings facade,
+// adds the change signals that bindings need, writes backups and exported
+// logs to files, writes the header lines of a fresh log, and tells the shell
+// what to refresh after a restore or a reset. It holds the objects it works
+// on; none of them is owned. GUI thread only.
 class SettingsUiController : public QObject
 {
     Q_OBJECT
 
+    Q_PROPERTY(QString primaryDns READ getPrimaryDns WRITE setPrimaryDns NOTIFY primaryDnsChanged)
+    Q_PROPERTY(QString secondaryDns READ getSecondaryDns WRITE setSecondaryDns NOTIFY
+                       secondaryDnsChanged)
+    Q_PROPERTY(bool isLoggingEnabled READ isLoggingEnabled WRITE toggleLogging NOTIFY
+                       loggingStateChanged)
+    Q_PROPERTY(bool isNotificationPermissionGranted READ isNotificationPermissionGranted NOTIFY
+                       onNotificationStateChanged)
+    Q_PROPERTY(bool isKillSwitchEnabled READ isKillSwitchEnabled WRITE toggleKillSwitch NOTIFY
+                       killSwitchEnabledChanged)
+    Q_PROPERTY(bool strictKillSwitchEnabled READ isStrictKillSwitchEnabled WRITE
+                       toggleStrictKillSwitch NOTIFY strictKillSwitchEnabledChanged)
+    Q_PROPERTY(bool isDevModeEnabled READ isDevModeEnabled NOTIFY devModeEnabled)
+    Q_PROPERTY(QString devGatewayEndpoint READ getDevGatewayEndpoint NOTIFY devGatewayConfigChanged)
+    Q_PROPERTY(QString devGatewayProxyStorages READ getDevGatewayProxyStorages NOTIFY
+                       devGatewayConfigChanged)
+    Q_PROPERTY(
+            QString devGatewayPublicKey READ getDevGatewayPublicKey NOTIFY devGatewayConfigChanged)
+    Q_PROPERTY(bool isDevGatewayEnv READ isDevGatewayEnv WRITE toggleDevGatewayEnv NOTIFY
+                       devGatewayEnvChanged)
+    Q_PROPERTY(
+            bool isHomeAdLabelVisible READ isHomeAdLabelVisible NOTIFY isHomeAdLabelVisibleChanged)
+    Q_PROPERTY(bool autoStartEnabled READ isAutoStartEnabled NOTIFY autoStartChanged)
+    Q_PROPERTY(bool startMinimized READ isStartMinimizedEnabled NOTIFY startMinimizedChanged)
+
 public:
+    // Switches logging off when its period has run out, and switches
+    // developer mode on while the development gateway is selected, so that
+    // developer mode survives a restart.
     SettingsUiController(SettingsController *settingsController,
                          ServersController *serversController, QObject *parent = nullptr);
 
+public slots:
+    void toggleCorvaneDns(bool enable);
+    bool isCorvaneDnsEnabled() const;
+    QString getPrimaryDns() const;
+    void setPrimaryDns(const QString &dns);
+    QString getSecondaryDns() const;
+    void setSecondaryDns(const QString &dns);
+
+    bool isLoggingEnabled() const;
+    // Enabling writes two header lines (program, version, system) to the log.
+    void toggleLogging(bool enable);
+    // Empties both logs and starts the client log with three header lines.
+    void clearLogs();
+    // True when the client log was written to fileName; false and
+    // errorOccurred(OpenError) when it was not. An empty name is a cancelled
+    // dialog: false and no error.
+    bool exportLogsFile(const QString &fileName);
+
+    QString getAppVersion() const;
+    bool isAutoConnectEnabled() const;
+    void toggleAutoConnect(bool enable);
+    bool isAutoStartEnabled() const;
+    void toggleAutoStart(bool enable);
+    bool isStartMinimizedEnabled() const;
+    void toggleStartMinimized(bool enable);
+    bool isScreenshotsEnabled() const;
+    void toggleScreenshotsEnabled(bool enable);
+    bool isNewsNotificationsEnabled() const;
+    void toggleNewsNotificationsEnabled(bool enable);
+    bool isAutoUpdateCheckEnabled() const;
+    void toggleAutoUpdateCheckEnabled(bool enable);
+
+    bool isKillSwitchEnabled() const;
+    bool isStrictKillSwitchEnabled() const;
+    // Off also turns strict mode off for the tunnel (the stored strict value
+    // is kept for the next time the kill switch is on).
+    void toggleKillSwitch(bool enable);
+    void toggleStrictKillSwitch(bool enable);
+
+    // The installation id, made and stored on the first request.
+    QString getInstallationUuid() const;
+
+    void enableDevMode();
+    bool isDevModeEnabled() const;
+    QString getDevGatewayEndpoint() const;
+    QString getDevGatewayProxyStorages() const;
+    QString getDevGatewayPublicKey() const;
+    void saveDevGatewayConfig(const QString &endpoint, const QString &proxyStorages,
+                              const QString &publicKey);
+    bool isDevGatewayEnv() const;
+    void toggleDevGatewayEnv(bool enabled);
+
+    bool isHomeAdLabelVisible() const;
+    void disableHomeAdLabel();
+
+    // As backupAppConfig: true when the backup was written to fileName.
+    bool backupAppConfig(const QString &fileName);
+    void restoreAppConfig(const QString &fileName);
+    void restoreAppConfigFromData(const QByteArray &data);
+    // Every setting to its default and no servers; the installation id stays.
+    void clearSettings();
+
+    // Questions that only other platforms answer differently.
+    bool isCameraPresent() const;
+    bool isOnTv() const;
+    bool isNotificationPermissionGranted() const;
+    void requestNotificationPermission();
+
+signals:
+    void corvaneDnsToggled(bool enabled);
+    void primaryDnsChanged();
+    void secondaryDnsChanged();
+    void loggingStateChanged();
+    void killSwitchEnabledChanged();
+    void strictKillSwitchEnabledChanged(bool enabled);
+    void devModeEnabled();
+    void devGatewayConfigChanged();
+    void devGatewayEnvChanged(bool enabled);
+    void isHomeAdLabelVisibleChanged(bool visible);
+    void autoStartChanged();
+    void startMinimizedChanged();
+
+    void errorOccurred(corvane::ErrorCode errorCode);
+    void restoreBackupFinished();
+    void changeSettingsFinished(const QString &finishedMessage);
+    void appLanguageChanged();
+    void resetLanguageToSystem();
+
+    // Emitted on other platforms only; declared so the pages bind the same way.
+    void saveFile(const QString &fileName, const QString &data);
+    void importBackupFromOutside(const QString &filePath);
+    void loggingDisableByWatcher();
+    void onNotificationStateChanged();
+    void activityPaused();
+    void activityResumed();
+
 private:
+    bool saveToFile(const QString &fileName, const QByteArray &data, const char *operation);
+
     SettingsController *m_settingsController;
     ServersController *m_serversController;
 };
