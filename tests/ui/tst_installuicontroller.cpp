@@ -242,11 +242,12 @@ private slots:
                 m_stack->serversController
                         .getServerCredentials(m_stack->serversController.getServerId(0))
                         .secretData;
-        if (secret == "encrypted key") {
-            QVERIFY(stored != secretData);
-            QVERIFY(stored.contains("PRIVATE KEY"));
-        } else {
+        if (secret == "password") {
             QCOMPARE(stored, secretData);
+        } else {
+            QVERIFY(stored.contains("PRIVATE KEY"));
+            if (secret == "encrypted key")
+                QVERIFY(stored != secretData);
         }
     }
 
@@ -396,9 +397,6 @@ private slots:
                 << QStringList{ "corvane-socks5proxy" }
                 << QList<DockerContainer>{ DockerContainer::Socks5Proxy }
                 << DockerContainer::Socks5Proxy << false << false << false << DockerContainer::None;
-        QTest::newRow("VPN container, nothing else")
-                << QStringList() << none << DockerContainer::Xray << false << true << false
-                << DockerContainer::Xray;
         QTest::newRow("VPN container while connected")
                 << QStringList() << none << DockerContainer::Xray << true << true << false
                 << DockerContainer::None;

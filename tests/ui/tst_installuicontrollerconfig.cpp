@@ -573,6 +573,8 @@ private slots:
         if (state == "stopped")
             QVERIFY(m_server.stopContainer("corvane-mtproxy"));
         m_stack->controller.refreshContainerStatus(id, DockerContainer::MtProxy);
+        // Asked from the pool: the answer comes through the event loop.
+        QVERIFY(m_log->entries.isEmpty());
         QTRY_COMPARE_WITH_TIMEOUT(m_log->entries.size(), 1, 120000);
         const QString entry = m_log->entries.first();
         if (code == "3xx")
@@ -666,6 +668,12 @@ private slots:
         const bool pooled = container == DockerContainer::Xray;
 
         m_stack->controller.removeContainer(id, container);
+        // The GUI-thread removal has answered when the call returns; the
+        // pooled one has only raised the busy state so far.
+        if (pooled)
+            QCOMPARE(m_log->entries, QStringList{ SignalLog::entry("serverIsBusy", { "true" }) });
+        else
+            QCOMPARE(m_log->entries.size(), 1);
         const int count = (pooled ? 2 : 0) + 1;
         QTRY_COMPARE_WITH_TIMEOUT(m_log->entries.size(), count, 120000);
         const QString last = m_log->entries.last();
