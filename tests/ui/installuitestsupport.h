@@ -53,10 +53,11 @@ inline QByteArray slowDocker(const QString &seconds)
             seconds.toUtf8() +
             QByteArrayLiteral(" ;; esac\nexec \"$(dirname \"$0\")/../libexec/docker\" \"$@\"\n");
 }
-// The fake docker, except that no image can be built.
+// The fake docker, except that no image can be built: a step of the image
+// fails as Docker reports it.
 inline const QByteArray kFailingBuildDocker = R"SH(#!/bin/sh
 if [ "$1" = build ]; then
-    echo "fake docker: the build failed" >&2
+    echo "The command '/bin/sh -c apt-get install -y 3proxy' returned a non-zero code: 100" >&2
     exit 1
 fi
 exec "$(dirname "$0")/../libexec/docker" "$@"

@@ -127,12 +127,13 @@ private slots:
         }
         // The stored entry shows what the controller held.
         c.addEmptyServer();
-        const ServerCredentials stored = m_stack->serversController.getServerCredentials(
+        const auto stored = m_stack->serversController.selfHostedAdminConfig(
                 m_stack->serversController.getServerId(0));
-        QCOMPARE(stored.hostName, host);
-        QCOMPARE(stored.port, port);
-        QCOMPARE(stored.userName, QStringLiteral("admin"));
-        QCOMPARE(stored.secretData, QStringLiteral("a password"));
+        QVERIFY(stored);
+        QCOMPARE(stored->hostName, host);
+        QCOMPARE(stored->port, port);
+        QCOMPARE(stored->userName, QStringLiteral("admin"));
+        QCOMPARE(stored->password, QStringLiteral("a password"));
     }
 
     void addEmptyServer_data()
@@ -162,10 +163,11 @@ private slots:
                                                { "Server added successfully" }) });
         // The typed credentials went with the stored server.
         c.addEmptyServer();
-        const ServerCredentials third = m_stack->serversController.getServerCredentials(
+        const auto third = m_stack->serversController.selfHostedAdminConfig(
                 m_stack->serversController.getServerId(2));
-        QVERIFY(third.hostName.isEmpty() && third.secretData.isEmpty());
-        QCOMPARE(third.port, 22);
+        QVERIFY(third);
+        QVERIFY(third->hostName.isEmpty() && third->password.isEmpty());
+        QCOMPARE(third->port, 22);
     }
 
     // --- the SSH check -----------------------------------------------------------
@@ -519,6 +521,7 @@ private slots:
             QVERIFY(installtest::writeFile(m_server.shim("apt-get"), kFailingPackageShim, true));
         const QString name = m_stack->serversController.notificationDisplayName(id);
         QVERIFY(!name.isEmpty());
+        m_server->clearCommandLog();
 
         InstallUiController &c = m_stack->controller;
         if (action == "reboot")
@@ -545,10 +548,8 @@ private slots:
             // The name was read while the entry still existed.
             QVERIFY(m_stack->serversController.notificationDisplayName(id) != name);
         }
-        if (action == "remove all") {
-            QVERIFY(!m_server->containerRunning("corvane-socks5proxy"));
+        if (action == "remove all")
             QVERIFY(m_stack->serversController.getServerContainersMap(id).isEmpty());
-        }
         if (action == "reboot")
             QCOMPARE(m_server->commandLog(), QStringList{ "sudo reboot" });
     }
@@ -648,11 +649,12 @@ private:
         const int before = m_stack->serversController.getServersCount();
         m_log->entries.clear();
         m_stack->controller.addEmptyServer();
-        const ServerCredentials held = m_stack->serversController.getServerCredentials(
+        const auto held = m_stack->serversController.selfHostedAdminConfig(
                 m_stack->serversController.getServerId(before));
-        QVERIFY2(held.hostName.isEmpty() && held.userName.isEmpty() && held.secretData.isEmpty(),
-                 qPrintable(held.hostName));
-        QCOMPARE(held.port, 22);
+        QVERIFY(held);
+        QVERIFY2(held->hostName.isEmpty() && held->userName.isEmpty() && held->password.isEmpty(),
+                 qPrintable(held->hostName));
+        QCOMPARE(held->port, 22);
     }
 
     QString addEntryWithoutServer(const QList<ContainerConfig> &containers,

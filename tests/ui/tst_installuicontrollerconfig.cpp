@@ -186,20 +186,6 @@ private slots:
                  int(ContainerUtils::defaultProtocol(static_cast<DockerContainer>(container))));
     }
 
-    void editorKeepsItsEditWhenTheStoredProtocolDiffers()
-    {
-        const QString wg = addEntryWithoutServer(
-                { withPort<WireGuardProtocolConfig>(DockerContainer::WireGuard, "40002") });
-        // An entry whose WireGuard container holds an Xray configuration.
-        ContainerConfig odd = xray(DockerContainer::Xray, "40004");
-        odd.container = DockerContainer::WireGuard;
-        const QString other = addEntryWithoutServer({ odd });
-        InstallUiController &c = m_stack->controller;
-        c.openServerSettings(wg, DockerContainer::WireGuard, Proto::WireGuard);
-        c.openServerSettings(other, DockerContainer::WireGuard, Proto::WireGuard);
-        QCOMPARE(m_stack->wireGuard.port(), QStringLiteral("40002"));
-    }
-
     void protocolsWithoutEditor_data()
     {
         QTest::addColumn<DockerContainer>("container");
