@@ -1,6 +1,7 @@
 #include "installuitestsupport.h"
 #include "server/registerconfigurators.h"
 
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTimer>
@@ -125,15 +126,19 @@ private slots:
             else
                 c.setProcessedServerCredentials(text, "admin", "a password");
         }
-        // The stored entry shows what the controller held.
+        // The stored entry shows what the controller held (a port of 0 is
+        // stored as no port).
         c.addEmptyServer();
-        const auto stored = m_stack->serversController.selfHostedAdminConfig(
-                m_stack->serversController.getServerId(0));
-        QVERIFY(stored);
-        QCOMPARE(stored->hostName, host);
-        QCOMPARE(stored->port, port);
-        QCOMPARE(stored->userName, QStringLiteral("admin"));
-        QCOMPARE(stored->password, QStringLiteral("a password"));
+        if (port == 0) {
+            // Without a port the entry is not one the list keeps.
+            QCOMPARE(m_stack->serversController.getServersCount(), 0);
+            return;
+        }
+        const QJsonObject stored = storedJson(0);
+        QCOMPARE(stored.value("hostName").toString(), host);
+        QCOMPARE(stored.value("port").toInt(0), port);
+        QCOMPARE(stored.value("userName").toString(), QStringLiteral("admin"));
+        QCOMPARE(stored.value("password").toString(), QStringLiteral("a password"));
     }
 
     void addEmptyServer_data()
@@ -163,11 +168,8 @@ private slots:
                                                { "Server added successfully" }) });
         // The typed credentials went with the stored server.
         c.addEmptyServer();
-        const auto third = m_stack->serversController.selfHostedAdminConfig(
-                m_stack->serversController.getServerId(2));
-        QVERIFY(third);
-        QVERIFY(third->hostName.isEmpty() && third->password.isEmpty());
-        QCOMPARE(third->port, 22);
+        // Nothing is left to store: an entry without credentials is not kept.
+        QCOMPARE(m_stack->serversController.getServersCount(), 2);
     }
 
     // --- the SSH check -----------------------------------------------------------
@@ -649,12 +651,15 @@ private:
         const int before = m_stack->serversController.getServersCount();
         m_log->entries.clear();
         m_stack->controller.addEmptyServer();
-        const auto held = m_stack->serversController.selfHostedAdminConfig(
-                m_stack->serversController.getServerId(before));
-        QVERIFY(held);
-        QVERIFY2(held->hostName.isEmpty() && held->userName.isEmpty() && held->password.isEmpty(),
-                 qPrintable(held->hostName));
-        QCOMPARE(held->port, 22);
+        // Empty credentials make no entry the list keeps; typed ones would.
+        QCOMPARE(m_stack->serversController.getServersCount(), before);
+    }
+
+    QJsonObject storedJson(int index) const
+    {
+        const auto json =
+                m_stack->servers.serverJsonById(m_stack->serversController.getServerId(index));
+        return json ? *json : QJsonObject();
     }
 
     QString addEntryWithoutServer(const QList<ContainerConfig> &containers,
