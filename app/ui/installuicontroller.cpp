@@ -1,5 +1,67 @@
 #include "app/ui/installuicontroller.h"
 
+#include "core/containerutils.h"
+#include "core/logger.h"
+#include "core/networkutilities.h"
+#include "core/protocolutils.h"
+#include "models/cwgconfigmodel.h"
+#include "models/mtproxyconfigmodel.h"
+#include "models/openvpnconfigmodel.h"
+#include "models/protocolsmodel.h"
+#include "models/sftpconfigmodel.h"
+#include "models/socks5proxyconfigmodel.h"
+#include "models/telemtconfigmodel.h"
+#include "models/torconfigmodel.h"
+#include "models/tproxyconfigmodel.h"
+#include "models/wireguardconfigmodel.h"
+#include "models/xrayconfigmodel.h"
+#include "server/dockercontainerstatus.h"
+#include "server/installcontroller.h"
+#include "server/mtproxycontainerdiagnostics.h"
+#include "settings/serverscontroller.h"
+#include "vpn/connectioncontroller.h"
+
+#include <QEventLoop>
+#include <QFutureWatcher>
+#include <QPair>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <type_traits>
+#include <utility>
+
+using namespace corvane;
+
+namespace {
+
+Logger &logger()
+{
+    static Logger instance(QStringLiteral("InstallUiController"));
+    return instance;
+}
+
+QString humanName(DockerContainer container)
+{
+    return ContainerUtils::containerHumanNames().value(container);
+}
+
+bool isProxyContainer(DockerContainer container)
+{
+    return container == DockerContainer::MtProxy || container == DockerContainer::Telemt ||
+            container == DockerContainer::TProxy;
+}
+
+bool isXrayContainer(DockerContainer container)
+{
+    return container == DockerContainer::Xray || container == DockerContainer::SSXray;
+}
+
+bool isXrayProtocol(int protocolIndex)
+{
+    return protocolIndex == Proto::Xray || protocolIndex == Proto::SSXray;
+}
+
+} // namespace
+
 InstallUiController::InstallUiController(
         InstallController *installController, ServersController *serversController,
         SettingsController *settingsController, ProtocolsModel *protocolsModel,
@@ -20,4 +82,659 @@ InstallUiController::InstallUiController(
       m_telemtConfigModel(telemtConfigModel), m_tProxyConfigModel(tProxyConfigModel),
       m_connectionController(connectionController)
 {
+    connect(m_installController, &InstallController::configValidated, this,
+            &InstallUiController::configValidated);
+    connect(m_installController, &InstallController::validationErrorOccurred, this,
+            &InstallUiController::installationErrorOccurred);
+}
+
+template <typename Task, typename Handler>
+void InstallUiController::runOnPool(Task task, Handler handler)
+{
+    using Result = std::invoke_result_t<Task>;
+    auto *watcher = new QFutureWatcher<Result>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this,
+            [watcher, handler = std::move(handler)]() mutable {
+                const Result result = watcher->result();
+                watcher->deleteLater();
+                handler(result);
+            });
+    watcher->setFuture(QtConcurrent::run(std::move(task)));
+}
+
+// ---------------------------------------------------------------------------
+// Credentials and the SSH check
+
+void InstallUiController::setProcessedServerCredentials(const QString &hostName,
+                                                        const QString &userName,
+                                                        const QString &secretData)
+{
+    m_processedServerCredentials.hostName = hostName;
+    if (hostName.contains(QLatin1Char(':'))) {
+        // "host:port"; whatever follows a second colon is dropped.
+        const QStringList parts = hostName.split(QLatin1Char(':'));
+        m_processedServerCredentials.port = parts.at(1).toInt();
+        m_processedServerCredentials.hostName = parts.at(0);
+    }
+    m_processedServerCredentials.userName = userName;
+    m_processedServerCredentials.secretData = secretData;
+}
+
+void InstallUiController::clearProcessedServerCredentials()
+{
+    m_processedServerCredentials = ServerCredentials();
+}
+
+bool InstallUiController::checkSshConnection()
+{
+    m_encryptedPassphrase.clear();
+    QString output;
+    const ErrorCode result = m_installController->checkSshConnection(
+            m_processedServerCredentials, output, [this] { return askPassphrase(); });
+    // The key was either opened or refused by now: its passphrase is not
+    // kept for anything else.
+    m_encryptedPassphrase.clear();
+    if (result != ErrorCode::NoError) {
+        emit installationErrorOccurred(result);
+        return false;
+    }
+    if (output.contains(tr("Please login as the user"))) {
+        output.remove(QLatin1Char('\n'));
+        emit wrongInstallationUser(output);
+        return false;
+    }
+    return true;
+}
+
+QString InstallUiController::askPassphrase()
+{
+    QEventLoop loop;
+    // A listener may answer while the request is still being announced; the
+    // loop then has nothing left to wait for.
+    bool answered = false;
+    const QMetaObject::Connection connection =
+            connect(this, &InstallUiController::passphraseRequestFinished, &loop, [&] {
+                answered = true;
+                loop.quit();
+            });
+    emit passphraseRequestStarted();
+    if (!answered)
+        loop.exec();
+    disconnect(connection);
+    return m_encryptedPassphrase;
+}
+
+void InstallUiController::setEncryptedPassphrase(const QString &passphrase)
+{
+    m_encryptedPassphrase = passphrase;
+    emit passphraseRequestFinished();
+}
+
+// ---------------------------------------------------------------------------
+// Installation
+
+void InstallUiController::install(DockerContainer container, int port,
+                                  TransportProto transportProto, const QString &serverId)
+{
+    if (container == DockerContainer::TProxy && m_tProxyConfigModel)
+        m_installController->setTProxyInstallHints(m_tProxyConfigModel->getHostname(),
+                                                   m_tProxyConfigModel->getAcmeEmail());
+    if (serverId.isEmpty())
+        installOnNewServer(container, port, transportProto);
+    else
+        installOnStoredServer(container, port, transportProto, serverId);
+}
+
+void InstallUiController::installOnNewServer(DockerContainer container, int port,
+                                             TransportProto transportProto)
+{
+    const ServerCredentials credentials = m_processedServerCredentials;
+    int index = -1;
+    if (m_installController->isServerAlreadyExists(credentials, index)) {
+        // The server is stored already: what was typed for it is done with.
+        clearProcessedServerCredentials();
+        emit serverAlreadyExists(index);
+        return;
+    }
+
+    bool installed = false;
+    const ErrorCode result = m_installController->installServer(credentials, container, port,
+                                                                transportProto, installed);
+    // A failed installation keeps the typed credentials, so that the next
+    // Install can try again without the credentials page.
+    if (result != ErrorCode::NoError) {
+        emit installationErrorOccurred(result);
+        return;
+    }
+
+    const QString id = m_serversController->getServerId(m_serversController->getServersCount() - 1);
+    const std::optional<SelfHostedAdminServerConfig> entry =
+            m_serversController->selfHostedAdminConfig(id);
+    if (!entry) {
+        emit installationErrorOccurred(ErrorCode::InternalError);
+        return;
+    }
+
+    QString message = installed
+            ? tr("%1 installed successfully. ").arg(humanName(container))
+            : tr("%1 is already installed on the server. ").arg(humanName(container));
+    if (entry->containers.size() > 1)
+        message += tr("\nAdded containers that were already installed on the server");
+
+    if (!m_connectionController->isConnected())
+        m_serversController->setDefaultServer(id);
+    // The server is stored with its own copy of the credentials.
+    clearProcessedServerCredentials();
+    emit installServerFinished(message);
+}
+
+void InstallUiController::installOnStoredServer(DockerContainer container, int port,
+                                                TransportProto transportProto,
+                                                const QString &serverId)
+{
+    // The installer reads the stored credentials itself.
+    clearProcessedServerCredentials();
+
+    std::optional<SelfHostedAdminServerConfig> entry =
+            m_serversController->selfHostedAdminConfig(serverId);
+    if (!entry) {
+        emit installationErrorOccurred(ErrorCode::InternalError);
+        return;
+    }
+    const qsizetype before = entry->containers.size();
+
+    bool installed = false;
+    const ErrorCode result = m_installController->installContainer(serverId, container, port,
+                                                                   transportProto, installed);
+    if (result != ErrorCode::NoError) {
+        emit installationErrorOccurred(result);
+        return;
+    }
+
+    entry = m_serversController->selfHostedAdminConfig(serverId);
+    if (!entry) {
+        emit installationErrorOccurred(ErrorCode::InternalError);
+        return;
+    }
+    const qsizetype added = entry->containers.size() - before;
+
+    QString message = installed
+            ? tr("%1 installed successfully. ").arg(humanName(container))
+            : tr("%1 is already installed on the server. ").arg(humanName(container));
+    // Containers other than the requested one joined the entry.
+    if (added > (installed ? 1 : 0))
+        message += tr("\nAlready installed containers were found on the server. All installed "
+                      "containers have been added to the application");
+
+    const bool isServiceInstall = ContainerUtils::containerService(container) == ServiceType::Other;
+    if (!isServiceInstall && !m_connectionController->isConnected())
+        m_serversController->setDefaultContainer(serverId, container);
+    emit installContainerFinished(message, isServiceInstall);
+}
+
+void InstallUiController::addEmptyServer()
+{
+    m_installController->addEmptyServer(m_processedServerCredentials);
+    if (!m_connectionController->isConnected()) {
+        const QString id =
+                m_serversController->getServerId(m_serversController->getServersCount() - 1);
+        if (!id.isEmpty())
+            m_serversController->setDefaultServer(id);
+    }
+    clearProcessedServerCredentials();
+    emit installServerFinished(tr("Server added successfully"));
+}
+
+void InstallUiController::scanServerForInstalledContainers(const QString &serverId)
+{
+    std::optional<SelfHostedAdminServerConfig> entry =
+            m_serversController->selfHostedAdminConfig(serverId);
+    if (!entry) {
+        emit installationErrorOccurred(ErrorCode::InternalError);
+        return;
+    }
+    const qsizetype before = entry->containers.size();
+
+    const ErrorCode result = m_installController->scanServerForInstalledContainers(serverId);
+    if (result != ErrorCode::NoError) {
+        emit installationErrorOccurred(result);
+        return;
+    }
+
+    entry = m_serversController->selfHostedAdminConfig(serverId);
+    if (!entry) {
+        emit installationErrorOccurred(ErrorCode::InternalError);
+        return;
+    }
+    emit scanServerFinished(entry->containers.size() > before);
+}
+
+// ---------------------------------------------------------------------------
+// Server actions
+
+void InstallUiController::rebootServer(const QString &serverId)
+{
+    const QString name = m_serversController->notificationDisplayName(serverId);
+    const ErrorCode result = m_installController->rebootServer(serverId);
+    if (result != ErrorCode::NoError) {
+        emit installationErrorOccurred(result);
+        return;
+    }
+    emit rebootServerFinished(tr("Server '%1' was rebooted").arg(name));
+}
+
+void InstallUiController::updateServerPackages(const QString &serverId)
+{
+    const QString name = m_serversController->notificationDisplayName(serverId);
+    const ErrorCode result = m_installController->updateServerPackages(serverId);
+    if (result != ErrorCode::NoError) {
+        emit installationErrorOccurred(result);
+        return;
+    }
+    emit updateServerPackagesFinished(tr("Packages on server '%1' were updated").arg(name));
+}
+
+void InstallUiController::removeAllContainers(const QString &serverId)
+{
+    const QString name = m_serversController->notificationDisplayName(serverId);
+    const ErrorCode result = m_installController->removeAllContainers(serverId);
+    if (result != ErrorCode::NoError) {
+        emit installationErrorOccurred(result);
+        return;
+    }
+    emit removeAllContainersFinished(
+            tr("All containers from server '%1' have been removed").arg(name));
+}
+
+void InstallUiController::removeServer(const QString &serverId)
+{
+    if (serverId.isEmpty())
+        return;
+    const QString name = m_serversController->notificationDisplayName(serverId);
+    m_serversController->removeServer(serverId);
+    emit removeServerFinished(tr("Server '%1' was removed").arg(name));
+}
+
+void InstallUiController::mountSftpDrive(const QString &serverId, const QString &port,
+                                         const QString &password, const QString &username)
+{
+    const ErrorCode result = m_installController->mountSftpDrive(
+            m_serversController->getServerCredentials(serverId), port, password, username);
+    if (result != ErrorCode::NoError)
+        emit installationErrorOccurred(result);
+}
+
+void InstallUiController::validateConfig()
+{
+    const QString id = m_serversController->getDefaultServerId();
+    if (id.isEmpty()) {
+        emit configValidated(false);
+        return;
+    }
+    // Answers later through the two connections of the constructor.
+    m_installController->validateConfig(id);
+}
+
+QRegularExpression InstallUiController::ipAddressRegExp()
+{
+    return NetworkUtilities::ipAddressRegExp();
+}
+
+// ---------------------------------------------------------------------------
+// Editors and stored configurations
+
+void InstallUiController::updateProtocols(const QString &serverId, int containerIndex)
+{
+    const auto container = static_cast<DockerContainer>(containerIndex);
+    ContainerConfig config = m_serversController->getContainerConfig(serverId, container);
+    config.container = container;
+    m_protocolsModel->updateModel(config);
+}
+
+void InstallUiController::updateProtocolConfigModel(const QString &serverId, int containerIndex,
+                                                    int protocolIndex)
+{
+    const auto container = static_cast<DockerContainer>(containerIndex);
+    const ContainerConfig config = m_serversController->getContainerConfig(serverId, container);
+
+    // Loads editor from the alternative that accessor finds, when both exist.
+    const auto load = [&](auto *editor, const auto *alternative) {
+        if (editor && alternative)
+            editor->updateModel(container, *alternative);
+    };
+    switch (protocolIndex) {
+    case Proto::OpenVpn:
+        load(m_openVpnConfigModel, config.getOpenVpnProtocolConfig());
+        break;
+    case Proto::WireGuard:
+        load(m_wireGuardConfigModel, config.getWireGuardProtocolConfig());
+        break;
+    case Proto::Cwg:
+        load(m_cwgConfigModel, config.getCwgProtocolConfig());
+        break;
+    case Proto::Xray:
+    case Proto::SSXray:
+        load(m_xrayConfigModel, config.getXrayProtocolConfig());
+        break;
+    case Proto::TorWebSite:
+        load(m_torConfigModel, config.getTorProtocolConfig());
+        break;
+    case Proto::Sftp:
+        load(m_sftpConfigModel, config.getSftpProtocolConfig());
+        break;
+    case Proto::Socks5Proxy:
+        load(m_socks5ProxyConfigModel, config.getSocks5ProxyProtocolConfig());
+        break;
+    case Proto::MtProxy:
+        load(m_mtProxyConfigModel, config.getMtProxyProtocolConfig());
+        break;
+    case Proto::Telemt:
+        load(m_telemtConfigModel, config.getTelemtProtocolConfig());
+        break;
+    case Proto::TProxy:
+        load(m_tProxyConfigModel, config.getTProxyProtocolConfig());
+        break;
+    default:
+        // Unknown, IKEv2, DNS and anything outside the enumeration: no editor.
+        break;
+    }
+}
+
+void InstallUiController::openServerSettings(const QString &serverId, int containerIndex,
+                                             int protocolIndex)
+{
+    updateProtocolConfigModel(serverId, containerIndex, protocolIndex);
+}
+
+void InstallUiController::openClientSettings(const QString &serverId, int containerIndex,
+                                             int protocolIndex)
+{
+    updateProtocolConfigModel(serverId, containerIndex, protocolIndex);
+}
+
+bool InstallUiController::buildContainerConfigFromModel(int containerIndex, int protocolIndex,
+                                                        ContainerConfig &config)
+{
+    config.container = static_cast<DockerContainer>(containerIndex);
+
+    const auto take = [&config](auto *editor) {
+        if (!editor)
+            return false;
+        config.protocolConfig = editor->getProtocolConfig();
+        return true;
+    };
+    switch (protocolIndex) {
+    case Proto::OpenVpn:
+        return take(m_openVpnConfigModel);
+    case Proto::WireGuard:
+        return take(m_wireGuardConfigModel);
+    case Proto::Cwg:
+        return take(m_cwgConfigModel);
+    case Proto::Xray:
+    case Proto::SSXray:
+        return take(m_xrayConfigModel);
+    case Proto::TorWebSite:
+        return take(m_torConfigModel);
+    case Proto::Sftp:
+        return take(m_sftpConfigModel);
+    case Proto::Socks5Proxy:
+        return take(m_socks5ProxyConfigModel);
+    case Proto::MtProxy:
+        return take(m_mtProxyConfigModel);
+    case Proto::Telemt:
+        return take(m_telemtConfigModel);
+    case Proto::TProxy:
+        return take(m_tProxyConfigModel);
+    default:
+        return false;
+    }
+}
+
+void InstallUiController::updateServerConfig(const QString &serverId, int containerIndex,
+                                             int protocolIndex, bool closePage,
+                                             bool acceptXrayKeyLoss)
+{
+    if (isXrayProtocol(protocolIndex) && m_xrayConfigModel &&
+        !m_xrayConfigModel->validationErrors().isEmpty()) {
+        emit installationErrorOccurred(ErrorCode::XrayServerConfigInvalid);
+        return;
+    }
+
+    ContainerConfig newConfig;
+    if (!buildContainerConfigFromModel(containerIndex, protocolIndex, newConfig))
+        return;
+    const auto container = static_cast<DockerContainer>(containerIndex);
+    const ContainerConfig oldConfig = m_serversController->getContainerConfig(serverId, container);
+
+    const bool isProxy = isProxyContainer(container);
+    if (!isProxy && !isXrayContainer(container)) {
+        const ErrorCode result = m_installController->updateServerConfig(
+                serverId, container, oldConfig, newConfig, acceptXrayKeyLoss);
+        if (result != ErrorCode::NoError) {
+            emit installationErrorOccurred(result);
+            return;
+        }
+        refreshAfterUpdate(serverId, containerIndex, protocolIndex, closePage);
+        return;
+    }
+
+    // One rebuild of an Xray or proxy container at a time: a second request
+    // while one runs is dropped, and the page may repeat it afterwards.
+    if (m_isUpdatingServerConfig) {
+        logger().info() << "server settings update dropped: another one runs";
+        return;
+    }
+    m_isUpdatingServerConfig = true;
+    if (isProxy)
+        emit serverIsBusy(true);
+
+    InstallController *installController = m_installController;
+    runOnPool(
+            [installController, serverId, container, oldConfig, newConfig,
+             acceptXrayKeyLoss]() mutable {
+                return installController->updateServerConfig(serverId, container, oldConfig,
+                                                             newConfig, acceptXrayKeyLoss);
+            },
+            [this, serverId, containerIndex, protocolIndex, closePage, isProxy](ErrorCode result) {
+                onServerConfigUpdated(result, serverId, containerIndex, protocolIndex, closePage,
+                                      isProxy);
+            });
+}
+
+void InstallUiController::onServerConfigUpdated(ErrorCode result, const QString &serverId,
+                                                int containerIndex, int protocolIndex,
+                                                bool closePage, bool isProxy)
+{
+    m_isUpdatingServerConfig = false;
+    if (isProxy)
+        emit serverIsBusy(false);
+    if (result == ErrorCode::XrayKeyMigrationNeedsConfirm) {
+        emit xrayKeyMigrationNeedsConfirm(errorString(result));
+        return;
+    }
+    if (result != ErrorCode::NoError) {
+        emit installationErrorOccurred(result);
+        return;
+    }
+    refreshAfterUpdate(serverId, containerIndex, protocolIndex, closePage);
+}
+
+void InstallUiController::updateClientConfig(const QString &serverId, int containerIndex,
+                                             int protocolIndex, bool closePage)
+{
+    ContainerConfig newConfig;
+    if (!buildContainerConfigFromModel(containerIndex, protocolIndex, newConfig))
+        return;
+    const ErrorCode result = m_installController->updateClientConfig(
+            serverId, static_cast<DockerContainer>(containerIndex), newConfig);
+    if (result != ErrorCode::NoError) {
+        emit installationErrorOccurred(result);
+        return;
+    }
+    refreshAfterUpdate(serverId, containerIndex, protocolIndex, closePage);
+}
+
+void InstallUiController::refreshAfterUpdate(const QString &serverId, int containerIndex,
+                                             int protocolIndex, bool closePage)
+{
+    m_protocolsModel->updateModel(m_serversController->getContainerConfig(
+            serverId, static_cast<DockerContainer>(containerIndex)));
+    updateProtocolConfigModel(serverId, containerIndex, protocolIndex);
+    emit updateContainerFinished(tr("Settings updated successfully"), closePage);
+}
+
+void InstallUiController::clearCachedProfile(const QString &serverId, int containerIndex)
+{
+    const auto container = static_cast<DockerContainer>(containerIndex);
+    if (ContainerUtils::containerService(container) == ServiceType::Other)
+        return;
+    m_installController->clearCachedProfile(serverId, container);
+    emit cachedProfileCleared(tr("%1 cached profile cleared").arg(humanName(container)));
+    m_protocolsModel->updateModel(m_serversController->getContainerConfig(serverId, container));
+}
+
+int InstallUiController::defaultPort(int protocolIndex)
+{
+    return ProtocolUtils::defaultPort(static_cast<Proto>(protocolIndex));
+}
+
+int InstallUiController::getPortForInstall(int protocolIndex)
+{
+    return ProtocolUtils::getPortForInstall(static_cast<Proto>(protocolIndex));
+}
+
+int InstallUiController::defaultTransportProto(int protocolIndex)
+{
+    return ProtocolUtils::defaultTransportProto(static_cast<Proto>(protocolIndex));
+}
+
+bool InstallUiController::defaultPortChangeable(int protocolIndex)
+{
+    return ProtocolUtils::defaultPortChangeable(static_cast<Proto>(protocolIndex));
+}
+
+bool InstallUiController::defaultTransportProtoChangeable(int protocolIndex)
+{
+    return ProtocolUtils::defaultTransportProtoChangeable(static_cast<Proto>(protocolIndex));
+}
+
+// ---------------------------------------------------------------------------
+// One installed container
+
+void InstallUiController::removeContainer(const QString &serverId, int containerIndex)
+{
+    const auto container = static_cast<DockerContainer>(containerIndex);
+    // Both names as they are before the removal changes the entry.
+    const QString message = tr("%1 has been removed from the server '%2'")
+                                    .arg(humanName(container),
+                                         m_serversController->notificationDisplayName(serverId));
+
+    if (!isXrayContainer(container)) {
+        const ErrorCode result = m_installController->removeContainer(serverId, container);
+        if (result != ErrorCode::NoError) {
+            emit installationErrorOccurred(result);
+            return;
+        }
+        emit removeContainerFinished(message);
+        return;
+    }
+
+    emit serverIsBusy(true);
+    InstallController *installController = m_installController;
+    runOnPool([installController, serverId,
+               container] { return installController->removeContainer(serverId, container); },
+              [this, message](ErrorCode result) {
+                  emit serverIsBusy(false);
+                  if (result != ErrorCode::NoError) {
+                      emit installationErrorOccurred(result);
+                      return;
+                  }
+                  emit removeContainerFinished(message);
+              });
+}
+
+void InstallUiController::setContainerEnabled(const QString &serverId, int containerIndex,
+                                              bool enabled)
+{
+    const auto container = static_cast<DockerContainer>(containerIndex);
+    if (!isProxyContainer(container))
+        return;
+    emit serverIsBusy(true);
+    InstallController *installController = m_installController;
+    runOnPool(
+            [installController, serverId, container, enabled] {
+                return installController->setDockerContainerEnabledState(serverId, container,
+                                                                         enabled);
+            },
+            [this, serverId, container, enabled](ErrorCode result) {
+                emit serverIsBusy(false);
+                if (result != ErrorCode::NoError) {
+                    emit installationErrorOccurred(result);
+                    return;
+                }
+                m_protocolsModel->updateModel(
+                        m_serversController->getContainerConfig(serverId, container));
+                emit setContainerEnabledFinished(enabled);
+            });
+}
+
+void InstallUiController::refreshContainerStatus(const QString &serverId, int containerIndex)
+{
+    const auto container = static_cast<DockerContainer>(containerIndex);
+    if (!isProxyContainer(container))
+        return;
+    InstallController *installController = m_installController;
+    runOnPool(
+            [installController, serverId, container] {
+                int status = DockerContainerStatus::Unknown;
+                const ErrorCode result =
+                        installController->queryDockerContainerStatus(serverId, container, status);
+                // A failed query never reports a state it did not read.
+                if (result != ErrorCode::NoError)
+                    return QPair<int, int>(DockerContainerStatus::Unknown, int(result));
+                return QPair<int, int>(status, int(ErrorCode::NoError));
+            },
+            [this](const QPair<int, int> &result) {
+                emit containerStatusRefreshed(result.first, result.second);
+            });
+}
+
+void InstallUiController::refreshContainerDiagnostics(const QString &serverId, int containerIndex,
+                                                      int port)
+{
+    const auto container = static_cast<DockerContainer>(containerIndex);
+    if (container != DockerContainer::MtProxy && container != DockerContainer::Telemt)
+        return;
+    InstallController *installController = m_installController;
+    runOnPool(
+            [installController, serverId, container, port] {
+                MtProxyContainerDiagnostics diagnostics;
+                const ErrorCode result = installController->queryMtProxyDiagnostics(
+                        serverId, container, port, diagnostics);
+                return QPair<bool, MtProxyContainerDiagnostics>(result == ErrorCode::NoError,
+                                                                diagnostics);
+            },
+            [this](const QPair<bool, MtProxyContainerDiagnostics> &result) {
+                // What a failed run found is not shown: the page gets the
+                // empty record.
+                const MtProxyContainerDiagnostics diagnostics =
+                        result.first ? result.second : MtProxyContainerDiagnostics();
+                emit containerDiagnosticsRefreshed(
+                        diagnostics.portReachable, diagnostics.upstreamReachable,
+                        diagnostics.clientsConnected, diagnostics.lastConfigRefresh,
+                        diagnostics.statsEndpoint);
+            });
+}
+
+void InstallUiController::fetchContainerSecret(const QString &serverId, int containerIndex)
+{
+    const auto container = static_cast<DockerContainer>(containerIndex);
+    if (!isProxyContainer(container))
+        return;
+    InstallController *installController = m_installController;
+    runOnPool(
+            [installController, serverId, container] {
+                return installController->fetchDockerContainerSecret(serverId, container);
+            },
+            [this](const QString &secret) { emit containerSecretFetched(secret); });
 }

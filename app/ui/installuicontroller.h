@@ -1,6 +1,14 @@
 #pragma once
 
+#include "configs/containerconfig.h"
+#include "configs/servercredentials.h"
+#include "core/containerenum.h"
+#include "core/errorcode.h"
+#include "core/protocolenum.h"
+
 #include <QObject>
+#include <QRegularExpression>
+#include <QString>
 
 class ConnectionController;
 class CwgConfigModel;
@@ -21,6 +29,12 @@ class XrayConfigModel;
 
 // The QML adaptor of the installation, published by the composition root. It
 // holds the objects it works on; none of them is owned.
+//
+// Every slot runs on the GUI thread. Most back-end calls are synchronous: the
+// SSH layer waits in nested event loops, so the window stays live meanwhile.
+// Container queries, removals of Xray containers and the guarded server-side
+// updates run on the global thread pool; their results come back through a
+// future watcher that is a child of this controller and goes after its result.
 class InstallUiController : public QObject
 {
     Q_OBJECT
@@ -37,7 +51,103 @@ public:
                         TelemtConfigModel *telemtConfigModel, TProxyConfigModel *tProxyConfigModel,
                         ConnectionController *connectionController, QObject *parent = nullptr);
 
+    // Loads the editor of protocolIndex from the stored configuration of the
+    // container; a protocol without an editor, or a configuration holding
+    // another protocol, leaves every editor as it was.
+    void updateProtocolConfigModel(const QString &serverId, int containerIndex, int protocolIndex);
+    // config names containerIndex in any case; its protocol part becomes the
+    // editor's when the protocol has one (true), else stays (false).
+    bool buildContainerConfigFromModel(int containerIndex, int protocolIndex,
+                                       corvane::ContainerConfig &config);
+
+public slots:
+    // Installation and the server as a whole.
+    void install(corvane::DockerContainer container, int port,
+                 corvane::TransportProto transportProto, const QString &serverId);
+    void setProcessedServerCredentials(const QString &hostName, const QString &userName,
+                                       const QString &secretData);
+    void clearProcessedServerCredentials();
+    bool checkSshConnection();
+    void setEncryptedPassphrase(const QString &passphrase);
+    void addEmptyServer();
+    void scanServerForInstalledContainers(const QString &serverId);
+    void rebootServer(const QString &serverId);
+    void updateServerPackages(const QString &serverId);
+    void removeServer(const QString &serverId);
+    void removeAllContainers(const QString &serverId);
+    void mountSftpDrive(const QString &serverId, const QString &port, const QString &password,
+                        const QString &username);
+    void validateConfig();
+    QRegularExpression ipAddressRegExp();
+
+    // Editors and stored configurations.
+    void updateProtocols(const QString &serverId, int containerIndex);
+    void openServerSettings(const QString &serverId, int containerIndex, int protocolIndex);
+    void openClientSettings(const QString &serverId, int containerIndex, int protocolIndex);
+    void updateServerConfig(const QString &serverId, int containerIndex, int protocolIndex,
+                            bool closePage = true, bool acceptXrayKeyLoss = false);
+    void updateClientConfig(const QString &serverId, int containerIndex, int protocolIndex,
+                            bool closePage = true);
+    void clearCachedProfile(const QString &serverId, int containerIndex);
+    int defaultPort(int protocolIndex);
+    int getPortForInstall(int protocolIndex);
+    int defaultTransportProto(int protocolIndex);
+    bool defaultPortChangeable(int protocolIndex);
+    bool defaultTransportProtoChangeable(int protocolIndex);
+
+    // One installed container.
+    void removeContainer(const QString &serverId, int containerIndex);
+    void setContainerEnabled(const QString &serverId, int containerIndex, bool enabled);
+    void refreshContainerStatus(const QString &serverId, int containerIndex);
+    void refreshContainerDiagnostics(const QString &serverId, int containerIndex, int port);
+    void fetchContainerSecret(const QString &serverId, int containerIndex);
+
+signals:
+    void installContainerFinished(const QString &finishMessage, bool isServiceInstall);
+    void installServerFinished(const QString &finishMessage);
+    void updateContainerFinished(const QString &message, bool closePage);
+    void scanServerFinished(bool isInstalledContainerFound);
+    void rebootServerFinished(const QString &finishedMessage);
+    void updateServerPackagesFinished(const QString &finishedMessage);
+    void removeServerFinished(const QString &finishedMessage);
+    void removeAllContainersFinished(const QString &finishedMessage);
+    void removeContainerFinished(const QString &finishedMessage);
+    void setContainerEnabledFinished(bool enabled);
+    void containerStatusRefreshed(int status, int errorCode);
+    void containerDiagnosticsRefreshed(bool portReachable, bool upstreamReachable,
+                                       int clientsConnected, const QString &lastConfigRefresh,
+                                       const QString &statsEndpoint);
+    void containerSecretFetched(const QString &secret);
+    void installationErrorOccurred(corvane::ErrorCode errorCode);
+    void wrongInstallationUser(const QString &message);
+    void xrayKeyMigrationNeedsConfirm(const QString &message);
+    void serverAlreadyExists(int serverIndex);
+    void passphraseRequestStarted();
+    void passphraseRequestFinished();
+    void serverIsBusy(bool isBusy);
+    // Raised by the installing page; the wiring hands it to the installer.
+    void cancelInstallation();
+    void cachedProfileCleared(const QString &message);
+    void configValidated(bool isValid);
+
 private:
+    void installOnNewServer(corvane::DockerContainer container, int port,
+                            corvane::TransportProto transportProto);
+    void installOnStoredServer(corvane::DockerContainer container, int port,
+                               corvane::TransportProto transportProto, const QString &serverId);
+    // Asked by the key import while the SSH check runs: waits in a nested
+    // event loop for setEncryptedPassphrase.
+    QString askPassphrase();
+    // The protocols model after a change of the stored entry.
+    void refreshAfterUpdate(const QString &serverId, int containerIndex, int protocolIndex,
+                            bool closePage);
+    void onServerConfigUpdated(corvane::ErrorCode result, const QString &serverId,
+                               int containerIndex, int protocolIndex, bool closePage, bool isProxy);
+
+    // Runs task on the global pool; handler gets its result on this
+    // controller's thread. The task holds copies of what it uses.
+    template <typename Task, typename Handler> void runOnPool(Task task, Handler handler);
+
     InstallController *m_installController;
     ServersController *m_serversController;
     SettingsController *m_settingsController;
@@ -54,4 +164,12 @@ private:
     TelemtConfigModel *m_telemtConfigModel;
     TProxyConfigModel *m_tProxyConfigModel;
     ConnectionController *m_connectionController;
+
+    // What the credentials page typed for a server not stored yet.
+    corvane::ServerCredentials m_processedServerCredentials;
+    // The answer to the key's passphrase request; kept only while the SSH
+    // check that asked for it runs.
+    QString m_encryptedPassphrase;
+    // A guarded server-side update is on the pool.
+    bool m_isUpdatingServerConfig = false;
 };
