@@ -154,10 +154,12 @@ void checkSeriesScansBack(const ExportUiController &ui, const QString &folder)
 struct Notifications
 {
     explicit Notifications(ExportUiController *ui)
+        : connection(QObject::connect(ui, &ExportUiController::exportConfigChanged, ui,
+                                      [this, ui] { seen << (ui->getConfig().isEmpty() ? 0 : 1); }))
     {
-        QObject::connect(ui, &ExportUiController::exportConfigChanged, ui,
-                         [this, ui] { seen << (ui->getConfig().isEmpty() ? 0 : 1); });
     }
+    ~Notifications() { QObject::disconnect(connection); }
+    QMetaObject::Connection connection;
     QList<int> seen; // 0: empty, 1: filled
 };
 

@@ -145,7 +145,9 @@ void TestImportUiController::extraction_data()
     QTest::addColumn<QString>("shownName");
     QTest::addColumn<bool>("native");
 
-    const QJsonObject entry = sampleEntry();
+    // An entry without an OpenVPN profile: nothing to warn about.
+    const QJsonObject entry = obj(R"({"hostName":"198.51.100.7","description":"Home",
+        "defaultContainer":"corvane-wireguard","containers":[{"container":"corvane-wireguard"}]})");
     const QByteArray key = vpnKey(entry).toUtf8();
     QTest::newRow("pasted vpn:// key") << Text << key << QString() << ErrorCode::NoError
                                        << "198.51.100.7" << QString() << false;
