@@ -299,10 +299,10 @@ void CoreController::openConnectionByIndex(int index)
 
 void CoreController::importConfigFromData(const QString &data)
 {
-    // The data is a configuration with its keys: it is never logged.
-    // TO WIRE IN (import adaptor issue): ImportUiController::extractConfigFromData
-    // and, when it recognises a configuration, importConfig().
-    Q_UNUSED(data);
+    // The data is a configuration with its keys: it is never logged. A text
+    // that is not recognised ends here, with the adaptor's error signal.
+    if (m_importUiController->extractConfigFromData(data))
+        m_importUiController->importConfig();
 }
 
 void CoreController::updateTranslator(const QLocale &locale)

@@ -1,18 +1,69 @@
 #pragma once
 
+#include "core/errorcode.h"
+#include "exchange/importcontroller.h"
+
+#include <QByteArray>
+#include <QJsonObject>
 #include <QObject>
+#include <QString>
 
-class ImportController;
-
-// The QML adaptor of the import, published by the composition root. It
-// holds the objects it works on; none of them is owned.
+// The QML adaptor of the import: holds the one configuration the user is about
+// to import, from its recognition until the user confirms it, and relays the
+// import controller's results. Recognition and storage are the import
+// controller's; every call here is synchronous, on the GUI thread. The
+// controller is not owned.
 class ImportUiController : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(QString config READ getConfig NOTIFY importConfigChanged)
+    Q_PROPERTY(QString configFileName READ getConfigFileName NOTIFY importConfigChanged)
+    Q_PROPERTY(QString maliciousWarningText READ getMaliciousWarningText NOTIFY importConfigChanged)
+    Q_PROPERTY(bool isNativeWireGuardConfig READ isNativeWireGuardConfig NOTIFY importConfigChanged)
 
 public:
     ImportUiController(ImportController *importController, QObject *parent = nullptr);
 
+public slots:
+    // Each recognises its source and, on success, makes the result the pending
+    // configuration. A failure emits importErrorOccurred(code, false) and keeps
+    // what was pending before.
+    bool extractConfigFromData(QString data);
+    bool extractConfigFromFile(QString fileName);
+    bool extractConfigFromQr(QByteArray data);
+
+    // Stores the pending configuration; the outcome arrives as importFinished
+    // or importErrorOccurred before this returns. Nothing is pending afterwards,
+    // whatever the outcome.
+    void importConfig();
+    // The pending plain WireGuard server becomes a CorvaneWG one.
+    void processNativeWireGuardConfig();
+    void clearConfigFileName();
+
+    // The pending configuration as indented JSON.
+    QString getConfig() const;
+    QString getConfigFileName() const;
+    QString getMaliciousWarningText() const;
+    bool isNativeWireGuardConfig() const;
+
+    // The whole file as UTF-8 text; empty when it cannot be read.
+    QString readTextFile(const QString &fileName) const;
+
+signals:
+    void importConfigChanged();
+    void importFinished();
+    void importErrorOccurred(corvane::ErrorCode errorCode, bool goToPageHome);
+    void restoreAppConfig(const QByteArray &data);
+    // For the camera source; nothing on this platform emits it.
+    void qrDecodingFinished();
+
 private:
+    // Steps two and three of every extraction: the error, or the new pending state.
+    bool takeResult(const ImportController::ImportResult &result);
+
     ImportController *m_importController;
+    QJsonObject m_config;
+    QString m_configFileName;
+    QString m_maliciousWarningText;
+    bool m_isNativeWireGuardConfig = false;
 };
