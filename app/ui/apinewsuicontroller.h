@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/errorcode.h"
+
 #include <QObject>
 
 class NewsController;
@@ -14,6 +16,16 @@ class ApiNewsUiController : public QObject
 public:
     ApiNewsUiController(NewsModel *newsModel, NewsController *newsController,
                         QObject *parent = nullptr);
+
+    // Asks for the news without waiting; the answer fills the model (then
+    // fetchNewsFinished) or is reported as errorOccurred with showError
+    // passed on. Overlapping calls each complete; the last to finish leaves
+    // its list. An answer that arrives after this object is gone is dropped.
+    Q_INVOKABLE void fetchNews(bool showError);
+
+signals:
+    void errorOccurred(corvane::ErrorCode errorCode, bool showError);
+    void fetchNewsFinished();
 
 private:
     NewsModel *m_newsModel;
