@@ -103,7 +103,7 @@ inline QJsonObject ownServerEntry()
 }
 
 // The catalogue: a premium service with two plans and a benefit, and the free service.
-inline QJsonObject catalogue()
+inline QJsonObject catalogueReply()
 {
     const QJsonObject premium{
         { "service_type", "corvane-premium" },
@@ -175,7 +175,7 @@ public:
     // Puts the catalogue into the services model and selects the service of `type`.
     void selectService(const QString &type)
     {
-        servicesModel.updateModel(catalogue());
+        servicesModel.updateModel(catalogueReply());
         servicesModel.setServiceIndex(servicesModel.serviceIndexForType(type));
     }
 

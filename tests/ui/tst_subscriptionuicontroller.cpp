@@ -83,10 +83,10 @@ void tst_SubscriptionUiController::catalogue_data()
 {
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<bool>("ok");
-    QTest::addColumn<QStringList>("signals");
+    QTest::addColumn<QStringList>("expected");
     QTest::addColumn<int>("rows");
 
-    QTest::newRow("two services") << compact(catalogue()) << true << QStringList() << 2;
+    QTest::newRow("two services") << compact(catalogueReply()) << true << QStringList() << 2;
     QTest::newRow("no services word") << QByteArray(R"({"http_status":200,"items":[]})") << false
                                       << QStringList{ "errorOccurred(1107)" } << 0;
     QTest::newRow("rate limited") << QByteArray(R"({"http_status":429,"services":[]})") << false
@@ -97,13 +97,13 @@ void tst_SubscriptionUiController::catalogue()
 {
     QFETCH(QByteArray, reply);
     QFETCH(bool, ok);
-    QFETCH(QStringList, signals);
+    QFETCH(QStringList, expected);
     QFETCH(int, rows);
     m_gateway.setRoute("/v1/services", FakeApiGateway::Reply::json(reply));
     QSignalSpy selection(&m_f->servicesModel, &ApiServicesModel::serviceSelectionChanged);
 
     QCOMPARE(m_f->controller.fillAvailableServices(), ok);
-    QCOMPARE(m_f->signalLog, signals);
+    QCOMPARE(m_f->signalLog, expected);
     QCOMPARE(m_f->servicesModel.rowCount(), rows);
     QCOMPARE(m_gateway.requestCount(), 1);
     if (!ok) {
@@ -119,7 +119,7 @@ void tst_SubscriptionUiController::catalogue()
 
 void tst_SubscriptionUiController::selectionRefillsPlansAndBenefits()
 {
-    m_f->servicesModel.updateModel(catalogue());
+    m_f->servicesModel.updateModel(catalogueReply());
     m_f->servicesModel.setServiceIndex(1);
     QCOMPARE(m_f->plansModel.rowCount(), 0);
     QCOMPARE(m_f->benefitsModel.rowCount(), 3);
@@ -192,7 +192,7 @@ void tst_SubscriptionUiController::duplicateFreeImportSendsNothing()
     QCOMPARE(m_f->serversController.getServersCount(), 1);
 
     // The same service for another country is no duplicate.
-    QJsonObject elsewhere = catalogue();
+    QJsonObject elsewhere = catalogueReply();
     elsewhere.insert("user_country_code", "fr");
     m_f->servicesModel.updateModel(elsewhere);
     m_f->servicesModel.setServiceIndex(1);
@@ -261,7 +261,7 @@ void tst_SubscriptionUiController::trialImport_data()
 {
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<bool>("ok");
-    QTest::addColumn<QStringList>("signals");
+    QTest::addColumn<QStringList>("expected");
     QTest::newRow("issued") << configReply(serviceEntry("Trial", "corvane-premium")) << true
                             << QStringList{ "trialEmailError()",
                                             "installServerFromApiFinished(Premium installed "
@@ -280,11 +280,11 @@ void tst_SubscriptionUiController::trialImport()
 {
     QFETCH(QByteArray, reply);
     QFETCH(bool, ok);
-    QFETCH(QStringList, signals);
+    QFETCH(QStringList, expected);
     m_f->selectService("corvane-premium");
     m_gateway.setRoute("/v1/trial", FakeApiGateway::Reply::json(reply));
     QCOMPARE(m_f->controller.importTrialFromGateway("me@example.org"), ok);
-    QCOMPARE(m_f->signalLog, signals);
+    QCOMPARE(m_f->signalLog, expected);
     QCOMPARE(m_f->serversController.getServersCount(), ok ? 1 : 0);
     if (ok)
         QCOMPARE(m_f->serversController.getDefaultServerId(),
@@ -316,7 +316,7 @@ void tst_SubscriptionUiController::refresh_data()
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<bool>("ok");
     QTest::addColumn<QString>("sentCountry");
-    QTest::addColumn<QStringList>("signals");
+    QTest::addColumn<QStringList>("expected");
 
     const QByteArray issued = configReply(serviceEntry());
     QTest::newRow("plain refresh keeps the country")
@@ -364,7 +364,7 @@ void tst_SubscriptionUiController::refresh()
     QFETCH(QByteArray, reply);
     QFETCH(bool, ok);
     QFETCH(QString, sentCountry);
-    QFETCH(QStringList, signals);
+    QFETCH(QStringList, expected);
     const QJsonObject ended{ { "end_date", "2001-01-01T00:00:00Z" } };
     const QString id = m_f->storeEntry(
             serviceEntry("Hosted NL", "corvane-premium",
@@ -372,7 +372,7 @@ void tst_SubscriptionUiController::refresh()
     m_gateway.setRoute("/v1/config", FakeApiGateway::Reply::json(reply));
 
     QCOMPARE(m_f->controller.updateServiceFromGateway(id, countryCode, countryName, reload), ok);
-    QCOMPARE(m_f->signalLog, signals);
+    QCOMPARE(m_f->signalLog, expected);
     QVERIFY(!m_f->controller.isCaptchaAwaitingUser());
     const auto requests = m_gateway.requests();
     QCOMPARE(requests.size(), 1);
@@ -412,7 +412,7 @@ void tst_SubscriptionUiController::validateConfig_data()
     QTest::addColumn<bool>("hasContainers");
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<int>("requests");
-    QTest::addColumn<QStringList>("signals");
+    QTest::addColumn<QStringList>("expected");
 
     const QByteArray issued = configReply(serviceEntry());
     QTest::newRow("no default server")
@@ -440,7 +440,7 @@ void tst_SubscriptionUiController::validateConfig()
     QFETCH(bool, hasContainers);
     QFETCH(QByteArray, reply);
     QFETCH(int, requests);
-    QFETCH(QStringList, signals);
+    QFETCH(QStringList, expected);
     if (hasDefault) {
         QJsonObject entry = serviceEntry("Hosted NL", "corvane-premium");
         if (!hasContainers)
@@ -452,7 +452,7 @@ void tst_SubscriptionUiController::validateConfig()
     m_gateway.setRoute("/v1/config", FakeApiGateway::Reply::json(reply));
 
     m_f->controller.validateConfig();
-    QCOMPARE(m_f->signalLog, signals);
+    QCOMPARE(m_f->signalLog, expected);
     QCOMPARE(m_f->signalLog.filter("configValidated").size(), 1);
     QCOMPARE(m_gateway.requestCount(), requests);
     if (requests > 0)

@@ -125,7 +125,7 @@ void tst_SubscriptionUiControllerCaptcha::importAnswers_data()
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<bool>("awaiting");
     QTest::addColumn<int>("servers");
-    QTest::addColumn<QStringList>("signals");
+    QTest::addColumn<QStringList>("expected");
 
     QTest::newRow("correct") << configReply(serviceEntry("Issued")) << false << 1
                              << QStringList{ "captchaFlowDismissRequested",
@@ -152,13 +152,13 @@ void tst_SubscriptionUiControllerCaptcha::importAnswers()
     QFETCH(QByteArray, reply);
     QFETCH(bool, awaiting);
     QFETCH(int, servers);
-    QFETCH(QStringList, signals);
+    QFETCH(QStringList, expected);
     interruptImport();
     const QString key = m_f->controller.captchaState().importProtocolData.clientUuid;
     m_gateway.setRoute("/v1/config", FakeApiGateway::Reply::json(reply));
 
     m_f->controller.onCaptchaSolved("c1", "1234");
-    QCOMPARE(m_f->signalLog, signals);
+    QCOMPARE(m_f->signalLog, expected);
     QCOMPARE(m_f->controller.isCaptchaAwaitingUser(), awaiting);
     QCOMPARE(m_f->serversController.getServersCount(), servers);
     if (servers > 0)
@@ -181,7 +181,7 @@ void tst_SubscriptionUiControllerCaptcha::importNewImage_data()
 {
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<bool>("awaiting");
-    QTest::addColumn<QStringList>("signals");
+    QTest::addColumn<QStringList>("expected");
     QTest::newRow("new challenge") << challengeReply("c2", "bmV3", "Hint") << true
                                    << QStringList{ required("c2", "bmV3", "Hint") };
     QTest::newRow("challenge without image")
@@ -195,13 +195,13 @@ void tst_SubscriptionUiControllerCaptcha::importNewImage()
 {
     QFETCH(QByteArray, reply);
     QFETCH(bool, awaiting);
-    QFETCH(QStringList, signals);
+    QFETCH(QStringList, expected);
     interruptImport();
     const QString key = m_f->controller.captchaState().importProtocolData.clientUuid;
     m_gateway.setRoute("/v1/config", FakeApiGateway::Reply::json(reply));
 
     m_f->controller.onRefreshCaptchaRequested();
-    QCOMPARE(m_f->signalLog, signals);
+    QCOMPARE(m_f->signalLog, expected);
     QCOMPARE(m_f->controller.isCaptchaAwaitingUser(), awaiting);
     // The import is sent again without an answer, with the same keys.
     QCOMPARE(m_gateway.requestCount(), 2);
@@ -241,7 +241,7 @@ void tst_SubscriptionUiControllerCaptcha::refreshAnswers_data()
     QTest::addColumn<bool>("expired");
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<bool>("awaiting");
-    QTest::addColumn<QStringList>("signals");
+    QTest::addColumn<QStringList>("expected");
 
     const QByteArray issued = configReply(serviceEntry());
     QTest::newRow("country change")
@@ -286,14 +286,14 @@ void tst_SubscriptionUiControllerCaptcha::refreshAnswers()
     QFETCH(bool, expired);
     QFETCH(QByteArray, reply);
     QFETCH(bool, awaiting);
-    QFETCH(QStringList, signals);
+    QFETCH(QStringList, expected);
     interruptRefresh(countryCode, countryName, reload, expired);
     const QString key = m_f->controller.captchaState().updateProtocolData.clientUuid;
     QVERIFY(!key.isEmpty());
     m_gateway.setRoute("/v1/config", FakeApiGateway::Reply::json(reply));
 
     m_f->controller.onCaptchaSolved("c1", "5678");
-    QCOMPARE(m_f->signalLog, signals);
+    QCOMPARE(m_f->signalLog, expected);
     QCOMPARE(m_f->controller.isCaptchaAwaitingUser(), awaiting);
     const QJsonObject body = bodyOf(m_gateway.requests().last());
     QCOMPARE(m_gateway.requestCount(), 2);
@@ -309,7 +309,7 @@ void tst_SubscriptionUiControllerCaptcha::refreshNewImage_data()
 {
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<bool>("awaiting");
-    QTest::addColumn<QStringList>("signals");
+    QTest::addColumn<QStringList>("expected");
     QTest::newRow("new challenge")
             << challengeReply("c2", "bmV3") << true << QStringList{ required("c2", "bmV3") };
     QTest::newRow("let through") << configReply(serviceEntry()) << false
@@ -330,12 +330,12 @@ void tst_SubscriptionUiControllerCaptcha::refreshNewImage()
 {
     QFETCH(QByteArray, reply);
     QFETCH(bool, awaiting);
-    QFETCH(QStringList, signals);
+    QFETCH(QStringList, expected);
     interruptRefresh("fi", "Finland", false, false);
     m_gateway.setRoute("/v1/config", FakeApiGateway::Reply::json(reply));
 
     m_f->controller.onRefreshCaptchaRequested();
-    QCOMPARE(m_f->signalLog, signals);
+    QCOMPARE(m_f->signalLog, expected);
     QCOMPARE(m_f->controller.isCaptchaAwaitingUser(), awaiting);
     // The refresh is sent again, without an answer.
     QCOMPARE(m_gateway.requestCount(), 2);

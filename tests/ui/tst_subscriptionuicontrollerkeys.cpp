@@ -305,7 +305,7 @@ void tst_SubscriptionUiControllerKeys::keyFileOfAnotherServiceFails()
 void tst_SubscriptionUiControllerKeys::renewalLink_data()
 {
     QTest::addColumn<QByteArray>("reply");
-    QTest::addColumn<QStringList>("signals");
+    QTest::addColumn<QStringList>("expected");
     QTest::newRow("https") << QByteArray(R"({"renewal_url":"https://pay.example.org/renew"})")
                            << QStringList{ "renewalLinkReceived(https://pay.example.org/renew)" };
     QTest::newRow("empty address") << QByteArray(R"({"renewal_url":""})") << QStringList();
@@ -318,7 +318,7 @@ void tst_SubscriptionUiControllerKeys::renewalLink_data()
 void tst_SubscriptionUiControllerKeys::renewalLink()
 {
     QFETCH(QByteArray, reply);
-    QFETCH(QStringList, signals);
+    QFETCH(QStringList, expected);
     const QString id = m_f->storeEntry(serviceEntry("Hosted NL", "corvane-premium"));
     m_gateway.setRoute("/v1/renewal_link", FakeApiGateway::Reply::json(reply));
 
@@ -327,7 +327,7 @@ void tst_SubscriptionUiControllerKeys::renewalLink()
     QTRY_VERIFY_WITH_TIMEOUT(m_f->controller.findChildren<QFutureWatcherBase *>().isEmpty() &&
                                      m_gateway.requestCount() == 1,
                              30000);
-    QCOMPARE(m_f->signalLog, signals);
+    QCOMPARE(m_f->signalLog, expected);
     QCOMPARE(m_gateway.requests().first().path, QString("/v1/renewal_link"));
 
     // Without a service: at once, without a request.
@@ -394,7 +394,7 @@ void tst_SubscriptionUiControllerKeys::nativeFileErrors_data()
     QTest::addColumn<QString>("fileName"); // "missing-folder": a path whose folder is missing
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<QStringList>("paths");
-    QTest::addColumn<QStringList>("signals");
+    QTest::addColumn<QStringList>("expected");
 
     QTest::newRow("no file name") << "" << nativeReply(kNativeText) << QStringList()
                                   << QStringList{ "errorOccurred(1202)" };
@@ -415,7 +415,7 @@ void tst_SubscriptionUiControllerKeys::nativeFileErrors()
     QFETCH(QString, fileName);
     QFETCH(QByteArray, reply);
     QFETCH(QStringList, paths);
-    QFETCH(QStringList, signals);
+    QFETCH(QStringList, expected);
     const QString id = m_f->storeEntry(serviceEntry("Hosted NL", "corvane-premium"));
     m_gateway.setRoute("/v1/native_config", FakeApiGateway::Reply::json(reply));
     m_gateway.setRoute("/v1/account_info", FakeApiGateway::Reply::json(R"({"http_status":200})"));
@@ -424,7 +424,7 @@ void tst_SubscriptionUiControllerKeys::nativeFileErrors()
                                             : m_dir->filePath(fileName);
 
     QVERIFY(!m_f->controller.exportNativeConfig(id, "fi", path));
-    QCOMPARE(m_f->signalLog, signals);
+    QCOMPARE(m_f->signalLog, expected);
     QStringList sent;
     for (const auto &request : m_gateway.requests())
         sent << request.path;
@@ -438,7 +438,7 @@ void tst_SubscriptionUiControllerKeys::deviceOperations_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<bool>("ok");
-    QTest::addColumn<QStringList>("signals");
+    QTest::addColumn<QStringList>("expected");
 
     const QByteArray done = R"({"http_status":200})";
     const QByteArray failed = R"({"http_status":500})";
@@ -462,7 +462,7 @@ void tst_SubscriptionUiControllerKeys::deviceOperations()
     QFETCH(QString, path);
     QFETCH(QByteArray, reply);
     QFETCH(bool, ok);
-    QFETCH(QStringList, signals);
+    QFETCH(QStringList, expected);
     const QString id = m_f->storeEntry(serviceEntry("Hosted NL", "corvane-premium"));
     m_gateway.setRoute(path, FakeApiGateway::Reply::json(reply));
 
@@ -474,7 +474,7 @@ void tst_SubscriptionUiControllerKeys::deviceOperations()
     else
         result = m_f->controller.deactivateExternalDevice(id, "5d0c3a9e-other", "fi");
     QCOMPARE(result, ok);
-    QCOMPARE(m_f->signalLog, signals);
+    QCOMPARE(m_f->signalLog, expected);
     QCOMPARE(m_gateway.requestCount(), 1);
     const auto request = m_gateway.requests().first();
     QCOMPARE(request.path, path);
@@ -508,7 +508,7 @@ void tst_SubscriptionUiControllerKeys::windowStaysLive()
     QJsonObject entry = serviceEntry("Hosted NL", "corvane-premium", { { "vpn_key", QString() } });
     entry.insert("description", noise(1500));
     const QString id = m_f->storeEntry(entry);
-    for (const QString &path : { "/v1/native_config", "/v1/account_info", "/v1/config" })
+    for (const QString path : { "/v1/native_config", "/v1/account_info", "/v1/config" })
         m_gateway.setRoute(path,
                            FakeApiGateway::Reply::json(nativeReply(kNativeText))
                                    .withDelay(path == "/v1/native_config" ? 5000 : 0));
