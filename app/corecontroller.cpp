@@ -33,6 +33,12 @@
 #include "gateway/subscriptioncontroller.h"
 #include "gateway/updatecontroller.h"
 #include "models/alloweddnsmodel.h"
+#include "models/apiaccountinfomodel.h"
+#include "models/apibenefitsmodel.h"
+#include "models/apicountrymodel.h"
+#include "models/apidevicesmodel.h"
+#include "models/apiservicesmodel.h"
+#include "models/apisubscriptionplansmodel.h"
 #include "models/appsplittunnelingmodel.h"
 #include "models/clientmanagementmodel.h"
 #include "models/containersmodel.h"
@@ -186,11 +192,21 @@ void CoreController::initModels()
     setQmlContextProperty(QStringLiteral("TProxyConfigModel"), m_tProxyConfigModel);
     m_clientManagementModel = new ClientManagementModel(this);
     setQmlContextProperty(QStringLiteral("ClientManagementModel"), m_clientManagementModel);
-    // TO WIRE IN (service catalogue models issue): "ApiServicesModel",
-    // "ApiCountryModel", "ApiCountryListModel" (country model, "picker"),
-    // "ApiConfigsCountryListModel" (country model, "nativeConfigs"),
-    // "ApiSubscriptionPlansModel", "ApiBenefitsModel", "ApiAccountInfoModel",
-    // "ApiDevicesModel".
+    m_apiServicesModel = new ApiServicesModel(this);
+    setQmlContextProperty(QStringLiteral("ApiServicesModel"), m_apiServicesModel);
+    m_apiCountryModel = new ApiCountryModel(this);
+    setQmlContextProperty(QStringLiteral("ApiCountryModel"), m_apiCountryModel);
+    // TO WIRE IN (location picker issue): "ApiCountryListModel", made with
+    // m_apiCountryModel and the list id "picker", then
+    // "ApiConfigsCountryListModel", with m_apiCountryModel and "nativeConfigs".
+    m_apiSubscriptionPlansModel = new ApiSubscriptionPlansModel(this);
+    setQmlContextProperty(QStringLiteral("ApiSubscriptionPlansModel"), m_apiSubscriptionPlansModel);
+    m_apiBenefitsModel = new ApiBenefitsModel(this);
+    setQmlContextProperty(QStringLiteral("ApiBenefitsModel"), m_apiBenefitsModel);
+    m_apiAccountInfoModel = new ApiAccountInfoModel(this);
+    setQmlContextProperty(QStringLiteral("ApiAccountInfoModel"), m_apiAccountInfoModel);
+    m_apiDevicesModel = new ApiDevicesModel(this);
+    setQmlContextProperty(QStringLiteral("ApiDevicesModel"), m_apiDevicesModel);
     m_newsModel = new NewsModel(m_appSettingsRepository, this);
     setQmlContextProperty(QStringLiteral("NewsModel"), m_newsModel);
 }
@@ -269,16 +285,16 @@ void CoreController::initControllers()
     setQmlContextProperty(QStringLiteral("NetworkReachability"), m_networkReachabilityController);
 
     m_servicesCatalogUiController = new ServicesCatalogUiController(
-            m_servicesCatalogController.get(), nullptr /* ApiServicesModel */, this);
+            m_servicesCatalogController.get(), m_apiServicesModel, this);
     setQmlContextProperty(QStringLiteral("ServicesCatalogUiController"),
                           m_servicesCatalogUiController);
 
     m_subscriptionUiController = new SubscriptionUiController(
-            m_serversController, nullptr /* ApiServicesModel */, m_servicesCatalogController.get(),
+            m_serversController, m_apiServicesModel, m_servicesCatalogController.get(),
             m_subscriptionController.get(), m_storePurchaseController.get(),
-            nullptr /* ApiSubscriptionPlansModel */, nullptr /* ApiBenefitsModel */,
-            nullptr /* ApiAccountInfoModel */, nullptr /* ApiCountryModel */,
-            nullptr /* ApiDevicesModel */, m_settingsController, m_connectionController, this);
+            m_apiSubscriptionPlansModel, m_apiBenefitsModel, m_apiAccountInfoModel,
+            m_apiCountryModel, m_apiDevicesModel, m_settingsController, m_connectionController,
+            this);
     setQmlContextProperty(QStringLiteral("SubscriptionUiController"), m_subscriptionUiController);
 
     m_apiNewsUiController = new ApiNewsUiController(m_newsModel, m_newsController.get(), this);

@@ -51,6 +51,12 @@ class LanguageModel;
 class IpSplitTunnelingModel;
 class AllowedDnsModel;
 class AppSplitTunnelingModel;
+class ApiAccountInfoModel;
+class ApiBenefitsModel;
+class ApiCountryModel;
+class ApiDevicesModel;
+class ApiServicesModel;
+class ApiSubscriptionPlansModel;
 
 class FocusController;
 class NetworkReachabilityController;
@@ -162,6 +168,12 @@ private:
     TelemtConfigModel *m_telemtConfigModel = nullptr;
     TProxyConfigModel *m_tProxyConfigModel = nullptr;
     ClientManagementModel *m_clientManagementModel = nullptr;
+    ApiServicesModel *m_apiServicesModel = nullptr;
+    ApiCountryModel *m_apiCountryModel = nullptr;
+    ApiSubscriptionPlansModel *m_apiSubscriptionPlansModel = nullptr;
+    ApiBenefitsModel *m_apiBenefitsModel = nullptr;
+    ApiAccountInfoModel *m_apiAccountInfoModel = nullptr;
+    ApiDevicesModel *m_apiDevicesModel = nullptr;
     NewsModel *m_newsModel = nullptr;
 
     // User-interface controllers

@@ -85,18 +85,18 @@ void TestQmlGlobals::present_data()
     QTest::newRow("global TProxyConfigModel") << QStringLiteral("global TProxyConfigModel") << true;
     QTest::newRow("global ClientManagementModel")
             << QStringLiteral("global ClientManagementModel") << true;
-    QTest::newRow("global ApiServicesModel") << QStringLiteral("global ApiServicesModel") << false;
-    QTest::newRow("global ApiCountryModel") << QStringLiteral("global ApiCountryModel") << false;
+    QTest::newRow("global ApiServicesModel") << QStringLiteral("global ApiServicesModel") << true;
+    QTest::newRow("global ApiCountryModel") << QStringLiteral("global ApiCountryModel") << true;
     QTest::newRow("global ApiCountryListModel")
             << QStringLiteral("global ApiCountryListModel") << false;
     QTest::newRow("global ApiConfigsCountryListModel")
             << QStringLiteral("global ApiConfigsCountryListModel") << false;
     QTest::newRow("global ApiSubscriptionPlansModel")
-            << QStringLiteral("global ApiSubscriptionPlansModel") << false;
-    QTest::newRow("global ApiBenefitsModel") << QStringLiteral("global ApiBenefitsModel") << false;
+            << QStringLiteral("global ApiSubscriptionPlansModel") << true;
+    QTest::newRow("global ApiBenefitsModel") << QStringLiteral("global ApiBenefitsModel") << true;
     QTest::newRow("global ApiAccountInfoModel")
-            << QStringLiteral("global ApiAccountInfoModel") << false;
-    QTest::newRow("global ApiDevicesModel") << QStringLiteral("global ApiDevicesModel") << false;
+            << QStringLiteral("global ApiAccountInfoModel") << true;
+    QTest::newRow("global ApiDevicesModel") << QStringLiteral("global ApiDevicesModel") << true;
     QTest::newRow("global NewsModel") << QStringLiteral("global NewsModel") << true;
     QTest::newRow("global ConnectionController")
             << QStringLiteral("global ConnectionController") << true;
