@@ -61,6 +61,8 @@ void TestCoreController::init()
 
 void TestCoreController::cleanup()
 {
+    // An update check leaves its gateway object to a deferred delete.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_settings.reset();
 }
 
@@ -79,11 +81,11 @@ void TestCoreController::withoutEngine()
 
 void TestCoreController::withEngine()
 {
-    QQmlApplicationEngine engine;
-    auto root = std::make_unique<CoreController>(nullptr, m_settings.get(), &engine);
+    auto engine = std::make_unique<QQmlApplicationEngine>();
+    auto root = std::make_unique<CoreController>(nullptr, m_settings.get(), engine.get());
     QVERIFY(root->findChild<FocusController *>());
 
-    QQmlContext *context = engine.rootContext();
+    QQmlContext *context = engine->rootContext();
     QCOMPARE(context->contextProperty(QStringLiteral("PageController")).value<QObject *>(),
              root->pageController());
     // One reachability object under both names.
@@ -96,9 +98,11 @@ void TestCoreController::withEngine()
              reachability);
 
     // The file chooser gets the window that the engine made.
-    engine.loadData("import QtQuick\nimport QtQuick.Window\nWindow { visible: false }\n");
-    QCOMPARE(engine.rootObjects().size(), 1);
+    engine->loadData("import QtQuick\nimport QtQuick.Window\nWindow { visible: false }\n");
+    QCOMPARE(engine->rootObjects().size(), 1);
     root->setQmlRoot();
+    // The application's order: the engine goes before the root.
+    engine.reset();
     root.reset();
 }
 
