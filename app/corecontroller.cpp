@@ -1,5 +1,12 @@
 #include "app/corecontroller.h"
 
+#include "app/services/alloweddnscontroller.h"
+#include "app/services/applicationaccess.h"
+#include "app/services/focuscontroller.h"
+#include "app/services/networkreachabilitycontroller.h"
+#include "app/services/pagecontroller.h"
+#include "app/services/settingscontroller.h"
+#include "app/services/systemcontroller.h"
 #include "app/ui/alloweddnsuicontroller.h"
 #include "app/ui/apinewsuicontroller.h"
 #include "app/ui/appsplittunnelinguicontroller.h"
@@ -22,17 +29,35 @@
 #include "exchange/importcontroller.h"
 #include "gateway/newscontroller.h"
 #include "gateway/servicescatalogcontroller.h"
+#include "gateway/storepurchasecontroller.h"
 #include "gateway/subscriptioncontroller.h"
+#include "gateway/updatecontroller.h"
+#include "models/alloweddnsmodel.h"
+#include "models/apiaccountinfomodel.h"
+#include "models/apibenefitsmodel.h"
+#include "models/apicountrymodel.h"
+#include "models/apidevicesmodel.h"
+#include "models/apiservicesmodel.h"
+#include "models/apisubscriptionplansmodel.h"
+#include "models/appsplittunnelingmodel.h"
+#include "models/clientmanagementmodel.h"
 #include "models/containersmodel.h"
 #include "models/cwgconfigmodel.h"
+#include "models/ipsplittunnelingmodel.h"
+#include "models/languagemodel.h"
+#include "models/mtproxyconfigmodel.h"
+#include "models/newsmodel.h"
 #include "models/openvpnconfigmodel.h"
 #include "models/protocolsmodel.h"
 #include "models/serversmodel.h"
 #include "models/sftpconfigmodel.h"
 #include "models/socks5proxyconfigmodel.h"
+#include "models/telemtconfigmodel.h"
 #include "models/torconfigmodel.h"
+#include "models/tproxyconfigmodel.h"
 #include "models/wireguardconfigmodel.h"
 #include "models/xrayconfigmodel.h"
+#include "models/xrayconfigsnapshotsmodel.h"
 #include "server/installcontroller.h"
 #include "server/userscontroller.h"
 #include "settings/secureappsettingsrepository.h"
@@ -108,20 +133,18 @@ void CoreController::initCoreControllers()
     m_appSplitTunnelingController = std::make_unique<AppSplitTunnelingController>(a);
     m_usersController = new UsersController(s, this);
     m_ipSplitTunnelingController = new IpSplitTunnelingController(a, this);
-    // TO WIRE IN (allowed DNS issue):
-    //     m_allowedDnsController = std::make_unique<AllowedDnsController>(a);
+    m_allowedDnsController = std::make_unique<AllowedDnsController>(a);
     m_servicesCatalogController = std::make_unique<ServicesCatalogController>(a);
     m_subscriptionController = std::make_unique<SubscriptionController>(s, a);
-    // TO WIRE IN (store purchase issue):
-    //     m_storePurchaseController = std::make_unique<StorePurchaseController>(s, a);
+    m_storePurchaseController = std::make_unique<StorePurchaseController>(s, a);
     m_newsController = std::make_unique<NewsController>(a, s);
-    // TO WIRE IN (update issue): m_updateController = new UpdateController(a, this);
+    // The application's one network manager, for the download of an update.
+    m_updateController = new UpdateController(a, corvane::appAccess::networkManager(), this);
     m_installController = new InstallController(s, a, this);
     m_exportController = new ExportController(s, a, this);
     m_importController = new ImportController(s, a, this);
     m_connectionController = new ConnectionController(s, a, m_vpnConnection.data(), this);
-    // TO WIRE IN (settings facade issue): m_settingsController = new SettingsController(s, a,
-    // this);
+    m_settingsController = new SettingsController(s, a, this);
     m_localProxyController = new LocalProxyController(s, a, m_subscriptionController.get(), this);
 }
 
@@ -134,8 +157,14 @@ void CoreController::initModels()
                           m_defaultServerContainersModel);
     m_serversModel = new ServersModel(this);
     setQmlContextProperty(QStringLiteral("ServersModel"), m_serversModel);
-    // TO WIRE IN (list models issue): "LanguageModel", "IpSplitTunnelingModel",
-    // "AllowedDnsModel", "AppSplitTunnelingModel", here in this order.
+    m_languageModel = new LanguageModel(this);
+    setQmlContextProperty(QStringLiteral("LanguageModel"), m_languageModel);
+    m_ipSplitTunnelingModel = new IpSplitTunnelingModel(this);
+    setQmlContextProperty(QStringLiteral("IpSplitTunnelingModel"), m_ipSplitTunnelingModel);
+    m_allowedDnsModel = new AllowedDnsModel(this);
+    setQmlContextProperty(QStringLiteral("AllowedDnsModel"), m_allowedDnsModel);
+    m_appSplitTunnelingModel = new AppSplitTunnelingModel(this);
+    setQmlContextProperty(QStringLiteral("AppSplitTunnelingModel"), m_appSplitTunnelingModel);
     m_protocolsModel = new ProtocolsModel(this);
     setQmlContextProperty(QStringLiteral("ProtocolsModel"), m_protocolsModel);
     m_openVpnConfigModel = new OpenVpnConfigModel(this);
@@ -146,24 +175,40 @@ void CoreController::initModels()
     setQmlContextProperty(QStringLiteral("CwgConfigModel"), m_cwgConfigModel);
     m_xrayConfigModel = new XrayConfigModel(this);
     setQmlContextProperty(QStringLiteral("XrayConfigModel"), m_xrayConfigModel);
-    // TO WIRE IN (list models issue): "XrayConfigSnapshotsModel", made with the
-    // app settings repository and m_xrayConfigModel.
+    m_xrayConfigSnapshotsModel =
+            new XrayConfigSnapshotsModel(m_appSettingsRepository, m_xrayConfigModel, this);
+    setQmlContextProperty(QStringLiteral("XrayConfigSnapshotsModel"), m_xrayConfigSnapshotsModel);
     m_torConfigModel = new TorConfigModel(this);
     setQmlContextProperty(QStringLiteral("TorConfigModel"), m_torConfigModel);
     m_sftpConfigModel = new SftpConfigModel(this);
     setQmlContextProperty(QStringLiteral("SftpConfigModel"), m_sftpConfigModel);
     m_socks5ProxyConfigModel = new Socks5ProxyConfigModel(this);
     setQmlContextProperty(QStringLiteral("Socks5ProxyConfigModel"), m_socks5ProxyConfigModel);
-    // TO WIRE IN (messaging-proxy editors issue): "MtProxyConfigModel",
-    // "TelemtConfigModel", "TProxyConfigModel".
-    // TO WIRE IN (list models issue): "ClientManagementModel".
-    // TO WIRE IN (service catalogue models issue): "ApiServicesModel",
-    // "ApiCountryModel", "ApiCountryListModel" (country model, "picker"),
-    // "ApiConfigsCountryListModel" (country model, "nativeConfigs"),
-    // "ApiSubscriptionPlansModel", "ApiBenefitsModel", "ApiAccountInfoModel",
-    // "ApiDevicesModel".
-    // TO WIRE IN (list models issue): "NewsModel", made with the app settings
-    // repository.
+    m_mtProxyConfigModel = new MtProxyConfigModel(this);
+    setQmlContextProperty(QStringLiteral("MtProxyConfigModel"), m_mtProxyConfigModel);
+    m_telemtConfigModel = new TelemtConfigModel(this);
+    setQmlContextProperty(QStringLiteral("TelemtConfigModel"), m_telemtConfigModel);
+    m_tProxyConfigModel = new TProxyConfigModel(this);
+    setQmlContextProperty(QStringLiteral("TProxyConfigModel"), m_tProxyConfigModel);
+    m_clientManagementModel = new ClientManagementModel(this);
+    setQmlContextProperty(QStringLiteral("ClientManagementModel"), m_clientManagementModel);
+    m_apiServicesModel = new ApiServicesModel(this);
+    setQmlContextProperty(QStringLiteral("ApiServicesModel"), m_apiServicesModel);
+    m_apiCountryModel = new ApiCountryModel(this);
+    setQmlContextProperty(QStringLiteral("ApiCountryModel"), m_apiCountryModel);
+    // TO WIRE IN (location picker issue): "ApiCountryListModel", made with
+    // m_apiCountryModel and the list id "picker", then
+    // "ApiConfigsCountryListModel", with m_apiCountryModel and "nativeConfigs".
+    m_apiSubscriptionPlansModel = new ApiSubscriptionPlansModel(this);
+    setQmlContextProperty(QStringLiteral("ApiSubscriptionPlansModel"), m_apiSubscriptionPlansModel);
+    m_apiBenefitsModel = new ApiBenefitsModel(this);
+    setQmlContextProperty(QStringLiteral("ApiBenefitsModel"), m_apiBenefitsModel);
+    m_apiAccountInfoModel = new ApiAccountInfoModel(this);
+    setQmlContextProperty(QStringLiteral("ApiAccountInfoModel"), m_apiAccountInfoModel);
+    m_apiDevicesModel = new ApiDevicesModel(this);
+    setQmlContextProperty(QStringLiteral("ApiDevicesModel"), m_apiDevicesModel);
+    m_newsModel = new NewsModel(m_appSettingsRepository, this);
+    setQmlContextProperty(QStringLiteral("NewsModel"), m_newsModel);
 }
 
 void CoreController::initControllers()
@@ -172,15 +217,16 @@ void CoreController::initControllers()
             new ConnectionUiController(m_connectionController, m_serversController, this);
     setQmlContextProperty(QStringLiteral("ConnectionController"), m_connectionUiController);
 
-    // TO WIRE IN (focus issue): when m_engine exists,
-    // m_focusController = new FocusController(m_engine, this); not published.
+    // Not published: it filters the engine's windows and offers QML nothing.
+    if (m_engine)
+        m_focusController = new FocusController(m_engine, this);
 
     m_installUiController = new InstallUiController(
             m_installController, m_serversController, m_settingsController, m_protocolsModel,
             m_usersController, m_cwgConfigModel, m_wireGuardConfigModel, m_openVpnConfigModel,
             m_xrayConfigModel, m_torConfigModel, m_sftpConfigModel, m_socks5ProxyConfigModel,
-            nullptr /* MtProxyConfigModel */, nullptr /* TelemtConfigModel */,
-            nullptr /* TProxyConfigModel */, m_connectionController, this);
+            m_mtProxyConfigModel, m_telemtConfigModel, m_tProxyConfigModel, m_connectionController,
+            this);
     setQmlContextProperty(QStringLiteral("InstallController"), m_installUiController);
 
     m_importUiController = new ImportUiController(m_importController, this);
@@ -189,8 +235,7 @@ void CoreController::initControllers()
     m_exportUiController = new ExportUiController(m_exportController, this);
     setQmlContextProperty(QStringLiteral("ExportController"), m_exportUiController);
 
-    m_languageUiController =
-            new LanguageUiController(m_settingsController, nullptr /* LanguageModel */, this);
+    m_languageUiController = new LanguageUiController(m_settingsController, m_languageModel, this);
     setQmlContextProperty(QStringLiteral("LanguageUiController"), m_languageUiController);
 
     m_settingsUiController =
@@ -203,8 +248,13 @@ void CoreController::initControllers()
     m_logsUiController = new LogsUiController(m_settingsController, this);
     setQmlContextProperty(QStringLiteral("LogsController"), m_logsUiController);
 
-    // TO WIRE IN (page navigation issue): "PageController",
-    // new PageController(m_serversController, m_settingsController, this).
+    // The start-minimised choice is asked at the time of the question, so a
+    // later change in the settings counts.
+    SettingsController *settingsController = m_settingsController;
+    m_pageController = new PageController(
+            m_serversController,
+            [settingsController] { return settingsController->isStartMinimizedEnabled(); }, this);
+    setQmlContextProperty(QStringLiteral("PageController"), m_pageController);
 
     m_serversUiController =
             new ServersUiController(m_serversController, m_settingsController, m_serversModel,
@@ -212,38 +262,42 @@ void CoreController::initControllers()
     setQmlContextProperty(QStringLiteral("ServersUiController"), m_serversUiController);
 
     m_ipSplitTunnelingUiController = new IpSplitTunnelingUiController(
-            m_ipSplitTunnelingController, nullptr /* IpSplitTunnelingModel */, this);
+            m_ipSplitTunnelingController, m_ipSplitTunnelingModel, this);
     setQmlContextProperty(QStringLiteral("IpSplitTunnelingController"),
                           m_ipSplitTunnelingUiController);
 
     m_allowedDnsUiController =
-            new AllowedDnsUiController(m_allowedDnsController, nullptr /* AllowedDnsModel */, this);
+            new AllowedDnsUiController(m_allowedDnsController.get(), m_allowedDnsModel, this);
     setQmlContextProperty(QStringLiteral("AllowedDnsController"), m_allowedDnsUiController);
 
     m_appSplitTunnelingUiController = new AppSplitTunnelingUiController(
-            m_appSplitTunnelingController.get(), nullptr /* AppSplitTunnelingModel */, this);
+            m_appSplitTunnelingController.get(), m_appSplitTunnelingModel, this);
     setQmlContextProperty(QStringLiteral("AppSplitTunnelingController"),
                           m_appSplitTunnelingUiController);
 
-    // TO WIRE IN (file dialogs issue): "SystemController", new SystemController(this).
-    // TO WIRE IN (reachability issue): "NetworkReachabilityController" and, the
-    // same object, "NetworkReachability".
+    m_systemController = new SystemController(this);
+    setQmlContextProperty(QStringLiteral("SystemController"), m_systemController);
+
+    m_networkReachabilityController = new NetworkReachabilityController(this);
+    setQmlContextProperty(QStringLiteral("NetworkReachabilityController"),
+                          m_networkReachabilityController);
+    // The same object under the second name the pages use.
+    setQmlContextProperty(QStringLiteral("NetworkReachability"), m_networkReachabilityController);
 
     m_servicesCatalogUiController = new ServicesCatalogUiController(
-            m_servicesCatalogController.get(), nullptr /* ApiServicesModel */, this);
+            m_servicesCatalogController.get(), m_apiServicesModel, this);
     setQmlContextProperty(QStringLiteral("ServicesCatalogUiController"),
                           m_servicesCatalogUiController);
 
     m_subscriptionUiController = new SubscriptionUiController(
-            m_serversController, nullptr /* ApiServicesModel */, m_servicesCatalogController.get(),
-            m_subscriptionController.get(), m_storePurchaseController,
-            nullptr /* ApiSubscriptionPlansModel */, nullptr /* ApiBenefitsModel */,
-            nullptr /* ApiAccountInfoModel */, nullptr /* ApiCountryModel */,
-            nullptr /* ApiDevicesModel */, m_settingsController, m_connectionController, this);
+            m_serversController, m_apiServicesModel, m_servicesCatalogController.get(),
+            m_subscriptionController.get(), m_storePurchaseController.get(),
+            m_apiSubscriptionPlansModel, m_apiBenefitsModel, m_apiAccountInfoModel,
+            m_apiCountryModel, m_apiDevicesModel, m_settingsController, m_connectionController,
+            this);
     setQmlContextProperty(QStringLiteral("SubscriptionUiController"), m_subscriptionUiController);
 
-    m_apiNewsUiController =
-            new ApiNewsUiController(nullptr /* NewsModel */, m_newsController.get(), this);
+    m_apiNewsUiController = new ApiNewsUiController(m_newsModel, m_newsController.get(), this);
     setQmlContextProperty(QStringLiteral("ApiNewsController"), m_apiNewsUiController);
 
     m_updateUiController = new UpdateUiController(m_updateController, this);
@@ -275,16 +329,22 @@ void CoreController::initLogging()
     Logger::setServiceLogsEnabled(saveLogs);
 }
 
+PageController *CoreController::pageController() const
+{
+    return m_pageController;
+}
+
 void CoreController::setQmlRoot()
 {
-    // TO WIRE IN (file dialogs issue): when the SystemController exists, hand it
-    // m_engine->rootObjects().value(0) through SystemController::setQmlRoot.
+    // The file chooser lives in the window; without a window it answers "".
+    if (m_engine && m_systemController)
+        m_systemController->setQmlRoot(m_engine->rootObjects().value(0));
 }
 
 void CoreController::checkForAppUpdates()
 {
-    // TO WIRE IN (update issue): when isAutoUpdateCheckEnabled(),
-    // m_updateController->checkForUpdates().
+    if (m_appSettingsRepository->isAutoUpdateCheckEnabled())
+        m_updateController->checkForUpdates();
 }
 
 void CoreController::openConnectionByIndex(int index)

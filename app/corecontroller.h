@@ -41,6 +41,27 @@ class Socks5ProxyConfigModel;
 class TorConfigModel;
 class WireGuardConfigModel;
 class XrayConfigModel;
+class XrayConfigSnapshotsModel;
+class MtProxyConfigModel;
+class TelemtConfigModel;
+class TProxyConfigModel;
+class ClientManagementModel;
+class NewsModel;
+class LanguageModel;
+class IpSplitTunnelingModel;
+class AllowedDnsModel;
+class AppSplitTunnelingModel;
+class ApiAccountInfoModel;
+class ApiBenefitsModel;
+class ApiCountryModel;
+class ApiDevicesModel;
+class ApiServicesModel;
+class ApiSubscriptionPlansModel;
+
+class FocusController;
+class NetworkReachabilityController;
+class PageController;
+class SystemController;
 
 class AllowedDnsUiController;
 class ApiNewsUiController;
@@ -72,6 +93,8 @@ public:
     CoreController(const QSharedPointer<VpnConnection> &vpnConnection, SecureQSettings *settings,
                    QQmlApplicationEngine *engine, QObject *parent = nullptr, bool flag = false);
     ~CoreController() override;
+
+    PageController *pageController() const;
 
     void setQmlRoot();
     void checkForAppUpdates();
@@ -111,12 +134,10 @@ private:
     std::unique_ptr<AppSplitTunnelingController> m_appSplitTunnelingController;
     UsersController *m_usersController = nullptr;
     IpSplitTunnelingController *m_ipSplitTunnelingController = nullptr;
-    // Not built yet (allowed DNS issue); a std::unique_ptr like its neighbours.
-    AllowedDnsController *m_allowedDnsController = nullptr;
+    std::unique_ptr<AllowedDnsController> m_allowedDnsController;
     std::unique_ptr<ServicesCatalogController> m_servicesCatalogController;
     std::unique_ptr<SubscriptionController> m_subscriptionController;
-    // Not built yet (store purchase issue); a std::unique_ptr like its neighbours.
-    StorePurchaseController *m_storePurchaseController = nullptr;
+    std::unique_ptr<StorePurchaseController> m_storePurchaseController;
     std::unique_ptr<NewsController> m_newsController;
     UpdateController *m_updateController = nullptr;
     InstallController *m_installController = nullptr;
@@ -130,17 +151,34 @@ private:
     ContainersModel *m_containersModel = nullptr;
     ContainersModel *m_defaultServerContainersModel = nullptr;
     ServersModel *m_serversModel = nullptr;
+    LanguageModel *m_languageModel = nullptr;
+    IpSplitTunnelingModel *m_ipSplitTunnelingModel = nullptr;
+    AllowedDnsModel *m_allowedDnsModel = nullptr;
+    AppSplitTunnelingModel *m_appSplitTunnelingModel = nullptr;
     ProtocolsModel *m_protocolsModel = nullptr;
     OpenVpnConfigModel *m_openVpnConfigModel = nullptr;
     WireGuardConfigModel *m_wireGuardConfigModel = nullptr;
     CwgConfigModel *m_cwgConfigModel = nullptr;
     XrayConfigModel *m_xrayConfigModel = nullptr;
+    XrayConfigSnapshotsModel *m_xrayConfigSnapshotsModel = nullptr;
     TorConfigModel *m_torConfigModel = nullptr;
     SftpConfigModel *m_sftpConfigModel = nullptr;
     Socks5ProxyConfigModel *m_socks5ProxyConfigModel = nullptr;
+    MtProxyConfigModel *m_mtProxyConfigModel = nullptr;
+    TelemtConfigModel *m_telemtConfigModel = nullptr;
+    TProxyConfigModel *m_tProxyConfigModel = nullptr;
+    ClientManagementModel *m_clientManagementModel = nullptr;
+    ApiServicesModel *m_apiServicesModel = nullptr;
+    ApiCountryModel *m_apiCountryModel = nullptr;
+    ApiSubscriptionPlansModel *m_apiSubscriptionPlansModel = nullptr;
+    ApiBenefitsModel *m_apiBenefitsModel = nullptr;
+    ApiAccountInfoModel *m_apiAccountInfoModel = nullptr;
+    ApiDevicesModel *m_apiDevicesModel = nullptr;
+    NewsModel *m_newsModel = nullptr;
 
     // User-interface controllers
     ConnectionUiController *m_connectionUiController = nullptr;
+    FocusController *m_focusController = nullptr;
     InstallUiController *m_installUiController = nullptr;
     ImportUiController *m_importUiController = nullptr;
     ExportUiController *m_exportUiController = nullptr;
@@ -148,10 +186,13 @@ private:
     SettingsUiController *m_settingsUiController = nullptr;
     LocalProxyUiController *m_localProxyUiController = nullptr;
     LogsUiController *m_logsUiController = nullptr;
+    PageController *m_pageController = nullptr;
     ServersUiController *m_serversUiController = nullptr;
     IpSplitTunnelingUiController *m_ipSplitTunnelingUiController = nullptr;
     AllowedDnsUiController *m_allowedDnsUiController = nullptr;
     AppSplitTunnelingUiController *m_appSplitTunnelingUiController = nullptr;
+    SystemController *m_systemController = nullptr;
+    NetworkReachabilityController *m_networkReachabilityController = nullptr;
     ServicesCatalogUiController *m_servicesCatalogUiController = nullptr;
     SubscriptionUiController *m_subscriptionUiController = nullptr;
     ApiNewsUiController *m_apiNewsUiController = nullptr;

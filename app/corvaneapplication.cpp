@@ -2,6 +2,7 @@
 
 #include "app/corecontroller.h"
 #include "app/services/applicationaccess.h"
+#include "app/services/pagecontroller.h"
 #include "configs/servercredentials.h"
 #include "core/containerenum.h"
 #include "core/containerprops.h"
@@ -11,7 +12,10 @@
 #include "core/secureqsettings.h"
 #include "exchange/qrcodereader.h"
 #include "gateway/gatewaycontroller.h"
+#include "gateway/updatestate.h"
+#include "models/installedappsmodel.h"
 #include "models/pageloader.h"
+#include "models/publichostinputvalidator.h"
 #include "server/registerconfigurators.h"
 #include "server/sshclient.h"
 #include "settings/secureappsettingsrepository.h"
@@ -201,12 +205,9 @@ void CorvaneApplication::registerTypes()
     qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/ui/qml/Filters/ContainersModelFilters.qml")),
                              "ContainersModelFilters", 1, 0, "ContainersModelFilters");
 
-    // TO WIRE IN (list models issue): qmlRegisterType<InstalledAppsModel>(
-    //     "InstalledAppsModel", 1, 0, "InstalledAppsModel");
-    // TO WIRE IN (messaging-proxy editors issue):
-    //     qmlRegisterType<PublicHostInputValidator>("MtProxyConfig", 1, 0,
-    //     "PublicHostInputValidator"); qmlRegisterType<PublicHostInputValidator>("TelemtConfig", 1,
-    //     0, "PublicHostInputValidator");
+    qmlRegisterType<InstalledAppsModel>("InstalledAppsModel", 1, 0, "InstalledAppsModel");
+    qmlRegisterType<PublicHostInputValidator>("MtProxyConfig", 1, 0, "PublicHostInputValidator");
+    qmlRegisterType<PublicHostInputValidator>("TelemtConfig", 1, 0, "PublicHostInputValidator");
 
     for (const char *name : { "ProtocolEnum", "TransportProto", "ServiceType" })
         qmlRegisterUncreatableMetaObject(corvane::ProtocolEnumNS::staticMetaObject, "ProtocolEnum",
@@ -215,8 +216,8 @@ void CorvaneApplication::registerTypes()
                                      "ConnectionState", onlyEnums);
     qmlRegisterUncreatableMetaObject(PageLoader::staticMetaObject, "PageEnum", 1, 0, "PageEnum",
                                      onlyEnums);
-    // TO WIRE IN (update controller issue): qmlRegisterUncreatableMetaObject(
-    //     UpdateState::staticMetaObject, "UpdateState", 1, 0, "UpdateState", onlyEnums);
+    qmlRegisterUncreatableMetaObject(UpdateState::staticMetaObject, "UpdateState", 1, 0,
+                                     "UpdateState", onlyEnums);
 }
 
 bool CorvaneApplication::parseCommands()
@@ -316,10 +317,12 @@ void CorvaneApplication::init()
         m_coreController->importConfigFromData(importData);
 
     m_engine->load(url);
+    // Before the window can draw: the first-frame seam must not miss its frame.
+    adoptMainWindow(m_engine->rootObjects().value(0));
 
     m_coreController->setQmlRoot();
     m_coreController->checkForAppUpdates();
-    // TO WIRE IN (page navigation issue): m_coreController->pageController()->showOnStartup();
+    m_coreController->pageController()->showOnStartup();
 
     if (m_parser->isSet(m_optConnect)) {
         bool ok = false;
@@ -333,10 +336,10 @@ void CorvaneApplication::init()
     }
 }
 
-void CorvaneApplication::onObjectCreated(QObject *object, const QUrl &)
+void CorvaneApplication::adoptMainWindow(QObject *object)
 {
     auto *window = qobject_cast<QQuickWindow *>(object);
-    if (!window)
+    if (!window || window == m_mainWindow)
         return;
     m_mainWindow = window;
     window->installEventFilter(this);
@@ -344,30 +347,30 @@ void CorvaneApplication::onObjectCreated(QObject *object, const QUrl &)
         connect(window, &QQuickWindow::frameSwapped, this, &QCoreApplication::quit,
                 Qt::ConnectionType(Qt::SingleShotConnection | Qt::QueuedConnection));
     }
-    // TO WIRE IN (page navigation issue): the page controller's
-    // shouldStartMinimized() decides; until then the stored setting does.
-    if (!(m_coreController && m_coreController->appSettingsRepository() &&
-          m_coreController->appSettingsRepository()->isStartMinimized()))
+}
+
+void CorvaneApplication::onObjectCreated(QObject *object, const QUrl &)
+{
+    adoptMainWindow(object);
+    auto *window = qobject_cast<QQuickWindow *>(object);
+    if (!window)
+        return;
+    PageController *pages = m_coreController ? m_coreController->pageController() : nullptr;
+    if (!(pages && pages->shouldStartMinimized()))
         window->show();
 }
 
 void CorvaneApplication::raiseMainWindow()
 {
-    // TO WIRE IN (page navigation issue): emit the page controller's
-    // raiseMainWindow() instead; the window's QML then shows and raises itself.
-    if (!m_mainWindow)
-        return;
-    m_mainWindow->show();
-    m_mainWindow->raise();
-    m_mainWindow->requestActivate();
+    // The window's QML shows, raises and activates itself.
+    if (m_coreController && m_coreController->pageController())
+        emit m_coreController->pageController()->raiseMainWindow();
 }
 
 void CorvaneApplication::hideMainWindow()
 {
-    // TO WIRE IN (page navigation issue): emit the page controller's
-    // hideMainWindow() instead.
-    if (m_mainWindow)
-        m_mainWindow->hide();
+    if (m_coreController && m_coreController->pageController())
+        emit m_coreController->pageController()->hideMainWindow();
 }
 
 bool CorvaneApplication::eventFilter(QObject *object, QEvent *event)

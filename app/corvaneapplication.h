@@ -64,6 +64,8 @@ public slots:
     void forceQuit();
 
 private:
+    // Filters the window's close and arms the first-frame seam; once per window.
+    void adoptMainWindow(QObject *object);
     void onObjectCreated(QObject *object, const QUrl &url);
     void raiseMainWindow();
     void hideMainWindow();

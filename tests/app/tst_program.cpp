@@ -150,6 +150,7 @@ private slots:
     void terminationSignals_data();
     void terminationSignals();
     void secondStartRaisesTheFirst();
+    void startMinimizedUntilRaised();
     void staleSocketAfterCrash();
     void foreignRuntimeFolderDoesNotEndAStart();
     void settingsFileIsPrivate_data();
@@ -264,6 +265,35 @@ void TestProgram::secondStartRaisesTheFirst()
     QVERIFY2(first.waitForOutput("raising the main window"), qPrintable(first.output()));
     QCOMPARE(::kill(pid_t(first.pid()), SIGTERM), 0);
     QCOMPARE(first.waitForExit(), 0);
+}
+
+// With start minimised (and the autostart entry it needs) no frame is drawn
+// until a second start raises the window; the first frame then ends the run.
+void TestProgram::startMinimizedUntilRaised()
+{
+    Program first(m_dir->path());
+    QDir().mkpath(first.configDir() + "/Corvane");
+    {
+        QSettings file(first.settingsFile(), QSettings::IniFormat);
+        file.setValue("Conf/startMinimized", true);
+    }
+    QDir().mkpath(first.configDir() + "/autostart");
+    QFile entry(first.configDir() + "/autostart/VadevodIVE.desktop");
+    QVERIFY(entry.open(QIODevice::WriteOnly));
+    entry.write("[Desktop Entry]\nType=Application\nName=VadevodIVE\nExec=vadevodive\n");
+    entry.close();
+    first.setEnv("CORVANE_QUIT_AFTER_FIRST_FRAME", "1");
+    first.start();
+    QVERIFY2(first.waitForOutput("Started VadevodIVE"), qPrintable(first.output()));
+
+    Program second(m_dir->path());
+    second.start();
+    QCOMPARE(second.waitForExit(), 0);
+    // Still there: a shown window would have drawn and ended the first run.
+    QVERIFY2(second.output().contains("VadevodIVE is already running"),
+             qPrintable(second.output()));
+    QCOMPARE(first.waitForExit(), 0);
+    QVERIFY2(first.output().contains("raising the main window"), qPrintable(first.output()));
 }
 
 // A crashed instance leaves its socket file; the next start takes the name

@@ -60,12 +60,12 @@ void TestQmlGlobals::present_data()
     QTest::newRow("global DefaultServerContainersModel")
             << QStringLiteral("global DefaultServerContainersModel") << true;
     QTest::newRow("global ServersModel") << QStringLiteral("global ServersModel") << true;
-    QTest::newRow("global LanguageModel") << QStringLiteral("global LanguageModel") << false;
+    QTest::newRow("global LanguageModel") << QStringLiteral("global LanguageModel") << true;
     QTest::newRow("global IpSplitTunnelingModel")
-            << QStringLiteral("global IpSplitTunnelingModel") << false;
-    QTest::newRow("global AllowedDnsModel") << QStringLiteral("global AllowedDnsModel") << false;
+            << QStringLiteral("global IpSplitTunnelingModel") << true;
+    QTest::newRow("global AllowedDnsModel") << QStringLiteral("global AllowedDnsModel") << true;
     QTest::newRow("global AppSplitTunnelingModel")
-            << QStringLiteral("global AppSplitTunnelingModel") << false;
+            << QStringLiteral("global AppSplitTunnelingModel") << true;
     QTest::newRow("global ProtocolsModel") << QStringLiteral("global ProtocolsModel") << true;
     QTest::newRow("global OpenVpnConfigModel")
             << QStringLiteral("global OpenVpnConfigModel") << true;
@@ -74,32 +74,30 @@ void TestQmlGlobals::present_data()
     QTest::newRow("global CwgConfigModel") << QStringLiteral("global CwgConfigModel") << true;
     QTest::newRow("global XrayConfigModel") << QStringLiteral("global XrayConfigModel") << true;
     QTest::newRow("global XrayConfigSnapshotsModel")
-            << QStringLiteral("global XrayConfigSnapshotsModel") << false;
+            << QStringLiteral("global XrayConfigSnapshotsModel") << true;
     QTest::newRow("global TorConfigModel") << QStringLiteral("global TorConfigModel") << true;
     QTest::newRow("global SftpConfigModel") << QStringLiteral("global SftpConfigModel") << true;
     QTest::newRow("global Socks5ProxyConfigModel")
             << QStringLiteral("global Socks5ProxyConfigModel") << true;
     QTest::newRow("global MtProxyConfigModel")
-            << QStringLiteral("global MtProxyConfigModel") << false;
-    QTest::newRow("global TelemtConfigModel")
-            << QStringLiteral("global TelemtConfigModel") << false;
-    QTest::newRow("global TProxyConfigModel")
-            << QStringLiteral("global TProxyConfigModel") << false;
+            << QStringLiteral("global MtProxyConfigModel") << true;
+    QTest::newRow("global TelemtConfigModel") << QStringLiteral("global TelemtConfigModel") << true;
+    QTest::newRow("global TProxyConfigModel") << QStringLiteral("global TProxyConfigModel") << true;
     QTest::newRow("global ClientManagementModel")
-            << QStringLiteral("global ClientManagementModel") << false;
-    QTest::newRow("global ApiServicesModel") << QStringLiteral("global ApiServicesModel") << false;
-    QTest::newRow("global ApiCountryModel") << QStringLiteral("global ApiCountryModel") << false;
+            << QStringLiteral("global ClientManagementModel") << true;
+    QTest::newRow("global ApiServicesModel") << QStringLiteral("global ApiServicesModel") << true;
+    QTest::newRow("global ApiCountryModel") << QStringLiteral("global ApiCountryModel") << true;
     QTest::newRow("global ApiCountryListModel")
             << QStringLiteral("global ApiCountryListModel") << false;
     QTest::newRow("global ApiConfigsCountryListModel")
             << QStringLiteral("global ApiConfigsCountryListModel") << false;
     QTest::newRow("global ApiSubscriptionPlansModel")
-            << QStringLiteral("global ApiSubscriptionPlansModel") << false;
-    QTest::newRow("global ApiBenefitsModel") << QStringLiteral("global ApiBenefitsModel") << false;
+            << QStringLiteral("global ApiSubscriptionPlansModel") << true;
+    QTest::newRow("global ApiBenefitsModel") << QStringLiteral("global ApiBenefitsModel") << true;
     QTest::newRow("global ApiAccountInfoModel")
-            << QStringLiteral("global ApiAccountInfoModel") << false;
-    QTest::newRow("global ApiDevicesModel") << QStringLiteral("global ApiDevicesModel") << false;
-    QTest::newRow("global NewsModel") << QStringLiteral("global NewsModel") << false;
+            << QStringLiteral("global ApiAccountInfoModel") << true;
+    QTest::newRow("global ApiDevicesModel") << QStringLiteral("global ApiDevicesModel") << true;
+    QTest::newRow("global NewsModel") << QStringLiteral("global NewsModel") << true;
     QTest::newRow("global ConnectionController")
             << QStringLiteral("global ConnectionController") << true;
     QTest::newRow("global InstallController") << QStringLiteral("global InstallController") << true;
@@ -112,7 +110,7 @@ void TestQmlGlobals::present_data()
     QTest::newRow("global LocalProxyController")
             << QStringLiteral("global LocalProxyController") << true;
     QTest::newRow("global LogsController") << QStringLiteral("global LogsController") << true;
-    QTest::newRow("global PageController") << QStringLiteral("global PageController") << false;
+    QTest::newRow("global PageController") << QStringLiteral("global PageController") << true;
     QTest::newRow("global ServersUiController")
             << QStringLiteral("global ServersUiController") << true;
     QTest::newRow("global IpSplitTunnelingController")
@@ -121,11 +119,11 @@ void TestQmlGlobals::present_data()
             << QStringLiteral("global AllowedDnsController") << true;
     QTest::newRow("global AppSplitTunnelingController")
             << QStringLiteral("global AppSplitTunnelingController") << true;
-    QTest::newRow("global SystemController") << QStringLiteral("global SystemController") << false;
+    QTest::newRow("global SystemController") << QStringLiteral("global SystemController") << true;
     QTest::newRow("global NetworkReachabilityController")
-            << QStringLiteral("global NetworkReachabilityController") << false;
+            << QStringLiteral("global NetworkReachabilityController") << true;
     QTest::newRow("global NetworkReachability")
-            << QStringLiteral("global NetworkReachability") << false;
+            << QStringLiteral("global NetworkReachability") << true;
     QTest::newRow("global ServicesCatalogUiController")
             << QStringLiteral("global ServicesCatalogUiController") << true;
     QTest::newRow("global SubscriptionUiController")
@@ -138,13 +136,13 @@ void TestQmlGlobals::present_data()
     QTest::newRow("module ContainersModelFilters")
             << QStringLiteral("module ContainersModelFilters") << true;
     QTest::newRow("module InstalledAppsModel")
-            << QStringLiteral("module InstalledAppsModel") << false;
-    QTest::newRow("module MtProxyConfig") << QStringLiteral("module MtProxyConfig") << false;
-    QTest::newRow("module TelemtConfig") << QStringLiteral("module TelemtConfig") << false;
+            << QStringLiteral("module InstalledAppsModel") << true;
+    QTest::newRow("module MtProxyConfig") << QStringLiteral("module MtProxyConfig") << true;
+    QTest::newRow("module TelemtConfig") << QStringLiteral("module TelemtConfig") << true;
     QTest::newRow("module ProtocolEnum") << QStringLiteral("module ProtocolEnum") << true;
     QTest::newRow("module ConnectionState") << QStringLiteral("module ConnectionState") << true;
     QTest::newRow("module PageEnum") << QStringLiteral("module PageEnum") << true;
-    QTest::newRow("module UpdateState") << QStringLiteral("module UpdateState") << false;
+    QTest::newRow("module UpdateState") << QStringLiteral("module UpdateState") << true;
 }
 
 void TestQmlGlobals::present()

@@ -14,4 +14,20 @@ ApplicationWindow {
     minimumWidth: 360
     minimumHeight: 600
     title: "VadevodIVE"
+
+    // A second start, the tray and the start-up decision reach the window
+    // through the page controller.
+    Connections {
+        target: PageController
+
+        function onRaiseMainWindow() {
+            root.show()
+            root.raise()
+            root.requestActivate()
+        }
+
+        function onHideMainWindow() {
+            root.hide()
+        }
+    }
 }

@@ -1,0 +1,160 @@
+// The composition root in the test process: what it builds with and without an
+// engine, and the start-up decisions it takes from the stored settings.
+#include "app/corecontroller.h"
+#include "app/services/autostart.h"
+#include "app/services/focuscontroller.h"
+#include "app/services/networkreachabilitycontroller.h"
+#include "app/services/pagecontroller.h"
+#include "app/services/systemcontroller.h"
+#include "core/secureqsettings.h"
+#include "gateway/updatecontroller.h"
+#include "settings/secureappsettingsrepository.h"
+#include "vpn/ipcclient.h"
+
+#include <QApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+class TestCoreController : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void withoutEngine();
+    void withEngine();
+    void autoUpdateCheckAtStart_data();
+    void autoUpdateCheckAtStart();
+    void startMinimized_data();
+    void startMinimized();
+
+private:
+    std::unique_ptr<SecureQSettings> m_settings;
+    QTemporaryDir m_dir;
+};
+
+void TestCoreController::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    // No privileged service here: the logging switch must not wait for one.
+    IpcClient::setServiceSocketPathForTesting(m_dir.filePath("no-service"));
+    IpcClient::setWaitsForTesting(50, 50, 50);
+    QCoreApplication::setApplicationName(QStringLiteral("VadevodIVE"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Corvane"));
+}
+
+void TestCoreController::init()
+{
+    m_settings = std::make_unique<SecureQSettings>(QStringLiteral("Corvane"),
+                                                   QStringLiteral("VadevodIVE"));
+    m_settings->clearSettings();
+    Autostart::setAutostart(false);
+}
+
+void TestCoreController::cleanup()
+{
+    // An update check leaves its gateway object to a deferred delete.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_settings.reset();
+}
+
+// Everything but the engine's parts is built, and goes again cleanly (the
+// sanitizer build reports a child that outlives what it points at).
+void TestCoreController::withoutEngine()
+{
+    auto root = std::make_unique<CoreController>(nullptr, m_settings.get(), nullptr);
+    QVERIFY(root->pageController());
+    QVERIFY(!root->findChild<FocusController *>());
+    QVERIFY(root->findChild<SystemController *>());
+    QVERIFY(root->findChild<UpdateController *>());
+    root->setQmlRoot();
+    root.reset();
+}
+
+void TestCoreController::withEngine()
+{
+    auto engine = std::make_unique<QQmlApplicationEngine>();
+    auto root = std::make_unique<CoreController>(nullptr, m_settings.get(), engine.get());
+    QVERIFY(root->findChild<FocusController *>());
+
+    QQmlContext *context = engine->rootContext();
+    QCOMPARE(context->contextProperty(QStringLiteral("PageController")).value<QObject *>(),
+             root->pageController());
+    // One reachability object under both names.
+    auto *reachability = root->findChild<NetworkReachabilityController *>();
+    QVERIFY(reachability);
+    QCOMPARE(context->contextProperty(QStringLiteral("NetworkReachabilityController"))
+                     .value<QObject *>(),
+             reachability);
+    QCOMPARE(context->contextProperty(QStringLiteral("NetworkReachability")).value<QObject *>(),
+             reachability);
+
+    // The file chooser gets the window that the engine made.
+    engine->loadData("import QtQuick\nimport QtQuick.Window\nWindow { visible: false }\n");
+    QCOMPARE(engine->rootObjects().size(), 1);
+    root->setQmlRoot();
+    // The application's order: the engine goes before the root.
+    engine.reset();
+    root.reset();
+}
+
+void TestCoreController::autoUpdateCheckAtStart_data()
+{
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("on") << true;
+    QTest::newRow("off") << false;
+}
+
+void TestCoreController::autoUpdateCheckAtStart()
+{
+    QFETCH(bool, enabled);
+    auto root = std::make_unique<CoreController>(nullptr, m_settings.get(), nullptr);
+    root->appSettingsRepository()->setAutoUpdateCheckEnabled(enabled);
+    auto *update = root->findChild<UpdateController *>();
+    QVERIFY(update);
+    QVERIFY(!update->isUpdateCheckRunning());
+    root->checkForAppUpdates();
+    QCOMPARE(update->isUpdateCheckRunning(), enabled);
+}
+
+// Start minimised counts only with the autostart entry, as the settings page
+// shows it; the stored flag alone does not hide the window.
+void TestCoreController::startMinimized_data()
+{
+    QTest::addColumn<bool>("autostart");
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<bool>("minimized");
+    QTest::newRow("entry, flag") << true << true << true;
+    QTest::newRow("entry, no flag") << true << false << false;
+    QTest::newRow("flag without entry") << false << true << false;
+    QTest::newRow("neither") << false << false << false;
+}
+
+void TestCoreController::startMinimized()
+{
+    QFETCH(bool, autostart);
+    QFETCH(bool, stored);
+    QFETCH(bool, minimized);
+    auto root = std::make_unique<CoreController>(nullptr, m_settings.get(), nullptr);
+    Autostart::setAutostart(autostart);
+    root->appSettingsRepository()->setStartMinimized(stored);
+
+    PageController *pages = root->pageController();
+    QCOMPARE(pages->shouldStartMinimized(), minimized);
+    QSignalSpy raised(pages, &PageController::raiseMainWindow);
+    QSignalSpy hidden(pages, &PageController::hideMainWindow);
+    pages->showOnStartup();
+    QCOMPARE(raised.size(), minimized ? 0 : 1);
+    QCOMPARE(hidden.size(), minimized ? 1 : 0);
+}
+
+QTEST_MAIN(TestCoreController)
+#include "tst_corecontroller.moc"
