@@ -273,8 +273,15 @@ void tst_ZipArchiveWriter::refused()
     if (written) {
         QCOMPARE(inMemory, ErrorCode::NoError);
         QCOMPARE(onDisk, ErrorCode::NoError);
-        const RunResult test = run(QStringLiteral("unzip"), { QStringLiteral("-tq"), path });
-        QVERIFY2(test.exitCode == 0, test.output.constData());
+        // Python rather than unzip, which cuts names longer than a path.
+        const QString script = QStringLiteral("import sys, zipfile\n"
+                                              "with zipfile.ZipFile(sys.argv[1]) as z:\n"
+                                              "    assert z.testzip() is None\n"
+                                              "    print(len(z.infolist()))\n");
+        const RunResult python =
+                run(QStringLiteral("/usr/bin/python3"), { QStringLiteral("-c"), script, path });
+        QVERIFY2(python.exitCode == 0, python.output.constData());
+        QCOMPARE(python.output.trimmed().toInt(), int(entries.size()));
     } else {
         QVERIFY(inMemory != ErrorCode::NoError);
         QVERIFY(archive.isEmpty());
