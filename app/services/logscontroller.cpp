@@ -1,11 +1,10 @@
 #include "logscontroller.h"
 
 #include "core/logger.h"
+#include "ziparchivewriter.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QtGui/private/qzipwriter_p.h>
 
 #include <limits>
 #include <utility>
@@ -137,22 +136,36 @@ QByteArray LogsController::readAll(Stream stream)
     return read(stream, std::numeric_limits<qint64>::max(), nullptr);
 }
 
+namespace {
+
+QByteArray zip(const QList<ZipArchiveWriter::Entry> &entries)
+{
+    QByteArray archive;
+    // The writer has logged why; an empty result is never an archive.
+    (void)ZipArchiveWriter::toBytes(entries, &archive);
+    return archive;
+}
+
+} // namespace
+
 QByteArray LogsController::zipFiles(const QList<QPair<QString, QByteArray>> &entries)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QZipWriter writer(&buffer);
-        writer.setCompressionPolicy(QZipWriter::AlwaysCompress);
-        for (const auto &[name, data] : entries)
-            writer.addFile(name, data);
-        writer.close();
-    }
-    return buffer.data();
+    QList<ZipArchiveWriter::Entry> zipEntries;
+    zipEntries.reserve(entries.size());
+    for (const auto &[name, data] : entries)
+        zipEntries.append({ name, data, QDateTime() });
+    return zip(zipEntries);
 }
 
 QByteArray LogsController::zipAll()
 {
-    return zipFiles({ { QStringLiteral("app.log"), readAll(App) },
-                      { QStringLiteral("tunnel.log"), readAll(Tunnel) } });
+    // As zipFiles, with each entry dated like its file (read after the
+    // content, so the date is never older than what was read).
+    const auto entry = [](const QString &name, Stream stream) {
+        ZipArchiveWriter::Entry result{ name, readAll(stream), QDateTime() };
+        result.modified = QFileInfo(files(stream).constLast()).lastModified();
+        return result;
+    };
+    return zip({ entry(QStringLiteral("app.log"), App),
+                 entry(QStringLiteral("tunnel.log"), Tunnel) });
 }

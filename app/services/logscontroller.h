@@ -38,8 +38,11 @@ public:
     static QString readTail(Stream stream, qint64 *endPos, qint64 maxBytes);
     static QByteArray readAll(Stream stream);
 
-    // A deflated zip archive of the entries, in order, built in memory.
+    // A deflated zip archive of the entries, in order, built in memory and
+    // dated now. Empty when it cannot be built (the reason is logged): an
+    // archive is never empty, so callers must not save empty bytes as one.
     static QByteArray zipFiles(const QList<QPair<QString, QByteArray>> &entries);
-    // "app.log" then "tunnel.log", both present even when empty.
+    // "app.log" then "tunnel.log", both present even when empty, each dated
+    // like its file (now for a missing one). Empty on failure, as zipFiles.
     static QByteArray zipAll();
 };

@@ -87,6 +87,7 @@ private slots:
     void readAllIsByteForByte();
     void zipAllReadsBack_data();
     void zipAllReadsBack();
+    void zipAllDatesEntriesLikeTheirFiles();
     void clearApp();
     void clearTunnel_data();
     void clearTunnel();
@@ -271,6 +272,37 @@ void tst_LogsController::zipAllReadsBack()
     const QString expected =
             QStringLiteral("app.log 8 %1\ntunnel.log 8 %2\n").arg(sha256(app), sha256(tunnel));
     QCOMPARE(QString::fromUtf8(python.output), expected);
+}
+
+void tst_LogsController::zipAllDatesEntriesLikeTheirFiles()
+{
+    // The tunnel log is dated in the past; the app log is missing, so now.
+    QVERIFY(writeFile(Logger::serviceLogsFilePath(), "tunnel\n"));
+    QFile tunnel(Logger::serviceLogsFilePath());
+    QVERIFY(tunnel.open(QIODevice::ReadWrite));
+    QVERIFY(tunnel.setFileTime(QDateTime(QDate(2025, 3, 9), QTime(8, 7, 6)),
+                               QFileDevice::FileModificationTime));
+    tunnel.close();
+
+    const QDateTime before = QDateTime::currentDateTime();
+    const QString zipPath = m_dir->filePath(QStringLiteral("dated.zip"));
+    QVERIFY(writeFile(zipPath, LogsController::zipAll()));
+    const QDateTime after = QDateTime::currentDateTime();
+
+    const QString script = QStringLiteral("import sys, zipfile\n"
+                                          "with zipfile.ZipFile(sys.argv[1]) as z:\n"
+                                          "    for i in z.infolist():\n"
+                                          "        print('%04d-%02d-%02d %02d:%02d:%02d' % "
+                                          "i.date_time)\n");
+    const RunResult python =
+            run(QStringLiteral("/usr/bin/python3"), { QStringLiteral("-c"), script, zipPath });
+    QVERIFY2(python.exitCode == 0, python.output.constData());
+    const QStringList dates = QString::fromUtf8(python.output).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(dates.size(), 2);
+    const QDateTime app = QDateTime::fromString(dates.at(0), QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    // Two-second steps: the stamp may be up to two seconds before the call.
+    QVERIFY2(app >= before.addSecs(-2) && app <= after, qPrintable(dates.at(0)));
+    QCOMPARE(dates.at(1), QStringLiteral("2025-03-09 08:07:06"));
 }
 
 void tst_LogsController::clearApp()
