@@ -307,8 +307,10 @@ void CoreController::initControllers()
 void CoreController::initSignalHandlers()
 {
     // TO WIRE IN (signal wiring issue): new CoreSignalHandlers(this, this) and
-    // its initAllHandlers(); then m_serversUiController->updateModel() and,
-    // when hasServersFromGatewayApi(), m_apiNewsUiController->fetchNews(false).
+    // its initAllHandlers(), before the first fill below.
+    m_serversUiController->updateModel();
+    if (m_serversUiController->hasServersFromGatewayApi())
+        m_apiNewsUiController->fetchNews(false);
 }
 
 void CoreController::initAndroidController()
@@ -349,12 +351,13 @@ void CoreController::checkForAppUpdates()
 
 void CoreController::openConnectionByIndex(int index)
 {
-    // TO WIRE IN (servers and connection adaptors issues): the server id at
-    // the index from ServersUiController::getServerId, made the default through
-    // m_serversController->setDefaultServer, then
-    // ConnectionUiController::toggleConnection(). An index outside the list does
-    // nothing.
-    Q_UNUSED(index);
+    // An index outside the list gives an empty id: nothing happens.
+    const QString serverId = m_serversUiController->getServerId(index);
+    if (serverId.isEmpty())
+        return;
+    m_serversController->setDefaultServer(serverId);
+    // The same action as the connect button.
+    m_connectionUiController->toggleConnection();
 }
 
 void CoreController::importConfigFromData(const QString &data)
@@ -399,8 +402,8 @@ void CoreController::updateTranslator(const QLocale &locale)
     if (m_engine)
         m_engine->retranslate();
     emit translationsUpdated();
-    // TO WIRE IN (language adaptor issue): emit websiteUrlChanged(
-    //     m_languageUiController->getCurrentSiteUrl(QString())).
+    if (m_languageUiController)
+        emit websiteUrlChanged(m_languageUiController->getCurrentSiteUrl(QString()));
 }
 
 void CoreController::setQmlContextProperty(const QString &name, QObject *object)
