@@ -166,6 +166,6 @@ QByteArray LogsController::zipAll()
         result.modified = QFileInfo(files(stream).constLast()).lastModified();
         return result;
     };
-    return zip({ entry(QStringLiteral("app.log"), App),
-                 entry(QStringLiteral("tunnel.log"), Tunnel) });
+    return zip(
+            { entry(QStringLiteral("app.log"), App), entry(QStringLiteral("tunnel.log"), Tunnel) });
 }
