@@ -6,9 +6,12 @@
 #include "app/services/networkreachabilitycontroller.h"
 #include "app/services/pagecontroller.h"
 #include "app/services/systemcontroller.h"
+#include "app/ui/connectionuicontroller.h"
 #include "core/secureqsettings.h"
 #include "gateway/updatecontroller.h"
 #include "settings/secureappsettingsrepository.h"
+#include "settings/secureserversrepository.h"
+#include "tests/settings/serverentrysamples.h"
 #include "vpn/ipcclient.h"
 
 #include <QApplication>
@@ -35,6 +38,8 @@ private slots:
     void autoUpdateCheckAtStart();
     void startMinimized_data();
     void startMinimized();
+    void openConnectionByIndex_data();
+    void openConnectionByIndex();
 
 private:
     std::unique_ptr<SecureQSettings> m_settings;
@@ -157,4 +162,48 @@ void TestCoreController::startMinimized()
 }
 
 QTEST_MAIN(TestCoreController)
+// The connect option: the server at the list index becomes the default and the
+// connect button's action runs once; an index outside the list changes nothing.
+void TestCoreController::openConnectionByIndex_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("expectedDefault");
+    QTest::addColumn<int>("actions");
+    QTest::newRow("second") << 1 << 1 << 1;
+    QTest::newRow("first, already the default") << 0 << 0 << 1;
+    QTest::newRow("past the end") << 2 << 0 << 0;
+    QTest::newRow("negative") << -1 << 0 << 0;
+}
+
+void TestCoreController::openConnectionByIndex()
+{
+    QFETCH(int, index);
+    QFETCH(int, expectedDefault);
+    QFETCH(int, actions);
+
+    // Stored before the start, as the option finds them.
+    QStringList ids;
+    {
+        SecureServersRepository seed(m_settings.get());
+        for (const char *name : { "First", "Second" }) {
+            const QJsonObject entry = serversamples::selfHostedAdmin(QString::fromLatin1(name));
+            ids << seed.addServer(QString(), entry, serverConfigUtils::configTypeFromJson(entry));
+        }
+        seed.setDefaultServer(ids.first());
+    }
+
+    auto root = std::make_unique<CoreController>(nullptr, m_settings.get(), nullptr);
+    auto *connection = root->findChild<ConnectionUiController *>();
+    QVERIFY(connection);
+    QSignalSpy prepare(connection, &ConnectionUiController::prepareConfig);
+    QSignalSpy error(connection, &ConnectionUiController::connectionErrorOccurred);
+    QSignalSpy noContainers(connection, &ConnectionUiController::noInstalledContainers);
+    QSignalSpy drawer(connection, &ConnectionUiController::unsupportedConnectDrawerRequested);
+
+    root->openConnectionByIndex(index);
+
+    QCOMPARE(root->serversRepository()->defaultServerId(), ids.at(expectedDefault));
+    QCOMPARE(prepare.count() + error.count() + noContainers.count() + drawer.count(), actions);
+}
+
 #include "tst_corecontroller.moc"
