@@ -10,6 +10,7 @@
 #include "server/cwginstaller.h"
 #include "server/installerbase.h"
 #include "server/installoutputrules.h"
+#include "server/livepause.h"
 #include "server/mtproxyinstaller.h"
 #include "server/openvpninstaller.h"
 #include "server/scriptregistry.h"
@@ -269,9 +270,7 @@ ErrorCode InstallController::isServerDpkgBusy(const ServerCredentials &credentia
     if (error != ErrorCode::NoError)
         return error;
 
-    const PollSleeper sleeper = m_pollSleeper ? m_pollSleeper : PollSleeper([](auto pause) {
-        QThread::msleep(static_cast<unsigned long>(pause.count()));
-    });
+    const PollSleeper sleeper = m_pollSleeper ? m_pollSleeper : PollSleeper(&corvane::livePause);
 
     auto poll = [&]() -> ErrorCode {
         for (int busyPolls = 0;;) {
@@ -944,7 +943,7 @@ InstallController::readXrayStateBeforeVolumeMigration(const ServerCredentials &c
                 state.insert(path, text);
                 read = true;
             } else if (attempt + 1 < kKeyReadAttempts) {
-                QThread::msleep(static_cast<unsigned long>(m_retryPause.count()));
+                corvane::livePause(m_retryPause);
             }
         }
         if (!read)

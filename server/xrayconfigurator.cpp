@@ -4,6 +4,7 @@
 #include "configs/xrayeffective.h"
 #include "core/logger.h"
 #include "core/protocolconstants.h"
+#include "server/livepause.h"
 #include "server/scriptsplicing.h"
 #include "server/scriptvars.h"
 #include "server/sshsession.h"
@@ -41,7 +42,7 @@ std::atomic<long long> readPauseMs{ 500 };
 
 void readPause()
 {
-    QThread::msleep(static_cast<unsigned long>(readPauseMs.load()));
+    corvane::livePause(std::chrono::milliseconds(readPauseMs.load()));
 }
 
 const QString stagedPath = QStringLiteral("/opt/corvane/xray/server.new.json");
