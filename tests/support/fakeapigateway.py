@@ -146,9 +146,12 @@ class Handler(BaseHTTPRequestHandler):
         self.end_headers()
         self.wfile.write(data)
 
+    # The route is read before the request is recorded: a test that waits
+    # for the record and then changes the route must not change this answer.
     def do_GET(self):
+        route = self.route()
         record(self.entry(b"", None))
-        self.answer(self.route(), None, None, b"")
+        self.answer(route, None, None, b"")
 
     def do_POST(self):
         raw = self.read_body()
@@ -158,8 +161,9 @@ class Handler(BaseHTTPRequestHandler):
             record(self.entry(b"", str(e) or type(e).__name__))
             self.send_plain(400, ("bad envelope: %s" % e).encode(), "text/plain")
             return
+        route = self.route()
         record(self.entry(body, None))
-        self.answer(self.route(), key, iv, body)
+        self.answer(route, key, iv, body)
 
     def route(self):
         routes = load_routes()
