@@ -398,6 +398,11 @@ corvane::ErrorCode Client::readCommandOutput(const OutputCallback &stdOutCallbac
     silence.start();
 
     while (!stdOutEnded || !stdErrEnded) {
+        // Reading one stream takes in whatever packets have come, so the
+        // other stream's last data, its end and the close can all arrive
+        // during this turn: only a turn begun on a closed channel that
+        // reads nothing shows that nothing is left.
+        const bool closedBefore = ssh_channel_is_closed(m_channel);
         bool progressed = false;
 
         if (!stdOutEnded) {
@@ -427,12 +432,14 @@ corvane::ErrorCode Client::readCommandOutput(const OutputCallback &stdOutCallbac
                 stdErrEnded = true;
             }
         }
-        if (ssh_channel_is_closed(m_channel) && !progressed)
+        if (closedBefore && !progressed)
             break;
         if (progressed) {
             silence.restart();
             continue;
         }
+        if (ssh_channel_is_closed(m_channel))
+            continue; // closed during this turn: one more turn drains it
 
         // Once standard output has ended, only standard error can still wake us.
         const int polled =

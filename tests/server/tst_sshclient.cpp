@@ -115,6 +115,7 @@ private slots:
     void callbackErrorStopsTheCommand();
     void writeResponseAnswersARead();
     void silentCommandKeepsItsOutput();
+    void quickCommandsKeepTheirOutput();
     void stoppedServerEndsTheCommand();
 
     void scpCopiesExactly_data();
@@ -632,6 +633,26 @@ void TestSshClient::silentCommandKeepsItsOutput()
     output = Output();
     QCOMPARE(run(client, QStringLiteral("echo again"), output), ErrorCode::NoError);
     QCOMPARE(output.out(), QStringLiteral("again\n"));
+    client.disconnectFromHost();
+}
+
+// A short command's output, its end and the channel's close often arrive
+// together, while the other stream is being read: none of it may be lost.
+void TestSshClient::quickCommandsKeepTheirOutput()
+{
+    libssh::Client client;
+    QVERIFY(connectWithKey(client));
+    for (int i = 0; i < 400; ++i) {
+        // Every other command also writes to standard error.
+        const bool withErr = i % 2;
+        Output output;
+        QCOMPARE(run(client,
+                     QStringLiteral("echo line%1%2").arg(i).arg(withErr ? "; echo err >&2" : ""),
+                     output),
+                 ErrorCode::NoError);
+        QCOMPARE(output.out(), QStringLiteral("line%1\n").arg(i));
+        QCOMPARE(output.err(), withErr ? QStringLiteral("err\n") : QString());
+    }
     client.disconnectFromHost();
 }
 
