@@ -2,6 +2,7 @@
 #include "exchange/qrcodereader.h"
 #include "exchange/qrcodeutils.h"
 #include "tests/exchange/exchangetestsupport.h"
+#include "tests/support/qrreadback.h"
 
 #include <QDataStream>
 #include <QRandomGenerator>
@@ -15,8 +16,6 @@ using namespace exchangetest;
 using corvane::ErrorCode;
 
 namespace {
-
-const QString kDataUrlPrefix = QStringLiteral("data:image/svg;base64,");
 
 // A record as the series format fixes it, byte by byte.
 QByteArray expectedRecord(const QByteArray &chunk, int count, int index)
@@ -62,33 +61,6 @@ QStringList recordTexts(const QByteArray &payload)
         texts << qrCodeUtils::seriesRecordText(
                 payload.mid(i * qrCodeUtils::chunkSize, qrCodeUtils::chunkSize), count, i);
     return texts;
-}
-
-// What a phone's camera reads from one of our images: the SVG rendered by
-// librsvg and decoded by zbar. qrcodegen leaves a quiet zone of one module;
-// readers want four, so the view is widened by three a side on white.
-QString scan(const QString &dataUrl, const QTemporaryDir &dir, int n)
-{
-    if (!dataUrl.startsWith(kDataUrlPrefix))
-        return QStringLiteral("<not an SVG data URL>");
-    QString svg = QString::fromUtf8(
-            QByteArray::fromBase64(dataUrl.mid(kDataUrlPrefix.size()).toLatin1()));
-    static const QRegularExpression viewBox(QStringLiteral("viewBox=\"0 0 (\\d+) (\\d+)\""));
-    const QRegularExpressionMatch match = viewBox.match(svg);
-    if (!match.hasMatch())
-        return QStringLiteral("<no viewBox>");
-    const int modules = match.captured(1).toInt() + 6;
-    svg.replace(match.capturedStart(), match.capturedLength(),
-                QStringLiteral("viewBox=\"-3 -3 %1 %1\"").arg(modules));
-    const QString png = dir.filePath(QStringLiteral("code%1.png").arg(n));
-    const QString pixels = QString::number(modules * 4);
-    run(QStringLiteral("rsvg-convert"),
-        { QStringLiteral("-b"), QStringLiteral("white"), QStringLiteral("-w"), pixels,
-          QStringLiteral("-h"), pixels, QStringLiteral("-o"), png },
-        svg.toUtf8());
-    return QString::fromUtf8(run(QStringLiteral("zbarimg"),
-                                 { QStringLiteral("--raw"), QStringLiteral("-q"), png }))
-            .trimmed();
 }
 
 } // namespace
@@ -150,7 +122,8 @@ private slots:
         QVERIFY(dir.isValid());
         QStringList scanned;
         for (int i = 0; i < images.size(); ++i)
-            scanned << scan(images.at(i), dir, i);
+            scanned << qrreadback::scan(images.at(i),
+                                        dir.filePath(QStringLiteral("code%1.png").arg(i)));
         QCOMPARE(scanned, recordTexts(payload));
 
         const QByteArray foreign = compressedEntry(2, 12);
@@ -174,11 +147,12 @@ private slots:
     {
         QTemporaryDir dir;
         const QByteArray text = "vless://7f0c@example.org:443?type=tcp#Home";
-        QCOMPARE(scan(qrCodeUtils::generatePlainQrCodeImage(text), dir, 0),
+        QCOMPARE(qrreadback::scan(qrCodeUtils::generatePlainQrCodeImage(text),
+                                  dir.filePath(QStringLiteral("code.png"))),
                  QString::fromLatin1(text));
         // Byte mode at level LOW holds at most 2,953 bytes.
         QVERIFY(qrCodeUtils::generatePlainQrCodeImage(QByteArray(2953, 'x'))
-                        .startsWith(kDataUrlPrefix));
+                        .startsWith(qrreadback::dataUrlPrefix));
         QVERIFY(qrCodeUtils::generatePlainQrCodeImage(QByteArray(2954, 'x')).isEmpty());
         QCOMPARE(qrCodeUtils::svgToBase64(QStringLiteral("<svg/>")),
                  QStringLiteral("data:image/svg;base64,PHN2Zy8+"));

@@ -14,6 +14,7 @@
 #include "tests/server/wireguardtestcontainer.h"
 #include "tests/settings/settingstestsupport.h"
 #include "tests/support/guithreadprobe.h"
+#include "tests/support/qrreadback.h"
 
 #include <QDesktopServices>
 #include <QFile>
@@ -38,57 +39,11 @@ using corvane::ErrorCode;
 
 namespace {
 
-const QString kDataUrlPrefix = QStringLiteral("data:image/svg;base64,");
 // A window counts as frozen when its timers come this late.
 constexpr qint64 frozenMs = 1000;
 
 using ExportError = void (ExportUiController::*)(ErrorCode);
 constexpr ExportError exportError = &ExportUiController::exportErrorOccurred;
-
-QByteArray runTool(const QString &program, const QStringList &args, const QByteArray &input = {})
-{
-    QProcess process;
-    process.start(program, args);
-    if (!process.waitForStarted(60000))
-        return QByteArray("<not started>");
-    process.write(input);
-    process.closeWriteChannel();
-    process.waitForFinished(60000);
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        qWarning() << program << "failed:" << process.readAllStandardError();
-    return process.readAllStandardOutput();
-}
-
-// One of our images as a phone's camera reads it: rendered by librsvg at four
-// pixels a module, on white, with the view widened by three modules a side for
-// the quiet zone readers want, then decoded by zbar. zbarimg ends its output
-// with a line feed of its own, which is taken off.
-QString scan(const QString &dataUrl, const QString &folder)
-{
-    if (!dataUrl.startsWith(kDataUrlPrefix))
-        return QStringLiteral("<not an SVG data URL>");
-    QString svg = QString::fromUtf8(
-            QByteArray::fromBase64(dataUrl.mid(kDataUrlPrefix.size()).toLatin1()));
-    static const QRegularExpression viewBox(QStringLiteral("viewBox=\"0 0 (\\d+) (\\d+)\""));
-    const QRegularExpressionMatch match = viewBox.match(svg);
-    if (!match.hasMatch())
-        return QStringLiteral("<no viewBox>");
-    const int modules = match.captured(1).toInt() + 6;
-    svg.replace(match.capturedStart(), match.capturedLength(),
-                QStringLiteral("viewBox=\"-3 -3 %1 %1\"").arg(modules));
-    const QString png = folder + QStringLiteral("/code.png");
-    QFile::remove(png);
-    const QString pixels = QString::number(modules * 4);
-    runTool(QStringLiteral("rsvg-convert"),
-            { QStringLiteral("-b"), QStringLiteral("white"), QStringLiteral("-w"), pixels,
-              QStringLiteral("-h"), pixels, QStringLiteral("-o"), png },
-            svg.toUtf8());
-    QString text = QString::fromUtf8(runTool(
-            QStringLiteral("zbarimg"), { QStringLiteral("--raw"), QStringLiteral("-q"), png }));
-    if (text.endsWith(QLatin1Char('\n')))
-        text.chop(1);
-    return text;
-}
 
 // A series record as the share page's reader takes it apart.
 struct Record
@@ -135,7 +90,7 @@ void checkSeriesScansBack(const ExportUiController &ui, const QString &folder)
     QVERIFY(!images.isEmpty());
     QByteArray joined;
     for (int i = 0; i < images.size(); ++i) {
-        const QString text = scan(images.at(i), folder);
+        const QString text = qrreadback::scan(images.at(i), folder + QStringLiteral("/code.png"));
         // URL-safe base64 text, no padding: any reader can pass it on.
         static const QRegularExpression urlSafe(QStringLiteral("^[A-Za-z0-9_-]+$"));
         QVERIFY2(urlSafe.match(text).hasMatch(), qPrintable(text.left(80)));
@@ -448,7 +403,8 @@ void TestExportUiController::textCodes()
     QCOMPARE(notes.seen, (QList<int>{ 0, 1 }));
     QCOMPARE(m_ui->getConfig(), link);
     QCOMPARE(m_ui->getQrCodesCount(), 1);
-    QCOMPARE(scan(m_ui->getQrCodes().at(0), m_dir.path()), link);
+    QCOMPARE(qrreadback::scan(m_ui->getQrCodes().at(0), m_dir.filePath(QStringLiteral("code.png"))),
+             link);
 
     // Byte mode at level LOW holds at most 2,953 bytes.
     const QString tooLong(3000, QLatin1Char('x'));
@@ -459,7 +415,8 @@ void TestExportUiController::textCodes()
 
     m_ui->generateQrFromString(link);
     QCOMPARE(m_ui->getQrCodesCount(), 1);
-    const Record record = readRecord(scan(m_ui->getQrCodes().at(0), m_dir.path()));
+    const Record record = readRecord(
+            qrreadback::scan(m_ui->getQrCodes().at(0), m_dir.filePath(QStringLiteral("code.png"))));
     QVERIFY(record.valid);
     QCOMPARE(record.magic, 1984);
     QCOMPARE(record.count, 1);
@@ -603,7 +560,8 @@ void TestExportUiController::wireGuardExportScansBack()
     QVERIFY(config.contains(QLatin1String("PrivateKey = ")));
     QCOMPARE(m_ui->getNativeConfigString(), QString());
     QCOMPARE(m_ui->getQrCodesCount(), 1);
-    QCOMPARE(scan(m_ui->getQrCodes().at(0), m_dir.path()), config);
+    QCOMPARE(qrreadback::scan(m_ui->getQrCodes().at(0), m_dir.filePath(QStringLiteral("code.png"))),
+             config);
 }
 
 // A key for a new user of the container: a vpn:// export over SSH whose

@@ -1,4 +1,5 @@
 #include "guithreadprobe.h"
+#include "qrreadback.h"
 #include "subscriptionuifixture.h"
 
 #include "exchange/qrcodeutils.h"
@@ -23,49 +24,7 @@ using namespace subscriptionui;
 
 namespace {
 
-const QString kDataUrlPrefix = QStringLiteral("data:image/svg;base64,");
 const QString kPlaceholder = QStringLiteral("$WIREGUARD_CLIENT_PRIVATE_KEY");
-
-QByteArray run(const QString &program, const QStringList &arguments, const QByteArray &input = {})
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForStarted(10000))
-        return QByteArray();
-    process.write(input);
-    process.closeWriteChannel();
-    process.waitForFinished(60000);
-    return process.readAllStandardOutput();
-}
-
-// What a phone's camera reads from one of our images: the SVG rendered by librsvg and decoded
-// by zbar, final newline stripped. Readers want a quiet zone of four modules; qrcodegen leaves
-// one, so the view is widened by three a side on white.
-QString scan(const QString &dataUrl, const QTemporaryDir &dir, int n)
-{
-    if (!dataUrl.startsWith(kDataUrlPrefix))
-        return QStringLiteral("<not an SVG data URL>");
-    QString svg = QString::fromUtf8(
-            QByteArray::fromBase64(dataUrl.mid(kDataUrlPrefix.size()).toLatin1()));
-    static const QRegularExpression viewBox(QStringLiteral("viewBox=\"0 0 (\\d+) (\\d+)\""));
-    const QRegularExpressionMatch match = viewBox.match(svg);
-    if (!match.hasMatch())
-        return QStringLiteral("<no viewBox>");
-    const int modules = match.captured(1).toInt() + 6;
-    svg.replace(match.capturedStart(), match.capturedLength(),
-                QStringLiteral("viewBox=\"-3 -3 %1 %1\"").arg(modules));
-    const QString png = dir.filePath(QStringLiteral("code%1.png").arg(n));
-    const QString pixels = QString::number(modules * 4);
-    run(QStringLiteral("rsvg-convert"),
-        { QStringLiteral("-b"), QStringLiteral("white"), QStringLiteral("-w"), pixels,
-          QStringLiteral("-h"), pixels, QStringLiteral("-o"), png },
-        svg.toUtf8());
-    QString text = QString::fromUtf8(
-            run(QStringLiteral("zbarimg"), { QStringLiteral("--raw"), QStringLiteral("-q"), png }));
-    if (text.endsWith(QLatin1Char('\n')))
-        text.chop(1);
-    return text;
-}
 
 // The payload a reader puts together from the scanned records of a series.
 QByteArray seriesPayload(const QStringList &records)
@@ -223,7 +182,8 @@ void tst_SubscriptionUiControllerKeys::serviceKey()
 
     QStringList records;
     for (int i = 0; i < codes.size(); ++i)
-        records << scan(codes.at(i), *m_dir, i);
+        records << qrreadback::scan(codes.at(i),
+                                    m_dir->filePath(QStringLiteral("code%1.png").arg(i)));
     const QByteArray payload = seriesPayload(records);
     QVERIFY(!payload.contains("vpn://"));
     QCOMPARE(payload, QString(key).remove("vpn://").toUtf8());
