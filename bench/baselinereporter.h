@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <initializer_list>
 #include <map>
 #include <ostream>
 #include <string>
@@ -53,3 +54,20 @@ private:
     std::vector<std::pair<std::string, std::string>> m_pairs;
     std::map<std::string, double> m_seconds;
 };
+
+// The whole run of a benchmark program that compares pairs: its flags read,
+// the benchmarks run, each pair's ratio printed after them. Returns the
+// program's exit code (1 for a flag it does not know).
+inline int runWithBaselines(int &argc, char **argv,
+                            std::initializer_list<std::pair<const char *, const char *>> pairs)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    BaselineReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
+    for (const auto &[name, baseline] : pairs)
+        reporter.compare(name, baseline);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

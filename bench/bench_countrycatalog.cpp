@@ -78,13 +78,7 @@ BENCHMARK(BM_HashLookupBaseline)->Unit(benchmark::kNanosecond);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    BaselineReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
-    reporter.compare("BM_Bundled", "BM_ParseResourceJson");
-    reporter.compare("BM_FindMixedCase", "BM_HashLookupBaseline");
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return runWithBaselines(argc, argv,
+                            { { "BM_Bundled", "BM_ParseResourceJson" },
+                              { "BM_FindMixedCase", "BM_HashLookupBaseline" } });
 }

@@ -106,13 +106,7 @@ BENCHMARK(BM_CopyConfigTwice)->Unit(benchmark::kMicrosecond);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    BaselineReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
-    reporter.compare("BM_CwgEditorLoadAndSave", "BM_CopyConfigTwice");
-    reporter.compare("BM_CwgEditorLoadRepointSave", "BM_CopyConfigTwice");
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return runWithBaselines(argc, argv,
+                            { { "BM_CwgEditorLoadAndSave", "BM_CopyConfigTwice" },
+                              { "BM_CwgEditorLoadRepointSave", "BM_CopyConfigTwice" } });
 }

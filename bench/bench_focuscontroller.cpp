@@ -181,14 +181,8 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    BaselineReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
-    reporter.compare("BM_TabWithFocusController", "BM_TabQtQuickOnly");
-    reporter.compare("BM_TabAfterTenInserted", "BM_TabQtQuickOnly");
-    reporter.compare("BM_TabAfterReverseStacking", "BM_TabQtQuickOnly");
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return runWithBaselines(argc, argv,
+                            { { "BM_TabWithFocusController", "BM_TabQtQuickOnly" },
+                              { "BM_TabAfterTenInserted", "BM_TabQtQuickOnly" },
+                              { "BM_TabAfterReverseStacking", "BM_TabQtQuickOnly" } });
 }

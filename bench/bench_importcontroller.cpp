@@ -221,15 +221,9 @@ int main(int argc, char **argv)
     qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
     QCoreApplication app(argc, argv);
 
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    BaselineReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
-    reporter.compare("BM_ExtractOwnJson/2000", "BM_ParseOwnJson/2000");
-    reporter.compare("BM_ExtractKey/20000", "BM_InflateAndParseKey/20000");
-    reporter.compare("BM_QrSeries/12", "BM_QrEncodeOnly/12");
-    reporter.compare("BM_QrSeries/255", "BM_QrEncodeOnly/255");
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return runWithBaselines(argc, argv,
+                            { { "BM_ExtractOwnJson/2000", "BM_ParseOwnJson/2000" },
+                              { "BM_ExtractKey/20000", "BM_InflateAndParseKey/20000" },
+                              { "BM_QrSeries/12", "BM_QrEncodeOnly/12" },
+                              { "BM_QrSeries/255", "BM_QrEncodeOnly/255" } });
 }

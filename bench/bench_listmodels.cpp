@@ -82,12 +82,6 @@ BENCHMARK(BM_ContainerTablesPerRow)->Unit(benchmark::kMicrosecond);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    BaselineReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
-    reporter.compare("BM_ContainersModelEveryRole", "BM_ContainerTablesPerRow");
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return runWithBaselines(argc, argv,
+                            { { "BM_ContainersModelEveryRole", "BM_ContainerTablesPerRow" } });
 }

@@ -193,14 +193,8 @@ int main(int argc, char **argv)
     qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
     QCoreApplication app(argc, argv);
 
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    BaselineReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
-    reporter.compare("BM_NewsSetList/1000", "BM_NewsBareRead/1000");
-    reporter.compare("BM_ClientsUpdateAndReadAll/10000", "BM_ClientsBareRead/10000");
-    reporter.compare("BM_SnapshotCreate/100", "BM_SnapshotPlainWrite/100");
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return runWithBaselines(argc, argv,
+                            { { "BM_NewsSetList/1000", "BM_NewsBareRead/1000" },
+                              { "BM_ClientsUpdateAndReadAll/10000", "BM_ClientsBareRead/10000" },
+                              { "BM_SnapshotCreate/100", "BM_SnapshotPlainWrite/100" } });
 }

@@ -167,12 +167,10 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    benchmark::Initialize(&argc, argv);
-    BaselineReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
-    reporter.compare("BM_TailOf200MBLog", "BM_PreadBaseline");
-    reporter.compare("BM_ZipAllTwo50MBLogs/iterations:3", "BM_ReadAndDeflateBaseline/iterations:3");
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    const int exitCode = runWithBaselines(
+            argc, argv,
+            { { "BM_TailOf200MBLog", "BM_PreadBaseline" },
+              { "BM_ZipAllTwo50MBLogs/iterations:3", "BM_ReadAndDeflateBaseline/iterations:3" } });
     QFile::remove(Logger::userLogsFilePath());
-    return 0;
+    return exitCode;
 }

@@ -77,13 +77,7 @@ BENCHMARK(BM_UrlHost)->Unit(benchmark::kMicrosecond);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    BaselineReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
-    reporter.compare("BM_PublicHostInputAllowed253", "BM_CharacterSetMatch253");
-    reporter.compare("BM_NormalizeFakeTlsDomainInput", "BM_UrlHost");
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return runWithBaselines(argc, argv,
+                            { { "BM_PublicHostInputAllowed253", "BM_CharacterSetMatch253" },
+                              { "BM_NormalizeFakeTlsDomainInput", "BM_UrlHost" } });
 }

@@ -169,12 +169,6 @@ int main(int argc, char **argv)
     qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
     QCoreApplication app(argc, argv);
 
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    BaselineReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
-    reporter.compare("BM_LoadServersAtStart/1000", "BM_ParseServersJson/1000");
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return runWithBaselines(argc, argv,
+                            { { "BM_LoadServersAtStart/1000", "BM_ParseServersJson/1000" } });
 }

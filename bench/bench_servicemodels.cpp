@@ -121,13 +121,7 @@ BENCHMARK(BM_FillSixModelsAndReadEveryRole)->Unit(benchmark::kMicrosecond);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    BaselineReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
-    reporter.compare("BM_FillSixModels", "BM_ParseRepliesOnly");
-    reporter.compare("BM_FillSixModelsAndReadEveryRole", "BM_ParseRepliesOnly");
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return runWithBaselines(argc, argv,
+                            { { "BM_FillSixModels", "BM_ParseRepliesOnly" },
+                              { "BM_FillSixModelsAndReadEveryRole", "BM_ParseRepliesOnly" } });
 }

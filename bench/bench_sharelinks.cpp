@@ -146,15 +146,9 @@ BENCHMARK(BM_DecodeSsd)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    BaselineReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
-    reporter.compare("BM_ReadTrojan", "BM_ParseUrlAndQuery");
-    reporter.compare("BM_ReadVmessUrl", "BM_ParseUrlAndQuery");
-    reporter.compare("BM_ReadVmessJson", "BM_DecodeVmessJson");
-    reporter.compare("BM_ReadSsd/1000", "BM_DecodeSsd/1000");
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return runWithBaselines(argc, argv,
+                            { { "BM_ReadTrojan", "BM_ParseUrlAndQuery" },
+                              { "BM_ReadVmessUrl", "BM_ParseUrlAndQuery" },
+                              { "BM_ReadVmessJson", "BM_DecodeVmessJson" },
+                              { "BM_ReadSsd/1000", "BM_DecodeSsd/1000" } });
 }

@@ -67,13 +67,7 @@ BENCHMARK(BM_WriteVlessLink)->Unit(benchmark::kMicrosecond);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    BaselineReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
-    reporter.compare("BM_ReadVlessLink/reality", "BM_BareUrlParse/reality");
-    reporter.compare("BM_ReadVlessLink/wsTls", "BM_BareUrlParse/wsTls");
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return runWithBaselines(argc, argv,
+                            { { "BM_ReadVlessLink/reality", "BM_BareUrlParse/reality" },
+                              { "BM_ReadVlessLink/wsTls", "BM_BareUrlParse/wsTls" } });
 }

@@ -87,13 +87,7 @@ BENCHMARK(BM_DomainPatternMatch)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    BaselineReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
-    reporter.compare("BM_PropertyWrite", "BM_StoredForm");
-    reporter.compare("BM_ValidationErrorsAllFail", "BM_DomainPatternMatch");
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return runWithBaselines(argc, argv,
+                            { { "BM_PropertyWrite", "BM_StoredForm" },
+                              { "BM_ValidationErrorsAllFail", "BM_DomainPatternMatch" } });
 }
