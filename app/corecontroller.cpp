@@ -35,6 +35,7 @@
 #include "models/alloweddnsmodel.h"
 #include "models/apiaccountinfomodel.h"
 #include "models/apibenefitsmodel.h"
+#include "models/apicountrylistmodel.h"
 #include "models/apicountrymodel.h"
 #include "models/apidevicesmodel.h"
 #include "models/apiservicesmodel.h"
@@ -196,9 +197,15 @@ void CoreController::initModels()
     setQmlContextProperty(QStringLiteral("ApiServicesModel"), m_apiServicesModel);
     m_apiCountryModel = new ApiCountryModel(this);
     setQmlContextProperty(QStringLiteral("ApiCountryModel"), m_apiCountryModel);
-    // TO WIRE IN (location picker issue): "ApiCountryListModel", made with
-    // m_apiCountryModel and the list id "picker", then
-    // "ApiConfigsCountryListModel", with m_apiCountryModel and "nativeConfigs".
+    // The two location lists over the one country model: the location
+    // picker and the configuration-files page.
+    m_apiCountryListModel =
+            new ApiCountryListModel(m_apiCountryModel, QStringLiteral("picker"), this);
+    setQmlContextProperty(QStringLiteral("ApiCountryListModel"), m_apiCountryListModel);
+    m_apiConfigsCountryListModel =
+            new ApiCountryListModel(m_apiCountryModel, QStringLiteral("nativeConfigs"), this);
+    setQmlContextProperty(QStringLiteral("ApiConfigsCountryListModel"),
+                          m_apiConfigsCountryListModel);
     m_apiSubscriptionPlansModel = new ApiSubscriptionPlansModel(this);
     setQmlContextProperty(QStringLiteral("ApiSubscriptionPlansModel"), m_apiSubscriptionPlansModel);
     m_apiBenefitsModel = new ApiBenefitsModel(this);

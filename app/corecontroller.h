@@ -53,6 +53,7 @@ class AllowedDnsModel;
 class AppSplitTunnelingModel;
 class ApiAccountInfoModel;
 class ApiBenefitsModel;
+class ApiCountryListModel;
 class ApiCountryModel;
 class ApiDevicesModel;
 class ApiServicesModel;
@@ -170,6 +171,8 @@ private:
     ClientManagementModel *m_clientManagementModel = nullptr;
     ApiServicesModel *m_apiServicesModel = nullptr;
     ApiCountryModel *m_apiCountryModel = nullptr;
+    ApiCountryListModel *m_apiCountryListModel = nullptr;
+    ApiCountryListModel *m_apiConfigsCountryListModel = nullptr;
     ApiSubscriptionPlansModel *m_apiSubscriptionPlansModel = nullptr;
     ApiBenefitsModel *m_apiBenefitsModel = nullptr;
     ApiAccountInfoModel *m_apiAccountInfoModel = nullptr;

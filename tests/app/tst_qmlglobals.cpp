@@ -88,9 +88,9 @@ void TestQmlGlobals::present_data()
     QTest::newRow("global ApiServicesModel") << QStringLiteral("global ApiServicesModel") << true;
     QTest::newRow("global ApiCountryModel") << QStringLiteral("global ApiCountryModel") << true;
     QTest::newRow("global ApiCountryListModel")
-            << QStringLiteral("global ApiCountryListModel") << false;
+            << QStringLiteral("global ApiCountryListModel") << true;
     QTest::newRow("global ApiConfigsCountryListModel")
-            << QStringLiteral("global ApiConfigsCountryListModel") << false;
+            << QStringLiteral("global ApiConfigsCountryListModel") << true;
     QTest::newRow("global ApiSubscriptionPlansModel")
             << QStringLiteral("global ApiSubscriptionPlansModel") << true;
     QTest::newRow("global ApiBenefitsModel") << QStringLiteral("global ApiBenefitsModel") << true;
