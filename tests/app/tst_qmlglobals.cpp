@@ -50,109 +50,88 @@ void TestQmlGlobals::initTestCase()
 void TestQmlGlobals::present_data()
 {
     QTest::addColumn<QString>("what");
-    // False for the names whose classes other issues build; the row turns into
-    // an unexpected pass once they are published.
-    QTest::addColumn<bool>("built");
-    QTest::newRow("global Debug") << QStringLiteral("global Debug") << true;
-    QTest::newRow("global IsMacOsNeBuild") << QStringLiteral("global IsMacOsNeBuild") << true;
-    QTest::newRow("global IsPlayBuild") << QStringLiteral("global IsPlayBuild") << true;
-    QTest::newRow("global ContainersModel") << QStringLiteral("global ContainersModel") << true;
+    QTest::newRow("global Debug") << QStringLiteral("global Debug");
+    QTest::newRow("global IsMacOsNeBuild") << QStringLiteral("global IsMacOsNeBuild");
+    QTest::newRow("global IsPlayBuild") << QStringLiteral("global IsPlayBuild");
+    QTest::newRow("global ContainersModel") << QStringLiteral("global ContainersModel");
     QTest::newRow("global DefaultServerContainersModel")
-            << QStringLiteral("global DefaultServerContainersModel") << true;
-    QTest::newRow("global ServersModel") << QStringLiteral("global ServersModel") << true;
-    QTest::newRow("global LanguageModel") << QStringLiteral("global LanguageModel") << true;
-    QTest::newRow("global IpSplitTunnelingModel")
-            << QStringLiteral("global IpSplitTunnelingModel") << true;
-    QTest::newRow("global AllowedDnsModel") << QStringLiteral("global AllowedDnsModel") << true;
+            << QStringLiteral("global DefaultServerContainersModel");
+    QTest::newRow("global ServersModel") << QStringLiteral("global ServersModel");
+    QTest::newRow("global LanguageModel") << QStringLiteral("global LanguageModel");
+    QTest::newRow("global IpSplitTunnelingModel") << QStringLiteral("global IpSplitTunnelingModel");
+    QTest::newRow("global AllowedDnsModel") << QStringLiteral("global AllowedDnsModel");
     QTest::newRow("global AppSplitTunnelingModel")
-            << QStringLiteral("global AppSplitTunnelingModel") << true;
-    QTest::newRow("global ProtocolsModel") << QStringLiteral("global ProtocolsModel") << true;
-    QTest::newRow("global OpenVpnConfigModel")
-            << QStringLiteral("global OpenVpnConfigModel") << true;
-    QTest::newRow("global WireGuardConfigModel")
-            << QStringLiteral("global WireGuardConfigModel") << true;
-    QTest::newRow("global CwgConfigModel") << QStringLiteral("global CwgConfigModel") << true;
-    QTest::newRow("global XrayConfigModel") << QStringLiteral("global XrayConfigModel") << true;
+            << QStringLiteral("global AppSplitTunnelingModel");
+    QTest::newRow("global ProtocolsModel") << QStringLiteral("global ProtocolsModel");
+    QTest::newRow("global OpenVpnConfigModel") << QStringLiteral("global OpenVpnConfigModel");
+    QTest::newRow("global WireGuardConfigModel") << QStringLiteral("global WireGuardConfigModel");
+    QTest::newRow("global CwgConfigModel") << QStringLiteral("global CwgConfigModel");
+    QTest::newRow("global XrayConfigModel") << QStringLiteral("global XrayConfigModel");
     QTest::newRow("global XrayConfigSnapshotsModel")
-            << QStringLiteral("global XrayConfigSnapshotsModel") << true;
-    QTest::newRow("global TorConfigModel") << QStringLiteral("global TorConfigModel") << true;
-    QTest::newRow("global SftpConfigModel") << QStringLiteral("global SftpConfigModel") << true;
+            << QStringLiteral("global XrayConfigSnapshotsModel");
+    QTest::newRow("global TorConfigModel") << QStringLiteral("global TorConfigModel");
+    QTest::newRow("global SftpConfigModel") << QStringLiteral("global SftpConfigModel");
     QTest::newRow("global Socks5ProxyConfigModel")
-            << QStringLiteral("global Socks5ProxyConfigModel") << true;
-    QTest::newRow("global MtProxyConfigModel")
-            << QStringLiteral("global MtProxyConfigModel") << true;
-    QTest::newRow("global TelemtConfigModel") << QStringLiteral("global TelemtConfigModel") << true;
-    QTest::newRow("global TProxyConfigModel") << QStringLiteral("global TProxyConfigModel") << true;
-    QTest::newRow("global ClientManagementModel")
-            << QStringLiteral("global ClientManagementModel") << true;
-    QTest::newRow("global ApiServicesModel") << QStringLiteral("global ApiServicesModel") << true;
-    QTest::newRow("global ApiCountryModel") << QStringLiteral("global ApiCountryModel") << true;
-    QTest::newRow("global ApiCountryListModel")
-            << QStringLiteral("global ApiCountryListModel") << true;
+            << QStringLiteral("global Socks5ProxyConfigModel");
+    QTest::newRow("global MtProxyConfigModel") << QStringLiteral("global MtProxyConfigModel");
+    QTest::newRow("global TelemtConfigModel") << QStringLiteral("global TelemtConfigModel");
+    QTest::newRow("global TProxyConfigModel") << QStringLiteral("global TProxyConfigModel");
+    QTest::newRow("global ClientManagementModel") << QStringLiteral("global ClientManagementModel");
+    QTest::newRow("global ApiServicesModel") << QStringLiteral("global ApiServicesModel");
+    QTest::newRow("global ApiCountryModel") << QStringLiteral("global ApiCountryModel");
+    QTest::newRow("global ApiCountryListModel") << QStringLiteral("global ApiCountryListModel");
     QTest::newRow("global ApiConfigsCountryListModel")
-            << QStringLiteral("global ApiConfigsCountryListModel") << true;
+            << QStringLiteral("global ApiConfigsCountryListModel");
     QTest::newRow("global ApiSubscriptionPlansModel")
-            << QStringLiteral("global ApiSubscriptionPlansModel") << true;
-    QTest::newRow("global ApiBenefitsModel") << QStringLiteral("global ApiBenefitsModel") << true;
-    QTest::newRow("global ApiAccountInfoModel")
-            << QStringLiteral("global ApiAccountInfoModel") << true;
-    QTest::newRow("global ApiDevicesModel") << QStringLiteral("global ApiDevicesModel") << true;
-    QTest::newRow("global NewsModel") << QStringLiteral("global NewsModel") << true;
-    QTest::newRow("global ConnectionController")
-            << QStringLiteral("global ConnectionController") << true;
-    QTest::newRow("global InstallController") << QStringLiteral("global InstallController") << true;
-    QTest::newRow("global ImportController") << QStringLiteral("global ImportController") << true;
-    QTest::newRow("global ExportController") << QStringLiteral("global ExportController") << true;
-    QTest::newRow("global LanguageUiController")
-            << QStringLiteral("global LanguageUiController") << true;
-    QTest::newRow("global SettingsController")
-            << QStringLiteral("global SettingsController") << true;
-    QTest::newRow("global LocalProxyController")
-            << QStringLiteral("global LocalProxyController") << true;
-    QTest::newRow("global LogsController") << QStringLiteral("global LogsController") << true;
-    QTest::newRow("global PageController") << QStringLiteral("global PageController") << true;
-    QTest::newRow("global ServersUiController")
-            << QStringLiteral("global ServersUiController") << true;
+            << QStringLiteral("global ApiSubscriptionPlansModel");
+    QTest::newRow("global ApiBenefitsModel") << QStringLiteral("global ApiBenefitsModel");
+    QTest::newRow("global ApiAccountInfoModel") << QStringLiteral("global ApiAccountInfoModel");
+    QTest::newRow("global ApiDevicesModel") << QStringLiteral("global ApiDevicesModel");
+    QTest::newRow("global NewsModel") << QStringLiteral("global NewsModel");
+    QTest::newRow("global ConnectionController") << QStringLiteral("global ConnectionController");
+    QTest::newRow("global InstallController") << QStringLiteral("global InstallController");
+    QTest::newRow("global ImportController") << QStringLiteral("global ImportController");
+    QTest::newRow("global ExportController") << QStringLiteral("global ExportController");
+    QTest::newRow("global LanguageUiController") << QStringLiteral("global LanguageUiController");
+    QTest::newRow("global SettingsController") << QStringLiteral("global SettingsController");
+    QTest::newRow("global LocalProxyController") << QStringLiteral("global LocalProxyController");
+    QTest::newRow("global LogsController") << QStringLiteral("global LogsController");
+    QTest::newRow("global PageController") << QStringLiteral("global PageController");
+    QTest::newRow("global ServersUiController") << QStringLiteral("global ServersUiController");
     QTest::newRow("global IpSplitTunnelingController")
-            << QStringLiteral("global IpSplitTunnelingController") << true;
-    QTest::newRow("global AllowedDnsController")
-            << QStringLiteral("global AllowedDnsController") << true;
+            << QStringLiteral("global IpSplitTunnelingController");
+    QTest::newRow("global AllowedDnsController") << QStringLiteral("global AllowedDnsController");
     QTest::newRow("global AppSplitTunnelingController")
-            << QStringLiteral("global AppSplitTunnelingController") << true;
-    QTest::newRow("global SystemController") << QStringLiteral("global SystemController") << true;
+            << QStringLiteral("global AppSplitTunnelingController");
+    QTest::newRow("global SystemController") << QStringLiteral("global SystemController");
     QTest::newRow("global NetworkReachabilityController")
-            << QStringLiteral("global NetworkReachabilityController") << true;
-    QTest::newRow("global NetworkReachability")
-            << QStringLiteral("global NetworkReachability") << true;
+            << QStringLiteral("global NetworkReachabilityController");
+    QTest::newRow("global NetworkReachability") << QStringLiteral("global NetworkReachability");
     QTest::newRow("global ServicesCatalogUiController")
-            << QStringLiteral("global ServicesCatalogUiController") << true;
+            << QStringLiteral("global ServicesCatalogUiController");
     QTest::newRow("global SubscriptionUiController")
-            << QStringLiteral("global SubscriptionUiController") << true;
-    QTest::newRow("global ApiNewsController") << QStringLiteral("global ApiNewsController") << true;
-    QTest::newRow("global UpdateController") << QStringLiteral("global UpdateController") << true;
-    QTest::newRow("module QRCodeReader") << QStringLiteral("module QRCodeReader") << true;
-    QTest::newRow("module ContainerProps") << QStringLiteral("module ContainerProps") << true;
-    QTest::newRow("module ProtocolProps") << QStringLiteral("module ProtocolProps") << true;
+            << QStringLiteral("global SubscriptionUiController");
+    QTest::newRow("global ApiNewsController") << QStringLiteral("global ApiNewsController");
+    QTest::newRow("global UpdateController") << QStringLiteral("global UpdateController");
+    QTest::newRow("module QRCodeReader") << QStringLiteral("module QRCodeReader");
+    QTest::newRow("module ContainerProps") << QStringLiteral("module ContainerProps");
+    QTest::newRow("module ProtocolProps") << QStringLiteral("module ProtocolProps");
     QTest::newRow("module ContainersModelFilters")
-            << QStringLiteral("module ContainersModelFilters") << true;
-    QTest::newRow("module InstalledAppsModel")
-            << QStringLiteral("module InstalledAppsModel") << true;
-    QTest::newRow("module MtProxyConfig") << QStringLiteral("module MtProxyConfig") << true;
-    QTest::newRow("module TelemtConfig") << QStringLiteral("module TelemtConfig") << true;
-    QTest::newRow("module ProtocolEnum") << QStringLiteral("module ProtocolEnum") << true;
-    QTest::newRow("module ConnectionState") << QStringLiteral("module ConnectionState") << true;
-    QTest::newRow("module PageEnum") << QStringLiteral("module PageEnum") << true;
-    QTest::newRow("module UpdateState") << QStringLiteral("module UpdateState") << true;
+            << QStringLiteral("module ContainersModelFilters");
+    QTest::newRow("module InstalledAppsModel") << QStringLiteral("module InstalledAppsModel");
+    QTest::newRow("module MtProxyConfig") << QStringLiteral("module MtProxyConfig");
+    QTest::newRow("module TelemtConfig") << QStringLiteral("module TelemtConfig");
+    QTest::newRow("module ProtocolEnum") << QStringLiteral("module ProtocolEnum");
+    QTest::newRow("module ConnectionState") << QStringLiteral("module ConnectionState");
+    QTest::newRow("module PageEnum") << QStringLiteral("module PageEnum");
+    QTest::newRow("module UpdateState") << QStringLiteral("module UpdateState");
 }
 
 void TestQmlGlobals::present()
 {
     QFETCH(QString, what);
-    QFETCH(bool, built);
     QVERIFY2(m_output.contains("CHECK " + what + " "), qPrintable(what));
-    if (!built)
-        QEXPECT_FAIL("", "its class is built by another issue", Continue);
-    QVERIFY(m_output.contains("CHECK " + what + " yes"));
+    QVERIFY2(m_output.contains("CHECK " + what + " yes"), qPrintable(what));
 }
 
 QTEST_GUILESS_MAIN(TestQmlGlobals)
