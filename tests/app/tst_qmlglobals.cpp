@@ -143,6 +143,9 @@ void TestQmlGlobals::present_data()
     QTest::newRow("module ConnectionState") << QStringLiteral("module ConnectionState") << true;
     QTest::newRow("module PageEnum") << QStringLiteral("module PageEnum") << true;
     QTest::newRow("module UpdateState") << QStringLiteral("module UpdateState") << true;
+    QTest::newRow("module SortFilterProxyModel")
+            << QStringLiteral("module SortFilterProxyModel") << true;
+    QTest::newRow("module LinkOpener") << QStringLiteral("module LinkOpener") << true;
 }
 
 void TestQmlGlobals::present()
