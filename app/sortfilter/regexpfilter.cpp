@@ -17,6 +17,7 @@ void RegExpFilter::setRoleName(const QString &roleName)
     if (m_roleName == roleName)
         return;
     m_roleName = roleName;
+    m_role.forget();
     emit roleNameChanged();
     emit changed();
 }
@@ -66,7 +67,7 @@ bool RegExpFilter::acceptsRow(const SortFilterProxyModel &proxy, int sourceRow,
 {
     if (!m_expression.isValid())
         return false;
-    const int role = proxy.roleForName(m_roleName);
+    const int role = m_role.roleFor(proxy, m_roleName);
     if (role < 0)
         return false;
     const QVariant data = proxy.sourceData(sourceRow, sourceParent, role);

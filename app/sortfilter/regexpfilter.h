@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/sortfilter/filter.h"
+#include "app/sortfilter/rolecache.h"
 
 #include <QRegularExpression>
 
@@ -39,6 +40,7 @@ private:
     void compile();
 
     QString m_roleName;
+    RoleCache m_role;
     QString m_pattern;
     Qt::CaseSensitivity m_caseSensitivity = Qt::CaseSensitive;
     QRegularExpression m_expression;

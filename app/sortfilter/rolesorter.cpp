@@ -16,6 +16,7 @@ void RoleSorter::setRoleName(const QString &roleName)
     if (m_roleName == roleName)
         return;
     m_roleName = roleName;
+    m_role.forget();
     emit roleNameChanged();
     emit changed();
 }
@@ -28,7 +29,7 @@ QStringList RoleSorter::usedRoleNames() const
 int RoleSorter::compare(const SortFilterProxyModel &proxy, const QModelIndex &left,
                         const QModelIndex &right) const
 {
-    const int role = proxy.roleForName(m_roleName);
+    const int role = m_role.roleFor(proxy, m_roleName);
     if (role < 0)
         return 0;
     const QVariant a = left.data(role);

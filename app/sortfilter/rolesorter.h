@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/sortfilter/rolecache.h"
 #include "app/sortfilter/sorter.h"
 
 // Orders rows by the value of one role: numbers (and booleans, false first)
@@ -27,4 +28,5 @@ protected:
 
 private:
     QString m_roleName;
+    RoleCache m_role;
 };

@@ -3,8 +3,11 @@
 #include "app/sortfilter/filter.h"
 #include "app/sortfilter/sorter.h"
 
+#include <atomic>
+
 SortFilterProxyModel::SortFilterProxyModel(QObject *parent) : QSortFilterProxyModel(parent)
 {
+    forgetRoles();
     setDynamicSortFilter(true);
     connect(this, &QAbstractItemModel::rowsInserted, this, &SortFilterProxyModel::updateCount);
     connect(this, &QAbstractItemModel::rowsRemoved, this, &SortFilterProxyModel::updateCount);
@@ -257,9 +260,16 @@ void SortFilterProxyModel::resort()
     updateCount();
 }
 
+quint64 SortFilterProxyModel::roleGeneration() const
+{
+    return m_roleGeneration;
+}
+
 void SortFilterProxyModel::forgetRoles()
 {
+    static std::atomic<quint64> generations{ 0 };
     m_rolesKnown = false;
+    m_roleGeneration = ++generations;
 }
 
 // The base class moves a changed row only for its own sort role; a change of

@@ -50,6 +50,10 @@ public:
     // The source's role id of a name, -1 when it has none.
     Q_INVOKABLE int roleForName(const QString &roleName) const;
 
+    // Changes whenever the role ids may have changed (a new source, a reset);
+    // never the same in two proxies.
+    quint64 roleGeneration() const;
+
     // What filters and sorters read.
     QVariant sourceData(int sourceRow, const QModelIndex &sourceParent, int role) const;
 
@@ -90,5 +94,6 @@ private:
     // Role ids by name, read from the source when first needed after a reset.
     mutable QHash<QString, int> m_roles;
     mutable bool m_rolesKnown = false;
+    quint64 m_roleGeneration = 0;
     QList<QMetaObject::Connection> m_sourceConnections;
 };

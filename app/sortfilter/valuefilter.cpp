@@ -14,6 +14,7 @@ void ValueFilter::setRoleName(const QString &roleName)
     if (m_roleName == roleName)
         return;
     m_roleName = roleName;
+    m_role.forget();
     emit roleNameChanged();
     emit changed();
 }
@@ -39,7 +40,7 @@ void ValueFilter::setValue(const QVariant &value)
 bool ValueFilter::acceptsRow(const SortFilterProxyModel &proxy, int sourceRow,
                              const QModelIndex &sourceParent) const
 {
-    const int role = proxy.roleForName(m_roleName);
+    const int role = m_role.roleFor(proxy, m_roleName);
     // A role the source does not have matches nothing, so a misspelt name
     // shows as an empty list rather than an unfiltered one.
     if (role < 0)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/sortfilter/filter.h"
+#include "app/sortfilter/rolecache.h"
 
 #include <QJSValue>
 #include <QVariant>
@@ -31,5 +32,6 @@ signals:
 
 private:
     QString m_roleName;
+    RoleCache m_role;
     QVariant m_value;
 };
