@@ -92,10 +92,11 @@ Window {
         report("module", "SortFilterProxyModel", (function() {
             try {
                 Qt.createQmlObject("import QtQml 2.15\nimport SortFilterProxyModel 0.2\n"
-                                   + "SortFilterProxyModel { filters: [ValueFilter {}, RegExpFilter {}, AnyOf {}]; sorters: RoleSorter {} }",
-                                   root, "SortFilterProxyModel").destroy()
+                                   + "SortFilterProxyModel {\n filters: [ValueFilter {}, RegExpFilter {}, AnyOf {}]\n sorters: RoleSorter {}\n}",
+                                   root, "sortfiltercheck.qml").destroy()
                 return true
             } catch (error) {
+                console.log("CHECK-ERROR SortFilterProxyModel " + error.message)
                 return false
             }
         })())
