@@ -196,6 +196,7 @@ void TestScenarioRunner::findClickAndType()
     QCOMPARE(runner.window()->property("clicks").toInt(), 2);
     QCOMPARE(runner.findItem(QStringLiteral("title"))->property("text").toString(),
              QStringLiteral("Scenario 2"));
+    QVERIFY(ScenarioRunner::looksDrawn(runner.shot(QStringLiteral("typed and counted"))));
 
     QVERIFY(!runner.findItem(QStringLiteral("noSuchItem"), 50));
     QVERIFY(!runner.click(QStringLiteral("noSuchItem")));
