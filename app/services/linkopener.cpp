@@ -3,6 +3,7 @@
 #include "core/logger.h"
 
 #include <QDesktopServices>
+#include <QQmlEngine>
 
 namespace {
 Logger logger(QStringLiteral("LinkOpener"));
@@ -18,10 +19,20 @@ bool LinkOpener::isAllowed(const QUrl &url)
     if (scheme == QLatin1String("https"))
         return !url.host().isEmpty();
     if (scheme == QLatin1String("mailto")) {
-        const QString address = url.path();
-        return !url.hasQuery() && !url.hasFragment() && address.count(QLatin1Char('@')) == 1 &&
-                !address.contains(QLatin1Char('/')) && !address.contains(QLatin1Char('&')) &&
-                !address.contains(QLatin1Char('?'));
+        // Decoded, so an escaped "?" or "&" cannot smuggle headers or a body
+        // into the mail program.
+        const QString address = url.path(QUrl::FullyDecoded);
+        if (url.hasQuery() || url.hasFragment() || !url.authority().isEmpty())
+            return false;
+        if (address.count(QLatin1Char('@')) != 1 || address.startsWith(QLatin1Char('@')) ||
+            address.endsWith(QLatin1Char('@')))
+            return false;
+        for (const QChar c : address) {
+            if (c == QLatin1Char('/') || c == QLatin1Char('&') || c == QLatin1Char('?') ||
+                c == QLatin1Char(',') || c.isSpace() || !c.isPrint())
+                return false;
+        }
+        return true;
     }
     return false;
 }
@@ -39,4 +50,15 @@ bool LinkOpener::openExternal(const QUrl &url)
 bool LinkOpener::open(const QString &address) const
 {
     return openExternal(QUrl(address, QUrl::StrictMode));
+}
+
+void LinkOpener::registerQmlType()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    qmlRegisterSingletonType<LinkOpener>(
+            "LinkOpener", 1, 0, "LinkOpener",
+            [](QQmlEngine *, QJSEngine *) -> QObject * { return new LinkOpener; });
 }

@@ -21,4 +21,9 @@ public:
     static bool openExternal(const QUrl &url);
 
     Q_INVOKABLE bool open(const QString &address) const;
+
+    // Publishes one opener to QML as the singleton `LinkOpener` of the module
+    // "LinkOpener" 1.0, so the pages call LinkOpener.open(address). Once per
+    // process; calling again does nothing.
+    static void registerQmlType();
 };

@@ -87,6 +87,20 @@ Window {
         report("module", "ConnectionState", tryImport("ConnectionState", "QtObject {}"))
         report("module", "PageEnum", tryImport("PageEnum", "QtObject {}"))
         report("module", "UpdateState", tryImport("UpdateState", "QtObject {}"))
+        // The program's own modules: the pages' sort-and-filter proxy (0.2)
+        // and the link opener.
+        report("module", "SortFilterProxyModel", (function() {
+            try {
+                Qt.createQmlObject("import QtQml 2.15\nimport SortFilterProxyModel 0.2\n"
+                                   + "SortFilterProxyModel {\n filters: [ValueFilter {}, RegExpFilter {}, AnyOf {}]\n sorters: RoleSorter {}\n}",
+                                   root, "sortfiltercheck.qml").destroy()
+                return true
+            } catch (error) {
+                console.log("CHECK-ERROR SortFilterProxyModel " + error.message)
+                return false
+            }
+        })())
+        report("module", "LinkOpener", tryImport("LinkOpener", "QtObject {}"))
         console.log("CHECK done")
     }
 }

@@ -125,6 +125,8 @@ void TestQmlGlobals::present_data()
     QTest::newRow("module ConnectionState") << QStringLiteral("module ConnectionState");
     QTest::newRow("module PageEnum") << QStringLiteral("module PageEnum");
     QTest::newRow("module UpdateState") << QStringLiteral("module UpdateState");
+    QTest::newRow("module SortFilterProxyModel") << QStringLiteral("module SortFilterProxyModel");
+    QTest::newRow("module LinkOpener") << QStringLiteral("module LinkOpener");
 }
 
 void TestQmlGlobals::present()
