@@ -80,6 +80,9 @@ class SettingsUiController;
 class SubscriptionUiController;
 class UpdateUiController;
 
+class CoreSignalHandlers;
+class NotificationHandler;
+
 // The composition root: creates the repositories, the back-end controllers,
 // the models and the user-interface controllers in a fixed order, publishes
 // them to QML, and carries the start-up actions that need several of them.
@@ -95,6 +98,8 @@ public:
     ~CoreController() override;
 
     PageController *pageController() const;
+    // The tray handler that the signal wiring made; null before it ran.
+    NotificationHandler *notificationHandler() const;
 
     void setQmlRoot();
     void checkForAppUpdates();
@@ -111,6 +116,9 @@ signals:
     void websiteUrlChanged(const QString &newUrl);
 
 private:
+    // The wiring reaches everything the root holds, as it runs.
+    friend class CoreSignalHandlers;
+
     void initRepositories();
     void initCoreControllers();
     void initModels();
@@ -197,4 +205,7 @@ private:
     SubscriptionUiController *m_subscriptionUiController = nullptr;
     ApiNewsUiController *m_apiNewsUiController = nullptr;
     UpdateUiController *m_updateUiController = nullptr;
+
+    CoreSignalHandlers *m_signalHandlers = nullptr;
+    NotificationHandler *m_notificationHandler = nullptr;
 };
