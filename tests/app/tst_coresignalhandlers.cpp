@@ -293,6 +293,8 @@ void TestCoreSignalHandlers::translationsUpdatedOrder()
     connect(child<LogsUiController>(m_root), &LogsUiController::sizesChanged, order.add("logs"));
     QSystemTrayIcon *icon = child<QSystemTrayIcon>(m_root);
     QAction *connectItem = icon->contextMenu()->actions().at(2);
+    // A text that the tray will set again, so the item reports a change.
+    connectItem->setText(QStringLiteral("stale"));
     connect(connectItem, &QAction::changed, order.add("tray"));
 
     emit m_root->translationsUpdated();
@@ -572,7 +574,9 @@ void TestCoreSignalHandlers::wholeRoad()
 
     emit connectionUi->connectButtonClicked();
     QTRY_VERIFY_WITH_TIMEOUT(connectionUi->isConnected(), 20000);
-    QCOMPARE(road.list.mid(0, 3), (QStringList{ "Preparing", "validated", "openConnection" }));
+    // The opening runs inside the validator's answer, before this recorder,
+    // which was connected after the wiring.
+    QCOMPARE(road.list.mid(0, 3), (QStringList{ "Preparing", "openConnection", "validated" }));
     QVERIFY2(road.list.indexOf("Connecting") > 2, qPrintable(road.list.join(' ')));
     QCOMPARE(road.list.last(), QStringLiteral("Connected"));
     QCOMPARE(daemon.count(QStringLiteral("activate")), 1);
