@@ -571,7 +571,8 @@ void TestProgram::connectOptionReachesConnected()
     QVERIFY(peers.ready());
     program.start({ "--import", wireGuardText(), "--connect", "0" });
     QVERIFY2(program.waitForOutput("Tray shows the state Connected"), qPrintable(program.output()));
-    QVERIFY(peers.daemon.output().contains("request: activate"));
+    QVERIFY2(peers.daemon.waitForOutput("request: activate", 20000),
+             qPrintable(peers.daemon.output()));
     QVERIFY(!peers.daemon.output().contains("request: deactivate"));
 
     QCOMPARE(::kill(pid_t(program.pid()), SIGTERM), 0);
