@@ -59,6 +59,12 @@
 #include <QThread>
 #include <QThreadPool>
 
+#include <atomic>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+
 #include <memory>
 
 using corvane::ErrorCode;
@@ -192,6 +198,8 @@ private slots:
     void localProxyAgainstVpn();
     void captchaSolvedLate_data();
     void captchaSolvedLate();
+    void installerRequestsRunOnItsThread_data();
+    void installerRequestsRunOnItsThread();
 
 private:
     std::unique_ptr<CoreController> makeRoot(const QSharedPointer<VpnConnection> &vpn = {});
@@ -892,6 +900,65 @@ void TestCoreSignalHandlers::captchaSolvedLate()
         if (!open.isEmpty())
             QCOMPARE(open.at(0).at(0).toString(), hosted);
     }
+}
+
+void TestCoreSignalHandlers::installerRequestsRunOnItsThread_data()
+{
+    QTest::addColumn<bool>("revocation");
+    QTest::newRow("client added") << false;
+    QTest::newRow("client revoked") << true;
+}
+
+// The installer asks the users controller from its pool thread and goes on
+// only when it has finished: the users controller's SSH connection to the
+// server reaches a loopback listener before the emission returns there.
+void TestCoreSignalHandlers::installerRequestsRunOnItsThread()
+{
+    QFETCH(bool, revocation);
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    QVERIFY(listener >= 0);
+    auto closeListener = qScopeGuard([listener] { ::close(listener); });
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    QCOMPARE(::bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof(address)), 0);
+    QCOMPARE(::listen(listener, 4), 0);
+    socklen_t length = sizeof(address);
+    QCOMPARE(::getsockname(listener, reinterpret_cast<sockaddr *>(&address), &length), 0);
+
+    QJsonObject entry = serversamples::selfHostedAdmin("Admin", "127.0.0.1");
+    entry.insert("port", int(ntohs(address.sin_port)));
+    const QString id = addServer(entry);
+    m_root = makeRoot();
+    auto *install = child<InstallController>(m_root);
+
+    // Takes the connection and closes it, so the SSH attempt ends at once.
+    std::atomic<bool> reached = false;
+    std::thread acceptor([listener, &reached] {
+        const int peer = ::accept(listener, nullptr, nullptr);
+        if (peer >= 0) {
+            reached = true;
+            ::close(peer);
+        }
+    });
+    std::atomic<bool> reachedBeforeReturn = false;
+    std::atomic<bool> done = false;
+    QThreadPool::globalInstance()->start([&] {
+        if (revocation)
+            emit install->clientRevocationRequested(id, corvane::ContainerConfig(),
+                                                    corvane::DockerContainer::WireGuard);
+        else
+            emit install->clientAppendRequested(id, QStringLiteral("client"),
+                                                QStringLiteral("Name"),
+                                                corvane::DockerContainer::WireGuard);
+        reachedBeforeReturn = reached.load();
+        done = true;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(done, 60000);
+    if (!reached)
+        ::shutdown(listener, SHUT_RDWR);
+    acceptor.join();
+    QVERIFY(reachedBeforeReturn);
 }
 
 QTEST_MAIN(TestCoreSignalHandlers)
