@@ -192,6 +192,7 @@ private slots:
     void importSetsDefault();
     void clearingSettingsSwitchesSplitTunnelling();
     void updateFoundOpensUpdatePage();
+    void languageChanges();
     void passphraseRoundTrip();
     void websiteFromTray();
     void localProxyAgainstVpn_data();
@@ -754,6 +755,30 @@ void TestCoreSignalHandlers::updateFoundOpensUpdatePage()
     QCOMPARE(goTo.at(0).at(0).value<PageLoader::PageEnum>(), PageLoader::PageUpdate);
     QCOMPARE(goTo.at(0).at(1).toBool(), true);
     QCOMPARE(goTo.at(0).at(2).toMap(), QVariantMap());
+}
+
+// A stored language reloads the translator (and everything after it); the
+// reset goes back to the system's language the same way.
+void TestCoreSignalHandlers::languageChanges()
+{
+    m_root = makeRoot();
+    auto *settings = child<SettingsController>(m_root);
+    auto *language = child<LanguageUiController>(m_root);
+    QSignalSpy reloads(m_root.get(), &CoreController::translationsUpdated);
+    QSignalSpy asked(language, &LanguageUiController::updateTranslations);
+
+    settings->setAppLanguage(QLocale(QStringLiteral("uk_UA")));
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.at(0).at(0).value<QLocale>().language(), QLocale::Ukrainian);
+    QCOMPARE(reloads.size(), 1);
+
+    emit child<SettingsUiController>(m_root)->resetLanguageToSystem();
+    const QLocale system =
+            LanguageUiController::languageEnumToLocale(language->getSystemLanguageEnum());
+    QCOMPARE(settings->getAppLanguage().language(), system.language());
+    QCOMPARE(asked.size(), 2);
+    QCOMPARE(asked.at(1).at(0).value<QLocale>().language(), system.language());
+    QCOMPARE(reloads.size(), 2);
 }
 
 // The key's passphrase: the drawer opens, and what the user typed in it goes
