@@ -1,5 +1,9 @@
 #include "app/corecontroller.h"
 
+#include "app/coresignalhandlers.h"
+#include "app/notificationhandler.h"
+#include "app/systemtraynotificationhandler.h"
+
 #include "app/services/alloweddnscontroller.h"
 #include "app/services/applicationaccess.h"
 #include "app/services/focuscontroller.h"
@@ -256,11 +260,16 @@ void CoreController::initControllers()
     setQmlContextProperty(QStringLiteral("LogsController"), m_logsUiController);
 
     // The start-minimised choice is asked at the time of the question, so a
-    // later change in the settings counts.
+    // later change in the settings counts. Without a tray nothing could bring
+    // a hidden window back, so it is shown.
     SettingsController *settingsController = m_settingsController;
     m_pageController = new PageController(
             m_serversController,
-            [settingsController] { return settingsController->isStartMinimizedEnabled(); }, this);
+            [settingsController] {
+                return settingsController->isStartMinimizedEnabled() &&
+                        SystemTrayNotificationHandler::isSystemTrayAvailable();
+            },
+            this);
     setQmlContextProperty(QStringLiteral("PageController"), m_pageController);
 
     m_serversUiController =
@@ -313,8 +322,8 @@ void CoreController::initControllers()
 
 void CoreController::initSignalHandlers()
 {
-    // TO WIRE IN (signal wiring issue): new CoreSignalHandlers(this, this) and
-    // its initAllHandlers(), before the first fill below.
+    m_signalHandlers = new CoreSignalHandlers(this, this);
+    m_signalHandlers->initAllHandlers();
     m_serversUiController->updateModel();
     if (m_serversUiController->hasServersFromGatewayApi())
         m_apiNewsUiController->fetchNews(false);
@@ -341,6 +350,11 @@ void CoreController::initLogging()
 PageController *CoreController::pageController() const
 {
     return m_pageController;
+}
+
+NotificationHandler *CoreController::notificationHandler() const
+{
+    return m_notificationHandler;
 }
 
 void CoreController::setQmlRoot()

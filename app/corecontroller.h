@@ -81,6 +81,9 @@ class SettingsUiController;
 class SubscriptionUiController;
 class UpdateUiController;
 
+class CoreSignalHandlers;
+class NotificationHandler;
+
 // The composition root: creates the repositories, the back-end controllers,
 // the models and the user-interface controllers in a fixed order, publishes
 // them to QML, and carries the start-up actions that need several of them.
@@ -96,6 +99,8 @@ public:
     ~CoreController() override;
 
     PageController *pageController() const;
+    // The tray handler that the signal wiring made; null before it ran.
+    NotificationHandler *notificationHandler() const;
 
     void setQmlRoot();
     void checkForAppUpdates();
@@ -112,6 +117,9 @@ signals:
     void websiteUrlChanged(const QString &newUrl);
 
 private:
+    // The wiring reaches everything the root holds, as it runs.
+    friend class CoreSignalHandlers;
+
     void initRepositories();
     void initCoreControllers();
     void initModels();
@@ -200,4 +208,7 @@ private:
     SubscriptionUiController *m_subscriptionUiController = nullptr;
     ApiNewsUiController *m_apiNewsUiController = nullptr;
     UpdateUiController *m_updateUiController = nullptr;
+
+    CoreSignalHandlers *m_signalHandlers = nullptr;
+    NotificationHandler *m_notificationHandler = nullptr;
 };

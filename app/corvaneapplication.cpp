@@ -3,6 +3,7 @@
 #include "app/corecontroller.h"
 #include "app/services/applicationaccess.h"
 #include "app/services/pagecontroller.h"
+#include "app/systemtraynotificationhandler.h"
 #include "configs/servercredentials.h"
 #include "core/containerenum.h"
 #include "core/containerprops.h"
@@ -38,6 +39,7 @@
 #include <QQuickWindow>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QSystemTrayIcon>
 #include <QThread>
 #include <QThreadPool>
 #include <QTimer>
@@ -377,7 +379,9 @@ bool CorvaneApplication::eventFilter(QObject *object, QEvent *event)
 {
     if (event->type() != QEvent::Close)
         return QApplication::eventFilter(object, event);
-    if (m_forceQuit)
+    // Without a tray a hidden window could not be brought back: the close
+    // ends the program through the orderly shutdown, which disconnects first.
+    if (m_forceQuit || !SystemTrayNotificationHandler::isSystemTrayAvailable())
         QCoreApplication::quit();
     else if (m_coreController)
         hideMainWindow();
@@ -390,7 +394,12 @@ void CorvaneApplication::prepareQuit()
     if (m_quitPrepared)
         return;
     m_quitPrepared = true;
-    // TO WIRE IN (tray issue): hide the tray icon here as well.
+    if (m_coreController) {
+        const auto icons = m_coreController->findChildren<QSystemTrayIcon *>(
+                QString(), Qt::FindDirectChildrenOnly);
+        for (QSystemTrayIcon *icon : icons)
+            icon->hide();
+    }
     if (m_mainWindow)
         m_mainWindow->hide();
     logger().info() << "Cancelling gateway requests and waiting for the gateway pool";

@@ -1,5 +1,7 @@
 #include "app/startupseams.h"
 
+#include "app/systemtraynotificationhandler.h"
+
 #include "vpn/ipcclient.h"
 #include "vpn/localsocketcontroller.h"
 
@@ -12,6 +14,9 @@ StartupSeams StartupSeams::fromEnvironment()
     if (!mainQml.isEmpty())
         seams.mainQml = QUrl(mainQml);
     seams.quitAfterFirstFrame = qEnvironmentVariable("CORVANE_QUIT_AFTER_FIRST_FRAME") == "1";
+    const QString tray = qEnvironmentVariable("CORVANE_SYSTEM_TRAY");
+    if (tray == QLatin1String("1") || tray == QLatin1String("0"))
+        seams.systemTray = tray == QLatin1String("1");
     return seams;
 }
 
@@ -21,4 +26,6 @@ void StartupSeams::apply() const
         IpcClient::setServiceSocketPathForTesting(serviceSocket);
     if (!daemonSocket.isEmpty())
         LocalSocketController::setSocketPathForTesting(daemonSocket);
+    if (systemTray)
+        SystemTrayNotificationHandler::setSystemTrayAvailableForTesting(systemTray);
 }

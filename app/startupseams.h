@@ -3,6 +3,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <optional>
+
 // Test seams of the program, read once from the environment in main and
 // changing nothing else:
 //   CORVANE_SERVICE_SOCKET         socket path of the privileged service
@@ -10,6 +12,8 @@
 //   CORVANE_MAIN_QML               address of the main QML file
 //   CORVANE_QUIT_AFTER_FIRST_FRAME when set to 1, quit once the window has
 //                                  drawn its first frame (exit code 0)
+//   CORVANE_SYSTEM_TRAY            1 or 0: whether a system tray is there,
+//                                  instead of asking the desktop
 // Unset variables keep the product's own values.
 struct StartupSeams
 {
@@ -17,6 +21,8 @@ struct StartupSeams
     QString daemonSocket;
     QUrl mainQml;
     bool quitAfterFirstFrame = false;
+    // Unset: the desktop is asked.
+    std::optional<bool> systemTray;
 
     static StartupSeams fromEnvironment();
 

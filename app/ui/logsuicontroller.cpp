@@ -4,3 +4,8 @@ LogsUiController::LogsUiController(SettingsController *settingsController, QObje
     : QObject(parent), m_settingsController(settingsController)
 {
 }
+
+void LogsUiController::refreshSizes()
+{
+    emit sizesChanged();
+}

@@ -13,6 +13,14 @@ class LogsUiController : public QObject
 public:
     LogsUiController(SettingsController *settingsController, QObject *parent = nullptr);
 
+public slots:
+    // The size texts are translated: a new language asks the pages to read
+    // them again.
+    void refreshSizes();
+
+signals:
+    void sizesChanged();
+
 private:
     SettingsController *m_settingsController;
 };

@@ -6,6 +6,7 @@
 #include "app/services/networkreachabilitycontroller.h"
 #include "app/services/pagecontroller.h"
 #include "app/services/systemcontroller.h"
+#include "app/systemtraynotificationhandler.h"
 #include "app/ui/connectionuicontroller.h"
 #include "core/secureqsettings.h"
 #include "gateway/updatecontroller.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -131,23 +133,30 @@ void TestCoreController::autoUpdateCheckAtStart()
 }
 
 // Start minimised counts only with the autostart entry, as the settings page
-// shows it; the stored flag alone does not hide the window.
+// shows it; the stored flag alone does not hide the window. Without a tray
+// nothing could bring a hidden window back, so it is shown.
 void TestCoreController::startMinimized_data()
 {
     QTest::addColumn<bool>("autostart");
     QTest::addColumn<bool>("stored");
+    QTest::addColumn<bool>("tray");
     QTest::addColumn<bool>("minimized");
-    QTest::newRow("entry, flag") << true << true << true;
-    QTest::newRow("entry, no flag") << true << false << false;
-    QTest::newRow("flag without entry") << false << true << false;
-    QTest::newRow("neither") << false << false << false;
+    QTest::newRow("entry, flag") << true << true << true << true;
+    QTest::newRow("entry, flag, no tray") << true << true << false << false;
+    QTest::newRow("entry, no flag") << true << false << true << false;
+    QTest::newRow("flag without entry") << false << true << true << false;
+    QTest::newRow("neither") << false << false << true << false;
 }
 
 void TestCoreController::startMinimized()
 {
     QFETCH(bool, autostart);
     QFETCH(bool, stored);
+    QFETCH(bool, tray);
     QFETCH(bool, minimized);
+    SystemTrayNotificationHandler::setSystemTrayAvailableForTesting(tray);
+    auto unset = qScopeGuard(
+            [] { SystemTrayNotificationHandler::setSystemTrayAvailableForTesting(std::nullopt); });
     auto root = std::make_unique<CoreController>(nullptr, m_settings.get(), nullptr);
     Autostart::setAutostart(autostart);
     root->appSettingsRepository()->setStartMinimized(stored);

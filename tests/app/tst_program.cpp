@@ -13,6 +13,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <csignal>
 #include <pwd.h>
@@ -129,11 +130,97 @@ public:
     }
 
     qint64 pid() const { return m_process.processId(); }
+    QString root() const { return m_root; }
 
 private:
     QString m_root;
     QProcess m_process;
     QString m_output;
+};
+
+// A fake peer program (the tunnel daemon or the privileged service) that
+// prints what reaches it.
+class Peer
+{
+public:
+    Peer(const QString &program, const QStringList &args)
+    {
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+        m_process.start(program, args);
+    }
+    ~Peer()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.terminate();
+            if (!m_process.waitForFinished(5000)) {
+                m_process.kill();
+                m_process.waitForFinished(5000);
+            }
+        }
+    }
+    bool waitForOutput(const QString &text, int timeoutMs = startTimeoutMs)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!output().contains(text)) {
+            if (m_process.state() == QProcess::NotRunning || timer.elapsed() > timeoutMs)
+                return output().contains(text);
+            m_process.waitForReadyRead(200);
+        }
+        return true;
+    }
+    QString output()
+    {
+        m_output += QString::fromUtf8(m_process.readAll());
+        return m_output;
+    }
+
+private:
+    QProcess m_process;
+    QString m_output;
+};
+
+QString runWg(const QStringList &args, const QByteArray &input = {})
+{
+    QProcess wg;
+    wg.start(QStringLiteral("wg"), args);
+    if (!wg.waitForStarted(10000))
+        return {};
+    wg.write(input);
+    wg.closeWriteChannel();
+    wg.waitForFinished(10000);
+    return QString::fromLatin1(wg.readAllStandardOutput()).trimmed();
+}
+
+// A client configuration with keys that wg made.
+QString wireGuardText()
+{
+    const QString serverKey = runWg({ QStringLiteral("pubkey") },
+                                    runWg({ QStringLiteral("genkey") }).toLatin1() + '\n');
+    return QStringLiteral("[Interface]\nPrivateKey = %1\nAddress = 10.8.1.2/32\nDNS = 1.1.1.1\n\n"
+                          "[Peer]\nPublicKey = %2\nEndpoint = 203.0.113.10:51820\n"
+                          "AllowedIPs = 0.0.0.0/0\n")
+            .arg(runWg({ QStringLiteral("genkey") }), serverKey);
+}
+
+// The fake daemon and service for one program, on sockets in its folders.
+// The product asks the process list whether its service runs; the fake's
+// socket name carries the service's name, so that check finds it.
+struct TunnelPeers
+{
+    explicit TunnelPeers(Program &program)
+        : daemon(QStringLiteral(CORVANE_FAKE_DAEMON),
+                 { "--socket", program.root() + "/daemon.sock" }),
+          service(QStringLiteral(CORVANE_FAKE_SERVICE),
+                  { "--socket", program.root() + "/VadevodIVE-service.sock" })
+    {
+        program.setEnv("CORVANE_DAEMON_SOCKET", program.root() + "/daemon.sock");
+        program.setEnv("CORVANE_SERVICE_SOCKET", program.root() + "/VadevodIVE-service.sock");
+    }
+    bool ready() { return daemon.waitForOutput("listening", 20000); }
+
+    Peer daemon;
+    Peer service;
 };
 
 } // namespace
@@ -160,6 +247,10 @@ private slots:
     void invalidConnectIndexIsIgnored();
     void storedLanguage_data();
     void storedLanguage();
+    void connectOptionReachesConnected();
+    void closeWhileConnected_data();
+    void closeWhileConnected();
+    void startMinimizedWithoutTrayShowsTheWindow();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -283,6 +374,8 @@ void TestProgram::startMinimizedUntilRaised()
     entry.write("[Desktop Entry]\nType=Application\nName=VadevodIVE\nExec=vadevodive\n");
     entry.close();
     first.setEnv("CORVANE_QUIT_AFTER_FIRST_FRAME", "1");
+    // Only a tray can bring a hidden window back.
+    first.setEnv("CORVANE_SYSTEM_TRAY", "1");
     first.start();
     QVERIFY2(first.waitForOutput("Started VadevodIVE"), qPrintable(first.output()));
 
@@ -467,6 +560,107 @@ void TestProgram::storedLanguage()
     QCOMPARE(program.waitForExit(), 0);
     QVERIFY2(program.output().contains("Interface translation: " + loaded),
              qPrintable(program.output()));
+}
+
+// The connect option with an imported configuration: the whole road in the
+// program, to the fake daemon's handshake; SIGTERM then disconnects first.
+void TestProgram::connectOptionReachesConnected()
+{
+    Program program(m_dir->path());
+    TunnelPeers peers(program);
+    QVERIFY(peers.ready());
+    program.start({ "--import", wireGuardText(), "--connect", "0" });
+    QVERIFY2(program.waitForOutput("Tray shows the state Connected"), qPrintable(program.output()));
+    QVERIFY2(peers.daemon.waitForOutput("request: activate", 20000),
+             qPrintable(peers.daemon.output()));
+    QVERIFY(!peers.daemon.output().contains("request: deactivate"));
+
+    QCOMPARE(::kill(pid_t(program.pid()), SIGTERM), 0);
+    QCOMPARE(program.waitForExit(), 0);
+    QVERIFY2(peers.daemon.waitForOutput("request: deactivate", 20000),
+             qPrintable(peers.daemon.output()));
+}
+
+void TestProgram::closeWhileConnected_data()
+{
+    QTest::addColumn<bool>("tray");
+    QTest::newRow("no tray: the close quits") << false;
+    QTest::newRow("tray: the close hides") << true;
+}
+
+// A window of the test's own that closes itself once connected.
+void TestProgram::closeWhileConnected()
+{
+    QFETCH(bool, tray);
+    Program program(m_dir->path());
+    const QString qml = m_dir->filePath("closing.qml");
+    {
+        QFile file(qml);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"(import QtQuick
+import QtQuick.Window
+Window {
+    id: root
+    width: 200
+    height: 100
+    onVisibleChanged: console.log("window visible " + visible)
+    Connections {
+        target: PageController
+        function onHideMainWindow() { root.hide() }
+    }
+    Connections {
+        target: ConnectionController
+        function onConnectionStateChanged() {
+            if (ConnectionController.isConnected)
+                root.close()
+        }
+    }
+}
+)");
+    }
+    program.setEnv("CORVANE_MAIN_QML", QUrl::fromLocalFile(qml).toString());
+    program.setEnv("CORVANE_SYSTEM_TRAY", tray ? "1" : "0");
+    TunnelPeers peers(program);
+    QVERIFY(peers.ready());
+    program.start({ "--import", wireGuardText(), "--connect", "0" });
+    QVERIFY2(program.waitForOutput("Tray shows the state Connected"), qPrintable(program.output()));
+
+    if (!tray) {
+        QCOMPARE(program.waitForExit(), 0);
+        QVERIFY2(program.output().contains("SSH pool done"), qPrintable(program.output()));
+        QVERIFY2(peers.daemon.waitForOutput("request: deactivate", 20000),
+                 qPrintable(peers.daemon.output()));
+        return;
+    }
+    QVERIFY2(program.waitForOutput("window visible false"), qPrintable(program.output()));
+    // Still running, the tunnel still up.
+    QTest::qWait(300);
+    QVERIFY2(!program.output().contains("SSH pool done"), qPrintable(program.output()));
+    QVERIFY(!peers.daemon.output().contains("request: deactivate"));
+    QCOMPARE(::kill(pid_t(program.pid()), SIGTERM), 0);
+    QCOMPARE(program.waitForExit(), 0);
+    QVERIFY(peers.daemon.waitForOutput("request: deactivate", 20000));
+}
+
+// Start minimised without a tray: nothing could bring the window back, so it
+// is shown, and its first frame ends the run.
+void TestProgram::startMinimizedWithoutTrayShowsTheWindow()
+{
+    Program program(m_dir->path());
+    QDir().mkpath(program.configDir() + "/Corvane");
+    {
+        QSettings file(program.settingsFile(), QSettings::IniFormat);
+        file.setValue("Conf/startMinimized", true);
+    }
+    QDir().mkpath(program.configDir() + "/autostart");
+    QFile entry(program.configDir() + "/autostart/VadevodIVE.desktop");
+    QVERIFY(entry.open(QIODevice::WriteOnly));
+    entry.write("[Desktop Entry]\nType=Application\nName=VadevodIVE\nExec=vadevodive\n");
+    entry.close();
+    program.setEnv("CORVANE_QUIT_AFTER_FIRST_FRAME", "1");
+    program.setEnv("CORVANE_SYSTEM_TRAY", "0");
+    program.start();
+    QCOMPARE(program.waitForExit(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestProgram)
