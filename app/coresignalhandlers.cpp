@@ -22,6 +22,7 @@
 #include "core/logger.h"
 #include "exchange/exportcontroller.h"
 #include "exchange/importcontroller.h"
+#include "models/apicountrylistmodel.h"
 #include "models/apicountrymodel.h"
 #include "models/clientmanagementmodel.h"
 #include "models/pageloader.h"
@@ -218,12 +219,23 @@ void CoreSignalHandlers::initApiCountryModelUpdateHandler()
 // Group 7.
 void CoreSignalHandlers::initCountryListSortModeHandler()
 {
-    // TO WIRE IN (location picker issue): for each of the two country lists,
-    // apply SecureAppSettingsRepository::countryListSortMode(list->listId())
-    // with setSortMode, then connect its sortModeChanged to
-    // setCountryListSortMode(listId, sortMode), and re-apply both on
-    // SettingsUiController::restoreBackupFinished and
-    // SecureAppSettingsRepository::settingsCleared.
+    CoreController *root = m_coreController;
+    SecureAppSettingsRepository *appSettings = root->m_appSettingsRepository;
+    const QList<ApiCountryListModel *> lists = countryLists();
+    // Applied before the connections, so the stored mode is not written back.
+    const auto applyStored = [appSettings, lists] {
+        for (ApiCountryListModel *list : lists)
+            list->setSortMode(appSettings->countryListSortMode(list->listId()));
+    };
+    applyStored();
+    for (ApiCountryListModel *list : lists) {
+        connect(list, &ApiCountryListModel::sortModeChanged, this, [appSettings, list] {
+            appSettings->setCountryListSortMode(list->listId(), list->sortMode());
+        });
+    }
+    connect(root->m_settingsUiController, &SettingsUiController::restoreBackupFinished, this,
+            applyStored);
+    connect(appSettings, &SecureAppSettingsRepository::settingsCleared, this, applyStored);
 }
 
 // Group 8.
@@ -233,19 +245,47 @@ void CoreSignalHandlers::initCountryListStateHandler()
     SecureAppSettingsRepository *appSettings = root->m_appSettingsRepository;
     ApiCountryModel *countries = root->m_apiCountryModel;
 
+    const QList<ApiCountryListModel *> lists = countryLists();
+
     migrateFavoriteLocations();
-    // TO WIRE IN (location picker issue): steps F here and on
-    // ApiCountryModel::serverIdChanged, restoreBackupFinished (after the
-    // migration) and settingsCleared; each list's favoritesChanged stores the
-    // codes under countries->serverId() and passes them to the other list.
+    // The favourites of the service whose countries are shown.
+    const auto load = [appSettings, countries, lists] {
+        const QStringList favourites = appSettings->favoriteLocations(countries->serverId());
+        for (ApiCountryListModel *list : lists)
+            list->setFavorites(favourites);
+    };
+    load();
+    connect(countries, &ApiCountryModel::serverIdChanged, this, load);
     connect(root->m_settingsUiController, &SettingsUiController::restoreBackupFinished, this,
-            [this] { migrateFavoriteLocations(); });
+            [this, load] {
+                migrateFavoriteLocations();
+                load();
+            });
+    connect(appSettings, &SecureAppSettingsRepository::settingsCleared, this, load);
     connect(root->m_serversRepository, &SecureServersRepository::serverRemoved, this,
             [appSettings, countries](const QString &serverId, int) {
                 appSettings->removeFavoriteLocations(serverId);
                 if (countries->serverId() == serverId)
                     countries->setServerId(QString());
             });
+    // A favourite set in one list shows at once in the other; the list that
+    // emitted is not told again.
+    for (ApiCountryListModel *list : lists) {
+        connect(list, &ApiCountryListModel::favoritesChanged, this,
+                [appSettings, countries, lists, list](const QStringList &codes) {
+                    appSettings->setFavoriteLocations(countries->serverId(), codes);
+                    for (ApiCountryListModel *other : lists) {
+                        if (other != list)
+                            other->setFavorites(codes);
+                    }
+                });
+    }
+}
+
+QList<ApiCountryListModel *> CoreSignalHandlers::countryLists() const
+{
+    return { m_coreController->m_apiCountryListModel,
+             m_coreController->m_apiConfigsCountryListModel };
 }
 
 void CoreSignalHandlers::migrateFavoriteLocations()
@@ -314,9 +354,15 @@ void CoreSignalHandlers::initTranslationsUpdatedHandler()
     // The size texts are translated.
     connect(root, &CoreController::translationsUpdated, root->m_logsUiController,
             &LogsUiController::refreshSizes);
-    // TO WIRE IN (location picker issue): steps U, now and on every
-    // translationsUpdated: both country lists get setUiLanguage(
-    // QLocale::languageToCode(getAppLanguage().language(), QLocale::AnyLanguageCode)).
+    // The location names follow the interface language.
+    const auto applyLanguage = [root, lists = countryLists()] {
+        const QString code = QLocale::languageToCode(
+                root->m_settingsController->getAppLanguage().language(), QLocale::AnyLanguageCode);
+        for (ApiCountryListModel *list : lists)
+            list->setUiLanguage(code);
+    };
+    applyLanguage();
+    connect(root, &CoreController::translationsUpdated, this, applyLanguage);
 }
 
 // Group 13.

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
+class ApiCountryListModel;
 class CoreController;
 
 // The one place where the objects that the composition root made are
@@ -56,6 +58,8 @@ private:
     // cannot connect says why instead of failing in silence.
     void connectFromTray();
     void migrateFavoriteLocations();
+    // The location picker and the configuration-files list.
+    QList<ApiCountryListModel *> countryLists() const;
 
     CoreController *m_coreController;
     // The server whose configuration is being validated. Validators answer

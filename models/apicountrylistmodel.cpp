@@ -553,6 +553,11 @@ void ApiCountryListModel::setFavorites(const QStringList &codes)
     rebuild();
 }
 
+QString ApiCountryListModel::uiLanguage() const
+{
+    return m_uiLanguage;
+}
+
 QStringList ApiCountryListModel::favorites() const
 {
     QStringList codes(m_favoriteCodes.cbegin(), m_favoriteCodes.cend());

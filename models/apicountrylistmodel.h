@@ -118,6 +118,7 @@ public:
     // Pushed by the application shell: no limit, no favoritesChanged.
     void setFavorites(const QStringList &codes);
     void setUiLanguage(const QString &languageCode);
+    QString uiLanguage() const;
     // The favourite codes sorted case-sensitively.
     QStringList favorites() const;
     int catalogVersion() const;

@@ -23,6 +23,7 @@
 #include "fakeapigateway.h"
 #include "fakeprivilegedservice.h"
 #include "faketunneldaemon.h"
+#include "models/apicountrylistmodel.h"
 #include "models/apicountrymodel.h"
 #include "models/pageloader.h"
 #include "models/serversmodel.h"
@@ -176,6 +177,9 @@ private slots:
     void translationsUpdatedOrder();
     void serverRemovedOrder();
     void restoreBackupOrder();
+    void countryListSortModes();
+    void countryListFavourites();
+    void countryListsFollowTheLanguage();
     void serverAddedOrder();
     void errorMessageThenDisconnected();
     void validatorPerKind_data();
@@ -209,6 +213,15 @@ private:
         auto *object = root->findChild<T *>();
         [&] { QVERIFY(object); }();
         return object;
+    }
+    // The location picker and the configuration-files list, in that order.
+    QList<ApiCountryListModel *> countryLists()
+    {
+        QList<ApiCountryListModel *> lists{ nullptr, nullptr };
+        for (ApiCountryListModel *list : m_root->findChildren<ApiCountryListModel *>())
+            lists[list->listId() == QLatin1String("picker") ? 0 : 1] = list;
+        [&] { QVERIFY(lists.at(0) && lists.at(1)); }();
+        return lists;
     }
     QString addServer(const QJsonObject &entry)
     {
@@ -356,6 +369,100 @@ void TestCoreSignalHandlers::restoreBackupOrder()
             [&] { seenAtRebuild = app->favoriteLocations(service); });
     emit child<SettingsUiController>(m_root)->restoreBackupFinished();
     QCOMPARE(seenAtRebuild, QStringList{ "fi" });
+}
+
+// Each list keeps its sort mode under its own id: across a restart, and read
+// again after a restored backup and after the settings were cleared.
+void TestCoreSignalHandlers::countryListSortModes()
+{
+    SecureAppSettingsRepository stored(m_file->store());
+    stored.setCountryListSortMode(QStringLiteral("nativeConfigs"),
+                                  ApiCountryListModel::Alphabetical);
+    m_root = makeRoot();
+    QList<ApiCountryListModel *> lists = countryLists();
+    QCOMPARE(lists.at(0)->sortMode(), int(ApiCountryListModel::ByRegion));
+    QCOMPARE(lists.at(1)->sortMode(), int(ApiCountryListModel::Alphabetical));
+
+    lists.at(0)->setSortMode(ApiCountryListModel::Alphabetical);
+    SecureAppSettingsRepository *app = m_root->appSettingsRepository();
+    QCOMPARE(app->countryListSortMode(QStringLiteral("picker")),
+             int(ApiCountryListModel::Alphabetical));
+    lists.at(1)->setSortMode(ApiCountryListModel::ByRegion);
+    QCOMPARE(app->countryListSortMode(QStringLiteral("nativeConfigs")),
+             int(ApiCountryListModel::ByRegion));
+
+    m_root.reset();
+    m_root = makeRoot();
+    lists = countryLists();
+    QCOMPARE(lists.at(0)->sortMode(), int(ApiCountryListModel::Alphabetical));
+    QCOMPARE(lists.at(1)->sortMode(), int(ApiCountryListModel::ByRegion));
+
+    // A restored backup brings other modes: both lists read them again.
+    m_file->store()->setValue("Conf/countryListSortMode/picker", 0);
+    m_file->store()->setValue("Conf/countryListSortMode/nativeConfigs", 1);
+    emit child<SettingsUiController>(m_root)->restoreBackupFinished();
+    QCOMPARE(lists.at(0)->sortMode(), int(ApiCountryListModel::ByRegion));
+    QCOMPARE(lists.at(1)->sortMode(), int(ApiCountryListModel::Alphabetical));
+
+    child<SettingsController>(m_root)->clearSettings();
+    QCOMPARE(lists.at(0)->sortMode(), int(ApiCountryListModel::ByRegion));
+    QCOMPARE(lists.at(1)->sortMode(), int(ApiCountryListModel::ByRegion));
+}
+
+// Favourites belong to the service whose countries are shown: they load when
+// the shown service changes, a favourite set in one list is stored for that
+// service and shows in the other list, and cleared settings empty both.
+void TestCoreSignalHandlers::countryListFavourites()
+{
+    const QString first = addServer(serversamples::gateway("corvane-premium", "First"));
+    const QString second = addServer(serversamples::gateway("corvane-free", "Second"));
+    SecureAppSettingsRepository stored(m_file->store());
+    stored.setFavoriteLocations(first, { "nl", "se" });
+    stored.setFavoriteLocations(second, { "fi" });
+    m_root = makeRoot();
+    const QList<ApiCountryListModel *> lists = countryLists();
+    auto *countries = child<ApiCountryModel>(m_root);
+
+    countries->setServerId(first);
+    QCOMPARE(lists.at(0)->favorites(), (QStringList{ "nl", "se" }));
+    QCOMPARE(lists.at(1)->favorites(), (QStringList{ "nl", "se" }));
+    countries->setServerId(second);
+    QCOMPARE(lists.at(0)->favorites(), QStringList{ "fi" });
+    QCOMPARE(lists.at(1)->favorites(), QStringList{ "fi" });
+
+    QSignalSpy pickerTold(lists.at(0), &ApiCountryListModel::favoritesChanged);
+    emit lists.at(0)->favoritesChanged({ "fi", "de" });
+    SecureAppSettingsRepository *app = m_root->appSettingsRepository();
+    QCOMPARE(app->favoriteLocations(second), (QStringList{ "fi", "de" }));
+    QCOMPARE(app->favoriteLocations(first), (QStringList{ "nl", "se" }));
+    QCOMPARE(lists.at(1)->favorites(), (QStringList{ "de", "fi" }));
+    QCOMPARE(pickerTold.size(), 1); // its own emission only
+
+    emit lists.at(1)->favoritesChanged({ "pl" });
+    QCOMPARE(lists.at(0)->favorites(), QStringList{ "pl" });
+    QCOMPARE(app->favoriteLocations(second), QStringList{ "pl" });
+
+    child<SettingsController>(m_root)->clearSettings();
+    QCOMPARE(lists.at(0)->favorites(), QStringList());
+    QCOMPARE(lists.at(1)->favorites(), QStringList());
+}
+
+// Both lists get the interface language's code at start and after every
+// translator reload.
+void TestCoreSignalHandlers::countryListsFollowTheLanguage()
+{
+    m_root = makeRoot();
+    const QList<ApiCountryListModel *> lists = countryLists();
+    const QString startCode =
+            QLocale::languageToCode(child<SettingsController>(m_root)->getAppLanguage().language(),
+                                    QLocale::AnyLanguageCode);
+    QVERIFY(!startCode.isEmpty());
+    QCOMPARE(lists.at(0)->uiLanguage(), startCode);
+    QCOMPARE(lists.at(1)->uiLanguage(), startCode);
+
+    child<SettingsController>(m_root)->setAppLanguage(QLocale(QStringLiteral("uk_UA")));
+    QCOMPARE(lists.at(0)->uiLanguage(), QStringLiteral("uk"));
+    QCOMPARE(lists.at(1)->uiLanguage(), QStringLiteral("uk"));
 }
 
 // A gateway-issued server rebuilds the list, then fetches the news; an own
