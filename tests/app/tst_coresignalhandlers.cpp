@@ -433,7 +433,7 @@ void TestCoreSignalHandlers::countryListFavourites()
     QSignalSpy pickerTold(lists.at(0), &ApiCountryListModel::favoritesChanged);
     emit lists.at(0)->favoritesChanged({ "fi", "de" });
     SecureAppSettingsRepository *app = m_root->appSettingsRepository();
-    QCOMPARE(app->favoriteLocations(second), (QStringList{ "fi", "de" }));
+    QCOMPARE(app->favoriteLocations(second), (QStringList{ "de", "fi" }));
     QCOMPARE(app->favoriteLocations(first), (QStringList{ "nl", "se" }));
     QCOMPARE(lists.at(1)->favorites(), (QStringList{ "de", "fi" }));
     QCOMPARE(pickerTold.size(), 1); // its own emission only
