@@ -1,0 +1,36 @@
+pragma Singleton
+
+import QtQuick
+
+// Sizes and helpers shared by every page.
+Item {
+    id: root
+
+    readonly property int screenWidth: 380
+    readonly property int screenHeight: 680
+    readonly property int defaultMargin: 20
+
+    function isDesktop() {
+        return Qt.platform.os === "windows" || Qt.platform.os === "linux" || Qt.platform.os === "osx"
+    }
+
+    function isMobile() {
+        return !isDesktop()
+    }
+
+    // QML has no clipboard of its own: a hidden editor copies for us, and its
+    // text is dropped afterwards so the copied value does not linger here.
+    function copyToClipBoard(text) {
+        clipboardEditor.text = text
+        clipboardEditor.selectAll()
+        clipboardEditor.copy()
+        clipboardEditor.deselect()
+        clipboardEditor.text = ""
+    }
+
+    TextEdit {
+        id: clipboardEditor
+
+        visible: false
+    }
+}
