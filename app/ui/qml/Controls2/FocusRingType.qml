@@ -6,13 +6,23 @@ import Style 1.0
 Item {
     id: root
 
-    property Item target: parent
+    // Controls report `visualFocus`; text inputs only their focus reason.
+    property var target: parent
     property int radius: 16
     property bool accent: false
+    readonly property bool keyboardFocus: {
+        if (!target)
+            return false
+        if (target.visualFocus !== undefined)
+            return target.visualFocus
+        return target.activeFocus && (target.focusReason === Qt.TabFocusReason
+                                      || target.focusReason === Qt.BacktabFocusReason
+                                      || target.focusReason === Qt.ShortcutFocusReason)
+    }
 
     anchors.fill: parent
     anchors.margins: -3
-    visible: target !== null && target.visualFocus === true
+    visible: keyboardFocus
 
     Rectangle {
         anchors.fill: parent

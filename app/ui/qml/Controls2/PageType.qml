@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Controls
 import Style 1.0
 
-// The base of every page.
-Item {
+// The base of every page. A focus scope, so the stack handing the focus to
+// the page reaches the item the page chose.
+FocusScope {
     id: root
 
     property StackView stackView: StackView.view

@@ -24,7 +24,7 @@ RadioButton {
 
     function activateFromKeys(event) {
         event.accepted = true
-        if (!event.isAutoRepeat && enabled && !checked) {
+        if (!event.isAutoRepeat && enabled) {
             checked = true
             clicked()
         }
