@@ -3,6 +3,7 @@
 // shows the controls, with and without popups open.
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -10,6 +11,7 @@
 #include <QQuickView>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -52,6 +54,8 @@ private slots:
     void screenshotShowsTheKit();
     void screenshotWithPopups_data();
     void screenshotWithPopups();
+    void heldKeyClicksOnce_data();
+    void heldKeyClicksOnce();
     void cleanupTestCase();
 
 private:
@@ -122,6 +126,41 @@ void tst_KitGallery::screenshotWithPopups()
     QVERIFY(shot != before);
     QMetaObject::invokeMethod(object, "close");
     QTRY_VERIFY_WITH_TIMEOUT(!object->property("visible").toBool(), 10000);
+}
+
+void tst_KitGallery::heldKeyClicksOnce_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("signal");
+    QTest::newRow("button") << QStringLiteral("primaryButton") << QByteArray(SIGNAL(clicked()));
+    QTest::newRow("chip") << QStringLiteral("chip") << QByteArray(SIGNAL(clicked()));
+    QTest::newRow("list row") << QStringLiteral("listItem") << QByteArray(SIGNAL(clicked()));
+    QTest::newRow("check box") << QStringLiteral("checkBox") << QByteArray(SIGNAL(toggled()));
+    QTest::newRow("switch") << QStringLiteral("switch") << QByteArray(SIGNAL(toggled()));
+}
+
+// A held Enter sends repeats; the control acts on the first press alone.
+void tst_KitGallery::heldKeyClicksOnce()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, signal);
+    QVERIFY(m_view);
+    m_view->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(m_view.get()));
+    auto *control = m_view->rootObject()->findChild<QQuickItem *>(name);
+    QVERIFY(control);
+    control->forceActiveFocus(Qt::TabFocusReason);
+    QVERIFY(control->hasActiveFocus());
+    QSignalSpy spy(control, signal.constData());
+    const auto key = [this](QEvent::Type type, bool repeat) {
+        QKeyEvent event(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), repeat);
+        QGuiApplication::sendEvent(m_view.get(), &event);
+    };
+    key(QEvent::KeyPress, false);
+    for (int i = 0; i < 3; ++i)
+        key(QEvent::KeyPress, true);
+    key(QEvent::KeyRelease, false);
+    QCOMPARE(spy.count(), 1);
 }
 
 void tst_KitGallery::cleanupTestCase()
