@@ -45,7 +45,7 @@ Popup {
     parent: Overlay.overlay
     width: Math.min(520, (parent ? parent.width : 380) - 32)
     x: (parent ? (parent.width - width) / 2 : 0) + swipeX
-    y: (parent ? parent.height - height - 16 - bottomOffset - keyboardHeight : 0) + swipeY
+    y: parent ? parent.height - height - 16 - bottomOffset - keyboardHeight : 0
     padding: 12
     leftPadding: 16
     modal: false
@@ -95,13 +95,21 @@ Popup {
         }
     }
 
+    // A downward swipe moves the drawing, not the popup: moving the popup
+    // past the window's bottom edge would make Qt push it back up.
     background: Rectangle {
         radius: 16
         color: CorvaneStyle.color.bgSurfaceInverse
+        transform: Translate {
+            y: root.swipeY
+        }
     }
 
     contentItem: RowLayout {
         spacing: 12
+        transform: Translate {
+            y: root.swipeY
+        }
 
         SmallTextType {
             id: message
