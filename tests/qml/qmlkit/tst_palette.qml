@@ -55,6 +55,26 @@ TestCase {
         verify(Qt.colorEqual(CorvaneStyle.color.bgBase, before))
     }
 
+    // Links from outside data: only https pages and plain mail addresses go out.
+    function test_openLink_data() {
+        return [
+            { tag: "https", url: "https://example.org/help?x=1", opens: true },
+            { tag: "mail", url: "mailto:support@example.org", opens: true },
+            { tag: "http", url: "http://example.org", opens: false },
+            { tag: "script", url: "javascript:alert(1)", opens: false },
+            { tag: "file", url: "file:///etc/passwd", opens: false },
+            { tag: "mail with extras", url: "mailto:a@example.org?attach=/etc/passwd", opens: false },
+            { tag: "user info", url: "https://user@evil.example", opens: false },
+            { tag: "empty", url: "", opens: false }
+        ]
+    }
+
+    function test_openLink(data) {
+        KitTestHelper.clearUrls()
+        compare(GC.openLink(data.url), data.opens)
+        compare(KitTestHelper.openedUrls.length, data.opens ? 1 : 0)
+    }
+
     function test_globalConfig() {
         compare(GC.screenWidth, 380)
         compare(GC.screenHeight, 680)

@@ -28,6 +28,20 @@ Item {
         clipboardEditor.text = ""
     }
 
+    // Every link the kit shows leaves the program here. Link texts come from
+    // gateway answers and translations, so only https pages and plain e-mail
+    // addresses are opened: through the program's link opener when the
+    // engine has one, else by the same rule here.
+    function openLink(address) {
+        if (typeof LinkOpener !== "undefined" && LinkOpener)
+            return LinkOpener.open(address)
+        const url = String(address).trim()
+        if (!/^https:\/\/[^\s\/?#@]+([\/?#][^\s]*)?$/i.test(url) && !/^mailto:[^\s?&@]+@[^\s?&@]+$/i.test(url))
+            return false
+        Qt.openUrlExternally(url)
+        return true
+    }
+
     TextEdit {
         id: clipboardEditor
 

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Style 1.0
+import "../Config"
 import "TextTypes"
 
 AbstractButton {
@@ -62,7 +63,7 @@ AbstractButton {
                 Layout.fillWidth: true
                 text: root.text
                 color: root.muted ? CorvaneStyle.color.textTertiary : CorvaneStyle.color.textPrimary
-                onLinkActivated: link => Qt.openUrlExternally(link)
+                onLinkActivated: link => GC.openLink(link)
             }
 
             StatusBadgeType {
@@ -76,7 +77,7 @@ AbstractButton {
             visible: text !== ""
             text: root.subtitle
             textFormat: Text.StyledText
-            onLinkActivated: link => Qt.openUrlExternally(link)
+            onLinkActivated: link => GC.openLink(link)
         }
 
         CaptionTextType {
@@ -84,7 +85,7 @@ AbstractButton {
             visible: text !== ""
             text: root.footnote
             textFormat: Text.StyledText
-            onLinkActivated: link => Qt.openUrlExternally(link)
+            onLinkActivated: link => GC.openLink(link)
         }
 
         CaptionTextType {

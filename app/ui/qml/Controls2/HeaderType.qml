@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Style 1.0
+import "../Config"
 import "TextTypes"
 
 Item {
@@ -70,7 +71,7 @@ Item {
             objectName: root.objectName !== "" ? root.objectName + "Link" : ""
             visible: root.descriptionLinkText !== ""
             text: root.descriptionLinkText
-            onClicked: Qt.openUrlExternally(root.descriptionLinkUrl)
+            onClicked: GC.openLink(root.descriptionLinkUrl)
         }
     }
 }

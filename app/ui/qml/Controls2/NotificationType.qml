@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Style 1.0
+import "../Config"
 import "TextTypes"
 
 Control {
@@ -40,7 +41,7 @@ Control {
             text: root.text
             textFormat: root.textFormat
             color: CorvaneStyle.color.textSecondary
-            onLinkActivated: link => Qt.openUrlExternally(link)
+            onLinkActivated: link => GC.openLink(link)
 
             HoverHandler {
                 cursorShape: parent.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Style 1.0
+import "../Config"
 import "TextTypes"
 
 // A short message at the bottom of the window, with an optional action.
@@ -122,7 +123,7 @@ Popup {
             Accessible.role: Accessible.AlertMessage
             onLinkActivated: link => {
                 if (typeof LanguageUiController !== "undefined" && LanguageUiController)
-                    Qt.openUrlExternally(LanguageUiController.getCurrentDocsUrl(link))
+                    GC.openLink(LanguageUiController.getCurrentDocsUrl(link))
             }
         }
 
