@@ -1,0 +1,50 @@
+pragma Singleton
+
+import QtQuick
+
+// Sizes and helpers shared by every page.
+Item {
+    id: root
+
+    readonly property int screenWidth: 380
+    readonly property int screenHeight: 680
+    readonly property int defaultMargin: 20
+
+    function isDesktop() {
+        return Qt.platform.os === "windows" || Qt.platform.os === "linux" || Qt.platform.os === "osx"
+    }
+
+    function isMobile() {
+        return !isDesktop()
+    }
+
+    // QML has no clipboard of its own: a hidden editor copies for us, and its
+    // text is dropped afterwards so the copied value does not linger here.
+    function copyToClipBoard(text) {
+        clipboardEditor.text = text
+        clipboardEditor.selectAll()
+        clipboardEditor.copy()
+        clipboardEditor.deselect()
+        clipboardEditor.text = ""
+    }
+
+    // Every link the kit shows leaves the program here. Link texts come from
+    // gateway answers and translations, so only https pages and plain e-mail
+    // addresses are opened: through the program's link opener when the
+    // engine has one, else by the same rule here.
+    function openLink(address) {
+        if (typeof LinkOpener !== "undefined" && LinkOpener)
+            return LinkOpener.open(address)
+        const url = String(address).trim()
+        if (!/^https:\/\/[^\s\/?#@]+([\/?#][^\s]*)?$/i.test(url) && !/^mailto:[^\s?&@]+@[^\s?&@]+$/i.test(url))
+            return false
+        Qt.openUrlExternally(url)
+        return true
+    }
+
+    TextEdit {
+        id: clipboardEditor
+
+        visible: false
+    }
+}

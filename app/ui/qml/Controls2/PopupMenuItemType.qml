@@ -1,0 +1,66 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Style 1.0
+import "TextTypes"
+
+AbstractButton {
+    id: root
+
+    property bool destructive: false
+    property string imageSource
+
+    width: parent ? parent.width : implicitWidth
+    implicitWidth: 240
+    implicitHeight: 44
+    horizontalPadding: 12
+    hoverEnabled: true
+    activeFocusOnTab: true
+    opacity: enabled ? 1 : 0.4
+    Accessible.role: Accessible.MenuItem
+    Accessible.name: text
+
+    KeyNavigation.down: nextItemInFocusChain(true)
+    KeyNavigation.up: nextItemInFocusChain(false)
+    Keys.onReturnPressed: event => activateFromKeys(event)
+    Keys.onEnterPressed: event => activateFromKeys(event)
+
+    function activateFromKeys(event) {
+        event.accepted = true
+        if (!event.isAutoRepeat && enabled)
+            clicked()
+    }
+
+    HoverHandler {
+        cursorShape: Qt.PointingHandCursor
+    }
+
+    background: ListItemStateLayerType {
+        radius: 12
+        hovered: root.hovered
+        pressed: root.down
+
+        FocusRingType {
+            target: root
+            radius: 12
+        }
+    }
+
+    contentItem: RowLayout {
+        spacing: 12
+
+        Image {
+            visible: root.imageSource !== ""
+            source: root.imageSource
+            sourceSize: Qt.size(20, 20)
+        }
+
+        BodyTextType {
+            Layout.fillWidth: true
+            text: root.text
+            color: root.destructive ? CorvaneStyle.color.statusDestructive : CorvaneStyle.color.textPrimary
+            wrapMode: Text.NoWrap
+            elide: Text.ElideRight
+        }
+    }
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import QtQuick.Controls
+
+TabBar {
+    spacing: 0
+    background: null
+}

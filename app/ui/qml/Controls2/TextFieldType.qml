@@ -1,0 +1,197 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Style 1.0
+import "TextTypes"
+
+Item {
+    id: root
+
+    property string headerText
+    property string helperText
+    property string errorText
+    property bool checkEmptyText: false
+    property bool passwordToggle: false
+    property bool passwordRevealed: false
+    property bool clearable: false
+    property string trailingIconSource
+    property string buttonText
+    property string buttonImageSource
+    property bool buttonJoined: false
+    property var clickedFunc
+    property bool rightButtonClickedOnEnter: false
+    property alias textField: field
+    property alias text: field.text
+    property alias placeholderText: field.placeholderText
+    readonly property int fieldHeight: headerText !== "" ? 64 : 56
+
+    signal trailingClicked
+
+    implicitWidth: 320
+    implicitHeight: column.implicitHeight
+    opacity: enabled ? 1 : 0.4
+    Accessible.role: Accessible.EditableText
+    Accessible.name: headerText !== "" ? headerText : field.placeholderText
+
+    function checkEmpty() {
+        if (checkEmptyText && field.text === "")
+            errorText = qsTr("The field can't be empty")
+    }
+
+    function callClickedFunc() {
+        if (typeof clickedFunc === "function")
+            clickedFunc()
+    }
+
+    ColumnLayout {
+        id: column
+
+        anchors.left: parent.left
+        anchors.right: parent.right
+        spacing: 4
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: root.buttonJoined ? 0 : 8
+
+            Rectangle {
+                id: frame
+
+                Layout.fillWidth: true
+                Layout.preferredHeight: root.fieldHeight
+                radius: 16
+                color: CorvaneStyle.color.bgField
+                border.width: field.activeFocus && root.errorText === "" ? 2 : 1
+                border.color: root.errorText !== "" ? CorvaneStyle.color.statusDestructive
+                                                    : field.activeFocus ? CorvaneStyle.color.borderFocus : CorvaneStyle.color.borderBold
+
+                Behavior on border.color {
+                    ColorAnimation {
+                        duration: 150
+                    }
+                }
+
+                FocusRingType {
+                    target: field
+                }
+
+                CaptionTextType {
+                    id: header
+
+                    anchors.left: parent.left
+                    anchors.top: parent.top
+                    anchors.leftMargin: 16
+                    anchors.topMargin: 8
+                    visible: root.headerText !== ""
+                    text: root.headerText
+                    wrapMode: Text.NoWrap
+                }
+
+                TextField {
+                    id: field
+
+                    objectName: root.objectName !== "" ? root.objectName + "TextField" : ""
+                    anchors.left: parent.left
+                    anchors.right: icons.left
+                    anchors.top: root.headerText !== "" ? header.bottom : parent.top
+                    anchors.bottom: parent.bottom
+                    leftPadding: 16
+                    rightPadding: 8
+                    topPadding: root.headerText !== "" ? 0 : 8
+                    bottomPadding: root.headerText !== "" ? 8 : 8
+                    color: CorvaneStyle.color.textPrimary
+                    placeholderTextColor: CorvaneStyle.color.textQuaternary
+                    selectionColor: CorvaneStyle.color.accentDark
+                    selectedTextColor: CorvaneStyle.color.textPrimary
+                    font.pixelSize: 16
+                    echoMode: root.passwordToggle && !root.passwordRevealed ? TextInput.Password : TextInput.Normal
+                    inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
+                    background: null
+                    Accessible.name: root.Accessible.name
+
+                    // A new keystroke starts a new attempt: the old error goes.
+                    onTextChanged: root.errorText = ""
+                    onActiveFocusChanged: root.checkEmpty()
+
+                    Keys.onReturnPressed: event => root.enterPressed(event)
+                    Keys.onEnterPressed: event => root.enterPressed(event)
+
+                    MouseArea {
+                        anchors.fill: parent
+                        acceptedButtons: Qt.RightButton
+                        cursorShape: Qt.IBeamCursor
+                        onClicked: contextMenu.popup()
+                    }
+                }
+
+                Row {
+                    id: icons
+
+                    anchors.right: parent.right
+                    anchors.rightMargin: 8
+                    anchors.verticalCenter: parent.verticalCenter
+
+                    IconButtonType {
+                        objectName: root.objectName !== "" ? root.objectName + "ClearButton" : ""
+                        size: IconButtonType.Size.Small
+                        visible: root.clearable && field.text !== "" && !field.readOnly
+                        imageSource: "qrc:/images/controls/close.svg"
+                        accessibleName: qsTr("Clear")
+                        onClicked: field.clear()
+                    }
+
+                    IconButtonType {
+                        objectName: root.objectName !== "" ? root.objectName + "RevealButton" : ""
+                        size: IconButtonType.Size.Small
+                        visible: root.passwordToggle
+                        imageSource: root.passwordRevealed ? "qrc:/images/controls/eye-off.svg" : "qrc:/images/controls/eye.svg"
+                        accessibleName: root.passwordRevealed ? qsTr("Hide") : qsTr("Show")
+                        onClicked: root.passwordRevealed = !root.passwordRevealed
+                    }
+
+                    IconButtonType {
+                        objectName: root.objectName !== "" ? root.objectName + "TrailingButton" : ""
+                        size: IconButtonType.Size.Small
+                        visible: root.trailingIconSource !== ""
+                        imageSource: root.trailingIconSource
+                        accessibleName: root.Accessible.name
+                        onClicked: root.trailingClicked()
+                    }
+                }
+            }
+
+            InputButtonType {
+                objectName: root.objectName !== "" ? root.objectName + "Button" : ""
+                visible: root.buttonText !== "" || root.buttonImageSource !== ""
+                Layout.preferredHeight: root.fieldHeight
+                text: root.buttonText
+                imageSource: root.buttonImageSource
+                joined: root.buttonJoined
+                onClicked: root.callClickedFunc()
+            }
+        }
+
+        CaptionTextType {
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            visible: text !== ""
+            text: root.errorText !== "" ? root.errorText : root.helperText
+            color: root.errorText !== "" ? CorvaneStyle.color.statusDestructive : CorvaneStyle.color.textTertiary
+        }
+    }
+
+    function enterPressed(event) {
+        if (rightButtonClickedOnEnter && !event.isAutoRepeat) {
+            event.accepted = true
+            callClickedFunc()
+        } else {
+            event.accepted = false
+        }
+    }
+
+    ContextMenuType {
+        id: contextMenu
+
+        textObj: field
+    }
+}

@@ -1,0 +1,24 @@
+import QtQuick
+import Style 1.0
+
+// What the eight text styles share: wrapping, a fixed line height that grows
+// with the interface language's extra, and the default colour.
+Text {
+    id: root
+
+    // 0 means the font's own line height.
+    property int baseLineHeight: 0
+    readonly property int lineHeightAppend: typeof LanguageUiController !== "undefined"
+                                            && LanguageUiController ? LanguageUiController.lineHeightAppend : 0
+
+    color: CorvaneStyle.color.textSecondary
+    wrapMode: Text.WordWrap
+    lineHeightMode: baseLineHeight > 0 ? Text.FixedHeight : Text.ProportionalHeight
+    lineHeight: baseLineHeight > 0 ? baseLineHeight + lineHeightAppend : 1.0
+    // A fixed line height puts the spare room under the glyphs; half of it
+    // goes above instead, so a single line stays centred in its box.
+    topPadding: baseLineHeight > 0 ? Math.max(0, (lineHeight - fontInfo.pixelSize * 1.2) / 2) : 0
+
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
+}

@@ -1,0 +1,209 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import "qrc:/ui/qml/Config"
+import "qrc:/ui/qml/Controls2"
+
+// The input controls' own rules: empty-field errors, the range row, the
+// text area's limit, and the list rows' choices and descriptions.
+Item {
+    id: stage
+
+    width: 420
+    height: 600
+
+    TestCase {
+        id: testCase
+
+        name: "Inputs"
+        when: windowShown
+
+        Component { id: textField; TextFieldType { headerText: "Name"; width: 300 } }
+        Component { id: otherField; TextField { y: 200 } }
+        Component { id: minMax; MinMaxRowType { width: 400; minLimit: 0; maxLimit: 65535 } }
+        Component { id: textArea; TextAreaType { width: 300 } }
+        Component { id: radioItem; RadioItemType { text: "Frankfurt" } }
+        Component { id: listItem; ListItemType { text: "Streaming"; subtitle: "Netflix" } }
+        Component {
+            id: radioList
+
+            RadioListType {
+                width: 300
+                model: ListModel {
+                    ListElement { name: "Amsterdam" }
+                    ListElement { name: "Berlin" }
+                    ListElement { name: "Helsinki" }
+                }
+            }
+        }
+
+        SignalSpy { id: minSpy; signalName: "minChanged" }
+        SignalSpy { id: maxSpy; signalName: "maxChanged" }
+        SignalSpy { id: activatedSpy; signalName: "activated" }
+
+        function test_emptyFieldError() {
+            const field = createTemporaryObject(textField, stage, { checkEmptyText: true })
+            const other = createTemporaryObject(otherField, stage)
+            field.textField.forceActiveFocus()
+            compare(field.errorText, "The field can't be empty")
+            field.errorText = ""
+            other.forceActiveFocus()
+            compare(field.errorText, "The field can't be empty")
+            field.textField.forceActiveFocus()
+            keyClick(Qt.Key_A)
+            compare(field.text, "a")
+            compare(field.errorText, "")
+            // A field that is not empty raises nothing on focus changes.
+            other.forceActiveFocus()
+            compare(field.errorText, "")
+        }
+
+        function test_fieldWithoutCheckStaysQuiet() {
+            const field = createTemporaryObject(textField, stage)
+            const other = createTemporaryObject(otherField, stage)
+            field.textField.forceActiveFocus()
+            other.forceActiveFocus()
+            compare(field.errorText, "")
+        }
+
+        function test_fieldHeightsAndHints() {
+            const field = createTemporaryObject(textField, stage)
+            compare(field.fieldHeight, 64)
+            field.headerText = ""
+            compare(field.fieldHeight, 56)
+            verify(field.textField.inputMethodHints & Qt.ImhSensitiveData)
+            verify(field.textField.inputMethodHints & Qt.ImhNoPredictiveText)
+            verify(field.textField.inputMethodHints & Qt.ImhNoAutoUppercase)
+        }
+
+        function test_passwordToggle() {
+            const field = createTemporaryObject(textField, stage, { passwordToggle: true, text: "secret" })
+            compare(field.textField.echoMode, TextInput.Password)
+            field.passwordRevealed = true
+            compare(field.textField.echoMode, TextInput.Normal)
+        }
+
+        function test_enterCallsTheButton() {
+            let calls = 0
+            const field = createTemporaryObject(textField, stage, {
+                buttonText: "Go", rightButtonClickedOnEnter: true, clickedFunc: function () { ++calls }
+            })
+            field.textField.forceActiveFocus()
+            keyClick(Qt.Key_Return)
+            keyClick(Qt.Key_Enter)
+            compare(calls, 2)
+        }
+
+        function typeInto(field, text) {
+            field.textField.forceActiveFocus()
+            field.textField.selectAll()
+            for (const c of text)
+                keyClick(c)
+        }
+
+        function test_minAboveMaxRaisesMax() {
+            const row = createTemporaryObject(minMax, stage)
+            maxSpy.target = row
+            maxSpy.clear()
+            typeInto(row.minField, "5")
+            typeInto(row.maxField, "3")
+            compare(row.maxValue, "3")
+            // Leaving the max field lifts it to the minimum.
+            row.minField.textField.forceActiveFocus()
+            compare(row.maxField.text, "5")
+            compare(row.maxValue, "5")
+            compare(maxSpy.signalArguments[maxSpy.count - 1][0], "5")
+        }
+
+        function test_minAboveMaxReportsMax() {
+            const row = createTemporaryObject(minMax, stage, { maxValue: "10" })
+            maxSpy.target = row
+            maxSpy.clear()
+            typeInto(row.minField, "20")
+            row.maxField.textField.forceActiveFocus()
+            compare(row.maxValue, "20")
+            compare(maxSpy.signalArguments[maxSpy.count - 1][0], "20")
+        }
+
+        function test_typingAboveTheLimitIsRefused() {
+            const row = createTemporaryObject(minMax, stage)
+            minSpy.target = row
+            minSpy.clear()
+            typeInto(row.minField, "6553")
+            compare(minSpy.count, 4)
+            keyClick(Qt.Key_9)
+            compare(row.minField.text, "6553")
+            compare(minSpy.count, 4)
+            keyClick(Qt.Key_A)
+            compare(row.minField.text, "6553")
+        }
+
+        function test_clampOnLeaving() {
+            const row = createTemporaryObject(minMax, stage, { minLimit: 10 })
+            typeInto(row.minField, "3")
+            row.maxField.textField.forceActiveFocus()
+            compare(row.minValue, "10")
+            compare(row.helperText, "10–65535")
+            // Empty stays empty.
+            row.minField.textField.forceActiveFocus()
+            row.minField.textField.clear()
+            row.maxField.textField.forceActiveFocus()
+            compare(row.minField.text, "")
+        }
+
+        function test_helperTextWithoutMinimum() {
+            const row = createTemporaryObject(minMax, stage)
+            compare(row.helperText, "≤ 65535")
+        }
+
+        function test_textAreaPasteIsCut() {
+            const area = createTemporaryObject(textArea, stage, { maximumLength: 10 })
+            GC.copyToClipBoard("ABCDEFGHIJKLMNO")
+            area.textArea.forceActiveFocus()
+            area.textArea.paste()
+            compare(area.textAreaText, "ABCDEFGHIJ")
+            verify(area.atLimit)
+            // The border turns red, animated.
+            tryVerify(() => Qt.colorEqual(area.border.color, "#F87171"))
+            area.textArea.remove(0, 5)
+            verify(!area.atLimit)
+        }
+
+        function test_textAreaWithoutLimit() {
+            const area = createTemporaryObject(textArea, stage)
+            GC.copyToClipBoard("ABCDEFGHIJKLMNO")
+            area.textArea.forceActiveFocus()
+            area.textArea.paste()
+            compare(area.textAreaText, "ABCDEFGHIJKLMNO")
+        }
+
+        function test_lockedRowsSayPremium_data() {
+            return [
+                { tag: "radio", component: radioItem },
+                { tag: "list", component: listItem }
+            ]
+        }
+
+        function test_lockedRowsSayPremium(data) {
+            const row = createTemporaryObject(data.component, stage)
+            verify(row.Accessible.description !== "Available in Premium")
+            row.locked = true
+            compare(row.Accessible.description, "Available in Premium")
+        }
+
+        function test_radioList() {
+            const list = createTemporaryObject(radioList, stage, { selectedIndex: 1 })
+            activatedSpy.target = list
+            tryVerify(() => list.count === 3)
+            compare(list.selectedText, "Berlin")
+            list.currentValue = "Helsinki"
+            compare(list.selectedText, "Helsinki")
+            list.select(0)
+            compare(list.selectedIndex, 0)
+            compare(activatedSpy.count, 1)
+            compare(activatedSpy.signalArguments[0][0], 0)
+            // The list is short: it does not scroll.
+            verify(!list.interactive)
+        }
+    }
+}

@@ -1,0 +1,72 @@
+import QtQuick
+import QtTest
+import Style 1.0
+import "qrc:/ui/qml/Controls2/TextTypes"
+
+// The eight text styles, measured on instances; the line height grows by the
+// interface language's extra (10 for Burmese).
+TestCase {
+    id: testCase
+
+    name: "TextTypes"
+    width: 400
+    height: 400
+    when: windowShown
+
+    Component { id: display; DisplayTextType { text: "Display" } }
+    Component { id: h1; H1TextType { text: "Heading one" } }
+    Component { id: h2; H2TextType { text: "Heading two" } }
+    Component { id: h3; H3TextType { text: "Heading three" } }
+    Component { id: body; BodyTextType { text: "Body" } }
+    Component { id: button; ButtonTextType { text: "Button" } }
+    Component { id: small; SmallTextType { text: "Small" } }
+    Component { id: caption; CaptionTextType { text: "Caption" } }
+
+    function cleanup() {
+        LanguageUiController.lineHeightAppend = 0
+    }
+
+    function test_style_data() {
+        return [
+            { tag: "Display", component: display, size: 36, weight: 500, line: 0, spacing: -1.8, colour: "#FFFFFF", wraps: false },
+            { tag: "H1", component: h1, size: 30, weight: 700, line: 44, spacing: 0.4, colour: "#FAFAFA", wraps: true },
+            { tag: "H2", component: h2, size: 24, weight: 500, line: 36, spacing: 0.4, colour: "#FAFAFA", wraps: true },
+            { tag: "H3", component: h3, size: 18, weight: 400, line: 24, spacing: -0.4, colour: "#FAFAFA", wraps: true },
+            { tag: "Body", component: body, size: 16, weight: 400, line: 24, spacing: -0.4, colour: "#E4E4E7", wraps: true },
+            { tag: "Button", component: button, size: 16, weight: 600, line: 24, spacing: -0.4, colour: "#E4E4E7", wraps: true },
+            { tag: "Small", component: small, size: 14, weight: 400, line: 18, spacing: 0, colour: "#A1A1AA", wraps: true },
+            { tag: "Caption", component: caption, size: 12, weight: 400, line: 14, spacing: 0, colour: "#A1A1AA", wraps: true }
+        ]
+    }
+
+    function test_style(data) {
+        const text = createTemporaryObject(data.component, testCase)
+        verify(text)
+        compare(text.font.pixelSize, data.size)
+        compare(text.font.weight, data.weight)
+        // Qt keeps letter spacing in 1/64 pixel steps.
+        fuzzyCompare(text.font.letterSpacing, data.spacing, 1 / 64)
+        verify(Qt.colorEqual(text.color, data.colour), text.color + " is not " + data.colour)
+        compare(text.wrapMode === Text.WordWrap, data.wraps)
+        compare(text.Accessible.name, text.text)
+        if (data.line > 0) {
+            compare(text.lineHeightMode, Text.FixedHeight)
+            compare(text.lineHeight, data.line)
+            LanguageUiController.lineHeightAppend = 10
+            compare(text.lineHeight, data.line + 10)
+            // One line is as high as its fixed line height.
+            compare(Math.round(text.implicitHeight - text.topPadding - text.bottomPadding), data.line + 10)
+        } else {
+            compare(text.lineHeightMode, Text.ProportionalHeight)
+            LanguageUiController.lineHeightAppend = 10
+            compare(text.lineHeight, 1.0)
+        }
+    }
+
+    function test_longTextWrapsAtWords() {
+        const text = createTemporaryObject(body, testCase, { width: 120, text: "several words that cannot fit on one line" })
+        verify(text.lineCount > 1)
+        const one = createTemporaryObject(display, testCase, { width: 120, text: "several words that cannot fit" })
+        compare(one.lineCount, 1)
+    }
+}
