@@ -7,6 +7,7 @@
 #include "app/services/alloweddnscontroller.h"
 #include "app/services/applicationaccess.h"
 #include "app/services/focuscontroller.h"
+#include "app/services/linkopener.h"
 #include "app/services/networkreachabilitycontroller.h"
 #include "app/services/pagecontroller.h"
 #include "app/services/settingscontroller.h"
@@ -271,6 +272,8 @@ void CoreController::initControllers()
             },
             this);
     setQmlContextProperty(QStringLiteral("PageController"), m_pageController);
+    // The kit's links (GC.openLink) reach the desktop only through this.
+    setQmlContextProperty(QStringLiteral("LinkOpener"), new LinkOpener(this));
 
     m_serversUiController =
             new ServersUiController(m_serversController, m_settingsController, m_serversModel,

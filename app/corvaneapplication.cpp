@@ -285,6 +285,8 @@ void CorvaneApplication::loadFonts()
 void CorvaneApplication::init()
 {
     m_engine = new QQmlApplicationEngine;
+    // The kit's style module ("import Style 1.0") lives under this folder.
+    m_engine->addImportPath(QStringLiteral("qrc:/ui/qml/Modules"));
     const QUrl url = m_seams.mainQml.isEmpty() ? defaultMainQml : m_seams.mainQml;
 
     connect(

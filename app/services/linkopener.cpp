@@ -16,8 +16,10 @@ bool LinkOpener::isAllowed(const QUrl &url)
     if (!url.isValid())
         return false;
     const QString scheme = url.scheme().toLower();
+    // A user part before the host ("https://bank.example@other.example")
+    // only serves to make one site look like another.
     if (scheme == QLatin1String("https"))
-        return !url.host().isEmpty();
+        return !url.host().isEmpty() && url.userInfo().isEmpty();
     if (scheme == QLatin1String("mailto")) {
         // Decoded, so an escaped "?" or "&" cannot smuggle headers or a body
         // into the mail program.

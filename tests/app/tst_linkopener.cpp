@@ -69,6 +69,7 @@ void TestLinkOpener::addresses_data()
 
     QTest::newRow("http") << "http://example.org/" << false;
     QTest::newRow("https without host") << "https:///etc/passwd" << false;
+    QTest::newRow("https with a user part") << "https://user@evil.example/" << false;
     QTest::newRow("file") << "file:///etc/passwd" << false;
     QTest::newRow("javascript") << "javascript:alert(1)" << false;
     QTest::newRow("ftp") << "ftp://example.org/file" << false;
