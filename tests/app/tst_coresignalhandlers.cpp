@@ -362,13 +362,24 @@ void TestCoreSignalHandlers::restoreBackupOrder()
     SecureAppSettingsRepository *app = m_root->appSettingsRepository();
     QCOMPARE(app->favoriteLocations(service), (QStringList{ "nl", "se" }));
 
-    // A restored backup brings the old form back.
+    // A restored backup brings the old form back, and another sort mode: the
+    // lists have both before the servers list is rebuilt.
+    child<ApiCountryModel>(m_root)->setServerId(service);
     m_file->store()->setValue("Conf/favoriteLocations", QStringList{ "fi" });
+    m_file->store()->setValue("Conf/countryListSortMode/picker", 1);
+    ApiCountryListModel *picker = countryLists().at(0);
     QStringList seenAtRebuild;
-    connect(child<ServersModel>(m_root), &QAbstractItemModel::modelReset, this,
-            [&] { seenAtRebuild = app->favoriteLocations(service); });
+    QStringList listFavouritesAtRebuild;
+    int sortModeAtRebuild = -1;
+    connect(child<ServersModel>(m_root), &QAbstractItemModel::modelReset, this, [&] {
+        seenAtRebuild = app->favoriteLocations(service);
+        listFavouritesAtRebuild = picker->favorites();
+        sortModeAtRebuild = picker->sortMode();
+    });
     emit child<SettingsUiController>(m_root)->restoreBackupFinished();
     QCOMPARE(seenAtRebuild, QStringList{ "fi" });
+    QCOMPARE(listFavouritesAtRebuild, QStringList{ "fi" });
+    QCOMPARE(sortModeAtRebuild, int(ApiCountryListModel::Alphabetical));
 }
 
 // Each list keeps its sort mode under its own id: across a restart, and read
