@@ -316,8 +316,11 @@ ClientRun tst_OpenVpnProfileWithOpenVpn::runAgainstPeer(const QString &profile, 
                 run.output += QString::fromUtf8(openvpn.readAll());
                 for (QTcpSocket *socket : std::as_const(connections))
                     socket->readAll();
+                // Only a mark of harm ends the wait: a late mark of an
+                // earlier run's own script must not stop this one early.
                 return openvpn.state() == QProcess::NotRunning ||
-                        (untilMarker && !markers().isEmpty()) ||
+                        (untilMarker &&
+                         !markers().filter(QRegularExpression("^(ran|written)-")).isEmpty()) ||
                         run.output.contains(QLatin1String("Initialization Sequence Completed"));
             },
             60000);
