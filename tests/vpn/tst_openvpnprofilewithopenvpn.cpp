@@ -316,11 +316,13 @@ ClientRun tst_OpenVpnProfileWithOpenVpn::runAgainstPeer(const QString &profile, 
                 run.output += QString::fromUtf8(openvpn.readAll());
                 for (QTcpSocket *socket : std::as_const(connections))
                     socket->readAll();
-                // Only a mark of harm ends the wait: a late mark of an
-                // earlier run's own script must not stop this one early.
+                // A run that waits for harm waits for its mark, not for the
+                // connection: a pid file is written late and removed at exit,
+                // and a status file is written a second after the start.
+                if (untilMarker)
+                    return openvpn.state() == QProcess::NotRunning ||
+                            !markers().filter(QRegularExpression("^(ran|written)-")).isEmpty();
                 return openvpn.state() == QProcess::NotRunning ||
-                        (untilMarker &&
-                         !markers().filter(QRegularExpression("^(ran|written)-")).isEmpty()) ||
                         run.output.contains(QLatin1String("Initialization Sequence Completed"));
             },
             60000);
