@@ -9,7 +9,8 @@ file(GLOB CORVANE_QMLKIT_QML CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_LIST_DIR
 set(CORVANE_QMLKIT_QMLDIRS ui/qml/Config/qmldir ui/qml/Modules/Style/qmldir)
 set(CORVANE_QMLKIT_DIR ${CMAKE_CURRENT_LIST_DIR} CACHE INTERNAL "")
 set(CORVANE_QMLKIT_FILES ${CORVANE_QMLKIT_QML} ${CORVANE_QMLKIT_QMLDIRS} CACHE INTERNAL "")
-set_source_files_properties(ui/qml/Config/GlobalConfig.qml ui/qml/Modules/Style/CorvaneStyle.qml
+set_source_files_properties(ui/qml/Config/GlobalConfig.qml ui/qml/Config/Dialogs.qml
+                            ui/qml/Modules/Style/CorvaneStyle.qml
                             PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
 
 # corvane_add_qmlkit_resources(<target>): the kit as plain resources.

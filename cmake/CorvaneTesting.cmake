@@ -37,3 +37,14 @@ function(corvane_add_test name)
         set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77)
     endif()
 endfunction()
+
+# corvane_full_malloc_stacks(<tests>...): full stacks at every allocation, so
+# the suppressions of Qt Quick's picture cache (lsan.supp) can match the frames
+# they name. For tests that draw pictures; slower, so only for those.
+function(corvane_full_malloc_stacks)
+    foreach(test IN LISTS ARGN)
+        get_test_property(${test} ENVIRONMENT test_env)
+        list(TRANSFORM test_env REPLACE "^(ASAN_OPTIONS=.*)$" "\\1:fast_unwind_on_malloc=0")
+        set_tests_properties(${test} PROPERTIES ENVIRONMENT "${test_env}")
+    endforeach()
+endfunction()

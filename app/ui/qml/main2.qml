@@ -1,22 +1,85 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Dialogs
 import QtQuick.Window
+import PageEnum 1.0
+import Style 1.0
+import "Config"
+import "Controls2"
+import "Components"
+import "Pages2"
 
-// The application window. It starts hidden: the program shows it once start-up
-// is done, unless the user asked to start minimised.
+// The application window: the start page with its stack and tab bar, and the
+// overlays every page shares (messages, the busy overlay, the sheets, the
+// captcha and the one file dialog). It starts hidden: the program shows it
+// once start-up is done, unless the user asked to start minimised.
 ApplicationWindow {
     id: root
 
     objectName: "mainWindow"
     visible: false
-    width: 380
-    height: 680
-    minimumWidth: 360
-    minimumHeight: 600
+    width: GC.screenWidth
+    height: GC.screenHeight
+    minimumWidth: GC.isDesktop() ? 360 : 0
+    minimumHeight: GC.isDesktop() ? 640 : 0
+    maximumWidth: 600
+    maximumHeight: 800
     title: "VadevodIVE"
+    color: CorvaneStyle.color.bgBase
 
-    // A second start, the tray and the start-up decision reach the window
-    // through the page controller.
+    readonly property alias pageStart: pageStart
+    readonly property int snackbarBottomOffset: Math.max(PageController.safeAreaBottomMargin,
+                                                         pageStart.tabBarHeight - 4)
+
+    // A close only hides the window; the program goes on in the tray.
+    onClosing: close => {
+        close.accepted = false
+        PageController.closeWindow()
+    }
+
+    function showBusy(visible) {
+        if (visible)
+            busyOverlay.open()
+        else
+            busyOverlay.close()
+        PageController.disableControls(visible)
+    }
+
+    // The sheet closes before an answer's function runs, so a function that
+    // asks the next question finds the sheet free.
+    function askQuestion(headerText, descriptionText, yesButtonText, noButtonText, yesButtonFunction,
+                         noButtonFunction) {
+        questionDrawer.headerText = headerText
+        questionDrawer.descriptionText = descriptionText
+        questionDrawer.yesButtonText = yesButtonText
+        questionDrawer.noButtonText = noButtonText
+        questionDrawer.yesButtonFunction = function () {
+            questionDrawer.close()
+            if (typeof yesButtonFunction === "function")
+                yesButtonFunction()
+        }
+        questionDrawer.noButtonFunction = function () {
+            questionDrawer.close()
+            if (typeof noButtonFunction === "function")
+                noButtonFunction()
+        }
+        questionDrawer.open()
+    }
+
+    function askToRemoveUnsupportedServer() {
+        askQuestion(qsTr("This subscription format is no longer supported"),
+                    qsTr("This legacy Corvane subscription type can no longer be used to connect in this application version.\nRemove the server from the app to continue."),
+                    qsTr("Continue"), qsTr("Cancel"), function () {
+                        if (ConnectionController.isConnected) {
+                            PageController.showNotificationMessage(qsTr("Cannot remove server during active connection"))
+                            return
+                        }
+                        PageController.showBusyIndicator(true)
+                        InstallController.removeServer(ServersUiController.defaultServerId)
+                        PageController.showBusyIndicator(false)
+                    }, null)
+    }
+
     Connections {
         target: PageController
 
@@ -29,5 +92,154 @@ ApplicationWindow {
         function onHideMainWindow() {
             root.hide()
         }
+
+        function onShowErrorMessage(errorMessage) {
+            notificationSnackbar.close()
+            errorSnackbar.show(errorMessage)
+        }
+
+        function onShowNotificationMessage(message) {
+            notificationSnackbar.show(message)
+        }
+
+        function onShowPassphraseRequestDrawer() {
+            passphraseDrawer.open()
+        }
+
+        function onShowBusyIndicator(visible) {
+            root.showBusy(visible)
+        }
+
+        function onUnsupportedConnectDrawerRequested() {
+            root.askToRemoveUnsupportedServer()
+        }
+    }
+
+    Connections {
+        target: Dialogs
+
+        function onQuestionRequested(headerText, descriptionText, yesButtonText, noButtonText, yesButtonFunction,
+                                     noButtonFunction) {
+            root.askQuestion(headerText, descriptionText, yesButtonText, noButtonText, yesButtonFunction,
+                             noButtonFunction)
+        }
+    }
+
+    Connections {
+        target: SubscriptionUiController
+
+        // The message itself reaches the error snackbar through the page
+        // controller; here the captcha's wait ends.
+        function onErrorOccurred(error) {
+            if (captchaDialog.opened)
+                PageController.showBusyIndicator(false)
+        }
+
+        function onSubscriptionExpiredOnServer() {
+            subscriptionExpiredDrawer.open()
+        }
+
+        function onCaptchaRequired(captchaId, captchaImageBase64, hint) {
+            if (captchaDialog.opened)
+                PageController.showBusyIndicator(false)
+            captchaDialog.captchaId = captchaId
+            captchaDialog.captchaImageBase64 = captchaImageBase64
+            if (hint !== "")
+                captchaDialog.hint = hint
+            captchaDialog.open()
+        }
+
+        function onCaptchaFlowDismissRequested() {
+            PageController.showBusyIndicator(false)
+            captchaDialog.close()
+        }
+
+        function onRenewalLinkReceived(url) {
+            GC.openLink(url)
+        }
+    }
+
+    PageStart {
+        id: pageStart
+
+        anchors.fill: parent
+    }
+
+    SnackbarType {
+        id: notificationSnackbar
+
+        objectName: "notificationSnackbar"
+        duration: 3000
+        bottomOffset: root.snackbarBottomOffset
+    }
+
+    SnackbarType {
+        id: errorSnackbar
+
+        objectName: "errorSnackbar"
+        duration: 0
+        closable: true
+        closePolicy: Popup.CloseOnEscape
+        bottomOffset: root.snackbarBottomOffset
+    }
+
+    LoadingOverlayType {
+        id: busyOverlay
+
+        objectName: "busyOverlay"
+        z: 1
+        // Held only while shown: an effect source left on the start page
+        // crashes Qt when the window is torn down.
+        blurSource: visible ? pageStart : null
+    }
+
+    CaptchaDialogType {
+        id: captchaDialog
+
+        objectName: "captchaDialog"
+        onCaptchaSolved: (captchaId, solution) => {
+            PageController.showBusyIndicator(true)
+            Qt.callLater(function () {
+                SubscriptionUiController.onCaptchaSolved(captchaId, solution)
+            })
+        }
+        onRefreshCaptchaRequested: SubscriptionUiController.onRefreshCaptchaRequested()
+    }
+
+    PassphraseDrawer {
+        id: passphraseDrawer
+
+        objectName: "passphraseDrawer"
+        expandedHeight: root.height * 0.35 + PageController.safeAreaBottomMargin + PageController.imeHeight
+        onAboutToShow: PageController.showBusyIndicator(false)
+        onAnswered: passphrase => {
+            if (passphrase !== "")
+                PageController.showBusyIndicator(true)
+            PageController.passphraseRequestDrawerClosed(passphrase)
+        }
+    }
+
+    QuestionDrawer {
+        id: questionDrawer
+
+        objectName: "questionDrawer"
+    }
+
+    SubscriptionExpiredDrawer {
+        id: subscriptionExpiredDrawer
+
+        objectName: "subscriptionExpiredDrawer"
+    }
+
+    FileDialog {
+        id: mainFileDialog
+
+        objectName: "mainFileDialog"
+
+        property bool isSaveMode: false
+
+        fileMode: isSaveMode ? FileDialog.SaveFile : FileDialog.OpenFile
+        onAccepted: SystemController.fileDialogClosed(true)
+        onRejected: SystemController.fileDialogClosed(false)
     }
 }

@@ -10,6 +10,14 @@ Item {
     readonly property int screenHeight: 680
     readonly property int defaultMargin: 20
 
+    // A tunnel is up or being set up: pages refuse the changes that would
+    // reshape it (protocol settings, kill switch, split tunnelling, restore,
+    // reset, removal) while this holds.
+    readonly property bool isTunnelUpOrStarting: typeof ConnectionController !== "undefined" && ConnectionController
+                                                 ? ConnectionController.isConnected
+                                                   || ConnectionController.isConnectionInProgress
+                                                 : false
+
     function isDesktop() {
         return Qt.platform.os === "windows" || Qt.platform.os === "linux" || Qt.platform.os === "osx"
     }
