@@ -1,0 +1,4 @@
+# The window and its start page: navigation, messages, sheets and the
+# containers filter lists.
+corvane_add_page_test(tst_window)
+
