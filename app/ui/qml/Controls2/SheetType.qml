@@ -131,6 +131,7 @@ Popup {
 
             property real startY: 0
 
+            objectName: root.objectName !== "" ? root.objectName + "GrabArea" : ""
             anchors.left: parent.left
             anchors.right: parent.right
             y: -root.topPadding
