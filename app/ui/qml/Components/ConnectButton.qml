@@ -1,0 +1,117 @@
+import QtQuick
+import QtQuick.Controls
+import Style 1.0
+import "../Controls2"
+import "../Controls2/TextTypes"
+
+// The round button in the middle of the home page. Its text is the
+// connection state; while a connection is being made or changed the ring
+// shrinks to an arc and spins.
+Button {
+    id: root
+
+    readonly property bool inProgress: ConnectionController.isConnectionInProgress
+    readonly property bool active: ConnectionController.isConnected && !inProgress
+    // What the ring shows, read by the tests and by the drawing below.
+    readonly property real arcStartDegrees: 100
+    readonly property real arcSweepDegrees: inProgress ? 160 : 360
+    readonly property int glowMargin: 24
+    readonly property bool spinning: spinAnimator.running
+
+    implicitWidth: 190
+    implicitHeight: 190
+    padding: 0
+    hoverEnabled: true
+    text: ConnectionController.connectionStateText
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+
+    Keys.onReturnPressed: event => activate(event)
+    Keys.onEnterPressed: event => activate(event)
+
+    function activate(event) {
+        event.accepted = true
+        if (!event.isAutoRepeat)
+            clicked()
+    }
+
+    onClicked: ConnectionController.connectButtonClicked()
+
+    Connections {
+        target: ConnectionController
+
+        function onPreparingConfig() {
+            PageController.showNotificationMessage(qsTr("Unable to disconnect during configuration preparation"))
+        }
+    }
+
+    HoverHandler {
+        cursorShape: Qt.PointingHandCursor
+    }
+
+    background: Item {
+        RingGlowType {
+            anchors.fill: parent
+            active: root.active
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            radius: width / 2
+            color: root.down ? CorvaneStyle.color.bgActionPress
+                             : root.hovered ? CorvaneStyle.color.bgActionHover : CorvaneStyle.color.bgSurface
+
+            FocusRingType {
+                target: root
+                radius: width / 2
+            }
+        }
+
+        Canvas {
+            id: ring
+
+            anchors.fill: parent
+            onPaint: {
+                const ctx = getContext("2d")
+                const stroke = 4
+                const r = (width - stroke) / 2
+                const start = root.arcStartDegrees * Math.PI / 180
+                ctx.reset()
+                ctx.lineWidth = stroke
+                ctx.lineCap = "round"
+                ctx.strokeStyle = root.active || root.inProgress ? CorvaneStyle.color.accentDefault
+                                                                 : CorvaneStyle.color.borderMedium
+                ctx.beginPath()
+                ctx.arc(width / 2, height / 2, r, start, start + root.arcSweepDegrees * Math.PI / 180)
+                ctx.stroke()
+            }
+
+            RotationAnimator on rotation {
+                id: spinAnimator
+
+                from: 0
+                to: 360
+                duration: 1000
+                loops: Animation.Infinite
+                running: root.inProgress
+            }
+        }
+    }
+
+    contentItem: H3TextType {
+        text: root.text
+        font.pixelSize: 20
+        font.weight: 700
+        baseLineHeight: 30
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        color: root.active ? CorvaneStyle.color.accentDefault : CorvaneStyle.color.textPrimary
+    }
+
+    onInProgressChanged: {
+        if (!inProgress)
+            ring.rotation = 0
+        ring.requestPaint()
+    }
+    onActiveChanged: ring.requestPaint()
+}

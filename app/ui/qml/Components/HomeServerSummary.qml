@@ -1,0 +1,95 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Style 1.0
+import "../Controls2"
+import "../Controls2/TextTypes"
+
+// The default server at the bottom of the home page, collapsed on the bar
+// and expanded at the top of the servers sheet.
+ColumnLayout {
+    id: root
+
+    property bool expanded: false
+    property bool pressed: false
+    property bool outdatedWarningVisible: false
+    property bool protocolSelectionVisible: false
+    property bool protocolSelectable: false
+    property string protocolText
+    // Prefix of the children's object names, so the two summaries differ.
+    property string namePrefix: "homeServerSummary"
+
+    signal expandRequested
+    signal serverInfoRequested
+    signal protocolSelectionRequested
+
+    spacing: 8
+
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 4
+
+        H2TextType {
+            objectName: root.namePrefix + "Name"
+            Layout.fillWidth: !root.expanded
+            Layout.maximumWidth: root.width - (chevron.visible ? chevron.width + 4 : 0)
+            text: ServersUiController.defaultServerName
+            maximumLineCount: 1
+            wrapMode: Text.NoWrap
+            elide: Text.ElideRight
+            color: CorvaneStyle.color.textPrimary
+            opacity: root.pressed ? 0.7 : 1
+        }
+
+        IconButtonType {
+            id: chevron
+
+            objectName: root.namePrefix + "ExpandButton"
+            visible: !root.expanded
+            size: IconButtonType.Size.Small
+            imageSource: "qrc:/images/controls/chevron-down.svg"
+            accessibleName: qsTr("Show servers")
+            onClicked: root.expandRequested()
+        }
+
+        Item {
+            visible: root.expanded
+            Layout.fillWidth: true
+        }
+    }
+
+    Flow {
+        Layout.fillWidth: true
+        spacing: 8
+
+        HomeInfoButton {
+            objectName: root.namePrefix + "DescriptionButton"
+            width: Math.min(implicitWidth, root.width)
+            text: root.expanded ? ServersUiController.defaultServerDescriptionExpanded
+                                : ServersUiController.defaultServerDescriptionCollapsed
+            leftImageSource: ServersUiController.defaultServerImagePathCollapsed
+            smallText: true
+            maximumLineCount: 2
+            enabled: ServersUiController.defaultServerImagePathCollapsed !== ""
+            onClicked: root.serverInfoRequested()
+        }
+
+        HomeInfoButton {
+            objectName: root.namePrefix + "ProtocolButton"
+            visible: root.protocolSelectionVisible
+            text: root.protocolText
+            smallText: true
+            rightImageSource: root.protocolSelectable ? "qrc:/images/controls/chevron-down.svg" : ""
+            enabled: root.protocolSelectable
+            onClicked: root.protocolSelectionRequested()
+        }
+    }
+
+    SmallTextType {
+        objectName: root.namePrefix + "OutdatedWarning"
+        Layout.fillWidth: true
+        visible: root.outdatedWarningVisible
+        text: qsTr("CorvaneWG 2.0 is outdated and no longer supported. Continued use requires a fresh installation of the CorvaneWG 3.1 container.")
+        color: CorvaneStyle.color.statusWarning
+    }
+}

@@ -1,0 +1,67 @@
+import QtQuick
+import QtQuick.Layouts
+import PageEnum 1.0
+import "../Controls2"
+
+// A connection key typed or pasted on a page of its own.
+PageType {
+    id: root
+
+    initialFocusItem: keyField.textField
+
+    function continueWithKey() {
+        PageController.showBusyIndicator(true)
+        const recognised = ImportController.extractConfigFromData(keyField.text)
+        PageController.showBusyIndicator(false)
+        if (recognised)
+            PageController.goToPage(PageEnum.PageSetupWizardViewConfig)
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.topMargin: PageController.safeAreaTopMargin + 8
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
+        anchors.bottomMargin: 32
+        spacing: 16
+
+        BackButtonType {
+            objectName: "textKeyBackButton"
+            backButtonFunction: () => PageController.closePage()
+        }
+
+        HeaderType {
+
+            objectName: "textKeyHeader"
+            Layout.fillWidth: true
+            headerText: qsTr("Connection key")
+            descriptionText: qsTr("A line that starts with vpn://...")
+        }
+
+        TextFieldType {
+            id: keyField
+
+            objectName: "textKeyField"
+            Layout.fillWidth: true
+            headerText: qsTr("Key")
+            placeholderText: "vpn://"
+            buttonText: qsTr("Insert")
+            clickedFunc: () => {
+                             keyField.textField.selectAll()
+                             keyField.textField.paste()
+                         }
+        }
+
+        Item {
+            Layout.fillHeight: true
+        }
+
+        ButtonType {
+            objectName: "textKeyContinueButton"
+            Layout.fillWidth: true
+            enabled: keyField.text !== ""
+            text: qsTr("Continue")
+            onClicked: root.continueWithKey()
+        }
+    }
+}

@@ -1,0 +1,753 @@
+// The home page played over the real composition root: the connect button
+// through the connection states, the pills and the promotion banner, the
+// servers and protocols sheets, the refusals while a tunnel is up or being
+// set up, the hosted service's protocol drawer against the fake gateway, and
+// the keyboard order.
+#include "app/corecontroller.h"
+#include "app/corvaneapplication.h"
+#include "app/services/pagecontroller.h"
+#include "app/sortfilter/sortfilterproxymodel.h"
+#include "app/ui/connectionuicontroller.h"
+#include "configs/apiv2serverconfig.h"
+#include "core/secureqsettings.h"
+#include "fakeapigateway.h"
+#include "models/pageloader.h"
+#include "scenariorunner.h"
+#include "settings/secureappsettingsrepository.h"
+#include "settings/secureserversrepository.h"
+#include "tests/settings/serverentrysamples.h"
+#include "vpn/connectioncontroller.h"
+
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QStyleHints>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+QString pagePath(PageLoader::PageEnum page)
+{
+    const QMetaEnum meta = QMetaEnum::fromType<PageLoader::PageEnum>();
+    return QStringLiteral("qrc:/ui/qml/Pages2/%1.qml")
+            .arg(QString::fromLatin1(meta.valueToKey(page)));
+}
+
+QJsonObject container(const QString &name)
+{
+    const QString protocol = QString(name).remove(QStringLiteral("corvane-"));
+    return QJsonObject{ { "container", name }, { protocol, QJsonObject{ { "port", "1194" } } } };
+}
+
+// A server the user administers with WireGuard and OpenVPN installed,
+// WireGuard the default.
+QJsonObject adminWithTwoProtocols(const QString &name)
+{
+    QJsonObject entry = serversamples::selfHostedAdmin(name);
+    entry.insert("containers",
+                 QJsonArray{ serversamples::wireguardContainer(), container("corvane-openvpn") });
+    return entry;
+}
+
+// A hosted-service server as the gateway issues it: VLESS, or CorvaneWG,
+// with the protocols its country offers and an optional promotion.
+QJsonObject hostedEntry(const QString &protocol, const QStringList &offered,
+                        const QString &adEndpoint = QString())
+{
+    QJsonObject api{ { "service_type", "corvane-premium" },
+                     { "service_protocol", protocol },
+                     { "user_country_code", "de" },
+                     { "vpn_key", "vpn://issued-hosted" },
+                     { "available_countries",
+                       QJsonArray{ QJsonObject{ { "available_protocols",
+                                                  QJsonArray::fromStringList(offered) } } } } };
+    if (!adEndpoint.isEmpty())
+        api.insert("service_info",
+                   QJsonObject{ { "is_ad_visible", true },
+                                { "ad_header", "Go further" },
+                                { "ad_description", "More countries" },
+                                { "ad_endpoint", adEndpoint } });
+    return QJsonObject{
+        { "config_version", 2 },
+        { "hostName", "203.0.113.7" },
+        { "name", "Hosted" },
+        { "description", "Hosted service" },
+        { "defaultContainer", "corvane-xray" },
+        { "containers",
+          QJsonArray{ QJsonObject{ { "container", "corvane-xray" },
+                                   { "xray", QJsonObject{ { "last_config", "{\"x\":1}" } } } } } },
+        { "api_config", api },
+        { "auth_data", QJsonObject{ { "api_key", "gateway-api-key" } } },
+    };
+}
+
+// The gateway's answer to v1/config issuing `entry`.
+QByteArray configReply(const QJsonObject &entry)
+{
+    const QByteArray bytes = qCompress(QJsonDocument(entry).toJson(QJsonDocument::Compact));
+    const QString key = QStringLiteral("vpn://") +
+            QString::fromLatin1(bytes.toBase64(QByteArray::Base64UrlEncoding |
+                                               QByteArray::OmitTrailingEquals));
+    return QJsonDocument(QJsonObject{ { "http_status", 200 }, { "config", key } })
+            .toJson(QJsonDocument::Compact);
+}
+
+QString store(ScenarioRunner &runner, const QJsonObject &entry)
+{
+    SecureServersRepository servers(runner.settings());
+    const QJsonObject stored = entry.contains("api_config")
+            ? corvane::ApiV2ServerConfig::fromJson(entry).toJson()
+            : entry;
+    return servers.addServer(QString(), stored, serverConfigUtils::configTypeFromJson(stored));
+}
+
+template <typename T> T *child(ScenarioRunner &runner)
+{
+    return runner.root()->findChild<T *>();
+}
+
+// What the tunnel runtime would report.
+void reportState(ScenarioRunner &runner, Vpn::ConnectionState state)
+{
+    emit child<ConnectionController>(runner)->connectionStateChanged(state);
+}
+
+QString stateName(Vpn::ConnectionState state)
+{
+    return QString::fromLatin1(QMetaEnum::fromType<Vpn::ConnectionState>().valueToKey(state));
+}
+
+// The addresses the desktop was asked to open.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    UrlRecorder()
+    {
+        for (const char *scheme : { "https", "http", "file", "javascript" })
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
+    }
+    ~UrlRecorder() override
+    {
+        for (const char *scheme : { "https", "http", "file", "javascript" })
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl &url) { opened.append(url); }
+};
+
+// The protocol changes the gateway was asked for; the program asks other
+// things of it on its own at start.
+int configRequests(const FakeApiGateway &gateway)
+{
+    int count = 0;
+    for (const auto &request : gateway.requests())
+        count += request.path.endsWith(QLatin1String("v1/config")) ? 1 : 0;
+    return count;
+}
+
+QStringList notifications(const QSignalSpy &spy)
+{
+    QStringList texts;
+    for (const auto &arguments : spy)
+        texts.append(arguments.at(0).toString());
+    return texts;
+}
+
+} // namespace
+
+class TestHomePage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void connectButtonFollowsTheStates();
+    void pillsAndPromotion_data();
+    void pillsAndPromotion();
+    void serversSheetByClickAndDrag();
+    void protocolsSheetFilters_data();
+    void protocolsSheetFilters();
+    void protocolChoiceGuards_data();
+    void protocolChoiceGuards();
+    void serverChoiceGuard_data();
+    void serverChoiceGuard();
+    void hostedProtocolDrawer_data();
+    void hostedProtocolDrawer();
+    void keyboardOrder();
+
+private:
+    static QString currentPage(ScenarioRunner &runner)
+    {
+        QQuickItem *start = runner.findItem(QStringLiteral("pageStart"));
+        return start ? start->property("currentPagePath").toString() : QString();
+    }
+    static QQuickItem *homePage(ScenarioRunner &runner)
+    {
+        return runner.findItem(pagePath(PageLoader::PageHome));
+    }
+    static QObject *sheet(ScenarioRunner &runner, const char *name)
+    {
+        QQuickItem *home = homePage(runner);
+        return home ? home->property(name).value<QObject *>() : nullptr;
+    }
+    // Clicks once the item has settled where a user could click it (a
+    // sheet slides in first).
+    static bool clickWhenShown(ScenarioRunner &runner, const QString &name)
+    {
+        QQuickItem *item = runner.findItem(name);
+        if (!item)
+            return false;
+        QPointF last(-1, -1);
+        const bool settled = QTest::qWaitFor(
+                [&] {
+                    const QPointF now = item->mapToScene(QPointF(0, 0));
+                    const bool still = now == last;
+                    last = now;
+                    return still && item->isVisible() && now.y() >= 0 &&
+                            now.y() + item->height() / 2 < runner.window()->height();
+                },
+                5000);
+        return settled && runner.click(name);
+    }
+    static bool isOpen(QObject *popup) { return popup && popup->property("opened").toBool(); }
+    static bool loadHome(ScenarioRunner &runner)
+    {
+        if (!runner.load())
+            return false;
+        return QTest::qWaitFor(
+                [&] { return currentPage(runner) == pagePath(PageLoader::PageHome); }, 10000);
+    }
+};
+
+// The button's text and ring follow what the runtime reports; a click asks
+// for the connection, and a click while the configuration is prepared says
+// why nothing happens.
+void TestHomePage::connectButtonFollowsTheStates()
+{
+    ScenarioRunner runner(QStringLiteral("home-connect"));
+    store(runner, serversamples::native(QStringLiteral("Office")));
+    QVERIFY(loadHome(runner));
+    QQuickItem *button = runner.findItem(QStringLiteral("connectButton"));
+    QVERIFY(button);
+    QVERIFY(qAbs(button->width() - 190) < 0.5);
+
+    struct Row
+    {
+        Vpn::ConnectionState state;
+        QString text;
+        int sweep;
+        bool spinning;
+    };
+    const QList<Row> rows{ { Vpn::Disconnected, "Connect", 360, false },
+                           { Vpn::Preparing, "Preparing...", 160, true },
+                           { Vpn::Connecting, "Connecting...", 160, true },
+                           { Vpn::Connected, "Connected", 360, false },
+                           { Vpn::Disconnecting, "Disconnecting...", 160, true },
+                           { Vpn::Disconnected, "Connect", 360, false } };
+    for (const Row &row : rows) {
+        reportState(runner, row.state);
+        QTRY_COMPARE(button->property("text").toString(), row.text);
+        QCOMPARE(button->property("arcSweepDegrees").toInt(), row.sweep);
+        QCOMPARE(button->property("spinning").toBool(), row.spinning);
+        const QImage image = runner.shot(stateName(row.state));
+        QVERIFY(ScenarioRunner::looksDrawn(image));
+    }
+
+    auto *connectionUi = child<ConnectionUiController>(runner);
+    QSignalSpy clicked(connectionUi, &ConnectionUiController::connectButtonClicked);
+    QSignalSpy messages(runner.root()->pageController(), &PageController::showNotificationMessage);
+    reportState(runner, Vpn::Preparing);
+    QVERIFY(runner.click(QStringLiteral("connectButton")));
+    QCOMPARE(clicked.size(), 1);
+    QTRY_VERIFY2(notifications(messages) ==
+                         QStringList{ "Unable to disconnect during configuration preparation" },
+                 qPrintable(notifications(messages).join('|')));
+
+    // Enter on the focused button is a click too.
+    reportState(runner, Vpn::Connected);
+    button->forceActiveFocus();
+    runner.pressKey(Qt::Key_Return);
+    QCOMPARE(clicked.size(), 2);
+    QCOMPARE(runner.problems(), QStringList{});
+}
+
+void TestHomePage::pillsAndPromotion_data()
+{
+    QTest::addColumn<QString>("endpoint");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("https address opens") << "https://promo.example/offer?from=home" << true;
+    QTest::newRow("a local file does not") << "file:///etc/passwd" << false;
+    QTest::newRow("plain http does not") << "http://promo.example/offer" << false;
+}
+
+// With logging off and no developer gateway only the button and the split
+// tunnelling pill show; the banner's gateway-given address leaves only
+// through the link check.
+void TestHomePage::pillsAndPromotion()
+{
+    QFETCH(QString, endpoint);
+    QFETCH(bool, opened);
+
+    ScenarioRunner runner(QStringLiteral("home-promo"));
+    store(runner, hostedEntry("vless", { "vless" }, endpoint));
+    QVERIFY(loadHome(runner));
+    QQuickItem *logging = runner.findItem(QStringLiteral("homeLoggingButton"));
+    QQuickItem *devGateway = runner.findItem(QStringLiteral("homeDevGatewayButton"));
+    QVERIFY(logging && devGateway);
+    QVERIFY(!logging->isVisible());
+    QVERIFY(!devGateway->isVisible());
+    QQuickItem *split = runner.findItem(QStringLiteral("homeSplitTunnelingButton"));
+    QVERIFY(split && split->isVisible());
+    QCOMPARE(split->property("text").toString(), QStringLiteral("Split tunneling disabled"));
+
+    QQuickItem *banner = runner.findItem(QStringLiteral("homePromoBanner"));
+    QVERIFY(banner);
+    QTRY_VERIFY(banner->isVisible());
+    QCOMPARE(banner->property("text").toString(), QStringLiteral("Go further"));
+    runner.shot(QStringLiteral("banner"));
+    UrlRecorder recorder;
+    QVERIFY(runner.click(QStringLiteral("homePromoBanner")));
+    if (opened)
+        QTRY_COMPARE(recorder.opened, QList<QUrl>{ QUrl(endpoint) });
+    QTest::qWait(50);
+    if (!opened)
+        QCOMPARE(recorder.opened, QList<QUrl>{});
+
+    // The split tunnelling pill opens its drawer.
+    QVERIFY(runner.click(QStringLiteral("homeSplitTunnelingButton")));
+    QTRY_VERIFY(isOpen(sheet(runner, "splitTunnelingDrawer")));
+    QCOMPARE(runner.problems(), QStringList{});
+}
+
+// A click on the bottom bar opens the servers sheet; so does a drag upward,
+// which ends with the sheet open; Escape closes it.
+void TestHomePage::serversSheetByClickAndDrag()
+{
+    ScenarioRunner runner(QStringLiteral("home-sheet"));
+    store(runner, serversamples::native(QStringLiteral("Office")));
+    store(runner, serversamples::native(QStringLiteral("Home"), QStringLiteral("198.51.100.21")));
+    QVERIFY(loadHome(runner));
+    QObject *servers = sheet(runner, "serversSheet");
+    QVERIFY(servers);
+    QQuickItem *bar = runner.findItem(QStringLiteral("homeBottomBar"));
+    QVERIFY(bar);
+    QQuickWindow *window = runner.window();
+    // The grabber's strip: no button of the summary lies there.
+    const QPoint grab = bar->mapToScene(QPointF(bar->width() / 2, 10)).toPoint();
+
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, grab);
+    QTRY_VERIFY(isOpen(servers));
+    QTRY_COMPARE(servers->property("offset").toDouble(), 0.0);
+    QVERIFY(runner.findItem(QStringLiteral("serverListItem1")));
+    runner.shot(QStringLiteral("clicked-open"));
+    runner.pressKey(Qt::Key_Escape);
+    QTRY_VERIFY(!servers->property("visible").toBool());
+
+    // Upward past the drag distance, in steps, as a hand would.
+    const int step = QGuiApplication::styleHints()->startDragDistance() + 4;
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, grab);
+    QPoint point = grab;
+    for (int i = 0; i < 12 && point.y() > window->height() / 4; ++i) {
+        point.ry() -= qMax(step, window->height() / 16);
+        QTest::mouseMove(window, point);
+    }
+    QVERIFY(servers->property("dragging").toBool());
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, point);
+    QTRY_VERIFY(isOpen(servers));
+    QTRY_COMPARE(servers->property("offset").toDouble(), 0.0);
+    runner.shot(QStringLiteral("dragged-open"));
+
+    // The servers sheet takes nine tenths of the page.
+    QQuickItem *home = homePage(runner);
+    QCOMPARE(qRound(servers->property("height").toDouble()), qRound(home->height() * 0.9));
+    runner.pressKey(Qt::Key_Escape);
+    QTRY_VERIFY(!servers->property("visible").toBool());
+    QCOMPARE(runner.problems(), QStringList{});
+}
+
+void TestHomePage::protocolsSheetFilters_data()
+{
+    QTest::addColumn<bool>("admin");
+    QTest::addColumn<bool>("notInstalledOffered");
+    QTest::newRow("write access: installed and installable") << true << true;
+    QTest::newRow("read access: installed only") << false << false;
+}
+
+// The protocols sheet lists installed containers first; a server the user
+// administers also offers what may be installed, a shared one does not.
+void TestHomePage::protocolsSheetFilters()
+{
+    QFETCH(bool, admin);
+    QFETCH(bool, notInstalledOffered);
+
+    ScenarioRunner runner(QStringLiteral("home-protocols"));
+    store(runner,
+          admin ? adminWithTwoProtocols("Admin")
+                : serversamples::selfHostedUser(QStringLiteral("Shared")));
+    QVERIFY(loadHome(runner));
+    QVERIFY(runner.click(QStringLiteral("homeCollapsedSummaryExpandButton")));
+    QTRY_VERIFY(isOpen(sheet(runner, "serversSheet")));
+    QQuickItem *containerButton = runner.findItem(QStringLiteral("homeContainerButton"));
+    QVERIFY(containerButton && containerButton->isVisible());
+    QCOMPARE(containerButton->property("text").toString(), QStringLiteral("WireGuard"));
+    QVERIFY(runner.click(QStringLiteral("homeContainerButton")));
+    QTRY_VERIFY(isOpen(sheet(runner, "protocolsSheet")));
+
+    QQuickItem *list = runner.findItem(QStringLiteral("homeContainersList"));
+    QVERIFY(list);
+    auto *proxy = list->property("proxyModel").value<SortFilterProxyModel *>();
+    QVERIFY(proxy);
+    bool seenNotInstalled = false;
+    for (int row = 0; row < proxy->count(); ++row) {
+        const bool installed = proxy->get(row, "isInstalled").toBool();
+        QVERIFY(proxy->get(row, "isVpnContainer").toBool());
+        // Installed ones first.
+        if (installed)
+            QVERIFY2(!seenNotInstalled, qPrintable(proxy->get(row, "name").toString()));
+        seenNotInstalled = seenNotInstalled || !installed;
+    }
+    QCOMPARE(seenNotInstalled, notInstalledOffered);
+    QCOMPARE(proxy->count() > (admin ? 2 : 1), notInstalledOffered);
+    // The default container's row is the checked one.
+    QQuickItem *checked = runner.findItem(
+            QStringLiteral("homeContainerItem%1").arg(int(corvane::DockerContainer::WireGuard)));
+    QVERIFY(checked);
+    QVERIFY(checked->property("checked").toBool());
+    runner.shot(QStringLiteral("protocols"));
+    QCOMPARE(runner.problems(), QStringList{});
+}
+
+void TestHomePage::protocolChoiceGuards_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("disconnected: chosen") << int(Vpn::Disconnected) << QString();
+    QTest::newRow("preparing: refused")
+            << int(Vpn::Preparing)
+            << "Unable change protocol while trying to make an active connection";
+    QTest::newRow("connecting: refused")
+            << int(Vpn::Connecting)
+            << "Unable change protocol while trying to make an active connection";
+    QTest::newRow("connected: refused")
+            << int(Vpn::Connected) << "Unable change protocol while there is an active connection";
+}
+
+// Choosing an installed protocol changes the tunnel's settings: refused while
+// a tunnel is up or being set up. A protocol that is not installed opens its
+// installation whatever the state.
+void TestHomePage::protocolChoiceGuards()
+{
+    QFETCH(int, state);
+    QFETCH(QString, refusal);
+
+    ScenarioRunner runner(QStringLiteral("home-protocol-guard"));
+    const QString id = store(runner, adminWithTwoProtocols("Admin"));
+    QVERIFY(loadHome(runner));
+    SecureServersRepository *servers = runner.root()->serversRepository();
+    QCOMPARE(servers->serverJsonById(id)
+                     .value_or(QJsonObject())
+                     .value("defaultContainer")
+                     .toString(),
+             QStringLiteral("corvane-wireguard"));
+    PageController *pages = runner.root()->pageController();
+    QSignalSpy messages(pages, &PageController::showNotificationMessage);
+    QSignalSpy navigation(pages, &PageController::goToPage);
+
+    reportState(runner, Vpn::ConnectionState(state));
+    pages->restorePageHomeState(true);
+    QTRY_VERIFY(isOpen(sheet(runner, "protocolsSheet")));
+    const QString openVpnRow =
+            QStringLiteral("homeContainerItem%1").arg(int(corvane::DockerContainer::OpenVpn));
+    QVERIFY(runner.findItem(openVpnRow));
+    QVERIFY(clickWhenShown(runner, openVpnRow));
+    if (refusal.isEmpty()) {
+        QTRY_COMPARE(servers->serverJsonById(id)
+                             .value_or(QJsonObject())
+                             .value("defaultContainer")
+                             .toString(),
+                     QStringLiteral("corvane-openvpn"));
+        QVERIFY2(notifications(messages) == QStringList{},
+                 qPrintable(notifications(messages).join('|')));
+    } else {
+        QTRY_VERIFY2(notifications(messages) == QStringList{ refusal },
+                     qPrintable(notifications(messages).join('|')));
+        QCOMPARE(servers->serverJsonById(id)
+                         .value_or(QJsonObject())
+                         .value("defaultContainer")
+                         .toString(),
+                 QStringLiteral("corvane-wireguard"));
+    }
+    QCOMPARE(navigation.size(), 0);
+
+    // Xray is not installed there: its installation settings open.
+    const int xray = int(corvane::DockerContainer::Xray);
+    const QString xrayRow = QStringLiteral("homeContainerItem%1").arg(xray);
+    QQuickItem *row = runner.findItem(xrayRow);
+    QVERIFY(row);
+    QMetaObject::invokeMethod(runner.findItem(QStringLiteral("homeContainersList")),
+                              "positionViewAtEnd");
+    QVERIFY(clickWhenShown(runner, xrayRow));
+    QTRY_COMPARE(navigation.size(), 1);
+    QCOMPARE(navigation.at(0).at(0).value<PageLoader::PageEnum>(),
+             PageLoader::PageSetupWizardProtocolSettings);
+    QTRY_COMPARE(currentPage(runner), pagePath(PageLoader::PageSetupWizardProtocolSettings));
+    QCOMPARE(runner.problems(), QStringList{});
+}
+
+void TestHomePage::serverChoiceGuard_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("disconnected") << int(Vpn::Disconnected) << true;
+    // A switch during Preparing is settled by the request matching of the
+    // connection road.
+    QTest::newRow("preparing") << int(Vpn::Preparing) << true;
+    QTest::newRow("connected") << int(Vpn::Connected) << false;
+}
+
+// Another server may be chosen unless a tunnel is up.
+void TestHomePage::serverChoiceGuard()
+{
+    QFETCH(int, state);
+    QFETCH(bool, changed);
+
+    ScenarioRunner runner(QStringLiteral("home-server-guard"));
+    const QString first = store(runner, serversamples::native(QStringLiteral("Office")));
+    const QString second = store(
+            runner, serversamples::native(QStringLiteral("Home"), QStringLiteral("198.51.100.21")));
+    QVERIFY(loadHome(runner));
+    SecureServersRepository *servers = runner.root()->serversRepository();
+    servers->setDefaultServer(first);
+    PageController *pages = runner.root()->pageController();
+    QSignalSpy messages(pages, &PageController::showNotificationMessage);
+
+    reportState(runner, Vpn::ConnectionState(state));
+    pages->restorePageHomeState(false);
+    QTRY_VERIFY(isOpen(sheet(runner, "serversSheet")));
+    QVERIFY(clickWhenShown(runner, QStringLiteral("serverListItem1")));
+    if (changed) {
+        QTRY_COMPARE(servers->defaultServerId(), second);
+        QTRY_VERIFY(
+                runner.findItem(QStringLiteral("serverListItem1"))->property("checked").toBool());
+    } else {
+        QTRY_VERIFY2(
+                notifications(messages) ==
+                        QStringList{ "Unable change server while there is an active connection" },
+                qPrintable(notifications(messages).join('|')));
+        QCOMPARE(servers->defaultServerId(), first);
+        QVERIFY(!runner.findItem(QStringLiteral("serverListItem1"))->property("checked").toBool());
+    }
+    QCOMPARE(runner.problems(), QStringList{});
+}
+
+void TestHomePage::hostedProtocolDrawer_data()
+{
+    QTest::addColumn<QStringList>("offered");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<int>("gatewayStatus");
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QString>("finalProtocol");
+
+    const QStringList both{ "cwg", "vless" };
+    QTest::newRow("gateway accepts: VLESS")
+            << both << int(Vpn::Disconnected) << 200 << QString() << "vless";
+    QTest::newRow("gateway fails: CorvaneWG kept")
+            << both << int(Vpn::Disconnected) << 500 << QString() << "cwg";
+    QTest::newRow("connected: refused") << both << int(Vpn::Connected) << 200
+                                        << "Cannot change protocol during active connection"
+                                        << "cwg";
+    QTest::newRow("connecting: refused")
+            << both << int(Vpn::Connecting) << 200
+            << "Unable change protocol while trying to make an active connection"
+            << "cwg";
+    QTest::newRow("one protocol: pill disabled")
+            << QStringList{ "vless" } << int(Vpn::Disconnected) << 200 << QString() << "cwg";
+}
+
+// The hosted service's protocol: the pill opens the drawer unless a tunnel is
+// up or starting; a change is sent to the gateway under the busy overlay,
+// with the window live, and a failed change keeps the old protocol.
+void TestHomePage::hostedProtocolDrawer()
+{
+    QFETCH(QStringList, offered);
+    QFETCH(int, state);
+    QFETCH(int, gatewayStatus);
+    QFETCH(QString, refusal);
+    QFETCH(QString, finalProtocol);
+
+    FakeApiGateway gateway;
+    QVERIFY2(gateway.start(), qPrintable(gateway.errorString()));
+    const QJsonObject issued = hostedEntry("vless", offered);
+    const QByteArray reply = gatewayStatus == 200
+            ? configReply(issued)
+            : QByteArray(R"({"http_status":500,"message":"Internal error"})");
+    gateway.setRoute("/v1/config",
+                     FakeApiGateway::Reply::json(reply, gatewayStatus).withDelay(600));
+
+    ScenarioRunner runner(QStringLiteral("home-hosted-protocol"));
+    {
+        SecureAppSettingsRepository settings(runner.settings());
+        settings.setDevGatewayConfig(gateway.baseUrl() + "/", QString(),
+                                     QString::fromLatin1(gateway.publicKeyPem().toBase64()));
+        settings.toggleDevGatewayEnv(true);
+    }
+    const QString id = store(runner, hostedEntry("cwg", offered));
+    QVERIFY(loadHome(runner));
+    QQuickItem *home = homePage(runner);
+    PageController *pages = runner.root()->pageController();
+    QSignalSpy messages(pages, &PageController::showNotificationMessage);
+    auto currentProtocol = [&] {
+        const QJsonObject entry =
+                runner.root()->serversRepository()->serverJsonById(id).value_or(QJsonObject());
+        return entry.value("api_config").toObject().value("service_protocol").toString();
+    };
+
+    QQuickItem *pill = runner.findItem(QStringLiteral("homeCollapsedSummaryProtocolButton"));
+    QVERIFY(pill);
+    QTRY_VERIFY(pill->isVisible());
+    if (offered.size() == 1) {
+        // One protocol: its own name, not the stored one, and nothing to choose.
+        QCOMPARE(pill->property("text").toString(), QStringLiteral("VLESS"));
+        QVERIFY(!pill->isEnabled());
+        QCOMPARE(currentProtocol(), finalProtocol);
+        QCOMPARE(runner.problems(), QStringList{});
+        return;
+    }
+    QCOMPARE(pill->property("text").toString(), QStringLiteral("CorvaneWG"));
+    QVERIFY(pill->isEnabled());
+    // The container button is for own servers only.
+    QVERIFY(!runner.findItem(QStringLiteral("homeContainerButton"))->isVisible());
+
+    QObject *drawer = home->property("apiProtocolDrawer").value<QObject *>();
+    reportState(runner, Vpn::ConnectionState(state));
+    QVERIFY(runner.click(QStringLiteral("homeCollapsedSummaryProtocolButton")));
+    if (!refusal.isEmpty()) {
+        QTRY_VERIFY2(notifications(messages) == QStringList{ refusal },
+                     qPrintable(notifications(messages).join('|')));
+        QVERIFY(!drawer->property("visible").toBool());
+        // The drawer itself refuses too, should it be open already.
+        QMetaObject::invokeMethod(drawer, "open");
+        QTRY_VERIFY(isOpen(drawer));
+        QVERIFY(runner.click(QStringLiteral("homeApiProtocolItem1")));
+        QTRY_VERIFY2(notifications(messages) == (QStringList{ refusal, refusal }),
+                     qPrintable(notifications(messages).join('|')));
+        QCOMPARE(configRequests(gateway), 0);
+        QCOMPARE(currentProtocol(), finalProtocol);
+        QCOMPARE(runner.problems(), QStringList{});
+        return;
+    }
+    QTRY_VERIFY(isOpen(drawer));
+    QVERIFY(runner.findItem(QStringLiteral("homeApiProtocolItem0"))->property("checked").toBool());
+    runner.shot(QStringLiteral("drawer"));
+
+    // The current one only closes the drawer.
+    QVERIFY(runner.click(QStringLiteral("homeApiProtocolItem0")));
+    QTRY_VERIFY(!drawer->property("visible").toBool());
+    QCOMPARE(configRequests(gateway), 0);
+
+    QMetaObject::invokeMethod(drawer, "open");
+    QTRY_VERIFY(isOpen(drawer));
+    QObject *busy = runner.findObject(QStringLiteral("busyOverlay"));
+    QVERIFY(busy);
+    // A timer of the GUI thread, watching while the gateway is asked: it
+    // keeps firing under the busy overlay when the window stays live.
+    int ticksWhileBusy = 0;
+    bool shotTaken = false;
+    QTimer during;
+    during.setInterval(50);
+    connect(&during, &QTimer::timeout, this, [&] {
+        if (!busy->property("visible").toBool())
+            return;
+        ++ticksWhileBusy;
+        if (!shotTaken && configRequests(gateway) == 1) {
+            shotTaken = true;
+            runner.shot(QStringLiteral("busy"));
+        }
+    });
+    during.start();
+    QVERIFY(runner.click(QStringLiteral("homeApiProtocolItem1")));
+    during.stop();
+    QCOMPARE(configRequests(gateway), 1);
+    // The gateway took 600 ms to answer: a dozen ticks on a live loop, none
+    // on a frozen one.
+    QVERIFY2(ticksWhileBusy >= 4, qPrintable(QString::number(ticksWhileBusy)));
+    QVERIFY(shotTaken);
+    QTRY_VERIFY(!busy->property("visible").toBool());
+    QCOMPARE(currentProtocol(), finalProtocol);
+    // A stored change rebuilds the home page: the pill is looked up afresh.
+    const auto pillText = [&] {
+        QQuickItem *now = runner.findItem(QStringLiteral("homeCollapsedSummaryProtocolButton"), 0);
+        return now ? now->property("text").toString() : QString();
+    };
+    QTRY_COMPARE(pillText(),
+                 finalProtocol == "vless" ? QStringLiteral("VLESS") : QStringLiteral("CorvaneWG"));
+    QCOMPARE(runner.problems(), QStringList{});
+}
+
+// Tab walks the home page top to bottom and left to right, stays inside an
+// open sheet, and Escape closes the sheet.
+void TestHomePage::keyboardOrder()
+{
+    ScenarioRunner runner(QStringLiteral("home-keys"));
+    store(runner, serversamples::native(QStringLiteral("Office")));
+    {
+        SecureAppSettingsRepository settings(runner.settings());
+        settings.setSaveLogs(true);
+        settings.setLogEnableDate(QDateTime::currentDateTime());
+    }
+    QVERIFY(loadHome(runner));
+    QQuickWindow *window = runner.window();
+    const QStringList unnamed = ScenarioRunner::unnamedInteractiveItems(homePage(runner));
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join('\n')));
+    auto focusedName = [&]() -> QString {
+        QQuickItem *item = window->activeFocusItem();
+        while (item && item->objectName().isEmpty())
+            item = item->parentItem();
+        return item ? item->objectName() : QString();
+    };
+    // The description pill of a server without a flag is disabled: no stop.
+    const QStringList expected{ "homeLoggingButton", "connectButton", "homeSplitTunnelingButton",
+                                "homeCollapsedSummaryExpandButton" };
+    QStringList visited;
+    for (int i = 0; i < expected.size(); ++i) {
+        runner.pressKey(Qt::Key_Tab);
+        visited.append(focusedName());
+    }
+    QCOMPARE(visited, expected);
+
+    // Return on the chevron opens the sheet; Tab then stays inside it.
+    runner.pressKey(Qt::Key_Return);
+    QObject *servers = sheet(runner, "serversSheet");
+    QTRY_VERIFY(isOpen(servers));
+    auto *sheetItem = servers->property("contentItem").value<QQuickItem *>();
+    QVERIFY(sheetItem && sheetItem->parentItem());
+    QQuickItem *popupItem = sheetItem->parentItem();
+    const QStringList unnamedInSheet = ScenarioRunner::unnamedInteractiveItems(popupItem);
+    QVERIFY2(unnamedInSheet.isEmpty(), qPrintable(unnamedInSheet.join('\n')));
+    QStringList inSheet;
+    for (int i = 0; i < 6; ++i) {
+        runner.pressKey(Qt::Key_Tab);
+        QQuickItem *focused = window->activeFocusItem();
+        QVERIFY(focused);
+        QVERIFY2(popupItem->isAncestorOf(focused), qPrintable(focusedName()));
+        inSheet.append(focusedName());
+    }
+    // Top to bottom, left to right, and round again.
+    QCOMPARE(inSheet,
+             (QStringList{ "homeContainerButton", "serverListItem0",
+                           "serverListItem0SettingsButton", "homeContainerButton",
+                           "serverListItem0", "serverListItem0SettingsButton" }));
+    runner.pressKey(Qt::Key_Escape);
+    QTRY_VERIFY(!servers->property("visible").toBool());
+    QCOMPARE(runner.problems(), QStringList{});
+}
+
+CORVANE_SCENARIO_MAIN(TestHomePage)
+#include "tst_homepage.moc"
