@@ -27,7 +27,19 @@ class FakeApiGateway;
 //
 // Screenshots, the probe's figures and the program's output go to the folder
 // named by CORVANE_REALUSE_SHOTS (kept for CI), else to the journey's own
-// temporary folder.
+// temporary folder. The probe's lines are "<journey> <step> <worst> ms, <length>
+// ms long" in "<journey>-probe.txt" there, and in the test's output.
+//
+// A journey: one RealUse and one program start in a test function, then steps.
+//     RealUse use(QStringLiteral("add-key"));
+//     QVERIFY2(use.startDisplay() && use.startFakes() && use.start(),
+//              qPrintable(use.errorString()));
+//     QVERIFY2(use.step(QStringLiteral("continue"),
+//                       [&] { return use.keys({ QStringLiteral("Return") }); },
+//                       [&] { return use.storedServers().size() == 1; }),
+//              qPrintable(use.errorString()));
+// A group of journeys lives in tests/realuse/<name>.cpp with a <group>.cmake
+// beside it: corvane_add_realuse_test(<name> JOURNEYS <functions>...).
 class RealUse
 {
 public:

@@ -28,7 +28,7 @@ bool tabBarShown(const QImage &image)
 
 } // namespace
 
-class TestRealUse : public QObject
+class TestJourneys : public QObject
 {
     Q_OBJECT
 
@@ -38,7 +38,7 @@ private slots:
 
 // With nothing stored the window opens on the setup start page, without the
 // tab bar, and a session end leaves nothing stored.
-void TestRealUse::firstStart()
+void TestJourneys::firstStart()
 {
     RealUse use(QStringLiteral("first-start"));
     QVERIFY2(use.startDisplay(), qPrintable(use.errorString()));
@@ -49,5 +49,5 @@ void TestRealUse::firstStart()
     QCOMPARE(use.storedServers().size(), 0);
 }
 
-QTEST_GUILESS_MAIN(TestRealUse)
-#include "tst_realuse.moc"
+QTEST_GUILESS_MAIN(TestJourneys)
+#include "tst_journeys.moc"
