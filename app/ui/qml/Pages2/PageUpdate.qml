@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Style 1.0
 import UpdateState 1.0
 import "../Config"
@@ -74,7 +73,9 @@ PageType {
         anchors.bottomMargin: 16
         contentHeight: column.implicitHeight + 16
 
-        ColumnLayout {
+        // A plain column: each part gets its width before it is first laid
+        // out, so wrapped change-log lines measure their height at that width.
+        Column {
             id: column
 
             x: 16
@@ -86,8 +87,8 @@ PageType {
                 id: hero
 
                 objectName: "updateHero"
-                Layout.fillWidth: true
-                Layout.preferredHeight: 98
+                width: parent.width
+                height: 98
                 clip: true
 
                 // A window cut out of the larger picture.
@@ -140,7 +141,7 @@ PageType {
             }
 
             Flow {
-                Layout.fillWidth: true
+                width: parent.width
                 spacing: 8
 
                 Repeater {
@@ -163,7 +164,7 @@ PageType {
             }
 
             H2TextType {
-                Layout.fillWidth: true
+                width: parent.width
                 text: qsTr("New version available")
                 color: CorvaneStyle.color.textPrimary
                 Accessible.role: Accessible.Heading
@@ -171,7 +172,7 @@ PageType {
 
             BodyTextType {
                 objectName: "updateDescription"
-                Layout.fillWidth: true
+                width: parent.width
                 text: root.hasReleaseNotes ? UpdateController.description : qsTr("No release notes yet")
                 visible: text !== ""
                 color: CorvaneStyle.color.textTertiary
@@ -180,7 +181,7 @@ PageType {
             // Shown even when empty: the three headings frame the notes.
             ChangelogSectionType {
                 objectName: "updateNewSection"
-                Layout.fillWidth: true
+                width: parent.width
                 visible: true
                 iconSource: "qrc:/images/update/plus-circle.svg"
                 title: qsTr("New")
@@ -189,7 +190,7 @@ PageType {
 
             ChangelogSectionType {
                 objectName: "updateImprovedSection"
-                Layout.fillWidth: true
+                width: parent.width
                 visible: true
                 iconSource: "qrc:/images/update/arrow-up-circle.svg"
                 title: qsTr("Improved")
@@ -198,7 +199,7 @@ PageType {
 
             ChangelogSectionType {
                 objectName: "updateFixedSection"
-                Layout.fillWidth: true
+                width: parent.width
                 visible: true
                 iconSource: "qrc:/images/update/wrench.svg"
                 title: qsTr("Fixed")
