@@ -289,9 +289,23 @@ void TestLoggingPages::viewerFollowsTheClientLog()
     QCOMPARE(runner.unnamedInteractiveItems(
                      runner.findItem(pagePath(PageLoader::PageSettingsLogViewer))),
              QStringList{});
-    // Back to the logging page; the tail stops with the viewer.
+    // The tail runs while the viewer is open: a window hidden and shown
+    // again restarts it with a reload. Back on the logging page it has stopped.
+    QObject *logs = context(runner, "LogsController");
+    QSignalSpy reloads(logs, SIGNAL(reloadRequired()));
+    const auto hideAndShow = [logs] {
+        for (Qt::ApplicationState state : { Qt::ApplicationHidden, Qt::ApplicationActive })
+            QMetaObject::invokeMethod(logs, "onApplicationStateChanged",
+                                      Q_ARG(Qt::ApplicationState, state));
+    };
+    hideAndShow();
+    QCOMPARE(reloads.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(text->property("text").toString(), QStringLiteral("after clearing\n"),
+                              kWaitMs);
     QVERIFY(runner.click(QStringLiteral("logViewerNavigationBarBackButton")));
     QTRY_COMPARE(currentPage(runner), pagePath(PageLoader::PageSettingsLogging));
+    hideAndShow();
+    QCOMPARE(reloads.count(), 1);
     QCOMPARE(runner.problems(), QStringList{});
 }
 

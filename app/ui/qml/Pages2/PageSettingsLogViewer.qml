@@ -53,7 +53,8 @@ PageType {
         if (isApp)
             LogsController.startLiveTail()
     }
-    Component.onDestruction: LogsController.stopLiveTail()
+    // Removal, not destruction, which comes later and could stop the tail of
+    // a viewer opened again meanwhile.
     StackView.onRemoved: LogsController.stopLiveTail()
 
     Connections {
