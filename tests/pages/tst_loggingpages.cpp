@@ -107,6 +107,7 @@ private slots:
 
     void loggingPage();
     void viewerFollowsTheClientLog();
+    void viewerKeepsToTheBottom();
     void viewerOfAnEmptyLog();
 
 private:
@@ -306,6 +307,43 @@ void TestLoggingPages::viewerFollowsTheClientLog()
     QTRY_COMPARE(currentPage(runner), pagePath(PageLoader::PageSettingsLogging));
     hideAndShow();
     QCOMPARE(reloads.count(), 1);
+    QCOMPARE(runner.problems(), QStringList{});
+}
+
+// New lines keep a view that showed the end at the end; a view scrolled up
+// stays where the user put it.
+void TestLoggingPages::viewerKeepsToTheBottom()
+{
+    QByteArray start;
+    for (int i = 0; i < 200; ++i)
+        start += "line " + QByteArray::number(i) + '\n';
+    QVERIFY(writeFile(Logger::userLogsFilePath(), start, QIODevice::Truncate));
+    ScenarioRunner runner(QStringLiteral("log-viewer-bottom"));
+    QVERIFY(runner.load());
+    QObject *logs = context(runner, "LogsController");
+    logs->setProperty("viewerStream", QStringLiteral("app"));
+    goTo(runner, PageLoader::PageSettingsLogViewer);
+    QTRY_COMPARE(currentPage(runner), pagePath(PageLoader::PageSettingsLogViewer));
+    QQuickItem *text = runner.findItem(QStringLiteral("logViewerText"));
+    QQuickItem *view = runner.findItem(QStringLiteral("logViewerFlickable"));
+    QVERIFY(text && view);
+    const auto bottom = [view] {
+        return view->property("contentHeight").toReal() - view->height();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(text->property("text").toString(), QString::fromUtf8(start), kWaitMs);
+    QVERIFY(bottom() > 0);
+    QTRY_COMPARE(view->property("contentY").toReal(), bottom());
+
+    QVERIFY(writeFile(Logger::userLogsFilePath(), "one more\nand another\n", QIODevice::Append));
+    QTRY_VERIFY_WITH_TIMEOUT(text->property("text").toString().endsWith("and another\n"), kWaitMs);
+    QTRY_COMPARE(view->property("contentY").toReal(), bottom());
+
+    view->setProperty("contentY", 0);
+    QVERIFY(writeFile(Logger::userLogsFilePath(), "while reading\n", QIODevice::Append));
+    QTRY_VERIFY_WITH_TIMEOUT(text->property("text").toString().endsWith("while reading\n"),
+                             kWaitMs);
+    QCoreApplication::processEvents();
+    QCOMPARE(view->property("contentY").toReal(), 0.0);
     QCOMPARE(runner.problems(), QStringList{});
 }
 
