@@ -11,6 +11,7 @@
 #include "core/secureqsettings.h"
 #include "fakeapigateway.h"
 #include "gateway/gatewaycontroller.h"
+#include "guithreadprobe.h"
 #include "models/apicountrylistmodel.h"
 #include "models/pageloader.h"
 #include "scenariorunner.h"
@@ -46,14 +47,16 @@ QByteArray compact(const QJsonObject &object)
 }
 
 // A hosted premium service as the gateway issues it, located in `country`.
-QJsonObject serviceEntry(const QString &country)
+QJsonObject serviceEntry(const QString &country, const QJsonObject &apiChanges = {})
 {
-    const QJsonObject api{ { "service_type", "corvane-premium" },
-                           { "service_protocol", "vless" },
-                           // The allowlist use case is offered to users in Russia.
-                           { "user_country_code", "ru" },
-                           { "server_country_code", country },
-                           { "vpn_key", "vpn://issued-hosted" } };
+    QJsonObject api{ { "service_type", "corvane-premium" },
+                     { "service_protocol", "vless" },
+                     // The allowlist use case is offered to users in Russia.
+                     { "user_country_code", "ru" },
+                     { "server_country_code", country },
+                     { "vpn_key", "vpn://issued-hosted" } };
+    for (auto it = apiChanges.begin(); it != apiChanges.end(); ++it)
+        api.insert(it.key(), it.value());
     return QJsonObject{
         { "config_version", 2 },
         { "hostName", "203.0.113.7" },
@@ -104,8 +107,15 @@ const QList<Location> kLocations = {
 
 const QString kCurrent = QStringLiteral("nl");
 
+// A slow gateway: the calls it answers run with the busy overlay on screen,
+// and the window stays live meanwhile.
+constexpr int kGatewayDelayMs = 2000;
+// Lateness of the GUI thread that counts as a frozen window.
+constexpr qint64 kFrozenMs = 1000;
+
 // An account with these locations and these native files issued.
-QByteArray accountReply(const QList<Location> &locations, const QStringList &issued = {})
+QByteArray accountReply(const QList<Location> &locations, const QStringList &issued = {},
+                        const QJsonObject &extra = {})
 {
     QJsonArray countries;
     for (const Location &location : locations)
@@ -115,8 +125,10 @@ QByteArray accountReply(const QList<Location> &locations, const QStringList &iss
     for (const QString &code : issued)
         configs.append(QJsonObject{ { "source_type", "country_config" },
                                     { "server_country_code", code } });
-    return compact(
-            QJsonObject{ { "available_countries", countries }, { "issued_configs", configs } });
+    QJsonObject reply{ { "available_countries", countries }, { "issued_configs", configs } };
+    for (auto it = extra.begin(); it != extra.end(); ++it)
+        reply.insert(it.key(), it.value());
+    return compact(reply);
 }
 
 QList<Location> withoutAllowlist()
@@ -200,6 +212,9 @@ private slots:
     void favoritesLimit();
     void nativeFiles();
     void nativeFileDialogCancelled();
+    void nativeFileUpdateAndRegenerate();
+    void accountRefreshKeepsScroll();
+    void subscriptionStateAndServiceInfo();
 
 private:
     struct Options
@@ -207,6 +222,8 @@ private:
         QList<Location> locations = kLocations;
         QStringList favourites;
         QStringList issued;
+        QJsonObject apiChanges;
+        QJsonObject accountExtra;
         // Runs on the list model before the page opens.
         std::function<void(ApiCountryListModel *)> beforeOpen;
     };
@@ -310,7 +327,9 @@ void TestLocationPicker::openPage(ScenarioRunner &runner, PageLoader::PageEnum p
                                     QString::fromLatin1(m_gateway.publicKeyPem().toBase64()));
     appSettings.toggleDevGatewayEnv(true);
     SecureServersRepository servers(runner.settings());
-    const QJsonObject entry = corvane::ApiV2ServerConfig::fromJson(serviceEntry(kCurrent)).toJson();
+    const QJsonObject entry =
+            corvane::ApiV2ServerConfig::fromJson(serviceEntry(kCurrent, options.apiChanges))
+                    .toJson();
     m_serverId = servers.addServer(QString(), entry, serverConfigUtils::configTypeFromJson(entry));
     QVERIFY(servers.indexOfServerId(m_serverId) >= 0);
     if (!options.favourites.isEmpty())
@@ -322,9 +341,9 @@ void TestLocationPicker::openPage(ScenarioRunner &runner, PageLoader::PageEnum p
     QVERIFY(subscription);
     subscription->setAccountReloadDelayForTesting(0);
     QVERIFY(context(runner, "ServersUiController")->setProperty("processedServerId", m_serverId));
-    m_gateway.setRoute(
-            "/v1/account_info",
-            FakeApiGateway::Reply::json(accountReply(options.locations, options.issued)));
+    m_gateway.setRoute("/v1/account_info",
+                       FakeApiGateway::Reply::json(accountReply(options.locations, options.issued,
+                                                                options.accountExtra)));
     QVERIFY(subscription->getAccountInfo(m_serverId, true));
     m_gateway.clearRequests();
 
@@ -707,7 +726,8 @@ void TestLocationPicker::chooseLocation()
     openPage(runner, PageLoader::PageSettingsApiAvailableCountries);
     if (QTest::currentTestFailed())
         return;
-    m_gateway.setRoute("/v1/config", FakeApiGateway::Reply::json(configReply(code)).withDelay(600));
+    m_gateway.setRoute("/v1/config",
+                       FakeApiGateway::Reply::json(configReply(code)).withDelay(kGatewayDelayMs));
     if (state != int(Vpn::Disconnected)) {
         auto *connection = runner.root()->findChild<ConnectionController *>();
         QVERIFY(connection);
@@ -726,12 +746,20 @@ void TestLocationPicker::chooseLocation()
             [&] { busyShown = busyShown || busy->property("visible").toBool(); });
     typeIntoSearch(runner, nameOf(code).toLower());
     QTRY_VERIFY(isShown(runner, QStringLiteral("countryRow_") + code));
+    GuiThreadProbe live;
     probe.start();
+    live.start();
     QVERIFY(runner.click(QStringLiteral("countryRow_") + code));
     if (requested)
         QTRY_VERIFY_WITH_TIMEOUT(m_gateway.requestCount() >= 1, 20000);
     QTRY_VERIFY(!busy->property("visible").toBool());
     probe.stop();
+    live.stop();
+    if (requested)
+        qInfo("location change over a gateway %d ms slow: worst lateness %lld ms", kGatewayDelayMs,
+              live.worstLatenessMs());
+    QVERIFY2(live.worstLatenessMs() < kFrozenMs,
+             qPrintable(QString::number(live.worstLatenessMs())));
 
     const auto requests = m_gateway.requests();
     if (requested) {
@@ -876,7 +904,7 @@ void TestLocationPicker::nativeFiles()
                                                     { "config",
                                                       "[Interface]\nPrivateKey = "
                                                       "$WIREGUARD_CLIENT_PRIVATE_KEY\n" } }))
-                               .withDelay(600));
+                               .withDelay(kGatewayDelayMs));
     m_gateway.setRoute("/v1/account_info",
                        FakeApiGateway::Reply::json(accountReply(
                                kLocations, { QStringLiteral("fi"), QStringLiteral("se") })));
@@ -891,11 +919,18 @@ void TestLocationPicker::nativeFiles()
     }
     QCOMPARE(modeOf(path), 0644);
     runner.answerFileDialog(path);
+    GuiThreadProbe live;
     probe.start();
+    live.start();
     QVERIFY(runner.click(QStringLiteral("downloadButton_se")));
     QTRY_COMPARE_WITH_TIMEOUT(snackbarText(runner, QStringLiteral("notificationSnackbar")),
                               QStringLiteral("Config file saved"), 20000);
     probe.stop();
+    live.stop();
+    qInfo("native file issued over a gateway %d ms slow: worst lateness %lld ms", kGatewayDelayMs,
+          live.worstLatenessMs());
+    QVERIFY2(live.worstLatenessMs() < kFrozenMs,
+             qPrintable(QString::number(live.worstLatenessMs())));
     QVERIFY(busyShown);
     QVERIFY(!busy->property("visible").toBool());
     QVERIFY(QFile::exists(path));
@@ -909,8 +944,9 @@ void TestLocationPicker::nativeFiles()
 
     // Revoke, through the options sheet and the question.
     m_gateway.clearRequests();
-    m_gateway.setRoute("/v1/revoke_native_config",
-                       FakeApiGateway::Reply::json(R"({"http_status":200})").withDelay(600));
+    m_gateway.setRoute(
+            "/v1/revoke_native_config",
+            FakeApiGateway::Reply::json(R"({"http_status":200})").withDelay(kGatewayDelayMs));
     m_gateway.setRoute(
             "/v1/account_info",
             FakeApiGateway::Reply::json(accountReply(kLocations, { QStringLiteral("se") })));
@@ -932,10 +968,16 @@ void TestLocationPicker::nativeFiles()
     runner.shot(QStringLiteral("revoke-question"));
     busyShown = false;
     probe.start();
+    live.start();
     QVERIFY(runner.click(QStringLiteral("questionYesButton")));
     QTRY_COMPARE_WITH_TIMEOUT(snackbarText(runner, QStringLiteral("notificationSnackbar")),
                               QStringLiteral("The config has been revoked"), 20000);
     probe.stop();
+    live.stop();
+    qInfo("native file revoked over a gateway %d ms slow: worst lateness %lld ms", kGatewayDelayMs,
+          live.worstLatenessMs());
+    QVERIFY2(live.worstLatenessMs() < kFrozenMs,
+             qPrintable(QString::number(live.worstLatenessMs())));
     QVERIFY(busyShown);
     QTRY_VERIFY(!sheet->property("visible").toBool());
     requests = m_gateway.requests();
@@ -964,6 +1006,114 @@ void TestLocationPicker::nativeFileDialogCancelled()
     QTRY_VERIFY(!dialog->property("visible").toBool());
     QCOMPARE(m_gateway.requestCount(), 0);
     QCOMPARE(snackbarText(runner, QStringLiteral("notificationSnackbar")), QString());
+    QCOMPARE(runner.problems(), QStringList{});
+}
+
+// A file whose location has a newer server shows "Update available" and the
+// page's notice; its download button asks before issuing a new one, and
+// "Cancel" issues nothing.
+void TestLocationPicker::nativeFileUpdateAndRegenerate()
+{
+    ScenarioRunner runner(QStringLiteral("files-update"));
+    Options options;
+    options.favourites = { QStringLiteral("fi") };
+    options.accountExtra = {
+        { "issued_configs",
+          QJsonArray{ QJsonObject{ { "source_type", "country_config" },
+                                   { "server_country_code", "fi" },
+                                   { "last_downloaded", "2026-01-01T00:00:00Z" },
+                                   { "worker_last_updated", "2026-06-01T00:00:00Z" } } } }
+    };
+    openPage(runner, PageLoader::PageSettingsApiNativeConfigs, options);
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY(isShown(runner, QStringLiteral("countryRow_fi")));
+    QCOMPARE(valueOf(runner, QStringLiteral("countryRow_fi"), "subtitle").toString(),
+             QStringLiteral("Update available"));
+    QTRY_VERIFY(isShown(runner, QStringLiteral("expiredConfigsNotification")));
+    runner.shot(QStringLiteral("update-available"));
+
+    QVERIFY(runner.click(QStringLiteral("downloadButton_fi")));
+    QObject *question = runner.findObject(QStringLiteral("questionDrawer"));
+    QVERIFY(question);
+    QTRY_VERIFY(question->property("opened").toBool());
+    QCOMPARE(valueOf(runner, QStringLiteral("questionHeader"), "text").toString(),
+             QStringLiteral("Generate a new Finland configuration file?"));
+    QCOMPARE(valueOf(runner, QStringLiteral("questionDescription"), "text").toString(),
+             QStringLiteral("Your previous configuration file will no longer work, and it will "
+                            "not be possible to connect using it"));
+    QCOMPARE(valueOf(runner, QStringLiteral("questionYesButton"), "text").toString(),
+             QStringLiteral("Download"));
+    QVERIFY(runner.click(QStringLiteral("questionNoButton")));
+    QTRY_VERIFY(!question->property("visible").toBool());
+    QCOMPARE(m_gateway.requestCount(), 0);
+    QCOMPARE(runner.problems(), QStringList{});
+}
+
+// The account reload that follows a revoke resets the locations; the list
+// stays where the user had scrolled it.
+void TestLocationPicker::accountRefreshKeepsScroll()
+{
+    ScenarioRunner runner(QStringLiteral("files-refresh"));
+    openPage(runner, PageLoader::PageSettingsApiNativeConfigs);
+    if (QTest::currentTestFailed())
+        return;
+    QQuickItem *list = runner.findItem(QStringLiteral("countryList"));
+    QVERIFY(list);
+    list->setProperty("contentY", list->property("originY").toReal() + 600);
+    QMetaObject::invokeMethod(list, "forceLayout");
+    // The row in the middle of the view: what the user is looking at.
+    const auto middleRow = [list] {
+        int row = -1;
+        QMetaObject::invokeMethod(
+                list, "indexAt", Q_RETURN_ARG(int, row), Q_ARG(qreal, list->width() / 2),
+                Q_ARG(qreal, list->property("contentY").toReal() + list->height() / 2));
+        return row;
+    };
+    const int before = middleRow();
+    QVERIFY(before > 5);
+
+    auto *subscription =
+            qobject_cast<SubscriptionUiController *>(context(runner, "SubscriptionUiController"));
+    m_gateway.setRoute(
+            "/v1/account_info",
+            FakeApiGateway::Reply::json(accountReply(kLocations, { QStringLiteral("se") })));
+    QSignalSpy refreshed(pickerModel(runner, "ApiConfigsCountryListModel"),
+                         &ApiCountryListModel::sourceRefreshed);
+    QVERIFY(subscription->getAccountInfo(m_serverId, true));
+    QVERIFY(!refreshed.isEmpty());
+    QTRY_COMPARE(middleRow(), before);
+    runner.shot(QStringLiteral("refreshed"));
+    QCOMPARE(runner.problems(), QStringList{});
+}
+
+// An expired subscription is said above the list, with the renewal button
+// when the service offers renewal outside a store; the settings button loads
+// the account and asks for the service's information page.
+void TestLocationPicker::subscriptionStateAndServiceInfo()
+{
+    ScenarioRunner runner(QStringLiteral("locations-expired"));
+    Options options;
+    options.apiChanges = { { "subscription",
+                             QJsonObject{ { "end_date", "2001-01-01T00:00:00Z" } } } };
+    options.accountExtra = { { "is_renewal_available", true } };
+    openPage(runner, PageLoader::PageSettingsApiAvailableCountries, options);
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY(isShown(runner, QStringLiteral("subscriptionStateText")));
+    QCOMPARE(valueOf(runner, QStringLiteral("subscriptionStateText"), "text").toString(),
+             QStringLiteral("Subscription expired"));
+    QVERIFY(isShown(runner, QStringLiteral("renewSubscriptionButton")));
+    runner.shot(QStringLiteral("expired"));
+
+    auto *pages = qobject_cast<PageController *>(context(runner, "PageController"));
+    QSignalSpy navigation(pages, &PageController::goToPage);
+    m_gateway.setRoute("/v1/account_info", FakeApiGateway::Reply::json(accountReply(kLocations)));
+    QVERIFY(runner.click(QStringLiteral("serverInfoButton")));
+    QTRY_COMPARE(navigation.size(), 1);
+    QCOMPARE(navigation.first().first().value<PageLoader::PageEnum>(),
+             PageLoader::PageSettingsApiServerInfo);
+    QCOMPARE(pathsOf(m_gateway.requests()), QStringList{ "/v1/account_info" });
     QCOMPARE(runner.problems(), QStringList{});
 }
 

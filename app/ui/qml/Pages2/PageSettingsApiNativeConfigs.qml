@@ -17,6 +17,9 @@ PageType {
     property Item pinnedBlock: null
     property Item searchRow: null
     property real savedOffset: 0
+    // The account reload resets the locations and then their files, one
+    // refresh right after the other: the offset of the first one is kept.
+    property bool restorePending: false
 
     property string optionsCode
     property string optionsName
@@ -83,9 +86,13 @@ PageType {
     }
 
     function restoreOffset() {
-        list.forceLayout()
-        const bottom = Math.max(0, list.contentHeight - list.height)
-        list.contentY = list.originY + Math.min(savedOffset, bottom)
+        restorePending = false
+        // Twice: the rows laid out at the new place can move the origin.
+        for (let pass = 0; pass < 2; ++pass) {
+            list.forceLayout()
+            const bottom = Math.max(0, list.contentHeight - list.height)
+            list.contentY = list.originY + Math.min(savedOffset, bottom)
+        }
     }
 
     Component.onCompleted: listModel.applyDefaultState(false)
@@ -101,10 +108,12 @@ PageType {
         }
 
         function onSourceAboutToRefresh() {
-            root.savedOffset = list.contentY - list.originY
+            if (!root.restorePending)
+                root.savedOffset = list.contentY - list.originY
         }
 
         function onSourceRefreshed() {
+            root.restorePending = true
             Qt.callLater(root.restoreOffset)
         }
 
