@@ -4,6 +4,7 @@
 #include "app/services/applicationaccess.h"
 #include "app/services/pagecontroller.h"
 #include "app/systemtraynotificationhandler.h"
+#include "app/ui/countryflags.h"
 #include "configs/servercredentials.h"
 #include "core/containerenum.h"
 #include "core/containerprops.h"
@@ -208,6 +209,7 @@ void CorvaneApplication::registerTypes()
                              "ContainersModelFilters", 1, 0, "ContainersModelFilters");
 
     qmlRegisterType<InstalledAppsModel>("InstalledAppsModel", 1, 0, "InstalledAppsModel");
+    CountryFlags::registerQmlType();
     qmlRegisterType<PublicHostInputValidator>("MtProxyConfig", 1, 0, "PublicHostInputValidator");
     qmlRegisterType<PublicHostInputValidator>("TelemtConfig", 1, 0, "PublicHostInputValidator");
 

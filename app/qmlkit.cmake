@@ -10,6 +10,7 @@ set(CORVANE_QMLKIT_QMLDIRS ui/qml/Config/qmldir ui/qml/Modules/Style/qmldir)
 set(CORVANE_QMLKIT_DIR ${CMAKE_CURRENT_LIST_DIR} CACHE INTERNAL "")
 set(CORVANE_QMLKIT_FILES ${CORVANE_QMLKIT_QML} ${CORVANE_QMLKIT_QMLDIRS} CACHE INTERNAL "")
 set_source_files_properties(ui/qml/Config/GlobalConfig.qml ui/qml/Config/Dialogs.qml
+                            ui/qml/Config/CountryRegionNames.qml
                             ui/qml/Modules/Style/CorvaneStyle.qml
                             PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
 

@@ -71,6 +71,8 @@ packages=(
     libglib2.0-bin
     # the real-use suite types into the window on Xvfb and takes its screenshots
     xdotool imagemagick
+    # the country flags of the location lists (public-domain SVGs, copied in at build time)
+    iso-flags-svg
 )
 
 missing=()
