@@ -5,6 +5,7 @@
 #include "app/services/settingscontroller.h"
 #include "app/services/systemcontroller.h"
 #include "core/logger.h"
+#include "core/protocolconstants.h"
 #include "settings/appversion.h"
 
 #include <QSslSocket>
@@ -105,6 +106,29 @@ void SettingsUiController::clearLogs()
 bool SettingsUiController::exportLogsFile(const QString &fileName)
 {
     return saveToFile(fileName, LogsController::readAll(LogsController::App), "exportLogsFile");
+}
+
+QString SettingsUiController::getDefaultPrimaryDns() const
+{
+    return corvane::protocols::dns::publicPrimaryDns;
+}
+
+QString SettingsUiController::getDefaultSecondaryDns() const
+{
+    return corvane::protocols::dns::publicSecondaryDns;
+}
+
+QString SettingsUiController::getContactAddress(const QString &contact) const
+{
+    if (contact == QLatin1String("chatGroup"))
+        return QString::fromUtf8(corvane::buildInfo::chatGroupUrl);
+    if (contact == QLatin1String("supportBot"))
+        return QString::fromUtf8(corvane::buildInfo::supportBotUrl);
+    if (contact == QLatin1String("email"))
+        return QString::fromUtf8(corvane::buildInfo::supportEmail);
+    if (contact == QLatin1String("sourceCode"))
+        return QString::fromUtf8(corvane::buildInfo::sourceUrl);
+    return QString();
 }
 
 QString SettingsUiController::getAppVersion() const

@@ -56,6 +56,10 @@ public slots:
     void setPrimaryDns(const QString &dns);
     QString getSecondaryDns() const;
     void setSecondaryDns(const QString &dns);
+    // The resolver pair the settings store falls back to, which "Restore
+    // default" writes back.
+    QString getDefaultPrimaryDns() const;
+    QString getDefaultSecondaryDns() const;
 
     bool isLoggingEnabled() const;
     // Enabling writes two header lines (program, version, system) to the log.
@@ -68,6 +72,10 @@ public slots:
     bool exportLogsFile(const QString &fileName);
 
     QString getAppVersion() const;
+    // The contact addresses fixed by the build: "chatGroup", "supportBot",
+    // "sourceCode" (web addresses) and "email" (a plain address); empty for
+    // any other name.
+    QString getContactAddress(const QString &contact) const;
     bool isAutoConnectEnabled() const;
     void toggleAutoConnect(bool enable);
     bool isAutoStartEnabled() const;

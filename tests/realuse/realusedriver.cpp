@@ -245,9 +245,15 @@ FakeApiGateway *RealUse::gateway() const
     return m_gateway.get();
 }
 
+void RealUse::setProgram(const QString &path)
+{
+    m_programPath = path;
+}
+
 bool RealUse::start(const QStringList &arguments)
 {
-    m_program.start(QStringLiteral(CORVANE_PROGRAM), arguments);
+    m_program.start(m_programPath.isEmpty() ? QStringLiteral(CORVANE_PROGRAM) : m_programPath,
+                    arguments);
     if (!m_program.waitForStarted(10000))
         return fail(QStringLiteral("the program did not start: ") + m_program.errorString());
     const bool shown = waitFor(

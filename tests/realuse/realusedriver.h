@@ -68,6 +68,8 @@ public:
     QJsonArray storedServers() const;
 
     void setProgramEnv(const QString &name, const QString &value);
+    // Starts this file instead of the built program (a copy of it elsewhere).
+    void setProgram(const QString &path);
 
     // Starts the program and waits until its window is shown, focused and
     // drawn; the start is the journey's first step "start".
@@ -132,6 +134,7 @@ private:
     QString m_serviceOutput;
     std::unique_ptr<FakeApiGateway> m_gateway;
     QProcess m_program;
+    QString m_programPath;
     QString m_programOutput;
     QString m_window;
     QImage m_lastShot;

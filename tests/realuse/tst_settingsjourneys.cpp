@@ -1,0 +1,147 @@
+// Journeys through the settings pages, on a virtual display and by the
+// keyboard, one program start a journey.
+#include "realusedriver.h"
+#include "tests/settings/serverentrysamples.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QTest>
+
+namespace {
+
+// The Exec value of a desktop entry as a desktop launches it: the string
+// escapes first, then the arguments split at blanks outside double quotes,
+// where a backslash keeps the next character.
+QStringList execArguments(const QString &value)
+{
+    QString unescaped;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        if (value.at(i) == QLatin1Char('\\') && i + 1 < value.size()) {
+            const QChar next = value.at(++i);
+            unescaped += next == QLatin1Char('s') ? QChar(u' ')
+                    : next == QLatin1Char('n')    ? QChar(u'\n')
+                    : next == QLatin1Char('t')    ? QChar(u'\t')
+                    : next == QLatin1Char('r')    ? QChar(u'\r')
+                                                  : next;
+        } else {
+            unescaped += value.at(i);
+        }
+    }
+    QStringList arguments;
+    QString current;
+    bool quoted = false;
+    bool any = false;
+    for (qsizetype i = 0; i < unescaped.size(); ++i) {
+        const QChar c = unescaped.at(i);
+        if (quoted && c == QLatin1Char('\\') && i + 1 < unescaped.size()) {
+            current += unescaped.at(++i);
+        } else if (c == QLatin1Char('"')) {
+            quoted = !quoted;
+            any = true;
+        } else if (c == QLatin1Char(' ') && !quoted) {
+            if (any || !current.isEmpty())
+                arguments << current;
+            current.clear();
+            any = false;
+        } else {
+            current += c;
+        }
+    }
+    if (any || !current.isEmpty())
+        arguments << current;
+    return arguments;
+}
+
+QString execValue(const QString &entryFile)
+{
+    QFile file(entryFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        if (line.startsWith("Exec="))
+            return QString::fromUtf8(line.mid(5));
+    }
+    return QString();
+}
+
+} // namespace
+
+class TestSettingsJourneys : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void autostartFromFolderWithBlank();
+
+private:
+    static void storeServer(RealUse &use)
+    {
+        const QJsonObject server =
+                serversamples::withId(serversamples::selfHostedAdmin(QStringLiteral("Own")),
+                                      QStringLiteral("own-server"));
+        use.setSetting(QStringLiteral("Servers/serversList"),
+                       QString::fromUtf8(serversamples::compact(QJsonArray{ server })));
+        use.setSetting(QStringLiteral("Servers/defaultServerId"), QStringLiteral("own-server"));
+    }
+    static bool tabs(RealUse &use, int count)
+    {
+        QStringList names;
+        for (int i = 0; i < count; ++i)
+            names << QStringLiteral("Tab");
+        return use.keys(names);
+    }
+};
+
+// The program runs from a copy in "My Programs"; switching autostart on in
+// the application settings writes an entry whose Exec gives back that path.
+void TestSettingsJourneys::autostartFromFolderWithBlank()
+{
+    RealUse use(QStringLiteral("autostart-blank"));
+    const QString folder = QDir(use.root()).filePath(QStringLiteral("My Programs"));
+    const QString copy = QDir(folder).filePath(QStringLiteral("vadevodive"));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QFile::copy(QStringLiteral(CORVANE_PROGRAM), copy));
+    QVERIFY(QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    use.setProgram(copy);
+
+    // One server stored, so the window opens on the tabbed home.
+    const QJsonObject server = serversamples::withId(
+            serversamples::selfHostedAdmin(QStringLiteral("Own")), QStringLiteral("own-server"));
+    use.setSetting(QStringLiteral("Servers/serversList"),
+                   QString::fromUtf8(serversamples::compact(QJsonArray{ server })));
+    use.setSetting(QStringLiteral("Servers/defaultServerId"), QStringLiteral("own-server"));
+
+    const QString entry =
+            QDir(use.root()).filePath(QStringLiteral("config/autostart/VadevodIVE.desktop"));
+    QVERIFY2(use.startDisplay(), qPrintable(use.errorString()));
+    QVERIFY2(use.startFakes(), qPrintable(use.errorString()));
+    QVERIFY2(use.start(), qPrintable(use.errorString()));
+    QVERIFY(!QFile::exists(entry));
+
+    // Home, share, settings along the tab bar; then Servers, Connection,
+    // Application down the settings list; then past the back button to the
+    // autostart switch.
+    QVERIFY2(use.step(
+                     QStringLiteral("settings tab"),
+                     [&] { return tabs(use, 3) && use.keys({ QStringLiteral("Return") }); },
+                     [] { return true; }, 2000),
+             qPrintable(use.errorString()));
+    QVERIFY2(use.step(
+                     QStringLiteral("application page"),
+                     [&] { return tabs(use, 3) && use.keys({ QStringLiteral("Return") }); },
+                     [] { return true; }, 2000),
+             qPrintable(use.errorString()));
+    QVERIFY2(use.step(
+                     QStringLiteral("autostart on"),
+                     [&] { return tabs(use, 2) && use.keys({ QStringLiteral("Return") }); },
+                     [&] { return QFile::exists(entry); }),
+             qPrintable(use.errorString()));
+
+    const QStringList arguments = execArguments(execValue(entry));
+    QCOMPARE(arguments, (QStringList{ copy, QStringLiteral("--autostart") }));
+    QVERIFY2(use.quit(), qPrintable(use.errorString()));
+}
+
+QTEST_GUILESS_MAIN(TestSettingsJourneys)
+#include "tst_settingsjourneys.moc"
