@@ -550,11 +550,11 @@ void TestServerSettingsPages::tabsAndHeader()
 void TestServerSettingsPages::containerPage()
 {
     Window w(QStringLiteral("container"));
-    const QString admin =
-            addServer(w.runner.settings(),
-                      adminEntry(QStringLiteral("Admin"),
-                                 { base(DockerContainer::WireGuard), base(DockerContainer::Cloak),
-                                   base(DockerContainer::Socks5Proxy) }));
+    const QString admin = addServer(
+            w.runner.settings(),
+            adminEntry(QStringLiteral("Admin"),
+                       { base(DockerContainer::WireGuard), base(DockerContainer::Cloak),
+                         base(DockerContainer::Socks5Proxy), base(DockerContainer::Cwg2) }));
     const QString shared =
             addServer(w.runner.settings(),
                       userEntry(QStringLiteral("Shared"),
@@ -590,6 +590,21 @@ void TestServerSettingsPages::containerPage()
     QCOMPARE(w.noteTexts(),
              QStringList{ "Click the \"connect\" button to create a connection configuration" });
     QVERIFY(w.pages->isEmpty());
+    QVERIFY(!w.isVisible(QStringLiteral("outdatedCwgWarning")));
+
+    // A CWG container that records no current protocol generation: the
+    // warning on its page and on its row.
+    QVERIFY(open(admin, DockerContainer::Cwg2));
+    QVERIFY(w.isVisible(QStringLiteral("outdatedCwgWarning")));
+    w.pageController()->goToStartPage();
+    w.openServer(admin);
+    QTRY_COMPARE(w.currentPage(), pagePath(PageLoader::PageSettingsServerInfo));
+    QVERIFY(w.runner.findItem(QStringLiteral("containerRow-corvane-cwg2"))
+                    ->property("isOutdatedCwg")
+                    .toBool());
+    QVERIFY(!w.runner.findItem(QStringLiteral("containerRow-corvane-wireguard"))
+                     ->property("isOutdatedCwg")
+                     .toBool());
 
     // A retired container: no protocol entries and no profile to clear.
     QVERIFY(open(admin, DockerContainer::Cloak));
