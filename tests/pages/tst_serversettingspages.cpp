@@ -876,6 +876,7 @@ void TestServerSettingsPages::servicePages()
     QVERIFY(QMetaObject::invokeMethod(sentence, "linkActivated", Q_ARG(QString, link)));
     QTRY_COMPARE(opened, QStringList{ link });
     w.runner.shot(QStringLiteral("tor"));
+    QCOMPARE(ScenarioRunner::unnamedInteractiveItems(w.page()), QStringList{});
 
     // The own DNS service, opened from the list.
     w.pageController()->goToStartPage();
@@ -887,6 +888,7 @@ void TestServerSettingsPages::servicePages()
                        QStringLiteral("containerRow-corvane-dns")));
     QTRY_COMPARE(w.currentPage(), pagePath(PageLoader::PageServiceDnsSettings));
     QCOMPARE(textOf("removeDnsButton"), QStringLiteral("Remove CorvaneDNS"));
+    QCOMPARE(ScenarioRunner::unnamedInteractiveItems(w.page()), QStringList{});
     QVERIFY(w.tap(QStringLiteral("removeDnsButton")));
     QTRY_COMPARE(w.questionHeader(), QStringLiteral("Remove CorvaneDNS from server?"));
     QVERIFY(!w.isVisible(QStringLiteral("questionDescription")));
@@ -941,6 +943,7 @@ void TestServerSettingsPages::socksSettingsSheet()
     };
     QCOMPARE(textOf("accessPortRow"), QStringLiteral("1080"));
     QCOMPARE(textOf("accessPasswordRow"), QStringLiteral("**********"));
+    QCOMPARE(ScenarioRunner::unnamedInteractiveItems(w.page()), QStringList{});
 
     QObject *sheet = w.runner.findObject(QStringLiteral("socksSettingsSheet"));
     const auto openSheet = [&] {
