@@ -759,9 +759,9 @@ void TestServerSettingsPages::guards()
     QCOMPARE(w.runner.problems(), QStringList{});
 }
 
-// Decided for the page controller's request, which nothing else sends: once
-// a service is installed from the server page, the page shows its Services
-// tab again. Until the wiring sends it, the test sends it as the wiring will.
+// Once a service is installed from the server page, the page controller asks
+// for the Services tab, and the page shows it again. Until the signal wiring
+// sends that request, the test sends it as the wiring will.
 void TestServerSettingsPages::installedServiceComesBackOnServicesTab()
 {
     REQUIRE_SERVER();
