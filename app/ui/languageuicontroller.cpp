@@ -133,6 +133,16 @@ QString LanguageUiController::getCurrentHostUrl(const QString &path) const
                     isRussianInterface(), path);
 }
 
+QString LanguageUiController::getSftpInstructionsUrl() const
+{
+    return QString::fromUtf8(corvane::buildInfo::sftpInstructionsUrl);
+}
+
+QString LanguageUiController::getTorBrowserUrl() const
+{
+    return QString::fromUtf8(corvane::buildInfo::torBrowserUrl);
+}
+
 bool LanguageUiController::isRussianInterface() const
 {
     return m_settingsController->getAppLanguage().language() == QLocale::Russian;

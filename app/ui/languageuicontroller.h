@@ -45,6 +45,10 @@ public slots:
     QString getCurrentSiteUrl(const QString &path = QString()) const;
     QString getCurrentDocsUrl(const QString &path = QString()) const;
     QString getCurrentHostUrl(const QString &path = QString()) const;
+    // Fixed per build, whatever the language: the SFTP mounting instructions
+    // and the Tor Browser download page.
+    QString getSftpInstructionsUrl() const;
+    QString getTorBrowserUrl() const;
 
 signals:
     void updateTranslations(const QLocale &locale);

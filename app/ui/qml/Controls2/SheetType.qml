@@ -32,6 +32,14 @@ Popup {
     topPadding: showGrabber ? grabberTopMargin + 5 + 8 : 16
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
+    // Held from here on by value: a sheet whose content grows while it is
+    // open (an error under a field) stays where it is instead of following
+    // its new height out of sight.
+    onAboutToShow: {
+        if (!dragging)
+            offset = height
+    }
+
     Overlay.modal: Rectangle {
         color: CorvaneStyle.color.bgOverlay
         opacity: root.shown

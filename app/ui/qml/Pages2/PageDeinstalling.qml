@@ -6,6 +6,10 @@ import "../Controls2"
 PageType {
     id: root
 
+    // "%1" takes the name of the server being worked on.
+    property string headerText: qsTr("Removing services from %1")
+    property string progressText: qsTr("Usually it takes no more than 5 minutes")
+
     ColumnLayout {
         anchors.fill: parent
         anchors.margins: 16
@@ -13,7 +17,8 @@ PageType {
 
         HeaderType {
             Layout.fillWidth: true
-            headerText: qsTr("Removing")
+            headerText: root.headerText.arg(ServersUiController.serverName(ServersUiController.processedServerId))
+            descriptionText: root.progressText
         }
 
         Item {
