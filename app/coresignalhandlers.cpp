@@ -146,6 +146,14 @@ void CoreSignalHandlers::initInstallControllerHandler()
                 if (!serverId.isEmpty())
                     installUi->clearProcessedServerCredentials();
             });
+    // A service installed from a server's page brings that page back on its
+    // Services tab.
+    PageController *pageController = root->m_pageController;
+    connect(installUi, &InstallUiController::installContainerFinished, pageController,
+            [pageController](const QString &, bool isServiceInstall) {
+                if (isServiceInstall)
+                    emit pageController->goToPageSettingsServerServices();
+            });
 }
 
 // Group 4.

@@ -196,6 +196,8 @@ private slots:
     void importSetsDefault();
     void clearingSettingsSwitchesSplitTunnelling();
     void updateFoundOpensUpdatePage();
+    void serviceInstallShowsServicesTab_data();
+    void serviceInstallShowsServicesTab();
     void languageChanges();
     void passphraseRoundTrip();
     void websiteFromTray();
@@ -873,6 +875,27 @@ void TestCoreSignalHandlers::updateFoundOpensUpdatePage()
     QCOMPARE(goTo.at(0).at(0).value<PageLoader::PageEnum>(), PageLoader::PageUpdate);
     QCOMPARE(goTo.at(0).at(1).toBool(), true);
     QCOMPARE(goTo.at(0).at(2).toMap(), QVariantMap());
+}
+
+void TestCoreSignalHandlers::serviceInstallShowsServicesTab_data()
+{
+    QTest::addColumn<bool>("isServiceInstall");
+    QTest::addColumn<int>("requests");
+    QTest::newRow("a service") << true << 1;
+    QTest::newRow("a protocol") << false << 0;
+}
+
+// A service installed from a server's page brings the page back on its
+// Services tab; a protocol does not.
+void TestCoreSignalHandlers::serviceInstallShowsServicesTab()
+{
+    QFETCH(bool, isServiceInstall);
+    QFETCH(int, requests);
+    m_root = makeRoot();
+    QSignalSpy services(m_root->pageController(), &PageController::goToPageSettingsServerServices);
+    emit child<InstallUiController>(m_root)->installContainerFinished(QStringLiteral("Installed"),
+                                                                      isServiceInstall);
+    QCOMPARE(services.size(), requests);
 }
 
 // A stored language reloads the translator (and everything after it); the

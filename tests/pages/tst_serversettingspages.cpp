@@ -759,9 +759,8 @@ void TestServerSettingsPages::guards()
     QCOMPARE(w.runner.problems(), QStringList{});
 }
 
-// Once a service is installed from the server page, the page controller asks
-// for the Services tab, and the page shows it again. Until the signal wiring
-// sends that request, the test sends it as the wiring will.
+// Once a service is installed from the server page, the signal wiring asks
+// for the Services tab, and the page shows it again.
 void TestServerSettingsPages::installedServiceComesBackOnServicesTab()
 {
     REQUIRE_SERVER();
@@ -773,11 +772,6 @@ void TestServerSettingsPages::installedServiceComesBackOnServicesTab()
     }
     QVERIFY(w.load());
     auto *install = child<InstallUiController>(w.runner);
-    connect(install, &InstallUiController::installContainerFinished, w.pageController(),
-            [&w](const QString &, bool isServiceInstall) {
-                if (isServiceInstall)
-                    emit w.pageController()->goToPageSettingsServerServices();
-            });
     w.openServer(id);
     QTRY_COMPARE(w.tabs(),
                  (QStringList{ "serverProtocols*", "serverServices", "serverManagement" }));
