@@ -3,6 +3,8 @@
 #include "app/services/buildinfo.h"
 #include "app/services/settingscontroller.h"
 
+#include <QRegularExpression>
+
 #include <array>
 #include <utility>
 
@@ -131,6 +133,16 @@ QString LanguageUiController::getCurrentHostUrl(const QString &path) const
 {
     return withPath(corvane::buildInfo::hostingUrl, corvane::buildInfo::hostingMirrorUrl,
                     isRussianInterface(), path);
+}
+
+QString LanguageUiController::getMessagingUrl(const QString &handle) const
+{
+    // Anchored whole: "$" alone would also accept a trailing line break.
+    static const QRegularExpression plainHandle(
+            QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9_]+")));
+    if (!plainHandle.match(handle).hasMatch())
+        return QString();
+    return QStringLiteral("%1/%2").arg(QString::fromUtf8(corvane::buildInfo::messagingUrl), handle);
 }
 
 bool LanguageUiController::isRussianInterface() const

@@ -45,6 +45,10 @@ public slots:
     QString getCurrentSiteUrl(const QString &path = QString()) const;
     QString getCurrentDocsUrl(const QString &path = QString()) const;
     QString getCurrentHostUrl(const QString &path = QString()) const;
+    // The messaging service's public page of a handle; empty unless the
+    // handle is only letters, digits and underscores, since it comes from
+    // gateway data and would otherwise reshape the address.
+    QString getMessagingUrl(const QString &handle) const;
 
 signals:
     void updateTranslations(const QLocale &locale);
