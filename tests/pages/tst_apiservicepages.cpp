@@ -150,6 +150,7 @@ private slots:
     void devices_data();
     void devices();
     void subscriptionKey();
+    void renameDrawer();
     void supportLinks_data();
     void supportLinks();
     void guidesAndLearnMore_data();
@@ -488,6 +489,37 @@ void TestApiServicePages::subscriptionKey()
     QTRY_VERIFY(popupShown(runner, "keyContentSheet"));
     QCOMPARE(runner.findObject("keyContentSheet")->property("configContentText").toString(),
              keys->getVpnKey());
+    QCOMPARE(runner.problems(), QStringList{});
+}
+
+// The rename sheet: an empty name keeps it open with the field's error; a new
+// name is stored and shown in the header.
+void TestApiServicePages::renameDrawer()
+{
+    ScenarioRunner runner(QStringLiteral("rename"));
+    QStringList ids;
+    QVERIFY(start(runner, { premiumEntry("Hosted") }, ids));
+    QVERIFY(openService(runner, ids.first()));
+    QVERIFY(clickOnCurrentPage(runner, "serviceHeaderAction"));
+    QObject *drawer = runner.findObject(QStringLiteral("renameServerDrawer"));
+    QVERIFY(drawer);
+    QTRY_VERIFY(drawer->property("opened").toBool());
+    QQuickItem *field = runner.findItem(QStringLiteral("serverNameField"));
+    QVERIFY(field);
+    QCOMPARE(field->property("text").toString(), QString("Hosted"));
+
+    field->setProperty("text", QString());
+    QVERIFY(runner.click(QStringLiteral("saveServerNameButton")));
+    QCOMPARE(field->property("errorText").toString(), QString("The field can't be empty"));
+    QVERIFY(drawer->property("visible").toBool());
+
+    field->setProperty("text", QStringLiteral("Office"));
+    QVERIFY(runner.click(QStringLiteral("saveServerNameButton")));
+    QTRY_VERIFY(!drawer->property("visible").toBool());
+    QTRY_COMPARE(onCurrentPage(runner, "serviceHeader")->property("headerText").toString(),
+                 QString("Office"));
+    QCOMPARE(runner.root()->findChild<ServersUiController *>()->serverName(ids.first()),
+             QString("Office"));
     QCOMPARE(runner.problems(), QStringList{});
 }
 
