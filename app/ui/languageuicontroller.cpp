@@ -3,6 +3,8 @@
 #include "app/services/buildinfo.h"
 #include "app/services/settingscontroller.h"
 
+#include <QRegularExpression>
+
 #include <array>
 #include <utility>
 
@@ -141,6 +143,16 @@ QString LanguageUiController::getSftpInstructionsUrl() const
 QString LanguageUiController::getTorBrowserUrl() const
 {
     return QString::fromUtf8(corvane::buildInfo::torBrowserUrl);
+}
+
+QString LanguageUiController::getMessagingUrl(const QString &handle) const
+{
+    // Anchored whole: "$" alone would also accept a trailing line break.
+    static const QRegularExpression plainHandle(
+            QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9_]+")));
+    if (!plainHandle.match(handle).hasMatch())
+        return QString();
+    return QStringLiteral("%1/%2").arg(QString::fromUtf8(corvane::buildInfo::messagingUrl), handle);
 }
 
 bool LanguageUiController::isRussianInterface() const

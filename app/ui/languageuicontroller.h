@@ -49,6 +49,10 @@ public slots:
     // and the Tor Browser download page.
     QString getSftpInstructionsUrl() const;
     QString getTorBrowserUrl() const;
+    // The messaging service's public page of a handle; empty unless the
+    // handle is only letters, digits and underscores, since it comes from
+    // gateway data and would otherwise reshape the address.
+    QString getMessagingUrl(const QString &handle) const;
 
 signals:
     void updateTranslations(const QLocale &locale);

@@ -55,6 +55,8 @@ private slots:
     void systemLanguage();
     void languageChangeTravels();
     void addresses_data();
+    void messagingHandle_data();
+    void messagingHandle();
     void addresses();
     void addressesWithoutArgumentFromQml();
 };
@@ -303,6 +305,38 @@ void tst_LanguageUiController::addresses()
         url = world.ui.getCurrentHostUrl(path);
     QCOMPARE(url, expected);
     QVERIFY2(QUrl(url, QUrl::StrictMode).isValid(), qPrintable(url));
+}
+
+void tst_LanguageUiController::messagingHandle_data()
+{
+    QTest::addColumn<QString>("handle");
+    QTest::addColumn<bool>("accepted");
+
+    QTest::newRow("letters, digits, underscore") << "Support_Bot2" << true;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("path") << "bot/../../evil" << false;
+    QTest::newRow("query") << "bot?start=1" << false;
+    QTest::newRow("other host") << "@evil.example" << false;
+    QTest::newRow("trailing line break") << "bot\n" << false;
+    QTest::newRow("space") << "support bot" << false;
+    QTest::newRow("non-ASCII letter") << QString::fromUtf8("b\xc3\xb6t") << false;
+}
+
+// A handle from gateway data goes into the messaging address only when it
+// cannot change which page that address names.
+void tst_LanguageUiController::messagingHandle()
+{
+    QFETCH(QString, handle);
+    QFETCH(bool, accepted);
+
+    LanguageWorld world;
+    const QString url = world.ui.getMessagingUrl(handle);
+    if (!accepted) {
+        QCOMPARE(url, QString());
+        return;
+    }
+    QCOMPARE(url, QString::fromUtf8(corvane::buildInfo::messagingUrl) + "/" + handle);
+    QCOMPARE(QUrl(url, QUrl::StrictMode).scheme(), QStringLiteral("https"));
 }
 
 // QML calls the builders with no argument; the default must reach it.
