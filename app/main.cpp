@@ -70,6 +70,7 @@ int main(int argc, char *argv[])
             result = app.exec();
         } else {
             app.startLocalServer();
+            seams.startTimerProbe(&app);
             app.registerTypes();
             app.setApplicationName(QStringLiteral("VadevodIVE"));
             app.setOrganizationName(CorvaneApplication::organizationNameText());

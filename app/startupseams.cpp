@@ -5,6 +5,55 @@
 #include "vpn/ipcclient.h"
 #include "vpn/localsocketcontroller.h"
 
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTimer>
+
+namespace {
+
+// The monotonic clock every process on the machine shares.
+qint64 monotonicMs()
+{
+    QElapsedTimer clock;
+    clock.start();
+    return clock.msecsSinceReference();
+}
+
+// Ticks every 20 ms on the thread that owns it and writes each tick's
+// lateness, so a block of the event loop shows as one late line as long as
+// the block. Unbuffered: a reader sees every line as soon as it is written.
+class TimerProbe : public QObject
+{
+public:
+    TimerProbe(const QString &path, QObject *parent) : QObject(parent), m_file(path)
+    {
+        if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+            return;
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(intervalMs);
+        connect(&m_timer, &QTimer::timeout, this, &TimerProbe::tick);
+        m_last = monotonicMs();
+        m_timer.start();
+    }
+
+private:
+    static constexpr qint64 intervalMs = 20;
+
+    void tick()
+    {
+        const qint64 now = monotonicMs();
+        const qint64 lateness = qMax<qint64>(0, now - m_last - intervalMs);
+        m_last = now;
+        m_file.write(QByteArray::number(now) + ' ' + QByteArray::number(lateness) + '\n');
+    }
+
+    QFile m_file;
+    QTimer m_timer;
+    qint64 m_last = 0;
+};
+
+} // namespace
+
 StartupSeams StartupSeams::fromEnvironment()
 {
     StartupSeams seams;
@@ -17,6 +66,7 @@ StartupSeams StartupSeams::fromEnvironment()
     const QString tray = qEnvironmentVariable("CORVANE_SYSTEM_TRAY");
     if (tray == QLatin1String("1") || tray == QLatin1String("0"))
         seams.systemTray = tray == QLatin1String("1");
+    seams.timerProbeFile = qEnvironmentVariable("CORVANE_TIMER_PROBE");
     return seams;
 }
 
@@ -28,4 +78,10 @@ void StartupSeams::apply() const
         LocalSocketController::setSocketPathForTesting(daemonSocket);
     if (systemTray)
         SystemTrayNotificationHandler::setSystemTrayAvailableForTesting(systemTray);
+}
+
+void StartupSeams::startTimerProbe(QObject *owner) const
+{
+    if (!timerProbeFile.isEmpty())
+        new TimerProbe(timerProbeFile, owner);
 }

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+class QObject;
+
 // Test seams of the program, read once from the environment in main and
 // changing nothing else:
 //   CORVANE_SERVICE_SOCKET         socket path of the privileged service
@@ -14,6 +16,12 @@
 //                                  drawn its first frame (exit code 0)
 //   CORVANE_SYSTEM_TRAY            1 or 0: whether a system tray is there,
 //                                  instead of asking the desktop
+//   CORVANE_TIMER_PROBE            path of a file: a 20 ms timer on the GUI
+//                                  thread writes one line per tick to it,
+//                                  "<monotonic ms> <lateness ms>", so a test
+//                                  outside the process sees any freeze of the
+//                                  window (the time is QElapsedTimer's
+//                                  msecsSinceReference, shared by processes)
 // Unset variables keep the product's own values.
 struct StartupSeams
 {
@@ -23,9 +31,14 @@ struct StartupSeams
     bool quitAfterFirstFrame = false;
     // Unset: the desktop is asked.
     std::optional<bool> systemTray;
+    QString timerProbeFile;
 
     static StartupSeams fromEnvironment();
 
     // Hands the socket paths to the runtime's clients.
     void apply() const;
+
+    // Starts the timer probe, owned by `owner`, when its file is named; needs
+    // the application object and runs with its event loop.
+    void startTimerProbe(QObject *owner) const;
 };

@@ -69,6 +69,8 @@ packages=(
     qml6-module-qt-labs-folderlistmodel
     # GLib's desktop-entry reader (gio launch) runs the autostart entry in its test
     libglib2.0-bin
+    # the real-use suite types into the window on Xvfb and takes its screenshots
+    xdotool imagemagick
 )
 
 missing=()

@@ -1,0 +1,513 @@
+#include "realusedriver.h"
+
+#include "fakeapigateway.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHash>
+#include <QJsonDocument>
+#include <QSettings>
+#include <QTest>
+
+#include <csignal>
+#include <sys/stat.h>
+
+namespace {
+
+// Generous: an ASan build starting on a loaded machine.
+constexpr int windowTimeoutMs = 120000;
+// A tick later than this means the window froze.
+constexpr qint64 frozenMs = 1000;
+constexpr qint64 probeIntervalMs = 20;
+// How long a live program takes at most to write the tick after a step.
+constexpr int probeCatchUpMs = 3000;
+
+// The clock the program's probe writes: monotonic, shared by every process.
+qint64 monotonicMs()
+{
+    QElapsedTimer clock;
+    clock.start();
+    return clock.msecsSinceReference();
+}
+
+QString appendOutput(QProcess &process, QString &collected)
+{
+    if (process.isOpen())
+        collected += QString::fromUtf8(process.readAll());
+    return collected;
+}
+
+void endProcess(QProcess &process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    if (!process.waitForFinished(10000)) {
+        process.kill();
+        process.waitForFinished(10000);
+    }
+}
+
+} // namespace
+
+RealUse::RealUse(const QString &journey) : m_journey(journey)
+{
+    for (const char *dir : { "home", "config", "data", "cache", "state", "runtime", "tmp", "bin" })
+        QDir().mkpath(m_dir.filePath(QLatin1String(dir)));
+    ::chmod(QFile::encodeName(m_dir.filePath(QStringLiteral("runtime"))).constData(), 0700);
+
+    // Links the program hands to the desktop end here, one call a line.
+    const QString opener = m_dir.filePath(QStringLiteral("bin/xdg-open"));
+    QFile script(opener);
+    if (script.open(QIODevice::WriteOnly)) {
+        script.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$*\" >> '%1'\n")
+                             .arg(m_dir.filePath(QStringLiteral("xdg-open.log")))
+                             .toUtf8());
+        script.close();
+        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                              QFileDevice::ExeOwner);
+    }
+
+    m_shots = qEnvironmentVariable("CORVANE_REALUSE_SHOTS");
+    if (m_shots.isEmpty())
+        m_shots = m_dir.filePath(QStringLiteral("shots"));
+    QDir().mkpath(m_shots);
+    QFile::remove(QDir(m_shots).filePath(m_journey + QStringLiteral("-probe.txt")));
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), homeDir());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), m_dir.filePath(QStringLiteral("cache")));
+    env.insert(QStringLiteral("XDG_STATE_HOME"), m_dir.filePath(QStringLiteral("state")));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.filePath(QStringLiteral("runtime")));
+    env.insert(QStringLiteral("TMPDIR"), m_dir.filePath(QStringLiteral("tmp")));
+    env.insert(QStringLiteral("PATH"),
+               m_dir.filePath(QStringLiteral("bin")) + QLatin1Char(':') +
+                       env.value(QStringLiteral("PATH")));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    // No desktop: Qt's own dialogs and no platform theme of a desktop.
+    for (const char *name : { "QT_QPA_PLATFORMTHEME", "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION",
+                              "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS" })
+        env.remove(QLatin1String(name));
+    // Mesa's software renderer, so blur, shadow and glow are drawn.
+    env.insert(QStringLiteral("LIBGL_ALWAYS_SOFTWARE"), QStringLiteral("1"));
+    // Under X the GL driver and D-Bus leave allocations at exit, in modules
+    // unloaded before a leak report could name them; the program's own leaks
+    // are checked by its offscreen tests.
+    QString asan = env.value(QStringLiteral("ASAN_OPTIONS"));
+    asan.replace(QStringLiteral("detect_leaks=1"), QStringLiteral("detect_leaks=0"));
+    env.insert(QStringLiteral("ASAN_OPTIONS"), asan);
+    env.insert(QStringLiteral("CORVANE_TIMER_PROBE"), m_dir.filePath(QStringLiteral("probe.txt")));
+    // Never meet an installed service or daemon.
+    env.insert(QStringLiteral("CORVANE_SERVICE_SOCKET"),
+               m_dir.filePath(QStringLiteral("no-service")));
+    env.insert(QStringLiteral("CORVANE_DAEMON_SOCKET"),
+               m_dir.filePath(QStringLiteral("no-daemon")));
+    m_program.setProcessEnvironment(env);
+    m_program.setProcessChannelMode(QProcess::MergedChannels);
+}
+
+RealUse::~RealUse()
+{
+    if (m_program.state() != QProcess::NotRunning) {
+        ::kill(pid_t(m_program.processId()), SIGTERM);
+        if (!m_program.waitForFinished(20000)) {
+            m_program.kill();
+            m_program.waitForFinished(10000);
+        }
+    }
+    QFile log(QDir(m_shots).filePath(m_journey + QStringLiteral("-program.log")));
+    if (log.open(QIODevice::WriteOnly))
+        log.write(programOutput().toUtf8());
+    endProcess(m_daemon);
+    endProcess(m_service);
+    endProcess(m_display);
+}
+
+QString RealUse::root() const
+{
+    return m_dir.path();
+}
+
+QString RealUse::homeDir() const
+{
+    return m_dir.filePath(QStringLiteral("home"));
+}
+
+QString RealUse::settingsFile() const
+{
+    return m_dir.filePath(QStringLiteral("config/Corvane/VadevodIVE.conf"));
+}
+
+QString RealUse::shotsFolder() const
+{
+    return m_shots;
+}
+
+QVariant RealUse::setting(const QString &key) const
+{
+    QSettings file(settingsFile(), QSettings::IniFormat);
+    return file.value(key);
+}
+
+void RealUse::setSetting(const QString &key, const QVariant &value)
+{
+    QDir().mkpath(QFileInfo(settingsFile()).path());
+    QSettings file(settingsFile(), QSettings::IniFormat);
+    file.setValue(key, value);
+}
+
+QJsonArray RealUse::storedServers() const
+{
+    return QJsonDocument::fromJson(setting(QStringLiteral("Servers/serversList")).toByteArray())
+            .array();
+}
+
+void RealUse::setProgramEnv(const QString &name, const QString &value)
+{
+    QProcessEnvironment env = m_program.processEnvironment();
+    env.insert(name, value);
+    m_program.setProcessEnvironment(env);
+}
+
+bool RealUse::startDisplay()
+{
+    // Xvfb writes the number of the free display it took to fd 3.
+    const QString numberFile = m_dir.filePath(QStringLiteral("display"));
+    m_display.setStandardOutputFile(m_dir.filePath(QStringLiteral("xvfb.log")));
+    m_display.setStandardErrorFile(m_dir.filePath(QStringLiteral("xvfb.log")), QIODevice::Append);
+    m_display.start(QStringLiteral("/bin/sh"),
+                    { QStringLiteral("-c"),
+                      QStringLiteral("exec Xvfb -displayfd 3 -screen 0 1024x900x24 -nolisten tcp "
+                                     "-noreset 3>\"$1\""),
+                      QStringLiteral("sh"), numberFile });
+    if (!m_display.waitForStarted(10000))
+        return fail(QStringLiteral("Xvfb did not start: ") + m_display.errorString());
+    QString number;
+    const bool up = waitFor(
+            [&] {
+                QFile file(numberFile);
+                if (!file.open(QIODevice::ReadOnly))
+                    return false;
+                const QByteArray text = file.readAll();
+                if (!text.endsWith('\n'))
+                    return false;
+                number = QString::fromLatin1(text.trimmed());
+                return true;
+            },
+            30000);
+    if (!up || m_display.state() == QProcess::NotRunning)
+        return fail(QStringLiteral("Xvfb gave no display"));
+    m_displayName = QLatin1Char(':') + number;
+    setProgramEnv(QStringLiteral("DISPLAY"), m_displayName);
+    return true;
+}
+
+bool RealUse::startFakes()
+{
+    // The program asks the process list whether its service runs; the fake's
+    // socket name carries the service's name, so that check finds it.
+    const QString daemonSocket = m_dir.filePath(QStringLiteral("daemon.sock"));
+    const QString serviceSocket = m_dir.filePath(QStringLiteral("VadevodIVE-service.sock"));
+    m_daemon.setProcessChannelMode(QProcess::MergedChannels);
+    m_service.setProcessChannelMode(QProcess::MergedChannels);
+    m_daemon.start(QStringLiteral(CORVANE_FAKE_DAEMON),
+                   { QStringLiteral("--socket"), daemonSocket });
+    m_service.start(QStringLiteral(CORVANE_FAKE_SERVICE),
+                    { QStringLiteral("--socket"), serviceSocket });
+    const bool ready = waitFor(
+            [&] {
+                return daemonOutput().contains(QLatin1String("listening")) &&
+                        QFile::exists(serviceSocket);
+            },
+            30000);
+    if (!ready)
+        return fail(QStringLiteral("the fakes did not start:\n") + daemonOutput() +
+                    serviceOutput());
+    setProgramEnv(QStringLiteral("CORVANE_DAEMON_SOCKET"), daemonSocket);
+    setProgramEnv(QStringLiteral("CORVANE_SERVICE_SOCKET"), serviceSocket);
+
+    // Every gateway request of the program stays on this machine.
+    m_gateway = std::make_unique<FakeApiGateway>();
+    if (!m_gateway->start())
+        return fail(QStringLiteral("the fake gateway did not start: ") + m_gateway->errorString());
+    setSetting(QStringLiteral("Conf/devGatewayEndpoint"), m_gateway->baseUrl() + QLatin1Char('/'));
+    setSetting(QStringLiteral("Conf/devGatewayPublicKey"),
+               QString::fromLatin1(m_gateway->publicKeyPem()));
+    setSetting(QStringLiteral("Conf/devGatewayEnv"), true);
+    return true;
+}
+
+FakeApiGateway *RealUse::gateway() const
+{
+    return m_gateway.get();
+}
+
+bool RealUse::start(const QStringList &arguments)
+{
+    m_program.start(QStringLiteral(CORVANE_PROGRAM), arguments);
+    if (!m_program.waitForStarted(10000))
+        return fail(QStringLiteral("the program did not start: ") + m_program.errorString());
+    const bool shown = waitFor(
+            [&] {
+                if (m_program.state() == QProcess::NotRunning)
+                    return true;
+                m_window = findWindow();
+                return !m_window.isEmpty();
+            },
+            windowTimeoutMs);
+    if (!shown || m_window.isEmpty())
+        return fail(QStringLiteral("no window was shown:\n") + programOutput());
+    // The step from the window's showing to its first drawn picture.
+    return step(QStringLiteral("start"), {}, [] { return true; });
+}
+
+bool RealUse::quit()
+{
+    if (m_program.state() == QProcess::NotRunning)
+        return fail(QStringLiteral("the program had ended:\n") + programOutput());
+    ::kill(pid_t(m_program.processId()), SIGTERM);
+    if (!m_program.waitForFinished(60000))
+        return fail(QStringLiteral("the program did not end on SIGTERM"));
+    programOutput();
+    if (m_program.exitStatus() != QProcess::NormalExit || m_program.exitCode() != 0)
+        return fail(QStringLiteral("the program ended with %1:\n%2")
+                            .arg(m_program.exitCode())
+                            .arg(programOutput()));
+    return true;
+}
+
+bool RealUse::step(const QString &name, const std::function<bool()> &action,
+                   const std::function<bool()> &done, int timeoutMs)
+{
+    if (m_program.state() == QProcess::NotRunning)
+        return fail(
+                QStringLiteral("step %1: the program had ended:\n%2").arg(name, programOutput()));
+    const qint64 begin = monotonicMs();
+    if (action && !action())
+        return fail(QStringLiteral("step %1: the action failed: %2").arg(name, m_error));
+    const bool reached =
+            waitFor([&] { return m_program.state() == QProcess::NotRunning || done(); }, timeoutMs);
+    if (m_program.state() == QProcess::NotRunning)
+        return fail(QStringLiteral("step %1: the program ended:\n%2").arg(name, programOutput()));
+    const qint64 end = monotonicMs();
+    qint64 worst = 0;
+    const bool live = probeWorst(begin, end, &worst);
+    m_worstLateness = qMax(m_worstLateness, worst);
+    writeFigure(QStringLiteral("%1 %2 %3 ms, %4 ms long")
+                        .arg(m_journey, name)
+                        .arg(worst)
+                        .arg(end - begin));
+    if (!live || worst > frozenMs)
+        return fail(QStringLiteral("step %1: the window froze for %2 ms").arg(name).arg(worst));
+    // The picture of the outcome, also when it did not come: CI keeps it.
+    const bool drawn = grab(name);
+    if (!reached)
+        return fail(QStringLiteral("step %1: the outcome did not come in %2 ms")
+                            .arg(name)
+                            .arg(timeoutMs));
+    if (!drawn)
+        return fail(
+                QStringLiteral("step %1: the screenshot %2 is blank").arg(name, m_lastShotPath));
+    return true;
+}
+
+bool RealUse::keys(const QStringList &names)
+{
+    bool ok = false;
+    runTool(QStringLiteral("xdotool"),
+            { QStringLiteral("windowfocus"), QStringLiteral("--sync"), m_window }, 30000, &ok);
+    if (!ok)
+        return fail(QStringLiteral("could not focus the window"));
+    runTool(QStringLiteral("xdotool"),
+            QStringList{ QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60") } +
+                    names,
+            30000, &ok);
+    return ok || fail(QStringLiteral("xdotool key failed"));
+}
+
+bool RealUse::type(const QString &text)
+{
+    bool ok = false;
+    runTool(QStringLiteral("xdotool"),
+            { QStringLiteral("windowfocus"), QStringLiteral("--sync"), m_window }, 30000, &ok);
+    if (!ok)
+        return fail(QStringLiteral("could not focus the window"));
+    runTool(QStringLiteral("xdotool"),
+            { QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("8"),
+              QStringLiteral("--"), text },
+            120000, &ok);
+    return ok || fail(QStringLiteral("xdotool type failed"));
+}
+
+QImage RealUse::lastShot() const
+{
+    return m_lastShot;
+}
+
+QString RealUse::lastShotPath() const
+{
+    return m_lastShotPath;
+}
+
+qint64 RealUse::worstLatenessMs() const
+{
+    return m_worstLateness;
+}
+
+QString RealUse::programOutput()
+{
+    return appendOutput(m_program, m_programOutput);
+}
+
+QString RealUse::daemonOutput()
+{
+    return appendOutput(m_daemon, m_daemonOutput);
+}
+
+QString RealUse::serviceOutput()
+{
+    return appendOutput(m_service, m_serviceOutput);
+}
+
+QStringList RealUse::openedLinks() const
+{
+    QFile file(m_dir.filePath(QStringLiteral("xdg-open.log")));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+bool RealUse::waitFor(const std::function<bool()> &condition, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > timeoutMs)
+            return condition();
+        QTest::qWait(50);
+        programOutput();
+    }
+    return true;
+}
+
+QString RealUse::errorString() const
+{
+    return m_error;
+}
+
+bool RealUse::looksDrawn(const QImage &image)
+{
+    if (image.isNull())
+        return false;
+    const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
+    QHash<QRgb, qint64> counts;
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
+        for (int x = 0; x < pixels.width(); ++x)
+            ++counts[line[x]];
+    }
+    qint64 largest = 0;
+    for (const qint64 count : std::as_const(counts))
+        largest = qMax(largest, count);
+    const qint64 total = qint64(pixels.width()) * pixels.height();
+    // A page with one line of text on a plain background is drawn.
+    return counts.size() > 8 && largest * 1000 < total * 995;
+}
+
+bool RealUse::fail(const QString &why)
+{
+    m_error = why;
+    return false;
+}
+
+QString RealUse::runTool(const QString &program, const QStringList &arguments, int timeoutMs,
+                         bool *ok)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), m_displayName);
+    process.setProcessEnvironment(env);
+    process.start(program, arguments);
+    const bool finished = process.waitForStarted(10000) && process.waitForFinished(timeoutMs);
+    if (!finished)
+        process.kill();
+    if (ok)
+        *ok = finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString RealUse::findWindow()
+{
+    const QString found = runTool(QStringLiteral("xdotool"),
+                                  { QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                    QStringLiteral("--name"), QStringLiteral("^VadevodIVE$") });
+    return found.split(QLatin1Char('\n'), Qt::SkipEmptyParts).value(0);
+}
+
+bool RealUse::grab(const QString &name)
+{
+    ++m_step;
+    m_lastShotPath = QDir(m_shots).filePath(QStringLiteral("%1-%2-%3.png")
+                                                    .arg(m_journey)
+                                                    .arg(m_step, 2, 10, QLatin1Char('0'))
+                                                    .arg(name));
+    // The first frame may still be on its way; a drawn window stays drawn.
+    return waitFor(
+            [&] {
+                QFile::remove(m_lastShotPath);
+                runTool(QStringLiteral("import"),
+                        { QStringLiteral("-display"), m_displayName, QStringLiteral("-window"),
+                          m_window, m_lastShotPath });
+                m_lastShot = QImage(m_lastShotPath);
+                return looksDrawn(m_lastShot);
+            },
+            20000);
+}
+
+// The worst lateness of the ticks in (begin, first tick at or after end]. A
+// live program writes that tick within moments; when none comes, the block
+// still running counts.
+bool RealUse::probeWorst(qint64 beginMs, qint64 endMs, qint64 *worst)
+{
+    const QString path = m_dir.filePath(QStringLiteral("probe.txt"));
+    qint64 lastTick = 0;
+    bool closed = false;
+    *worst = 0;
+    waitFor(
+            [&] {
+                QFile file(path);
+                if (!file.open(QIODevice::ReadOnly))
+                    return false;
+                qint64 stepWorst = 0;
+                for (const QByteArray &line : file.readAll().split('\n')) {
+                    const QList<QByteArray> fields = line.split(' ');
+                    if (fields.size() != 2)
+                        continue;
+                    const qint64 tick = fields[0].toLongLong();
+                    lastTick = qMax(lastTick, tick);
+                    if (tick > beginMs)
+                        stepWorst = qMax(stepWorst, fields[1].toLongLong());
+                    if (tick >= endMs) {
+                        closed = true;
+                        break;
+                    }
+                }
+                *worst = stepWorst;
+                return closed;
+            },
+            probeCatchUpMs);
+    if (!closed)
+        *worst = qMax(*worst, monotonicMs() - lastTick - probeIntervalMs);
+    return closed;
+}
+
+void RealUse::writeFigure(const QString &line)
+{
+    qInfo().noquote() << "probe:" << line;
+    QFile file(QDir(m_shots).filePath(m_journey + QStringLiteral("-probe.txt")));
+    if (file.open(QIODevice::Append))
+        file.write(line.toUtf8() + '\n');
+}

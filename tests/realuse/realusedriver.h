@@ -1,0 +1,141 @@
+#pragma once
+
+#include <QImage>
+#include <QJsonArray>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+
+class FakeApiGateway;
+
+// Plays a user in front of the whole program: the built binary on a virtual
+// display of its own (Xvfb -displayfd picks a free one), with a private HOME,
+// XDG folders and TMPDIR, the fake privileged service and tunnel daemon on
+// private sockets, and a recording xdg-open first on PATH. It types and
+// presses keys with xdotool (no window manager: focus is given with
+// windowfocus) and keeps an ImageMagick screenshot of the window per step.
+//
+// Outcomes are read outside the program: its settings file, the fakes'
+// output, the files it writes. The program's timer probe (CORVANE_TIMER_PROBE)
+// gives the worst lateness of its GUI thread per step; a step fails only when
+// the window froze (a lateness over a second).
+//
+// Screenshots, the probe's figures and the program's output go to the folder
+// named by CORVANE_REALUSE_SHOTS (kept for CI), else to the journey's own
+// temporary folder. The probe's lines are "<journey> <step> <worst> ms, <length>
+// ms long" in "<journey>-probe.txt" there, and in the test's output.
+//
+// A journey: one RealUse and one program start in a test function, then steps.
+//     RealUse use(QStringLiteral("add-key"));
+//     QVERIFY2(use.startDisplay() && use.startFakes() && use.start(),
+//              qPrintable(use.errorString()));
+//     QVERIFY2(use.step(QStringLiteral("continue"),
+//                       [&] { return use.keys({ QStringLiteral("Return") }); },
+//                       [&] { return use.storedServers().size() == 1; }),
+//              qPrintable(use.errorString()));
+// A group of journeys lives in tests/realuse/<name>.cpp with a <group>.cmake
+// beside it: corvane_add_realuse_test(<name> JOURNEYS <functions>...).
+class RealUse
+{
+public:
+    explicit RealUse(const QString &journey);
+    ~RealUse();
+    RealUse(const RealUse &) = delete;
+    RealUse &operator=(const RealUse &) = delete;
+
+    // The virtual display and the fakes (privileged service, tunnel daemon,
+    // and the API gateway, which the settings make the program's developer
+    // gateway); false with errorString().
+    bool startDisplay();
+    bool startFakes();
+    FakeApiGateway *gateway() const;
+
+    // The program's folders, there from the constructor on: settings written
+    // before start() are what the program starts with.
+    QString root() const;
+    QString homeDir() const;
+    QString settingsFile() const;
+    QString shotsFolder() const;
+    // A value of the program's settings file, as the program left it.
+    QVariant setting(const QString &key) const;
+    void setSetting(const QString &key, const QVariant &value);
+    // The stored servers, from the settings file.
+    QJsonArray storedServers() const;
+
+    void setProgramEnv(const QString &name, const QString &value);
+
+    // Starts the program and waits until its window is shown, focused and
+    // drawn; the start is the journey's first step "start".
+    bool start(const QStringList &arguments = {});
+    // Ends the program as the desktop's session end would (SIGTERM) and waits
+    // for a clean exit.
+    bool quit();
+
+    // One step: `action` (key presses, typing), then `done` polled until it
+    // holds or `timeoutMs` passes; then the probe's worst lateness over the
+    // step is taken and a screenshot kept, which must be drawn. False (with
+    // errorString()) when the outcome did not come, the window froze or the
+    // screenshot is blank.
+    bool step(const QString &name, const std::function<bool()> &action,
+              const std::function<bool()> &done, int timeoutMs = 60000);
+
+    // xdotool on the program's window: key names as xdotool knows them
+    // ("Tab", "Return", "ctrl+a"), and text typed as a keyboard would.
+    bool keys(const QStringList &names);
+    bool type(const QString &text);
+
+    // The latest screenshot, its file and the worst probe lateness so far.
+    QImage lastShot() const;
+    QString lastShotPath() const;
+    qint64 worstLatenessMs() const;
+
+    // Output of the program and the fakes so far (both streams).
+    QString programOutput();
+    QString daemonOutput();
+    QString serviceOutput();
+    // What reached the recording xdg-open, one call a line.
+    QStringList openedLinks() const;
+
+    // Polls `condition` every 50 ms until it holds or the limit passes,
+    // reading the processes' output meanwhile.
+    bool waitFor(const std::function<bool()> &condition, int timeoutMs);
+
+    QString errorString() const;
+
+    // More than a handful of colours, and no one colour covering nearly all
+    // (99.5 %) of it.
+    static bool looksDrawn(const QImage &image);
+
+private:
+    bool fail(const QString &why);
+    QString runTool(const QString &program, const QStringList &arguments, int timeoutMs = 30000,
+                    bool *ok = nullptr);
+    QString findWindow();
+    bool grab(const QString &name);
+    bool probeWorst(qint64 beginMs, qint64 endMs, qint64 *worst);
+    void writeFigure(const QString &line);
+
+    QString m_journey;
+    QTemporaryDir m_dir;
+    QString m_shots;
+    QString m_error;
+    QProcess m_display;
+    QString m_displayName;
+    QProcess m_daemon;
+    QProcess m_service;
+    QString m_daemonOutput;
+    QString m_serviceOutput;
+    std::unique_ptr<FakeApiGateway> m_gateway;
+    QProcess m_program;
+    QString m_programOutput;
+    QString m_window;
+    QImage m_lastShot;
+    QString m_lastShotPath;
+    int m_step = 0;
+    qint64 m_worstLateness = 0;
+};
