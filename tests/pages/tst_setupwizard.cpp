@@ -5,6 +5,7 @@
 #include "app/corecontroller.h"
 #include "app/corvaneapplication.h"
 #include "app/services/pagecontroller.h"
+#include "app/ui/serversuicontroller.h"
 #include "core/errorcode.h"
 #include "guithreadprobe.h"
 #include "models/pageloader.h"
@@ -12,6 +13,7 @@
 #include "server/installcontroller.h"
 #include "server/registerconfigurators.h"
 #include "settings/secureserversrepository.h"
+#include "tests/settings/serverentrysamples.h"
 #include "tests/ui/installuitestsupport.h"
 
 #include <QDir>
@@ -364,6 +366,45 @@ private slots:
         settle(runner);
         QTRY_VERIFY(!shown(runner, "busyOverlay"));
         QCOMPARE(serverCount(runner), 0);
+        QCOMPARE(runner.problems(), QStringList{});
+    }
+
+    // A host and port already stored are not installed again: the window
+    // shows that server's page with the error.
+    void storedServerIsNotAddedAgain()
+    {
+        REQUIRE_SERVER();
+        ScenarioRunner runner(QStringLiteral("wizard-exists"));
+        {
+            SecureServersRepository servers(runner.settings());
+            QJsonObject stored =
+                    serversamples::selfHostedAdmin(QStringLiteral("Stored"), m_server->host());
+            stored.insert(QStringLiteral("port"), int(m_server->port()));
+            servers.addServer(QString(), stored, serverConfigUtils::configTypeFromJson(stored));
+        }
+        QVERIFY(runner.load());
+        prepareInstaller(runner);
+        QSignalSpy pushed(runner.root()->pageController(), &PageController::goToPage);
+        openCredentials(runner);
+        typeCredentials(runner, m_server.credentials().secretData);
+        QVERIFY(runner.click("credentialsContinueButton"));
+        QTRY_COMPARE_WITH_TIMEOUT(currentPage(runner), pagePath(PageLoader::PageSetupWizardEasy),
+                                  60000);
+        settle(runner);
+        m_server->clearCommandLog();
+        QVERIFY(runner.click("easyContinueButton"));
+        QTRY_COMPARE(errorText(runner),
+                     QStringLiteral("The server has already been added to the application"));
+        QTRY_COMPARE(currentPage(runner), pagePath(PageLoader::PageSettingsServerInfo));
+        QCOMPARE(pushed.last().at(0).value<PageLoader::PageEnum>(),
+                 PageLoader::PageSettingsServerInfo);
+        QCOMPARE(pushed.last().at(1).toBool(), false); // without the slide
+        SecureServersRepository servers(runner.settings());
+        QCOMPARE(servers.serversCount(), 1);
+        QCOMPARE(runner.root()->findChild<ServersUiController *>()->getProcessedServerId(),
+                 servers.orderedServerIds().value(0));
+        QVERIFY(m_server->commandLog().isEmpty());
+        QVERIFY(runner.findItem("tabBar")->isEnabled());
         QCOMPARE(runner.problems(), QStringList{});
     }
 
