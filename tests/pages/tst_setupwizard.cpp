@@ -419,7 +419,7 @@ private slots:
         emit pages->goToPage(PageLoader::PageSetupWizardEasy, false);
         QTRY_COMPARE(currentPage(runner), pagePath(PageLoader::PageSetupWizardEasy));
         settle(runner);
-        QVERIFY(!pages->isTriggeredByConnectButton());
+        QTRY_VERIFY(!pages->isTriggeredByConnectButton());
         QTRY_VERIFY(!runner.findItem("easySkipButton")->isVisible());
         QVERIFY(runner.findItem(QStringLiteral("easySetupRow%1").arg(int(DockerContainer::Cwg2)))
                         ->property("checked")

@@ -43,10 +43,14 @@ PageType {
                                   ServersUiController.processedServerId)
     }
 
+    // The button hides at once; the flag goes on the next turn of the loop,
+    // after whoever pushed this page has finished with it.
     Component.onCompleted: {
         if (PageController.isTriggeredByConnectButton()) {
-            PageController.setTriggeredByConnectButton(false)
             isTriggeredByConnectButton = true
+            Qt.callLater(function () {
+                PageController.setTriggeredByConnectButton(false)
+            })
         }
     }
 
