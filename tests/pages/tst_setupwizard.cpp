@@ -198,11 +198,19 @@ private slots:
                                   60000);
         settle(runner);
 
+        QCOMPARE(ScenarioRunner::unnamedInteractiveItems(
+                         runner.findItem(pagePath(PageLoader::PageSetupWizardEasy)))
+                         .join(QLatin1Char('\n')),
+                 QString());
         QVERIFY(runner.click("easySetupManualRow"));
         QVERIFY(runner.click("easyContinueButton"));
         QTRY_COMPARE(currentPage(runner), pagePath(PageLoader::PageSetupWizardProtocols));
         settle(runner);
         runner.shot(QStringLiteral("protocols"));
+        QCOMPARE(ScenarioRunner::unnamedInteractiveItems(
+                         runner.findItem(pagePath(PageLoader::PageSetupWizardProtocols)))
+                         .join(QLatin1Char('\n')),
+                 QString());
         QVERIFY(runner.click(QStringLiteral("protocolRow%1").arg(int(DockerContainer::WireGuard))));
         QTRY_COMPARE(currentPage(runner), pagePath(PageLoader::PageSetupWizardProtocolSettings));
         settle(runner);
@@ -210,6 +218,10 @@ private slots:
         QVERIFY(port);
         port->setProperty("text", QString::number(freeTcpPort()));
         runner.shot(QStringLiteral("settings"));
+        QCOMPARE(ScenarioRunner::unnamedInteractiveItems(
+                         runner.findItem(pagePath(PageLoader::PageSetupWizardProtocolSettings)))
+                         .join(QLatin1Char('\n')),
+                 QString());
 
         // The first attempt: the server cannot build the image.
         QVERIFY(m_server.replaceDocker(kFailingBuildDocker));

@@ -401,6 +401,24 @@ void TestSharePages::formatsExportOverTheServer()
                      runner.findItem(pagePath(PageLoader::PageShare)))
                      .join(QLatin1Char('\n')),
              QString());
+
+    // Full access: the owner's key of the chosen server, no client issued.
+    QVERIFY(runner.click(QStringLiteral("shareOverflowButton")));
+    QVERIFY(clickWhenStill(runner, QStringLiteral("fullAccessShareRow")));
+    QTRY_COMPARE(currentPage(runner), pagePath(PageLoader::PageShareFullAccess));
+    settle(runner);
+    QCOMPARE(ScenarioRunner::unnamedInteractiveItems(
+                     runner.findItem(pagePath(PageLoader::PageShareFullAccess)))
+                     .join(QLatin1Char('\n')),
+             QString());
+    QVERIFY(runner.click(QStringLiteral("fullAccessShareButton")));
+    QTRY_COMPARE(currentPage(runner), pagePath(PageLoader::PageShareConnection));
+    QCOMPARE(runner.findItem(pagePath(PageLoader::PageShareConnection))
+                     ->property("headerText")
+                     .toString(),
+             QStringLiteral("Accessing Loopback"));
+    QVERIFY(exported(runner).startsWith(QLatin1String("vpn://")));
+    QCOMPARE(errors.count(), 0);
     QCOMPARE(runner.problems(), QStringList{});
 }
 
