@@ -200,10 +200,24 @@ void CorvaneApplication::registerTypes()
 
     qmlRegisterType<QRCodeReader>("QRCodeReader", 1, 0, "QRCodeReader");
 
+    // Handed to every engine that asks, owned here: a singleton instance
+    // would serve only the first engine of the process.
     m_containerProps.reset(new ContainerProps);
-    qmlRegisterSingletonInstance("ContainerProps", 1, 0, "ContainerProps", m_containerProps.get());
+    ContainerProps *containerProps = m_containerProps.get();
+    qmlRegisterSingletonType<ContainerProps>(
+            "ContainerProps", 1, 0, "ContainerProps",
+            [containerProps](QQmlEngine *, QJSEngine *) -> QObject * {
+                QJSEngine::setObjectOwnership(containerProps, QJSEngine::CppOwnership);
+                return containerProps;
+            });
     m_protocolProps.reset(new ProtocolProps);
-    qmlRegisterSingletonInstance("ProtocolProps", 1, 0, "ProtocolProps", m_protocolProps.get());
+    ProtocolProps *protocolProps = m_protocolProps.get();
+    qmlRegisterSingletonType<ProtocolProps>(
+            "ProtocolProps", 1, 0, "ProtocolProps",
+            [protocolProps](QQmlEngine *, QJSEngine *) -> QObject * {
+                QJSEngine::setObjectOwnership(protocolProps, QJSEngine::CppOwnership);
+                return protocolProps;
+            });
 
     qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/ui/qml/Filters/ContainersModelFilters.qml")),
                              "ContainersModelFilters", 1, 0, "ContainersModelFilters");

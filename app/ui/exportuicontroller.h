@@ -67,9 +67,10 @@ public slots:
 
 signals:
     void exportConfigChanged();
-    void exportErrorOccurred(corvane::ErrorCode errorCode);
-    // For pages that report a text; nothing here emits it.
+    // For pages that report a text; nothing here emits it. Declared first:
+    // QML handlers by name bind the last overload, which must be the code.
     void exportErrorOccurred(const QString &errorMessage);
+    void exportErrorOccurred(corvane::ErrorCode errorCode);
     void revokeConfigFinished();
     // The share page's request to itself to export the chosen format.
     void generateConfig(int type);

@@ -487,7 +487,7 @@ void TestApiServicePages::subscriptionKey()
 
     QVERIFY(clickOnCurrentPage(runner, "showKeyButton"));
     QTRY_VERIFY(popupShown(runner, "keyContentSheet"));
-    QCOMPARE(runner.findObject("keyContentSheet")->property("configContentText").toString(),
+    QCOMPARE(runner.findObject("keyContentSheet")->property("configText").toString(),
              keys->getVpnKey());
     QCOMPARE(runner.problems(), QStringList{});
 }

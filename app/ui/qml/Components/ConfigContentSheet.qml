@@ -1,19 +1,31 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Style 1.0
+import "../Config"
 import "../Controls2"
 import "../Controls2/TextTypes"
 
-// A configuration's whole text in a sheet, to read or select.
+// The exported text in full, selectable, with a copy button.
 SheetType {
     id: root
 
     property string headerText
-    property string configContentText
+    property string configText
+
+    expandedHeight: (Window.window ? Window.window.height : 680) * 0.9
 
     ColumnLayout {
-        width: parent.width
-        spacing: 12
+        width: parent ? parent.width : 0
+        spacing: 16
+
+        BackButtonType {
+            objectName: "configContentBackButton"
+            Layout.leftMargin: 8
+            backButtonFunction: function () {
+                root.close()
+            }
+        }
 
         H2TextType {
             Layout.fillWidth: true
@@ -22,18 +34,41 @@ SheetType {
             text: root.headerText
         }
 
-        TextEdit {
+        ButtonType {
+            objectName: "configContentCopyButton"
+            Layout.leftMargin: 16
+            variant: ButtonType.Variant.Secondary
+            size: ButtonType.Size.Small
+            text: qsTr("Copy")
+            leftImageSource: "qrc:/images/controls/copy.svg"
+            onClicked: {
+                configArea.selectAll()
+                configArea.copy()
+                configArea.deselect()
+                PageController.showNotificationMessage(qsTr("Copied"))
+            }
+        }
+
+        TextArea {
+            id: configArea
+
             objectName: "configContentText"
             Layout.fillWidth: true
             Layout.leftMargin: 16
             Layout.rightMargin: 16
-            Layout.bottomMargin: 24
+            Layout.bottomMargin: 16
             readOnly: true
             selectByMouse: true
             wrapMode: TextEdit.WrapAnywhere
-            color: CorvaneStyle.color.textSecondary
-            font.pixelSize: 14
-            text: root.configContentText
+            background: null
+            padding: 0
+            color: CorvaneStyle.color.textPrimary
+            selectionColor: CorvaneStyle.color.accentDark
+            font.pixelSize: 16
+            font.weight: 400
+            font.family: "PT Root UI VF"
+            font.letterSpacing: -0.4
+            text: root.configText
         }
     }
 }

@@ -117,7 +117,7 @@ PageType {
                 onClicked: {
                     root.prepareKey()
                     keySheet.headerText = qsTr("%1 Subscription key").arg(root.serverName)
-                    keySheet.configContentText = SubscriptionUiController.vpnKey
+                    keySheet.configText = SubscriptionUiController.vpnKey
                     keySheet.open()
                 }
             }

@@ -1,23 +1,150 @@
 import QtQuick
 import QtQuick.Layouts
+import PageEnum 1.0
+import Style 1.0
+import "../Config"
 import "../Controls2"
+import "../Controls2/TextTypes"
 
-// The own server's address and login.
+// The SSH access of a new server. What is typed stays in the installation
+// controller, so a failed installation can run again without retyping.
 PageType {
     id: root
 
-    ColumnLayout {
-        anchors.fill: parent
-        anchors.margins: 16
-        spacing: 16
+    initialFocusItem: hostField.textField
 
-        HeaderType {
+    // Empty fields are marked all at once; true when none is empty.
+    function checkFields() {
+        hostField.errorText = hostField.text === "" ? qsTr("Ip address cannot be empty") : ""
+        userField.errorText = userField.text === "" ? qsTr("Login cannot be empty") : ""
+        secretField.errorText = secretField.text === "" ? qsTr("Password/private key cannot be empty") : ""
+        return hostField.errorText === "" && userField.errorText === "" && secretField.errorText === ""
+    }
+
+    function proceed() {
+        if (!checkFields())
+            return
+        InstallController.setProcessedServerCredentials(hostField.text, userField.text, secretField.text)
+        ServersUiController.setProcessedServerId("")
+        PageController.showBusyIndicator(true)
+        const isConnected = InstallController.checkSshConnection()
+        PageController.showBusyIndicator(false)
+        if (isConnected)
+            PageController.goToPage(PageEnum.PageSetupWizardEasy)
+    }
+
+    BackButtonType {
+        id: backButton
+
+        objectName: "credentialsBackButton"
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.topMargin: 16 + PageController.safeAreaTopMargin
+        anchors.leftMargin: 8
+        backButtonFunction: function () {
+            PageController.closePage()
+        }
+    }
+
+    FlickableType {
+        id: flickable
+
+        anchors.top: backButton.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: bottomBar.top
+        contentHeight: content.implicitHeight + 16
+
+        ColumnLayout {
+            id: content
+
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.margins: 16
+            spacing: 16
+
+            HeaderType {
+                objectName: "credentialsHeader"
+                Layout.fillWidth: true
+                headerText: qsTr("Configure your server")
+                descriptionText: qsTr("You'll need server credentials. Enter the server IP and password")
+            }
+
+            TextFieldType {
+                id: hostField
+
+                objectName: "hostField"
+                Layout.fillWidth: true
+                headerText: qsTr("Server IP address [:port]")
+                placeholderText: qsTr("255.255.255.255:22")
+                textField.onEditingFinished: text = text.trim()
+            }
+
+            TextFieldType {
+                id: userField
+
+                objectName: "userField"
+                Layout.fillWidth: true
+                headerText: qsTr("SSH Username")
+                placeholderText: "root"
+                textField.onEditingFinished: text = text.trim()
+            }
+
+            TextFieldType {
+                id: secretField
+
+                objectName: "secretField"
+                Layout.fillWidth: true
+                headerText: qsTr("Password or SSH private key")
+                passwordToggle: true
+                textField.onEditingFinished: text = text.trim()
+            }
+
+            CaptionTextType {
+                Layout.fillWidth: true
+                text: qsTr("SSH key requirements: supported key types are ED25519 and RSA in PEM format. Paste the private key, including the BEGIN/END lines. If your key doesn’t work, generate a compatible one")
+            }
+
+            ListItemType {
+                objectName: "hostingCard"
+                Layout.fillWidth: true
+                visible: GC.isDesktop() && !IsMacOsNeBuild
+                text: qsTr("Don't have a server?")
+                subtitle: qsTr("Corvane Hosting - VPN servers without complicated settings")
+                leadingIconSource: "qrc:/images/controls/corvane.svg"
+                onClicked: GC.openLink(LanguageUiController.getCurrentHostUrl())
+            }
+
+            ListItemType {
+                objectName: "starterGuideCard"
+                Layout.fillWidth: true
+                text: qsTr("How to run your VPN server")
+                subtitle: qsTr("Where to get connection data, step-by-step instructions for buying a VPS")
+                leadingIconSource: "qrc:/images/controls/help-circle.svg"
+                onClicked: GC.openLink(LanguageUiController.getCurrentSiteUrl("starter-guide"))
+            }
+        }
+    }
+
+    BottomBarType {
+        id: bottomBar
+
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+
+        ButtonType {
+            objectName: "credentialsContinueButton"
             Layout.fillWidth: true
-            headerText: qsTr("Server connection")
+            text: qsTr("Continue")
+            onClicked: root.proceed()
         }
 
-        Item {
-            Layout.fillHeight: true
+        SmallTextType {
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            color: CorvaneStyle.color.textTertiary
+            text: qsTr("All data you enter will remain strictly confidential and will not be shared or disclosed to the Corvane or any third parties")
         }
     }
 }
