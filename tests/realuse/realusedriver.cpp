@@ -228,8 +228,11 @@ bool RealUse::startFakes()
                     serviceOutput());
     setProgramEnv(QStringLiteral("CORVANE_DAEMON_SOCKET"), daemonSocket);
     setProgramEnv(QStringLiteral("CORVANE_SERVICE_SOCKET"), serviceSocket);
+    return true;
+}
 
-    // Every gateway request of the program stays on this machine.
+bool RealUse::startGateway()
+{
     m_gateway = std::make_unique<FakeApiGateway>();
     if (!m_gateway->start())
         return fail(QStringLiteral("the fake gateway did not start: ") + m_gateway->errorString());
@@ -247,6 +250,7 @@ FakeApiGateway *RealUse::gateway() const
 
 bool RealUse::start(const QStringList &arguments)
 {
+    m_program.setWorkingDirectory(homeDir());
     m_program.start(QStringLiteral(CORVANE_PROGRAM), arguments);
     if (!m_program.waitForStarted(10000))
         return fail(QStringLiteral("the program did not start: ") + m_program.errorString());
@@ -282,14 +286,47 @@ bool RealUse::quit()
 bool RealUse::step(const QString &name, const std::function<bool()> &action,
                    const std::function<bool()> &done, int timeoutMs)
 {
+    return runStep(name, action, done, {}, timeoutMs);
+}
+
+bool RealUse::longStep(const QString &name, const std::function<bool()> &action,
+                       const std::function<bool()> &done,
+                       const std::function<bool(const QImage &)> &onScreen, int timeoutMs)
+{
+    return runStep(name, action, done, onScreen, timeoutMs);
+}
+
+bool RealUse::runStep(const QString &name, const std::function<bool()> &action,
+                      const std::function<bool()> &done,
+                      const std::function<bool(const QImage &)> &onScreen, int timeoutMs)
+{
     if (m_program.state() == QProcess::NotRunning)
         return fail(
                 QStringLiteral("step %1: the program had ended:\n%2").arg(name, programOutput()));
+    m_duringShot = QImage();
+    m_duringShotPath.clear();
+    const QString duringPath =
+            QDir(m_shots).filePath(QStringLiteral("%1-%2-%3-during.png")
+                                           .arg(m_journey)
+                                           .arg(m_step + 1, 2, 10, QLatin1Char('0'))
+                                           .arg(name));
     const qint64 begin = monotonicMs();
     if (action && !action())
         return fail(QStringLiteral("step %1: the action failed: %2").arg(name, m_error));
-    const bool reached =
-            waitFor([&] { return m_program.state() == QProcess::NotRunning || done(); }, timeoutMs);
+    const bool reached = waitFor(
+            [&] {
+                if (m_program.state() == QProcess::NotRunning)
+                    return true;
+                if (onScreen && m_duringShot.isNull()) {
+                    const QImage frame = grabFrame(duringPath);
+                    if (onScreen(frame)) {
+                        m_duringShot = frame;
+                        m_duringShotPath = duringPath;
+                    }
+                }
+                return done();
+            },
+            timeoutMs);
     if (m_program.state() == QProcess::NotRunning)
         return fail(QStringLiteral("step %1: the program ended:\n%2").arg(name, programOutput()));
     const qint64 end = monotonicMs();
@@ -311,6 +348,9 @@ bool RealUse::step(const QString &name, const std::function<bool()> &action,
     if (!drawn)
         return fail(
                 QStringLiteral("step %1: the screenshot %2 is blank").arg(name, m_lastShotPath));
+    if (onScreen && m_duringShot.isNull())
+        return fail(QStringLiteral("step %1: nothing showed the action under way (last try: %2)")
+                            .arg(name, duringPath));
     return true;
 }
 
@@ -355,6 +395,45 @@ QString RealUse::lastShotPath() const
 qint64 RealUse::worstLatenessMs() const
 {
     return m_worstLateness;
+}
+
+QImage RealUse::grabNow()
+{
+    return grabFrame(m_dir.filePath(QStringLiteral("now.png")));
+}
+
+bool RealUse::changedAndSettled(const QImage &before)
+{
+    const QImage now = grabNow();
+    const bool settled = !now.isNull() && now == m_polled;
+    m_polled = now;
+    return settled && now != before && looksDrawn(now);
+}
+
+QImage RealUse::duringShot() const
+{
+    return m_duringShot;
+}
+
+QString RealUse::duringShotPath() const
+{
+    return m_duringShotPath;
+}
+
+QStringList RealUse::decodeQrCodes(const QString &pngPath)
+{
+    QProcess zbar;
+    zbar.start(QStringLiteral("zbarimg"),
+               { QStringLiteral("--raw"), QStringLiteral("-q"), QStringLiteral("-Sdisable"),
+                 QStringLiteral("-Sqrcode.enable"), pngPath });
+    if (!zbar.waitForStarted(10000) || !zbar.waitForFinished(60000))
+        return {};
+    // zbarimg ends each code's text with a line feed of its own; a text may
+    // hold line feeds itself, so the output counts as one code.
+    QString text = QString::fromUtf8(zbar.readAllStandardOutput());
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    return text.isEmpty() ? QStringList{} : QStringList{ text };
 }
 
 QString RealUse::programOutput()
@@ -457,14 +536,19 @@ bool RealUse::grab(const QString &name)
     // The first frame may still be on its way; a drawn window stays drawn.
     return waitFor(
             [&] {
-                QFile::remove(m_lastShotPath);
-                runTool(QStringLiteral("import"),
-                        { QStringLiteral("-display"), m_displayName, QStringLiteral("-window"),
-                          m_window, m_lastShotPath });
-                m_lastShot = QImage(m_lastShotPath);
+                m_lastShot = grabFrame(m_lastShotPath);
                 return looksDrawn(m_lastShot);
             },
             20000);
+}
+
+QImage RealUse::grabFrame(const QString &path)
+{
+    QFile::remove(path);
+    runTool(QStringLiteral("import"),
+            { QStringLiteral("-display"), m_displayName, QStringLiteral("-window"), m_window,
+              path });
+    return QImage(path);
 }
 
 // The worst lateness of the ticks in (begin, first tick at or after end]. A

@@ -2,7 +2,12 @@
 // display, by the keyboard, with one program start a journey. Each journey is
 // a CTest test of its own (the function's name is its argument).
 #include "realusedriver.h"
+#include "tests/settings/serverentrysamples.h"
 
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QProcess>
 #include <QTest>
 
 namespace {
@@ -26,6 +31,78 @@ bool tabBarShown(const QImage &image)
     return false;
 }
 
+// A key as the program shares one: "vpn://" and the compressed entry in
+// base64url.
+QString vpnKey(const QJsonObject &entry)
+{
+    return QStringLiteral("vpn://") +
+            QString::fromLatin1(qCompress(QJsonDocument(entry).toJson(), 8)
+                                        .toBase64(QByteArray::Base64UrlEncoding |
+                                                  QByteArray::OmitTrailingEquals));
+}
+
+QString runWg(const QStringList &args, const QByteArray &input = {})
+{
+    QProcess wg;
+    wg.start(QStringLiteral("wg"), args);
+    if (!wg.waitForStarted(10000))
+        return {};
+    wg.write(input);
+    wg.closeWriteChannel();
+    wg.waitForFinished(10000);
+    return QString::fromLatin1(wg.readAllStandardOutput()).trimmed();
+}
+
+// A WireGuard client file with keys that wg made.
+QString wireGuardText()
+{
+    const QString serverKey = runWg({ QStringLiteral("pubkey") },
+                                    runWg({ QStringLiteral("genkey") }).toLatin1() + '\n');
+    return QStringLiteral("[Interface]\nPrivateKey = %1\nAddress = 10.8.1.2/32\nDNS = 1.1.1.1\n\n"
+                          "[Peer]\nPublicKey = %2\nEndpoint = 203.0.113.10:51820\n"
+                          "AllowedIPs = 0.0.0.0/0\n")
+            .arg(runWg({ QStringLiteral("genkey") }), serverKey);
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+            file.write(bytes) == bytes.size();
+}
+
+// The connect button's label is drawn in the accent colour only when
+// connected (while connecting only its ring is): its text pixels, in the
+// middle of the button, tell Connected from Connecting.
+bool showsConnected(const QImage &image)
+{
+    const QRgb accent = qRgb(0xF5, 0x9E, 0x0B);
+    int count = 0;
+    const int top = image.height() / 5;
+    const int bottom = image.height() / 2;
+    const int left = image.width() / 3;
+    const int right = image.width() * 2 / 3;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            if (image.pixel(x, y) == accent)
+                ++count;
+        }
+    }
+    return count > 50;
+}
+
+// Starts the display, the fakes and the program; the journey's first steps.
+bool startProgram(RealUse &use, const QStringList &arguments = {})
+{
+    return use.startDisplay() && use.startFakes() && use.start(arguments);
+}
+
+bool pressed(RealUse &use, const QStringList &keys)
+{
+    return use.keys(keys);
+}
+
 } // namespace
 
 class TestJourneys : public QObject
@@ -34,6 +111,9 @@ class TestJourneys : public QObject
 
 private slots:
     void firstStart();
+    void addByKey();
+    void addByFile();
+    void connectAndDisconnect();
 };
 
 // With nothing stored the window opens on the setup start page, without the
@@ -47,6 +127,111 @@ void TestJourneys::firstStart()
     QVERIFY2(!tabBarShown(use.lastShot()), qPrintable(use.lastShotPath()));
     QVERIFY2(use.quit(), qPrintable(use.errorString()));
     QCOMPARE(use.storedServers().size(), 0);
+}
+
+// "Let's get started", a typed key, Continue, then Connect on the preview:
+// the server is stored and the tabbed home shows.
+void TestJourneys::addByKey()
+{
+    RealUse use(QStringLiteral("add-key"));
+    QVERIFY2(startProgram(use), qPrintable(use.errorString()));
+    const QImage startPage = use.lastShot();
+    QVERIFY2(use.step(
+                     QStringLiteral("get-started"), [&] { return pressed(use, { "Return" }); },
+                     [&] { return use.changedAndSettled(startPage); }),
+             qPrintable(use.errorString()));
+    const QJsonObject entry = serversamples::selfHostedUser(QStringLiteral("Typed key"));
+    QVERIFY2(use.step(
+                     QStringLiteral("key-typed"), [&] { return use.type(vpnKey(entry)); },
+                     [] { return true; }),
+             qPrintable(use.errorString()));
+    const QImage typed = use.lastShot();
+    QVERIFY2(use.step(
+                     QStringLiteral("continue"),
+                     [&] {
+                         return pressed(use, { "Tab", "Tab", "Return" });
+                     },
+                     [&] { return use.changedAndSettled(typed); }),
+             qPrintable(use.errorString()));
+    QVERIFY2(use.step(
+                     QStringLiteral("connect"), [&] { return pressed(use, { "Return" }); },
+                     [&] { return use.storedServers().size() == 1; }),
+             qPrintable(use.errorString()));
+    QVERIFY2(use.step(QStringLiteral("home"), {}, [&] { return tabBarShown(use.grabNow()); }),
+             qPrintable(use.errorString()));
+    QCOMPARE(use.storedServers().at(0).toObject().value("description").toString(),
+             QStringLiteral("Typed key"));
+    QVERIFY2(use.quit(), qPrintable(use.errorString()));
+}
+
+// The file card opens the real file dialog on the folder the program started
+// in, which holds exactly one WireGuard file: Return chooses it.
+void TestJourneys::addByFile()
+{
+    RealUse use(QStringLiteral("add-file"));
+    const QString text = wireGuardText();
+    // The home folder, where the program starts: the dialog opens there.
+    QVERIFY(writeFile(use.homeDir() + QStringLiteral("/wg-client.conf"), text.toUtf8()));
+    QVERIFY2(startProgram(use), qPrintable(use.errorString()));
+    const QImage startPage = use.lastShot();
+    QVERIFY2(use.step(
+                     QStringLiteral("get-started"), [&] { return pressed(use, { "Return" }); },
+                     [&] { return use.changedAndSettled(startPage); }),
+             qPrintable(use.errorString()));
+    const QImage source = use.lastShot();
+    QVERIFY2(use.step(
+                     QStringLiteral("file-dialog"),
+                     [&] {
+                         return pressed(use, { "Tab", "Tab", "Tab", "Tab", "Tab", "Return" });
+                     },
+                     [&] { return use.changedAndSettled(source); }),
+             qPrintable(use.errorString()));
+    const QImage dialog = use.lastShot();
+    QVERIFY2(use.step(
+                     QStringLiteral("file-chosen"),
+                     // The dialog's list starts on its first file. Down is not
+                     // pressed: the window's focus controller takes the arrows
+                     // as Tab, which leaves the list for the folder bar.
+                     [&] { return pressed(use, { "Return" }); },
+                     [&] { return use.changedAndSettled(dialog); }),
+             qPrintable(use.errorString()));
+    QVERIFY2(use.step(
+                     QStringLiteral("connect"), [&] { return pressed(use, { "Return" }); },
+                     [&] { return use.storedServers().size() == 1; }),
+             qPrintable(use.errorString()));
+    QVERIFY2(use.quit(), qPrintable(use.errorString()));
+    const QString stored = QString::fromUtf8(QJsonDocument(use.storedServers()).toJson());
+    QVERIFY2(stored.contains(QStringLiteral("203.0.113.10")), qPrintable(stored));
+}
+
+// A stored WireGuard server: Connect reaches the fake daemon's "activate" and
+// the button shows Connected; Disconnect its "deactivate".
+void TestJourneys::connectAndDisconnect()
+{
+    RealUse use(QStringLiteral("connect"));
+    QVERIFY2(startProgram(use, { QStringLiteral("--import"), wireGuardText() }),
+             qPrintable(use.errorString()));
+    QVERIFY(tabBarShown(use.lastShot()));
+    QVERIFY2(use.step(
+                     QStringLiteral("connect"),
+                     [&] {
+                         return pressed(use, { "Tab", "Return" });
+                     },
+                     [&] {
+                         return use.daemonOutput().contains(QLatin1String("request: activate")) &&
+                                 showsConnected(use.grabNow());
+                     }),
+             qPrintable(use.errorString()));
+    QVERIFY2(showsConnected(use.lastShot()), qPrintable(use.lastShotPath()));
+    QVERIFY2(use.step(
+                     QStringLiteral("disconnect"), [&] { return pressed(use, { "Return" }); },
+                     [&] {
+                         return use.daemonOutput().contains(QLatin1String("request: deactivate")) &&
+                                 !showsConnected(use.grabNow());
+                     }),
+             qPrintable(use.errorString()));
+    QVERIFY2(!showsConnected(use.lastShot()), qPrintable(use.lastShotPath()));
+    QVERIFY2(use.quit(), qPrintable(use.errorString()));
 }
 
 QTEST_GUILESS_MAIN(TestJourneys)
