@@ -93,6 +93,7 @@ RealUse::RealUse(const QString &journey) : m_journey(journey)
         env.remove(QLatin1String(name));
     // Mesa's software renderer, so blur, shadow and glow are drawn.
     env.insert(QStringLiteral("LIBGL_ALWAYS_SOFTWARE"), QStringLiteral("1"));
+    env.insert(QStringLiteral("QSG_INFO"), QStringLiteral("1"));
     // Under X the GL driver and D-Bus leave allocations at exit, in modules
     // unloaded before a leak report could name them; the program's own leaks
     // are checked by its offscreen tests.
@@ -264,8 +265,13 @@ bool RealUse::start(const QStringList &arguments)
             windowTimeoutMs);
     if (!shown || m_window.isEmpty())
         return fail(QStringLiteral("no window was shown:\n") + programOutput());
-    // The step from the window's showing to its first drawn picture.
-    return step(QStringLiteral("start"), {}, [] { return true; });
+    // The step from the window's showing to its first drawn picture: its
+    // lateness (the first frame, with the software renderer's set-up) is
+    // recorded, not judged, as the window is not in use yet.
+    m_judged = false;
+    const bool started = step(QStringLiteral("start"), {}, [] { return true; });
+    m_judged = true;
+    return started;
 }
 
 bool RealUse::quit()
@@ -332,12 +338,13 @@ bool RealUse::runStep(const QString &name, const std::function<bool()> &action,
     const qint64 end = monotonicMs();
     qint64 worst = 0;
     const bool live = probeWorst(begin, end, &worst);
-    m_worstLateness = qMax(m_worstLateness, worst);
+    if (m_judged)
+        m_worstLateness = qMax(m_worstLateness, worst);
     writeFigure(QStringLiteral("%1 %2 %3 ms, %4 ms long")
                         .arg(m_journey, name)
                         .arg(worst)
                         .arg(end - begin));
-    if (!live || worst > frozenMs)
+    if (!live || (m_judged && worst > frozenMs))
         return fail(QStringLiteral("step %1: the window froze for %2 ms").arg(name).arg(worst));
     // The picture of the outcome, also when it did not come: CI keeps it.
     const bool drawn = grab(name);
@@ -382,6 +389,23 @@ bool RealUse::type(const QString &text)
     return ok || fail(QStringLiteral("xdotool type failed"));
 }
 
+bool RealUse::click(int x, int y)
+{
+    bool ok = false;
+    runTool(QStringLiteral("xdotool"),
+            { QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"),
+              m_window, QString::number(x), QString::number(y) },
+            30000, &ok);
+    // A call of its own: chained after mousemove, click would address the
+    // window with a sent event, which Qt ignores.
+    if (ok)
+        runTool(QStringLiteral("xdotool"),
+                { QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("sleep"),
+                  QStringLiteral("0.1"), QStringLiteral("mouseup"), QStringLiteral("1") },
+                30000, &ok);
+    return ok || fail(QStringLiteral("xdotool click failed"));
+}
+
 QImage RealUse::lastShot() const
 {
     return m_lastShot;
@@ -404,10 +428,51 @@ QImage RealUse::grabNow()
 
 bool RealUse::changedAndSettled(const QImage &before)
 {
+    // Alike for half a second: a transition drawn slowly by the software
+    // renderer on a busy machine can give two alike pictures in a row.
+    constexpr qint64 settleMs = 500;
     const QImage now = grabNow();
-    const bool settled = !now.isNull() && now == m_polled;
-    m_polled = now;
-    return settled && now != before && looksDrawn(now);
+    if (now.isNull() || !alike(now, m_polled)) {
+        m_polled = now;
+        m_polledSince = monotonicMs();
+        return false;
+    }
+    // A window whose GUI thread is blocked shows one picture too: only a
+    // picture held while the probe kept ticking counts as settled.
+    return monotonicMs() - m_polledSince >= settleMs &&
+            lastProbeTick() >= m_polledSince + settleMs - 100 && !alike(now, before) &&
+            looksDrawn(now);
+}
+
+qint64 RealUse::lastProbeTick() const
+{
+    QFile file(m_dir.filePath(QStringLiteral("probe.txt")));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    file.seek(qMax<qint64>(0, file.size() - 128));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
+        const QList<QByteArray> fields = line->split(' ');
+        if (fields.size() == 2)
+            return fields[0].toLongLong();
+    }
+    return 0;
+}
+
+bool RealUse::alike(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return false;
+    const QImage left = a.convertToFormat(QImage::Format_RGB32);
+    const QImage right = b.convertToFormat(QImage::Format_RGB32);
+    qint64 differing = 0;
+    for (int y = 0; y < left.height(); ++y) {
+        const auto *l = reinterpret_cast<const QRgb *>(left.constScanLine(y));
+        const auto *r = reinterpret_cast<const QRgb *>(right.constScanLine(y));
+        for (int x = 0; x < left.width(); ++x)
+            differing += l[x] != r[x];
+    }
+    return differing * 1000 <= qint64(left.width()) * left.height();
 }
 
 QImage RealUse::duringShot() const

@@ -100,16 +100,21 @@ public:
     // ("Tab", "Return", "ctrl+a"), and text typed as a keyboard would.
     bool keys(const QStringList &names);
     bool type(const QString &text);
+    // A mouse click at a point of the window, for what the keyboard cannot
+    // reach.
+    bool click(int x, int y);
 
-    // The latest screenshot, its file and the worst probe lateness so far.
+    // The latest screenshot, its file and the worst probe lateness so far
+    // (of the steps after the start).
     QImage lastShot() const;
     QString lastShotPath() const;
     qint64 worstLatenessMs() const;
     // A screenshot now (not kept as a step's).
     QImage grabNow();
     // For a step's outcome: the window shows something other than `before`
-    // and has settled (two screenshots in a row alike), so a page's push
-    // transition is over before the next keys go to it.
+    // and has settled (alike for half a second while the GUI thread kept
+    // running), so a page's push transition is over, and its first control
+    // focused, before the next keys go to it.
     bool changedAndSettled(const QImage &before);
 
     // The shot kept by the last longStep while its action ran.
@@ -132,6 +137,10 @@ public:
 
     QString errorString() const;
 
+    // At most one pixel in a thousand differs: a text cursor's blink is
+    // alike, a page's change or a spinner is not.
+    static bool alike(const QImage &a, const QImage &b);
+
     // More than a handful of colours, and no one colour covering nearly all
     // (99.5 %) of it.
     static bool looksDrawn(const QImage &image);
@@ -147,6 +156,7 @@ private:
                  const std::function<bool()> &done,
                  const std::function<bool(const QImage &)> &onScreen, int timeoutMs);
     bool probeWorst(qint64 beginMs, qint64 endMs, qint64 *worst);
+    qint64 lastProbeTick() const;
     void writeFigure(const QString &line);
 
     QString m_journey;
@@ -167,7 +177,9 @@ private:
     QString m_lastShotPath;
     QImage m_duringShot;
     QImage m_polled;
+    qint64 m_polledSince = 0;
     QString m_duringShotPath;
     int m_step = 0;
     qint64 m_worstLateness = 0;
+    bool m_judged = true;
 };

@@ -2,6 +2,7 @@
 // display, by the keyboard, with one program start a journey. Each journey is
 // a CTest test of its own (the function's name is its argument).
 #include "realusedriver.h"
+#include "tests/server/installtestsupport.h"
 #include "tests/settings/serverentrysamples.h"
 
 #include <QDir>
@@ -92,6 +93,62 @@ bool showsConnected(const QImage &image)
     return count > 50;
 }
 
+// The loopback server of the installer tests (root only: fake containers in
+// namespaces), here with root's password login, as a user types it.
+std::unique_ptr<SshTestServer> startLoopbackServer(QString &why)
+{
+    SshTestServer::Options options;
+    options.shims = { QStringLiteral("sudo"), QStringLiteral("docker") };
+    options.users = {};
+    options.rootPassword = true;
+    why = SshTestServer::whyUnavailable(options);
+    if (!SshTestServer::isRoot())
+        why = QStringLiteral("the fake containers need root");
+    if (!why.isEmpty())
+        return nullptr;
+    auto server = std::make_unique<SshTestServer>(options);
+    if (!server->start()) {
+        why = server->errorString();
+        return nullptr;
+    }
+    const QString dir = server->folder() + QStringLiteral("/shims/");
+    char link[128] = {};
+    const ssize_t length = ::readlink("/proc/self/ns/net", link, sizeof link - 1);
+    const QByteArray hostNs(link, length > 0 ? int(length) : 0);
+    bool ok = !hostNs.isEmpty() &&
+            installtest::writeFile(dir + "apt-get", installtest::kPackageShim, true) &&
+            installtest::writeFile(dir + "systemctl", installtest::kSystemctlShim, true) &&
+            installtest::writeFile(dir + "sysctl", installtest::kSysctlShim, true) &&
+            installtest::writeFile(dir + "fuser", installtest::kFuserShim, true);
+    for (const char *program : { "iptables", "ip6tables" })
+        ok = ok &&
+                installtest::writeFile(dir + program,
+                                       QByteArray(installtest::kFirewallShim)
+                                               .replace("@HOSTNET@", hostNs)
+                                               .replace("@PROGRAM@", program),
+                                       true);
+    if (!ok) {
+        why = QStringLiteral("could not prepare the test server's shims");
+        return nullptr;
+    }
+    return server;
+}
+
+// The fake docker, slowed down before each build and run, as a far server
+// that downloads and builds would be.
+bool slowDownDocker(const SshTestServer &server, const QString &seconds)
+{
+    const QString docker = server.folder() + QStringLiteral("/shims/docker");
+    QFile::remove(docker);
+    return installtest::writeFile(
+            docker,
+            QByteArrayLiteral("#!/bin/sh\ncase \"$1\" in build|run) /bin/sleep ") +
+                    seconds.toUtf8() +
+                    QByteArrayLiteral(
+                            " ;; esac\nexec \"$(dirname \"$0\")/../libexec/docker\" \"$@\"\n"),
+            true);
+}
+
 // Starts the display, the fakes and the program; the journey's first steps.
 bool startProgram(RealUse &use, const QStringList &arguments = {})
 {
@@ -114,6 +171,7 @@ private slots:
     void addByKey();
     void addByFile();
     void connectAndDisconnect();
+    void installWireGuard();
 };
 
 // With nothing stored the window opens on the setup start page, without the
@@ -232,6 +290,77 @@ void TestJourneys::connectAndDisconnect()
              qPrintable(use.errorString()));
     QVERIFY2(!showsConnected(use.lastShot()), qPrintable(use.lastShotPath()));
     QVERIFY2(use.quit(), qPrintable(use.errorString()));
+}
+
+// The wizard on the loopback server with a slow docker: credentials typed,
+// the manual road to WireGuard, Install. The installing page keeps moving
+// while the installation runs; the home page then shows the new server.
+void TestJourneys::installWireGuard()
+{
+    QString why;
+    const std::unique_ptr<SshTestServer> server = startLoopbackServer(why);
+    QVERIFY2(server, qPrintable(why));
+    QVERIFY(slowDownDocker(*server, QStringLiteral("0.5")));
+
+    RealUse use(QStringLiteral("install"));
+    QVERIFY2(startProgram(use), qPrintable(use.errorString()));
+    const auto keysStep = [&](const QString &name, const QStringList &keys) {
+        const QImage before = use.lastShot();
+        return use.step(
+                name, [&] { return pressed(use, keys); },
+                [&] { return use.changedAndSettled(before); });
+    };
+    QVERIFY2(keysStep(QStringLiteral("get-started"), { "Return" }), qPrintable(use.errorString()));
+    QVERIFY2(keysStep(QStringLiteral("self-hosted"), { "Tab", "Tab", "Tab", "Return" }),
+             qPrintable(use.errorString()));
+    const QString host = QStringLiteral("%1:%2").arg(server->host()).arg(server->port());
+    QVERIFY2(use.step(
+                     QStringLiteral("credentials"),
+                     [&] {
+                         return use.type(host) && pressed(use, { "Tab" }) &&
+                                 use.type(QStringLiteral("root")) && pressed(use, { "Tab" }) &&
+                                 use.type(server->rootPassword());
+                     },
+                     [] { return true; }),
+             qPrintable(use.errorString()));
+    // Past the eye button and the two cards to Continue: the SSH check.
+    QVERIFY2(keysStep(QStringLiteral("checked"), { "Tab", "Tab", "Tab", "Tab", "Return" }),
+             qPrintable(use.errorString()));
+    const auto clickStep = [&](const QString &name, int x, int y) {
+        const QImage before = use.lastShot();
+        return use.step(
+                name, [&] { return use.click(x, y); },
+                [&] { return use.changedAndSettled(before); });
+    };
+    QVERIFY2(clickStep(QStringLiteral("manual"), 190, 295), qPrintable(use.errorString()));
+    QVERIFY2(keysStep(QStringLiteral("protocols"), { "Tab", "Tab", "Return" }),
+             qPrintable(use.errorString()));
+    // Past the back button and CorvaneWG.
+    QVERIFY2(keysStep(QStringLiteral("wireguard"), { "Tab", "Tab", "Tab", "Return" }),
+             qPrintable(use.errorString()));
+    // Install, at the foot of the settings page, by the mouse: the page takes
+    // no first focus of its own, so the Tab count to it is not fixed. The
+    // installing page must keep moving while the slow server installs; the
+    // home page then shows the new server.
+    const QImage settingsPage = use.lastShot();
+    QImage previous;
+    const auto installingMoves = [&](const QImage &frame) {
+        const bool moved = !previous.isNull() && !RealUse::alike(previous, frame) &&
+                !RealUse::alike(previous, settingsPage) && !RealUse::alike(frame, settingsPage) &&
+                !tabBarShown(frame);
+        previous = frame;
+        return moved;
+    };
+    QVERIFY2(use.longStep(
+                     QStringLiteral("installed"), [&] { return use.click(190, 638); },
+                     [&] { return use.storedServers().size() == 1 && tabBarShown(use.grabNow()); },
+                     installingMoves, 180000),
+             qPrintable(use.errorString()));
+    QVERIFY2(use.quit(), qPrintable(use.errorString()));
+    const QJsonObject stored = use.storedServers().at(0).toObject();
+    QCOMPARE(stored.value("hostName").toString(), server->host());
+    QCOMPARE(stored.value("defaultContainer").toString(), QStringLiteral("corvane-wireguard"));
+    QVERIFY(server->containerRunning(QStringLiteral("corvane-wireguard")));
 }
 
 QTEST_GUILESS_MAIN(TestJourneys)
