@@ -81,6 +81,7 @@
 #include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QThreadPool>
 #include <QTranslator>
 
 namespace {
@@ -115,6 +116,12 @@ CoreController::CoreController(const QSharedPointer<VpnConnection> &vpnConnectio
 
 CoreController::~CoreController()
 {
+    // Pool tasks that the controllers started (a configuration check, a
+    // container query) use the repositories: they end before anything goes.
+    // The application object has waited already; a root made on its own
+    // (tests, tools) must not free memory under a running task either.
+    QThreadPool::globalInstance()->waitForDone();
+
     // The Qt children hold pointers to the plain back-end controllers, so they
     // go first. A copy: each deletion changes the list.
     const QObjectList ownChildren = children();

@@ -48,3 +48,14 @@ function(corvane_full_malloc_stacks)
         set_tests_properties(${test} PROPERTIES ENVIRONMENT "${test_env}")
     endforeach()
 endfunction()
+
+# corvane_without_leak_check(<tests>...): AddressSanitizer without its leak
+# check at exit, for tests whose only leaks are third-party caches that need
+# full stacks to suppress (see tests/pages/CMakeLists.txt).
+function(corvane_without_leak_check)
+    foreach(test IN LISTS ARGN)
+        get_test_property(${test} ENVIRONMENT test_env)
+        list(TRANSFORM test_env REPLACE "detect_leaks=1" "detect_leaks=0")
+        set_tests_properties(${test} PROPERTIES ENVIRONMENT "${test_env}")
+    endforeach()
+endfunction()

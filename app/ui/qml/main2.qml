@@ -163,6 +163,7 @@ ApplicationWindow {
         id: pageStart
 
         anchors.fill: parent
+        escapeClosesFirst: errorSnackbar
     }
 
     SnackbarType {

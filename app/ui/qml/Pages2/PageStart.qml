@@ -21,6 +21,10 @@ PageType {
     readonly property alias pageStack: stackView
     readonly property alias tabBar: tabBar
 
+    // A message that Escape closes before it goes back a page: the window's
+    // error message, which stays until the user closes it.
+    property Popup escapeClosesFirst: null
+
     // Re-read on every reset of the servers list: the last server the user
     // administers may just have gone.
     property bool isShareTabShown: false
@@ -155,6 +159,10 @@ PageType {
         function onEscapePressed() {
             if (root.isControlsDisabled || root.isTabBarDisabled)
                 return
+            if (root.escapeClosesFirst && root.escapeClosesFirst.opened) {
+                root.escapeClosesFirst.close()
+                return
+            }
             if (root.isCurrentPage(PageEnum.PageShare) || root.isCurrentPage(PageEnum.PageSettings)
                     || root.isCurrentPage(PageEnum.PageSetupWizardConfigSource))
                 PageController.goToPageHome()

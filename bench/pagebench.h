@@ -1,0 +1,87 @@
+#pragma once
+
+// Times the window as a user sees it: from an action (a click, a controller's
+// signal, a push) to the first frame that shows its result, over the real
+// composition root and window of the scenario runner, offscreen with the
+// software scene graph and the QML compiled ahead of time.
+//
+// A benchmark program includes this header once and ends with
+// CORVANE_PAGE_BENCHMARK_MAIN(); each benchmark makes a ScenarioRunner, loads
+// the window and calls framesAfter() per iteration with manual time.
+
+#include "app/corvaneapplication.h"
+#include "scenariorunner.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QQuickWindow>
+#include <QTimer>
+
+#include <functional>
+
+namespace pagebench {
+
+// Milliseconds from the start of `action` to the end of the first frame
+// swapped after it in which `shown` holds; -1 when no such frame comes within
+// the limit. Without `shown` the first frame after the action counts.
+inline double msToFrame(QQuickWindow *window, const std::function<void()> &action,
+                        const std::function<bool()> &shown = {}, int limitMs = 5000)
+{
+    QEventLoop loop;
+    bool done = false;
+    QElapsedTimer clock;
+    double ms = -1;
+    const auto swapped = QObject::connect(window, &QQuickWindow::frameSwapped, &loop, [&] {
+        if (done || (shown && !shown()))
+            return;
+        ms = double(clock.nsecsElapsed()) / 1e6;
+        done = true;
+        loop.quit();
+    });
+    QTimer::singleShot(limitMs, &loop, &QEventLoop::quit);
+    clock.start();
+    action();
+    window->update();
+    if (!done)
+        loop.exec();
+    QObject::disconnect(swapped);
+    return ms;
+}
+
+// Records one timed iteration, or stops the benchmark when nothing was drawn.
+inline bool record(benchmark::State &state, double ms, const char *what)
+{
+    if (ms < 0) {
+        state.SkipWithError(what);
+        return false;
+    }
+    state.SetIterationTime(ms / 1000.0);
+    return true;
+}
+
+// Lets the window settle (transitions, late bindings) between iterations.
+inline void settle(int ms = 250)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+} // namespace pagebench
+
+// The program's own application object, so its QML types are registered as in
+// the program; the window is offscreen whatever the environment says.
+#define CORVANE_PAGE_BENCHMARK_MAIN()                                                              \
+    int main(int argc, char **argv)                                                                \
+    {                                                                                              \
+        qputenv("QT_QPA_PLATFORM", "offscreen");                                                   \
+        ScenarioRunner::prepareProcess();                                                          \
+        CorvaneApplication application(argc, argv);                                                \
+        ScenarioRunner::prepareProcess();                                                          \
+        benchmark::Initialize(&argc, argv);                                                        \
+        benchmark::RunSpecifiedBenchmarks();                                                       \
+        benchmark::Shutdown();                                                                     \
+        return 0;                                                                                  \
+    }
