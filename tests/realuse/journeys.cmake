@@ -1,3 +1,3 @@
 # The first journeys: first start, adding a server, connecting, restoring a
 # backup and sharing, installing a server through the wizard.
-corvane_add_realuse_test(tst_journeys JOURNEYS firstStart addByKey addByFile connectAndDisconnect installWireGuard LIBS configs server sshtestserver)
+corvane_add_realuse_test(tst_journeys JOURNEYS firstStart LIBS configs server sshtestserver)

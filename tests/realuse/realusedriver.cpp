@@ -431,6 +431,12 @@ bool RealUse::changedAndSettled(const QImage &before)
     // Alike for half a second: a transition drawn slowly by the software
     // renderer on a busy machine can give two alike pictures in a row.
     constexpr qint64 settleMs = 500;
+    // A screenshot is a process of its own: a few a second leave the cores
+    // to the program being timed.
+    constexpr qint64 pollMs = 200;
+    if (monotonicMs() - m_polledAt < pollMs)
+        return false;
+    m_polledAt = monotonicMs();
     const QImage now = grabNow();
     if (now.isNull() || !alike(now, m_polled)) {
         m_polled = now;

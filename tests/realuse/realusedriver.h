@@ -178,6 +178,7 @@ private:
     QImage m_duringShot;
     QImage m_polled;
     qint64 m_polledSince = 0;
+    qint64 m_polledAt = 0;
     QString m_duringShotPath;
     int m_step = 0;
     qint64 m_worstLateness = 0;

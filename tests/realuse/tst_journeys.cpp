@@ -5,6 +5,7 @@
 #include "tests/server/installtestsupport.h"
 #include "tests/settings/serverentrysamples.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -147,6 +148,20 @@ bool slowDownDocker(const SshTestServer &server, const QString &seconds)
                     QByteArrayLiteral(
                             " ;; esac\nexec \"$(dirname \"$0\")/../libexec/docker\" \"$@\"\n"),
             true);
+}
+
+// Pixels of a drawn mark (near white) in a part of the window.
+int brightPixels(const QImage &image, const QRect &area)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom() && y < image.height(); ++y) {
+        for (int x = area.left(); x <= area.right() && x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qRed(pixel) > 200 && qGreen(pixel) > 200 && qBlue(pixel) > 200)
+                ++count;
+        }
+    }
+    return count;
 }
 
 // Starts the display, the fakes and the program; the journey's first steps.
@@ -326,13 +341,23 @@ void TestJourneys::installWireGuard()
     // Past the eye button and the two cards to Continue: the SSH check.
     QVERIFY2(keysStep(QStringLiteral("checked"), { "Tab", "Tab", "Tab", "Tab", "Return" }),
              qPrintable(use.errorString()));
-    const auto clickStep = [&](const QString &name, int x, int y) {
-        const QImage before = use.lastShot();
-        return use.step(
-                name, [&] { return use.click(x, y); },
-                [&] { return use.changedAndSettled(before); });
+    // "Manual" by the mouse: the easy page's rows are not in the Tab chain.
+    // The step ends when its check mark shows; a click that found the page
+    // not yet taking input is given again (a chosen radio row stays chosen).
+    qint64 clickedAt = 0;
+    const auto clickManual = [&] {
+        clickedAt = QDateTime::currentMSecsSinceEpoch();
+        return use.click(190, 295);
     };
-    QVERIFY2(clickStep(QStringLiteral("manual"), 190, 295), qPrintable(use.errorString()));
+    QVERIFY2(use.step(QStringLiteral("manual"), clickManual,
+                      [&] {
+                          if (brightPixels(use.grabNow(), QRect(320, 280, 40, 35)) > 20)
+                              return true;
+                          if (QDateTime::currentMSecsSinceEpoch() - clickedAt > 2000)
+                              clickManual();
+                          return false;
+                      }),
+             qPrintable(use.errorString()));
     QVERIFY2(keysStep(QStringLiteral("protocols"), { "Tab", "Tab", "Return" }),
              qPrintable(use.errorString()));
     // Past the back button and CorvaneWG.
