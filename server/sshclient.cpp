@@ -306,9 +306,17 @@ corvane::ErrorCode Client::authenticate(const corvane::ServerCredentials &creden
     const bool isKey = credentials.secretData.contains(QLatin1String("BEGIN")) &&
             credentials.secretData.contains(QLatin1String("PRIVATE KEY"));
 
+    // The server's answer to a login can take a second (a password goes
+    // through its PAM stack): the round trips run on the pool, as the
+    // connection does, so the window keeps drawing meanwhile.
+    ssh_session session = m_session;
     if (!isKey) {
-        const int rc = ssh_userauth_password(m_session, user.constData(),
-                                             credentials.secretData.toUtf8().constData());
+        const QByteArray password = credentials.secretData.toUtf8();
+        int rc = SSH_AUTH_ERROR;
+        waitForWorker(this, nullptr, [session, &user, &password, &rc] {
+            rc = ssh_userauth_password(session, user.constData(), password.constData());
+            return corvane::ErrorCode::NoError;
+        });
         if (rc == SSH_AUTH_SUCCESS)
             return corvane::ErrorCode::NoError;
         if (rc == SSH_AUTH_PARTIAL) {
@@ -328,10 +336,15 @@ corvane::ErrorCode Client::authenticate(const corvane::ServerCredentials &creden
                                            &Client::callback, nullptr, &privateKey);
     if (rc == SSH_OK)
         rc = ssh_pki_export_privkey_to_pubkey(privateKey, &publicKey);
-    if (rc == SSH_OK)
-        rc = ssh_userauth_try_publickey(m_session, user.constData(), publicKey);
-    if (rc == SSH_AUTH_SUCCESS)
-        rc = ssh_userauth_publickey(m_session, user.constData(), privateKey);
+    // The key is read here: its passphrase may be asked in the window.
+    if (rc == SSH_OK) {
+        waitForWorker(this, nullptr, [session, &user, publicKey, privateKey, &rc] {
+            rc = ssh_userauth_try_publickey(session, user.constData(), publicKey);
+            if (rc == SSH_AUTH_SUCCESS)
+                rc = ssh_userauth_publickey(session, user.constData(), privateKey);
+            return corvane::ErrorCode::NoError;
+        });
+    }
     ssh_key_free(publicKey);
     ssh_key_free(privateKey);
 

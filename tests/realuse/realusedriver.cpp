@@ -93,6 +93,7 @@ RealUse::RealUse(const QString &journey) : m_journey(journey)
         env.remove(QLatin1String(name));
     // Mesa's software renderer, so blur, shadow and glow are drawn.
     env.insert(QStringLiteral("LIBGL_ALWAYS_SOFTWARE"), QStringLiteral("1"));
+    env.insert(QStringLiteral("QSG_INFO"), QStringLiteral("1"));
     // Under X the GL driver and D-Bus leave allocations at exit, in modules
     // unloaded before a leak report could name them; the program's own leaks
     // are checked by its offscreen tests.
@@ -228,8 +229,11 @@ bool RealUse::startFakes()
                     serviceOutput());
     setProgramEnv(QStringLiteral("CORVANE_DAEMON_SOCKET"), daemonSocket);
     setProgramEnv(QStringLiteral("CORVANE_SERVICE_SOCKET"), serviceSocket);
+    return true;
+}
 
-    // Every gateway request of the program stays on this machine.
+bool RealUse::startGateway()
+{
     m_gateway = std::make_unique<FakeApiGateway>();
     if (!m_gateway->start())
         return fail(QStringLiteral("the fake gateway did not start: ") + m_gateway->errorString());
@@ -252,6 +256,7 @@ void RealUse::setProgram(const QString &path)
 
 bool RealUse::start(const QStringList &arguments)
 {
+    m_program.setWorkingDirectory(homeDir());
     m_program.start(m_programPath.isEmpty() ? QStringLiteral(CORVANE_PROGRAM) : m_programPath,
                     arguments);
     if (!m_program.waitForStarted(10000))
@@ -266,8 +271,13 @@ bool RealUse::start(const QStringList &arguments)
             windowTimeoutMs);
     if (!shown || m_window.isEmpty())
         return fail(QStringLiteral("no window was shown:\n") + programOutput());
-    // The step from the window's showing to its first drawn picture.
-    return step(QStringLiteral("start"), {}, [] { return true; });
+    // The step from the window's showing to its first drawn picture: its
+    // lateness (the first frame, with the software renderer's set-up) is
+    // recorded, not judged, as the window is not in use yet.
+    m_judged = false;
+    const bool started = step(QStringLiteral("start"), {}, [] { return true; });
+    m_judged = true;
+    return started;
 }
 
 bool RealUse::quit()
@@ -288,25 +298,59 @@ bool RealUse::quit()
 bool RealUse::step(const QString &name, const std::function<bool()> &action,
                    const std::function<bool()> &done, int timeoutMs)
 {
+    return runStep(name, action, done, {}, timeoutMs);
+}
+
+bool RealUse::longStep(const QString &name, const std::function<bool()> &action,
+                       const std::function<bool()> &done,
+                       const std::function<bool(const QImage &)> &onScreen, int timeoutMs)
+{
+    return runStep(name, action, done, onScreen, timeoutMs);
+}
+
+bool RealUse::runStep(const QString &name, const std::function<bool()> &action,
+                      const std::function<bool()> &done,
+                      const std::function<bool(const QImage &)> &onScreen, int timeoutMs)
+{
     if (m_program.state() == QProcess::NotRunning)
         return fail(
                 QStringLiteral("step %1: the program had ended:\n%2").arg(name, programOutput()));
+    m_duringShot = QImage();
+    m_duringShotPath.clear();
+    const QString duringPath =
+            QDir(m_shots).filePath(QStringLiteral("%1-%2-%3-during.png")
+                                           .arg(m_journey)
+                                           .arg(m_step + 1, 2, 10, QLatin1Char('0'))
+                                           .arg(name));
     const qint64 begin = monotonicMs();
     if (action && !action())
         return fail(QStringLiteral("step %1: the action failed: %2").arg(name, m_error));
-    const bool reached =
-            waitFor([&] { return m_program.state() == QProcess::NotRunning || done(); }, timeoutMs);
+    const bool reached = waitFor(
+            [&] {
+                if (m_program.state() == QProcess::NotRunning)
+                    return true;
+                if (onScreen && m_duringShot.isNull()) {
+                    const QImage frame = grabFrame(duringPath);
+                    if (onScreen(frame)) {
+                        m_duringShot = frame;
+                        m_duringShotPath = duringPath;
+                    }
+                }
+                return done();
+            },
+            timeoutMs);
     if (m_program.state() == QProcess::NotRunning)
         return fail(QStringLiteral("step %1: the program ended:\n%2").arg(name, programOutput()));
     const qint64 end = monotonicMs();
     qint64 worst = 0;
     const bool live = probeWorst(begin, end, &worst);
-    m_worstLateness = qMax(m_worstLateness, worst);
+    if (m_judged)
+        m_worstLateness = qMax(m_worstLateness, worst);
     writeFigure(QStringLiteral("%1 %2 %3 ms, %4 ms long")
                         .arg(m_journey, name)
                         .arg(worst)
                         .arg(end - begin));
-    if (!live || worst > frozenMs)
+    if (!live || (m_judged && worst > frozenMs))
         return fail(QStringLiteral("step %1: the window froze for %2 ms").arg(name).arg(worst));
     // The picture of the outcome, also when it did not come: CI keeps it.
     const bool drawn = grab(name);
@@ -317,6 +361,9 @@ bool RealUse::step(const QString &name, const std::function<bool()> &action,
     if (!drawn)
         return fail(
                 QStringLiteral("step %1: the screenshot %2 is blank").arg(name, m_lastShotPath));
+    if (onScreen && m_duringShot.isNull())
+        return fail(QStringLiteral("step %1: nothing showed the action under way (last try: %2)")
+                            .arg(name, duringPath));
     return true;
 }
 
@@ -348,6 +395,23 @@ bool RealUse::type(const QString &text)
     return ok || fail(QStringLiteral("xdotool type failed"));
 }
 
+bool RealUse::click(int x, int y)
+{
+    bool ok = false;
+    runTool(QStringLiteral("xdotool"),
+            { QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"),
+              m_window, QString::number(x), QString::number(y) },
+            30000, &ok);
+    // A call of its own: chained after mousemove, click would address the
+    // window with a sent event, which Qt ignores.
+    if (ok)
+        runTool(QStringLiteral("xdotool"),
+                { QStringLiteral("mousedown"), QStringLiteral("1"), QStringLiteral("sleep"),
+                  QStringLiteral("0.1"), QStringLiteral("mouseup"), QStringLiteral("1") },
+                30000, &ok);
+    return ok || fail(QStringLiteral("xdotool click failed"));
+}
+
 QImage RealUse::lastShot() const
 {
     return m_lastShot;
@@ -361,6 +425,92 @@ QString RealUse::lastShotPath() const
 qint64 RealUse::worstLatenessMs() const
 {
     return m_worstLateness;
+}
+
+QImage RealUse::grabNow()
+{
+    return grabFrame(m_dir.filePath(QStringLiteral("now.png")));
+}
+
+bool RealUse::changedAndSettled(const QImage &before)
+{
+    // Alike for half a second: a transition drawn slowly by the software
+    // renderer on a busy machine can give two alike pictures in a row.
+    constexpr qint64 settleMs = 500;
+    // A screenshot is a process of its own: a few a second leave the cores
+    // to the program being timed.
+    constexpr qint64 pollMs = 200;
+    if (monotonicMs() - m_polledAt < pollMs)
+        return false;
+    m_polledAt = monotonicMs();
+    const QImage now = grabNow();
+    if (now.isNull() || !alike(now, m_polled)) {
+        m_polled = now;
+        m_polledSince = monotonicMs();
+        return false;
+    }
+    // A window whose GUI thread is blocked shows one picture too: only a
+    // picture held while the probe kept ticking counts as settled.
+    return monotonicMs() - m_polledSince >= settleMs &&
+            lastProbeTick() >= m_polledSince + settleMs - 100 && !alike(now, before) &&
+            looksDrawn(now);
+}
+
+qint64 RealUse::lastProbeTick() const
+{
+    QFile file(m_dir.filePath(QStringLiteral("probe.txt")));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    file.seek(qMax<qint64>(0, file.size() - 128));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
+        const QList<QByteArray> fields = line->split(' ');
+        if (fields.size() == 2)
+            return fields[0].toLongLong();
+    }
+    return 0;
+}
+
+bool RealUse::alike(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return false;
+    const QImage left = a.convertToFormat(QImage::Format_RGB32);
+    const QImage right = b.convertToFormat(QImage::Format_RGB32);
+    qint64 differing = 0;
+    for (int y = 0; y < left.height(); ++y) {
+        const auto *l = reinterpret_cast<const QRgb *>(left.constScanLine(y));
+        const auto *r = reinterpret_cast<const QRgb *>(right.constScanLine(y));
+        for (int x = 0; x < left.width(); ++x)
+            differing += l[x] != r[x];
+    }
+    return differing * 1000 <= qint64(left.width()) * left.height();
+}
+
+QImage RealUse::duringShot() const
+{
+    return m_duringShot;
+}
+
+QString RealUse::duringShotPath() const
+{
+    return m_duringShotPath;
+}
+
+QStringList RealUse::decodeQrCodes(const QString &pngPath)
+{
+    QProcess zbar;
+    zbar.start(QStringLiteral("zbarimg"),
+               { QStringLiteral("--raw"), QStringLiteral("-q"), QStringLiteral("-Sdisable"),
+                 QStringLiteral("-Sqrcode.enable"), pngPath });
+    if (!zbar.waitForStarted(10000) || !zbar.waitForFinished(60000))
+        return {};
+    // zbarimg ends each code's text with a line feed of its own; a text may
+    // hold line feeds itself, so the output counts as one code.
+    QString text = QString::fromUtf8(zbar.readAllStandardOutput());
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    return text.isEmpty() ? QStringList{} : QStringList{ text };
 }
 
 QString RealUse::programOutput()
@@ -463,14 +613,19 @@ bool RealUse::grab(const QString &name)
     // The first frame may still be on its way; a drawn window stays drawn.
     return waitFor(
             [&] {
-                QFile::remove(m_lastShotPath);
-                runTool(QStringLiteral("import"),
-                        { QStringLiteral("-display"), m_displayName, QStringLiteral("-window"),
-                          m_window, m_lastShotPath });
-                m_lastShot = QImage(m_lastShotPath);
+                m_lastShot = grabFrame(m_lastShotPath);
                 return looksDrawn(m_lastShot);
             },
             20000);
+}
+
+QImage RealUse::grabFrame(const QString &path)
+{
+    QFile::remove(path);
+    runTool(QStringLiteral("import"),
+            { QStringLiteral("-display"), m_displayName, QStringLiteral("-window"), m_window,
+              path });
+    return QImage(path);
 }
 
 // The worst lateness of the ticks in (begin, first tick at or after end]. A

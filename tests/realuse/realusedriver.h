@@ -48,11 +48,15 @@ public:
     RealUse(const RealUse &) = delete;
     RealUse &operator=(const RealUse &) = delete;
 
-    // The virtual display and the fakes (privileged service, tunnel daemon,
-    // and the API gateway, which the settings make the program's developer
-    // gateway); false with errorString().
+    // The virtual display and the fakes (privileged service and tunnel
+    // daemon); false with errorString().
     bool startDisplay();
     bool startFakes();
+    // The fake API gateway, made the program's developer gateway by the
+    // settings (the home page then shows "Dev gateway enabled"). Without it
+    // the program's gateway is the product's own address, which does not
+    // resolve.
+    bool startGateway();
     FakeApiGateway *gateway() const;
 
     // The program's folders, there from the constructor on: settings written
@@ -71,8 +75,9 @@ public:
     // Starts this file instead of the built program (a copy of it elsewhere).
     void setProgram(const QString &path);
 
-    // Starts the program and waits until its window is shown, focused and
-    // drawn; the start is the journey's first step "start".
+    // Starts the program in the home folder, as a desktop's launcher does
+    // (open dialogs show the working folder), and waits until its window is
+    // shown and drawn; the start is the journey's first step "start".
     bool start(const QStringList &arguments = {});
     // Ends the program as the desktop's session end would (SIGTERM) and waits
     // for a clean exit.
@@ -85,16 +90,41 @@ public:
     // screenshot is blank.
     bool step(const QString &name, const std::function<bool()> &action,
               const std::function<bool()> &done, int timeoutMs = 60000);
+    // The same for a long action that must show something while it runs (the
+    // busy overlay, the installing page): screenshots are taken while the
+    // outcome is awaited, and the first one that `onScreen` accepts is kept as
+    // "<step>-during"; false when none did.
+    bool longStep(const QString &name, const std::function<bool()> &action,
+                  const std::function<bool()> &done,
+                  const std::function<bool(const QImage &)> &onScreen, int timeoutMs = 120000);
 
     // xdotool on the program's window: key names as xdotool knows them
     // ("Tab", "Return", "ctrl+a"), and text typed as a keyboard would.
     bool keys(const QStringList &names);
     bool type(const QString &text);
+    // A mouse click at a point of the window, for what the keyboard cannot
+    // reach.
+    bool click(int x, int y);
 
-    // The latest screenshot, its file and the worst probe lateness so far.
+    // The latest screenshot, its file and the worst probe lateness so far
+    // (of the steps after the start).
     QImage lastShot() const;
     QString lastShotPath() const;
     qint64 worstLatenessMs() const;
+    // A screenshot now (not kept as a step's).
+    QImage grabNow();
+    // For a step's outcome: the window shows something other than `before`
+    // and has settled (alike for half a second while the GUI thread kept
+    // running), so a page's push transition is over, and its first control
+    // focused, before the next keys go to it.
+    bool changedAndSettled(const QImage &before);
+
+    // The shot kept by the last longStep while its action ran.
+    QImage duringShot() const;
+    QString duringShotPath() const;
+
+    // The text of the QR code zbarimg finds in a picture file; empty when none.
+    static QStringList decodeQrCodes(const QString &pngPath);
 
     // Output of the program and the fakes so far (both streams).
     QString programOutput();
@@ -109,6 +139,10 @@ public:
 
     QString errorString() const;
 
+    // At most one pixel in a thousand differs: a text cursor's blink is
+    // alike, a page's change or a spinner is not.
+    static bool alike(const QImage &a, const QImage &b);
+
     // More than a handful of colours, and no one colour covering nearly all
     // (99.5 %) of it.
     static bool looksDrawn(const QImage &image);
@@ -119,7 +153,12 @@ private:
                     bool *ok = nullptr);
     QString findWindow();
     bool grab(const QString &name);
+    QImage grabFrame(const QString &path);
+    bool runStep(const QString &name, const std::function<bool()> &action,
+                 const std::function<bool()> &done,
+                 const std::function<bool(const QImage &)> &onScreen, int timeoutMs);
     bool probeWorst(qint64 beginMs, qint64 endMs, qint64 *worst);
+    qint64 lastProbeTick() const;
     void writeFigure(const QString &line);
 
     QString m_journey;
@@ -139,6 +178,12 @@ private:
     QString m_window;
     QImage m_lastShot;
     QString m_lastShotPath;
+    QImage m_duringShot;
+    QImage m_polled;
+    qint64 m_polledSince = 0;
+    qint64 m_polledAt = 0;
+    QString m_duringShotPath;
     int m_step = 0;
     qint64 m_worstLateness = 0;
+    bool m_judged = true;
 };

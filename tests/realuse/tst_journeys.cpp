@@ -2,7 +2,14 @@
 // display, by the keyboard, with one program start a journey. Each journey is
 // a CTest test of its own (the function's name is its argument).
 #include "realusedriver.h"
+#include "tests/server/installtestsupport.h"
+#include "tests/settings/serverentrysamples.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QProcess>
 #include <QTest>
 
 namespace {
@@ -26,6 +33,148 @@ bool tabBarShown(const QImage &image)
     return false;
 }
 
+// A key as the program shares one: "vpn://" and the compressed entry in
+// base64url.
+QString vpnKey(const QJsonObject &entry)
+{
+    return QStringLiteral("vpn://") +
+            QString::fromLatin1(qCompress(QJsonDocument(entry).toJson(), 8)
+                                        .toBase64(QByteArray::Base64UrlEncoding |
+                                                  QByteArray::OmitTrailingEquals));
+}
+
+QString runWg(const QStringList &args, const QByteArray &input = {})
+{
+    QProcess wg;
+    wg.start(QStringLiteral("wg"), args);
+    if (!wg.waitForStarted(10000))
+        return {};
+    wg.write(input);
+    wg.closeWriteChannel();
+    wg.waitForFinished(10000);
+    return QString::fromLatin1(wg.readAllStandardOutput()).trimmed();
+}
+
+// A WireGuard client file with keys that wg made.
+QString wireGuardText()
+{
+    const QString serverKey = runWg({ QStringLiteral("pubkey") },
+                                    runWg({ QStringLiteral("genkey") }).toLatin1() + '\n');
+    return QStringLiteral("[Interface]\nPrivateKey = %1\nAddress = 10.8.1.2/32\nDNS = 1.1.1.1\n\n"
+                          "[Peer]\nPublicKey = %2\nEndpoint = 203.0.113.10:51820\n"
+                          "AllowedIPs = 0.0.0.0/0\n")
+            .arg(runWg({ QStringLiteral("genkey") }), serverKey);
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+            file.write(bytes) == bytes.size();
+}
+
+// The connect button's label is drawn in the accent colour only when
+// connected (while connecting only its ring is): its text pixels, in the
+// middle of the button, tell Connected from Connecting.
+bool showsConnected(const QImage &image)
+{
+    const QRgb accent = qRgb(0xF5, 0x9E, 0x0B);
+    int count = 0;
+    const int top = image.height() / 5;
+    const int bottom = image.height() / 2;
+    const int left = image.width() / 3;
+    const int right = image.width() * 2 / 3;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            if (image.pixel(x, y) == accent)
+                ++count;
+        }
+    }
+    return count > 50;
+}
+
+// The loopback server of the installer tests (root only: fake containers in
+// namespaces), here with root's password login, as a user types it.
+std::unique_ptr<SshTestServer> startLoopbackServer(QString &why)
+{
+    SshTestServer::Options options;
+    options.shims = { QStringLiteral("sudo"), QStringLiteral("docker") };
+    options.users = {};
+    options.rootPassword = true;
+    why = SshTestServer::whyUnavailable(options);
+    if (!SshTestServer::isRoot())
+        why = QStringLiteral("the fake containers need root");
+    if (!why.isEmpty())
+        return nullptr;
+    auto server = std::make_unique<SshTestServer>(options);
+    if (!server->start()) {
+        why = server->errorString();
+        return nullptr;
+    }
+    const QString dir = server->folder() + QStringLiteral("/shims/");
+    char link[128] = {};
+    const ssize_t length = ::readlink("/proc/self/ns/net", link, sizeof link - 1);
+    const QByteArray hostNs(link, length > 0 ? int(length) : 0);
+    bool ok = !hostNs.isEmpty() &&
+            installtest::writeFile(dir + "apt-get", installtest::kPackageShim, true) &&
+            installtest::writeFile(dir + "systemctl", installtest::kSystemctlShim, true) &&
+            installtest::writeFile(dir + "sysctl", installtest::kSysctlShim, true) &&
+            installtest::writeFile(dir + "fuser", installtest::kFuserShim, true);
+    for (const char *program : { "iptables", "ip6tables" })
+        ok = ok &&
+                installtest::writeFile(dir + program,
+                                       QByteArray(installtest::kFirewallShim)
+                                               .replace("@HOSTNET@", hostNs)
+                                               .replace("@PROGRAM@", program),
+                                       true);
+    if (!ok) {
+        why = QStringLiteral("could not prepare the test server's shims");
+        return nullptr;
+    }
+    return server;
+}
+
+// The fake docker, slowed down before each build and run, as a far server
+// that downloads and builds would be.
+bool slowDownDocker(const SshTestServer &server, const QString &seconds)
+{
+    const QString docker = server.folder() + QStringLiteral("/shims/docker");
+    QFile::remove(docker);
+    return installtest::writeFile(
+            docker,
+            QByteArrayLiteral("#!/bin/sh\ncase \"$1\" in build|run) /bin/sleep ") +
+                    seconds.toUtf8() +
+                    QByteArrayLiteral(
+                            " ;; esac\nexec \"$(dirname \"$0\")/../libexec/docker\" \"$@\"\n"),
+            true);
+}
+
+// Pixels of a drawn mark (near white) in a part of the window.
+int brightPixels(const QImage &image, const QRect &area)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom() && y < image.height(); ++y) {
+        for (int x = area.left(); x <= area.right() && x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qRed(pixel) > 200 && qGreen(pixel) > 200 && qBlue(pixel) > 200)
+                ++count;
+        }
+    }
+    return count;
+}
+
+// Starts the display, the fakes and the program; the journey's first steps.
+bool startProgram(RealUse &use, const QStringList &arguments = {})
+{
+    return use.startDisplay() && use.startFakes() && use.start(arguments);
+}
+
+bool pressed(RealUse &use, const QStringList &keys)
+{
+    return use.keys(keys);
+}
+
 } // namespace
 
 class TestJourneys : public QObject
@@ -34,6 +183,10 @@ class TestJourneys : public QObject
 
 private slots:
     void firstStart();
+    void addByKey();
+    void addByFile();
+    void connectAndDisconnect();
+    void installWireGuard();
 };
 
 // With nothing stored the window opens on the setup start page, without the
@@ -47,6 +200,192 @@ void TestJourneys::firstStart()
     QVERIFY2(!tabBarShown(use.lastShot()), qPrintable(use.lastShotPath()));
     QVERIFY2(use.quit(), qPrintable(use.errorString()));
     QCOMPARE(use.storedServers().size(), 0);
+}
+
+// "Let's get started", a typed key, Continue, then Connect on the preview:
+// the server is stored and the tabbed home shows.
+void TestJourneys::addByKey()
+{
+    RealUse use(QStringLiteral("add-key"));
+    QVERIFY2(startProgram(use), qPrintable(use.errorString()));
+    const QImage startPage = use.lastShot();
+    QVERIFY2(use.step(
+                     QStringLiteral("get-started"), [&] { return pressed(use, { "Return" }); },
+                     [&] { return use.changedAndSettled(startPage); }),
+             qPrintable(use.errorString()));
+    const QJsonObject entry = serversamples::selfHostedUser(QStringLiteral("Typed key"));
+    QVERIFY2(use.step(
+                     QStringLiteral("key-typed"), [&] { return use.type(vpnKey(entry)); },
+                     [] { return true; }),
+             qPrintable(use.errorString()));
+    const QImage typed = use.lastShot();
+    QVERIFY2(use.step(
+                     QStringLiteral("continue"),
+                     [&] {
+                         return pressed(use, { "Tab", "Tab", "Return" });
+                     },
+                     [&] { return use.changedAndSettled(typed); }),
+             qPrintable(use.errorString()));
+    QVERIFY2(use.step(
+                     QStringLiteral("connect"), [&] { return pressed(use, { "Return" }); },
+                     [&] { return use.storedServers().size() == 1; }),
+             qPrintable(use.errorString()));
+    QVERIFY2(use.step(QStringLiteral("home"), {}, [&] { return tabBarShown(use.grabNow()); }),
+             qPrintable(use.errorString()));
+    QCOMPARE(use.storedServers().at(0).toObject().value("description").toString(),
+             QStringLiteral("Typed key"));
+    QVERIFY2(use.quit(), qPrintable(use.errorString()));
+}
+
+// The file card opens the real file dialog on the folder the program started
+// in, which holds exactly one WireGuard file: Return chooses it.
+void TestJourneys::addByFile()
+{
+    RealUse use(QStringLiteral("add-file"));
+    const QString text = wireGuardText();
+    // The home folder, where the program starts: the dialog opens there.
+    QVERIFY(writeFile(use.homeDir() + QStringLiteral("/wg-client.conf"), text.toUtf8()));
+    QVERIFY2(startProgram(use), qPrintable(use.errorString()));
+    const QImage startPage = use.lastShot();
+    QVERIFY2(use.step(
+                     QStringLiteral("get-started"), [&] { return pressed(use, { "Return" }); },
+                     [&] { return use.changedAndSettled(startPage); }),
+             qPrintable(use.errorString()));
+    const QImage source = use.lastShot();
+    QVERIFY2(use.step(
+                     QStringLiteral("file-dialog"),
+                     [&] {
+                         return pressed(use, { "Tab", "Tab", "Tab", "Tab", "Tab", "Return" });
+                     },
+                     [&] { return use.changedAndSettled(source); }),
+             qPrintable(use.errorString()));
+    const QImage dialog = use.lastShot();
+    QVERIFY2(use.step(
+                     QStringLiteral("file-chosen"),
+                     // The dialog's list starts on its first file. Down is not
+                     // pressed: the window's focus controller takes the arrows
+                     // as Tab, which leaves the list for the folder bar.
+                     [&] { return pressed(use, { "Return" }); },
+                     [&] { return use.changedAndSettled(dialog); }),
+             qPrintable(use.errorString()));
+    QVERIFY2(use.step(
+                     QStringLiteral("connect"), [&] { return pressed(use, { "Return" }); },
+                     [&] { return use.storedServers().size() == 1; }),
+             qPrintable(use.errorString()));
+    QVERIFY2(use.quit(), qPrintable(use.errorString()));
+    const QString stored = QString::fromUtf8(QJsonDocument(use.storedServers()).toJson());
+    QVERIFY2(stored.contains(QStringLiteral("203.0.113.10")), qPrintable(stored));
+}
+
+// A stored WireGuard server: Connect reaches the fake daemon's "activate" and
+// the button shows Connected; Disconnect its "deactivate".
+void TestJourneys::connectAndDisconnect()
+{
+    RealUse use(QStringLiteral("connect"));
+    QVERIFY2(startProgram(use, { QStringLiteral("--import"), wireGuardText() }),
+             qPrintable(use.errorString()));
+    QVERIFY(tabBarShown(use.lastShot()));
+    QVERIFY2(use.step(
+                     QStringLiteral("connect"),
+                     [&] {
+                         return pressed(use, { "Tab", "Return" });
+                     },
+                     [&] {
+                         return use.daemonOutput().contains(QLatin1String("request: activate")) &&
+                                 showsConnected(use.grabNow());
+                     }),
+             qPrintable(use.errorString()));
+    QVERIFY2(showsConnected(use.lastShot()), qPrintable(use.lastShotPath()));
+    QVERIFY2(use.step(
+                     QStringLiteral("disconnect"), [&] { return pressed(use, { "Return" }); },
+                     [&] {
+                         return use.daemonOutput().contains(QLatin1String("request: deactivate")) &&
+                                 !showsConnected(use.grabNow());
+                     }),
+             qPrintable(use.errorString()));
+    QVERIFY2(!showsConnected(use.lastShot()), qPrintable(use.lastShotPath()));
+    QVERIFY2(use.quit(), qPrintable(use.errorString()));
+}
+
+// The wizard on the loopback server with a slow docker: credentials typed,
+// the manual road to WireGuard, Install. The installing page keeps moving
+// while the installation runs; the home page then shows the new server.
+void TestJourneys::installWireGuard()
+{
+    QString why;
+    const std::unique_ptr<SshTestServer> server = startLoopbackServer(why);
+    QVERIFY2(server, qPrintable(why));
+    QVERIFY(slowDownDocker(*server, QStringLiteral("0.5")));
+
+    RealUse use(QStringLiteral("install"));
+    QVERIFY2(startProgram(use), qPrintable(use.errorString()));
+    const auto keysStep = [&](const QString &name, const QStringList &keys) {
+        const QImage before = use.lastShot();
+        return use.step(
+                name, [&] { return pressed(use, keys); },
+                [&] { return use.changedAndSettled(before); });
+    };
+    QVERIFY2(keysStep(QStringLiteral("get-started"), { "Return" }), qPrintable(use.errorString()));
+    QVERIFY2(keysStep(QStringLiteral("self-hosted"), { "Tab", "Tab", "Tab", "Return" }),
+             qPrintable(use.errorString()));
+    const QString host = QStringLiteral("%1:%2").arg(server->host()).arg(server->port());
+    QVERIFY2(use.step(
+                     QStringLiteral("credentials"),
+                     [&] {
+                         return use.type(host) && pressed(use, { "Tab" }) &&
+                                 use.type(QStringLiteral("root")) && pressed(use, { "Tab" }) &&
+                                 use.type(server->rootPassword());
+                     },
+                     [] { return true; }),
+             qPrintable(use.errorString()));
+    // Past the eye button and the two cards to Continue: the SSH check.
+    QVERIFY2(keysStep(QStringLiteral("checked"), { "Tab", "Tab", "Tab", "Tab", "Return" }),
+             qPrintable(use.errorString()));
+    // "Manual" by the mouse: the easy page's rows are not in the Tab chain.
+    // The step ends when its check mark shows; a click that found the page
+    // not yet taking input is given again (a chosen radio row stays chosen).
+    qint64 clickedAt = 0;
+    const auto clickManual = [&] {
+        clickedAt = QDateTime::currentMSecsSinceEpoch();
+        return use.click(190, 295);
+    };
+    QVERIFY2(use.step(QStringLiteral("manual"), clickManual,
+                      [&] {
+                          if (brightPixels(use.grabNow(), QRect(320, 280, 40, 35)) > 20)
+                              return true;
+                          if (QDateTime::currentMSecsSinceEpoch() - clickedAt > 2000)
+                              clickManual();
+                          return false;
+                      }),
+             qPrintable(use.errorString()));
+    QVERIFY2(keysStep(QStringLiteral("protocols"), { "Tab", "Tab", "Return" }),
+             qPrintable(use.errorString()));
+    // Past the back button and CorvaneWG.
+    QVERIFY2(keysStep(QStringLiteral("wireguard"), { "Tab", "Tab", "Tab", "Return" }),
+             qPrintable(use.errorString()));
+    // Install, at the foot of the settings page, by the mouse: the page takes
+    // no first focus of its own, so the Tab count to it is not fixed. The
+    // installing page must keep moving while the slow server installs; the
+    // home page then shows the new server.
+    const QImage settingsPage = use.lastShot();
+    QImage previous;
+    const auto installingMoves = [&](const QImage &frame) {
+        const bool moved = !previous.isNull() && !RealUse::alike(previous, frame) &&
+                !RealUse::alike(previous, settingsPage) && !RealUse::alike(frame, settingsPage) &&
+                !tabBarShown(frame);
+        previous = frame;
+        return moved;
+    };
+    QVERIFY2(use.longStep(
+                     QStringLiteral("installed"), [&] { return use.click(190, 638); },
+                     [&] { return use.storedServers().size() == 1 && tabBarShown(use.grabNow()); },
+                     installingMoves, 180000),
+             qPrintable(use.errorString()));
+    QVERIFY2(use.quit(), qPrintable(use.errorString()));
+    const QJsonObject stored = use.storedServers().at(0).toObject();
+    QCOMPARE(stored.value("hostName").toString(), server->host());
+    QCOMPARE(stored.value("defaultContainer").toString(), QStringLiteral("corvane-wireguard"));
+    QVERIFY(server->containerRunning(QStringLiteral("corvane-wireguard")));
 }
 
 QTEST_GUILESS_MAIN(TestJourneys)
