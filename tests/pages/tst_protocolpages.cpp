@@ -276,27 +276,26 @@ void TestProtocolPages::pagesShowTheirModel_data()
     QTest::addColumn<int>("container");
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("header");
     QTest::addColumn<QString>("title");
-    QTest::newRow("CWG server") << int(PageLoader::PageProtocolCwgSettings)
-                                << int(DockerContainer::Cwg) << "cwgPort"
-                                << "40003"
-                                << "CorvaneWG settings";
-    QTest::newRow("CWG client") << int(PageLoader::PageProtocolCwgClientSettings)
-                                << int(DockerContainer::Cwg) << "cwgClientMtu"
-                                << "1280"
-                                << "CorvaneWG settings";
-    QTest::newRow("WireGuard server") << int(PageLoader::PageProtocolWireGuardSettings)
-                                      << int(DockerContainer::WireGuard) << "wireGuardPort"
-                                      << "40002"
-                                      << "WG settings";
-    QTest::newRow("WireGuard client") << int(PageLoader::PageProtocolWireGuardClientSettings)
-                                      << int(DockerContainer::WireGuard) << "wireGuardClientMtu"
-                                      << "1280"
-                                      << "WG settings";
-    QTest::newRow("OpenVPN") << int(PageLoader::PageProtocolOpenVpnSettings)
-                             << int(DockerContainer::OpenVpn) << "openVpnPort"
-                             << "40001"
-                             << "OpenVPN Settings";
+    const auto row = [](const char *tag, PageLoader::PageEnum page, DockerContainer container,
+                        const char *field, const char *value, const char *header,
+                        const char *title) {
+        QTest::newRow(tag) << int(page) << int(container) << QString::fromLatin1(field)
+                           << QString::fromLatin1(value) << QString::fromLatin1(header)
+                           << QString::fromLatin1(title);
+    };
+    row("CWG server", PageLoader::PageProtocolCwgSettings, DockerContainer::Cwg, "cwgPort", "40003",
+        "cwgSettingsHeader", "CorvaneWG settings");
+    row("CWG client", PageLoader::PageProtocolCwgClientSettings, DockerContainer::Cwg,
+        "cwgClientMtu", "1280", "cwgClientHeader", "CorvaneWG settings");
+    row("WireGuard server", PageLoader::PageProtocolWireGuardSettings, DockerContainer::WireGuard,
+        "wireGuardPort", "40002", "wireGuardSettingsHeader", "WG settings");
+    row("WireGuard client", PageLoader::PageProtocolWireGuardClientSettings,
+        DockerContainer::WireGuard, "wireGuardClientMtu", "1280", "wireGuardClientHeader",
+        "WG settings");
+    row("OpenVPN", PageLoader::PageProtocolOpenVpnSettings, DockerContainer::OpenVpn, "openVpnPort",
+        "40001", "openVpnSettingsHeader", "OpenVPN Settings");
 }
 
 // Every page opens on its editor's values, with every control named and no
@@ -307,6 +306,7 @@ void TestProtocolPages::pagesShowTheirModel()
     QFETCH(int, container);
     QFETCH(QString, field);
     QFETCH(QString, value);
+    QFETCH(QString, header);
     QFETCH(QString, title);
 
     Pages w(QStringLiteral("protocol-page"));
@@ -317,7 +317,7 @@ void TestProtocolPages::pagesShowTheirModel()
     QVERIFY(ScenarioRunner::looksDrawn(w.runner.shot(QTest::currentDataTag())));
     QVERIFY(w.runner.window()->contentItem());
     QVERIFY2(w.unnamed().isEmpty(), qPrintable(w.unnamed().join('\n')));
-    Q_UNUSED(title)
+    QCOMPARE(w.property(header, "headerText").toString(), title);
     QCOMPARE(w.runner.problems(), QStringList{});
 }
 
