@@ -721,12 +721,22 @@ void TestProtocolPages::rawPage()
 void TestProtocolPages::serverSaveOverLoopback_data()
 {
     QTest::addColumn<int>("page");
-    QTest::addColumn<int>("container");
+    QTest::addColumn<ContainerConfig>("stored");
+    QTest::addColumn<QString>("editor");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("portField");
-    QTest::newRow("WireGuard") << int(PageLoader::PageProtocolWireGuardSettings)
-                               << int(DockerContainer::WireGuard) << "wireGuardSaveButton"
+    QTest::newRow("WireGuard") << int(PageLoader::PageProtocolWireGuardSettings) << wireGuard()
+                               << "WireGuardConfigModel"
+                               << "wireGuardSaveButton"
                                << "wireGuardPort";
+    QTest::newRow("CWG") << int(PageLoader::PageProtocolCwgSettings) << cwg({ "2" })
+                         << "CwgConfigModel"
+                         << "cwgSaveButton"
+                         << "cwgPort";
+    QTest::newRow("OpenVPN") << int(PageLoader::PageProtocolOpenVpnSettings) << openVpn()
+                             << "OpenVpnConfigModel"
+                             << "openVpnSaveButton"
+                             << "openVpnPort";
 }
 
 // A server save goes through the installing page to the server and back;
@@ -734,9 +744,11 @@ void TestProtocolPages::serverSaveOverLoopback_data()
 void TestProtocolPages::serverSaveOverLoopback()
 {
     QFETCH(int, page);
-    QFETCH(int, container);
+    QFETCH(ContainerConfig, stored);
+    QFETCH(QString, editor);
     QFETCH(QString, button);
     QFETCH(QString, portField);
+    const DockerContainer container = stored.container;
 
     installui::Server server;
     QString why;
@@ -746,9 +758,11 @@ void TestProtocolPages::serverSaveOverLoopback()
 
     Pages w(QStringLiteral("server-save"));
     QVERIFY(w.runner.load());
-    const QString id = server.addEntry(*w.runner.root()->serversRepository(), { wireGuard() });
-    QVERIFY(server->createContainer(ContainerUtils::containerToString(DockerContainer(container))));
-    QVERIFY(w.open(id, DockerContainer(container), PageLoader::PageEnum(page)));
+    const QString id = server.addEntry(*w.runner.root()->serversRepository(), { stored });
+    QVERIFY(server->createContainer(ContainerUtils::containerToString(container)));
+    QVERIFY(w.open(id, container, PageLoader::PageEnum(page)));
+    QObject *model = w.runner.engine()->rootContext()->contextProperty(editor).value<QObject *>();
+    QVERIFY(model);
     const QString newPort = QString::number(installui::freeTcpPort());
     QObject *input = w.property(portField, "textField").value<QObject *>();
     QVERIFY(input);
@@ -756,11 +770,11 @@ void TestProtocolPages::serverSaveOverLoopback()
     QMetaObject::invokeMethod(input, "selectAll");
     for (const QChar ch : newPort)
         QTest::keyClick(w.runner.window(), ch.toLatin1());
-    QTRY_COMPARE(w.find<WireGuardConfigModel>()->port(), newPort);
+    QTRY_COMPARE(model->property("port").toString(), newPort);
     QVERIFY(w.clickSave(button));
     QTRY_VERIFY(w.isOpen("questionDrawer"));
     QSignalSpy pushed(w.find<PageController>(), &PageController::goToPage);
-    const qint64 worst = installui::probeWhile("a WireGuard server save", [&] {
+    const qint64 worst = installui::probeWhile(QTest::currentDataTag(), [&] {
         QVERIFY(w.runner.click(QStringLiteral("questionYesButton")));
         QTRY_VERIFY_WITH_TIMEOUT(w.text("notificationSnackbar") == kUpdated ||
                                          !w.text("errorSnackbar").isEmpty(),
@@ -773,8 +787,8 @@ void TestProtocolPages::serverSaveOverLoopback()
              PageLoader::PageSetupWizardInstalling);
     QVERIFY2(worst < 1000, qPrintable(QString::number(worst)));
     QTRY_COMPARE(w.currentPage(), pagePath(PageLoader::PageEnum(page)));
-    const QJsonObject stored = *w.runner.root()->serversRepository()->serverJsonById(id);
-    QVERIFY(QJsonDocument(stored).toJson().contains(newPort.toUtf8()));
+    const QJsonObject saved = *w.runner.root()->serversRepository()->serverJsonById(id);
+    QVERIFY(QJsonDocument(saved).toJson().contains(newPort.toUtf8()));
     QVERIFY(server->commandLog().join('\n').contains("docker"));
     QCOMPARE(w.runner.problems(), QStringList{});
     server.removeContainers();
