@@ -62,6 +62,7 @@ Rectangle {
         }
 
         MouseArea {
+            objectName: root.objectName !== "" ? root.objectName + "ContextMenuArea" : ""
             anchors.fill: parent
             acceptedButtons: Qt.RightButton
             cursorShape: Qt.IBeamCursor
