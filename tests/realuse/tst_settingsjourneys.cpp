@@ -119,12 +119,12 @@ void TestSettingsJourneys::autostartFromFolderWithBlank()
     QVERIFY2(use.start(), qPrintable(use.errorString()));
     QVERIFY(!QFile::exists(entry));
 
-    // Home, share, settings along the tab bar; then Servers, Connection,
-    // Application down the settings list; then past the back button to the
-    // autostart switch.
+    // The settings tab (third of the four in the bar), clicked: the home
+    // page's own controls come first in the Tab order. Then Servers,
+    // Connection, Application down the settings list; then past the back
+    // button to the autostart switch.
     QVERIFY2(use.step(
-                     QStringLiteral("settings tab"),
-                     [&] { return tabs(use, 3) && use.keys({ QStringLiteral("Return") }); },
+                     QStringLiteral("settings tab"), [&] { return use.click(221, 654); },
                      [] { return true; }, 2000),
              qPrintable(use.errorString()));
     QVERIFY2(use.step(
