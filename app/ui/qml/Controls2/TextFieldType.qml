@@ -117,6 +117,7 @@ Item {
                     Keys.onEnterPressed: event => root.enterPressed(event)
 
                     MouseArea {
+                        objectName: root.objectName !== "" ? root.objectName + "ContextMenuArea" : ""
                         anchors.fill: parent
                         acceptedButtons: Qt.RightButton
                         cursorShape: Qt.IBeamCursor
