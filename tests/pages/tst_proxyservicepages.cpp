@@ -312,6 +312,22 @@ private slots:
         QCOMPARE(w.get("mtProtoDiagClientsConnected", "text").toString(), QStringLiteral("0"));
         QVERIFY(!w.get("mtProtoDiagHint", "visible").toBool());
 
+        // A save in FakeTLS mode sends no workers; the update keeps the page.
+        QSignalSpy finished(w.find<InstallUiController>(),
+                            &InstallUiController::updateContainerFinished);
+        QVERIFY(w.press("mtProtoSaveButton"));
+        QVERIFY(w.pageValue("pageBusy").toBool());
+        QVERIFY(finished.wait(120000) || finished.size() == 1);
+        QTRY_VERIFY(!w.pageValue("pageBusy").toBool());
+        QCOMPARE(w.pageValue("containerStatus").toInt(), 1);
+        const MtProxyProtocolConfig saved =
+                *w.find<ServersController>()
+                         ->getContainerConfig(w.id, DockerContainer::MtProxy)
+                         .getMtProxyProtocolConfig();
+        QCOMPARE(saved.workers, QStringLiteral("0"));
+        QCOMPARE(saved.transportMode, QStringLiteral("faketls"));
+        QCOMPARE(saved.tag, kTag);
+
         // The QR of the app link.
         QVERIFY(w.press("mtProtoConnectionTab"));
         QVERIFY(w.press("mtProtoQrButton"));
