@@ -409,6 +409,11 @@ void TestServerSettingsPages::containerRoutes()
                               ? QStringLiteral("serverProtocolsTabButton")
                               : QStringLiteral("serverServicesTabButton")));
         w.clearSpies();
+        // A message from the page before (a service's state) lies over
+        // the list's last rows until it goes.
+        QObject *message = w.runner.findObject(QStringLiteral("notificationSnackbar"));
+        QMetaObject::invokeMethod(message, "close");
+        QTRY_VERIFY(!message->property("visible").toBool());
         QVERIFY2(w.clickRow(QLatin1String(route.list), row), qPrintable(row));
         QCOMPARE(w.pageRequests(), QStringList{ QLatin1String(route.request) });
         QCOMPARE(w.servers()->getProcessedContainerIndex(), int(route.container));
@@ -422,6 +427,11 @@ void TestServerSettingsPages::containerRoutes()
                      ContainerUtils::defaultProtocol(route.container));
         w.pageController()->closePage();
         QTRY_COMPARE(w.currentPage(), pagePath(PageLoader::PageSettingsServerInfo));
+        // A service page that was still asking for its status holds the
+        // controls until it has gone.
+        QTRY_VERIFY(!w.runner.findItem(QStringLiteral("pageStart"))
+                             ->property("isControlsDisabled")
+                             .toBool());
     }
     QCOMPARE(child<MtProxyConfigModel>(w.runner)->property("port").toString(),
              QStringLiteral("4443"));
