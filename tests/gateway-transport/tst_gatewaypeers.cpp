@@ -97,7 +97,13 @@ private slots:
                             700ms, "{}", "id");
         QCOMPARE(r.outcome, int(sendResult::Timeout));
         QCOMPARE(q(r.phase), "waiting for response");
-        QVERIFY(r.elapsed >= 700ms && r.elapsed < 5s);
+        // The time is read on the client's own clock, a moment after the
+        // deadline's base was taken on the real one: under load it can come
+        // out a fraction of a millisecond short of the limit.
+        QVERIFY2(
+                r.elapsed >= 690ms && r.elapsed < 5s,
+                qPrintable(QString::number(
+                        std::chrono::duration_cast<std::chrono::microseconds>(r.elapsed).count())));
         QCOMPARE(q(r.describe()), "timeout after 700ms in waiting for response");
     }
 
