@@ -251,14 +251,4 @@ inline QString storeService(ScenarioRunner &runner, const QJsonObject &entry)
     return servers.addServer(QString(), stored, serverConfigUtils::configTypeFromJson(stored));
 }
 
-// The schemes a recorder takes over, so no address reaches a real browser,
-// mail program or file manager. Each test defines its recorder (a slot
-// "open(QUrl)" needs the test's own moc).
-inline QStringList recordedSchemes()
-{
-    return { QStringLiteral("https"),      QStringLiteral("http"),   QStringLiteral("file"),
-             QStringLiteral("javascript"), QStringLiteral("mailto"), QStringLiteral("data"),
-             QStringLiteral("ftp") };
-}
-
 } // namespace apipages

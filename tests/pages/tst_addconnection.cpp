@@ -12,6 +12,7 @@
 #include "scenariorunner.h"
 #include "settings/secureserversrepository.h"
 #include "tests/settings/serverentrysamples.h"
+#include "urlrecorder.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -65,18 +66,6 @@ QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArra
         return QString();
     return path;
 }
-
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-public:
-    UrlRecorder() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open"); }
-    ~UrlRecorder() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
-};
 
 QStringList texts(const QSignalSpy &spy)
 {

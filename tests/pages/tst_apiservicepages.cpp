@@ -10,6 +10,7 @@
 #include "app/ui/subscriptionuicontroller.h"
 #include "core/portutils.h"
 #include "fakeprivilegedservice.h"
+#include "urlrecorder.h"
 #include "vpn/connectioncontroller.h"
 #include "vpn/ipcclient.h"
 #include "vpn/localproxycontroller.h"
@@ -32,29 +33,6 @@
 using namespace apipages;
 
 namespace {
-
-// Every address handed to the desktop, by any scheme.
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-
-public:
-    UrlRecorder()
-    {
-        for (const QString &scheme : recordedSchemes())
-            QDesktopServices::setUrlHandler(scheme, this, "open");
-    }
-    ~UrlRecorder() override
-    {
-        for (const QString &scheme : recordedSchemes())
-            QDesktopServices::unsetUrlHandler(scheme);
-    }
-
-    QStringList opened;
-
-public slots:
-    void open(const QUrl &url) { opened.append(url.toString()); }
-};
 
 // A free port below the range of outgoing connections, never the same twice.
 quint16 freeLoopbackPort()
@@ -567,7 +545,7 @@ void TestApiServicePages::supportLinks()
 
     for (const char *row : { "messagingRow", "emailRow", "billingEmailRow", "websiteRow" })
         QVERIFY(clickOnCurrentPage(runner, QString::fromLatin1(row)));
-    QTRY_COMPARE(urls.opened, opened);
+    QTRY_COMPARE(urls.texts(), opened);
 
     QSignalSpy notices(runner.root()->pageController(), &PageController::showNotificationMessage);
     QVERIFY(clickOnCurrentPage(runner, "supportTagRow"));

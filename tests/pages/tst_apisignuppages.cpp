@@ -5,6 +5,7 @@
 
 #include "app/corvaneapplication.h"
 #include "app/ui/subscriptionuicontroller.h"
+#include "urlrecorder.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -19,29 +20,6 @@
 using namespace apipages;
 
 namespace {
-
-// Every address handed to the desktop, by any scheme.
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-
-public:
-    UrlRecorder()
-    {
-        for (const QString &scheme : recordedSchemes())
-            QDesktopServices::setUrlHandler(scheme, this, "open");
-    }
-    ~UrlRecorder() override
-    {
-        for (const QString &scheme : recordedSchemes())
-            QDesktopServices::unsetUrlHandler(scheme);
-    }
-
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
-};
 
 // English with its plural forms, as a translation file would give them.
 class PluralTranslator : public QTranslator

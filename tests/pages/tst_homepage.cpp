@@ -16,6 +16,7 @@
 #include "settings/secureappsettingsrepository.h"
 #include "settings/secureserversrepository.h"
 #include "tests/settings/serverentrysamples.h"
+#include "urlrecorder.h"
 #include "vpn/connectioncontroller.h"
 
 #include <QDateTime>
@@ -121,27 +122,6 @@ QString stateName(Vpn::ConnectionState state)
 {
     return QString::fromLatin1(QMetaEnum::fromType<Vpn::ConnectionState>().valueToKey(state));
 }
-
-// The addresses the desktop was asked to open.
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-public:
-    UrlRecorder()
-    {
-        for (const char *scheme : { "https", "http", "file", "javascript" })
-            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
-    }
-    ~UrlRecorder() override
-    {
-        for (const char *scheme : { "https", "http", "file", "javascript" })
-            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-    }
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
-};
 
 // The protocol changes the gateway was asked for; the program asks other
 // things of it on its own at start.

@@ -18,6 +18,7 @@
 #include "scenariorunner.h"
 #include "settings/secureserversrepository.h"
 #include "tests/settings/serverentrysamples.h"
+#include "urlrecorder.h"
 
 #include <QDesktopServices>
 #include <QJsonArray>
@@ -53,28 +54,6 @@ bool nonBlank(const QImage &image)
     }
     return false;
 }
-
-// Records the addresses the desktop would have been asked to open.
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-
-public:
-    UrlRecorder()
-    {
-        for (const char *scheme : { "https", "http", "file", "javascript" })
-            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
-    }
-    ~UrlRecorder() override
-    {
-        for (const char *scheme : { "https", "http", "file", "javascript" })
-            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-    }
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl &url) { opened << url; }
-};
 
 // The window of one scenario with what the tests look at.
 struct Window

@@ -15,6 +15,7 @@
 #include "settings/secureserversrepository.h"
 #include "settings/serverscontroller.h"
 #include "tests/ui/installuitestsupport.h"
+#include "urlrecorder.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -46,20 +47,6 @@ ContainerConfig xrayEntry(const QString &port)
     config.serverConfig.xraySni = QStringLiteral("www.example.com");
     return ContainerConfig{ DockerContainer::Xray, config };
 }
-
-// Records the addresses the desktop would have been asked to open.
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-
-public:
-    UrlRecorder() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
-    ~UrlRecorder() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl &url) { opened << url; }
-};
 
 // The window with one stored server that holds an Xray container, its
 // settings open in the editor.
