@@ -7,12 +7,32 @@
 #   (-O1 and -g1 for all code in the sanitizer build: cmake/CorvaneCompilerFlags.cmake)
 #   moc            run on each test's .cpp alone, without AUTOMOC
 #   mold           the linker, when it is installed
+#   CORVANE_SHARED_LIBS  the project's libraries as shared libraries
 #
 # A precompiled header can hide a missing #include, so `make bench` builds the
 # libraries without: that build must stay green too.
 
 option(CORVANE_PCH "Precompile the Qt headers of libraries and tests" ON)
 option(CORVANE_MOLD "Link with mold when it is installed" ON)
+
+# With static libraries every test executable carries its own copy of each
+# library it links, with the sanitizers' metadata: 30 to 100 MB a test, and a
+# build tree of more than 10 GB that filled the disk of a CI machine. Shared,
+# each library is built and stored once and a test is little more than its own
+# code; linking is faster too. The release program keeps static libraries and
+# is one file.
+if(CORVANE_SANITIZE)
+    set(corvane_shared_default ON)
+else()
+    set(corvane_shared_default OFF)
+endif()
+option(CORVANE_SHARED_LIBS "Build the project's libraries as shared libraries"
+       ${corvane_shared_default})
+if(CORVANE_SHARED_LIBS)
+    set(CORVANE_LIBRARY_TYPE SHARED)
+else()
+    set(CORVANE_LIBRARY_TYPE STATIC)
+endif()
 
 if(CORVANE_MOLD)
     find_program(CORVANE_MOLD_PROGRAM mold)
@@ -56,11 +76,11 @@ function(corvane_pch_host name)
     target_precompile_headers(${name} PRIVATE ${H_HEADERS})
 endfunction()
 
-# corvane_add_library(<name> <sources>...): a static library of this project,
-# its headers found from the project root. The libraries share one precompiled
-# header.
+# corvane_add_library(<name> <sources>...): a library of this project (static,
+# or shared where CORVANE_SHARED_LIBS is on), its headers found from the project
+# root. The libraries share one precompiled header.
 function(corvane_add_library name)
-    add_library(${name} STATIC ${ARGN})
+    add_library(${name} ${CORVANE_LIBRARY_TYPE} ${ARGN})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     if(CORVANE_PCH)
         if(NOT TARGET corvane_library_pch)

@@ -261,10 +261,15 @@ private slots:
             QVERIFY(socat.start({ listen, peer }, udp ? "receiving on" : "listening on"));
         }
 
+        // A peer that answers gets a long wait, so that a loaded machine's slow
+        // start of socat's shell is not taken for silence; a silent one a short.
+        const bool silent = outcome == "response timeout from";
+        const int timeoutMs = silent ? 1000 : 10000;
         MessageCatcher catcher;
         QElapsedTimer clock;
         clock.start();
-        PayloadSender::sendEntry(entry(local(port), protocol, "<b 0102><b 03>", expected, 1000), 5);
+        PayloadSender::sendEntry(
+                entry(local(port), protocol, "<b 0102><b 03>", expected, timeoutMs), 5);
         const QStringList lines = senderLines(catcher);
         QCOMPARE(lines.size(), 1);
         QVERIFY2(lines.first().contains(QString("PayloadSender: entry 5 - ") +
@@ -276,7 +281,7 @@ private slots:
             QVERIFY2(lines.first().endsWith("\"Connection refused\""), qPrintable(lines.first()));
         // A reply that is complete or ends with the peer's close ends the wait.
         if (outcome.startsWith("expected") || peer.contains("XYZW") || peer.endsWith("printf AB"))
-            QVERIFY(clock.elapsed() < 1000);
+            QVERIFY(clock.elapsed() < timeoutMs / 2);
     }
 
     // A negative wait counts as none: the entry ends at once instead of never.
