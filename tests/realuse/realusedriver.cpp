@@ -257,8 +257,14 @@ void RealUse::setProgram(const QString &path)
 bool RealUse::start(const QStringList &arguments)
 {
     m_program.setWorkingDirectory(homeDir());
-    m_program.start(m_programPath.isEmpty() ? QStringLiteral(CORVANE_PROGRAM) : m_programPath,
-                    arguments);
+    // CORVANE_REALUSE_PROGRAM: another build of the program (the release one,
+    // for figures of what a user runs; bench/realuse_figures.sh).
+    QString program = m_programPath;
+    if (program.isEmpty())
+        program = qEnvironmentVariable("CORVANE_REALUSE_PROGRAM");
+    if (program.isEmpty())
+        program = QStringLiteral(CORVANE_PROGRAM);
+    m_program.start(program, arguments);
     if (!m_program.waitForStarted(10000))
         return fail(QStringLiteral("the program did not start: ") + m_program.errorString());
     const bool shown = waitFor(

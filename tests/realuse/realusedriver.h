@@ -73,6 +73,7 @@ public:
 
     void setProgramEnv(const QString &name, const QString &value);
     // Starts this file instead of the built program (a copy of it elsewhere).
+    // Without it, CORVANE_REALUSE_PROGRAM names the program when set.
     void setProgram(const QString &path);
 
     // Starts the program in the home folder, as a desktop's launcher does
