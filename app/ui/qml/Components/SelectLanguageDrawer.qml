@@ -52,6 +52,10 @@ SheetType {
 
                 objectName: "languageChoice" + index
                 width: ListView.view ? ListView.view.width : implicitWidth
+                // A delegate takes no focus by itself: without this Tab
+                // stops only at the back button and no language can be
+                // chosen from the keyboard.
+                focusPolicy: Qt.StrongFocus
                 text: languageName
                 ButtonGroup.group: languageGroup
                 showSeparator: index < languageList.count - 1
