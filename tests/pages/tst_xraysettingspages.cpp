@@ -233,6 +233,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
 
+    void fromContainerPage();
     void mainPage();
     void mkcpClamps();
     void derivedChoices();
@@ -262,6 +263,22 @@ void TestXraySettingsPages::cleanupTestCase()
 {
     if (m_madeModulesFolder)
         QDir(QStringLiteral("/lib/modules")).removeRecursively();
+}
+
+// The container page's server settings entry of an Xray container opens
+// the Xray page over the stored settings, not whatever the editor held.
+void TestXraySettingsPages::fromContainerPage()
+{
+    XrayWindow w(QStringLiteral("xray-from-container"));
+    QVERIFY(w.load(m_server));
+    w.editor()->setPort(QStringLiteral("9999"));
+    w.controller<InstallUiController>()->updateProtocols(w.serverId, int(DockerContainer::Xray));
+    QVERIFY(w.push(PageLoader::PageSettingsServerProtocol));
+    QVERIFY(w.click(QStringLiteral("serverSettingsButton")));
+    QTRY_COMPARE(w.currentPage(), pagePath(PageLoader::PageProtocolXraySettings));
+    QCOMPARE(w.editor()->port(), QStringLiteral("443"));
+    QCOMPARE(w.fieldText(QStringLiteral("xraySettingsPortField")), QStringLiteral("443"));
+    QCOMPARE(w.runner.problems(), QStringList{});
 }
 
 // The port field, the group entries and the reset, all on the editor.
