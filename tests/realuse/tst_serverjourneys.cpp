@@ -1,22 +1,28 @@
-// Journeys over a server the user looks after: on a virtual display, by the
-// keyboard, one program start a journey. The server is the loopback SSH server of tests/support/
+// Journeys over a server the user looks after, and over the logs the program
+// keeps while it is used: on a virtual display, by the keyboard, one program
+// start a journey. The server is the loopback SSH server of tests/support/
 // (root only: its fake containers are namespaces) with a docker that takes
 // its time, stored in the settings before the start as a restored backup
 // leaves it.
 #include "realusedriver.h"
 
 #include "configs/selfhostedadminserverconfig.h"
+#include "configs/selfhosteduserserverconfig.h"
 #include "configs/wireguardprotocolconfig.h"
 #include "core/containerutils.h"
+#include "fakeapigateway.h"
 #include "tests/server/installtestsupport.h"
 #include "tests/settings/serverentrysamples.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTest>
+#include <QUuid>
 
 #include <unistd.h>
 
@@ -78,6 +84,22 @@ bool sheetShown(const QImage &image)
             count += image.pixel(x, y) == sheet;
     }
     return count > 2000;
+}
+
+// The connect button's label is drawn in the accent colour only when
+// connected: its text pixels, in the middle of the button, tell Connected
+// from Connecting.
+bool showsConnected(const QImage &image)
+{
+    const QRgb accent = qRgb(0xF5, 0x9E, 0x0B);
+    int count = 0;
+    for (int y = image.height() / 5; y < image.height() / 2; ++y) {
+        for (int x = image.width() / 3; x < image.width() * 2 / 3; ++x) {
+            if (image.pixel(x, y) == accent)
+                ++count;
+        }
+    }
+    return count > 50;
 }
 
 int freePort()
@@ -178,6 +200,78 @@ QStringList storedContainers(const RealUse &use)
     return names;
 }
 
+QString runWg(const QStringList &args, const QByteArray &input = {})
+{
+    QProcess wg;
+    wg.start(QStringLiteral("wg"), args);
+    if (!wg.waitForStarted(10000))
+        return {};
+    wg.write(input);
+    wg.closeWriteChannel();
+    wg.waitForFinished(10000);
+    return QString::fromLatin1(wg.readAllStandardOutput()).trimmed();
+}
+
+// A key as the program shares one: "vpn://" and the compressed entry in
+// base64url.
+QString vpnKey(const QJsonObject &entry)
+{
+    return QStringLiteral("vpn://") +
+            QString::fromLatin1(qCompress(QJsonDocument(entry).toJson(), 8)
+                                        .toBase64(QByteArray::Base64UrlEncoding |
+                                                  QByteArray::OmitTrailingEquals));
+}
+
+// A shared WireGuard connection with a private key of its own.
+QJsonObject sharedWireGuard(const QString &privateKey)
+{
+    WireGuardClientConfig client;
+    client.hostName = QStringLiteral("203.0.113.10");
+    client.port = 51820;
+    client.clientIp = QStringLiteral("10.8.1.2");
+    client.clientPrivKey = privateKey;
+    client.clientPubKey = runWg({ QStringLiteral("pubkey") }, privateKey.toLatin1() + '\n');
+    client.serverPubKey = runWg({ QStringLiteral("pubkey") },
+                                runWg({ QStringLiteral("genkey") }).toLatin1() + '\n');
+    client.allowedIps = { QStringLiteral("0.0.0.0/0") };
+    client.mtu = QStringLiteral("1280");
+    client.config = QStringLiteral("[Interface]\nPrivateKey = %1\nAddress = 10.8.1.2/32\n"
+                                   "DNS = 1.1.1.1\n\n[Peer]\nPublicKey = %2\n"
+                                   "Endpoint = 203.0.113.10:51820\nAllowedIPs = 0.0.0.0/0\n")
+                            .arg(privateKey, client.serverPubKey);
+    WireGuardProtocolConfig protocol;
+    protocol.serverConfig.port = QStringLiteral("51820");
+    protocol.serverConfig.transportProto = QStringLiteral("udp");
+    protocol.setClientConfig(client);
+    SelfHostedUserServerConfig entry;
+    entry.hostName = client.hostName;
+    entry.description = QStringLiteral("Shared with me");
+    entry.dns1 = QStringLiteral("1.1.1.1");
+    entry.containers.insert(DockerContainer::WireGuard,
+                            ContainerConfig{ DockerContainer::WireGuard, protocol });
+    entry.defaultContainer = DockerContainer::WireGuard;
+    return entry.toJson();
+}
+
+// The entries of a zip archive, each as its text.
+QStringList unzipped(const QString &archive, QString *listing)
+{
+    QProcess list;
+    list.start(QStringLiteral("unzip"), { QStringLiteral("-Z1"), archive });
+    list.waitForFinished(30000);
+    const QStringList names = QString::fromUtf8(list.readAllStandardOutput())
+                                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    *listing = names.join(QLatin1Char(' '));
+    QStringList texts;
+    for (const QString &name : names) {
+        QProcess entry;
+        entry.start(QStringLiteral("unzip"), { QStringLiteral("-p"), archive, name });
+        entry.waitForFinished(30000);
+        texts << QString::fromUtf8(entry.readAllStandardOutput());
+    }
+    return texts;
+}
+
 // Starts the display, the fakes and the program; the journey's first steps.
 bool startProgram(RealUse &use, const QStringList &arguments = {})
 {
@@ -201,6 +295,7 @@ class TestServerJourneys : public QObject
 private slots:
     void scanAndRemoveContainer();
     void wireGuardServerSettings();
+    void savedLogsHoldNoSecrets();
 };
 
 // A restored server whose SOCKS5 proxy the program does not know yet: the
@@ -381,6 +476,158 @@ void TestServerJourneys::wireGuardServerSettings()
              qPrintable(dockerLog.join(QLatin1Char('\n'))));
     QVERIFY(server->containerRunning(QStringLiteral("corvane-wireguard")));
     QVERIFY2(use.quit(), qPrintable(use.errorString()));
+}
+
+// A key imported at the start, an own server with its SSH password stored, a
+// connection through the fake daemon, the news from a gateway that answers
+// after two seconds: "Save all logs" then writes an archive that holds
+// neither the imported private key, nor a "vpn://" text, nor the password.
+void TestServerJourneys::savedLogsHoldNoSecrets()
+{
+    RealUse use(QStringLiteral("saved-logs"));
+    QVERIFY2(use.startGateway(), qPrintable(use.errorString()));
+    // The program reads the gateway's key as base64 of its PEM text.
+    use.setSetting(QStringLiteral("Conf/devGatewayPublicKey"),
+                   QString::fromLatin1(use.gateway()->publicKeyPem().toBase64()));
+    const QJsonArray news{ QJsonObject{ { "id", "late" },
+                                        { "title", "Late news" },
+                                        { "content", "<b>Two seconds late</b>" },
+                                        { "timestamp", "2026-03-02T10:00:00Z" } } };
+    const auto newsRoute = [&](int delayMs) {
+        use.gateway()->setRoute(
+                QStringLiteral("/v1/news"),
+                FakeApiGateway::Reply::json(QJsonDocument(QJsonObject{ { "news", news } })
+                                                    .toJson(QJsonDocument::Compact))
+                        .withDelay(delayMs));
+    };
+    newsRoute(0);
+    const auto newsRequests = [&] {
+        int count = 0;
+        for (const FakeApiGateway::Request &request : use.gateway()->requests())
+            count += request.path == QLatin1String("/v1/news");
+        return count;
+    };
+
+    const QString sshPassword =
+            QStringLiteral("Pw-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    QJsonObject admin = serversamples::withId(serversamples::selfHostedAdmin(QStringLiteral("Own")),
+                                              QStringLiteral("own-server"));
+    admin.insert(QStringLiteral("password"), sshPassword);
+    // A service of the gateway: the news are fetched for it.
+    const QJsonObject hosted = serversamples::withId(
+            serversamples::gateway(QStringLiteral("corvane-premium"), QStringLiteral("Hosted")),
+            QStringLiteral("hosted"));
+    use.setSetting(QStringLiteral("Servers/serversList"),
+                   QString::fromUtf8(serversamples::compact(QJsonArray{ admin, hosted })));
+    use.setSetting(QStringLiteral("Servers/defaultServerId"), QStringLiteral("own-server"));
+    // Logging switched on today; the save dialog opens in the documents
+    // folder, which a desktop user has.
+    use.setSetting(QStringLiteral("Conf/saveLogs"), true);
+    use.setSetting(QStringLiteral("Conf/logEnableDate"), QDateTime::currentDateTime());
+    const QString documents = use.homeDir() + QStringLiteral("/Documents");
+    QVERIFY(QDir().mkpath(documents));
+
+    const QString privateKey = runWg({ QStringLiteral("genkey") });
+    QVERIFY(!privateKey.isEmpty());
+    const QString key = vpnKey(sharedWireGuard(privateKey));
+    QVERIFY2(startProgram(use, { QStringLiteral("--import"), key }), qPrintable(use.errorString()));
+    QVERIFY(use.waitFor([&] { return use.storedServers().size() == 3; }, 10000));
+
+    // Past the logging and developer-gateway notes to Connect: the imported
+    // server is the default one.
+    QVERIFY2(use.step(
+                     QStringLiteral("connect"),
+                     [&] {
+                         return use.keys({ "Tab", "Tab", "Tab", "Return" });
+                     },
+                     [&] {
+                         return use.daemonOutput().contains(QLatin1String("request: activate")) &&
+                                 showsConnected(use.grabNow()) && newsRequests() > 0;
+                     }),
+             qPrintable(use.errorString()));
+
+    // The news the program fetched at its start have come; the gateway is
+    // slow from now on.
+    newsRoute(2000);
+
+    // The settings tab (past the split-tunnelling pill, the server card's
+    // expander, the home and share tabs), then News & Notifications, fourth
+    // in the list: the busy overlay while the gateway takes its time.
+    QVERIFY2(keysStep(use, QStringLiteral("settings"),
+                      { "Tab", "Tab", "Tab", "Tab", "Tab", "Return" }),
+             qPrintable(use.errorString()));
+    const QImage settings = use.lastShot();
+    // The step ends when the overlay, once seen, has gone again.
+    const int requestsBefore = newsRequests();
+    bool overlaySeen = false;
+    QVERIFY2(use.longStep(
+                     QStringLiteral("news"),
+                     [&] {
+                         return use.keys({ "Tab", "Tab", "Tab", "Tab", "Return" });
+                     },
+                     [&] {
+                         return overlaySeen && newsRequests() > requestsBefore &&
+                                 !busyOverlayOver(settings, use.grabNow());
+                     },
+                     [&](const QImage &frame) {
+                         overlaySeen = busyOverlayOver(settings, frame);
+                         return overlaySeen;
+                     }),
+             qPrintable(use.errorString()));
+    QVERIFY2(use.step(QStringLiteral("news-shown"), {},
+                      [&] { return use.changedAndSettled(use.duringShot()); }),
+             qPrintable(use.errorString()));
+
+    // Back to the settings list; down it past Backup, About, the developer
+    // console and Close application to the home tab; its "Logging enabled"
+    // note opens the logging page, where Save all logs is third after the
+    // switch.
+    QVERIFY2(keysStep(use, QStringLiteral("news-closed"), { "Escape" }),
+             qPrintable(use.errorString()));
+    QVERIFY2(keysStep(use, QStringLiteral("home"), { "Tab", "Tab", "Tab", "Tab", "Tab", "Return" }),
+             qPrintable(use.errorString()));
+    QVERIFY2(keysStep(use, QStringLiteral("logging"), { "Tab", "Return" }),
+             qPrintable(use.errorString()));
+    QVERIFY2(keysStep(use, QStringLiteral("save-dialog"), { "Tab", "Tab", "Tab", "Return" }),
+             qPrintable(use.errorString()));
+
+    // The dialog's Save button, back past Cancel; Space presses it (Return
+    // does not press a button of the dialog). The archive is written.
+    QString archive;
+    QVERIFY2(use.step(
+                     QStringLiteral("saved"),
+                     [&] {
+                         return use.keys({ "shift+Tab", "shift+Tab", "space" });
+                     },
+                     [&] {
+                         const QStringList zips = QDir(documents).entryList(
+                                 { QStringLiteral("*.zip") }, QDir::Files);
+                         if (zips.size() != 1)
+                             return false;
+                         archive = documents + QLatin1Char('/') + zips.first();
+                         QString listing;
+                         return unzipped(archive, &listing).size() == 2;
+                     }),
+             qPrintable(use.errorString()));
+    QVERIFY2(use.quit(), qPrintable(use.errorString()));
+
+    // Readable and writable by its owner alone (the user bits: the test
+    // runs as the owner).
+    QCOMPARE(QFile::permissions(archive) & 0x0777, QFile::ReadUser | QFile::WriteUser);
+    QString listing;
+    const QStringList texts = unzipped(archive, &listing);
+    QCOMPARE(listing, QStringLiteral("app.log tunnel.log"));
+    const QString all = texts.join(QLatin1Char('\n'));
+    // The log is not empty: the connection is in it.
+    QVERIFY2(all.contains(QLatin1String("Connected")), qPrintable(all.left(2000)));
+    const QList<std::pair<const char *, QString>> secrets{
+        { "the imported private key", privateKey },
+        { "a vpn:// text", QStringLiteral("vpn://") },
+        { "the imported key's body", key.mid(6, 40) },
+        { "the SSH password", sshPassword },
+    };
+    for (const auto &[what, secret] : secrets)
+        QVERIFY2(!all.contains(secret), what);
 }
 
 QTEST_GUILESS_MAIN(TestServerJourneys)
