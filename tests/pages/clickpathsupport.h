@@ -307,7 +307,6 @@ public:
     // slides in; a click on the way lands elsewhere).
     bool tap(const QString &name)
     {
-        settle(m_runner);
         QPointer<QQuickItem> item;
         QPointF last(-1e9, -1e9);
         const bool still = QTest::qWaitFor(
@@ -326,7 +325,8 @@ public:
         if (!still || !item)
             return false;
         scrollIntoView(m_runner.window(), item);
-        settle(m_runner);
+        if (item && item->mapToScene(QPointF(0, 0)) != last)
+            settle(m_runner);
         if (!item)
             return false;
         const QString unique = name + QStringLiteral("_tapped");
