@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QQmlContext>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
@@ -23,6 +24,40 @@ namespace {
 // The three values that name no file: nothing ever opens them.
 const QSet<int> kWithoutFile = { PageLoader::PageAbout, PageLoader::PageProtocolIKev2Settings,
                                  PageLoader::PageSettingsLanguage };
+
+// The contents of the sheets, drawers and menus a page declares: they lie
+// over the window rather than under the page, and are made while closed.
+QList<QQuickItem *> popupContents(QQuickItem *page)
+{
+    QList<QQuickItem *> out;
+    for (QObject *object : page->findChildren<QObject *>()) {
+        if (!object->inherits("QQuickPopup"))
+            continue;
+        if (auto *content = object->property("contentItem").value<QQuickItem *>())
+            out << content;
+    }
+    return out;
+}
+
+// The unnamed controls under `item` that a page or component file declares:
+// the control kit's own parts (a text field's context menu, a sheet's drag
+// area) are the kit's business.
+QStringList unnamedDeclaredByPages(QQuickItem *item)
+{
+    QStringList out;
+    int inChildren = 0;
+    for (QQuickItem *child : item->childItems()) {
+        out << unnamedDeclaredByPages(child);
+        inChildren += int(ScenarioRunner::unnamedInteractiveItems(child).size());
+    }
+    const QStringList here = ScenarioRunner::unnamedInteractiveItems(item);
+    const QQmlContext *context = qmlContext(item);
+    const bool byKit = context && context->baseUrl().path().contains(QLatin1String("/Controls2/"));
+    // The runner lists an item before what lies under it.
+    if (here.size() > inChildren && !byKit)
+        out.prepend(here.first());
+    return out;
+}
 
 } // namespace
 
@@ -117,6 +152,10 @@ void TestPageSweep::everyPageLoadsOverTheStore()
             faults << key + QStringLiteral(": the pushed page is not named by its path");
         for (const QString &unnamed : ScenarioRunner::unnamedInteractiveItems(item))
             faults << key + QStringLiteral(": unnamed ") + unnamed;
+        for (QQuickItem *content : popupContents(item)) {
+            for (const QString &unnamed : unnamedDeclaredByPages(content))
+                faults << key + QStringLiteral(": unnamed in a sheet: ") + unnamed;
+        }
         for (const QString &problem : runner.takeProblems())
             faults << key + QStringLiteral(": ") + problem;
         // Not a fault of the page: a server the page asks may refuse.
