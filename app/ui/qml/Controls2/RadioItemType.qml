@@ -19,6 +19,9 @@ RadioDelegate {
     horizontalPadding: 16
     verticalPadding: 12
     hoverEnabled: true
+    // In the Tab chain like every other row: a choice must be reachable
+    // without a mouse (a delegate takes no focus by default).
+    focusPolicy: Qt.StrongFocus
     opacity: enabled ? 1 : 0.4
     Accessible.role: Accessible.RadioButton
     Accessible.name: text
