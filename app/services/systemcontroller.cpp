@@ -109,7 +109,17 @@ QString SystemController::getFileName(const QString &acceptLabel, const QString 
 
     if (!isAccepted || !dialog)
         return QString();
-    return QUrl(dialog->property("selectedFile").toUrl().toString()).toLocalFile();
+    QString path = QUrl(dialog->property("selectedFile").toUrl().toString()).toLocalFile();
+    // Qt's own dialog leaves the suffix out whenever a dot appears anywhere in
+    // the path (a home such as "/home/jane.doe"), and the page's name filter
+    // then hides the saved file. The file's own name decides here.
+    QString suffix = defaultSuffix;
+    if (suffix.startsWith(QLatin1Char('.')))
+        suffix.remove(0, 1);
+    if (isSaveMode && !path.isEmpty() && !suffix.isEmpty() &&
+        !QFileInfo(path).fileName().contains(QLatin1Char('.')))
+        path += QLatin1Char('.') + suffix;
+    return path;
 }
 
 void SystemController::setQmlRoot(QObject *qmlRoot)

@@ -32,7 +32,8 @@ public:
 public slots:
     // Opens the window's file dialog and waits for it in a nested event loop.
     // Gives the chosen local path, or "" when the dialog was cancelled or
-    // there is none.
+    // there is none. A file to save gets `defaultSuffix` when its own name
+    // has no suffix.
     QString getFileName(const QString &acceptLabel, const QString &nameFilter,
                         const QString &selectedFile = QString(), bool isSaveMode = false,
                         const QString &defaultSuffix = QString());

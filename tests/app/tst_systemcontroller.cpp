@@ -346,6 +346,45 @@ private slots:
         QVERIFY(!root.findChild<QObject *>("mainFileDialog"));
     }
 
+    // A saved file gets the default suffix unless its own name has one,
+    // also below a folder with a dot in its name (where Qt's dialog adds
+    // none); an opened file is given back as it is.
+    void defaultSuffix_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<bool>("isSaveMode");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("folder with a dot") << "jane.doe/VadevodIVE"
+                                           << ".backup" << true << "jane.doe/VadevodIVE.backup";
+        QTest::newRow("suffix given without its dot") << "jane.doe/server_key"
+                                                      << "vpn" << true << "jane.doe/server_key.vpn";
+        QTest::newRow("own suffix kept") << "jane.doe/notes.txt"
+                                         << ".backup" << true << "jane.doe/notes.txt";
+        QTest::newRow("no default suffix") << "jane.doe/VadevodIVE"
+                                           << "" << true << "jane.doe/VadevodIVE";
+        QTest::newRow("opened file") << "jane.doe/VadevodIVE"
+                                     << ".backup" << false << "jane.doe/VadevodIVE";
+    }
+
+    void defaultSuffix()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, suffix);
+        QFETCH(bool, isSaveMode);
+        QFETCH(QString, expected);
+        Scene scene;
+        QVERIFY(scene.dialog);
+        QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("jane.doe"))));
+        if (!isSaveMode)
+            writePlain(m_dir.filePath(chosen), "{}", 0600);
+        DialogUser user(scene.dialog, QUrl::fromLocalFile(m_dir.filePath(chosen)), true,
+                        isSaveMode);
+        QCOMPARE(scene.controller.getFileName("Save backup file", "Backup files (*.backup)",
+                                              QString(), isSaveMode, suffix),
+                 m_dir.filePath(expected));
+    }
+
     // A proposed plain path is pre-selected; an empty proposal keeps the
     // previous selection.
     void proposedFile()

@@ -418,6 +418,23 @@ bool RealUse::click(int x, int y)
     return ok || fail(QStringLiteral("xdotool click failed"));
 }
 
+bool RealUse::wheel(int x, int y, int steps)
+{
+    bool ok = false;
+    runTool(QStringLiteral("xdotool"),
+            { QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"),
+              m_window, QString::number(x), QString::number(y) },
+            30000, &ok);
+    // X gives the wheel as buttons 4 (up) and 5 (down).
+    if (ok && steps != 0)
+        runTool(QStringLiteral("xdotool"),
+                { QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(qAbs(steps)),
+                  QStringLiteral("--delay"), QStringLiteral("50"),
+                  steps > 0 ? QStringLiteral("5") : QStringLiteral("4") },
+                30000, &ok);
+    return ok || fail(QStringLiteral("xdotool wheel failed"));
+}
+
 QImage RealUse::lastShot() const
 {
     return m_lastShot;

@@ -106,6 +106,9 @@ public:
     // A mouse click at a point of the window, for what the keyboard cannot
     // reach.
     bool click(int x, int y);
+    // Turns the mouse wheel over a point of the window, `steps` notches down
+    // (up when negative), for a view the keyboard cannot scroll.
+    bool wheel(int x, int y, int steps);
 
     // The latest screenshot, its file and the worst probe lateness so far
     // (of the steps after the start).
