@@ -9,6 +9,7 @@
 #include "fakeapigateway.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -481,11 +482,54 @@ QString privateKeyIn(const QString &text)
     return match.hasMatch() ? match.captured(1) : QString();
 }
 
-// The outcome of a step that changes the page: the window shows something
-// else, has settled, and the busy overlay is gone.
-bool settledWithoutOverlay(RealUse &use, const QImage &before)
+// The outcome on screen of a gateway call: the busy overlay gone for a while
+// and the window settled on a picture other than `before`. A picture taken
+// between the overlay's closing and a page's push looks settled, so the
+// overlay must have stayed away longer than the settling takes.
+class OverlayGone
 {
-    return use.changedAndSettled(before) && !busyOverlayShown(use.grabNow());
+public:
+    OverlayGone(RealUse &use, const QImage &before) : m_use(use), m_before(before) { }
+
+    bool operator()()
+    {
+        // A screenshot is a process of its own: a few a second.
+        if (!m_polled.isValid() || m_polled.elapsed() >= 200) {
+            m_polled.start();
+            if (busyOverlayShown(m_use.grabNow()))
+                m_gone.invalidate();
+            else if (!m_gone.isValid())
+                m_gone.start();
+        }
+        return m_gone.isValid() && m_gone.elapsed() >= 600 && m_use.changedAndSettled(m_before);
+    }
+
+private:
+    RealUse &m_use;
+    QImage m_before;
+    QElapsedTimer m_polled;
+    QElapsedTimer m_gone;
+};
+
+// A step whose last key starts a gateway call: the key is timed until the
+// busy overlay shows, a screenshot with the overlay is kept, and the step
+// ends when `outcome` holds and the overlay has gone. The overlay's time
+// goes under the journey's figures.
+bool gatewayStep(RealUse &use, OverlayClock &clock, const QString &journey, const QString &name,
+                 const QStringList &keys, const std::function<bool()> &outcome)
+{
+    OverlayGone gone(use, use.lastShot());
+    const bool passed = use.longStep(
+            name, [&] { return clock.press(use, keys); }, [&] { return outcome() && gone(); },
+            busyOverlayShown);
+    writeFigure(use, journey,
+                QStringLiteral("%1 %2: busy overlay on screen %3 ms after the key (drawn within "
+                               "the %4 ms before; xdotool sent the key within %5 ms before)")
+                        .arg(journey, name)
+                        .arg(clock.shownAfterMs(), 0, 'f', 1)
+                        .arg(clock.resolutionMs(), 0, 'f', 1)
+                        .arg(clock.sendMs(), 0, 'f', 1));
+    return passed;
 }
 
 } // namespace
@@ -549,23 +593,6 @@ void TestGatewayJourneys::hostedLocationAndFiles()
                 name, [&] { return use.keys(keys); },
                 [&] { return use.changedAndSettled(before); });
     };
-    // A long step whose last key is timed until the overlay shows.
-    const auto gatewayStep = [&](const QString &name, const QStringList &keys,
-                                 const std::function<bool()> &outcome) {
-        const QImage before = use.lastShot();
-        const bool passed = use.longStep(
-                name, [&] { return clock.press(use, keys); },
-                [&] { return outcome() && settledWithoutOverlay(use, before); }, busyOverlayShown);
-        writeFigure(use, journey,
-                    QStringLiteral("%1 %2: busy overlay on screen %3 ms after the key (drawn "
-                                   "within the %4 ms before; xdotool sent the key within %5 ms "
-                                   "before)")
-                            .arg(journey, name)
-                            .arg(clock.shownAfterMs(), 0, 'f', 1)
-                            .arg(clock.resolutionMs(), 0, 'f', 1)
-                            .arg(clock.sendMs(), 0, 'f', 1));
-        return passed;
-    };
 
     // The home page's Tab order: the developer-gateway note, Connect, split
     // tunnelling, the chevron, then the location pill, which opens the
@@ -582,7 +609,8 @@ void TestGatewayJourneys::hostedLocationAndFiles()
                      [&] { return use.changedAndSettled(picker); }),
              qPrintable(use.errorString()));
     // Past the sort button to the one row found.
-    QVERIFY2(gatewayStep(QStringLiteral("location-changed"), { "Tab", "Tab", "Return" },
+    QVERIFY2(gatewayStep(use, clock, journey, QStringLiteral("location-changed"),
+                         { "Tab", "Tab", "Return" },
                          [&] {
                              return apiConfigOf(use).value("server_country_code").toString() ==
                                      QLatin1String("fi");
@@ -599,7 +627,8 @@ void TestGatewayJourneys::hostedLocationAndFiles()
     QVERIFY2(keysStep(QStringLiteral("locations-again"), toLocationPill),
              qPrintable(use.errorString()));
     QVERIFY2(gatewayStep(
-                     QStringLiteral("service-info"), { "Tab", "Tab", "Return" },
+                     use, clock, journey, QStringLiteral("service-info"),
+                     { "Tab", "Tab", "Return" },
                      [&] {
                          return requestsTo(gateway, QStringLiteral("/v1/account_info")).size() == 1;
                      }),
@@ -624,7 +653,8 @@ void TestGatewayJourneys::hostedLocationAndFiles()
     // The dialog proposes "se" in the documents folder; its Save button, the
     // second from the end, takes Space.
     QVERIFY2(gatewayStep(
-                     QStringLiteral("file-issued"), { "shift+Tab", "shift+Tab", "space" },
+                     use, clock, journey, QStringLiteral("file-issued"),
+                     { "shift+Tab", "shift+Tab", "space" },
                      [&] {
                          return modeOf(savedFile()) == 0600 &&
                                  requestsTo(gateway, QStringLiteral("/v1/account_info")).size() ==
@@ -652,7 +682,7 @@ void TestGatewayJourneys::hostedLocationAndFiles()
     QVERIFY2(keysStep(QStringLiteral("revoke-question"), { "Tab", "Tab", "Return" }),
              qPrintable(use.errorString()));
     QVERIFY2(gatewayStep(
-                     QStringLiteral("file-revoked"), { "Tab", "Return" },
+                     use, clock, journey, QStringLiteral("file-revoked"), { "Tab", "Return" },
                      [&] {
                          return requestsTo(gateway, QStringLiteral("/v1/account_info")).size() == 3;
                      }),
@@ -693,27 +723,12 @@ void TestGatewayJourneys::freeSignUpAndProtocol()
                 name, [&] { return use.keys(keys); },
                 [&] { return use.changedAndSettled(before); });
     };
-    const auto gatewayStep = [&](const QString &name, const QStringList &keys,
-                                 const std::function<bool()> &outcome) {
-        const QImage before = use.lastShot();
-        const bool passed = use.longStep(
-                name, [&] { return clock.press(use, keys); },
-                [&] { return outcome() && settledWithoutOverlay(use, before); }, busyOverlayShown);
-        writeFigure(use, journey,
-                    QStringLiteral("%1 %2: busy overlay on screen %3 ms after the key (drawn "
-                                   "within the %4 ms before; xdotool sent the key within %5 ms "
-                                   "before)")
-                            .arg(journey, name)
-                            .arg(clock.shownAfterMs(), 0, 'f', 1)
-                            .arg(clock.resolutionMs(), 0, 'f', 1)
-                            .arg(clock.sendMs(), 0, 'f', 1));
-        return passed;
-    };
 
     QVERIFY2(keysStep(QStringLiteral("get-started"), { "Return" }), qPrintable(use.errorString()));
     // Past the key field and its Continue to the hosted service's card: the
     // catalogue is asked.
-    QVERIFY2(gatewayStep(QStringLiteral("catalogue"), { "Tab", "Tab", "Return" },
+    QVERIFY2(gatewayStep(use, clock, journey, QStringLiteral("catalogue"),
+                         { "Tab", "Tab", "Return" },
                          [&] {
                              return requestsTo(gateway, QStringLiteral("/v1/services")).size() == 1;
                          }),
@@ -721,7 +736,7 @@ void TestGatewayJourneys::freeSignUpAndProtocol()
     // The premium card, then the free one.
     QVERIFY2(keysStep(QStringLiteral("free-service"), { "Tab", "Tab", "Return" }),
              qPrintable(use.errorString()));
-    QVERIFY2(gatewayStep(QStringLiteral("imported"), { "Tab", "Return" },
+    QVERIFY2(gatewayStep(use, clock, journey, QStringLiteral("imported"), { "Tab", "Return" },
                          [&] { return use.storedServers().size() == 1; }),
              qPrintable(use.errorString()));
     const auto imports = requestsTo(gateway, QStringLiteral("/v1/config"));
@@ -738,7 +753,8 @@ void TestGatewayJourneys::freeSignUpAndProtocol()
     slow("/v1/config", FakeApiGateway::Reply::json(configReply(freeEntry("cwg"))));
     QVERIFY2(keysStep(QStringLiteral("protocols"), { "Tab", "Tab", "Tab", "Tab", "Tab", "Return" }),
              qPrintable(use.errorString()));
-    QVERIFY2(gatewayStep(QStringLiteral("protocol-changed"), { "Tab", "Tab", "Return" },
+    QVERIFY2(gatewayStep(use, clock, journey, QStringLiteral("protocol-changed"),
+                         { "Tab", "Tab", "Return" },
                          [&] {
                              return apiConfigOf(use).value("service_protocol").toString() ==
                                      QLatin1String("cwg");
