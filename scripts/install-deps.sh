@@ -73,6 +73,8 @@ packages=(
     xdotool imagemagick
     # the country flags of the location lists (public-domain SVGs, copied in at build time)
     iso-flags-svg
+    # the real-use suite reads the window's pixels from the X server to time the busy overlay
+    libxcb1-dev
 )
 
 missing=()

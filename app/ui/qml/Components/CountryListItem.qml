@@ -28,6 +28,9 @@ ItemDelegate {
     bottomPadding: 4
     leftPadding: 16
     hoverEnabled: true
+    // An item delegate takes no focus of its own: without this the row that
+    // Return chooses could not be reached from the keyboard.
+    focusPolicy: Qt.StrongFocus
     opacity: enabled ? 1 : 0.4
     Accessible.role: Accessible.Button
     Accessible.name: text
