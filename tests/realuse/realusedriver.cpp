@@ -238,8 +238,9 @@ bool RealUse::startGateway()
     if (!m_gateway->start())
         return fail(QStringLiteral("the fake gateway did not start: ") + m_gateway->errorString());
     setSetting(QStringLiteral("Conf/devGatewayEndpoint"), m_gateway->baseUrl() + QLatin1Char('/'));
+    // Stored as the program keeps it: base64 of the PEM text.
     setSetting(QStringLiteral("Conf/devGatewayPublicKey"),
-               QString::fromLatin1(m_gateway->publicKeyPem()));
+               QString::fromLatin1(m_gateway->publicKeyPem().toBase64()));
     setSetting(QStringLiteral("Conf/devGatewayEnv"), true);
     return true;
 }

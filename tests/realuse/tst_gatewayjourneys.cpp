@@ -403,17 +403,6 @@ QByteArray catalogueReply()
                                 { "services", QJsonArray{ premium, free } } });
 }
 
-// The fake gateway, the program's developer gateway. The program reads the
-// gateway's public key from the settings as base64 of the PEM text.
-bool startGateway(RealUse &use)
-{
-    if (!use.startGateway())
-        return false;
-    use.setSetting(QStringLiteral("Conf/devGatewayPublicKey"),
-                   QString::fromLatin1(use.gateway()->publicKeyPem().toBase64()));
-    return true;
-}
-
 // Stores the service as a restored backup leaves it, the default server.
 void storeService(RealUse &use, const QJsonObject &entry)
 {
@@ -553,7 +542,7 @@ void TestGatewayJourneys::hostedLocationAndFiles()
     const QString journey = QStringLiteral("hosted-location-files");
     RealUse use(journey);
     QFile::remove(figuresFile(use, journey));
-    QVERIFY2(startGateway(use), qPrintable(use.errorString()));
+    QVERIFY2(use.startGateway(), qPrintable(use.errorString()));
     FakeApiGateway &gateway = *use.gateway();
     const auto slow = [&](const char *path, const FakeApiGateway::Reply &reply) {
         gateway.setRoute(QLatin1String(path), reply.withDelay(slowMs));
@@ -704,7 +693,7 @@ void TestGatewayJourneys::freeSignUpAndProtocol()
     const QString journey = QStringLiteral("free-signup-protocol");
     RealUse use(journey);
     QFile::remove(figuresFile(use, journey));
-    QVERIFY2(startGateway(use), qPrintable(use.errorString()));
+    QVERIFY2(use.startGateway(), qPrintable(use.errorString()));
     FakeApiGateway &gateway = *use.gateway();
     const auto slow = [&](const char *path, const FakeApiGateway::Reply &reply) {
         gateway.setRoute(QLatin1String(path), reply.withDelay(slowMs));

@@ -486,9 +486,6 @@ void TestServerJourneys::savedLogsHoldNoSecrets()
 {
     RealUse use(QStringLiteral("saved-logs"));
     QVERIFY2(use.startGateway(), qPrintable(use.errorString()));
-    // The program reads the gateway's key as base64 of its PEM text.
-    use.setSetting(QStringLiteral("Conf/devGatewayPublicKey"),
-                   QString::fromLatin1(use.gateway()->publicKeyPem().toBase64()));
     const QJsonArray news{ QJsonObject{ { "id", "late" },
                                         { "title", "Late news" },
                                         { "content", "<b>Two seconds late</b>" },
