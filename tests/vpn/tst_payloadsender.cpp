@@ -208,6 +208,10 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::addColumn<QString>("outcome");
         const QString echo = "EXEC:cat";
+        // A TCP peer reads the three bytes sent before it answers and closes:
+        // closing with them unread resets the connection, and the reset can
+        // take the answer with it.
+        const QString takePayload = "head -c 3 >/dev/null;";
         QTest::newRow("udp echo") << "udp" << echo << "<b 010203>"
                                   << "expected response received from";
         QTest::newRow("udp other bytes") << "udp"
@@ -220,20 +224,21 @@ private slots:
                                     << "response timeout from";
         QTest::newRow("tcp echo") << "tcp" << echo << "<b 010203>"
                                   << "expected response received from";
-        QTest::newRow("tcp reply in two writes") << "tcp"
-                                                 << "SYSTEM:printf AB;sleep 0.3;printf CD"
-                                                 << "<b 41424344>"
-                                                 << "expected response received from";
+        QTest::newRow("tcp reply in two writes")
+                << "tcp"
+                << "SYSTEM:" + takePayload + "printf AB;sleep 0.3;printf CD"
+                << "<b 41424344>"
+                << "expected response received from";
         QTest::newRow("tcp other bytes") << "tcp"
-                                         << "SYSTEM:printf XYZW"
+                                         << "SYSTEM:" + takePayload + "printf XYZW"
                                          << "<b 41424344>"
                                          << "response mismatch from";
         QTest::newRow("tcp longer reply") << "tcp"
-                                          << "SYSTEM:printf ABCDE"
+                                          << "SYSTEM:" + takePayload + "printf ABCDE"
                                           << "<b 41424344>"
                                           << "response mismatch from";
         QTest::newRow("tcp prefix then close") << "tcp"
-                                               << "SYSTEM:printf AB"
+                                               << "SYSTEM:" + takePayload + "printf AB"
                                                << "<b 41424344>"
                                                << "response mismatch from";
         QTest::newRow("tcp silent") << "tcp"
