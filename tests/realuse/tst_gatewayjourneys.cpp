@@ -562,14 +562,12 @@ void TestGatewayJourneys::hostedLocationAndFiles()
     storeService(use, premiumEntry(QStringLiteral("nl")));
     const QString documents = use.homeDir() + QStringLiteral("/Documents");
     QVERIFY(QDir().mkpath(documents));
-    // The name the dialog proposes. Qt 6.4's own dialog leaves out the
-    // default suffix a desktop's dialog would add, so either name is taken.
+    // The name the dialog proposes, with the format's suffix (the home folder
+    // has a dot in its path, where Qt's own dialog would leave it out).
     QString saved;
     const auto savedFile = [&] {
-        for (const char *name : { "/se.conf", "/se" }) {
-            if (QFile::exists(documents + QLatin1String(name)))
-                saved = documents + QLatin1String(name);
-        }
+        if (QFile::exists(documents + QStringLiteral("/se.conf")))
+            saved = documents + QStringLiteral("/se.conf");
         return saved;
     };
 
