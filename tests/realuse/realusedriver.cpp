@@ -79,7 +79,12 @@ RealUse::RealUse(const QString &journey) : m_journey(journey)
     env.insert(QStringLiteral("HOME"), homeDir());
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral("config")));
     env.insert(QStringLiteral("XDG_DATA_HOME"), m_dir.filePath(QStringLiteral("data")));
-    env.insert(QStringLiteral("XDG_CACHE_HOME"), m_dir.filePath(QStringLiteral("cache")));
+    // Each journey starts with an empty cache, the shaders' included, as on a
+    // first start; CORVANE_REALUSE_CACHE names a cache kept across journeys
+    // instead (bench/realuse_figures.sh, for the figures of a later start).
+    const QString sharedCache = qEnvironmentVariable("CORVANE_REALUSE_CACHE");
+    env.insert(QStringLiteral("XDG_CACHE_HOME"),
+               sharedCache.isEmpty() ? m_dir.filePath(QStringLiteral("cache")) : sharedCache);
     env.insert(QStringLiteral("XDG_STATE_HOME"), m_dir.filePath(QStringLiteral("state")));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.filePath(QStringLiteral("runtime")));
     env.insert(QStringLiteral("TMPDIR"), m_dir.filePath(QStringLiteral("tmp")));
