@@ -101,6 +101,7 @@ void BM_WireGuardInstallationLateness(benchmark::State &state)
     // The kernel-module folder that some run scripts bind.
     const bool madeModules = !QFileInfo::exists("/lib/modules") && QDir().mkpath("/lib/modules");
     server.replaceDocker(installui::slowDocker("0.3"));
+    qint64 worst = 0;
     for (auto _ : state) {
         ScenarioRunner runner(QStringLiteral("bench-install"));
         const char *failure = nullptr;
@@ -120,8 +121,10 @@ void BM_WireGuardInstallationLateness(benchmark::State &state)
             break;
         }
         state.SetIterationTime(double(probe.worstLatenessMs()) / 1000.0);
+        worst = qMax(worst, probe.worstLatenessMs());
         server.removeContainers();
     }
+    state.counters["worst_ms"] = double(worst);
     if (madeModules)
         QDir().rmdir("/lib/modules");
 }

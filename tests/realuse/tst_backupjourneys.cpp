@@ -7,6 +7,7 @@
 #include "configs/serverconfigutils.h"
 #include "core/protocolconstants.h"
 #include "core/secureqsettings.h"
+#include "loopbackserver.h"
 #include "realusedriver.h"
 #include "server/installerbase.h"
 #include "settings/secureappsettingsrepository.h"
@@ -175,20 +176,9 @@ QString whyNotBlurred(const QImage &during, const QImage &page)
 // root's password login, WireGuard configured and its interface up.
 std::unique_ptr<SshTestServer> startWireGuardServer(QString &why)
 {
-    SshTestServer::Options options;
-    options.shims = { QStringLiteral("sudo"), QStringLiteral("docker") };
-    options.users = {};
-    options.rootPassword = true;
-    why = SshTestServer::whyUnavailable(options);
-    if (!SshTestServer::isRoot())
-        why = QStringLiteral("the fake containers need root");
-    if (!why.isEmpty())
+    auto server = realuse::startLoopbackServer(why);
+    if (!server)
         return nullptr;
-    auto server = std::make_unique<SshTestServer>(options);
-    if (!server->start()) {
-        why = server->errorString();
-        return nullptr;
-    }
     if (!WireGuardTestContainer::prepare(*server, DockerContainer::WireGuard,
                                          QStringLiteral("/opt/corvane/wireguard/wg0.conf"),
                                          QStringLiteral("/opt/corvane/wireguard"),

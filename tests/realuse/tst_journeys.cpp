@@ -1,8 +1,8 @@
 // Journeys through the whole program as a user takes them: on a virtual
 // display, by the keyboard, with one program start a journey. Each journey is
 // a CTest test of its own (the function's name is its argument).
+#include "loopbackserver.h"
 #include "realusedriver.h"
-#include "tests/server/installtestsupport.h"
 #include "tests/settings/serverentrysamples.h"
 
 #include <QDateTime>
@@ -92,62 +92,6 @@ bool showsConnected(const QImage &image)
         }
     }
     return count > 50;
-}
-
-// The loopback server of the installer tests (root only: fake containers in
-// namespaces), here with root's password login, as a user types it.
-std::unique_ptr<SshTestServer> startLoopbackServer(QString &why)
-{
-    SshTestServer::Options options;
-    options.shims = { QStringLiteral("sudo"), QStringLiteral("docker") };
-    options.users = {};
-    options.rootPassword = true;
-    why = SshTestServer::whyUnavailable(options);
-    if (!SshTestServer::isRoot())
-        why = QStringLiteral("the fake containers need root");
-    if (!why.isEmpty())
-        return nullptr;
-    auto server = std::make_unique<SshTestServer>(options);
-    if (!server->start()) {
-        why = server->errorString();
-        return nullptr;
-    }
-    const QString dir = server->folder() + QStringLiteral("/shims/");
-    char link[128] = {};
-    const ssize_t length = ::readlink("/proc/self/ns/net", link, sizeof link - 1);
-    const QByteArray hostNs(link, length > 0 ? int(length) : 0);
-    bool ok = !hostNs.isEmpty() &&
-            installtest::writeFile(dir + "apt-get", installtest::kPackageShim, true) &&
-            installtest::writeFile(dir + "systemctl", installtest::kSystemctlShim, true) &&
-            installtest::writeFile(dir + "sysctl", installtest::kSysctlShim, true) &&
-            installtest::writeFile(dir + "fuser", installtest::kFuserShim, true);
-    for (const char *program : { "iptables", "ip6tables" })
-        ok = ok &&
-                installtest::writeFile(dir + program,
-                                       QByteArray(installtest::kFirewallShim)
-                                               .replace("@HOSTNET@", hostNs)
-                                               .replace("@PROGRAM@", program),
-                                       true);
-    if (!ok) {
-        why = QStringLiteral("could not prepare the test server's shims");
-        return nullptr;
-    }
-    return server;
-}
-
-// The fake docker, slowed down before each build and run, as a far server
-// that downloads and builds would be.
-bool slowDownDocker(const SshTestServer &server, const QString &seconds)
-{
-    const QString docker = server.folder() + QStringLiteral("/shims/docker");
-    QFile::remove(docker);
-    return installtest::writeFile(
-            docker,
-            QByteArrayLiteral("#!/bin/sh\ncase \"$1\" in build|run) /bin/sleep ") +
-                    seconds.toUtf8() +
-                    QByteArrayLiteral(
-                            " ;; esac\nexec \"$(dirname \"$0\")/../libexec/docker\" \"$@\"\n"),
-            true);
 }
 
 // Pixels of a drawn mark (near white) in a part of the window.
@@ -313,9 +257,9 @@ void TestJourneys::connectAndDisconnect()
 void TestJourneys::installWireGuard()
 {
     QString why;
-    const std::unique_ptr<SshTestServer> server = startLoopbackServer(why);
+    const std::unique_ptr<SshTestServer> server = realuse::startLoopbackServer(why);
     QVERIFY2(server, qPrintable(why));
-    QVERIFY(slowDownDocker(*server, QStringLiteral("0.5")));
+    QVERIFY(realuse::slowDocker(*server, QStringLiteral("build|run"), QStringLiteral("0.5")));
 
     RealUse use(QStringLiteral("install"));
     QVERIFY2(startProgram(use), qPrintable(use.errorString()));

@@ -5,6 +5,7 @@
 // journey.
 #include "configs/selfhostedadminserverconfig.h"
 #include "configs/xrayprotocolconfig.h"
+#include "loopbackserver.h"
 #include "realusedriver.h"
 #include "server/installerbase.h"
 #include "tests/server/installtestsupport.h"
@@ -50,15 +51,7 @@ struct Loopback
     // calls named, as a far server answers.
     bool slowDown(const QString &calls, const QString &seconds) const
     {
-        const QString docker = server->folder() + QStringLiteral("/shims/docker");
-        QFile::remove(docker);
-        return installtest::writeFile(
-                docker,
-                QStringLiteral("#!/bin/sh\ncase \"$1\" in %1) /bin/sleep %2 ;; esac\n"
-                               "exec \"$(dirname \"$0\")/../libexec/docker\" \"$@\"\n")
-                        .arg(calls, seconds)
-                        .toUtf8(),
-                true);
+        return realuse::slowDocker(*server, calls, seconds);
     }
 
     // The entry a restore gives back: this server with its containers, the

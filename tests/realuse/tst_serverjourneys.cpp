@@ -4,6 +4,7 @@
 // (root only: its fake containers are namespaces) with a docker that takes
 // its time, stored in the settings before the start as a restored backup
 // leaves it.
+#include "loopbackserver.h"
 #include "realusedriver.h"
 
 #include "configs/selfhostedadminserverconfig.h"
@@ -106,64 +107,6 @@ int freePort()
 {
     QTcpServer probe;
     return probe.listen(QHostAddress::LocalHost) ? probe.serverPort() : 0;
-}
-
-// The loopback server with root's password login, as the stored entry uses
-// it, and the shims that keep its host scripts off this machine. A key of
-// the test's own prepares the containers the journey starts with.
-std::unique_ptr<SshTestServer> startLoopbackServer(SshTestServer::Key &key, QString &why)
-{
-    SshTestServer::Options options;
-    options.shims = { QStringLiteral("sudo"), QStringLiteral("docker") };
-    options.users = {};
-    options.rootPassword = true;
-    why = SshTestServer::whyUnavailable(options);
-    if (!SshTestServer::isRoot())
-        why = QStringLiteral("the fake containers need root");
-    if (!why.isEmpty())
-        return nullptr;
-    auto server = std::make_unique<SshTestServer>(options);
-    if (!server->start()) {
-        why = server->errorString();
-        return nullptr;
-    }
-    key = server->generateKey(SshTestServer::KeyType::Ed25519, server->keyUser());
-    const QString dir = server->folder() + QStringLiteral("/shims/");
-    char link[128] = {};
-    const ssize_t length = ::readlink("/proc/self/ns/net", link, sizeof link - 1);
-    const QByteArray hostNs(link, length > 0 ? int(length) : 0);
-    bool ok = !hostNs.isEmpty() && !key.privateKey.isEmpty() &&
-            installtest::writeFile(dir + "apt-get", installtest::kPackageShim, true) &&
-            installtest::writeFile(dir + "systemctl", installtest::kSystemctlShim, true) &&
-            installtest::writeFile(dir + "sysctl", installtest::kSysctlShim, true) &&
-            installtest::writeFile(dir + "fuser", installtest::kFuserShim, true);
-    for (const char *program : { "iptables", "ip6tables" })
-        ok = ok &&
-                installtest::writeFile(dir + program,
-                                       QByteArray(installtest::kFirewallShim)
-                                               .replace("@HOSTNET@", hostNs)
-                                               .replace("@PROGRAM@", program),
-                                       true);
-    if (!ok) {
-        why = QStringLiteral("could not prepare the test server's shims");
-        return nullptr;
-    }
-    return server;
-}
-
-// The fake docker, waiting `seconds` before each of `commands` (a case
-// pattern such as "ps|rm"), as a far server would.
-bool slowDocker(const SshTestServer &server, const QString &commands, const QString &seconds)
-{
-    const QString docker = server.folder() + QStringLiteral("/shims/docker");
-    QFile::remove(docker);
-    return installtest::writeFile(
-            docker,
-            QStringLiteral("#!/bin/sh\ncase \"$1\" in %1) /bin/sleep %2 ;; esac\n"
-                           "exec \"$(dirname \"$0\")/../libexec/docker\" \"$@\"\n")
-                    .arg(commands, seconds)
-                    .toUtf8(),
-            true);
 }
 
 // The admin entry of the loopback server, logged in as root with its
@@ -305,7 +248,7 @@ void TestServerJourneys::scanAndRemoveContainer()
 {
     QString why;
     SshTestServer::Key key;
-    const std::unique_ptr<SshTestServer> server = startLoopbackServer(key, why);
+    const std::unique_ptr<SshTestServer> server = realuse::startLoopbackServer(why, &key);
     QVERIFY2(server, qPrintable(why));
     int exitCode = -1;
     server->runSsh(server->keyUser(), key.privateKeyPath,
@@ -315,8 +258,8 @@ void TestServerJourneys::scanAndRemoveContainer()
                    &exitCode);
     QCOMPARE(exitCode, 0);
     // Every docker call of the scan and the removal waits a while.
-    QVERIFY(slowDocker(*server, QStringLiteral("ps|rm|rmi|stop|inspect|exec"),
-                       QStringLiteral("0.8")));
+    QVERIFY(realuse::slowDocker(*server, QStringLiteral("ps|rm|rmi|stop|inspect|exec"),
+                                QStringLiteral("0.8")));
 
     RealUse use(QStringLiteral("scan-remove"));
     storeAdminServer(use, *server, {});
@@ -399,7 +342,7 @@ void TestServerJourneys::wireGuardServerSettings()
 {
     QString why;
     SshTestServer::Key key;
-    const std::unique_ptr<SshTestServer> server = startLoopbackServer(key, why);
+    const std::unique_ptr<SshTestServer> server = realuse::startLoopbackServer(why, &key);
     QVERIFY2(server, qPrintable(why));
     QVERIFY(server->createContainer(QStringLiteral("corvane-wireguard")));
     WireGuardProtocolConfig wireGuard;
@@ -407,7 +350,7 @@ void TestServerJourneys::wireGuardServerSettings()
     wireGuard.serverConfig.transportProto = QStringLiteral("udp");
     wireGuard.serverConfig.subnetAddress = QStringLiteral("10.8.2.0");
     // Each image build and container start waits, as on a far server.
-    QVERIFY(slowDocker(*server, QStringLiteral("build|run"), QStringLiteral("0.8")));
+    QVERIFY(realuse::slowDocker(*server, QStringLiteral("build|run"), QStringLiteral("0.8")));
 
     RealUse use(QStringLiteral("wireguard-settings"));
     storeAdminServer(use, *server, { ContainerConfig{ DockerContainer::WireGuard, wireGuard } },
