@@ -81,6 +81,7 @@
 #include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQuickWindow>
 #include <QThreadPool>
 #include <QTranslator>
 
@@ -372,6 +373,15 @@ void CoreController::setQmlRoot()
     // The file chooser lives in the window; without a window it answers "".
     if (m_engine && m_systemController)
         m_systemController->setQmlRoot(m_engine->rootObjects().value(0));
+    // The window's first frame also draws what later frames will first need
+    // (firstFrameDrawn in its QML); once that frame is on screen, no more.
+    if (auto *window = qobject_cast<QQuickWindow *>(m_engine ? m_engine->rootObjects().value(0)
+                                                             : nullptr)) {
+        connect(
+                window, &QQuickWindow::frameSwapped, window,
+                [window] { window->setProperty("firstFrameDrawn", true); },
+                Qt::ConnectionType(Qt::SingleShotConnection | Qt::QueuedConnection));
+    }
 }
 
 void CoreController::checkForAppUpdates()

@@ -102,6 +102,8 @@ public:
     // The tray handler that the signal wiring made; null before it ran.
     NotificationHandler *notificationHandler() const;
 
+    // Hands the loaded window to the file chooser and tells the window when
+    // its first frame is on screen; before the window is first drawn.
     void setQmlRoot();
     void checkForAppUpdates();
     void openConnectionByIndex(int index);

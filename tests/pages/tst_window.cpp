@@ -138,6 +138,7 @@ private slots:
     void startPage_data();
     void startPage();
     void windowSizes();
+    void firstFrameLeavesNoWarmUp();
     void firstServerSwitchesToTabs();
     void tabsReplaceTheStack();
     void escape_data();
@@ -212,6 +213,18 @@ void TestWindow::windowSizes()
     QCOMPARE(window->size(), QSize(380, 680));
     QCOMPARE(window->minimumSize(), QSize(360, 640));
     QCOMPARE(window->maximumSize(), QSize(600, 800));
+    QCOMPARE(w.runner.problems(), QStringList{});
+}
+
+void TestWindow::firstFrameLeavesNoWarmUp()
+{
+    // The first frame also draws, unseen, what later frames will need; once it
+    // is on screen the start page is opaque and the warm-up gone.
+    Window w(QStringLiteral("first-frame"));
+    QVERIFY(w.load());
+    QTRY_VERIFY(w.runner.window()->property("firstFrameDrawn").toBool());
+    QCOMPARE(w.start()->opacity(), 1.0);
+    QTRY_COMPARE(w.runner.findItem(QStringLiteral("drawingWarmUp"), 0), nullptr);
     QCOMPARE(w.runner.problems(), QStringList{});
 }
 

@@ -164,6 +164,25 @@ ApplicationWindow {
 
         anchors.fill: parent
         escapeClosesFirst: errorSnackbar
+        // See firstFrameDrawn: the first frame draws the page as a fade does.
+        opacity: root.firstFrameDrawn ? 1 : 0.999
+    }
+
+    // Set by the program once the window's first frame is on screen. Until
+    // then that frame also draws, unseen, what later pages and the busy
+    // overlay draw (DrawingWarmUpType) and the start page at a fade's
+    // opacity: a software renderer then compiles its ways of drawing while
+    // the window first appears, not at the user's first page change or wait.
+    property bool firstFrameDrawn: false
+
+    Loader {
+        // Only once shown: an effect source on the start page must not
+        // outlive a window that never drew (see busyOverlay).
+        active: root.visible && !root.firstFrameDrawn
+        sourceComponent: DrawingWarmUpType {
+            objectName: "drawingWarmUp"
+            backdropSource: pageStart
+        }
     }
 
     SnackbarType {

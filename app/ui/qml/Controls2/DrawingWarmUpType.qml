@@ -1,0 +1,93 @@
+import QtQuick
+import Qt5Compat.GraphicalEffects
+import Style 1.0
+
+// One of each kind of thing the pages draw, plainly and at a fade's opacity,
+// clipped to a single pixel, and the busy overlay's backdrop of
+// `backdropSource`: shown with the window's first frame only. A software
+// renderer compiles each way of drawing the first time it meets it, up to a
+// tenth of a second each; drawn here, that happens while the window first
+// appears instead of at the user's first page change or first wait.
+Item {
+    id: root
+
+    property Item backdropSource
+
+    width: 1
+    height: 1
+    clip: true
+
+    BackdropBlurType {
+        width: 2
+        height: 2
+        sourceItem: root.backdropSource
+        radius: 1
+        tintColor: CorvaneStyle.color.bgOverlay
+    }
+
+    Row {
+        Repeater {
+            model: [1, 0.999]
+
+            Column {
+                required property real modelData
+
+                opacity: modelData
+
+                Rectangle {
+                    width: 32
+                    height: 16
+                    color: CorvaneStyle.color.bgSheet
+                }
+
+                Rectangle {
+                    width: 32
+                    height: 16
+                    radius: 8
+                    color: CorvaneStyle.color.bgSheet
+                    border.width: 1
+                    border.color: CorvaneStyle.color.borderSoft
+                }
+
+                Text {
+                    text: "Aa"
+                    color: CorvaneStyle.color.iconDefault
+                }
+
+                Image {
+                    id: icon
+
+                    source: "qrc:/images/controls/check.svg"
+                    sourceSize: Qt.size(16, 16)
+                }
+
+                Image {
+                    source: "qrc:/images/controls/check.svg"
+                    sourceSize: Qt.size(16, 16)
+                    smooth: false
+                    mipmap: false
+                }
+
+                ColorOverlay {
+                    width: 16
+                    height: 16
+                    source: icon
+                    color: CorvaneStyle.color.iconDefault
+                }
+
+                RectangularGlow {
+                    width: 16
+                    height: 16
+                    glowRadius: 4
+                    color: CorvaneStyle.color.shadowLayer2
+                    cornerRadius: 8
+                }
+
+                LoaderRingType {
+                    size: 16
+                    running: false
+                }
+            }
+        }
+    }
+}
