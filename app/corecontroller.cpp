@@ -370,13 +370,13 @@ NotificationHandler *CoreController::notificationHandler() const
 
 void CoreController::setQmlRoot()
 {
+    QObject *root = m_engine ? m_engine->rootObjects().value(0) : nullptr;
     // The file chooser lives in the window; without a window it answers "".
     if (m_engine && m_systemController)
-        m_systemController->setQmlRoot(m_engine->rootObjects().value(0));
+        m_systemController->setQmlRoot(root);
     // The window's first frame also draws what later frames will first need
     // (firstFrameDrawn in its QML); once that frame is on screen, no more.
-    if (auto *window = qobject_cast<QQuickWindow *>(m_engine ? m_engine->rootObjects().value(0)
-                                                             : nullptr)) {
+    if (auto *window = qobject_cast<QQuickWindow *>(root)) {
         connect(
                 window, &QQuickWindow::frameSwapped, window,
                 [window] { window->setProperty("firstFrameDrawn", true); },
