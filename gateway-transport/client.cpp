@@ -1,6 +1,7 @@
 #include "client.h"
 
 #include "curldoer.h"
+#include "requestsequence.h"
 #include "transportreasons.h"
 #include "urlutil.h"
 
@@ -105,8 +106,10 @@ attemptResult Client::attempt(const CancelSignal &signal, std::string_view base,
     result.send =
             send(signal, "POST", joinURL(base, path), timeout, envelope.body, envelope.requestId);
     // Tried whatever the outcome and status: a relay may answer 4xx with an
-    // encrypted gateway reply.
-    auto plain = aesDecryptCBC(result.send.body, envelope.key, envelope.iv);
+    // encrypted gateway reply. A page in the clear is not decrypted at all.
+    auto plain = isPlainHtmlPage(result.send.body)
+            ? Result<std::string>::failure("a page in the clear")
+            : aesDecryptCBC(result.send.body, envelope.key, envelope.iv);
     if (plain) {
         result.body = std::move(plain).value();
         result.decrypted = true;

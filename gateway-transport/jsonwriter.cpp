@@ -36,6 +36,17 @@ std::size_t utf8Length(std::string_view s, std::size_t i)
 
 } // namespace
 
+bool isUtf8(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t n = utf8Length(text, i);
+        if (n == 0)
+            return false;
+        i += n;
+    }
+    return true;
+}
+
 void appendString(std::string &out, std::string_view text)
 {
     static constexpr char hex[] = "0123456789abcdef";

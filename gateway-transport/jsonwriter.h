@@ -9,4 +9,7 @@ namespace gateway::json {
 // a JSON string literal with "<", ">" and "&" escaped as \u003c, \u003e, \u0026.
 void appendString(std::string &out, std::string_view text);
 
+// True when every byte of text belongs to a well-formed UTF-8 sequence.
+bool isUtf8(std::string_view text);
+
 } // namespace gateway::json

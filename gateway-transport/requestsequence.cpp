@@ -1,6 +1,7 @@
 #include "requestsequence.h"
 
 #include "client.h"
+#include "jsonwriter.h"
 
 #include <nlohmann/json.hpp>
 
@@ -63,6 +64,13 @@ ApiStatus apiStatus(std::string_view body)
     if (message != doc.end() && message->is_string())
         out.message = trimmed(message->get<std::string>());
     return out;
+}
+
+bool isPlainHtmlPage(std::string_view raw)
+{
+    // Ciphertext is valid UTF-8 with a negligible chance once it is two
+    // blocks long, and holds the marker with a smaller one still.
+    return contains(raw, htmlMarker) && json::isUtf8(raw);
 }
 
 std::string apiStatusText(std::string_view body)

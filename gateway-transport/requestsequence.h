@@ -24,6 +24,12 @@ inline constexpr std::string_view subscriptionMessage422 =
 // answer that mentions this is never taken as final.
 inline constexpr std::string_view htmlMarker = "html";
 
+// A reply in the clear that names the marker: a captive portal's or a
+// relay's page, never an encrypted answer. Replies carry no MAC, so without
+// this test about one such page in 256 whose length is a multiple of the
+// cipher block would pass the padding check and decrypt to garbage.
+bool isPlainHtmlPage(std::string_view raw);
+
 // The reply's own status fields: "http_status" when it is a JSON number
 // (fraction dropped toward zero), else -1; "message" when it is a string,
 // white space trimmed, else empty.

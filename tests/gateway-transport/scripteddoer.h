@@ -108,6 +108,9 @@ struct Exchange
     int status = 200;
     std::string body;
     bool seal = false; // body encrypted under the request's envelope key
+    // body is an HTML page whose last block is varied, in printable letters,
+    // until it passes the padding check under the request's envelope key.
+    bool decryptablePage = false;
     gateway::TransportError error;
     int phase = gateway::phaseTracker::ReadingResponse;
     std::chrono::nanoseconds lasts{ 0 };
@@ -128,6 +131,15 @@ struct Exchange
     {
         Exchange e = reply(status, std::move(plain), lasts);
         e.seal = true;
+        return e;
+    }
+    // A plain page of size bytes (a multiple of 16) that, read as ciphertext,
+    // happens to carry valid padding under the request's key.
+    static Exchange pageThatDecrypts(std::size_t size, std::chrono::nanoseconds lasts = 0ms)
+    {
+        Exchange e =
+                reply(200, "<html>" + std::string(size - 6 - 16, 'x') + "abcdefghi</html>", lasts);
+        e.decryptablePage = true;
         return e;
     }
     static Exchange failure(gateway::TransportError::Kind kind, int phase,
@@ -252,10 +264,26 @@ public:
             if (TestKeyPair::instance().openEnvelope(request.body, key, iv))
                 response.body = gateway::aesEncryptCBC(step.body, key, iv).value();
         }
+        if (step.decryptablePage) {
+            std::string key, iv;
+            if (TestKeyPair::instance().openEnvelope(request.body, key, iv))
+                forgePadding(response.body, key, iv);
+        }
         return response;
     }
 
 private:
+    // Counts through the nine letters before "</html>" until the page decrypts.
+    static void forgePadding(std::string &page, const std::string &key, const std::string &iv)
+    {
+        const std::size_t first = page.size() - 16;
+        for (unsigned long n = 0; !gateway::aesDecryptCBC(page, key, iv); ++n) {
+            unsigned long v = n;
+            for (std::size_t i = 0; i < 9; ++i, v /= 26)
+                page[first + i] = char('a' + v % 26);
+        }
+    }
+
     FakeClock *m_clock;
     mutable std::mutex m_mu;
     std::map<std::string, std::vector<Exchange>> m_script;

@@ -216,6 +216,11 @@ void tst_RequestSequence::acceptanceOnDirect_data()
     QTest::newRow("plain HTML page")
             << Exchange::reply(200, std::string(5120 - 13, 'x') + "<html></html>", 100ms)
             << "direct: http 200, 5120 bytes, 100ms, html instead of an answer, suspicious" << 7;
+    // Replies carry no MAC: a block-aligned page passes the padding check in
+    // about one case in 256, and is still no answer.
+    QTest::newRow("plain HTML page that would decrypt")
+            << Exchange::pageThatDecrypts(5120, 100ms)
+            << "direct: http 200, 5120 bytes, 100ms, html instead of an answer, suspicious" << 7;
     QTest::newRow("undecryptable bytes")
             << Exchange::reply(200, "0123456789abcdefXYZ", 100ms)
             << "direct: http 200, 19 bytes, 100ms, undecryptable, suspicious" << 7;
