@@ -8,6 +8,10 @@ import Style 1.0
 // renderer compiles each way of drawing the first time it meets it, up to a
 // tenth of a second each; drawn here, that happens while the window first
 // appears instead of at the user's first page change or first wait.
+// What counts as a new way is narrow: the backdrop has the busy overlay's
+// own size (a texture whose sides are not powers of two is another case),
+// and the spinner's turned spokes are drawn one by one, unlike any other
+// rounded rectangle.
 Item {
     id: root
 
@@ -18,10 +22,10 @@ Item {
     clip: true
 
     BackdropBlurType {
-        width: 2
-        height: 2
+        width: 96
+        height: 96
         sourceItem: root.backdropSource
-        radius: 1
+        radius: 16
         tintColor: CorvaneStyle.color.bgOverlay
     }
 
@@ -85,6 +89,11 @@ Item {
 
                 LoaderRingType {
                     size: 16
+                    running: false
+                }
+
+                SpinnerType {
+                    size: SpinnerType.Size.Small
                     running: false
                 }
             }
