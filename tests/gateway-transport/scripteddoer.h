@@ -266,8 +266,15 @@ public:
         }
         if (step.decryptablePage) {
             std::string key, iv;
-            if (TestKeyPair::instance().openEnvelope(request.body, key, iv))
-                forgePadding(response.body, key, iv);
+            // Without the key the page could not be forged: answer with a
+            // transport error so the case fails instead of passing unforged.
+            if (!TestKeyPair::instance().openEnvelope(request.body, key, iv)) {
+                response.gotResponse = false;
+                response.error.kind = gateway::TransportError::Kind::Closed;
+                response.error.message = "test gateway: envelope not readable";
+                return response;
+            }
+            forgePadding(response.body, key, iv);
         }
         return response;
     }
