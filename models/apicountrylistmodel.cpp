@@ -145,9 +145,10 @@ void ApiCountryListModel::init()
     if (m_source) {
         connect(m_source, &QAbstractItemModel::modelReset, this, [this] {
             emit sourceAboutToRefresh();
+            const QStringList rowsBefore = rowIdentities(m_rows);
             reloadLocations();
             rebuildUseCases();
-            rebuild();
+            rebuild(rowsBefore);
             emit sourceRefreshed();
         });
         // The current location is a role of the rows, not a part of the layout.
@@ -728,9 +729,29 @@ QStringList ApiCountryListModel::sectionOrder() const
 
 void ApiCountryListModel::rebuild()
 {
-    beginResetModel();
+    rebuild(rowIdentities(m_rows));
+}
+
+// A section row is its key, a location row its code: the same identities
+// after a reload are the same rows, whatever their indices.
+QStringList ApiCountryListModel::rowIdentities(const QList<Row> &rows) const
+{
+    QStringList identities;
+    identities.reserve(rows.size());
+    for (const Row &row : rows) {
+        if (row.isSection)
+            identities.append(QLatin1Char('/') + row.sectionKey);
+        else if (row.locationIndex >= 0 && row.locationIndex < m_locations.size())
+            identities.append(m_locations.at(row.locationIndex).countryCode);
+        else
+            identities.append(QString());
+    }
+    return identities;
+}
+
+void ApiCountryListModel::rebuild(const QStringList &rowsBefore)
+{
     m_filterFavorites = m_favoriteCodes;
-    m_rows.clear();
     m_matchedCounts.clear();
     m_sectionCounts.clear();
     m_sectionLocations.clear();
@@ -806,9 +827,19 @@ void ApiCountryListModel::rebuild()
         logger().error() << "list:" << m_listId << int(candidateTotal) << "locations matched but"
                          << int(placed) << "were placed into sections";
 
-    m_rows = buildRows();
-    ++m_layoutRevision;
-    endResetModel();
+    QList<Row> rows = buildRows();
+    if (!rows.isEmpty() && rowIdentities(rows) == rowsBefore) {
+        // Only what the rows show can differ: a reset would make every
+        // delegate anew for nothing.
+        m_rows = std::move(rows);
+        ++m_layoutRevision;
+        emit dataChanged(index(0, 0), index(int(m_rows.size()) - 1, 0));
+    } else {
+        beginResetModel();
+        m_rows = std::move(rows);
+        ++m_layoutRevision;
+        endResetModel();
+    }
     emit layoutRebuilt();
 }
 

@@ -18,8 +18,10 @@ class ApiCountryModel;
 // catalogue's region tree and its search keys once per reload of the source;
 // a search, sort mode, use case or favourite change rebuilds the rows with a
 // model reset, while collapsing or expanding a section changes one contiguous
-// block of rows so that a view keeps its position. Follows its source by
-// signal. Lives on the GUI thread.
+// block of rows so that a view keeps its position. A rebuild that lands on
+// the same rows (the account reloaded with the same locations, only their
+// files changed) changes their data instead, so that a view keeps its
+// delegates. Follows its source by signal. Lives on the GUI thread.
 class ApiCountryListModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -179,6 +181,10 @@ private:
     bool passesActiveUseCase(const Location &location, const QSet<QString> &useCaseCodes) const;
     int countListedFavorites() const;
     void rebuild();
+    // `rowsBefore` are the identities of the rows a view shows, taken before
+    // the locations were reloaded.
+    void rebuild(const QStringList &rowsBefore);
+    QStringList rowIdentities(const QList<Row> &rows) const;
     QList<Row> buildRows() const;
     bool isHiddenByParent(const QString &key) const;
     QStringList sectionOrder() const;

@@ -85,6 +85,36 @@ void ApiCountryModel::updateModel(const QJsonArray &countries, const QString &cu
                                   const QString &userCountryCode)
 {
     beginResetModel();
+    setCountries(countries, currentCountryCode, userCountryCode);
+    endResetModel();
+    emit currentIndexChanged(m_currentIndex);
+    emit issuedConfigsChanged();
+}
+
+void ApiCountryModel::updateIssuedConfigsInfo(const QJsonArray &issuedConfigs)
+{
+    // A reset although the rows stay: their issued roles change, and the
+    // pickers rebuild on it.
+    beginResetModel();
+    setIssuedConfigs(issuedConfigs);
+    endResetModel();
+    emit issuedConfigsChanged();
+}
+
+void ApiCountryModel::updateModel(const QJsonArray &countries, const QString &currentCountryCode,
+                                  const QString &userCountryCode, const QJsonArray &issuedConfigs)
+{
+    beginResetModel();
+    setCountries(countries, currentCountryCode, userCountryCode);
+    setIssuedConfigs(issuedConfigs);
+    endResetModel();
+    emit currentIndexChanged(m_currentIndex);
+    emit issuedConfigsChanged();
+}
+
+void ApiCountryModel::setCountries(const QJsonArray &countries, const QString &currentCountryCode,
+                                   const QString &userCountryCode)
+{
     m_countries.clear();
     m_countries.reserve(countries.size());
     m_currentCountryCode = currentCountryCode;
@@ -100,16 +130,10 @@ void ApiCountryModel::updateModel(const QJsonArray &countries, const QString &cu
             m_currentIndex = int(m_countries.size());
         m_countries.append(info);
     }
-    endResetModel();
-    emit currentIndexChanged(m_currentIndex);
-    emit issuedConfigsChanged();
 }
 
-void ApiCountryModel::updateIssuedConfigsInfo(const QJsonArray &issuedConfigs)
+void ApiCountryModel::setIssuedConfigs(const QJsonArray &issuedConfigs)
 {
-    // A reset although the rows stay: their issued roles change, and the
-    // pickers rebuild on it.
-    beginResetModel();
     m_issuedConfigs.clear();
     for (const QJsonValue &value : issuedConfigs) {
         const QJsonObject config = value.toObject();
@@ -123,8 +147,6 @@ void ApiCountryModel::updateIssuedConfigsInfo(const QJsonArray &issuedConfigs)
         info.osVersion = config.value(apiDefs::key::osVersion).toString();
         m_issuedConfigs.insert(config.value(apiDefs::key::serverCountryCode).toString(), info);
     }
-    endResetModel();
-    emit issuedConfigsChanged();
 }
 
 QString ApiCountryModel::getCurrentCountryCode() const

@@ -61,6 +61,9 @@ public slots:
     void updateModel(const QJsonArray &countries, const QString &currentCountryCode,
                      const QString &userCountryCode);
     void updateIssuedConfigsInfo(const QJsonArray &issuedConfigs);
+    // Both at once, with one reset: an account reload brings both.
+    void updateModel(const QJsonArray &countries, const QString &currentCountryCode,
+                     const QString &userCountryCode, const QJsonArray &issuedConfigs);
 
     QString getCurrentCountryCode() const;
     QString getUserCountryCode() const;
@@ -73,6 +76,10 @@ signals:
     void serverIdChanged(const QString &serverId);
 
 private:
+    void setCountries(const QJsonArray &countries, const QString &currentCountryCode,
+                      const QString &userCountryCode);
+    void setIssuedConfigs(const QJsonArray &issuedConfigs);
+
     // The native configuration file issued for that code, or null.
     const IssuedConfigInfo *issuedCountryConfig(const QString &countryCode) const;
 

@@ -181,15 +181,28 @@ void SortFilterProxyModel::classBegin()
 
 void SortFilterProxyModel::componentComplete()
 {
+    // The sort is set up while the proxy still shows no rows, so that a view
+    // over it makes its delegates once: at the one invalidation that follows.
+    m_holdCount = true;
+    updateSortRole();
+    const bool sorted = firstSorter() != nullptr;
+    if (sorted && sortColumn() != 0)
+        sort(0, Qt::AscendingOrder);
+    else if (!sorted && sortColumn() != -1)
+        sort(-1);
     m_complete = true;
-    resort();
-    // Rows read while the filters were still coming in are filtered anew.
     invalidate();
+    m_holdCount = false;
     updateCount();
 }
 
 bool SortFilterProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
 {
+    // Declared in QML, the proxy shows no row before its filters and sorters
+    // are all in: a view beside it would make delegates for rows that the
+    // filters have not judged, and make them all again once they have.
+    if (!m_complete)
+        return false;
     for (const Filter *filter : m_filters) {
         if (filter->isEnabled() && !filter->acceptsRow(*this, sourceRow, sourceParent))
             return false;

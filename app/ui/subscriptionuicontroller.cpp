@@ -273,8 +273,8 @@ void SubscriptionUiController::updateApiCountryModel(const QString &serverId)
     }
     m_apiCountryModel->setServerId(serverId);
     m_apiCountryModel->updateModel(m_apiAccountInfoModel->getAvailableCountries(),
-                                   currentCountryCode, userCountryCode);
-    m_apiCountryModel->updateIssuedConfigsInfo(m_apiAccountInfoModel->getIssuedConfigsInfo());
+                                   currentCountryCode, userCountryCode,
+                                   m_apiAccountInfoModel->getIssuedConfigsInfo());
 }
 
 void SubscriptionUiController::updateApiDevicesModel()

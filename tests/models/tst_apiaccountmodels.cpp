@@ -99,6 +99,7 @@ private slots:
     void countryImageCodes();
     void countryIssuedConfigs();
     void countryIssuedSurvivesUpdate();
+    void countryAndIssuedInOneReset();
     void countryServerId();
     void countryFromAccountFixture();
 
@@ -544,6 +545,31 @@ void tst_ApiAccountModels::countryIssuedSurvivesUpdate()
                       "fr", "de");
     QCOMPARE(model.index(1, 0).data(ApiCountryModel::IsIssuedRole).toBool(), true);
     QCOMPARE(model.hasExpiredWorkerConfigs(), true);
+}
+
+// An account reload brings the locations and their files together: one
+// reset, after which both are the new ones.
+void tst_ApiAccountModels::countryAndIssuedInOneReset()
+{
+    ApiCountryModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    model.updateModel(threeCountries(), "nl", "de");
+    model.updateIssuedConfigsInfo(
+            QJsonArray{ issued("country_config", "nl", QString(), QString()) });
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy current(&model, &ApiCountryModel::currentIndexChanged);
+    QSignalSpy issuedSpy(&model, &ApiCountryModel::issuedConfigsChanged);
+
+    model.updateModel(arrayOf(R"([{"server_country_code":"fr"},{"server_country_code":"de"}])"),
+                      "de", "de",
+                      QJsonArray{ issued("country_config", "fr", QString(), QString()) });
+    QCOMPARE(resets.count(), 1);
+    QCOMPARE(current.count(), 1);
+    QCOMPARE(current.at(0).at(0).toInt(), 1);
+    QCOMPARE(issuedSpy.count(), 1);
+    QCOMPARE(model.rowCount(), 2);
+    QCOMPARE(model.index(0, 0).data(ApiCountryModel::IsIssuedRole).toBool(), true);
+    QCOMPARE(model.index(1, 0).data(ApiCountryModel::IsIssuedRole).toBool(), false);
 }
 
 void tst_ApiAccountModels::countryServerId()

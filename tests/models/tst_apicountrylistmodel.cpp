@@ -249,6 +249,7 @@ private slots:
     void applyRowsResetsWhenNotOneBlock();
 
     void followsTheSourceBySignal();
+    void sourceReloadWithTheSameLocationsKeepsTheRows();
 
 private:
     QString m_logPath;
@@ -1145,6 +1146,60 @@ void tst_ApiCountryListModel::followsTheSourceBySignal()
     data.clear();
     emit picker.source->currentIndexChanged(-1);
     QCOMPARE(data.count(), 0);
+}
+
+// An account reload that brings the same locations, in any order, with other
+// issued files: a view keeps its delegates, and every row reads anew. Other
+// locations are other rows, which a view must make anew.
+void tst_ApiCountryListModel::sourceReloadWithTheSameLocationsKeepsTheRows()
+{
+    Picker picker(countriesWithEurope(europeanCount), "nativeConfigs", "JP");
+    Model &model = *picker.model;
+    QStringList order;
+    connect(&model, &Model::sourceAboutToRefresh, this, [&] { order << "about to refresh"; });
+    connect(&model, &QAbstractItemModel::modelAboutToBeReset, this, [&] { order << "reset"; });
+    connect(&model, &QAbstractItemModel::dataChanged, this,
+            [&](const QModelIndex &first, const QModelIndex &last, const QList<int> &roles) {
+                order << QStringLiteral("data %1-%2 %3")
+                                 .arg(first.row())
+                                 .arg(last.row())
+                                 .arg(roles.isEmpty() ? "all" : "some");
+            });
+    connect(&model, &Model::sourceRefreshed, this, [&] { order << "refreshed"; });
+    QSignalSpy rebuilt(&model, &Model::layoutRebuilt);
+    const int revision = model.layoutRevision();
+    const QString everyRow = QStringLiteral("data 0-%1 all").arg(model.rowCount() - 1);
+
+    QJsonArray reversed;
+    const QJsonArray countries = countriesWithEurope(europeanCount);
+    for (qsizetype i = countries.size() - 1; i >= 0; --i)
+        reversed.append(countries.at(i));
+    picker.source->updateModel(reversed, "JP", "DE", apimodeltest::arrayOf(R"([
+        {"source_type": "country_config", "server_country_code": "SE"}])"));
+    // Then the current location's role, which the source tells apart.
+    QCOMPARE(order,
+             (QStringList{ "about to refresh", everyRow, "refreshed",
+                           QStringLiteral("data 0-%1 some").arg(model.rowCount() - 1) }));
+    QCOMPARE(rebuilt.count(), 1);
+    QCOMPARE(model.layoutRevision(), revision + 1);
+    QCOMPARE(rowsText(model), fullLayout);
+    const QModelIndex sweden = model.index(model.rowForCountryCode("SE"), 0);
+    QCOMPARE(sweden.data(Model::IsIssuedRole), QVariant(true));
+    QCOMPARE(sweden.data(Model::CountryNameRole).toString(), QStringLiteral("Sweden"));
+    QCOMPARE(sweden.data(Model::SourceIndexRole).toInt(), int(countries.size()) - 1 - 2);
+
+    // Sweden gone: other rows.
+    order.clear();
+    QJsonArray fewer = countries;
+    fewer.removeAt(2);
+    picker.source->updateModel(fewer, "JP", "DE", QJsonArray());
+    QCOMPARE(order.mid(0, 3), (QStringList{ "about to refresh", "reset", "refreshed" }));
+    QCOMPARE(model.rowForCountryCode("SE"), -1);
+
+    // A rebuild of the model's own on the same rows reads them anew too.
+    order.clear();
+    model.applyDefaultState(false);
+    QCOMPARE(order, (QStringList{ QStringLiteral("data 0-%1 all").arg(model.rowCount() - 1) }));
 }
 
 QTEST_GUILESS_MAIN(tst_ApiCountryListModel)

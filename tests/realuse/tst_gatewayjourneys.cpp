@@ -658,13 +658,12 @@ void TestGatewayJourneys::hostedLocationAndFiles()
     QCOMPARE(wgPublicKey(key), bodyOf(issued.first()).value("public_key").toString());
     qInfo("native file written to %s", qPrintable(saved));
 
-    // The account's reload made the rows anew, and the list holds the focus
-    // its row had: past the search field, the sort button and the two chips
-    // to the row, which now has a file, so Return opens its options. Past
-    // "Generate a new configuration file" to "Revoke", then Continue in the
-    // question.
+    // The account's reload brought the same locations, so the row stays and
+    // the focus with it, on the download button that Return pressed. The row
+    // now has a file, and its options button after it. Past "Generate a new
+    // configuration file" to "Revoke", then Continue in the question.
     slow("/v1/account_info", FakeApiGateway::Reply::json(accountReply({})));
-    QVERIFY2(keysStep(QStringLiteral("options"), { "Tab", "Tab", "Tab", "Tab", "Tab", "Return" }),
+    QVERIFY2(keysStep(QStringLiteral("options"), { "Tab", "Return" }),
              qPrintable(use.errorString()));
     QVERIFY2(keysStep(QStringLiteral("revoke-question"), { "Tab", "Tab", "Return" }),
              qPrintable(use.errorString()));

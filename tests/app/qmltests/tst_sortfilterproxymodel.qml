@@ -86,4 +86,51 @@ TestCase {
         search.enabled = false
         compare(proxy.count, 3)
     }
+
+    // As a page declares them: the proxy first, a view over it after. Each
+    // row the filter keeps gets one delegate, in the sorted order, and no
+    // row gets one before the filter has judged it.
+    Component {
+        id: pageLike
+
+        Item {
+            id: page
+
+            property var made: []
+            readonly property alias shown: rows.count
+
+            SortFilterProxyModel {
+                id: pageProxy
+
+                sourceModel: sites
+                filters: RegExpFilter {
+                    roleName: "url"
+                    pattern: ".*\\.(org|com)"
+                }
+                sorters: RoleSorter {
+                    roleName: "order"
+                    sortOrder: Qt.DescendingOrder
+                }
+            }
+
+            Repeater {
+                id: rows
+
+                model: pageProxy
+
+                Item {
+                    required property string url
+
+                    Component.onCompleted: page.made.push(url)
+                }
+            }
+        }
+    }
+
+    function test_viewDeclaredBesideMakesEachDelegateOnce() {
+        const page = createTemporaryObject(pageLike, testCase)
+        verify(page)
+        compare(page.shown, 2)
+        compare(page.made, ["example.org", "docs.example.com"])
+    }
 }
