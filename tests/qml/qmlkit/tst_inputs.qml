@@ -156,6 +156,43 @@ Item {
             compare(row.helperText, "≤ 65535")
         }
 
+        function editMenuOf(control) {
+            for (let i = 0; i < control.resources.length; ++i) {
+                if (control.resources[i].menuComponent !== undefined)
+                    return control.resources[i]
+            }
+            return null
+        }
+
+        // The edit menu is made at the first right-click, then kept; its
+        // entries follow the text and the selection.
+        function test_editMenuMadeAtTheFirstRightClick() {
+            const field = createTemporaryObject(textField, stage, { text: "Berlin" })
+            const edit = editMenuOf(field)
+            verify(edit)
+            compare(edit.menu, null)
+
+            mouseClick(field.textField, 5, 5, Qt.RightButton)
+            verify(edit.menu)
+            tryVerify(() => edit.menu.opened)
+            const first = edit.menu
+            compare(first.count, 4)
+            verify(!first.itemAt(0).enabled) // Cut: nothing selected
+            verify(first.itemAt(3).enabled) // Select all
+            first.itemAt(3).triggered()
+            compare(field.textField.selectedText, "Berlin")
+            first.close()
+            tryVerify(() => !first.visible)
+
+            mouseClick(field.textField, 5, 5, Qt.RightButton)
+            compare(edit.menu, first)
+            tryVerify(() => first.opened)
+            verify(first.itemAt(0).enabled)
+            verify(first.itemAt(1).enabled)
+            first.close()
+            tryVerify(() => !first.visible)
+        }
+
         function test_textAreaPasteIsCut() {
             const area = createTemporaryObject(textArea, stage, { maximumLength: 10 })
             GC.copyToClipBoard("ABCDEFGHIJKLMNO")

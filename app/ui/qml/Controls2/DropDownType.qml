@@ -21,6 +21,7 @@ AbstractButton {
     property alias sheet: sheet
 
     function open() {
+        listLoader.active = true
         sheet.open()
     }
 
@@ -127,11 +128,16 @@ AbstractButton {
             }
         }
 
+        // The choices are made when the sheet first opens, not with the
+        // page: a page of several drop-downs would make every list at once.
+        onAboutToShow: listLoader.active = true
+
         Loader {
             id: listLoader
 
             width: parent ? parent.width : 0
             height: item ? item.implicitHeight : 0
+            active: false
             sourceComponent: root.listView
         }
     }
