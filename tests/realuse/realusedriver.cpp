@@ -260,16 +260,18 @@ void RealUse::setProgram(const QString &path)
     m_programPath = path;
 }
 
+QString RealUse::builtProgram()
+{
+    // CORVANE_REALUSE_PROGRAM: another build of the program (the release one,
+    // for figures of what a user runs; bench/realuse_figures.sh).
+    const QString program = qEnvironmentVariable("CORVANE_REALUSE_PROGRAM");
+    return program.isEmpty() ? QStringLiteral(CORVANE_PROGRAM) : program;
+}
+
 bool RealUse::start(const QStringList &arguments)
 {
     m_program.setWorkingDirectory(homeDir());
-    // CORVANE_REALUSE_PROGRAM: another build of the program (the release one,
-    // for figures of what a user runs; bench/realuse_figures.sh).
-    QString program = m_programPath;
-    if (program.isEmpty())
-        program = qEnvironmentVariable("CORVANE_REALUSE_PROGRAM");
-    if (program.isEmpty())
-        program = QStringLiteral(CORVANE_PROGRAM);
+    const QString program = m_programPath.isEmpty() ? builtProgram() : m_programPath;
     m_program.start(program, arguments);
     if (!m_program.waitForStarted(10000))
         return fail(QStringLiteral("the program did not start: ") + m_program.errorString());

@@ -75,6 +75,9 @@ public:
     // Starts this file instead of the built program (a copy of it elsewhere).
     // Without it, CORVANE_REALUSE_PROGRAM names the program when set.
     void setProgram(const QString &path);
+    // The program a journey runs unless it is given another: the one
+    // CORVANE_REALUSE_PROGRAM names, else the one built with the tests.
+    static QString builtProgram();
 
     // Starts the program in the home folder, as a desktop's launcher does
     // (open dialogs show the working folder), and waits until its window is

@@ -101,7 +101,7 @@ void TestSettingsJourneys::autostartFromFolderWithBlank()
     const QString folder = QDir(use.root()).filePath(QStringLiteral("My Programs"));
     const QString copy = QDir(folder).filePath(QStringLiteral("vadevodive"));
     QVERIFY(QDir().mkpath(folder));
-    QVERIFY(QFile::copy(QStringLiteral(CORVANE_PROGRAM), copy));
+    QVERIFY(QFile::copy(RealUse::builtProgram(), copy));
     QVERIFY(QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     use.setProgram(copy);
 
