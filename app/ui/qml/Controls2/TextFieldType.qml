@@ -125,6 +125,8 @@ Item {
                     }
                 }
 
+                // The buttons a field may have are made only when it has
+                // them: most fields have none, and a page has many fields.
                 Row {
                     id: icons
 
@@ -132,43 +134,53 @@ Item {
                     anchors.rightMargin: 8
                     anchors.verticalCenter: parent.verticalCenter
 
-                    IconButtonType {
-                        objectName: root.objectName !== "" ? root.objectName + "ClearButton" : ""
-                        size: IconButtonType.Size.Small
-                        visible: root.clearable && field.text !== "" && !field.readOnly
-                        imageSource: "qrc:/images/controls/close.svg"
-                        accessibleName: qsTr("Clear")
-                        onClicked: field.clear()
+                    Loader {
+                        active: root.clearable && field.text !== "" && !field.readOnly
+                        sourceComponent: IconButtonType {
+                            objectName: root.objectName !== "" ? root.objectName + "ClearButton" : ""
+                            size: IconButtonType.Size.Small
+                            imageSource: "qrc:/images/controls/close.svg"
+                            accessibleName: qsTr("Clear")
+                            onClicked: field.clear()
+                        }
                     }
 
-                    IconButtonType {
-                        objectName: root.objectName !== "" ? root.objectName + "RevealButton" : ""
-                        size: IconButtonType.Size.Small
-                        visible: root.passwordToggle
-                        imageSource: root.passwordRevealed ? "qrc:/images/controls/eye-off.svg" : "qrc:/images/controls/eye.svg"
-                        accessibleName: root.passwordRevealed ? qsTr("Hide") : qsTr("Show")
-                        onClicked: root.passwordRevealed = !root.passwordRevealed
+                    Loader {
+                        active: root.passwordToggle
+                        sourceComponent: IconButtonType {
+                            objectName: root.objectName !== "" ? root.objectName + "RevealButton" : ""
+                            size: IconButtonType.Size.Small
+                            imageSource: root.passwordRevealed ? "qrc:/images/controls/eye-off.svg" : "qrc:/images/controls/eye.svg"
+                            accessibleName: root.passwordRevealed ? qsTr("Hide") : qsTr("Show")
+                            onClicked: root.passwordRevealed = !root.passwordRevealed
+                        }
                     }
 
-                    IconButtonType {
-                        objectName: root.objectName !== "" ? root.objectName + "TrailingButton" : ""
-                        size: IconButtonType.Size.Small
-                        visible: root.trailingIconSource !== ""
-                        imageSource: root.trailingIconSource
-                        accessibleName: root.Accessible.name
-                        onClicked: root.trailingClicked()
+                    Loader {
+                        active: root.trailingIconSource !== ""
+                        sourceComponent: IconButtonType {
+                            objectName: root.objectName !== "" ? root.objectName + "TrailingButton" : ""
+                            size: IconButtonType.Size.Small
+                            imageSource: root.trailingIconSource
+                            accessibleName: root.Accessible.name
+                            onClicked: root.trailingClicked()
+                        }
                     }
                 }
             }
 
-            InputButtonType {
-                objectName: root.objectName !== "" ? root.objectName + "Button" : ""
-                visible: root.buttonText !== "" || root.buttonImageSource !== ""
+            Loader {
+                active: root.buttonText !== "" || root.buttonImageSource !== ""
+                visible: active
                 Layout.preferredHeight: root.fieldHeight
-                text: root.buttonText
-                imageSource: root.buttonImageSource
-                joined: root.buttonJoined
-                onClicked: root.callClickedFunc()
+                sourceComponent: InputButtonType {
+                    objectName: root.objectName !== "" ? root.objectName + "Button" : ""
+                    height: root.fieldHeight
+                    text: root.buttonText
+                    imageSource: root.buttonImageSource
+                    joined: root.buttonJoined
+                    onClicked: root.callClickedFunc()
+                }
             }
         }
 
