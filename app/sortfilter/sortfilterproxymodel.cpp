@@ -184,12 +184,7 @@ void SortFilterProxyModel::componentComplete()
     // The sort is set up while the proxy still shows no rows, so that a view
     // over it makes its delegates once: at the one invalidation that follows.
     m_holdCount = true;
-    updateSortRole();
-    const bool sorted = firstSorter() != nullptr;
-    if (sorted && sortColumn() != 0)
-        sort(0, Qt::AscendingOrder);
-    else if (!sorted && sortColumn() != -1)
-        sort(-1);
+    setUpSort();
     m_complete = true;
     invalidate();
     m_holdCount = false;
@@ -256,18 +251,29 @@ void SortFilterProxyModel::updateSortRole()
         setSortRole(role);
 }
 
+// Sorts by column 0 when a sorter is enabled, else not at all; false when
+// the column was already right, and nothing was sorted.
+bool SortFilterProxyModel::setUpSort()
+{
+    updateSortRole();
+    const bool sorted = firstSorter() != nullptr;
+    if (sorted && sortColumn() != 0) {
+        sort(0, Qt::AscendingOrder);
+        return true;
+    }
+    if (!sorted && sortColumn() != -1) {
+        sort(-1);
+        return true;
+    }
+    return false;
+}
+
 void SortFilterProxyModel::resort()
 {
     if (!m_complete)
         return;
     m_holdCount = true;
-    updateSortRole();
-    const bool sorted = firstSorter() != nullptr;
-    if (sorted && sortColumn() != 0)
-        sort(0, Qt::AscendingOrder);
-    else if (!sorted && sortColumn() != -1)
-        sort(-1);
-    else
+    if (!setUpSort())
         invalidate();
     m_holdCount = false;
     updateCount();

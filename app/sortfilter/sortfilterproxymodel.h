@@ -78,6 +78,7 @@ private:
     static void clearSortersOf(QQmlListProperty<Sorter> *list);
 
     void refilter();
+    bool setUpSort();
     void resort();
     void updateSortRole();
     const Sorter *firstSorter() const;
