@@ -20,6 +20,8 @@ AbstractButton {
     property Component listView
     property alias sheet: sheet
 
+    // The list is made before the sheet opens, so that the sheet opens at
+    // its full height.
     function open() {
         listLoader.active = true
         sheet.open()
@@ -130,6 +132,7 @@ AbstractButton {
 
         // The choices are made when the sheet first opens, not with the
         // page: a page of several drop-downs would make every list at once.
+        // Also for a sheet opened directly rather than through open().
         onAboutToShow: listLoader.active = true
 
         Loader {

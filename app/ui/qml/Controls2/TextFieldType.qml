@@ -175,7 +175,6 @@ Item {
                 Layout.preferredHeight: root.fieldHeight
                 sourceComponent: InputButtonType {
                     objectName: root.objectName !== "" ? root.objectName + "Button" : ""
-                    height: root.fieldHeight
                     text: root.buttonText
                     imageSource: root.buttonImageSource
                     joined: root.buttonJoined
