@@ -3,7 +3,8 @@
 # corvane_add_test() gets these settings, so a new library or test group does
 # not have to ask for them.
 #
-#   CORVANE_PCH    precompiled Qt headers: one for the libraries, one per test folder
+#   CORVANE_PCH    precompiled Qt headers: one for the libraries, one per test folder,
+#                  one for the program's compiled QML
 #   (-O1 and -g1 for all code in the sanitizer build: cmake/CorvaneCompilerFlags.cmake)
 #   moc            run on each test's .cpp alone, without AUTOMOC
 #   mold           the linker, when it is installed
@@ -59,6 +60,15 @@ set(CORVANE_TEST_PCH
     ${CORVANE_LIBRARY_PCH}
     <QTest> <QSignalSpy> <QCoreApplication> <QDir> <QFile> <QProcess>
     <QRegularExpression> <QTemporaryDir> <QThread>)
+
+# The headers qmlcachegen includes in the C++ source it makes of every QML
+# file. Parsing them was most of each such source's compile time, and the
+# program has about two hundred of them.
+set(CORVANE_QMLCACHE_PCH
+    <QtCore/qdatetime.h> <QtCore/qobject.h> <QtCore/qstring.h> <QtCore/qstringlist.h>
+    <QtCore/qurl.h> <QtCore/qvariant.h> <QtQml/qjsengine.h> <QtQml/qjsprimitivevalue.h>
+    <QtQml/qjsvalue.h> <QtQml/qqmlcomponent.h> <QtQml/qqmlcontext.h> <QtQml/qqmlengine.h>
+    <QtQml/qqmlprivate.h> <type_traits>)
 
 # corvane_pch_host(<name> <headers> LIBS <libs>...): an object library that only
 # builds a precompiled header for others to reuse. GCC takes a precompiled
