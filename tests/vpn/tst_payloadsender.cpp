@@ -208,14 +208,17 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::addColumn<QString>("outcome");
         const QString echo = "EXEC:cat";
-        // A TCP peer reads the three bytes sent before it answers and closes:
-        // closing with them unread resets the connection, and the reset can
-        // take the answer with it.
+        // A peer that answers and ends reads the three bytes sent first. Over
+        // TCP, closing with them unread resets the connection, and the reset
+        // can take the answer with it. Over UDP, socat hands the datagram to
+        // the peer's shell after starting it: a shell that has already
+        // answered and ended makes that write fail, and socat quits before it
+        // sends the answer on.
         const QString takePayload = "head -c 3 >/dev/null;";
         QTest::newRow("udp echo") << "udp" << echo << "<b 010203>"
                                   << "expected response received from";
         QTest::newRow("udp other bytes") << "udp"
-                                         << "SYSTEM:printf XY"
+                                         << "SYSTEM:" + takePayload + "printf XY"
                                          << "<b 0102>"
                                          << "response mismatch from";
         QTest::newRow("udp silent") << "udp"
