@@ -198,6 +198,9 @@ public:
     QString f; // the test's folder as this process sees it
     QString p; // the same folder as the server's processes see it
     quint16 port = 0;
+    // Added to the listener's greeting: a port taken from under us by another
+    // test's server greets too, but without our mark.
+    const QByteArray greetingMark = "corvanetest" + randomText(12).toLatin1();
     QProcess sshd;
     QString error;
     QList<User> users;
@@ -532,6 +535,7 @@ bool SshTestServer::Private::writeConfig()
     out << "# sshd of one test\n"
         << "Port " << port << "\n"
         << "ListenAddress " << kHost << "\n"
+        << "VersionAddendum " << greetingMark << "\n"
         << "HostKey " << p << "/hostkey/ssh_host_ed25519_key\n"
         << "PidFile none\n"
         // the test's files sit under a world-writable temporary path
@@ -593,7 +597,7 @@ bool SshTestServer::Private::startSshd()
             QTcpSocket socket;
             socket.connectToHost(kHost, port);
             if (socket.waitForConnected(500) && socket.waitForReadyRead(2000) &&
-                socket.readLine().startsWith("SSH-2.0-")) {
+                socket.readLine().trimmed().endsWith(" " + greetingMark)) {
                 greeted = true;
                 break;
             }
