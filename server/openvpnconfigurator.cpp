@@ -17,6 +17,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <openssl/bio.h>
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/rsa.h>
@@ -221,7 +222,14 @@ OpenVpnConfigurator::prepareOpenVpnConfig(const corvane::ServerCredentials &cred
     QFutureWatcher<ConnectionData> watcher;
     QEventLoop loop;
     QObject::connect(&watcher, &QFutureWatcher<ConnectionData>::finished, &loop, &QEventLoop::quit);
-    watcher.setFuture(QtConcurrent::run(&OpenVpnConfigurator::createCertRequest));
+    // The pool thread gives back OpenSSL's state for it (its random
+    // generators, its error queue) with the job: a pool thread that outlives
+    // OpenSSL's own clean-up at exit would leave them behind.
+    watcher.setFuture(QtConcurrent::run([] {
+        ConnectionData made = createCertRequest();
+        OPENSSL_thread_stop();
+        return made;
+    }));
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     ConnectionData data = watcher.future().result();
     data.host = credentials.hostName;
