@@ -330,8 +330,24 @@ void TestHomePage::serversSheetByClickAndDrag()
     runner.pressKey(Qt::Key_Escape);
     QTRY_VERIFY(!servers->property("visible").toBool());
 
-    // Upward past the drag distance, in steps, as a hand would.
+    // A drag that is held keeps the sheet under the pointer for as long as it
+    // is held; dragged back down and let go, the sheet closes again.
     const int step = QGuiApplication::styleHints()->startDragDistance() + 4;
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, grab);
+    const QPoint held = grab - QPoint(0, 2 * step);
+    QTest::mouseMove(window, grab - QPoint(0, step));
+    QTest::mouseMove(window, held);
+    QVERIFY(servers->property("dragging").toBool());
+    QTest::qWait(400);
+    const double openY = servers->property("openY").toDouble();
+    QCOMPARE(qRound(servers->property("offset").toDouble()), qRound(held.y() - openY));
+    const QPoint bottom(held.x(), window->height() - 1);
+    QTest::mouseMove(window, bottom);
+    QCOMPARE(qRound(servers->property("offset").toDouble()), qRound(bottom.y() - openY));
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, bottom);
+    QTRY_VERIFY(!servers->property("visible").toBool());
+
+    // Upward past the drag distance, in steps, as a hand would.
     QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, grab);
     QPoint point = grab;
     for (int i = 0; i < 12 && point.y() > window->height() / 4; ++i) {

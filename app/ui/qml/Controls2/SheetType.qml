@@ -45,10 +45,14 @@ Popup {
         opacity: root.shown
     }
 
-    enter: Transition {
+    // A sheet dragged open follows the pointer alone: it opens at once, with
+    // no slide of its own that would pull it away from the pointer.
+    enter: dragging ? null : slideIn
+
+    readonly property Transition slideIn: Transition {
         NumberAnimation {
             property: "offset"
-            from: root.dragging ? root.offset : root.height
+            from: root.height
             to: 0
             duration: 200
             easing.type: Easing.OutCubic
