@@ -2,6 +2,10 @@
 # machine: both install what is missing first.
 
 JOBS ?= $(shell nproc)
+# Tests spend about half their time waiting (for timers, peers, the virtual
+# display), so twice as many run at once as there are cores: on two cores that
+# takes the tests from about 17 minutes to about 10.
+TEST_JOBS ?= $(shell echo $$((2 * $$(nproc))))
 CMAKE_GEN := -G Ninja
 
 .PHONY: all deps test bench fuzz format format-check clean run run-fakes
@@ -15,7 +19,7 @@ deps:
 test: deps format-check
 	cmake -S . -B build/test $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_SANITIZE=ON
 	cmake --build build/test -j $(JOBS)
-	cd build/test && ctest --output-on-failure -j $(JOBS)
+	cd build/test && ctest --output-on-failure -j $(TEST_JOBS)
 
 # The program in a Release build of its own. Without a display it says how to
 # use a virtual one; run-fakes starts it with the fake privileged service and
