@@ -4,7 +4,7 @@
 JOBS ?= $(shell nproc)
 # Tests spend about half their time waiting (for timers, peers, the virtual
 # display), so twice as many run at once as there are cores: on two cores that
-# takes the tests from about 17 minutes to about 10.
+# takes the tests from about 17 minutes to about 11.
 TEST_JOBS ?= $(shell echo $$((2 * $$(nproc))))
 CMAKE_GEN := -G Ninja
 
