@@ -338,6 +338,8 @@ void TestHomePage::serversSheetByClickAndDrag()
     QTest::mouseMove(window, grab - QPoint(0, step));
     QTest::mouseMove(window, held);
     QVERIFY(servers->property("dragging").toBool());
+    // Held for twice as long as a sheet's slide lasts: nothing but the
+    // pointer may move it meanwhile.
     QTest::qWait(400);
     const double openY = servers->property("openY").toDouble();
     QCOMPARE(qRound(servers->property("offset").toDouble()), qRound(held.y() - openY));
