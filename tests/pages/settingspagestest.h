@@ -94,16 +94,18 @@ inline bool answerQuestion(ScenarioRunner &runner, const QString &header, bool y
 
 // The messages lie over the bottom of the window (a notification for three
 // seconds, an error until closed); a user swipes them away to reach what is
-// under them.
-inline void dismissNotification(ScenarioRunner &runner)
+// under them. False when one stays.
+inline bool dismissNotification(ScenarioRunner &runner)
 {
     for (const char *name : { "notificationSnackbar", "errorSnackbar" }) {
         QObject *snackbar = runner.findObject(QLatin1String(name), 0);
         if (!snackbar || !snackbar->property("visible").toBool())
             continue;
         QMetaObject::invokeMethod(snackbar, "close");
-        QTest::qWaitFor([&] { return !snackbar->property("visible").toBool(); }, 10000);
+        if (!QTest::qWaitFor([&] { return !snackbar->property("visible").toBool(); }, 10000))
+            return false;
     }
+    return true;
 }
 
 // Opens a popup menu's entry once the menu shows.

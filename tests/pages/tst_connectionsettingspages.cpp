@@ -119,8 +119,7 @@ private:
     bool openMenuItem(ScenarioRunner &runner, const QString &panel, const QString &menu,
                       const QString &item)
     {
-        dismissNotification(runner);
-        return runner.click(panel + QStringLiteral("MoreButton")) &&
+        return dismissNotification(runner) && runner.click(panel + QStringLiteral("MoreButton")) &&
                 chooseMenuItem(runner, menu, item);
     }
 
@@ -598,7 +597,7 @@ void TestConnectionSettingsPages::dnsExceptions()
 
     for (const QString &typed :
          { QStringLiteral("10.0.0.1"), QStringLiteral("10.0.0.300"), QStringLiteral("10.0.0.1") }) {
-        dismissNotification(runner);
+        QVERIFY(dismissNotification(runner));
         QVERIFY(runner.typeText(QStringLiteral("dnsExceptionsPanelFieldTextField"), typed));
         QVERIFY(runner.click(QStringLiteral("dnsExceptionsPanelFieldButton")));
     }
