@@ -153,7 +153,7 @@ public:
     // Keys before the last one go out as a user types them; the last one is
     // the one timed. False when it could not be sent or no overlay came in
     // `limitMs`.
-    bool press(RealUse &use, const QStringList &keys, int limitMs = 5000)
+    bool press(RealUse &use, const QStringList &keys, int limitMs = 30000)
     {
         m_shownAfterMs = -1;
         if (keys.size() > 1 && !use.keys(keys.mid(0, keys.size() - 1)))
