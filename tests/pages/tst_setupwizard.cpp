@@ -270,7 +270,13 @@ private slots:
         sampler.start();
         QVERIFY(runner.click("installButton"));
         sampler.stop();
-        QTRY_COMPARE_WITH_TIMEOUT(currentPage(runner), pagePath(PageLoader::PageHome), 240000);
+        // Home once installed; a failure shows its message instead, which
+        // the test reports at once rather than after the whole wait.
+        QTRY_VERIFY_WITH_TIMEOUT(currentPage(runner) == pagePath(PageLoader::PageHome) ||
+                                         shown(runner, "errorSnackbar"),
+                                 240000);
+        QCOMPARE(errorText(runner), QString());
+        QCOMPARE(currentPage(runner), pagePath(PageLoader::PageHome));
         settle(runner);
         QVERIFY(seen.installingPage);
         QVERIFY(seen.tabBarDisabled);
