@@ -28,13 +28,14 @@
 
 namespace {
 
-const QString kWireGuard = QStringLiteral("[Interface]\n"
-                                          "PrivateKey = cHJpdmF0ZQ==\n"
-                                          "Address = 10.8.1.2/32\n"
-                                          "[Peer]\n"
-                                          "PublicKey = cHVibGlj\n"
-                                          "Endpoint = 203.0.113.5:51820\n"
-                                          "AllowedIPs = 0.0.0.0/0\n");
+const QString kWireGuard =
+        QStringLiteral("[Interface]\n"
+                       "PrivateKey = UGssMrnRPmlrzdMl5NpWO3DVEPRlqzKyvp1cvyYc9GM=\n"
+                       "Address = 10.8.1.2/32\n"
+                       "[Peer]\n"
+                       "PublicKey = dGVzdC1zZXJ2ZXItcHVibGljLWtleS0wMDAwMDAwMDA=\n"
+                       "Endpoint = 203.0.113.5:51820\n"
+                       "AllowedIPs = 0.0.0.0/0\n");
 
 QString pagePath(PageLoader::PageEnum page)
 {
@@ -272,7 +273,8 @@ void TestAddConnection::fileThroughTheDialog()
     QVERIFY(!client.isEmpty());
     QCOMPARE(client.value("isObfuscationEnabled").toBool(), obfuscate);
     QCOMPARE(client.contains("Jc"), obfuscate);
-    QCOMPARE(client.value("client_priv_key").toString(), QStringLiteral("cHJpdmF0ZQ=="));
+    QCOMPARE(client.value("client_priv_key").toString(),
+             QStringLiteral("UGssMrnRPmlrzdMl5NpWO3DVEPRlqzKyvp1cvyYc9GM="));
     QCOMPARE(runner.problems(), QStringList{});
 }
 

@@ -20,13 +20,14 @@ namespace {
 
 enum Source { Text, File, Qr };
 
-const QString kWireGuard = QStringLiteral("[Interface]\n"
-                                          "PrivateKey = cHJpdmF0ZQ==\n"
-                                          "Address = 10.8.1.2/32\n"
-                                          "[Peer]\n"
-                                          "PublicKey = cHVibGlj\n"
-                                          "Endpoint = 203.0.113.5:51820\n"
-                                          "AllowedIPs = 0.0.0.0/0\n");
+const QString kWireGuard =
+        QStringLiteral("[Interface]\n"
+                       "PrivateKey = UGssMrnRPmlrzdMl5NpWO3DVEPRlqzKyvp1cvyYc9GM=\n"
+                       "Address = 10.8.1.2/32\n"
+                       "[Peer]\n"
+                       "PublicKey = dGVzdC1zZXJ2ZXItcHVibGljLWtleS0wMDAwMDAwMDA=\n"
+                       "Endpoint = 203.0.113.5:51820\n"
+                       "AllowedIPs = 0.0.0.0/0\n");
 // A profile that runs a program: the recogniser warns about it.
 const QString kRiskyOpenVpn =
         QStringLiteral("client\ndev tun\nremote 203.0.113.4 1194\nroute-up /tmp/x\n");
@@ -329,7 +330,8 @@ void TestImportUiController::obfuscationSwitch()
     QCOMPARE(client.contains("Jc"), switchedOn);
     QCOMPARE(client.contains("I1"), switchedOn);
     // The client's key survives the rewrite.
-    QCOMPARE(client.value("client_priv_key").toString(), QStringLiteral("cHJpdmF0ZQ=="));
+    QCOMPARE(client.value("client_priv_key").toString(),
+             QStringLiteral("UGssMrnRPmlrzdMl5NpWO3DVEPRlqzKyvp1cvyYc9GM="));
 }
 
 // A file holding a key gives what the pasted key gives, under the file's name.
