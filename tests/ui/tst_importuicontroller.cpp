@@ -105,6 +105,7 @@ private slots:
     void keyInFileImportsLikePastedKey();
     void fileNameAndTextFiles();
     void relaysRestoreRequest();
+    void refusalWithAReasonIsShownWithIt();
 
 private:
     QString writeFile(const QString &name, const QByteArray &content)
@@ -372,6 +373,26 @@ void TestImportUiController::fileNameAndTextFiles()
     QCOMPARE(f.ui.readTextFile(writeFile("copy.json", text.toUtf8())), text);
     QCOMPARE(f.ui.readTextFile(m_dir.filePath("absent.json")), QString());
     QCOMPARE(f.ui.readTextFile(writeFile("empty.json", QByteArray(""))), QString());
+}
+
+// A reader that says why it refused (here: the line of a value the tunnel
+// daemon must not be given) has its reason shown after the code's prefix; a
+// later refusal without one shows the code alone.
+void TestImportUiController::refusalWithAReasonIsShownWithIt()
+{
+    Fixture f;
+    QString file = kWireGuard;
+    file.replace(QStringLiteral("Address = 10.8.1.2/32"),
+                 QStringLiteral("Address = 10.8.1.2/32; touch /tmp/x"));
+    QSignalSpy failed(&f.ui, &ImportUiController::importErrorOccurred);
+    QVERIFY(!f.ui.extractConfigFromData(file));
+    QCOMPARE(failed.count(), 1);
+    QVERIFY2(f.ui.importErrorText().startsWith(QStringLiteral("ErrorCode: 900. Line 3 (Address)")),
+             qPrintable(f.ui.importErrorText()));
+    QCOMPARE(f.ui.property("importErrorText").toString(), f.ui.importErrorText());
+
+    QVERIFY(!f.ui.extractConfigFromData(QStringLiteral("hello there")));
+    QCOMPARE(f.ui.importErrorText(), QString());
 }
 
 void TestImportUiController::relaysRestoreRequest()
