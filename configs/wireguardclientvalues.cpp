@@ -383,7 +383,11 @@ WireGuardValueError WireGuardClientValues::parse(const QJsonObject &client,
 
     if (const std::optional<QString> keepAlive =
                 textOrNumber(client.value(configKey::persistentKeepAlive), &wrongType)) {
-        values.persistentKeepAlive = NumberRange::parse(*keepAlive, 65535);
+        // WireGuard's own tools write "off" for no keep-alive, which is 0.
+        values.persistentKeepAlive =
+                keepAlive->compare(QLatin1String("off"), Qt::CaseInsensitive) == 0
+                ? NumberRange{}
+                : NumberRange::parse(*keepAlive, 65535);
         if (!values.persistentKeepAlive)
             return refuse(configKey::persistentKeepAlive,
                           QStringLiteral("is not a number or a range from 0 to 65535"));

@@ -117,7 +117,7 @@ struct WireGuardClientValues
     // 1-65535; 0 when absent.
     int port = 0;
     std::optional<int> mtu;
-    // 0-65535, or a range of them (the CWG default "25-35").
+    // 0-65535, or a range of them (the CWG default "25-35"); "off" is 0.
     std::optional<NumberRange> persistentKeepAlive;
     QList<AddressPrefix> allowedIps;
     // The non-empty string values of the 25 CWG keys, in their fixed order.

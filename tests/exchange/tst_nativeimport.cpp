@@ -345,6 +345,9 @@ private slots:
                                                          << "mtu" << QJsonValue("1376");
         QString twoAddresses = ::wireGuardFile(QStringLiteral("MTU = 1420\n"));
         twoAddresses.replace("10.8.1.2/32", "10.8.1.2/32, fd42:42:42::2/128");
+        QTest::newRow("keep-alive off")
+                << ::wireGuardFile({}, QStringLiteral("PersistentKeepalive = off\n")) << "wireguard"
+                << "persistent_keep_alive" << QJsonValue("off");
         QTest::newRow("two addresses")
                 << twoAddresses << "wireguard"
                 << "client_ip" << QJsonValue("10.8.1.2/32, fd42:42:42::2/128");

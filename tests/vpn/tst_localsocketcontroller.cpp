@@ -236,6 +236,9 @@ void tst_LocalSocketController::activateRequestDetails_data()
             << wg({ { "persistent_keep_alive", "025-35" }, { "mtu", "01280" } })
             << QJsonObject{ { "persistentKeepalive", "25-35" }, { "deviceMTU", "1280" } }
             << QStringList();
+    QTest::newRow("keep-alive off is 0")
+            << wg({ { "persistent_keep_alive", "off" } })
+            << QJsonObject{ { "persistentKeepalive", "0" } } << QStringList();
     QTest::newRow("kill switch as a JSON bool")
             << wg({}, { { "killSwitchOption", true }, { "dns1", "8.8.8.8" } })
             << QJsonObject{ { "killSwitchOption", true }, { "primaryDnsServer", "8.8.8.8" } }
