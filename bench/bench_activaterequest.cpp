@@ -1,7 +1,8 @@
 // The tunnel daemon's activate request built from a stored entry with many
 // allowed ranges: every value parsed into a typed value and the request written
 // from those. The baseline is the compact JSON text of the same configuration,
-// the least any request of that size costs to write.
+// the least any request of that size costs to write; the client part's parse
+// alone is measured beside them.
 #include "baselinereporter.h"
 #include "vpn/localsocketcontroller.h"
 
@@ -64,6 +65,18 @@ void BM_CompactJson(benchmark::State &state)
         benchmark::DoNotOptimize(QJsonDocument(config).toJson(QJsonDocument::Compact));
 }
 BENCHMARK(BM_CompactJson)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The client part's parse alone, to tell it from the writing of the request.
+void BM_ParseClientPart(benchmark::State &state)
+{
+    const QJsonObject client =
+            configuration(int(state.range(0))).value("cwg_config_data").toObject();
+    for (auto _ : state) {
+        corvane::WireGuardClientValues values;
+        benchmark::DoNotOptimize(corvane::WireGuardClientValues::parse(client, values));
+    }
+}
+BENCHMARK(BM_ParseClientPart)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -402,10 +402,16 @@ void LocalSocketController::parseCommand(const QByteArray &line)
 
 QJsonObject LocalSocketController::addressRange(const corvane::AddressPrefix &entry)
 {
-    return QJsonObject{ { QStringLiteral("address"),
-                          corvane::AddressLiteral::canonical(entry.address) },
-                        { QStringLiteral("range"), entry.effectivePrefix() },
-                        { QStringLiteral("isIpv6"), entry.isIpv6() } };
+    // Filled in from one made object: ten thousand ranges made key by key cost
+    // several times more.
+    static const QJsonObject shape{ { QStringLiteral("address"), QString() },
+                                    { QStringLiteral("range"), 0 },
+                                    { QStringLiteral("isIpv6"), false } };
+    QJsonObject range = shape;
+    range[QLatin1String("address")] = corvane::AddressLiteral::canonical(entry.address);
+    range[QLatin1String("range")] = entry.effectivePrefix();
+    range[QLatin1String("isIpv6")] = entry.isIpv6();
+    return range;
 }
 
 QJsonArray
