@@ -530,6 +530,16 @@ QString fileKeyOf(const QString &member)
     return keys.value(member, member);
 }
 
+// Decimal digits only, 1-65535; -1 for anything else.
+int endpointPort(const QString &text)
+{
+    bool ok = !text.isEmpty() && text.size() <= 5;
+    for (const QChar c : text)
+        ok = ok && c >= u'0' && c <= u'9';
+    const int port = ok ? text.toInt() : -1;
+    return port >= 1 && port <= 65535 ? port : -1;
+}
+
 // "host", "host:port" or "[IPv6]:port"; a bare IPv6 literal has no port.
 // The port is 0 when the text gives none, -1 when it is not 1-65535.
 std::pair<QString, int> splitEndpoint(const QString &endpoint)
@@ -543,19 +553,12 @@ std::pair<QString, int> splitEndpoint(const QString &endpoint)
             return { endpoint.mid(1, close - 1), 0 };
         if (!rest.startsWith(QLatin1Char(':')))
             return { QString(), -1 };
-        bool ok = false;
-        const int port = rest.mid(1).toInt(&ok);
-        return { endpoint.mid(1, close - 1), ok && port >= 1 && port <= 65535 ? port : -1 };
+        return { endpoint.mid(1, close - 1), endpointPort(rest.mid(1)) };
     }
     if (endpoint.count(QLatin1Char(':')) != 1)
         return { endpoint, 0 };
     const qsizetype colon = endpoint.indexOf(QLatin1Char(':'));
-    const QString portText = endpoint.mid(colon + 1);
-    bool ok = portText.size() <= 5;
-    for (const QChar c : portText)
-        ok = ok && c >= u'0' && c <= u'9';
-    const int port = ok ? portText.toInt(&ok) : 0;
-    return { endpoint.left(colon), ok && port >= 1 && port <= 65535 ? port : -1 };
+    return { endpoint.left(colon), endpointPort(endpoint.mid(colon + 1)) };
 }
 
 } // namespace

@@ -295,6 +295,9 @@ private slots:
                 << "^Line 8 \\(Endpoint\\)";
         QTest::newRow("endpoint port 0") << ::wireGuardFile({}, {}, QStringLiteral("203.0.113.5:0"))
                                          << "^Line 8 \\(Endpoint\\)";
+        QTest::newRow("IPv6 endpoint port with a sign")
+                << ::wireGuardFile({}, {}, QStringLiteral("[2001:db8::1]:+51000"))
+                << "^Line 8 \\(Endpoint\\)";
         QTest::newRow("three peers")
                 << ::wireGuardFile(
                            {},
