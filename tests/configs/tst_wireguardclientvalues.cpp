@@ -6,6 +6,7 @@
 #include "core/protocolconstants.h"
 
 #include <QJsonArray>
+#include <QProcess>
 #include <QTest>
 
 using namespace corvane;
@@ -164,6 +165,15 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, valid);
         QCOMPARE(WireGuardClientValues::isKey(text), valid);
+
+        // WireGuard's own tool reads keys the same way.
+        QProcess wg;
+        wg.start(QStringLiteral("wg"), { QStringLiteral("pubkey") });
+        QVERIFY2(wg.waitForStarted(), "wg is not installed");
+        wg.write(text.toLatin1() + '\n');
+        wg.closeWriteChannel();
+        QVERIFY(wg.waitForFinished(30000));
+        QCOMPARE(wg.exitStatus() == QProcess::NormalExit && wg.exitCode() == 0, valid);
     }
 
     void hosts_data()
