@@ -28,6 +28,9 @@ public:
         // A value of the source file's ConfigTypes; Invalid (8) until recognised.
         int configType = 8;
         bool isNativeWireGuardConfig = false;
+        // Why the text was refused, for the user (names a line or a field,
+        // never a value); empty when the code says all there is.
+        QString errorDetail;
     };
 
     struct QrChunkResult
@@ -65,10 +68,15 @@ private:
     // with its type; empty when no reader takes the text.
     QJsonObject extractLinkConfig(const QString &data, int &configType) const;
     // Own JSON: fills in the MTU of WireGuard-family client configurations.
-    void processCorvaneConfig(QJsonObject &config) const;
+    // Refuses (empties config, says why in errorDetail) a WireGuard-family
+    // client part whose values do not parse; drops resolvers that are not
+    // address literals.
+    void processCorvaneConfig(QJsonObject &config, QString &errorDetail) const;
     QJsonObject extractOpenVpnConfig(const QString &data) const;
-    // Sets configType to WireGuard or Cwg on success.
-    QJsonObject extractWireGuardConfig(const QString &data, int &configType) const;
+    // Sets configType to WireGuard or Cwg on success; on refusal, errorDetail
+    // says why, naming the line.
+    QJsonObject extractWireGuardConfig(const QString &data, int &configType,
+                                       QString &errorDetail) const;
     // configType ShadowSocks selects the SSXray container, any other the Xray one.
     QJsonObject extractXrayConfig(const QString &data, int configType, const QString &prefix) const;
     // The warning shown before an entry with an OpenVPN profile is imported.

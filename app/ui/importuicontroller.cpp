@@ -2,6 +2,7 @@
 
 #include "app/services/systemcontroller.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonDocument>
 
@@ -13,7 +14,10 @@ ImportUiController::ImportUiController(ImportController *importController, QObje
     connect(m_importController, &ImportController::importFinished, this,
             &ImportUiController::importFinished);
     connect(m_importController, &ImportController::importErrorOccurred, this,
-            &ImportUiController::importErrorOccurred);
+            [this](ErrorCode errorCode, bool goToPageHome) {
+                m_importErrorText.clear();
+                emit importErrorOccurred(errorCode, goToPageHome);
+            });
     connect(m_importController, &ImportController::restoreAppConfig, this,
             &ImportUiController::restoreAppConfig);
 }
@@ -21,6 +25,11 @@ ImportUiController::ImportUiController(ImportController *importController, QObje
 bool ImportUiController::takeResult(const ImportController::ImportResult &result)
 {
     if (result.errorCode != ErrorCode::NoError) {
+        m_importErrorText = result.errorDetail.isEmpty()
+                ? QString()
+                : QCoreApplication::translate("QObject", "ErrorCode: %1. ")
+                                .arg(static_cast<unsigned int>(result.errorCode)) +
+                        result.errorDetail;
         emit importErrorOccurred(result.errorCode, false);
         return false;
     }

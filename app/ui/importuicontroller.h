@@ -20,6 +20,9 @@ class ImportUiController : public QObject
     Q_PROPERTY(QString configFileName READ getConfigFileName NOTIFY importConfigChanged)
     Q_PROPERTY(QString maliciousWarningText READ getMaliciousWarningText NOTIFY importConfigChanged)
     Q_PROPERTY(bool isNativeWireGuardConfig READ isNativeWireGuardConfig NOTIFY importConfigChanged)
+    // The message of the last refusal when the reader said why (the line or
+    // field at fault), with the code's prefix; empty when the code says all.
+    Q_PROPERTY(QString importErrorText READ importErrorText NOTIFY importErrorOccurred)
 
 public:
     ImportUiController(ImportController *importController, QObject *parent = nullptr);
@@ -44,6 +47,7 @@ public slots:
     QString getConfig() const;
     QString getConfigFileName() const;
     QString getMaliciousWarningText() const;
+    QString importErrorText() const { return m_importErrorText; }
     bool isNativeWireGuardConfig() const;
 
     // The whole file as UTF-8 text; empty when it cannot be read.
@@ -66,4 +70,5 @@ private:
     QString m_configFileName;
     QString m_maliciousWarningText;
     bool m_isNativeWireGuardConfig = false;
+    QString m_importErrorText;
 };

@@ -28,13 +28,14 @@
 
 namespace {
 
-const QString kWireGuard = QStringLiteral("[Interface]\n"
-                                          "PrivateKey = cHJpdmF0ZQ==\n"
-                                          "Address = 10.8.1.2/32\n"
-                                          "[Peer]\n"
-                                          "PublicKey = cHVibGlj\n"
-                                          "Endpoint = 203.0.113.5:51820\n"
-                                          "AllowedIPs = 0.0.0.0/0\n");
+const QString kWireGuard =
+        QStringLiteral("[Interface]\n"
+                       "PrivateKey = UGssMrnRPmlrzdMl5NpWO3DVEPRlqzKyvp1cvyYc9GM=\n"
+                       "Address = 10.8.1.2/32\n"
+                       "[Peer]\n"
+                       "PublicKey = dGVzdC1zZXJ2ZXItcHVibGljLWtleS0wMDAwMDAwMDA=\n"
+                       "Endpoint = 203.0.113.5:51820\n"
+                       "AllowedIPs = 0.0.0.0/0\n");
 
 QString pagePath(PageLoader::PageEnum page)
 {
@@ -86,6 +87,7 @@ private slots:
     void unrecognisedKeyStays();
     void fileThroughTheDialog_data();
     void fileThroughTheDialog();
+    void refusedFileShowsWhy();
     void restoreFromBackup();
     void startPageOnlyOptions_data();
     void startPageOnlyOptions();
@@ -272,7 +274,36 @@ void TestAddConnection::fileThroughTheDialog()
     QVERIFY(!client.isEmpty());
     QCOMPARE(client.value("isObfuscationEnabled").toBool(), obfuscate);
     QCOMPARE(client.contains("Jc"), obfuscate);
-    QCOMPARE(client.value("client_priv_key").toString(), QStringLiteral("cHJpdmF0ZQ=="));
+    QCOMPARE(client.value("client_priv_key").toString(),
+             QStringLiteral("UGssMrnRPmlrzdMl5NpWO3DVEPRlqzKyvp1cvyYc9GM="));
+    QCOMPARE(runner.problems(), QStringList{});
+}
+
+// A file the reader refuses with a reason (two peers) shows that reason, not
+// only the code, and nothing is stored.
+void TestAddConnection::refusedFileShowsWhy()
+{
+    QTemporaryDir dir;
+    const QString path =
+            writeFile(dir, QStringLiteral("two.conf"),
+                      (kWireGuard +
+                       QStringLiteral("[Peer]\nPublicKey = %1\n")
+                               .arg(QStringLiteral("dGVzdC1zZXJ2ZXItcHVibGljLWtleS0wMDAwMDAwMDA=")))
+                              .toUtf8());
+    QVERIFY(!path.isEmpty());
+    ScenarioRunner runner(QStringLiteral("add-twopeers"));
+    QVERIFY(runner.load());
+    QVERIFY(openSources(runner));
+    QSignalSpy texts(runner.root()->pageController(),
+                     qOverload<const QString &>(&PageController::showErrorMessage));
+    runner.answerFileDialog(path);
+    QVERIFY(runner.click(QStringLiteral("configSourceFileCard")));
+    QTRY_COMPARE(texts.size(), 1);
+    const QString shown = texts.first().first().toString();
+    QVERIFY2(shown.startsWith(QStringLiteral("ErrorCode: 900. ")) &&
+                     shown.contains(QStringLiteral("one peer per connection")),
+             qPrintable(shown));
+    QCOMPARE(runner.root()->serversRepository()->serversCount(), 0);
     QCOMPARE(runner.problems(), QStringList{});
 }
 

@@ -20,13 +20,14 @@ namespace {
 
 enum Source { Text, File, Qr };
 
-const QString kWireGuard = QStringLiteral("[Interface]\n"
-                                          "PrivateKey = cHJpdmF0ZQ==\n"
-                                          "Address = 10.8.1.2/32\n"
-                                          "[Peer]\n"
-                                          "PublicKey = cHVibGlj\n"
-                                          "Endpoint = 203.0.113.5:51820\n"
-                                          "AllowedIPs = 0.0.0.0/0\n");
+const QString kWireGuard =
+        QStringLiteral("[Interface]\n"
+                       "PrivateKey = UGssMrnRPmlrzdMl5NpWO3DVEPRlqzKyvp1cvyYc9GM=\n"
+                       "Address = 10.8.1.2/32\n"
+                       "[Peer]\n"
+                       "PublicKey = dGVzdC1zZXJ2ZXItcHVibGljLWtleS0wMDAwMDAwMDA=\n"
+                       "Endpoint = 203.0.113.5:51820\n"
+                       "AllowedIPs = 0.0.0.0/0\n");
 // A profile that runs a program: the recogniser warns about it.
 const QString kRiskyOpenVpn =
         QStringLiteral("client\ndev tun\nremote 203.0.113.4 1194\nroute-up /tmp/x\n");
@@ -104,6 +105,7 @@ private slots:
     void keyInFileImportsLikePastedKey();
     void fileNameAndTextFiles();
     void relaysRestoreRequest();
+    void refusalWithAReasonIsShownWithIt();
 
 private:
     QString writeFile(const QString &name, const QByteArray &content)
@@ -329,7 +331,8 @@ void TestImportUiController::obfuscationSwitch()
     QCOMPARE(client.contains("Jc"), switchedOn);
     QCOMPARE(client.contains("I1"), switchedOn);
     // The client's key survives the rewrite.
-    QCOMPARE(client.value("client_priv_key").toString(), QStringLiteral("cHJpdmF0ZQ=="));
+    QCOMPARE(client.value("client_priv_key").toString(),
+             QStringLiteral("UGssMrnRPmlrzdMl5NpWO3DVEPRlqzKyvp1cvyYc9GM="));
 }
 
 // A file holding a key gives what the pasted key gives, under the file's name.
@@ -370,6 +373,26 @@ void TestImportUiController::fileNameAndTextFiles()
     QCOMPARE(f.ui.readTextFile(writeFile("copy.json", text.toUtf8())), text);
     QCOMPARE(f.ui.readTextFile(m_dir.filePath("absent.json")), QString());
     QCOMPARE(f.ui.readTextFile(writeFile("empty.json", QByteArray(""))), QString());
+}
+
+// A reader that says why it refused (here: the line of a value the tunnel
+// daemon must not be given) has its reason shown after the code's prefix; a
+// later refusal without one shows the code alone.
+void TestImportUiController::refusalWithAReasonIsShownWithIt()
+{
+    Fixture f;
+    QString file = kWireGuard;
+    file.replace(QStringLiteral("Address = 10.8.1.2/32"),
+                 QStringLiteral("Address = 10.8.1.2/32; touch /tmp/x"));
+    QSignalSpy failed(&f.ui, &ImportUiController::importErrorOccurred);
+    QVERIFY(!f.ui.extractConfigFromData(file));
+    QCOMPARE(failed.count(), 1);
+    QVERIFY2(f.ui.importErrorText().startsWith(QStringLiteral("ErrorCode: 900. Line 3 (Address)")),
+             qPrintable(f.ui.importErrorText()));
+    QCOMPARE(f.ui.property("importErrorText").toString(), f.ui.importErrorText());
+
+    QVERIFY(!f.ui.extractConfigFromData(QStringLiteral("hello there")));
+    QCOMPARE(f.ui.importErrorText(), QString());
 }
 
 void TestImportUiController::relaysRestoreRequest()

@@ -171,6 +171,7 @@ private slots:
     void preCheck();
     void configurationPerKind_data();
     void configurationPerKind();
+    void resolversThatAreNoAddressesNeverLeave();
     void wireGuardFamilyNormalisation_data();
     void wireGuardFamilyNormalisation();
     void containersWithoutConfigurator_data();
@@ -329,6 +330,19 @@ void TestConnectionController::configurationPerKind()
     const QJsonObject protocolObject = configuration.value(protocol + "_config_data").toObject();
     QCOMPARE(protocolObject.value("config"), expected.value("config"));
     QCOMPARE(protocolObject.contains("mtu"), protocol == "wireguard" || protocol == "cwg");
+}
+
+// Resolvers go to root (the tunnel daemon, the privileged service's routes):
+// values stored by hand or by an older version reach neither.
+void TestConnectionController::resolversThatAreNoAddressesNeverLeave()
+{
+    m_settings->setValue("Conf/primaryDns", "9.9.9.9; rm -rf /");
+    m_settings->setValue("Conf/secondaryDns", "$(touch /tmp/x)");
+    QJsonObject entry = selfHosted(DockerContainer::WireGuard);
+    entry.insert("dns1", "8.8.8.8\nPostUp = id");
+    const QJsonObject configuration = open(add(entry, ConfigType::SelfHostedAdmin));
+    QCOMPARE(configuration.value("dns1").toString(), QStringLiteral("1.1.1.1"));
+    QCOMPARE(configuration.value("dns2").toString(), QStringLiteral("1.0.0.1"));
 }
 
 void TestConnectionController::wireGuardFamilyNormalisation_data()
