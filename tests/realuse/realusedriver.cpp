@@ -213,10 +213,10 @@ bool RealUse::startDisplay()
 
 bool RealUse::startFakes()
 {
-    // The program asks the process list whether its service runs; the fake's
-    // socket name carries the service's name, so that check finds it.
+    // The program asks the service on its socket whether it runs, so the fake
+    // passes under its own name.
     const QString daemonSocket = m_dir.filePath(QStringLiteral("daemon.sock"));
-    const QString serviceSocket = m_dir.filePath(QStringLiteral("VadevodIVE-service.sock"));
+    const QString serviceSocket = m_dir.filePath(QStringLiteral("service.sock"));
     m_daemon.setProcessChannelMode(QProcess::MergedChannels);
     m_service.setProcessChannelMode(QProcess::MergedChannels);
     m_daemon.start(QStringLiteral(CORVANE_FAKE_DAEMON),
