@@ -183,36 +183,38 @@ void TestJourneys::addByKey()
     QVERIFY2(use.quit(), qPrintable(use.errorString()));
 }
 
-// The file card opens the real file dialog on the folder the program started
-// in, which holds exactly one WireGuard file: Return chooses it.
+// The file card opens the file dialog, a window of its own, on the folder the
+// program started in, which holds the WireGuard file and a certificate that
+// the name filter hides. "Open" waits for a name: it is typed, Return opens.
 void TestJourneys::addByFile()
 {
     RealUse use(QStringLiteral("add-file"));
     const QString text = wireGuardText();
     // The home folder, where the program starts: the dialog opens there.
     QVERIFY(writeFile(use.homeDir() + QStringLiteral("/wg-client.conf"), text.toUtf8()));
+    QVERIFY(writeFile(use.homeDir() + QStringLiteral("/ca.crt"), "not a configuration\n"));
     QVERIFY2(startProgram(use), qPrintable(use.errorString()));
     const QImage startPage = use.lastShot();
     QVERIFY2(use.step(
                      QStringLiteral("get-started"), [&] { return pressed(use, { "Return" }); },
                      [&] { return use.changedAndSettled(startPage); }),
              qPrintable(use.errorString()));
-    const QImage source = use.lastShot();
     QVERIFY2(use.step(
                      QStringLiteral("file-dialog"),
                      [&] {
                          return pressed(use, { "Tab", "Tab", "Tab", "Tab", "Tab", "Return" });
                      },
-                     [&] { return use.changedAndSettled(source); }),
+                     [&] { return !use.dialogWindow().isEmpty(); }),
              qPrintable(use.errorString()));
-    const QImage dialog = use.lastShot();
+    QVERIFY2(use.dialogShot(QStringLiteral("file-dialog-window")), qPrintable(use.errorString()));
+    const QImage source = use.lastShot();
     QVERIFY2(use.step(
                      QStringLiteral("file-chosen"),
-                     // The dialog's list starts on its first file. Down is not
-                     // pressed: the window's focus controller takes the arrows
-                     // as Tab, which leaves the list for the folder bar.
-                     [&] { return pressed(use, { "Return" }); },
-                     [&] { return use.changedAndSettled(dialog); }),
+                     [&] {
+                         return use.dialogType(QStringLiteral("wg-client.conf")) &&
+                                 use.dialogKeys({ "Return" });
+                     },
+                     [&] { return use.dialogWindow().isEmpty() && use.changedAndSettled(source); }),
              qPrintable(use.errorString()));
     QVERIFY2(use.step(
                      QStringLiteral("connect"), [&] { return pressed(use, { "Return" }); },
