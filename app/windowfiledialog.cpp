@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QWindow>
 #include <QtQml>
 
@@ -98,9 +100,11 @@ void WindowFileDialog::open()
     connect(dialog, &QDialog::finished, this,
             [this](int result) { finish(result == QDialog::Accepted); });
     // Over the program's window, as its child on the desktop.
+    m_window = qobject_cast<QQuickWindow *>(QGuiApplication::focusWindow());
+    m_focusItem = m_window ? m_window->activeFocusItem() : nullptr;
     dialog->winId();
     if (QWindow *handle = dialog->windowHandle())
-        handle->setTransientParent(QGuiApplication::focusWindow());
+        handle->setTransientParent(m_window);
     dialog->show();
     emit visibleChanged();
 }
@@ -126,6 +130,11 @@ void WindowFileDialog::finish(bool isAccepted)
     const QStringList chosen = m_dialog->selectedFiles();
     // Deleted once its own signal has returned.
     m_dialog.release()->deleteLater();
+    if (m_window) {
+        m_window->requestActivate();
+        if (m_focusItem)
+            m_focusItem->forceActiveFocus();
+    }
     if (isAccepted && !chosen.isEmpty())
         setSelectedFile(QUrl::fromLocalFile(chosen.constFirst()));
     emit visibleChanged();

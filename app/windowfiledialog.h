@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -8,6 +9,8 @@
 #include <memory>
 
 class QFileDialog;
+class QQuickItem;
+class QQuickWindow;
 
 // The window's file chooser: Qt's file dialog in a window of its own, behind
 // the QML face that the main window declares and SystemController fills (the
@@ -81,4 +84,8 @@ private:
     bool m_saveMode = false;
     QUrl m_selectedFile;
     std::unique_ptr<QFileDialog> m_dialog;
+    // Where the keyboard was in the program's window: it goes back there when
+    // the dialog closes, as it did from a dialog drawn inside the window.
+    QPointer<QQuickWindow> m_window;
+    QPointer<QQuickItem> m_focusItem;
 };

@@ -461,6 +461,14 @@ bool RealUse::dialogShot(const QString &step)
     return drawn || fail(QStringLiteral("the dialog window is blank: ") + path);
 }
 
+bool RealUse::openDialog(const QString &step, const QStringList &keys)
+{
+    return this->step(
+                   step, [&] { return this->keys(keys); },
+                   [&] { return !dialogWindow().isEmpty(); }) &&
+            dialogShot(step + QStringLiteral("-window"));
+}
+
 bool RealUse::type(const QString &text)
 {
     bool ok = false;

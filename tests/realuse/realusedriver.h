@@ -112,6 +112,9 @@ public:
     bool dialogKeys(const QStringList &names);
     bool dialogType(const QString &text);
     bool dialogShot(const QString &step);
+    // A step whose keys (to the main window) open such a dialog: done when it
+    // shows; its picture is kept as "<journey>-<step>-window".
+    bool openDialog(const QString &step, const QStringList &keys);
     bool type(const QString &text);
     // A mouse click at a point of the window, for what the keyboard cannot
     // reach.

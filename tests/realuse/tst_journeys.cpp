@@ -199,14 +199,9 @@ void TestJourneys::addByFile()
                      QStringLiteral("get-started"), [&] { return pressed(use, { "Return" }); },
                      [&] { return use.changedAndSettled(startPage); }),
              qPrintable(use.errorString()));
-    QVERIFY2(use.step(
-                     QStringLiteral("file-dialog"),
-                     [&] {
-                         return pressed(use, { "Tab", "Tab", "Tab", "Tab", "Tab", "Return" });
-                     },
-                     [&] { return !use.dialogWindow().isEmpty(); }),
+    QVERIFY2(use.openDialog(QStringLiteral("file-dialog"),
+                            { "Tab", "Tab", "Tab", "Tab", "Tab", "Return" }),
              qPrintable(use.errorString()));
-    QVERIFY2(use.dialogShot(QStringLiteral("file-dialog-window")), qPrintable(use.errorString()));
     const QImage source = use.lastShot();
     QVERIFY2(use.step(
                      QStringLiteral("file-chosen"),
