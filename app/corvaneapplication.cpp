@@ -379,8 +379,20 @@ void CorvaneApplication::onObjectCreated(QObject *object, const QUrl &)
     if (!window)
         return;
     PageController *pages = m_coreController ? m_coreController->pageController() : nullptr;
-    if (!(pages && pages->shouldStartMinimized()))
+    const bool shown = !(pages && pages->shouldStartMinimized());
+    // What waits for the privileged service comes after the window's first
+    // frame: a user whose service is not up yet still sees the window at once.
+    const auto afterFirstFrame = [this] {
+        if (m_coreController)
+            m_coreController->applyServiceLogSetting();
+    };
+    if (shown) {
+        connect(window, &QQuickWindow::frameSwapped, this, afterFirstFrame,
+                Qt::ConnectionType(Qt::SingleShotConnection | Qt::QueuedConnection));
         window->show();
+    } else {
+        QTimer::singleShot(0, this, afterFirstFrame);
+    }
 }
 
 void CorvaneApplication::raiseMainWindow()

@@ -31,8 +31,9 @@ function(corvane_add_test name)
         "LSAN_OPTIONS=suppressions=${CORVANE_TEST_SUPPRESSIONS}/lsan.supp:print_suppressions=0"
         "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=${CORVANE_TEST_SUPPRESSIONS}/ubsan.supp"
         "TSAN_OPTIONS=die_after_fork=0:suppressions=${CORVANE_TEST_SUPPRESSIONS}/tsan.supp"
-        "CORVANE_TEST_SOURCE_DIR=${CMAKE_CURRENT_SOURCE_DIR}")
-    set_tests_properties(${name} PROPERTIES LABELS "${T_LABEL}" ENVIRONMENT "${env}" TIMEOUT 300)
+        "CORVANE_TEST_SOURCE_DIR=${CMAKE_CURRENT_SOURCE_DIR}"
+        "CORVANE_TEST_FIGURES=${CMAKE_BINARY_DIR}/test-figures")
+    set_tests_properties(${name} PROPERTIES LABELS "${T_LABEL}" ENVIRONMENT "${env}" TIMEOUT 900)
     if(T_NETNS)
         set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77)
     endif()

@@ -233,6 +233,7 @@ private slots:
     void init();
     void firstFrame_data();
     void firstFrame();
+    void firstFrameWaitsForNoService();
     void failedMainQmlExitsMinusOne();
     void terminationSignals_data();
     void terminationSignals();
@@ -302,6 +303,24 @@ void TestProgram::firstFrame()
                 QJsonDocument::fromJson(file.value("Servers/serversList").toByteArray()).array();
         QCOMPARE(stored.size(), servers);
     }
+}
+
+// Without the privileged service the window still comes first: the program
+// asks for the service (and waits for it) only once the first frame is drawn.
+// The last line before the first frame is "Started …" (logged when the
+// window's file is loaded); a wait for the service before it would show as
+// the service's absence logged before that line.
+void TestProgram::firstFrameWaitsForNoService()
+{
+    Program program(m_dir->path());
+    program.setEnv("CORVANE_QUIT_AFTER_FIRST_FRAME", "1");
+    program.start();
+    QCOMPARE(program.waitForExit(), 0);
+    const QString output = program.output();
+    const qsizetype started = output.indexOf("Started VadevodIVE version");
+    QVERIFY2(started >= 0, qPrintable(output));
+    const qsizetype absent = output.indexOf("Service is not running");
+    QVERIFY2(absent < 0 || absent > started, qPrintable(output));
 }
 
 void TestProgram::failedMainQmlExitsMinusOne()

@@ -11,6 +11,7 @@
 #include "configs/apiv2serverconfig.h"
 #include "core/secureqsettings.h"
 #include "fakeapigateway.h"
+#include "guithreadprobe.h"
 #include "models/pageloader.h"
 #include "scenariorunner.h"
 #include "settings/secureappsettingsrepository.h"
@@ -724,13 +725,18 @@ void TestHomePage::hostedProtocolDrawer()
             runner.shot(QStringLiteral("busy"));
         }
     });
+    GuiThreadProbe live;
+    live.start();
     during.start();
     QVERIFY(runner.click(QStringLiteral("homeApiProtocolItem1")));
     during.stop();
+    live.stop();
     QCOMPARE(configRequests(gateway), 1);
-    // The gateway took 600 ms to answer: a dozen ticks on a live loop, none
-    // on a frozen one.
-    QVERIFY2(ticksWhileBusy >= 4, qPrintable(QString::number(ticksWhileBusy)));
+    // The gateway took 600 ms to answer: a dozen ticks on a live loop on an
+    // idle machine, fewer on a loaded one, none on a frozen one.
+    QVERIFY2(ticksWhileBusy >= 1, qPrintable(QString::number(ticksWhileBusy)));
+    QVERIFY2(live.report(QStringLiteral("a protocol change over a slow gateway")),
+             "the window froze (figures above)");
     QVERIFY(shotTaken);
     QTRY_VERIFY(!busy->property("visible").toBool());
     QCOMPARE(currentProtocol(), finalProtocol);

@@ -37,9 +37,6 @@ QString pagePath(PageLoader::PageEnum page)
             .arg(QString::fromLatin1(meta.valueToKey(page)));
 }
 
-// A window counts as frozen when its timers come this late.
-constexpr qint64 frozenMs = 1000;
-
 #define REQUIRE_SERVER()                                                                           \
     do {                                                                                           \
         if (!m_server)                                                                             \
@@ -281,11 +278,9 @@ private slots:
         QVERIFY2(seen.lastValue > seen.firstValue,
                  qPrintable(QStringLiteral("%1 -> %2").arg(seen.firstValue).arg(seen.lastValue)));
         probe.stop();
-        qInfo("WireGuard installation: worst GUI-thread lateness %lld ms over %d ticks",
-              probe.worstLatenessMs(), probe.ticks());
+        const bool live = probe.report(QStringLiteral("WireGuard installation"));
         m_worstLatenessMs = qMax(m_worstLatenessMs, probe.worstLatenessMs());
-        QVERIFY2(probe.worstLatenessMs() < frozenMs,
-                 qPrintable(QString::number(probe.worstLatenessMs())));
+        QVERIFY2(live, qPrintable(probe.figures(QStringLiteral("WireGuard installation"))));
 
         QCOMPARE(serverCount(runner), 1);
         SecureServersRepository servers(runner.settings());

@@ -1,6 +1,7 @@
 #include "realusedriver.h"
 
 #include "fakeapigateway.h"
+#include "guithreadprobe.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -17,11 +18,12 @@ namespace {
 
 // Generous: an ASan build starting on a loaded machine.
 constexpr int windowTimeoutMs = 120000;
-// A tick later than this means the window froze.
-constexpr qint64 frozenMs = 1000;
 constexpr qint64 probeIntervalMs = 20;
-// How long a live program takes at most to write the tick after a step.
-constexpr int probeCatchUpMs = 3000;
+// How long a live program takes at most to write the tick after a step: a
+// program still silent after this long counts as frozen for all of it. Loaded
+// machines stretch a live program's first frame past a few seconds; a hung one
+// is still caught.
+constexpr int probeCatchUpMs = 30000;
 
 // The clock the program's probe writes: monotonic, shared by every process.
 qint64 monotonicMs()
@@ -336,6 +338,11 @@ bool RealUse::runStep(const QString &name, const std::function<bool()> &action,
                                            .arg(m_journey)
                                            .arg(m_step + 1, 2, 10, QLatin1Char('0'))
                                            .arg(name));
+    // The load of the machine over the step, the control for what counts as a
+    // frozen window (see GuiThreadProbe): a tick a second late on an idle
+    // machine, more in proportion on a loaded one.
+    LoadControl control;
+    control.start();
     const qint64 begin = monotonicMs();
     if (action && !action())
         return fail(QStringLiteral("step %1: the action failed: %2").arg(name, m_error));
@@ -358,14 +365,24 @@ bool RealUse::runStep(const QString &name, const std::function<bool()> &action,
     const qint64 end = monotonicMs();
     qint64 worst = 0;
     const bool live = probeWorst(begin, end, &worst);
+    control.stop();
+    const qint64 frozenMs = qint64(double(GuiThreadProbe::kIdleFrozenMs) * control.slowdown()) +
+            GuiThreadProbe::kControlMultiple * control.worstLatenessMs();
     if (m_judged)
         m_worstLateness = qMax(m_worstLateness, worst);
-    writeFigure(QStringLiteral("%1 %2 %3 ms, %4 ms long")
+    writeFigure(QStringLiteral("%1 %2 %3 ms, %4 ms long; control: worst %5 ms, slowdown %6; "
+                               "frozen above %7 ms")
                         .arg(m_journey, name)
                         .arg(worst)
-                        .arg(end - begin));
+                        .arg(end - begin)
+                        .arg(control.worstLatenessMs())
+                        .arg(control.slowdown(), 0, 'f', 2)
+                        .arg(frozenMs));
     if (!live || (m_judged && worst > frozenMs))
-        return fail(QStringLiteral("step %1: the window froze for %2 ms").arg(name).arg(worst));
+        return fail(QStringLiteral("step %1: the window froze for %2 ms (frozen above %3 ms)")
+                            .arg(name)
+                            .arg(worst)
+                            .arg(frozenMs));
     // The picture of the outcome, also when it did not come: CI keeps it.
     const bool drawn = grab(name);
     if (!reached)

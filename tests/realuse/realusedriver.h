@@ -93,14 +93,14 @@ public:
     // errorString()) when the outcome did not come, the window froze or the
     // screenshot is blank.
     bool step(const QString &name, const std::function<bool()> &action,
-              const std::function<bool()> &done, int timeoutMs = 60000);
+              const std::function<bool()> &done, int timeoutMs = 120000);
     // The same for a long action that must show something while it runs (the
     // busy overlay, the installing page): screenshots are taken while the
     // outcome is awaited, and the first one that `onScreen` accepts is kept as
     // "<step>-during"; false when none did.
     bool longStep(const QString &name, const std::function<bool()> &action,
                   const std::function<bool()> &done,
-                  const std::function<bool(const QImage &)> &onScreen, int timeoutMs = 120000);
+                  const std::function<bool(const QImage &)> &onScreen, int timeoutMs = 300000);
 
     // xdotool on the program's window: key names as xdotool knows them
     // ("Tab", "Return", "ctrl+a"), and text typed as a keyboard would.

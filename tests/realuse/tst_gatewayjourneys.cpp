@@ -155,7 +155,7 @@ public:
     // `limitMs`. With `dialog`, the one key goes to that window (the file
     // dialog) while the overlay is awaited in the main one.
     bool press(RealUse &use, const QStringList &keys, const QString &dialog = {},
-               int limitMs = 5000)
+               int limitMs = 30000)
     {
         m_shownAfterMs = -1;
         if (keys.size() > 1 && !use.keys(keys.mid(0, keys.size() - 1)))

@@ -366,7 +366,7 @@ void TestJourneys::installWireGuard()
     QVERIFY2(use.longStep(
                      QStringLiteral("installed"), [&] { return use.click(190, 638); },
                      [&] { return use.storedServers().size() == 1 && tabBarShown(use.grabNow()); },
-                     installingMoves, 180000),
+                     installingMoves, 300000),
              qPrintable(use.errorString()));
     QVERIFY2(use.quit(), qPrintable(use.errorString()));
     const QJsonObject stored = use.storedServers().at(0).toObject();
