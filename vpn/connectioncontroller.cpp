@@ -7,9 +7,9 @@
 #include "core/dnsserveraddress.h"
 #include "core/protocolconstants.h"
 #include "core/protocolutils.h"
-#include "core/utils.h"
 #include "settings/secureappsettingsrepository.h"
 #include "settings/secureserversrepository.h"
+#include "vpn/ipcclient.h"
 #include "vpn/payloadsender.h"
 #include "vpn/vpnconnection.h"
 
@@ -148,8 +148,10 @@ bool ConnectionController::isServiceReady() const
 {
     if (m_serviceReadyProbe)
         return m_serviceReadyProbe();
-    return Utils::processIsRunning(Utils::executable(QStringLiteral("VadevodIVE-service"), false),
-                                   true);
+    // The service's own answer, not the process list: a process of the service's
+    // name need not serve the socket this program uses, and a service started
+    // under another name (a development stand-in) still serves it.
+    return IpcClient::serviceAnswers();
 }
 
 void ConnectionController::setServiceReadyProbeForTesting(std::function<bool()> probe)

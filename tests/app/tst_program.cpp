@@ -204,18 +204,18 @@ QString wireGuardText()
 }
 
 // The fake daemon and service for one program, on sockets in its folders.
-// The product asks the process list whether its service runs; the fake's
-// socket name carries the service's name, so that check finds it.
+// The product asks the service itself whether it runs, so the fake passes
+// under its own name.
 struct TunnelPeers
 {
     explicit TunnelPeers(Program &program)
         : daemon(QStringLiteral(CORVANE_FAKE_DAEMON),
                  { "--socket", program.root() + "/daemon.sock" }),
           service(QStringLiteral(CORVANE_FAKE_SERVICE),
-                  { "--socket", program.root() + "/VadevodIVE-service.sock" })
+                  { "--socket", program.root() + "/service.sock" })
     {
         program.setEnv("CORVANE_DAEMON_SOCKET", program.root() + "/daemon.sock");
-        program.setEnv("CORVANE_SERVICE_SOCKET", program.root() + "/VadevodIVE-service.sock");
+        program.setEnv("CORVANE_SERVICE_SOCKET", program.root() + "/service.sock");
     }
     bool ready() { return daemon.waitForOutput("listening", 20000); }
 

@@ -10,6 +10,7 @@
 #include "exchange/exportcontroller.h"
 #include "models/pageloader.h"
 #include "scenariorunner.h"
+#include "settings/gatewaybuildconfig.h"
 #include "settings/secureserversrepository.h"
 #include "tests/settings/serverentrysamples.h"
 #include "urlrecorder.h"
@@ -25,6 +26,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cstring>
 
 namespace {
 
@@ -94,6 +97,7 @@ private slots:
     void exportClientLogs_data();
     void exportClientLogs();
     void pagesNothingOpens();
+    void hostedCardWithoutGateway();
     void keyboardOrder();
 
 private:
@@ -479,6 +483,28 @@ void TestAddConnection::pagesNothingOpens()
 
 // Tab walks the start page and the connection sources top to bottom, left
 // to right; it stays inside the settings sheet, which Escape closes.
+// This build has no gateway key: the hosted service's card says so in plain
+// words, as a notice without an error number, and the page stays.
+void TestAddConnection::hostedCardWithoutGateway()
+{
+    if (std::strlen(corvane::gatewayBuildConfig::prodPublicKeyBase64) > 0)
+        QSKIP("this build was configured with a gateway key");
+    ScenarioRunner runner(QStringLiteral("hosted-card-no-gateway"));
+    QVERIFY(runner.load());
+    QVERIFY(openSources(runner));
+    QSignalSpy notices(runner.root()->pageController(), &PageController::showNotificationMessage);
+    QSignalSpy errors(runner.root()->pageController(),
+                      qOverload<const QString &>(&PageController::showErrorMessage));
+    QVERIFY(runner.click(QStringLiteral("configSourceHostedCard")));
+    QTRY_COMPARE(notices.size(), 1);
+    QCOMPARE(notices.at(0).at(0).toString(),
+             QStringLiteral("This build is not connected to a hosted service"));
+    QCOMPARE(errors.size(), 0);
+    QVERIFY(waitForPage(runner, PageLoader::PageSetupWizardConfigSource));
+    runner.shot(QStringLiteral("notice"));
+    QCOMPARE(runner.problems(), QStringList{});
+}
+
 void TestAddConnection::keyboardOrder()
 {
     ScenarioRunner runner(QStringLiteral("add-keys"));

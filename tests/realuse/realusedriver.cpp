@@ -215,10 +215,10 @@ bool RealUse::startDisplay()
 
 bool RealUse::startFakes()
 {
-    // The program asks the process list whether its service runs; the fake's
-    // socket name carries the service's name, so that check finds it.
+    // The program asks the service on its socket whether it runs, so the fake
+    // passes under its own name.
     const QString daemonSocket = m_dir.filePath(QStringLiteral("daemon.sock"));
-    const QString serviceSocket = m_dir.filePath(QStringLiteral("VadevodIVE-service.sock"));
+    const QString serviceSocket = m_dir.filePath(QStringLiteral("service.sock"));
     m_daemon.setProcessChannelMode(QProcess::MergedChannels);
     m_service.setProcessChannelMode(QProcess::MergedChannels);
     m_daemon.start(QStringLiteral(CORVANE_FAKE_DAEMON),
@@ -410,6 +410,80 @@ bool RealUse::keys(const QStringList &names)
                     names,
             30000, &ok);
     return ok || fail(QStringLiteral("xdotool key failed"));
+}
+
+QString RealUse::dialogWindow()
+{
+    const QString found = runTool(QStringLiteral("xdotool"),
+                                  { QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                    QStringLiteral("--name"), QStringLiteral(".") });
+    for (const QString &window : found.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (window != m_window)
+            return window;
+    }
+    return {};
+}
+
+bool RealUse::focusDialog()
+{
+    QString window;
+    if (!waitFor([&] { return !(window = dialogWindow()).isEmpty(); }, 30000))
+        return fail(QStringLiteral("no dialog window was shown"));
+    bool ok = false;
+    runTool(QStringLiteral("xdotool"),
+            { QStringLiteral("windowfocus"), QStringLiteral("--sync"), window }, 30000, &ok);
+    return ok || fail(QStringLiteral("could not focus the dialog window"));
+}
+
+bool RealUse::dialogKeys(const QStringList &names)
+{
+    if (!focusDialog())
+        return false;
+    bool ok = false;
+    runTool(QStringLiteral("xdotool"),
+            QStringList{ QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60") } +
+                    names,
+            30000, &ok);
+    return ok || fail(QStringLiteral("xdotool key failed"));
+}
+
+bool RealUse::dialogType(const QString &text)
+{
+    if (!focusDialog())
+        return false;
+    bool ok = false;
+    runTool(QStringLiteral("xdotool"),
+            { QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("8"),
+              QStringLiteral("--"), text },
+            120000, &ok);
+    return ok || fail(QStringLiteral("xdotool type failed"));
+}
+
+bool RealUse::dialogShot(const QString &step)
+{
+    QString window;
+    if (!waitFor([&] { return !(window = dialogWindow()).isEmpty(); }, 30000))
+        return fail(QStringLiteral("no dialog window to take a picture of"));
+    const QString path = QDir(m_shots).filePath(QStringLiteral("%1-%2.png").arg(m_journey, step));
+    // Its first frame may still be on its way.
+    const bool drawn = waitFor(
+            [&] {
+                QFile::remove(path);
+                runTool(QStringLiteral("import"),
+                        { QStringLiteral("-display"), m_displayName, QStringLiteral("-window"),
+                          window, path });
+                return looksDrawn(QImage(path));
+            },
+            20000);
+    return drawn || fail(QStringLiteral("the dialog window is blank: ") + path);
+}
+
+bool RealUse::openDialog(const QString &step, const QStringList &keys)
+{
+    return this->step(
+                   step, [&] { return this->keys(keys); },
+                   [&] { return !dialogWindow().isEmpty(); }) &&
+            dialogShot(step + QStringLiteral("-window"));
 }
 
 bool RealUse::type(const QString &text)

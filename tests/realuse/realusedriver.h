@@ -105,6 +105,16 @@ public:
     // xdotool on the program's window: key names as xdotool knows them
     // ("Tab", "Return", "ctrl+a"), and text typed as a keyboard would.
     bool keys(const QStringList &names);
+    // A dialog in a window of its own (the file dialog): the first shown
+    // window other than the program's main one, or empty. Keys and text go to
+    // it as above once it shows; its picture is kept as "<journey>-<step>".
+    QString dialogWindow();
+    bool dialogKeys(const QStringList &names);
+    bool dialogType(const QString &text);
+    bool dialogShot(const QString &step);
+    // A step whose keys (to the main window) open such a dialog: done when it
+    // shows; its picture is kept as "<journey>-<step>-window".
+    bool openDialog(const QString &step, const QStringList &keys);
     bool type(const QString &text);
     // A mouse click at a point of the window, for what the keyboard cannot
     // reach.
@@ -156,6 +166,7 @@ public:
 
 private:
     bool fail(const QString &why);
+    bool focusDialog();
     QString runTool(const QString &program, const QStringList &arguments, int timeoutMs = 30000,
                     bool *ok = nullptr);
     QString findWindow();
