@@ -13,7 +13,9 @@ using namespace ContainerEnumNS;
 
 namespace {
 
-const char xrayDetailedDescription[] =
+// Marked here, where the text stands, so lupdate puts it in the catalogue.
+const char xrayDetailedDescription[] = QT_TRANSLATE_NOOP(
+        "QObject",
         "REALITY is an innovative protocol developed by the creators of XRay, designed "
         "specifically to combat high levels of internet censorship. REALITY identifies censorship "
         "systems during the TLS handshake, redirecting suspicious traffic seamlessly to legitimate "
@@ -26,7 +28,7 @@ const char xrayDetailedDescription[] =
         "other traffic analysis methods.\n\nFeatures:\n* Resistant to active probing and DPI "
         "detection\n* No special configuration required to disguise traffic\n* Highly effective in "
         "heavily censored regions\n* Minimal battery consumption on devices\n* Operates over TCP "
-        "protocol";
+        "protocol");
 
 QString lowerKey(DockerContainer container)
 {

@@ -13,11 +13,6 @@ namespace corvane::serialization {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("QObject", text);
-}
-
 QJsonObject clientConfiguration(const ShadowSocksServerObject &server)
 {
     const QJsonObject outbound = outbounds::GenerateOutboundEntry(
@@ -53,11 +48,11 @@ QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessa
     // server: it is refused rather than imported as a configuration of junk.
     bool refused = false;
     const auto fail = [&](const char *message) {
-        errorMessage = tr(message);
+        errorMessage = QCoreApplication::translate("QObject", message);
         refused = true;
     };
     if (link.size() < 5)
-        errorMessage = tr("SS URI is too short");
+        errorMessage = QCoreApplication::translate("QObject", "SS URI is too short");
 
     QString rest = link.mid(5);
     QString name;
@@ -76,7 +71,8 @@ QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessa
         const QString userInfo = Utils::SafeBase64Decode(url.userName(QUrl::FullyDecoded));
         const qsizetype colon = userInfo.indexOf(QLatin1Char(':'));
         if (colon < 0) {
-            errorMessage = tr("Can't find the colon separator between method and password");
+            errorMessage = QCoreApplication::translate(
+                    "QObject", "Can't find the colon separator between method and password");
             return {};
         }
         server.method = userInfo.left(colon);
@@ -86,18 +82,21 @@ QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessa
         QString text = QString::fromUtf8(QByteArray::fromBase64(rest.toUtf8()));
         const qsizetype colon = text.indexOf(QLatin1Char(':'));
         if (colon < 0)
-            fail("Can't find the colon separator between method and password");
+            fail(QT_TRANSLATE_NOOP("QObject",
+                                   "Can't find the colon separator between method and password"));
         server.method = text.left(colon < 0 ? text.size() : colon);
         text.remove(0, colon < 0 ? 0 : colon + 1);
         // The password may hold "@" and ":" itself: the host starts after the last "@".
         const qsizetype at = text.lastIndexOf(QLatin1Char('@'));
         if (at < 0)
-            fail("Can't find the at separator between password and hostname");
+            fail(QT_TRANSLATE_NOOP("QObject",
+                                   "Can't find the at separator between password and hostname"));
         server.password = text.left(at < 0 ? text.size() : at);
         text.remove(0, at < 0 ? 0 : at + 1);
         const qsizetype portColon = text.lastIndexOf(QLatin1Char(':'));
         if (portColon < 0)
-            fail("Can't find the colon separator between hostname and port");
+            fail(QT_TRANSLATE_NOOP("QObject",
+                                   "Can't find the colon separator between hostname and port"));
         server.address = text.left(portColon < 0 ? text.size() : portColon);
         bool ok = false;
         server.port = portColon < 0 ? 0 : text.mid(portColon + 1).toInt(&ok, 10);
@@ -107,7 +106,8 @@ QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessa
     if (refused)
         return {};
     if (server.port < 1 || server.port > 65535) {
-        errorMessage = tr("The port must lie between 1 and 65535");
+        errorMessage =
+                QCoreApplication::translate("QObject", "The port must lie between 1 and 65535");
         return {};
     }
 
@@ -145,17 +145,19 @@ QList<std::pair<QString, QJsonObject>> Deserialize(const QString &link, QString 
 {
     QList<std::pair<QString, QJsonObject>> result;
     if (!link.startsWith(QLatin1String("ssd://"))) {
-        logs.append(tr("Invalid ssd link: should begin with ssd://"));
+        logs.append(QCoreApplication::translate("QObject",
+                                                "Invalid ssd link: should begin with ssd://"));
         return result;
     }
     const QByteArray decoded = Utils::SafeBase64Decode(link.mid(6)).toUtf8();
     if (decoded.isEmpty()) {
-        logs.append(tr("Invalid ssd link: base64 parse failed"));
+        logs.append(
+                QCoreApplication::translate("QObject", "Invalid ssd link: base64 parse failed"));
         return result;
     }
     const QString text = QString::fromUtf8(decoded);
     if (!Utils::VerifyJsonString(text).isEmpty()) {
-        logs.append(tr("Invalid ssd link: json parse failed"));
+        logs.append(QCoreApplication::translate("QObject", "Invalid ssd link: json parse failed"));
         return result;
     }
     const QJsonObject document = Utils::JsonFromString(text);
@@ -163,7 +165,9 @@ QList<std::pair<QString, QJsonObject>> Deserialize(const QString &link, QString 
     const auto mustExist = [&](const char *key) {
         if (exists(document.value(QLatin1String(key))))
             return true;
-        logs.append(tr("Invalid ssd link: json: field %1 must exist").arg(QLatin1String(key)));
+        logs.append(QCoreApplication::translate("QObject",
+                                                "Invalid ssd link: json: field %1 must exist")
+                            .arg(QLatin1String(key)));
         return false;
     };
     const auto mustBeString = [&](const char *key) {
@@ -171,7 +175,8 @@ QList<std::pair<QString, QJsonObject>> Deserialize(const QString &link, QString 
             return false;
         if (document.value(QLatin1String(key)).isString())
             return true;
-        logs.append(tr("Invalid ssd link: json: field %1 must be of type 'string'")
+        logs.append(QCoreApplication::translate(
+                            "QObject", "Invalid ssd link: json: field %1 must be of type 'string'")
                             .arg(QLatin1String(key)));
         return false;
     };
@@ -185,7 +190,8 @@ QList<std::pair<QString, QJsonObject>> Deserialize(const QString &link, QString 
         return result;
     const int defaultPort = portOf(document.value(QLatin1String("port")));
     if (defaultPort < 0) {
-        logs.append(tr("Invalid ssd link: json: field %1 must be valid port number")
+        logs.append(QCoreApplication::translate(
+                            "QObject", "Invalid ssd link: json: field %1 must be valid port number")
                             .arg(QLatin1String("port")));
         return result;
     }
@@ -194,7 +200,8 @@ QList<std::pair<QString, QJsonObject>> Deserialize(const QString &link, QString 
         return result;
     const QString encryption = document.value(QLatin1String("encryption")).toString();
     if (encryption.compare(QLatin1String("rc4-md5"), Qt::CaseInsensitive) == 0) {
-        logs.append(tr("Invalid ssd link: rc4-md5 encryption is not supported by v2ray-core"));
+        logs.append(QCoreApplication::translate(
+                "QObject", "Invalid ssd link: rc4-md5 encryption is not supported by v2ray-core"));
         return result;
     }
 
@@ -205,7 +212,8 @@ QList<std::pair<QString, QJsonObject>> Deserialize(const QString &link, QString 
     if (!mustExist("servers"))
         return result;
     if (!document.value(QLatin1String("servers")).isArray()) {
-        logs.append(tr("Invalid ssd link: json: field %1 must be an array")
+        logs.append(QCoreApplication::translate("QObject",
+                                                "Invalid ssd link: json: field %1 must be an array")
                             .arg(QLatin1String("servers")));
         return result;
     }
@@ -214,17 +222,21 @@ QList<std::pair<QString, QJsonObject>> Deserialize(const QString &link, QString 
     result.reserve(servers.size());
     for (const QJsonValue &element : servers) {
         if (!element.isObject()) {
-            logs.append(tr("Skipping invalid ssd server: server must be an object"));
+            logs.append(QCoreApplication::translate(
+                    "QObject", "Skipping invalid ssd server: server must be an object"));
             continue;
         }
         const QJsonObject entry = element.toObject();
         if (!entry.contains(QLatin1String("server"))) {
-            logs.append(tr("Skipping invalid ssd server: missing required field %1")
+            logs.append(QCoreApplication::translate(
+                                "QObject", "Skipping invalid ssd server: missing required field %1")
                                 .arg(QLatin1String("server")));
             continue;
         }
         if (!entry.value(QLatin1String("server")).isString()) {
-            logs.append(tr("Skipping invalid ssd server: field %1 should be of type 'string'")
+            logs.append(QCoreApplication::translate(
+                                "QObject",
+                                "Skipping invalid ssd server: field %1 should be of type 'string'")
                                 .arg(QLatin1String("server")));
             continue;
         }

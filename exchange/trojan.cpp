@@ -20,11 +20,6 @@ Logger &logger()
     return instance;
 }
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("QObject", text);
-}
-
 // The three readings the parameters use: F fully decoded, Q as Qt's query
 // reader gives it (pretty-decoded), D the Q form percent-decoded once more
 // (paths and keys that other writers encode twice).
@@ -212,7 +207,8 @@ QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessa
     // A missing port is not port 65535: the link names no server to reach.
     const int port = url.port(-1);
     if (port < 1 || port > 65535) {
-        errorMessage = tr("The port must lie between 1 and 65535");
+        errorMessage =
+                QCoreApplication::translate("QObject", "The port must lie between 1 and 65535");
         return {};
     }
     const LinkQuery query(url);

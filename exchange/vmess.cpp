@@ -24,11 +24,6 @@ Logger &logger()
     return instance;
 }
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("QObject", text);
-}
-
 // Both forms end in the same document: the local SOCKS inbound and one vmess
 // outbound with the server in "vnext".
 QJsonObject assemble(const StreamSettingsObject &stream, const VMessServerObject &server)
@@ -120,12 +115,14 @@ QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessa
     const QString text = link.trimmed();
     errorMessage.clear();
     if (!text.startsWith(QLatin1String("vmess://"), Qt::CaseInsensitive)) {
-        errorMessage = tr("VMess string should start with 'vmess://'");
+        errorMessage =
+                QCoreApplication::translate("QObject", "VMess string should start with 'vmess://'");
         return {};
     }
     const QString payload = text.mid(8);
     if (payload.isEmpty()) {
-        errorMessage = tr("VMess string should be a valid base64 string");
+        errorMessage = QCoreApplication::translate("QObject",
+                                                   "VMess string should be a valid base64 string");
         return {};
     }
     const QString decoded = Utils::SafeBase64Decode(payload);
@@ -136,7 +133,7 @@ QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessa
     }
     QJsonObject object = Utils::JsonFromString(decoded);
     if (object.isEmpty()) {
-        errorMessage = tr("JSON should not be empty");
+        errorMessage = QCoreApplication::translate("QObject", "JSON should not be empty");
         return {};
     }
     if (!object.contains(QLatin1String("v")))
@@ -147,10 +144,10 @@ QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessa
                                 textOf(object.value(QLatin1String("port"))) });
     const QString add = settle(object, QStringLiteral("add"), {});
     if (add.isEmpty())
-        errorMessage = tr("add does not exist.");
+        errorMessage = QCoreApplication::translate("QObject", "add does not exist.");
     const QString id = settle(object, QStringLiteral("id"), {});
     if (id.isEmpty())
-        errorMessage = tr("id does not exist.");
+        errorMessage = QCoreApplication::translate("QObject", "id does not exist.");
     const QString scy =
             settle(object, QStringLiteral("scy"),
                    { QStringLiteral("aes-128-gcm"), QStringLiteral("chacha20-poly1305"),
@@ -296,7 +293,7 @@ QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessa
 {
     const QUrl url(link.trimmed(), QUrl::TolerantMode);
     if (!url.isValid()) {
-        errorMessage = tr("vmess:// url is invalid");
+        errorMessage = QCoreApplication::translate("QObject", "vmess:// url is invalid");
         return {};
     }
     const QString name = url.fragment(QUrl::FullyDecoded).trimmed();
@@ -316,7 +313,8 @@ QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessa
             transport = piece;
     }
     if (!NetworkType.contains(transport)) {
-        errorMessage = tr("Invalid streamSettings protocol: ") + transport;
+        errorMessage = QCoreApplication::translate("QObject", "Invalid streamSettings protocol: ") +
+                transport;
         return {};
     }
     StreamSettingsObject stream;

@@ -3,6 +3,7 @@
 // document and of its servers.
 #include "exchange/ss.h"
 #include "linktestsupport.h"
+#include "tests/support/markingtranslator.h"
 
 #include <QTest>
 
@@ -174,6 +175,14 @@ void tst_Ss::ssRefuses()
     QCOMPARE(ss::Deserialize(link, alias, actualError), QJsonObject());
     QCOMPARE(actualError, error);
     QCOMPARE(alias, QStringLiteral("kept"));
+
+    // The messages are looked up in the general context, where the catalogue
+    // holds them, also those chosen before the reader gives up.
+    MarkingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    ss::Deserialize(link, alias, actualError);
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(actualError, QStringLiteral("<T>") + error);
 }
 
 void tst_Ss::ssSerialize()

@@ -2,6 +2,7 @@
 // the writer, and round trips through the base64-JSON form.
 #include "exchange/vmess.h"
 #include "linktestsupport.h"
+#include "tests/support/markingtranslator.h"
 
 #include <QTest>
 
@@ -339,6 +340,12 @@ void tst_Vmess::base64Refusals()
         QVERIFY(r.error != QLatin1String("stale"));
     } else {
         QCOMPARE(r.error, error);
+        // Looked up in the general context, where the catalogue holds it.
+        MarkingTranslator translator;
+        QCoreApplication::installTranslator(&translator);
+        const Read translated = readBase64(link, QStringLiteral("kept"));
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(translated.error, QStringLiteral("<T>") + error);
     }
 }
 
