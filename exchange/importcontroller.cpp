@@ -94,18 +94,23 @@ QList<QPair<QString, QJsonObject>> readSsdSubscription(const QString &link, QStr
     return corvane::serialization::ssd::Deserialize(link, groupName, errors);
 }
 
-// Texts that a QR code may carry and only the extraction reads: links and keys.
-bool startsWithLinkOrKeyScheme(const QString &text)
+bool startsWithLinkScheme(const QString &text)
 {
     static const QStringList schemes = {
         QStringLiteral("vless://"), QStringLiteral("vmess://"), QStringLiteral("trojan://"),
-        QStringLiteral("ss://"),    QStringLiteral("ssd://"),   kKeyScheme,
+        QStringLiteral("ss://"),    QStringLiteral("ssd://"),
     };
     for (const QString &scheme : schemes) {
         if (text.startsWith(scheme))
             return true;
     }
     return false;
+}
+
+// Texts that a QR code may carry and only the extraction reads: links and keys.
+bool startsWithLinkOrKeyScheme(const QString &text)
+{
+    return startsWithLinkScheme(text) || text.startsWith(kKeyScheme);
 }
 
 ConfigTypes checkConfigFormat(const QString &text)
@@ -202,10 +207,11 @@ ImportController::ImportController(SecureServersRepository *serversRepository,
 {
 }
 
-QJsonObject ImportController::extractLinkConfig(const QString &data, int &configType) const
+QJsonObject ImportController::extractLinkConfig(const QString &data, int &configType,
+                                                QString &reason) const
 {
     QString alias;
-    QString error; // the readers' reasons are not shown
+    QString &error = reason;
 
     const auto asServer = [&](const QJsonObject &xrayConfig, ConfigTypes type,
                               const QString &prefix) {
@@ -240,7 +246,8 @@ QJsonObject ImportController::extractLinkConfig(const QString &data, int &config
         if (!server.isEmpty())
             return server;
     }
-    if (data.startsWith(QLatin1String("ss://")) && !data.contains(QLatin1String("plugin="))) {
+    // The reader refuses a link with a plugin itself, naming it.
+    if (data.startsWith(QLatin1String("ss://"))) {
         server = asServer(readSsLink(data, alias, error), ConfigTypes::ShadowSocks, alias);
         if (!server.isEmpty())
             return server;
@@ -254,6 +261,8 @@ QJsonObject ImportController::extractLinkConfig(const QString &data, int &config
             if (!server.isEmpty())
                 return server;
         }
+        if (!errors.isEmpty())
+            error = errors.last();
     }
     return {};
 }
@@ -265,7 +274,8 @@ ImportController::extractConfigFromData(const QString &data, const QString &conf
     result.configFileName = configFileName;
 
     int linkType = int(ConfigTypes::Invalid);
-    const QJsonObject linkConfig = extractLinkConfig(data, linkType);
+    QString linkRefusal;
+    const QJsonObject linkConfig = extractLinkConfig(data, linkType, linkRefusal);
     if (!linkConfig.isEmpty()) {
         result.config = linkConfig;
         result.configType = linkType;
@@ -344,6 +354,9 @@ ImportController::extractConfigFromData(const QString &data, const QString &conf
     }
     if (result.errorCode != ErrorCode::NoError)
         result.config = QJsonObject();
+    // A refused link read as nothing else: the user learns the reader's reason.
+    if (result.errorCode == ErrorCode::ImportInvalidConfigError && startsWithLinkScheme(data))
+        result.errorMessage = linkRefusal;
     return result;
 }
 

@@ -28,6 +28,8 @@ public:
         // A value of the source file's ConfigTypes; Invalid (8) until recognised.
         int configType = 8;
         bool isNativeWireGuardConfig = false;
+        // Why a share link was refused, for the user; empty otherwise.
+        QString errorMessage;
     };
 
     struct QrChunkResult
@@ -62,8 +64,9 @@ private:
     // The format values below (configType) are those of ImportResult::configType.
 
     // The share-link branches: the server entry of a link the readers accept,
-    // with its type; empty when no reader takes the text.
-    QJsonObject extractLinkConfig(const QString &data, int &configType) const;
+    // with its type; empty when no reader takes the text, with the last
+    // reader's reason in `reason`.
+    QJsonObject extractLinkConfig(const QString &data, int &configType, QString &reason) const;
     // Own JSON: fills in the MTU of WireGuard-family client configurations.
     void processCorvaneConfig(QJsonObject &config) const;
     QJsonObject extractOpenVpnConfig(const QString &data) const;

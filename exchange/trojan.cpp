@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QJsonArray>
+#include <QStringList>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -144,6 +145,9 @@ QJsonObject streamSettingsOf(const LinkQuery &query)
         alpn.removeAll(QStringLiteral("h2"));
         QJsonIO::SetValue(stream, QJsonArray::fromStringList(alpn), QJsonIOPath(settings, "alpn"));
     }
+    // The fingerprint is read under TLS as under REALITY.
+    if (security == QLatin1String("tls") && query.has("fp"))
+        QJsonIO::SetValue(stream, query.d("fp"), QJsonIOPath("tlsSettings", "fingerprint"));
     if (security == QLatin1String("reality")) {
         const std::pair<const char *, const char *> reality[] = { { "fp", "fingerprint" },
                                                                   { "pbk", "publicKey" },
@@ -216,8 +220,25 @@ QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessa
         return {};
     }
     const LinkQuery query(url);
-    alias = url.fragment(QUrl::FullyDecoded);
     const TrojanObject server = serverOf(url, query);
+    if (server.address.isEmpty()) {
+        errorMessage = tr("The link names no server address");
+        return {};
+    }
+    if (server.password.isEmpty()) {
+        errorMessage = tr("The link names no password");
+        return {};
+    }
+    static const QStringList transports{
+        QStringLiteral("tcp"), QStringLiteral("kcp"),  QStringLiteral("http"),
+        QStringLiteral("ws"),  QStringLiteral("quic"), QStringLiteral("grpc"),
+    };
+    const QString type = query.qOr("type", QStringLiteral("tcp"));
+    if (!transports.contains(type)) {
+        errorMessage = tr("The transport %1 is not supported").arg(type);
+        return {};
+    }
+    alias = url.fragment(QUrl::FullyDecoded);
 
     QJsonObject outbound = outbounds::GenerateOutboundEntry(
             QStringLiteral("PROXY"), QStringLiteral("trojan"),

@@ -1,5 +1,6 @@
 #include "app/ui/importuicontroller.h"
 
+#include "app/services/pagecontroller.h"
 #include "app/services/systemcontroller.h"
 
 #include <QFileInfo>
@@ -21,7 +22,13 @@ ImportUiController::ImportUiController(ImportController *importController, QObje
 bool ImportUiController::takeResult(const ImportController::ImportResult &result)
 {
     if (result.errorCode != ErrorCode::NoError) {
-        emit importErrorOccurred(result.errorCode, false);
+        if (result.errorMessage.isEmpty()) {
+            emit importErrorOccurred(result.errorCode, false);
+        } else {
+            // The reason may quote the link (a plugin's name): text, not markup.
+            emit importRefused(PageController::errorMessageText(result.errorCode) +
+                               QLatin1Char(' ') + result.errorMessage.toHtmlEscaped());
+        }
         return false;
     }
     m_config = result.config;

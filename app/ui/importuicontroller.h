@@ -26,8 +26,9 @@ public:
 
 public slots:
     // Each recognises its source and, on success, makes the result the pending
-    // configuration. A failure emits importErrorOccurred(code, false) and keeps
-    // what was pending before.
+    // configuration. A failure emits importErrorOccurred(code, false), or
+    // importRefused with the error text and the reason when a share link was
+    // refused for one, and keeps what was pending before.
     bool extractConfigFromData(QString data);
     bool extractConfigFromFile(QString fileName);
     bool extractConfigFromQr(QByteArray data);
@@ -53,6 +54,8 @@ signals:
     void importConfigChanged();
     void importFinished();
     void importErrorOccurred(corvane::ErrorCode errorCode, bool goToPageHome);
+    // The whole message for the error snackbar (rich text, the reason escaped).
+    void importRefused(const QString &message);
     void restoreAppConfig(const QByteArray &data);
     // For the camera source; nothing on this platform emits it.
     void qrDecodingFinished();

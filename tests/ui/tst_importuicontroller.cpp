@@ -1,6 +1,7 @@
 // The import adaptor over the real import controller and a private server
 // list: what each source leaves pending, what a failure leaves alone, and the
 // pending state around importConfig.
+#include "app/services/pagecontroller.h"
 #include "app/ui/importuicontroller.h"
 #include "exchange/exportcontroller.h"
 #include "tests/exchange/exchangetestsupport.h"
@@ -104,6 +105,7 @@ private slots:
     void keyInFileImportsLikePastedKey();
     void fileNameAndTextFiles();
     void relaysRestoreRequest();
+    void refusedLinkSaysWhy();
 
 private:
     QString writeFile(const QString &name, const QByteArray &content)
@@ -379,6 +381,31 @@ void TestImportUiController::relaysRestoreRequest()
     emit f.importer.controller().restoreAppConfig("{\"Conf/x\":1}");
     QCOMPARE(restore.count(), 1);
     QCOMPARE(restore.at(0).at(0).toByteArray(), QByteArray("{\"Conf/x\":1}"));
+}
+
+// A refused share link is shown with its reason after the error text; a
+// plugin's name from the link is text, not markup.
+void TestImportUiController::refusedLinkSaysWhy()
+{
+    Fixture f;
+    QSignalSpy failed(&f.ui, &ImportUiController::importErrorOccurred);
+    QSignalSpy refused(&f.ui, &ImportUiController::importRefused);
+    const QString link =
+            "ss://" +
+            QString::fromLatin1(
+                    QByteArray("aes-256-gcm:pw").toBase64(QByteArray::Base64UrlEncoding)) +
+            "@203.0.113.9:8388/?plugin=%3Cb%3Eobfs%3C%2Fb%3E%3Bx#N";
+    QVERIFY(!f.ui.extractConfigFromData(link));
+    QCOMPARE(failed.count(), 0);
+    QCOMPARE(refused.count(), 1);
+    QCOMPARE(refused.at(0).at(0).toString(),
+             PageController::errorMessageText(ErrorCode::ImportInvalidConfigError) +
+                     " The ss plugin &lt;b&gt;obfs&lt;/b&gt; is not supported");
+
+    // Text that is no link keeps the error code alone.
+    QVERIFY(!f.ui.extractConfigFromData("hello there"));
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(refused.count(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestImportUiController)

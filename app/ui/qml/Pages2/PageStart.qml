@@ -235,6 +235,10 @@ PageType {
             PageController.showErrorMessage(error)
         }
 
+        function onImportRefused(message) {
+            PageController.showErrorMessage(message)
+        }
+
         function onRestoreAppConfig(data) {
             PageController.showBusyIndicator(true)
             SettingsController.restoreAppConfigFromData(data)
