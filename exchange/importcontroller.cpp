@@ -8,6 +8,7 @@
 #include "core/logger.h"
 #include "core/protocolconstants.h"
 #include "exchange/cappedinflate.h"
+#include "exchange/openvpnprofilefiles.h"
 #include "exchange/qrcodeutils.h"
 #include "exchange/ss.h"
 #include "exchange/trojan.h"
@@ -268,7 +269,8 @@ QJsonObject ImportController::extractLinkConfig(const QString &data, int &config
 }
 
 ImportController::ImportResult
-ImportController::extractConfigFromData(const QString &data, const QString &configFileName) const
+ImportController::extractConfigFromData(const QString &data, const QString &configFileName,
+                                        const QString &profileFolder) const
 {
     ImportResult result;
     result.configFileName = configFileName;
@@ -317,13 +319,22 @@ ImportController::extractConfigFromData(const QString &data, const QString &conf
             checkForMaliciousStrings(result.config, result.maliciousWarningText);
         break;
     }
-    case ConfigTypes::OpenVpn:
-        result.config = extractOpenVpnConfig(text);
+    case ConfigTypes::OpenVpn: {
+        // Files beside the profile are read now, so the stored profile is whole.
+        const openVpnProfileFiles::InlinedProfile inlined =
+                openVpnProfileFiles::inlineFiles(text, profileFolder);
+        if (!inlined.ok()) {
+            result.errorCode = ErrorCode::ImportInvalidConfigError;
+            result.errorMessage = inlined.error;
+            break;
+        }
+        result.config = extractOpenVpnConfig(inlined.profile);
         if (result.config.isEmpty())
             result.errorCode = ErrorCode::ImportInvalidConfigError;
         else
             checkForMaliciousStrings(result.config, result.maliciousWarningText);
         break;
+    }
     case ConfigTypes::WireGuard: {
         int wireGuardType = result.configType;
         result.config = extractWireGuardConfig(text, wireGuardType);

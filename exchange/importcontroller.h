@@ -44,7 +44,10 @@ public:
     ImportController(SecureServersRepository *serversRepository,
                      SecureAppSettingsRepository *appSettingsRepository, QObject *parent = nullptr);
 
-    ImportResult extractConfigFromData(const QString &data, const QString &configFileName) const;
+    // `profileFolder`: the folder of the file the text was read from, where an
+    // OpenVPN profile's files named by a relative path are found.
+    ImportResult extractConfigFromData(const QString &data, const QString &configFileName,
+                                       const QString &profileFolder = QString()) const;
     void importConfig(const QJsonObject &config);
     QJsonObject processNativeWireGuardConfig(const QJsonObject &config) const;
 

@@ -51,8 +51,9 @@ bool ImportUiController::extractConfigFromFile(QString fileName)
         emit importErrorOccurred(ErrorCode::ImportOpenConfigError, false);
         return false;
     }
-    return takeResult(
-            m_importController->extractConfigFromData(content, QFileInfo(fileName).fileName()));
+    const QFileInfo file(fileName);
+    return takeResult(m_importController->extractConfigFromData(content, file.fileName(),
+                                                                file.absolutePath()));
 }
 
 bool ImportUiController::extractConfigFromQr(QByteArray data)

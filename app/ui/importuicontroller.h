@@ -27,8 +27,9 @@ public:
 public slots:
     // Each recognises its source and, on success, makes the result the pending
     // configuration. A failure emits importErrorOccurred(code, false), or
-    // importRefused with the error text and the reason when a share link was
-    // refused for one, and keeps what was pending before.
+    // importRefused with the error text and the reason when the import gives
+    // one (a refused share link, a file an OpenVPN profile names that cannot
+    // be read), and keeps what was pending before.
     bool extractConfigFromData(QString data);
     bool extractConfigFromFile(QString fileName);
     bool extractConfigFromQr(QByteArray data);
