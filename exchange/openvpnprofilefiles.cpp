@@ -49,23 +49,50 @@ public:
     // The inline block `blockName` holding the file `path`; false with m_error.
     bool block(const QString &blockName, const QString &path, QString &out)
     {
-        if (QFileInfo(path).isRelative() && m_folder.isEmpty()) {
+        if (m_folder.isEmpty()) {
             m_error = tr("The profile names the file %1 by a relative path: open the profile "
                          "from its folder")
                               .arg(path);
             return false;
         }
-        const QString full = QFileInfo(path).isRelative() ? QDir(m_folder).filePath(path) : path;
-        const QFileInfo info(full);
+        // Only files in the profile's own folder (or below it): a shared
+        // profile must not copy other files of the user into itself.
+        const QString folder = QDir(m_folder).canonicalPath();
+        const QFileInfo info(QDir(m_folder).filePath(path));
+        const QString full = info.canonicalFilePath();
+        if (!full.isEmpty() && !folder.isEmpty() && !full.startsWith(folder + QLatin1Char('/'))) {
+            m_error = tr("The file %1 that the profile names lies outside the profile's folder")
+                              .arg(path);
+            return false;
+        }
         QFile file(full);
         QByteArray bytes;
-        if (info.isFile() && info.size() <= kMaxFileBytes && file.open(QIODevice::ReadOnly))
+        if (!full.isEmpty() && info.isFile() && info.size() <= kMaxFileBytes &&
+            file.open(QIODevice::ReadOnly))
             bytes = file.read(kMaxFileBytes + 1);
         if (!file.isOpen() || bytes.size() > kMaxFileBytes) {
             m_error = tr("The file %1 that the profile names cannot be read").arg(path);
             return false;
         }
+        // Its text goes between tags: a NUL or the block's own end tag would
+        // end the block early and make the rest lines of the profile.
         QString text = QString::fromUtf8(bytes);
+        const QString endTag = QStringLiteral("</") + blockName;
+        bool fits = !bytes.contains('\0');
+        LineReader lines(text);
+        QStringView line;
+        qsizetype lineBytes = 0;
+        while (fits && lines.next(line, lineBytes)) {
+            qsizetype skip = 0;
+            while (skip < line.size() && openVpnLineReading::isSeparator(line.at(skip)))
+                ++skip;
+            fits = !line.mid(skip).startsWith(endTag);
+        }
+        if (!fits) {
+            m_error = tr("The file %1 that the profile names is no key or credentials file")
+                              .arg(path);
+            return false;
+        }
         if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
             text += QLatin1Char('\n');
         out += QLatin1Char('<') + blockName + QStringLiteral(">\n") + text + QStringLiteral("</") +
@@ -78,7 +105,13 @@ public:
     {
         if (name.startsWith(QLatin1String("--")))
             name.remove(0, 2);
-        if (namesFileFirst(name) && !args.isEmpty() && args.first() != QLatin1String("[inline]")) {
+        // Absolute paths stay for the rewrite before a connection, which reads
+        // them then and checks what they hold.
+        const auto relative = [](const QString &path) {
+            return !path.isEmpty() && !path.startsWith(QLatin1Char('/')) &&
+                    path != QLatin1String("[inline]");
+        };
+        if (namesFileFirst(name) && !args.isEmpty() && relative(args.first())) {
             if (name == QLatin1String("tls-auth") && args.size() > 1)
                 appendDirective(out, u"key-direction", { args.at(1) });
             return block(name, args.first(), out);
@@ -86,9 +119,8 @@ public:
         if (name == QLatin1String("http-proxy") && args.size() > 2) {
             const QString &auth = args.at(2);
             // Asked for when connecting, or given inline already.
-            if (auth.isEmpty() || auth == QLatin1String("auto") ||
-                auth == QLatin1String("auto-nct") || auth == QLatin1String("stdin") ||
-                auth == QLatin1String("[inline]"))
+            if (!relative(auth) || auth == QLatin1String("auto") ||
+                auth == QLatin1String("auto-nct") || auth == QLatin1String("stdin"))
                 return false;
             // OpenVPN takes inline proxy credentials only outside connection blocks.
             if (m_inConnection) {

@@ -19,13 +19,15 @@ struct InlinedProfile
     bool ok() const { return error.isEmpty(); }
 };
 
-// Inlines the files named by "ca", "cert", "extra-certs", "key", "tls-auth"
-// (its direction kept as "key-direction"), "tls-crypt", "tls-crypt-v2",
-// "auth-user-pass", "http-proxy-user-pass" and the credentials file of
-// "http-proxy" (as <http-proxy-user-pass>, the third argument left empty and
-// the method "basic" when none is given, as OpenVPN reads them). A relative
-// path is taken from `folder`, the profile's own folder; without one it is
-// refused. Every other line stays as it is.
+// Inlines the files named by a relative path in "ca", "cert", "extra-certs",
+// "key", "tls-auth" (its direction kept as "key-direction"), "tls-crypt",
+// "tls-crypt-v2", "auth-user-pass", "http-proxy-user-pass" and the credentials
+// file of "http-proxy" (as <http-proxy-user-pass>, the third argument left
+// empty and the method "basic" when none is given, as OpenVPN reads them).
+// The path is taken from `folder`, the profile's own folder, and must stay in
+// it; without a folder, or for a file that cannot be read, lies elsewhere or
+// holds a NUL or the block's end tag, the profile is refused with the file
+// named. Absolute paths and every other line stay as they are.
 InlinedProfile inlineFiles(const QString &profile, const QString &folder);
 
 } // namespace openVpnProfileFiles

@@ -57,6 +57,7 @@ private slots:
     void profilesOfOtherTools();
     void unreadableFiles_data();
     void unreadableFiles();
+    void absolutePathsLeftForTheRewrite();
 
 private:
     // The content of a named fixture file: the peer's PKI, a static key, the
@@ -87,6 +88,8 @@ void tst_OpenVpnImportFiles::initTestCase()
     QVERIFY2(genkey.exitCode() == 0, genkey.readAll().constData());
     m_staticKey = readAll(m_dir.filePath("ta.key"));
     QVERIFY(!m_staticKey.isEmpty());
+    // A file beside the profiles' folders, and a link to it from inside one.
+    QVERIFY(writeAll(m_dir.filePath("outside.key"), "secret of another program\n"));
 }
 
 void tst_OpenVpnImportFiles::cleanupTestCase()
@@ -222,46 +225,93 @@ void tst_OpenVpnImportFiles::profilesOfOtherTools()
 
 void tst_OpenVpnImportFiles::unreadableFiles_data()
 {
+    // `badKey`: the content of "bad.key" in the profile's folder, when not null.
     QTest::addColumn<QString>("profile");
     QTest::addColumn<bool>("withFolder");
+    QTest::addColumn<QByteArray>("badKey");
     QTest::addColumn<QString>("reason");
 
     const QString head = "client\ndev tun\nremote 127.0.0.1 1194\n";
+    const QByteArray none;
     QTest::newRow("missing key file")
             << head + "ca ca.crt\n"
-            << true << "The file ca.crt that the profile names cannot be read";
-    QTest::newRow("a folder, not a file") << head +
-                    "cert .\n" << true << "The file . that the profile names cannot be read";
+            << true << none << "The file ca.crt that the profile names cannot be read";
+    QTest::newRow("a folder, not a file")
+            << head + "cert sub\n"
+            << true << none << "The file sub that the profile names cannot be read";
     QTest::newRow("missing proxy credentials")
             << head + "http-proxy p.example 3128 nothere.txt basic\n"
-            << true << "The file nothere.txt that the profile names cannot be read";
+            << true << none << "The file nothere.txt that the profile names cannot be read";
     QTest::newRow("proxy credentials inside a connection block")
             << head +
                     "<connection>\nremote 127.0.0.1 1194 tcp-client\n"
                     "http-proxy p.example 3128 login.txt\n</connection>\n"
-            << true
+            << true << none
             << "The profile gives the proxy credentials file login.txt inside a <connection> "
                "block, where OpenVPN cannot take them inline";
     QTest::newRow("pasted text naming a file beside it")
             << head + "key client.key\n"
-            << false
+            << false << none
             << "The profile names the file client.key by a relative path: open the profile "
                "from its folder";
+    // A shared profile must not copy the user's other files into itself.
+    QTest::newRow("a file above the folder")
+            << head + "key ../outside.key\n"
+            << true << none
+            << "The file ../outside.key that the profile names lies outside the profile's folder";
+    QTest::newRow("a link out of the folder")
+            << head + "key link.key\n"
+            << true << none
+            << "The file link.key that the profile names lies outside the profile's folder";
+    // Text that would end the block early and become lines of the profile.
+    QTest::newRow("a file holding the block's end tag")
+            << head + "key bad.key\n"
+            << true << QByteArray("-----BEGIN PRIVATE KEY-----\n  </key>\nup /bin/sh\n<key>\n")
+            << "The file bad.key that the profile names is no key or credentials file";
+    QTest::newRow("a file holding a NUL")
+            << head + "auth-user-pass bad.key\n"
+            << true << QByteArray("alice\0\nsecret\n", 14)
+            << "The file bad.key that the profile names is no key or credentials file";
 }
 
 void tst_OpenVpnImportFiles::unreadableFiles()
 {
     QFETCH(QString, profile);
     QFETCH(bool, withFolder);
+    QFETCH(QByteArray, badKey);
     QFETCH(QString, reason);
     const QString folder = m_dir.filePath(QStringLiteral("empty-%1").arg(++m_profiles));
-    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QDir().mkpath(folder + "/sub"));
+    QVERIFY(QFile::link(m_dir.filePath("outside.key"), folder + "/link.key"));
+    if (!badKey.isNull())
+        QVERIFY(writeAll(folder + "/bad.key", badKey));
     Importer importer;
     const ImportController::ImportResult result = importer.controller().extractConfigFromData(
             profile, "client.ovpn", withFolder ? folder : QString());
     QCOMPARE(result.errorCode, ErrorCode::ImportInvalidConfigError);
     QCOMPARE(result.errorMessage, reason);
     QCOMPARE(result.config, QJsonObject());
+}
+
+// A file named by an absolute path is not read at import: the rewrite before
+// a connection reads it then, and checks what it holds.
+void tst_OpenVpnImportFiles::absolutePathsLeftForTheRewrite()
+{
+    const QString profile =
+            QStringLiteral("client\ndev tun\nproto udp\nremote 127.0.0.1 1194\nnobind\n"
+                           "ca %1\ncert %2\nkey %3\n")
+                    .arg(m_peer.pkiFile("ca.crt"), m_peer.pkiFile("client.crt"),
+                         m_peer.pkiFile("client.key"));
+    Importer importer;
+    const ImportController::ImportResult result =
+            importer.controller().extractConfigFromData(profile, "client.ovpn", QString());
+    QCOMPARE(result.errorCode, ErrorCode::NoError);
+    QCOMPARE(storedProfile(result.config), profile);
+    const auto rewritten = OpenVpnProfileSanitizer::rewrite(profile, QString());
+    QVERIFY2(rewritten.ok(), qPrintable(rewritten.reason));
+    const QString output = parseOnly(rewritten.profile);
+    QVERIFY2(!output.contains(QLatin1String("Options error")), qPrintable(output));
+    QVERIFY2(output.contains(QLatin1String("Current Parameter Settings")), qPrintable(output));
 }
 
 QTEST_GUILESS_MAIN(tst_OpenVpnImportFiles)
