@@ -186,8 +186,10 @@ std::optional<VlessServerObject> ServerOf(const QJsonObject &outbound, QString &
     } else if (server.network == QLatin1String("grpc")) {
         const QJsonObject grpc = objectAt(stream, "grpcSettings");
         server.serviceName = textAt(grpc, "serviceName", QString());
-        if (grpc.value(QLatin1String("multiMode")).toBool())
-            server.mode = QStringLiteral("multi");
+        // Any mode but "multi" reads back as multiMode false.
+        const QJsonValue multiMode = grpc.value(QLatin1String("multiMode"));
+        if (multiMode.isBool())
+            server.mode = multiMode.toBool() ? QStringLiteral("multi") : QStringLiteral("gun");
     }
     return server;
 }

@@ -254,6 +254,8 @@ void tst_VlessRoundTrip::linksOfOtherTools_data()
     QTest::newRow("tls grpc multi") << "vless://" + at +
                     "grpc.example.com:443?encryption=none&security=tls&sni=grpc.example.com"
                     "&type=grpc&serviceName=svc%2Fname&mode=multi#gRPC";
+    QTest::newRow("tls grpc gun mode") << "vless://" + at +
+                    "grpc.example.com:443?security=tls&type=grpc&serviceName=svc&mode=gun#g";
     QTest::newRow("tls vision raw, our own form") << "vless://" + at +
                     "198.51.100.7:443?encryption=none&security=tls&flow=xtls-rprx-vision"
                     "&sni=www.example.com&fp=firefox&alpn=http%2F1.1#VadevodIVE";
