@@ -436,6 +436,11 @@ private:
     bool m_inConnection = false;
     bool m_dnsScriptAsked = false;
     QStringList m_scriptSecurityLevels;
+    // OpenVPN prints its settings from verbosity 4 on, inline proxy
+    // credentials among them: where the profile holds those, its "verb" lines
+    // (their value's offset in m_out, and the value) are turned down to 3.
+    bool m_proxyCredentials = false;
+    QList<std::pair<qsizetype, QString>> m_verbValues;
 };
 
 std::optional<Refusal> Rewriter::run(Result &result)
@@ -515,6 +520,13 @@ std::optional<Refusal> Rewriter::run(Result &result)
     for (const QString &level : std::as_const(m_scriptSecurityLevels))
         if (!(result.dnsScript && level == QLatin1String("2")))
             m_dropped << kOwnScriptSecurity;
+    if (m_proxyCredentials) {
+        for (auto it = m_verbValues.crbegin(); it != m_verbValues.crend(); ++it) {
+            bool number = false;
+            if (it->second.toInt(&number) > 3 && number)
+                m_out.replace(it->first, it->second.size(), QStringLiteral("3"));
+        }
+    }
     result.profile = m_out;
     result.dropped = m_dropped;
     return std::nullopt;
@@ -560,6 +572,7 @@ std::optional<Refusal> Rewriter::readBlock(const Rule &rule)
     m_out += QLatin1Char('<') + name + QStringLiteral(">\n");
     if (!appendMaterial(m_out, rule.material, lines, reason))
         return refuse(QStringLiteral("<%1>: %2").arg(name, reason));
+    m_proxyCredentials = m_proxyCredentials || name == QLatin1String("http-proxy-user-pass");
     m_out += endTag + QLatin1Char('\n');
     return std::nullopt;
 }
@@ -623,6 +636,8 @@ std::optional<Refusal> Rewriter::directive(QString name, QStringList args)
         return httpProxy(args);
     if (setenvOpt)
         m_out += QStringLiteral("setenv opt ");
+    if (name == QLatin1String("verb"))
+        m_verbValues.append({ m_out.size() + name.size() + 1, args.first() });
     appendDirective(m_out, name, args);
     return std::nullopt;
 }
@@ -639,6 +654,7 @@ std::optional<Refusal> Rewriter::inlineFile(const Rule &rule, const QStringList 
     if (args.size() > 1)
         appendDirective(m_out, u"key-direction", { args.at(1) });
     m_out += block;
+    m_proxyCredentials = m_proxyCredentials || name == QLatin1String("http-proxy-user-pass");
     return std::nullopt;
 }
 
@@ -671,6 +687,7 @@ std::optional<Refusal> Rewriter::httpProxy(const QStringList &args)
         written << QStringLiteral("basic");
     appendDirective(m_out, u"http-proxy", written);
     m_out += block;
+    m_proxyCredentials = true;
     return std::nullopt;
 }
 

@@ -23,7 +23,9 @@
 // form is checked (PEM or OpenVPN static key), reads files named by kept
 // directives itself (with the user's rights, absolute paths only) and inlines
 // them, so no path from the profile reaches root; the credentials file of
-// "http-proxy" becomes an <http-proxy-user-pass> block. "setenv" goes, unless it is
+// "http-proxy" becomes an <http-proxy-user-pass> block, and a profile with
+// inline proxy credentials gets no "verb" above 3 (OpenVPN prints them with
+// its settings from 4 on). "setenv" goes, unless it is
 // "setenv opt" before an allowed directive; "script-security", "up" and
 // "down" never pass: the program's own DNS script lines are written by the
 // writer, when the profile asks for them by naming that script.

@@ -247,6 +247,18 @@ void tst_OpenVpnProfileSanitizer::rewrite_data()
                     "http-proxy proxy.example 8080 \"\" ntlm\n" +
                     block("http-proxy-user-pass", QStringLiteral("alice\nsecret word\n"))
             << QStringList();
+    // OpenVPN prints inline proxy credentials with its settings from verb 4 on.
+    QTest::newRow("inline proxy credentials: verb turned down to 3")
+            << QStringLiteral("client\nverb 5\nsetenv opt verb 11\nhttp-proxy p 3128 \"\" basic\n"
+                              "<http-proxy-user-pass>\nverb 4\nsecret\n</http-proxy-user-pass>\n"
+                              "verb 2\n")
+            << QStringLiteral("client\nverb 3\nsetenv opt verb 3\nhttp-proxy p 3128 \"\" basic\n"
+                              "<http-proxy-user-pass>\nverb 4\nsecret\n</http-proxy-user-pass>\n"
+                              "verb 2\n")
+            << QStringList();
+    QTest::newRow("no proxy credentials: verb kept")
+            << QStringLiteral("client\nverb 5\nhttp-proxy p 3128 auto\n")
+            << QStringLiteral("client\nverb 5\nhttp-proxy p 3128 auto\n") << QStringList();
     QTest::newRow("credentials asked for, not named") << basic + "auth-user-pass\n"
                                                       << basic + "auth-user-pass\n"
                                                       << QStringList();
