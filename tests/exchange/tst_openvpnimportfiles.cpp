@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -114,21 +113,7 @@ QString tst_OpenVpnImportFiles::parseOnly(const QString &profile)
     const QString path = m_dir.filePath(QStringLiteral("rewritten-%1.ovpn").arg(++m_profiles));
     if (!writeAll(path, profile.toUtf8()))
         return QStringLiteral("cannot write ") + path;
-    // A port held bound but not listening: connecting to it is refused.
-    QTcpSocket holder;
-    if (!holder.bind(QHostAddress::LocalHost, 0))
-        return QStringLiteral("no loopback port");
-    QProcess openvpn;
-    openvpn.setProcessChannelMode(QProcess::MergedChannels);
-    openvpn.start(m_openvpn,
-                  { "--config", path, "--management", "127.0.0.1",
-                    QString::number(holder.localPort()), "--management-client", "--dev", "null",
-                    "--verb", "4", "--route-noexec", "--ifconfig-noexec" });
-    if (!openvpn.waitForFinished(60000)) {
-        openvpn.kill();
-        openvpn.waitForFinished(5000);
-    }
-    return QString::fromUtf8(openvpn.readAll());
+    return OpenVpnPeer::readProfile(path);
 }
 
 void tst_OpenVpnImportFiles::profilesOfOtherTools_data()
