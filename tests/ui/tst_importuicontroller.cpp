@@ -106,6 +106,7 @@ private slots:
     void fileNameAndTextFiles();
     void relaysRestoreRequest();
     void refusedLinkSaysWhy();
+    void profileFilesReadFromItsFolder();
 
 private:
     QString writeFile(const QString &name, const QByteArray &content)
@@ -381,6 +382,36 @@ void TestImportUiController::relaysRestoreRequest()
     emit f.importer.controller().restoreAppConfig("{\"Conf/x\":1}");
     QCOMPARE(restore.count(), 1);
     QCOMPARE(restore.at(0).at(0).toByteArray(), QByteArray("{\"Conf/x\":1}"));
+}
+
+// An OpenVPN profile opened from a file takes the files beside it; the same
+// text pasted cannot, and says which file it names.
+void TestImportUiController::profileFilesReadFromItsFolder()
+{
+    Fixture f;
+    const QString profile = QStringLiteral("client\ndev tun\nremote 203.0.113.4 1194\nca ca.crt\n");
+    writeFile("ca.crt", "-----BEGIN CERTIFICATE-----\nMIIB\n-----END CERTIFICATE-----\n");
+    QVERIFY(f.ui.extractConfigFromFile(writeFile("office.ovpn", profile.toUtf8())));
+    const QString stored = QJsonDocument::fromJson(onlyContainer(pending(f.ui))
+                                                           .value("openvpn")
+                                                           .toObject()
+                                                           .value("last_config")
+                                                           .toString()
+                                                           .toUtf8())
+                                   .object()
+                                   .value("config")
+                                   .toString();
+    QCOMPARE(stored,
+             QStringLiteral("client\ndev tun\nremote 203.0.113.4 1194\n<ca>\n"
+                            "-----BEGIN CERTIFICATE-----\nMIIB\n-----END CERTIFICATE-----\n"
+                            "</ca>\n"));
+
+    QSignalSpy refused(&f.ui, &ImportUiController::importRefused);
+    QVERIFY(!f.ui.extractConfigFromData(profile));
+    QCOMPARE(refused.count(), 1);
+    QVERIFY(refused.at(0).at(0).toString().endsWith(
+            " The profile names the file ca.crt by a relative path: open the profile from its "
+            "folder"));
 }
 
 // A refused share link is shown with its reason after the error text; a
