@@ -232,6 +232,7 @@ QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessa
     static const QStringList transports{
         QStringLiteral("tcp"), QStringLiteral("kcp"),  QStringLiteral("http"),
         QStringLiteral("ws"),  QStringLiteral("quic"), QStringLiteral("grpc"),
+        QStringLiteral("raw"), // the engine's newer name of tcp
     };
     const QString type = query.qOr("type", QStringLiteral("tcp"));
     if (!transports.contains(type)) {

@@ -244,7 +244,7 @@ QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessa
     static const QStringList transports{
         QStringLiteral("tcp"),   QStringLiteral("kcp"),  QStringLiteral("http"),
         QStringLiteral("ws"),    QStringLiteral("quic"), QStringLiteral("grpc"),
-        QStringLiteral("xhttp"),
+        QStringLiteral("xhttp"), QStringLiteral("raw"), // the engine's newer name of tcp
     };
     static const QStringList securities{ QStringLiteral("none"), QStringLiteral("tls"),
                                          QStringLiteral("reality"), QStringLiteral("xtls") };

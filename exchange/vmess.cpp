@@ -174,7 +174,9 @@ QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessa
         if (port < 1 || port > 65535)
             return tr("The port must lie between 1 and 65535");
         const QString givenNet = textOf(object.value(QLatin1String("net")));
-        if (!givenNet.trimmed().isEmpty() && !transports.contains(givenNet))
+        // "raw", the engine's newer name of tcp, falls back to tcp.
+        if (!givenNet.trimmed().isEmpty() && !transports.contains(givenNet) &&
+            givenNet != QLatin1String("raw"))
             return tr("The transport %1 is not supported").arg(givenNet);
         const QString givenTls = textOf(object.value(QLatin1String("tls")));
         if (!givenTls.trimmed().isEmpty() && !securities.contains(givenTls))

@@ -91,6 +91,9 @@ void tst_Trojan::reads_data()
             << json(R"({"security":"tls","tlsSettings":{"alpn":["http/1.1"]}})") << "";
     QTest::newRow("type tcp") << "trojan://pw@h.test:443?type=tcp" << hp
                               << json(R"({"security":"tls"})") << "";
+    QTest::newRow("raw, the engine's newer name of tcp")
+            << "trojan://pw@h.test:443?type=raw" << hp
+            << json(R"({"network":"raw","security":"tls"})") << "";
     QTest::newRow("quic without quicSecurity")
             << "trojan://pw@h.test:443?type=quic&headerType=srtp&key=k" << hp
             << json(R"({"network":"quic","security":"tls"})") << "";

@@ -189,6 +189,11 @@ void tst_Vless::deserialize_data()
             "users":[{"id":"U","encryption":"none"}]}]},"streamSettings":{"network":"xhttp",
             "xhttpSettings":{"path":"/x y","host":"a.example","mode":"packet-up"}}})")
             << keep;
+    QTest::newRow("raw, the engine's newer name of tcp")
+            << "vless://U@h:1?type=raw"
+            << parse(R"({"protocol":"vless","settings":{"vnext":[{"address":"h","port":1,
+            "users":[{"id":"U","encryption":"none"}]}]},"streamSettings":{"network":"raw"}})")
+            << keep;
     QTest::newRow("xhttp without its parameters: network only")
             << "vless://U@h:1?type=xhttp"
             << parse(R"({"protocol":"vless","settings":{"vnext":[{"address":"h","port":1,

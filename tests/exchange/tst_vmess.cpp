@@ -144,6 +144,13 @@ void tst_Vmess::base64Form_data()
             << "n"
             << json(R"({"address":"h","port":1,"users":[{"id":"u","security":"aes-128-gcm"}]})")
             << QJsonObject();
+    QTest::newRow("raw, the engine's newer name of tcp, read as tcp")
+            << b64Link(R"({"v":2,"ps":"n","add":"h","port":1,"id":"u","net":"raw","type":"http"})")
+            << ""
+            << ""
+            << "n"
+            << json(R"({"address":"h","port":1,"users":[{"id":"u","security":"aes-128-gcm"}]})")
+            << json(R"({"tcpSettings":{"header":{"type":"http"}}})");
     QTest::newRow("tcp http header")
             << b64Link(R"({"v":2,"ps":"n","add":"h","port":1,"id":"u","net":"tcp","type":"http",
                            "host":"ignored","path":"/ignored"})")
