@@ -90,7 +90,7 @@ QString exportOutbound(const QJsonObject &outbound, const QString &alias, QStrin
 
 // What of an issued outbound a link carries, in the reader's form: absent
 // and empty texts are alike, "tcp" and "none" are the defaults, and the
-// reader's table drops "h2" from "alpn" on purpose.
+// reader drops "h2" from "alpn" on purpose.
 Fields carriedFields(const QJsonObject &outbound)
 {
     static const QStringList carried{
