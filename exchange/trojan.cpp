@@ -239,6 +239,11 @@ QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessa
         errorMessage = tr("The transport %1 is not supported").arg(type);
         return {};
     }
+    // REALITY cannot start without the server's public key.
+    if (query.q("security") == QLatin1String("reality") && query.d("pbk").isEmpty()) {
+        errorMessage = tr("The link names no REALITY public key (pbk)");
+        return {};
+    }
     alias = url.fragment(QUrl::FullyDecoded);
 
     QJsonObject outbound = outbounds::GenerateOutboundEntry(

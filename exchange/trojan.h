@@ -15,9 +15,10 @@ namespace corvane::serialization::trojan {
 QString Serialize(const TrojanObject &server, const QString &alias);
 
 // The configuration of `link`. A link that does not start with "trojan://",
-// names no host, password or port in 1..65535, or a transport we do not carry
-// is refused: an empty object, the reason in `errorMessage`. Otherwise `alias` becomes the link's
-// name. Without a "security" parameter the stream uses TLS, the protocol's default.
+// names no host, password or port in 1..65535, a transport we do not carry or
+// REALITY without its public key is refused: an empty object, the reason in `errorMessage`.
+// Otherwise `alias` becomes the link's name. Without a "security" parameter the stream uses TLS,
+// the protocol's default.
 QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessage);
 
 // The server object the reader fills for `link`: what the link says of the

@@ -256,6 +256,11 @@ QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessa
         errorMessage = tr("The security %1 is not supported").arg(security);
         return {};
     }
+    // REALITY cannot start without the server's public key.
+    if (security == QLatin1String("reality") && query.d("pbk").isEmpty()) {
+        errorMessage = tr("The link names no REALITY public key (pbk)");
+        return {};
+    }
     if (type != QLatin1String("tcp"))
         QJsonIO::SetValue(outbound, type, QJsonIOPath("streamSettings", "network"));
     QJsonIO::SetValue(outbound, query.qOr("encryption", QStringLiteral("none")),

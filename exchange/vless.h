@@ -23,8 +23,9 @@ QString Serialize(const VlessServerObject &server, const QString &alias);
 std::optional<VlessServerObject> ServerOf(const QJsonObject &outbound, QString &errorMessage);
 
 // The client configuration of `link`, or an empty object with `errorMessage`
-// saying why the link was refused. `alias` takes the link's name when it has
-// one and is left as it was otherwise.
+// saying why the link was refused: no host, port in 1..65535 or user id, a
+// transport or security we do not carry, REALITY without its public key. `alias` takes the link's
+// name when it has one and is left as it was otherwise.
 QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessage);
 
 } // namespace corvane::serialization::vless

@@ -209,6 +209,9 @@ void tst_Trojan::refuses_data()
                                     << "The link names no password";
     QTest::newRow("no host") << "trojan://pw@:443"
                              << "The link names no server address";
+    QTest::newRow("reality without its public key")
+            << "trojan://pw@h.test:443?security=reality&sni=r.test"
+            << "The link names no REALITY public key (pbk)";
     QTest::newRow("type TCP in capitals") << "trojan://pw@h.test:443?type=TCP"
                                           << "The transport TCP is not supported";
 }

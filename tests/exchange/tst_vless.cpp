@@ -248,7 +248,7 @@ void tst_Vless::configurationAroundTheOutbound()
     QString alias;
     QString error;
     const QJsonObject config =
-            vless::Deserialize("vless://" + uuid + "@h:443?security=reality", alias, error);
+            vless::Deserialize("vless://" + uuid + "@h:443?security=reality&pbk=K", alias, error);
     QCOMPARE(config.keys(), (QStringList{ "inbounds", "outbounds" }));
     QCOMPARE(config.value("outbounds").toArray().size(), 1);
     QCOMPARE(config.value("outbounds").toArray().at(0).toObject().keys(),
@@ -290,6 +290,8 @@ void tst_Vless::refusals_data()
                                                << "The transport httpupgrade is not supported";
     QTest::newRow("words compared with their letter case") << "vless://U@h:1?type=WS"
                                                            << "The transport WS is not supported";
+    QTest::newRow("reality without its public key") << "vless://U@h:1?security=reality&sni=s"
+                                                    << "The link names no REALITY public key (pbk)";
     QTest::newRow("security we do not carry") << "vless://U@h:1?security=TLS"
                                               << "The security TLS is not supported";
 }
