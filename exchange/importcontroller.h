@@ -28,7 +28,8 @@ public:
         // A value of the source file's ConfigTypes; Invalid (8) until recognised.
         int configType = 8;
         bool isNativeWireGuardConfig = false;
-        // Why a share link was refused, for the user; empty otherwise.
+        // Why a share link or an OpenVPN profile's file was refused, for the
+        // user; empty otherwise.
         QString errorMessage;
     };
 
