@@ -8,7 +8,7 @@ JOBS ?= $(shell nproc)
 TEST_JOBS ?= $(shell echo $$((2 * $$(nproc))))
 CMAKE_GEN := -G Ninja
 
-.PHONY: all deps test bench fuzz format format-check clean run run-fakes
+.PHONY: all deps test bench fuzz format format-check clean run run-fakes install
 
 all: test
 
@@ -35,6 +35,15 @@ run-fakes: deps
 	cmake --build build/release -j $(JOBS) --target vadevodive fakeprivilegedservice_program \
 		faketunneldaemon_program
 	bash scripts/run.sh build/release --fakes
+
+# Installs the Release build as a desktop program: under PREFIX (/usr/local),
+# inside DESTDIR when given (a staging folder for a package). Writing to
+# /usr/local needs root: `sudo make install`, after `make run` or as root.
+PREFIX ?= /usr/local
+install: deps
+	$(RELEASE_CONFIGURE)
+	cmake --build build/release -j $(JOBS) --target vadevodive corvane_desktop_icons
+	DESTDIR="$(DESTDIR)" cmake --install build/release --prefix "$(PREFIX)"
 
 # The bench build is also the libraries' build without precompiled headers, so a
 # missing #include that the sanitizer build's headers hide fails here.

@@ -355,7 +355,11 @@ void CoreController::initLogging()
     const bool saveLogs = m_appSettingsRepository->isSaveLogs();
     if (saveLogs && !Logger::init(false))
         logger().warning() << "Initialization of debug subsystem failed";
-    Logger::setServiceLogsEnabled(saveLogs);
+}
+
+void CoreController::applyServiceLogSetting()
+{
+    Logger::setServiceLogsEnabled(m_appSettingsRepository->isSaveLogs());
 }
 
 PageController *CoreController::pageController() const

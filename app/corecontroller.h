@@ -106,6 +106,10 @@ public:
     // its first frame is on screen; before the window is first drawn.
     void setQmlRoot();
     void checkForAppUpdates();
+    // Switches the privileged service's own log to the stored setting. It waits
+    // for the service (up to its wait, in a nested loop), so the application
+    // calls it once the window is on screen, never before the first frame.
+    void applyServiceLogSetting();
     void openConnectionByIndex(int index);
     void importConfigFromData(const QString &data);
     void updateTranslator(const QLocale &locale);

@@ -5,6 +5,7 @@
 #include "app/services/pagecontroller.h"
 #include "app/systemtraynotificationhandler.h"
 #include "app/ui/countryflags.h"
+#include "app/windowfiledialog.h"
 #include "configs/servercredentials.h"
 #include "core/containerenum.h"
 #include "core/containerprops.h"
@@ -85,6 +86,7 @@ CorvaneApplication::CorvaneApplication(int &argc, char **argv)
                   QStringLiteral("data")),
       m_vpnThread(std::make_unique<QThread>())
 {
+    // The installed application entry, VadevodIVE.desktop (cmake/CorvaneInstall.cmake).
     setDesktopFileName(applicationNameText);
     setQuitOnLastWindowClosed(false);
 
@@ -224,6 +226,7 @@ void CorvaneApplication::registerTypes()
 
     qmlRegisterType<InstalledAppsModel>("InstalledAppsModel", 1, 0, "InstalledAppsModel");
     CountryFlags::registerQmlType();
+    WindowFileDialog::registerQmlType();
     qmlRegisterType<PublicHostInputValidator>("MtProxyConfig", 1, 0, "PublicHostInputValidator");
     qmlRegisterType<PublicHostInputValidator>("TelemtConfig", 1, 0, "PublicHostInputValidator");
 
@@ -376,8 +379,20 @@ void CorvaneApplication::onObjectCreated(QObject *object, const QUrl &)
     if (!window)
         return;
     PageController *pages = m_coreController ? m_coreController->pageController() : nullptr;
-    if (!(pages && pages->shouldStartMinimized()))
+    const bool shown = !(pages && pages->shouldStartMinimized());
+    // What waits for the privileged service comes after the window's first
+    // frame: a user whose service is not up yet still sees the window at once.
+    const auto afterFirstFrame = [this] {
+        if (m_coreController)
+            m_coreController->applyServiceLogSetting();
+    };
+    if (shown) {
+        connect(window, &QQuickWindow::frameSwapped, this, afterFirstFrame,
+                Qt::ConnectionType(Qt::SingleShotConnection | Qt::QueuedConnection));
         window->show();
+    } else {
+        QTimer::singleShot(0, this, afterFirstFrame);
+    }
 }
 
 void CorvaneApplication::raiseMainWindow()

@@ -58,11 +58,12 @@ SystemTrayNotificationHandler::SystemTrayNotificationHandler(QObject *parent)
     connect(m_trayActionQuit, &QAction::triggered, this, &QCoreApplication::quit);
     onTranslationsUpdated();
 
-    m_systemTrayIcon->show();
+    // The picture first: an icon shown without one is refused with a warning.
+    setTrayState(Vpn::Disconnected);
+    m_systemTrayIcon->setContextMenu(m_menu.get());
     connect(m_systemTrayIcon, &QSystemTrayIcon::activated, this,
             &SystemTrayNotificationHandler::onTrayActivated);
-    m_systemTrayIcon->setContextMenu(m_menu.get());
-    setTrayState(Vpn::Disconnected);
+    m_systemTrayIcon->show();
 }
 
 SystemTrayNotificationHandler::~SystemTrayNotificationHandler()

@@ -37,9 +37,9 @@ QJsonObject configuration()
     const QJsonObject client{ { "hostName", "203.0.113.10" },
                               { "port", 51820 },
                               { "client_ip", "10.8.1.2" },
-                              { "client_priv_key", "cHJpdmF0ZQ==" },
-                              { "server_pub_key", "c2VydmVyLWtleQ==" },
-                              { "psk_key", "cHNr" },
+                              { "client_priv_key", QString(QByteArray(32, 'p').toBase64()) },
+                              { "server_pub_key", QString(QByteArray(32, 's').toBase64()) },
+                              { "psk_key", QString(QByteArray(32, 'k').toBase64()) },
                               { "mtu", "1376" },
                               { "allowed_ips", QJsonArray{ "0.0.0.0/0", "::/0" } } };
     return { { "protocol", "wireguard" },

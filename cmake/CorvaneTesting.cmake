@@ -7,6 +7,12 @@
 # tests can run in parallel. NETNS runs it in a network namespace of its own
 # with only loopback (tests/support/netns.sh): for tests that need the
 # program's fixed ports.
+# Every test's limit: generous for two cores under the sanitizers with twice as
+# many tests as cores. A test that needs more sets its own TIMEOUT after this.
+set(CORVANE_TEST_TIMEOUT 900)
+# Qt Test's limit for one test function, in ms: the whole test's limit.
+math(EXPR CORVANE_TEST_FUNCTION_TIMEOUT_MS "${CORVANE_TEST_TIMEOUT} * 1000")
+
 function(corvane_add_test name)
     cmake_parse_arguments(T "NETNS" "LABEL" "SOURCES;LIBS" ${ARGN})
     if(NOT T_LABEL)
@@ -31,8 +37,13 @@ function(corvane_add_test name)
         "LSAN_OPTIONS=suppressions=${CORVANE_TEST_SUPPRESSIONS}/lsan.supp:print_suppressions=0"
         "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=${CORVANE_TEST_SUPPRESSIONS}/ubsan.supp"
         "TSAN_OPTIONS=die_after_fork=0:suppressions=${CORVANE_TEST_SUPPRESSIONS}/tsan.supp"
-        "CORVANE_TEST_SOURCE_DIR=${CMAKE_CURRENT_SOURCE_DIR}")
-    set_tests_properties(${name} PROPERTIES LABELS "${T_LABEL}" ENVIRONMENT "${env}" TIMEOUT 300)
+        "CORVANE_TEST_SOURCE_DIR=${CMAKE_CURRENT_SOURCE_DIR}"
+        "CORVANE_TEST_FIGURES=${CMAKE_BINARY_DIR}/test-figures"
+        # Qt Test ends a test function after five minutes of its own; the
+        # test's TIMEOUT below is the one limit, sized for two loaded cores.
+        "QTEST_FUNCTION_TIMEOUT=${CORVANE_TEST_FUNCTION_TIMEOUT_MS}")
+    set_tests_properties(${name} PROPERTIES LABELS "${T_LABEL}" ENVIRONMENT "${env}"
+                         TIMEOUT ${CORVANE_TEST_TIMEOUT})
     if(T_NETNS)
         set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77)
     endif()

@@ -61,8 +61,8 @@ QPair<QString, QString> SelfHostedAdminServerConfig::getDnsPair(bool useCorvaneD
                                                                 const QString &secondary) const
 {
     QString first;
-    if (!dns1.isEmpty() && serverEntryFields::isIpv4Address(dns1))
-        first = dns1;
+    if (const std::optional<QString> stored = serverEntryFields::dnsAddress(dns1))
+        first = *stored;
     else if (useCorvaneDns && containers.contains(DockerContainer::Dns))
         first = protocols::dns::corvaneDnsIp;
     else

@@ -3,7 +3,7 @@
 #include "configs/configfields.h"
 #include "core/containerutils.h"
 
-#include "core/networkutilities.h"
+#include "core/dnsserveraddress.h"
 
 namespace corvane::serverEntryFields {
 
@@ -32,15 +32,14 @@ ContainerConfig containerConfig(const ContainerMap &containers, DockerContainer 
     return containers.value(container, ContainerConfig());
 }
 
-bool isIpv4Address(const QString &text)
+std::optional<QString> dnsAddress(const QString &stored)
 {
-    // The address check trims white space, but the text is used as it stands.
-    return text.trimmed() == text && NetworkUtilities::checkIPv4Format(text);
+    return DnsServerAddress::canonical(stored);
 }
 
 QString dnsOrFallback(const QString &stored, const QString &fallback)
 {
-    return !stored.isEmpty() && isIpv4Address(stored) ? stored : fallback;
+    return dnsAddress(stored).value_or(fallback);
 }
 
 QString text(const QJsonObject &json, QLatin1String key)

@@ -9,6 +9,8 @@
 #include <QMap>
 #include <QString>
 
+#include <optional>
+
 // The seven members that every kind of server entry begins with (description,
 // name, hostName, containers, defaultContainer, dns1, dns2): their reading,
 // writing and the container-map and DNS rules they share.
@@ -34,10 +36,11 @@ QJsonArray containersToJson(const ContainerMap &containers);
 // A copy of the container's configuration, or a default one when absent.
 ContainerConfig containerConfig(const ContainerMap &containers, DockerContainer container);
 
-// The stored address when it is non-empty and a valid IPv4 address (exactly
-// three dots), else the fallback.
+// The stored resolver when it passes the program's one DNS check
+// (corvane::DnsServerAddress: an IPv4 or IPv6 address literal), in canonical
+// form; else the fallback.
 QString dnsOrFallback(const QString &stored, const QString &fallback);
-bool isIpv4Address(const QString &text);
+std::optional<QString> dnsAddress(const QString &stored);
 
 // Reads description, hostName, containers, defaultContainer, dns1 and dns2;
 // name is left to the kind, which derives it its own way.

@@ -124,6 +124,14 @@ const char *messageOf(int code)
                                  "ED25519 key types or PEM key types");
     case SshTimeoutError:
         return QT_TRANSLATE_NOOP("QObject", "Timeout connecting to server");
+    case SshConnectionRefusedError:
+        return QT_TRANSLATE_NOOP("QObject",
+                                 "Connection refused: nothing answers on the server's SSH port");
+    case SshHostUnreachableError:
+        return QT_TRANSLATE_NOOP("QObject",
+                                 "Host unreachable: no network route leads to the server");
+    case SshHostNotFoundError:
+        return QT_TRANSLATE_NOOP("QObject", "Host name not found: check the server's address");
     case SshScpFailureError:
         return QT_TRANSLATE_NOOP("QObject", "SCP error: Generic failure");
     case OpenVpnConfigMissing:
@@ -239,6 +247,8 @@ const char *messageOf(int code)
         return QT_TRANSLATE_NOOP("QObject",
                                  "Your payment is pending confirmation. Please complete the "
                                  "payment and then restore your subscription.");
+    case ApiServiceNotInThisBuild:
+        return QT_TRANSLATE_NOOP("QObject", "This build is not connected to a hosted service");
     case OpenError:
         return QT_TRANSLATE_NOOP("QObject", "QFile error: The file could not be opened");
     case ReadError:
@@ -278,11 +288,16 @@ const char *messageOf(int code)
 
 QString errorString(corvane::ErrorCode code)
 {
-    const QString message = QCoreApplication::translate("QObject", messageOf(code));
+    const QString message = errorMessage(code);
     // Printed unsigned: a negative value from a stray cast still gives digits only.
     const QString prefix = QCoreApplication::translate("QObject", "ErrorCode: %1. ")
                                    .arg(static_cast<unsigned int>(code));
     return prefix + message;
+}
+
+QString errorMessage(corvane::ErrorCode code)
+{
+    return QCoreApplication::translate("QObject", messageOf(code));
 }
 
 QDebug operator<<(QDebug debug, const corvane::ErrorCode &code)

@@ -55,6 +55,9 @@ enum ErrorCode : int {
     SshPrivateKeyError = 303,
     SshPrivateKeyFormatError = 304,
     SshTimeoutError = 305,
+    SshConnectionRefusedError = 306,
+    SshHostUnreachableError = 307,
+    SshHostNotFoundError = 308,
 
     SshScpFailureError = 400,
 
@@ -111,6 +114,9 @@ enum ErrorCode : int {
     ApiRateLimitError = 1120,
     ApiNoPurchasesToRestore = 1121,
     ApiPurchasePendingError = 1122,
+    // Not a failure: this build was made without a gateway key, so it has no
+    // hosted service. Shown as a plain notice, without its number.
+    ApiServiceNotInThisBuild = 1123,
 
     OpenError = 1200,
     ReadError = 1201,
@@ -139,5 +145,8 @@ using ErrorCode = error_code_ns::ErrorCode;
 // translated message. The user interface cuts at the first ". ", so the prefix
 // must stay first.
 QString errorString(corvane::ErrorCode code);
+
+// The translated message of a code alone, without the "ErrorCode: N. " prefix.
+QString errorMessage(corvane::ErrorCode code);
 
 QDebug operator<<(QDebug debug, const corvane::ErrorCode &code);

@@ -3,8 +3,10 @@
 #include "configs/apidefs.h"
 #include "configs/openvpnlinereading.h"
 #include "configs/serverconfigutils.h"
+#include "configs/wireguardclientvalues.h"
 #include "core/configkeys.h"
 #include "core/containerutils.h"
+#include "core/dnsserveraddress.h"
 #include "core/logger.h"
 #include "core/protocolconstants.h"
 #include "exchange/cappedinflate.h"
@@ -312,7 +314,7 @@ ImportController::extractConfigFromData(const QString &data, const QString &conf
             result.config = QJsonObject();
             return result;
         }
-        processCorvaneConfig(result.config);
+        processCorvaneConfig(result.config, result.errorDetail);
         if (result.config.isEmpty())
             result.errorCode = ErrorCode::ImportInvalidConfigError;
         else
@@ -325,7 +327,7 @@ ImportController::extractConfigFromData(const QString &data, const QString &conf
                 openVpnProfileFiles::inlineFiles(text, profileFolder);
         if (!inlined.ok()) {
             result.errorCode = ErrorCode::ImportInvalidConfigError;
-            result.errorMessage = inlined.error;
+            result.errorDetail = inlined.error;
             break;
         }
         result.config = extractOpenVpnConfig(inlined.profile);
@@ -337,7 +339,7 @@ ImportController::extractConfigFromData(const QString &data, const QString &conf
     }
     case ConfigTypes::WireGuard: {
         int wireGuardType = result.configType;
-        result.config = extractWireGuardConfig(text, wireGuardType);
+        result.config = extractWireGuardConfig(text, wireGuardType, result.errorDetail);
         result.configType = wireGuardType;
         result.isNativeWireGuardConfig = wireGuardType == int(ConfigTypes::WireGuard);
         if (result.config.isEmpty())
@@ -367,12 +369,27 @@ ImportController::extractConfigFromData(const QString &data, const QString &conf
         result.config = QJsonObject();
     // A refused link read as nothing else: the user learns the reader's reason.
     if (result.errorCode == ErrorCode::ImportInvalidConfigError && startsWithLinkScheme(data))
-        result.errorMessage = linkRefusal;
+        result.errorDetail = linkRefusal;
     return result;
 }
 
-void ImportController::processCorvaneConfig(QJsonObject &config) const
+void ImportController::processCorvaneConfig(QJsonObject &config, QString &errorDetail) const
 {
+    // Resolvers of the entry: only address literals are kept; the connection
+    // then uses the program's own.
+    for (const QLatin1String key : { configKey::dns1, configKey::dns2 }) {
+        const QJsonValue dns = config.value(key);
+        if (dns.isUndefined())
+            continue;
+        if (const std::optional<QString> address =
+                    corvane::DnsServerAddress::canonical(dns.toString())) {
+            config.insert(key, *address);
+        } else {
+            logger().warning() << "Dropping the imported" << key << "that is not an IP address";
+            config.remove(key);
+        }
+    }
+
     QJsonArray containers = config.value(configKey::containers).toArray();
     for (qsizetype i = 0; i < containers.size(); ++i) {
         QJsonObject element = containers.at(i).toObject();
@@ -394,6 +411,17 @@ void ImportController::processCorvaneConfig(QJsonObject &config) const
                           container == DockerContainer::WireGuard
                                   ? QString(corvane::protocols::wireguard::defaultMtu)
                                   : QString(corvane::protocols::cwg::defaultMtu));
+        }
+        // What the tunnel daemon will be given is read here as it will be at
+        // connect, so a key whose values cannot reach it is refused now.
+        corvane::WireGuardClientValues typed;
+        const corvane::WireGuardValueError error = corvane::WireGuardClientValues::parse(
+                client, typed, corvane::WireGuardClientValues::Completeness::PresentValues);
+        if (!error.ok()) {
+            logger().debug() << "Refusing a key whose client part has an invalid" << error.field;
+            errorDetail = tr("The connection's %1 %2.").arg(error.field, error.reason);
+            config = QJsonObject();
+            return;
         }
         protocol.insert(configKey::lastConfig, indentedJson(client));
         element.insert(protocolKey, protocol);
@@ -488,46 +516,147 @@ QJsonObject ImportController::extractOpenVpnConfig(const QString &data) const
     server.insert(configKey::defaultContainer, containerName);
     server.insert(configKey::description, m_serversRepository->nextAvailableServerName());
 
+    // Only address literals become the entry's resolvers ("999.1.1.1" matches
+    // the pattern but is none).
     QRegularExpressionMatchIterator dns = dnsExpression.globalMatch(data);
-    if (dns.hasNext())
-        server.insert(configKey::dns1, dns.next().captured(1));
-    if (dns.hasNext())
-        server.insert(configKey::dns2, dns.next().captured(1));
+    QStringList resolvers;
+    while (dns.hasNext() && resolvers.size() < 2) {
+        if (const std::optional<QString> address =
+                    corvane::DnsServerAddress::canonical(dns.next().captured(1)))
+            resolvers << *address;
+    }
+    if (!resolvers.isEmpty())
+        server.insert(configKey::dns1, resolvers.at(0));
+    if (resolvers.size() > 1)
+        server.insert(configKey::dns2, resolvers.at(1));
 
     server.insert(configKey::hostName, host);
     return server;
 }
 
-QJsonObject ImportController::extractWireGuardConfig(const QString &data, int &configType) const
+namespace {
+
+// The key of a native file's line behind each member of the client part, so a
+// refused value names the line it came from.
+QString fileKeyOf(const QString &member)
+{
+    static const QHash<QString, QString> keys{
+        { configKey::clientPrivKey, QStringLiteral("PrivateKey") },
+        { configKey::clientIp, QStringLiteral("Address") },
+        { configKey::serverPubKey, QStringLiteral("PublicKey") },
+        { configKey::pskKey, QStringLiteral("PresharedKey") },
+        { configKey::hostName, QStringLiteral("Endpoint") },
+        { configKey::port, QStringLiteral("Endpoint") },
+        { configKey::mtu, QStringLiteral("MTU") },
+        { configKey::persistentKeepAlive, QStringLiteral("PersistentKeepalive") },
+        { configKey::allowedIps, QStringLiteral("AllowedIPs") },
+    };
+    return keys.value(member, member);
+}
+
+// Decimal digits only, 1-65535; -1 for anything else.
+int endpointPort(const QString &text)
+{
+    bool ok = !text.isEmpty() && text.size() <= 5;
+    for (const QChar c : text)
+        ok = ok && c >= u'0' && c <= u'9';
+    const int port = ok ? text.toInt() : -1;
+    return port >= 1 && port <= 65535 ? port : -1;
+}
+
+// "host", "host:port" or "[IPv6]:port"; a bare IPv6 literal has no port.
+// The port is 0 when the text gives none, -1 when it is not 1-65535.
+std::pair<QString, int> splitEndpoint(const QString &endpoint)
+{
+    if (endpoint.startsWith(QLatin1Char('['))) {
+        const qsizetype close = endpoint.indexOf(QLatin1Char(']'));
+        if (close < 0)
+            return { QString(), -1 };
+        const QString rest = endpoint.mid(close + 1);
+        if (rest.isEmpty())
+            return { endpoint.mid(1, close - 1), 0 };
+        if (!rest.startsWith(QLatin1Char(':')))
+            return { QString(), -1 };
+        return { endpoint.mid(1, close - 1), endpointPort(rest.mid(1)) };
+    }
+    if (endpoint.count(QLatin1Char(':')) != 1)
+        return { endpoint, 0 };
+    const qsizetype colon = endpoint.indexOf(QLatin1Char(':'));
+    return { endpoint.left(colon), endpointPort(endpoint.mid(colon + 1)) };
+}
+
+} // namespace
+
+QJsonObject ImportController::extractWireGuardConfig(const QString &data, int &configType,
+                                                     QString &errorDetail) const
 {
     static const QRegularExpression dnsExpression(
             QStringLiteral("DNS = (\\b\\d{1,3}\\.\\d{1,3}\\.\\d{1,3}\\.\\d{1,3}\\b).*"
                            "(\\b\\d{1,3}\\.\\d{1,3}\\.\\d{1,3}\\.\\d{1,3}\\b)"));
 
+    const auto refuse = [&errorDetail](const QString &detail) {
+        logger().debug() << "WireGuard file refused:" << detail;
+        errorDetail = detail;
+        return QJsonObject();
+    };
+
+    // The value of each key and the line it stood on (1-based); a later line
+    // wins. Lines of a section this program does not know are not read.
     QHash<QString, QString> values;
+    QHash<QString, int> lineOf;
+    QString dnsLine;
+    int peers = 0;
+    bool inUnknownSection = false;
     const QStringList lines = data.split(QLatin1Char('\n'));
-    for (const QString &rawLine : lines) {
-        const QString line = rawLine.trimmed();
-        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']')))
+    for (qsizetype index = 0; index < lines.size(); ++index) {
+        QString line = lines.at(index);
+        // Everything from "#" on is a comment, as WireGuard's own tools read it.
+        const qsizetype hash = line.indexOf(QLatin1Char('#'));
+        if (hash >= 0)
+            line.truncate(hash);
+        line = line.trimmed();
+        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
+            const QString section = line.mid(1, line.size() - 2).trimmed();
+            inUnknownSection =
+                    section.compare(QLatin1String("Interface"), Qt::CaseInsensitive) != 0 &&
+                    section.compare(QLatin1String("Peer"), Qt::CaseInsensitive) != 0;
+            if (inUnknownSection)
+                logger().info() << "Ignoring the lines of an unknown section on line" << index + 1;
+            else if (section.compare(QLatin1String("Peer"), Qt::CaseInsensitive) == 0)
+                ++peers;
+            continue;
+        }
+        if (inUnknownSection)
             continue;
         const qsizetype equals = line.indexOf(QLatin1Char('='));
-        if (equals > 0)
-            values.insert(line.left(equals).trimmed(), line.mid(equals + 1).trimmed());
+        if (equals > 0) {
+            const QString key = line.left(equals).trimmed();
+            values.insert(key, line.mid(equals + 1).trimmed());
+            lineOf.insert(key, int(index + 1));
+            if (key == QLatin1String("DNS"))
+                dnsLine = line;
+        }
     }
+    if (peers > 1)
+        return refuse(tr("The file holds %1 [Peer] sections, but the program carries one peer per "
+                         "connection. Import each peer as its own connection.")
+                              .arg(peers));
 
     QJsonObject client;
     client.insert(QLatin1String("config"), data);
 
-    const QUrl endpoint = QUrl::fromUserInput(values.value(QStringLiteral("Endpoint")));
-    const QString host = endpoint.host(QUrl::FullyDecoded);
-    if (host.isEmpty()) {
+    const auto [host, endpointPort] = splitEndpoint(values.value(QStringLiteral("Endpoint")));
+    if (host.isEmpty() || endpointPort < 0) {
         logger().debug() << "Key parameter"
                          << "Endpoint"
                          << "is missing or has an invalid format";
-        return {};
+        return refuse(lineOf.contains(QStringLiteral("Endpoint"))
+                              ? tr("Line %1 (Endpoint) is not a host with an optional port.")
+                                        .arg(lineOf.value(QStringLiteral("Endpoint")))
+                              : tr("The file has no Endpoint."));
     }
-    const QString port = endpoint.port() > 0 ? QString::number(endpoint.port())
-                                             : QString(corvane::protocols::wireguard::defaultPort);
+    const QString port = endpointPort > 0 ? QString::number(endpointPort)
+                                          : QString(corvane::protocols::wireguard::defaultPort);
     client.insert(configKey::hostName, host);
     client.insert(configKey::port, port.toInt());
 
@@ -536,14 +665,16 @@ QJsonObject ImportController::extractWireGuardConfig(const QString &data, int &c
     const QString publicKey = values.value(QStringLiteral("PublicKey"));
     if (privateKey.isEmpty() || address.isEmpty() || publicKey.isEmpty()) {
         logger().debug() << "One of the key parameters is missing (PrivateKey, Address, PublicKey)";
-        return {};
+        return refuse(tr("The file lacks one of PrivateKey, Address and PublicKey."));
     }
 
     client.insert(configKey::clientPrivKey, privateKey);
     client.insert(configKey::clientIp, address);
     QString psk = values.value(QStringLiteral("PresharedKey"));
-    if (psk.isEmpty())
+    if (psk.isEmpty()) {
         psk = values.value(QStringLiteral("PreSharedKey"));
+        lineOf.insert(QStringLiteral("PresharedKey"), lineOf.value(QStringLiteral("PreSharedKey")));
+    }
     if (!psk.isEmpty())
         client.insert(configKey::pskKey, psk);
     client.insert(configKey::serverPubKey, publicKey);
@@ -571,6 +702,17 @@ QJsonObject ImportController::extractWireGuardConfig(const QString &data, int &c
             isCwg = true;
         }
     }
+
+    // The values the tunnel daemon will be given, read as it will be given
+    // them: a file they do not pass is refused before anything is stored.
+    corvane::WireGuardClientValues typed;
+    const corvane::WireGuardValueError error = corvane::WireGuardClientValues::parse(client, typed);
+    if (!error.ok()) {
+        const QString key = fileKeyOf(error.field);
+        return refuse(
+                tr("Line %1 (%2): the value %3.").arg(lineOf.value(key)).arg(key, error.reason));
+    }
+
     const DockerContainer containerKind = isCwg ? DockerContainer::Cwg : DockerContainer::WireGuard;
     client.insert(configKey::mtu,
                   !mtu.isEmpty()  ? mtu
@@ -593,10 +735,17 @@ QJsonObject ImportController::extractWireGuardConfig(const QString &data, int &c
     server.insert(configKey::defaultContainer, containerName);
     server.insert(configKey::description, m_serversRepository->nextAvailableServerName());
     server.insert(configKey::hostName, host);
-    const QRegularExpressionMatch dns = dnsExpression.match(data);
-    if (dns.hasMatch()) {
-        server.insert(configKey::dns1, dns.captured(1));
-        server.insert(configKey::dns2, dns.captured(2));
+    const QRegularExpressionMatch dns = dnsExpression.match(dnsLine);
+    const std::optional<QString> dns1 =
+            dns.hasMatch() ? corvane::DnsServerAddress::canonical(dns.captured(1)) : std::nullopt;
+    const std::optional<QString> dns2 =
+            dns.hasMatch() ? corvane::DnsServerAddress::canonical(dns.captured(2)) : std::nullopt;
+    if (dns1 && dns2) {
+        server.insert(configKey::dns1, *dns1);
+        server.insert(configKey::dns2, *dns2);
+    } else if (dns.hasMatch()) {
+        logger().warning() << "The DNS line of the file holds no valid server pair; the "
+                              "connection uses the program's resolvers";
     }
 
     configType = int(isCwg ? ConfigTypes::Cwg : ConfigTypes::WireGuard);

@@ -28,9 +28,10 @@ public:
         // A value of the source file's ConfigTypes; Invalid (8) until recognised.
         int configType = 8;
         bool isNativeWireGuardConfig = false;
-        // Why a share link or an OpenVPN profile's file was refused, for the
-        // user; empty otherwise.
-        QString errorMessage;
+        // Why the text was refused, for the user (names a line, a field, a
+        // file or a transport, never a secret); empty when the code says all
+        // there is.
+        QString errorDetail;
     };
 
     struct QrChunkResult
@@ -72,10 +73,15 @@ private:
     // reader's reason in `reason`.
     QJsonObject extractLinkConfig(const QString &data, int &configType, QString &reason) const;
     // Own JSON: fills in the MTU of WireGuard-family client configurations.
-    void processCorvaneConfig(QJsonObject &config) const;
+    // Refuses (empties config, says why in errorDetail) a WireGuard-family
+    // client part whose values do not parse; drops resolvers that are not
+    // address literals.
+    void processCorvaneConfig(QJsonObject &config, QString &errorDetail) const;
     QJsonObject extractOpenVpnConfig(const QString &data) const;
-    // Sets configType to WireGuard or Cwg on success.
-    QJsonObject extractWireGuardConfig(const QString &data, int &configType) const;
+    // Sets configType to WireGuard or Cwg on success; on refusal, errorDetail
+    // says why, naming the line.
+    QJsonObject extractWireGuardConfig(const QString &data, int &configType,
+                                       QString &errorDetail) const;
     // configType ShadowSocks selects the SSXray container, any other the Xray one.
     QJsonObject extractXrayConfig(const QString &data, int configType, const QString &prefix) const;
     // The warning shown before an entry with an OpenVPN profile is imported.

@@ -134,9 +134,12 @@ GatewayController::GatewayController(const corvane::GatewayEnvironment &environm
                                      QObject *parent)
     : QObject(parent), m_gatewayEndpoint(environment.gatewayEndpoint),
       m_strictKillSwitch(isStrictKillSwitchEnabled), m_appSettingsRepository(appSettingsRepository),
-      m_isPublicKeyMissing(environment.publicKeyPem.isEmpty()),
-      m_inFlight(std::make_shared<InFlight>())
+      m_noHostedService(!environment.hasHostedService()), m_inFlight(std::make_shared<InFlight>())
 {
+    // Nothing to reach and nothing wrong: every request answers at once that
+    // this build has no hosted service.
+    if (m_noHostedService)
+        return;
     m_client = cgw_client_create(
             compact(libraryConfig(environment, requestTimeoutMsecs)).constData(), nullptr);
     if (!m_client) {
@@ -191,6 +194,9 @@ corvane::ErrorCode GatewayController::post(const QString &endpoint, const QJsonO
 QFuture<GatewayController::Result> GatewayController::postAsync(const QString &endpoint,
                                                                 const QJsonObject &body)
 {
+    if (m_noHostedService)
+        return QtFuture::makeReadyFuture(
+                Result{ corvane::ErrorCode::ApiServiceNotInThisBuild, QByteArray() });
     prepareRequest();
 
     const std::uintptr_t token = createToken();
@@ -342,8 +348,8 @@ GatewayController::Result GatewayController::executePost(const QString &endpoint
                                                          std::uintptr_t cancelToken)
 {
     if (!m_client) {
-        return { m_isPublicKeyMissing ? corvane::ErrorCode::ApiMissingCgwPublicKey
-                                      : corvane::ErrorCode::ApiConfigDownloadError,
+        return { m_noHostedService ? corvane::ErrorCode::ApiServiceNotInThisBuild
+                                   : corvane::ErrorCode::ApiConfigDownloadError,
                  QByteArray() };
     }
 

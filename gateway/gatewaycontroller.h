@@ -111,7 +111,7 @@ private:
     bool m_strictKillSwitch = false;
     SecureAppSettingsRepository *m_appSettingsRepository = nullptr;
     std::uintptr_t m_client = 0;
-    bool m_isPublicKeyMissing = false;
+    bool m_noHostedService = false;
     QByteArray m_lastPersistedState;
     QMutex m_stateMutex;
 

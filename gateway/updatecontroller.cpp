@@ -276,6 +276,11 @@ void UpdateController::checkForUpdates()
 void UpdateController::handleCheckReply(int errorCode, const QByteArray &reply)
 {
     setUpdateCheckRunning(false);
+    if (errorCode == int(ErrorCode::ApiServiceNotInThisBuild)) {
+        logger().info() << "No update check: this build is not connected to a hosted service";
+        emit updateCheckUnavailable();
+        return;
+    }
     if (errorCode != int(ErrorCode::NoError)) {
         logger().error() << "Gateway request failed, error code:" << errorCode;
         emit updateCheckFailed();

@@ -72,6 +72,8 @@ signals:
     void updateFound();
     void updateNotFound();
     void updateCheckFailed();
+    // This build has no hosted service to ask (no gateway key): nothing failed.
+    void updateCheckUnavailable();
     void updateStateChanged();
     void updateCheckRunningChanged();
 

@@ -4,9 +4,15 @@
 #                                       service and tunnel daemon
 #   scripts/run.sh <build dir> --fakes  with the fake service and daemon of
 #                                       tests/support/ on private sockets
+# Any further arguments go to the program (its --import, for one).
 set -u
 build=${1:?build folder}
-fakes=${2:-}
+shift
+fakes=
+if [ "${1:-}" = --fakes ]; then
+    fakes=--fakes
+    shift
+fi
 program="$build/app/vadevodive"
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
@@ -23,7 +29,7 @@ if [ "$fakes" != --fakes ]; then
         echo "the program starts, but cannot open a connection. 'make run-fakes' starts it"
         echo "together with the fake privileged service and tunnel daemon of tests/support/."
     fi
-    exec "$program"
+    exec "$program" "$@"
 fi
 
 dir=$(mktemp -d "${TMPDIR:-/tmp}/vadevodive-fakes.XXXXXX") || exit 1
@@ -39,4 +45,14 @@ pids+=($!)
 "$build/tests/support/faketunneldaemon" --socket "$dir/daemon" >"$dir/daemon.log" 2>&1 &
 pids+=($!)
 echo "Fake privileged service and tunnel daemon on $dir (their logs: service.log, daemon.log)"
-CORVANE_SERVICE_SOCKET="$dir/service" CORVANE_DAEMON_SOCKET="$dir/daemon" "$program"
+CORVANE_SERVICE_SOCKET="$dir/service" CORVANE_DAEMON_SOCKET="$dir/daemon" "$program" "$@" &
+program_pid=$!
+# A session end or Ctrl+C that reaches this script ends the program too (and,
+# on the way out, the fakes); bash would otherwise wait for the program first.
+trap 'kill "$program_pid" 2>/dev/null' INT TERM
+status=0
+while kill -0 "$program_pid" 2>/dev/null; do
+    wait "$program_pid"
+    status=$?
+done
+exit "$status"

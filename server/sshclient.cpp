@@ -20,6 +20,7 @@
 #include <libssh/libssh.h>
 
 #include <atomic>
+#include <cerrno>
 #include <cstring>
 
 namespace libssh {
@@ -657,6 +658,17 @@ corvane::ErrorCode Client::fromLibsshError(int code, const QString &text)
         return corvane::ErrorCode::NoError;
     if (text.contains(QLatin1String("Timeout connecting to")))
         return corvane::ErrorCode::SshTimeoutError;
+    // A failed connect is reported as the system's own text for its errno, in the
+    // locale the program runs in; a failed look-up by the library's own words.
+    const auto systemText = [](int error) { return QString::fromLocal8Bit(std::strerror(error)); };
+    if (text.contains(systemText(ECONNREFUSED)))
+        return corvane::ErrorCode::SshConnectionRefusedError;
+    if (text.contains(systemText(EHOSTUNREACH)) || text.contains(systemText(ENETUNREACH)))
+        return corvane::ErrorCode::SshHostUnreachableError;
+    if (text.contains(systemText(ETIMEDOUT)))
+        return corvane::ErrorCode::SshTimeoutError;
+    if (text.startsWith(QLatin1String("Failed to resolve hostname")))
+        return corvane::ErrorCode::SshHostNotFoundError;
     switch (code) {
     case SSH_REQUEST_DENIED:
         return corvane::ErrorCode::SshRequestDeniedError;

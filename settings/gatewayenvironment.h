@@ -18,6 +18,10 @@ struct GatewayEnvironment
     QString s3FallbackEndpoints;
     bool isDevEnvironment = false;
 
+    // A build made without the gateway's key (and no developer gateway set)
+    // has no hosted service at all: its requests are never made.
+    bool hasHostedService() const { return !publicKeyPem.isEmpty(); }
+
     bool operator==(const GatewayEnvironment &) const = default;
 };
 

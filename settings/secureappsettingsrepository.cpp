@@ -1,10 +1,13 @@
 #include "settings/secureappsettingsrepository.h"
 
+#include "core/dnsserveraddress.h"
 #include "core/protocolconstants.h"
 #include "core/secureqsettings.h"
 #include "settings/gatewaybuildconfig.h"
 
+#include <QDebug>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutexLocker>
 #include <QSet>
@@ -166,33 +169,64 @@ void SecureAppSettingsRepository::setUseCorvaneDns(bool enabled)
 
 QStringList SecureAppSettingsRepository::getAllowedDnsServers() const
 {
-    return value(keyAllowedDnsServers).toStringList();
+    // A file written before the check, or by hand, may hold anything.
+    QStringList refused;
+    const QStringList servers =
+            DnsServerAddress::validOnly(value(keyAllowedDnsServers).toStringList(), &refused);
+    if (!refused.isEmpty())
+        qWarning() << "SecureAppSettingsRepository: skipping" << refused.size()
+                   << "allowed DNS entries that are not IP addresses";
+    return servers;
 }
 
 void SecureAppSettingsRepository::setAllowedDnsServers(const QStringList &servers)
 {
-    setValue(keyAllowedDnsServers, servers);
-    emit allowedDnsServersChanged(servers);
+    const QStringList valid = DnsServerAddress::validOnly(servers);
+    setValue(keyAllowedDnsServers, valid);
+    emit allowedDnsServersChanged(valid);
 }
 
 QString SecureAppSettingsRepository::primaryDns() const
 {
-    return value(keyPrimaryDns, defaultPrimaryDns).toString();
+    return checkedDns(keyPrimaryDns, defaultPrimaryDns, false);
 }
 
-void SecureAppSettingsRepository::setPrimaryDns(const QString &dns)
+bool SecureAppSettingsRepository::setPrimaryDns(const QString &dns)
 {
-    setValue(keyPrimaryDns, dns);
+    const std::optional<QString> address = DnsServerAddress::canonical(dns);
+    if (!address)
+        return false;
+    setValue(keyPrimaryDns, *address);
+    return true;
 }
 
 QString SecureAppSettingsRepository::secondaryDns() const
 {
-    return value(keySecondaryDns, defaultSecondaryDns).toString();
+    return checkedDns(keySecondaryDns, defaultSecondaryDns, true);
 }
 
-void SecureAppSettingsRepository::setSecondaryDns(const QString &dns)
+bool SecureAppSettingsRepository::setSecondaryDns(const QString &dns)
 {
-    setValue(keySecondaryDns, dns);
+    // An empty secondary means none.
+    const std::optional<QString> address =
+            dns.isEmpty() ? std::optional<QString>(QString()) : DnsServerAddress::canonical(dns);
+    if (!address)
+        return false;
+    setValue(keySecondaryDns, *address);
+    return true;
+}
+
+QString SecureAppSettingsRepository::checkedDns(const QString &key, const QString &defaultValue,
+                                                bool emptyAllowed) const
+{
+    const QString stored = value(key, defaultValue).toString();
+    if (stored.isEmpty() && emptyAllowed)
+        return stored;
+    if (const std::optional<QString> address = DnsServerAddress::canonical(stored))
+        return *address;
+    qWarning() << "SecureAppSettingsRepository: the stored" << key
+               << "is not an IP address; the default is used";
+    return defaultValue;
 }
 
 RouteMode SecureAppSettingsRepository::routeMode() const
@@ -486,7 +520,41 @@ QByteArray SecureAppSettingsRepository::backupAppConfig() const
 
 bool SecureAppSettingsRepository::restoreAppConfig(const QByteArray &data)
 {
-    return m_settings->restoreAppConfig(data);
+    QJsonObject backup = QJsonDocument::fromJson(data).object();
+    if (backup.isEmpty())
+        return m_settings->restoreAppConfig(data);
+
+    // A backup comes from outside: resolvers pass the same check as on the DNS
+    // page. An invalid one is skipped with a warning and the default stays.
+    const auto checkServer = [&backup](const QString &key, const QString &defaultValue,
+                                       bool emptyAllowed) {
+        const auto it = backup.constFind(key);
+        if (it == backup.constEnd())
+            return;
+        const QString text = it.value().toString();
+        if (it.value().isString() && text.isEmpty() && emptyAllowed)
+            return;
+        if (const std::optional<QString> address = DnsServerAddress::canonical(text)) {
+            backup.insert(key, *address);
+            return;
+        }
+        qWarning() << "SecureAppSettingsRepository: the backup's" << key
+                   << "is not an IP address; it is skipped and the default kept";
+        backup.insert(key, defaultValue);
+    };
+    checkServer(keyPrimaryDns, defaultPrimaryDns, false);
+    checkServer(keySecondaryDns, defaultSecondaryDns, true);
+    const auto allowed = backup.constFind(keyAllowedDnsServers);
+    if (allowed != backup.constEnd()) {
+        QStringList refused;
+        const QStringList valid =
+                DnsServerAddress::validOnly(allowed.value().toVariant().toStringList(), &refused);
+        if (!refused.isEmpty() || !allowed.value().isArray())
+            qWarning() << "SecureAppSettingsRepository: skipping" << refused.size()
+                       << "allowed DNS entries of the backup that are not IP addresses";
+        backup.insert(keyAllowedDnsServers, QJsonArray::fromStringList(valid));
+    }
+    return m_settings->restoreAppConfig(QJsonDocument(backup).toJson(QJsonDocument::Compact));
 }
 
 QVariantMap SecureAppSettingsRepository::vpnSites(RouteMode mode) const

@@ -36,13 +36,18 @@ public:
     bool useCorvaneDns() const;
     void setUseCorvaneDns(bool enabled);
 
+    // DNS values pass corvane::DnsServerAddress wherever they enter or leave:
+    // a stored value that is not an address literal reads as the default (the
+    // allowed list skips it), a setter refuses it (false, nothing stored), and
+    // a restored backup has it replaced by the default with a warning.
     QStringList getAllowedDnsServers() const;
     void setAllowedDnsServers(const QStringList &servers);
 
     QString primaryDns() const;
-    void setPrimaryDns(const QString &dns);
+    bool setPrimaryDns(const QString &dns);
     QString secondaryDns() const;
-    void setSecondaryDns(const QString &dns);
+    // An empty secondary is allowed: none.
+    bool setSecondaryDns(const QString &dns);
 
     corvane::RouteMode routeMode() const;
     void setRouteMode(corvane::RouteMode mode);
@@ -154,6 +159,10 @@ signals:
     void settingsCleared();
 
 private:
+    // The stored resolver under key when it is an address literal (or empty,
+    // where that means none), else the default.
+    QString checkedDns(const QString &key, const QString &defaultValue, bool emptyAllowed) const;
+
     SecureQSettings *m_settings;
     // The site lists are changed from the GUI thread and, with resolved
     // addresses, from the VPN thread; every read-change-write of a list

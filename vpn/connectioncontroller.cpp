@@ -4,15 +4,18 @@
 #include "configs/serverconfigutils.h"
 #include "core/configkeys.h"
 #include "core/containerutils.h"
+#include "core/dnsserveraddress.h"
 #include "core/protocolconstants.h"
 #include "core/protocolutils.h"
-#include "core/utils.h"
 #include "settings/secureappsettingsrepository.h"
 #include "settings/secureserversrepository.h"
+#include "vpn/ipcclient.h"
 #include "vpn/payloadsender.h"
 #include "vpn/vpnconnection.h"
 
 #include <QDebug>
+
+#include <tuple>
 
 using corvane::DockerContainer;
 using corvane::ErrorCode;
@@ -145,8 +148,10 @@ bool ConnectionController::isServiceReady() const
 {
     if (m_serviceReadyProbe)
         return m_serviceReadyProbe();
-    return Utils::processIsRunning(Utils::executable(QStringLiteral("VadevodIVE-service"), false),
-                                   true);
+    // The service's own answer, not the process list: a process of the service's
+    // name need not serve the socket this program uses, and a service started
+    // under another name (a development stand-in) still serves it.
+    return IpcClient::serviceAnswers();
 }
 
 void ConnectionController::setServiceReadyProbeForTesting(std::function<bool()> probe)
@@ -276,8 +281,24 @@ ErrorCode ConnectionController::createConnectionConfiguration(
         return ErrorCode::NotImplementedError;
     }
 
+    // The resolvers go to the tunnel daemon or the privileged service's route
+    // list, both root: only address literals leave here (an empty one is none).
+    std::pair<QString, QString> resolvers;
+    for (const auto &[text, out, field] : { std::tuple{ dns.first, &resolvers.first, "dns1" },
+                                            std::tuple{ dns.second, &resolvers.second, "dns2" } }) {
+        if (text.isEmpty())
+            continue;
+        const std::optional<QString> address = corvane::DnsServerAddress::canonical(text);
+        if (!address) {
+            qWarning().noquote() << "ConnectionController: the connection's" << field
+                                 << "is not an IP address";
+            return ErrorCode::ImportInvalidConfigError;
+        }
+        *out = *address;
+    }
+
     corvane::ConnectionSettings settings;
-    settings.dnsSettings = { dns.first, dns.second };
+    settings.dnsSettings = { resolvers.first, resolvers.second };
     settings.isApiConfig = isApiConfig;
     settings.isSitesSplitTunnelingEnabled = m_appSettingsRepository->isSitesSplitTunnelingEnabled();
     settings.routeMode = m_appSettingsRepository->routeMode();
@@ -291,8 +312,8 @@ ErrorCode ConnectionController::createConnectionConfiguration(
     QJsonObject result;
     result.insert(corvane::ProtocolUtils::key_proto_config_data(proto), protocolObject);
     result.insert(configKey::protocol, corvane::ProtocolUtils::protoToString(proto));
-    result.insert(configKey::dns1, dns.first);
-    result.insert(configKey::dns2, dns.second);
+    result.insert(configKey::dns1, resolvers.first);
+    result.insert(configKey::dns2, resolvers.second);
     result.insert(configKey::hostName, hostName);
     result.insert(configKey::description, description);
     result.insert(configKey::configVersion, configVersion);

@@ -39,8 +39,8 @@ public:
     bool isContainerSupported(corvane::DockerContainer container) const;
     bool isServiceReady() const;
 
-    // Test seam: whether the privileged service runs (a process check by
-    // default). Nothing else changes.
+    // Test seam: whether the privileged service runs (by default, whether it
+    // answers on its socket). Nothing else changes.
     void setServiceReadyProbeForTesting(std::function<bool()> probe);
 
 signals:

@@ -72,6 +72,11 @@ QSharedPointer<IpcInterfaceReplica> IpcClient::availableInterface()
     return replica;
 }
 
+bool IpcClient::serviceAnswers()
+{
+    return !availableInterface().isNull();
+}
+
 QSharedPointer<IpcInterfaceReplica> IpcClient::Interface()
 {
     const QSharedPointer<IpcInterfaceReplica> replica = Instance()->m_interface;

@@ -44,6 +44,11 @@ public:
     // replica that reports itself invalid is returned with a warning.
     static QSharedPointer<IpcInterfaceReplica> Interface();
 
+    // Whether the service itself answers on its socket within the service wait:
+    // its source reached and the replica valid. A process that merely carries
+    // the service's name does not pass; never logs.
+    static bool serviceAnswers();
+
     // Asks the service for a new privileged process and returns the replica of
     // that process once its node is reached, or null. Releasing the last copy
     // deletes the replica at once and the process node on this thread's next

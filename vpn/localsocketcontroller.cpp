@@ -1,6 +1,8 @@
 #include "localsocketcontroller.h"
 
+#include "core/addressliteral.h"
 #include "core/configkeys.h"
+#include "core/dnsserveraddress.h"
 #include "core/logger.h"
 #include "core/protocolconstants.h"
 #include "vpn/peercredentials.h"
@@ -56,14 +58,6 @@ quint64 byteCount(const QJsonValue &value)
     if (number >= double(std::numeric_limits<quint64>::max()))
         return std::numeric_limits<quint64>::max();
     return quint64(number);
-}
-
-void copyIfPresent(const QJsonObject &from, QLatin1String fromKey, QJsonObject &to,
-                   const QString &toKey)
-{
-    const auto it = from.constFind(fromKey);
-    if (it != from.constEnd())
-        to.insert(toKey, it.value());
 }
 
 } // namespace
@@ -193,9 +187,17 @@ void LocalSocketController::disconnectInternal()
 
 void LocalSocketController::activate(const QJsonObject &vpnConfiguration)
 {
-    const QJsonObject request = activateRequest(vpnConfiguration);
-    m_deviceIpv4Address = request.value(QLatin1String("deviceIpv4Address")).toString();
-    write(request);
+    const ActivateRequest request = activateRequest(vpnConfiguration);
+    if (!request.error.ok()) {
+        // The runner checks the same values before it calls; this guards any
+        // other caller. Only the field is named: its value may be a key.
+        logger().error() << "Activate request not sent:" << request.error.field
+                         << request.error.reason;
+        emit backendFailure(-1);
+        return;
+    }
+    m_deviceIpv4Address = request.json.value(QLatin1String("deviceIpv4Address")).toString();
+    write(request.json);
 }
 
 void LocalSocketController::deactivate()
@@ -398,106 +400,170 @@ void LocalSocketController::parseCommand(const QByteArray &line)
     logger().warning() << "Invalid command received:" << QString::fromUtf8(line);
 }
 
-QJsonObject LocalSocketController::addressRange(const QString &entry)
+QJsonObject LocalSocketController::addressRange(const corvane::AddressPrefix &entry)
 {
-    const QStringList parts = entry.split(u'/', Qt::KeepEmptyParts);
-    const QString address = parts.first();
-    // An IPv4 address never holds a colon; every IPv6 form does.
-    const bool isIpv6 = address.contains(u':');
-    int range = isIpv6 ? 128 : 32;
-    if (parts.size() >= 2) {
-        // The leading decimal digits, leading zeros included ("/0008" is 8); a
-        // value past the int range saturates instead of wrapping.
-        const QString &prefix = parts.at(1);
-        qint64 value = 0;
-        for (qsizetype i = 0; i < prefix.size(); ++i) {
-            const char16_t c = prefix.at(i).unicode();
-            if (c < u'0' || c > u'9')
-                break;
-            value = std::min<qint64>(value * 10 + (c - u'0'), std::numeric_limits<int>::max());
-        }
-        range = static_cast<int>(value);
-    }
-    return QJsonObject{ { QStringLiteral("address"), address },
-                        { QStringLiteral("range"), range },
-                        { QStringLiteral("isIpv6"), isIpv6 } };
+    // Filled in from one made object: ten thousand ranges made key by key cost
+    // several times more.
+    static const QJsonObject shape{ { QStringLiteral("address"), QString() },
+                                    { QStringLiteral("range"), 0 },
+                                    { QStringLiteral("isIpv6"), false } };
+    QJsonObject range = shape;
+    range[QLatin1String("address")] = corvane::AddressLiteral::canonical(entry.address);
+    range[QLatin1String("range")] = entry.effectivePrefix();
+    range[QLatin1String("isIpv6")] = entry.isIpv6();
+    return range;
 }
 
-QJsonArray LocalSocketController::allowedIpAddressRanges(const QJsonArray &allowedIps,
-                                                         int splitTunnelType,
-                                                         const QJsonArray &splitTunnelSites)
+QJsonArray
+LocalSocketController::allowedIpAddressRanges(const QList<corvane::AddressPrefix> &allowedIps,
+                                              int splitTunnelType,
+                                              const QList<corvane::AddressPrefix> &splitTunnelSites)
 {
     QJsonArray ranges;
-    const QJsonArray fullTunnel{ QStringLiteral("0.0.0.0/0"), QStringLiteral("::/0") };
-    if (allowedIps.isEmpty() || allowedIps == fullTunnel) {
+    const bool fullTunnel = allowedIps.size() == 2 && !allowedIps.at(0).isIpv6() &&
+            allowedIps.at(0).prefix == 0 &&
+            allowedIps.at(0).address.isEqual(QHostAddress::AnyIPv4) && allowedIps.at(1).isIpv6() &&
+            allowedIps.at(1).prefix == 0 && allowedIps.at(1).address.isEqual(QHostAddress::AnyIPv6);
+    if (allowedIps.isEmpty() || fullTunnel) {
         if (splitTunnelType == 0 || splitTunnelType == 2) {
-            ranges.append(addressRange(QStringLiteral("0.0.0.0/0")));
-            ranges.append(addressRange(QStringLiteral("::/0")));
+            ranges.append(addressRange({ QHostAddress(QHostAddress::AnyIPv4), 0 }));
+            ranges.append(addressRange({ QHostAddress(QHostAddress::AnyIPv6), 0 }));
         } else if (splitTunnelType == 1) {
-            for (const QJsonValue &site : splitTunnelSites)
-                ranges.append(addressRange(site.toString()));
+            for (const corvane::AddressPrefix &site : splitTunnelSites)
+                ranges.append(addressRange(site));
         }
         return ranges;
     }
-    for (const QJsonValue &entry : allowedIps)
-        ranges.append(addressRange(entry.toString()));
+    for (const corvane::AddressPrefix &entry : allowedIps)
+        ranges.append(addressRange(entry));
     return ranges;
 }
 
-QJsonObject LocalSocketController::activateRequest(const QJsonObject &vpnConfiguration)
+namespace {
+
+corvane::WireGuardValueError refuse(const QString &field, const QString &reason)
+{
+    return { corvane::ErrorCode::ImportInvalidConfigError, field, reason };
+}
+
+// A resolver of the VPN configuration: absent or empty is none; anything
+// else must be an address literal.
+corvane::WireGuardValueError readDns(const QJsonObject &vpnConfiguration, QLatin1String key,
+                                     std::optional<QString> &out)
+{
+    const QJsonValue value = vpnConfiguration.value(key);
+    if (value.isUndefined() || (value.isString() && value.toString().isEmpty()))
+        return {};
+    out = value.isString() ? corvane::DnsServerAddress::canonical(value.toString()) : std::nullopt;
+    if (!out)
+        return refuse(key, QStringLiteral("is not an IP address"));
+    return {};
+}
+
+} // namespace
+
+LocalSocketController::ActivateRequest
+LocalSocketController::activateRequest(const QJsonObject &vpnConfiguration)
 {
     using namespace corvane;
     const QString protocol = vpnConfiguration.value(QLatin1String("protocol")).toString();
     const QJsonObject client =
             vpnConfiguration.value(protocol + QStringLiteral("_config_data")).toObject();
 
+    ActivateRequest result;
+    WireGuardClientValues values;
+    result.error = WireGuardClientValues::parse(client, values);
+    if (!result.error.ok())
+        return result;
+
+    std::optional<QString> primaryDns;
+    std::optional<QString> secondaryDns;
+    result.error = readDns(vpnConfiguration, configKey::dns1, primaryDns);
+    if (result.error.ok())
+        result.error = readDns(vpnConfiguration, configKey::dns2, secondaryDns);
+    if (!result.error.ok())
+        return result;
+
+    QJsonArray allowedDns;
+    for (const QJsonValue &server :
+         vpnConfiguration.value(QLatin1String("allowedDnsServers")).toArray()) {
+        const std::optional<QString> address = DnsServerAddress::canonical(server.toString());
+        if (!address) {
+            result.error = refuse(QStringLiteral("allowedDnsServers"),
+                                  QStringLiteral("holds an entry that is not an IP address"));
+            return result;
+        }
+        allowedDns.append(*address);
+    }
+
+    // Sites are addresses or ranges; the connection adds the resolvers, an
+    // empty secondary included, which stands for none.
+    QList<AddressPrefix> sites;
+    for (const QJsonValue &site :
+         vpnConfiguration.value(QLatin1String("splitTunnelSites")).toArray()) {
+        if (site.toString().isEmpty())
+            continue;
+        const std::optional<AddressPrefix> range = AddressPrefix::parse(site.toString());
+        if (!range) {
+            result.error = refuse(QStringLiteral("splitTunnelSites"),
+                                  QStringLiteral("holds an entry that is not an address range"));
+            return result;
+        }
+        sites << *range;
+    }
+
+    const QJsonValue killSwitch = vpnConfiguration.value(QLatin1String("killSwitchOption"));
+    if (!killSwitch.isUndefined() && !killSwitch.isBool() &&
+        killSwitch != QJsonValue(QStringLiteral("true")) &&
+        killSwitch != QJsonValue(QStringLiteral("false"))) {
+        result.error = refuse(QStringLiteral("killSwitchOption"),
+                              QStringLiteral("is neither true nor false"));
+        return result;
+    }
+
     QJsonObject request;
     request.insert(QStringLiteral("type"), QStringLiteral("activate"));
-    copyIfPresent(client, configKey::clientPrivKey, request, QStringLiteral("privateKey"));
-    copyIfPresent(client, configKey::clientIp, request, QStringLiteral("deviceIpv4Address"));
+    request.insert(QStringLiteral("privateKey"), values.privateKey);
+    QStringList deviceAddresses;
+    for (const AddressPrefix &address : values.deviceAddresses)
+        deviceAddresses << address.toString();
+    request.insert(QStringLiteral("deviceIpv4Address"), deviceAddresses.join(QStringLiteral(", ")));
     request.insert(QStringLiteral("deviceIpv6Address"), QStringLiteral("fd58:baa6:dead::1"));
-    copyIfPresent(client, configKey::serverPubKey, request, QStringLiteral("serverPublicKey"));
-    copyIfPresent(client, configKey::pskKey, request, QStringLiteral("serverPskKey"));
-    copyIfPresent(client, configKey::hostName, request, QStringLiteral("serverIpv4AddrIn"));
-    copyIfPresent(client, configKey::mtu, request, QStringLiteral("deviceMTU"));
-    const QJsonValue port = client.value(configKey::port);
-    request.insert(QStringLiteral("serverPort"), port.isDouble() ? port.toInt() : 0);
-    copyIfPresent(client, configKey::hostName, request, QStringLiteral("serverIpv4Gateway"));
-    if (client.contains(configKey::persistentKeepAlive))
+    request.insert(QStringLiteral("serverPublicKey"), values.serverPublicKey);
+    if (!values.presharedKey.isEmpty())
+        request.insert(QStringLiteral("serverPskKey"), values.presharedKey);
+    request.insert(QStringLiteral("serverIpv4AddrIn"), values.endpointHost);
+    if (values.mtu)
+        request.insert(QStringLiteral("deviceMTU"), QString::number(*values.mtu));
+    request.insert(QStringLiteral("serverPort"), values.port);
+    request.insert(QStringLiteral("serverIpv4Gateway"), values.endpointHost);
+    if (values.persistentKeepAlive)
         request.insert(QStringLiteral("persistentKeepalive"),
-                       client.value(configKey::persistentKeepAlive).toString());
+                       values.persistentKeepAlive->toString());
 
-    copyIfPresent(vpnConfiguration, QLatin1String("dns1"), request,
-                  QStringLiteral("primaryDnsServer"));
-    if (!vpnConfiguration.value(QLatin1String("dns1"))
-                 .toString()
-                 .contains(protocols::dns::corvaneDnsIp))
-        copyIfPresent(vpnConfiguration, QLatin1String("dns2"), request,
-                      QStringLiteral("secondaryDnsServer"));
+    if (primaryDns)
+        request.insert(QStringLiteral("primaryDnsServer"), *primaryDns);
+    if (secondaryDns && primaryDns != QString(protocols::dns::corvaneDnsIp))
+        request.insert(QStringLiteral("secondaryDnsServer"), *secondaryDns);
 
     const int splitTunnelType = vpnConfiguration.value(QLatin1String("splitTunnelType")).toInt(0);
-    const QJsonArray sites = vpnConfiguration.value(QLatin1String("splitTunnelSites")).toArray();
     request.insert(QStringLiteral("allowedIPAddressRanges"),
-                   allowedIpAddressRanges(client.value(configKey::allowedIps).toArray(),
-                                          splitTunnelType, sites));
+                   allowedIpAddressRanges(values.allowedIps, splitTunnelType, sites));
 
-    QJsonArray excluded{ client.value(configKey::hostName).toString() };
+    QJsonArray excluded{ values.endpointHost };
     if (splitTunnelType == 2) {
-        for (const QJsonValue &site : sites)
-            excluded.append(site);
+        for (const AddressPrefix &site : sites)
+            excluded.append(site.toString());
     }
     request.insert(QStringLiteral("excludedAddresses"), excluded);
     request.insert(QStringLiteral("vpnDisabledApps"),
                    vpnConfiguration.value(QLatin1String("splitTunnelApps")).toArray());
-    request.insert(QStringLiteral("allowedDnsServers"),
-                   vpnConfiguration.value(QLatin1String("allowedDnsServers")).toArray());
-    copyIfPresent(vpnConfiguration, QLatin1String("killSwitchOption"), request,
-                  QStringLiteral("killSwitchOption"));
+    request.insert(QStringLiteral("allowedDnsServers"), allowedDns);
+    if (!killSwitch.isUndefined())
+        request.insert(QStringLiteral("killSwitchOption"), killSwitch);
 
-    for (const QString &key : configKey::cwgProtocolKeys()) {
-        const QJsonValue value = client.value(key);
-        if (value.isString() && !value.toString().isEmpty())
-            request.insert(key, value);
-    }
-    return request;
+    for (const CwgParameter &parameter : values.cwgParameters)
+        request.insert(parameter.key, parameter.value);
+    result.json = request;
+    return result;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "configs/wireguardclientvalues.h"
 #include "vpn/controllerimpl.h"
 
 #include <QByteArray>
@@ -43,13 +44,25 @@ public:
     // The address given to the last activate request.
     QString deviceAddress() const { return m_deviceIpv4Address; }
 
-    // The activate request made from one VPN configuration (pure; any thread).
-    static QJsonObject activateRequest(const QJsonObject &vpnConfiguration);
+    // The activate request, or why there is none. The daemon runs as root and
+    // may write its configuration from these fields, so every value is parsed
+    // into a typed value first (corvane::WireGuardClientValues for the client
+    // part, corvane::DnsServerAddress for resolvers) and the request is written
+    // from those; a value that does not parse refuses the whole request
+    // (ImportInvalidConfigError, naming the field).
+    struct ActivateRequest
+    {
+        QJsonObject json; // empty when refused
+        corvane::WireGuardValueError error;
+    };
+    // Pure; any thread.
+    static ActivateRequest activateRequest(const QJsonObject &vpnConfiguration);
     // "allowedIPAddressRanges" of that request.
-    static QJsonArray allowedIpAddressRanges(const QJsonArray &allowedIps, int splitTunnelType,
-                                             const QJsonArray &splitTunnelSites);
-    // One "allowedIPAddressRanges" element of an address with an optional "/prefix".
-    static QJsonObject addressRange(const QString &entry);
+    static QJsonArray allowedIpAddressRanges(const QList<corvane::AddressPrefix> &allowedIps,
+                                             int splitTunnelType,
+                                             const QList<corvane::AddressPrefix> &splitTunnelSites);
+    // One "allowedIPAddressRanges" element.
+    static QJsonObject addressRange(const corvane::AddressPrefix &entry);
 
     // The socket tried now: the system path when it exists, else the one in /tmp.
     static QString socketPath();

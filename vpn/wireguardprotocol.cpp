@@ -57,6 +57,16 @@ corvane::ErrorCode WireguardProtocol::startMzImpl()
     m_rawConfig.insert(
             configKey::hostName,
             NetworkUtilities::getIPAddress(m_rawConfig.value(configKey::hostName).toString()));
+    // Checked here so that a value that does not parse ends the attempt with
+    // an error instead of a request that is never sent.
+    const LocalSocketController::ActivateRequest request =
+            LocalSocketController::activateRequest(m_rawConfig);
+    if (!request.error.ok()) {
+        qWarning().noquote() << "WireguardProtocol: the connection's" << request.error.field
+                             << request.error.reason;
+        setLastError(request.error.code);
+        return request.error.code;
+    }
     m_impl->activate(m_rawConfig);
     return ErrorCode::NoError;
 }

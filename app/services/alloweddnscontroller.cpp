@@ -1,5 +1,6 @@
 #include "alloweddnscontroller.h"
 
+#include "core/dnsserveraddress.h"
 #include "settings/secureappsettingsrepository.h"
 
 AllowedDnsController::AllowedDnsController(SecureAppSettingsRepository *appSettingsRepository)
@@ -15,9 +16,11 @@ QStringList AllowedDnsController::getCurrentDnsServers() const
 
 bool AllowedDnsController::addDns(const QString &ip)
 {
-    if (m_dnsServers.contains(ip))
+    // Kept in canonical form, so one server is listed once however it is written.
+    const std::optional<QString> address = corvane::DnsServerAddress::canonical(ip);
+    if (!address || m_dnsServers.contains(*address))
         return false;
-    m_dnsServers.append(ip);
+    m_dnsServers.append(*address);
     store();
     return true;
 }
@@ -26,9 +29,9 @@ void AllowedDnsController::addDnsList(const QStringList &ips, bool replaceExisti
 {
     if (replaceExisting)
         m_dnsServers.clear();
-    for (const QString &ip : ips) {
-        if (!m_dnsServers.contains(ip))
-            m_dnsServers.append(ip);
+    for (const QString &address : corvane::DnsServerAddress::validOnly(ips)) {
+        if (!m_dnsServers.contains(address))
+            m_dnsServers.append(address);
     }
     store();
 }

@@ -98,7 +98,8 @@ QString Autostart::entryText(const QString &programPath)
         QStringLiteral("Type=Application"),
         QStringLiteral("Name=VadevodIVE"),
         QStringLiteral("Comment=Client of your self-hosted VPN"),
-        QStringLiteral("Icon=/usr/share/pixmaps/VadevodIVE.png"),
+        // The icon by its theme name: the one `make install` puts in hicolor.
+        QStringLiteral("Icon=VadevodIVE"),
         QStringLiteral("Categories=Network;Qt;Security;"),
         QStringLiteral("Terminal=false"),
     };

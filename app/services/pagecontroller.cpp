@@ -46,6 +46,10 @@ QString PageController::errorMessageText(corvane::ErrorCode code)
 
 void PageController::onShowErrorMessage(corvane::ErrorCode errorCode)
 {
+    if (errorCode == corvane::ErrorCode::ApiServiceNotInThisBuild) {
+        emit showNotificationMessage(errorMessage(errorCode));
+        return;
+    }
     emit showErrorMessage(errorMessageText(errorCode));
 }
 

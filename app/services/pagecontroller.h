@@ -33,7 +33,8 @@ public:
                    QObject *parent = nullptr);
 
     // The user text of an error code with a link to its help article; what
-    // `showErrorMessage(ErrorCode)` hands to the snackbar.
+    // `showErrorMessage(ErrorCode)` hands to the snackbar. A build without a
+    // hosted service is no error: that code becomes a plain notification.
     static QString errorMessageText(corvane::ErrorCode code);
 
 public slots:

@@ -2,25 +2,18 @@
 
 #include "app/services/alloweddnscontroller.h"
 #include "app/services/systemcontroller.h"
+#include "core/dnsserveraddress.h"
 #include "core/logger.h"
-#include "core/networkutilities.h"
 #include "models/alloweddnsmodel.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QJsonValue>
-#include <QRegularExpression>
 
 namespace {
 
 Logger logger(QStringLiteral("AllowedDnsUiController"));
-
-bool isIpv4Address(const QString &text)
-{
-    static const QRegularExpression address = NetworkUtilities::ipAddressRegExp();
-    return address.match(text).hasMatch();
-}
 
 } // namespace
 
@@ -44,14 +37,15 @@ void AllowedDnsUiController::addDns(const QString &ip)
 {
     if (ip.isEmpty())
         return;
-    if (!isIpv4Address(ip)) {
+    const std::optional<QString> address = corvane::DnsServerAddress::canonical(ip);
+    if (!address) {
         emit errorOccurred(tr("The address does not look like a valid IP address"));
         return;
     }
-    if (m_allowedDnsController->addDns(ip))
-        emit finished(tr("New DNS server added: %1").arg(ip));
+    if (m_allowedDnsController->addDns(*address))
+        emit finished(tr("New DNS server added: %1").arg(*address));
     else
-        emit errorOccurred(tr("DNS server already exists: %1").arg(ip));
+        emit errorOccurred(tr("DNS server already exists: %1").arg(*address));
 }
 
 void AllowedDnsUiController::removeDns(int index)
@@ -89,11 +83,11 @@ void AllowedDnsUiController::importDns(const QString &fileName, bool replaceExis
     QStringList addresses;
     const QJsonArray elements = document.array();
     for (const QJsonValue &element : elements) {
-        const QString ip = element.toString();
-        if (isIpv4Address(ip))
-            addresses.append(ip);
+        if (const std::optional<QString> address =
+                    corvane::DnsServerAddress::canonical(element.toString()))
+            addresses.append(*address);
         else
-            logger.debug() << ip + QStringLiteral(" is not a valid IP address");
+            logger.debug() << "Skipping an entry that is not an IP address";
     }
     m_allowedDnsController->addDnsList(addresses, replaceExisting);
     emit finished(tr("Import completed"));

@@ -1,8 +1,8 @@
 #include "app/ui/importuicontroller.h"
 
-#include "app/services/pagecontroller.h"
 #include "app/services/systemcontroller.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonDocument>
 
@@ -14,7 +14,10 @@ ImportUiController::ImportUiController(ImportController *importController, QObje
     connect(m_importController, &ImportController::importFinished, this,
             &ImportUiController::importFinished);
     connect(m_importController, &ImportController::importErrorOccurred, this,
-            &ImportUiController::importErrorOccurred);
+            [this](ErrorCode errorCode, bool goToPageHome) {
+                m_importErrorText.clear();
+                emit importErrorOccurred(errorCode, goToPageHome);
+            });
     connect(m_importController, &ImportController::restoreAppConfig, this,
             &ImportUiController::restoreAppConfig);
 }
@@ -22,13 +25,14 @@ ImportUiController::ImportUiController(ImportController *importController, QObje
 bool ImportUiController::takeResult(const ImportController::ImportResult &result)
 {
     if (result.errorCode != ErrorCode::NoError) {
-        if (result.errorMessage.isEmpty()) {
-            emit importErrorOccurred(result.errorCode, false);
-        } else {
-            // The reason may quote the link (a plugin's name): text, not markup.
-            emit importRefused(PageController::errorMessageText(result.errorCode) +
-                               QLatin1Char(' ') + result.errorMessage.toHtmlEscaped());
-        }
+        // The detail may quote the text (a plugin's or a file's name), and the
+        // message is shown as rich text: text, not markup.
+        m_importErrorText = result.errorDetail.isEmpty()
+                ? QString()
+                : QCoreApplication::translate("QObject", "ErrorCode: %1. ")
+                                .arg(static_cast<unsigned int>(result.errorCode)) +
+                        result.errorDetail.toHtmlEscaped();
+        emit importErrorOccurred(result.errorCode, false);
         return false;
     }
     m_config = result.config;

@@ -20,16 +20,17 @@ class ImportUiController : public QObject
     Q_PROPERTY(QString configFileName READ getConfigFileName NOTIFY importConfigChanged)
     Q_PROPERTY(QString maliciousWarningText READ getMaliciousWarningText NOTIFY importConfigChanged)
     Q_PROPERTY(bool isNativeWireGuardConfig READ isNativeWireGuardConfig NOTIFY importConfigChanged)
+    // The message of the last refusal when the reader said why (the line or
+    // field at fault), with the code's prefix; empty when the code says all.
+    Q_PROPERTY(QString importErrorText READ importErrorText NOTIFY importErrorOccurred)
 
 public:
     ImportUiController(ImportController *importController, QObject *parent = nullptr);
 
 public slots:
     // Each recognises its source and, on success, makes the result the pending
-    // configuration. A failure emits importErrorOccurred(code, false), or
-    // importRefused with the error text and the reason when the import gives
-    // one (a refused share link, a file an OpenVPN profile names that cannot
-    // be read), and keeps what was pending before.
+    // configuration. A failure emits importErrorOccurred(code, false) and keeps
+    // what was pending before.
     bool extractConfigFromData(QString data);
     bool extractConfigFromFile(QString fileName);
     bool extractConfigFromQr(QByteArray data);
@@ -46,6 +47,7 @@ public slots:
     QString getConfig() const;
     QString getConfigFileName() const;
     QString getMaliciousWarningText() const;
+    QString importErrorText() const { return m_importErrorText; }
     bool isNativeWireGuardConfig() const;
 
     // The whole file as UTF-8 text; empty when it cannot be read.
@@ -55,8 +57,6 @@ signals:
     void importConfigChanged();
     void importFinished();
     void importErrorOccurred(corvane::ErrorCode errorCode, bool goToPageHome);
-    // The whole message for the error snackbar (rich text, the reason escaped).
-    void importRefused(const QString &message);
     void restoreAppConfig(const QByteArray &data);
     // For the camera source; nothing on this platform emits it.
     void qrDecodingFinished();
@@ -70,4 +70,5 @@ private:
     QString m_configFileName;
     QString m_maliciousWarningText;
     bool m_isNativeWireGuardConfig = false;
+    QString m_importErrorText;
 };

@@ -1,5 +1,6 @@
 #include "app/ui/updateuicontroller.h"
 
+#include "core/errorcode.h"
 #include "gateway/updatecontroller.h"
 
 #include <QDate>
@@ -16,6 +17,9 @@ UpdateUiController::UpdateUiController(UpdateController *updateController, QObje
             &UpdateUiController::updateNotFound);
     connect(m_updateController, &UpdateController::updateCheckFailed, this,
             &UpdateUiController::updateCheckFailed);
+    connect(m_updateController, &UpdateController::updateCheckUnavailable, this, [this] {
+        emit updateCheckUnavailable(errorMessage(corvane::ErrorCode::ApiServiceNotInThisBuild));
+    });
     connect(m_updateController, &UpdateController::updateStateChanged, this,
             &UpdateUiController::updateStateChanged);
     connect(m_updateController, &UpdateController::updateCheckRunningChanged, this,

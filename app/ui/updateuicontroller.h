@@ -51,6 +51,8 @@ signals:
     void updateFound();
     void updateNotFound();
     void updateCheckFailed();
+    // The check could not be made at all; `message` says why in plain words.
+    void updateCheckUnavailable(const QString &message);
     void updateStateChanged();
     void isCheckRunningChanged();
 

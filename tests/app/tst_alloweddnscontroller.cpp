@@ -70,12 +70,20 @@ void tst_AllowedDnsController::operations_data()
     QTest::newRow("add appends") << two << add("9.9.9.9") << QVariant(true)
                                  << QStringList{ "1.1.1.1", "8.8.8.8", "9.9.9.9" } << true;
     QTest::newRow("add listed") << two << add("8.8.8.8") << QVariant(false) << two << false;
-    QTest::newRow("add differs in case")
-            << QStringList{ "fe80::a" } << add("FE80::A") << QVariant(true)
-            << QStringList{ "fe80::a", "FE80::A" } << true;
-    QTest::newRow("add any text unchanged")
-            << QStringList{} << add(" not an address ") << QVariant(true)
-            << QStringList{ " not an address " } << true;
+    // The program's one DNS check: one server is listed once, in canonical
+    // form, and text that is no address literal never reaches the list.
+    QTest::newRow("add listed, written differently")
+            << QStringList{ "fe80::a" } << add("FE80:0::A") << QVariant(false)
+            << QStringList{ "fe80::a" } << false;
+    QTest::newRow("add in canonical form") << QStringList{} << add("2001:DB8::53") << QVariant(true)
+                                           << QStringList{ "2001:db8::53" } << true;
+    QTest::newRow("add text that is no address") << QStringList{} << add(" not an address ")
+                                                 << QVariant(false) << QStringList{} << false;
+    QTest::newRow("add with a command") << QStringList{} << add("1.1.1.1; rm -rf /")
+                                        << QVariant(false) << QStringList{} << false;
+    QTest::newRow("list skips what is no address")
+            << two << addList({ "9.9.9.9", "$(id)", "1.1.1.1\n" }, false) << QVariant()
+            << QStringList{ "1.1.1.1", "8.8.8.8", "9.9.9.9" } << true;
 
     QTest::newRow("list appends new only")
             << two << addList({ "8.8.8.8", "9.9.9.9" }, false) << QVariant()

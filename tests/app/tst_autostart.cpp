@@ -214,7 +214,7 @@ void tst_Autostart::writtenAndRemoved()
             "Type=Application\n"
             "Name=VadevodIVE\n"
             "Comment=Client of your self-hosted VPN\n"
-            "Icon=/usr/share/pixmaps/VadevodIVE.png\n"
+            "Icon=VadevodIVE\n"
             "Categories=Network;Qt;Security;\n"
             "Terminal=false\n";
     QCOMPARE(fileContent(m_dir->filePath("config/autostart/VadevodIVE.desktop")), expected);

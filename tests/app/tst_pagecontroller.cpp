@@ -115,6 +115,22 @@ private slots:
                                 "at first"));
     }
 
+    // A build without a hosted service is told so in plain words: a
+    // notification without a number or link, and no error snackbar.
+    void noHostedServiceIsANotice()
+    {
+        Servers servers;
+        PageController controller(&servers.controller, {});
+        QSignalSpy errors(&controller,
+                          qOverload<const QString &>(&PageController::showErrorMessage));
+        QSignalSpy notices(&controller, &PageController::showNotificationMessage);
+        emit controller.showErrorMessage(ErrorCode::ApiServiceNotInThisBuild);
+        QCOMPARE(errors.size(), 0);
+        QCOMPARE(notices.size(), 1);
+        QCOMPARE(notices.at(0).at(0).toString(),
+                 QStringLiteral("This build is not connected to a hosted service"));
+    }
+
     void showOnStartup_data()
     {
         QTest::addColumn<bool>("startMinimized");

@@ -204,18 +204,18 @@ QString wireGuardText()
 }
 
 // The fake daemon and service for one program, on sockets in its folders.
-// The product asks the process list whether its service runs; the fake's
-// socket name carries the service's name, so that check finds it.
+// The product asks the service itself whether it runs, so the fake passes
+// under its own name.
 struct TunnelPeers
 {
     explicit TunnelPeers(Program &program)
         : daemon(QStringLiteral(CORVANE_FAKE_DAEMON),
                  { "--socket", program.root() + "/daemon.sock" }),
           service(QStringLiteral(CORVANE_FAKE_SERVICE),
-                  { "--socket", program.root() + "/VadevodIVE-service.sock" })
+                  { "--socket", program.root() + "/service.sock" })
     {
         program.setEnv("CORVANE_DAEMON_SOCKET", program.root() + "/daemon.sock");
-        program.setEnv("CORVANE_SERVICE_SOCKET", program.root() + "/VadevodIVE-service.sock");
+        program.setEnv("CORVANE_SERVICE_SOCKET", program.root() + "/service.sock");
     }
     bool ready() { return daemon.waitForOutput("listening", 20000); }
 
@@ -233,6 +233,7 @@ private slots:
     void init();
     void firstFrame_data();
     void firstFrame();
+    void firstFrameWaitsForNoService();
     void failedMainQmlExitsMinusOne();
     void terminationSignals_data();
     void terminationSignals();
@@ -302,6 +303,24 @@ void TestProgram::firstFrame()
                 QJsonDocument::fromJson(file.value("Servers/serversList").toByteArray()).array();
         QCOMPARE(stored.size(), servers);
     }
+}
+
+// Without the privileged service the window still comes first: the program
+// asks for the service (and waits for it) only once the first frame is drawn.
+// The last line before the first frame is "Started …" (logged when the
+// window's file is loaded); a wait for the service before it would show as
+// the service's absence logged before that line.
+void TestProgram::firstFrameWaitsForNoService()
+{
+    Program program(m_dir->path());
+    program.setEnv("CORVANE_QUIT_AFTER_FIRST_FRAME", "1");
+    program.start();
+    QCOMPARE(program.waitForExit(), 0);
+    const QString output = program.output();
+    const qsizetype started = output.indexOf("Started VadevodIVE version");
+    QVERIFY2(started >= 0, qPrintable(output));
+    const qsizetype absent = output.indexOf("Service is not running");
+    QVERIFY2(absent < 0 || absent > started, qPrintable(output));
 }
 
 void TestProgram::failedMainQmlExitsMinusOne()

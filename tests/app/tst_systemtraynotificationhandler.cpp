@@ -3,6 +3,7 @@
 // of a file, the clicks on the icon, the announcements and the menu items.
 #include "app/notificationhandler.h"
 #include "app/systemtraynotificationhandler.h"
+#include "messagecatcher.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,6 +26,7 @@ private slots:
     void cleanup();
 
     void startsDisconnected();
+    void shownWithItsPicture();
     void stateTable_data();
     void stateTable();
     void pictureIsScaledMask();
@@ -76,6 +78,19 @@ void TestSystemTrayNotificationHandler::startsDisconnected()
     QCOMPARE(m_handler->trayIconPath(), QStringLiteral(":/images/tray/default.png"));
     QVERIFY(items().at(1)->isEnabled());
     QVERIFY(!items().at(2)->isEnabled());
+}
+
+// The icon has its picture before it is shown: Qt refuses to show one
+// without, with a warning on every start.
+void TestSystemTrayNotificationHandler::shownWithItsPicture()
+{
+    MessageCatcher catcher;
+    QObject parent;
+    NotificationHandler::create(&parent);
+    auto *tray = parent.findChild<QSystemTrayIcon *>();
+    QVERIFY(tray);
+    QVERIFY(!tray->icon().isNull());
+    QCOMPARE(catcher.countContaining(QtWarningMsg, "No Icon set"), 0);
 }
 
 void TestSystemTrayNotificationHandler::stateTable_data()

@@ -319,8 +319,15 @@ void tst_SelfHostedServerEntries::dnsPair_data()
                                                << "8.8.4.4" << p << "8.8.4.4";
     QTest::newRow("three dots, out of range") << "8.8.8.256"
                                               << "8.8.4" << p << s;
-    QTest::newRow("IPv6 is not taken") << "2001:db8::1"
-                                       << "::1" << p << s;
+    // The program's one DNS check: IPv6 literals are resolvers too, in canonical form.
+    QTest::newRow("IPv6 is taken") << "2001:DB8::1"
+                                   << "::1"
+                                   << "2001:db8::1"
+                                   << "::1";
+    QTest::newRow("a command after the address") << "8.8.8.8; rm -rf /"
+                                                 << "$(touch /tmp/x)" << p << s;
+    QTest::newRow("a leading zero") << "08.8.8.8"
+                                    << "8.8.4.4" << p << "8.8.4.4";
     QTest::newRow("white space") << " 8.8.8.8"
                                  << "8.8.4.4 " << p << s;
 }

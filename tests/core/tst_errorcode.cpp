@@ -156,6 +156,15 @@ void tst_ErrorCode::everyCodeHasItsText_data()
                               "ED25519 key types or PEM key types");
     QTest::newRow("305 SshTimeoutError")
             << int(SshTimeoutError) << 305 << QStringLiteral("Timeout connecting to server");
+    QTest::newRow("306 SshConnectionRefusedError")
+            << int(SshConnectionRefusedError) << 306
+            << QStringLiteral("Connection refused: nothing answers on the server's SSH port");
+    QTest::newRow("307 SshHostUnreachableError")
+            << int(SshHostUnreachableError) << 307
+            << QStringLiteral("Host unreachable: no network route leads to the server");
+    QTest::newRow("308 SshHostNotFoundError")
+            << int(SshHostNotFoundError) << 308
+            << QStringLiteral("Host name not found: check the server's address");
     QTest::newRow("400 SshScpFailureError")
             << int(SshScpFailureError) << 400 << QStringLiteral("SCP error: Generic failure");
     QTest::newRow("500 OpenVpnConfigMissing")
@@ -299,6 +308,9 @@ void tst_ErrorCode::everyCodeHasItsText_data()
             << int(ApiPurchasePendingError) << 1122
             << QStringLiteral("Your payment is pending confirmation. Please complete the payment "
                               "and then restore your subscription.");
+    QTest::newRow("1123 ApiServiceNotInThisBuild")
+            << int(ApiServiceNotInThisBuild) << 1123
+            << QStringLiteral("This build is not connected to a hosted service");
     QTest::newRow("1200 OpenError") << int(OpenError) << 1200
                                     << QStringLiteral("QFile error: The file could not be opened");
     QTest::newRow("1201 ReadError")
@@ -344,6 +356,7 @@ void tst_ErrorCode::everyCodeHasItsText()
     QCOMPARE(code, number);
     QCOMPARE(errorString(static_cast<corvane::ErrorCode>(code)),
              QStringLiteral("ErrorCode: %1. ").arg(number) + message);
+    QCOMPARE(errorMessage(static_cast<corvane::ErrorCode>(code)), message);
 }
 
 void tst_ErrorCode::valuesOutsideTheTable_data()

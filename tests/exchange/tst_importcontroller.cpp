@@ -9,13 +9,14 @@ using corvane::ErrorCode;
 
 namespace {
 
-const QString kWireGuard = QStringLiteral("[Interface]\n"
-                                          "PrivateKey = cHJpdmF0ZQ==\n"
-                                          "Address = 10.8.1.2/32\n"
-                                          "[Peer]\n"
-                                          "PublicKey = cHVibGlj\n"
-                                          "Endpoint = 203.0.113.5:51820\n"
-                                          "AllowedIPs = 0.0.0.0/0\n");
+const QString kWireGuard =
+        QStringLiteral("[Interface]\n"
+                       "PrivateKey = UGssMrnRPmlrzdMl5NpWO3DVEPRlqzKyvp1cvyYc9GM=\n"
+                       "Address = 10.8.1.2/32\n"
+                       "[Peer]\n"
+                       "PublicKey = dGVzdC1zZXJ2ZXItcHVibGljLWtleS0wMDAwMDAwMDA=\n"
+                       "Endpoint = 203.0.113.5:51820\n"
+                       "AllowedIPs = 0.0.0.0/0\n");
 const QString kXray = QString::fromUtf8(R"({"inbounds":[{"port":10808,"protocol":"socks"}],
         "outbounds":[{"protocol":"vless","settings":{"vnext":[{"address":"203.0.113.9"}]}}]})");
 const QString kOpenVpn = QStringLiteral("client\ndev tun\nremote 203.0.113.4 1194\n");

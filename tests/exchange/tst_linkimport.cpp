@@ -208,9 +208,9 @@ void tst_LinkImport::refusedLinks()
     // The last reader's reason; a URL-form vmess link is read once more in the
     // base64 form, whose parser reason is its own.
     if (!reason.isNull())
-        QCOMPARE(result.errorMessage, reason);
+        QCOMPARE(result.errorDetail, reason);
     else
-        QVERIFY(!result.errorMessage.isEmpty());
+        QVERIFY(!result.errorDetail.isEmpty());
     QCOMPARE(importer.servers().serversCount(), 0);
 }
 

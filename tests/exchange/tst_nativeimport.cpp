@@ -1,7 +1,10 @@
 #include "tests/exchange/exchangetestsupport.h"
 
+#include "configs/wireguardclientvalues.h"
+
 #include <QFile>
 #include <QJsonArray>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -165,13 +168,21 @@ private slots:
                 << ::wireGuardFile({}, {}, QStringLiteral("[2001:db8::1]:51000")) << "client"
                 << "port" << QJsonValue(51000);
         QTest::newRow("PreSharedKey spelt with a capital S")
-                << ::wireGuardFile({}, QStringLiteral("PreSharedKey = c2hhcmVk\n")) << "client"
-                << "psk_key" << QJsonValue("c2hhcmVk");
+                << ::wireGuardFile(
+                           {},
+                           QStringLiteral(
+                                   "PreSharedKey = aGhoaGhoaGhoaGhoaGhoaGhoaGhoaGhoaGhoaGhoaGg=\n"))
+                << "client"
+                << "psk_key" << QJsonValue("aGhoaGhoaGhoaGhoaGhoaGhoaGhoaGhoaGhoaGhoaGg=");
         QTest::newRow("PresharedKey wins over PreSharedKey")
                 << ::wireGuardFile(
-                           {}, QStringLiteral("PreSharedKey = b3RoZXI=\nPresharedKey = c2hhcmVk\n"))
+                           {},
+                           QStringLiteral(
+                                   "PreSharedKey = "
+                                   "b29vb29vb29vb29vb29vb29vb29vb29vb29vb29vb28=\nPresharedKey = "
+                                   "aGhoaGhoaGhoaGhoaGhoaGhoaGhoaGhoaGhoaGhoaGg=\n"))
                 << "client"
-                << "psk_key" << QJsonValue("c2hhcmVk");
+                << "psk_key" << QJsonValue("aGhoaGhoaGhoaGhoaGhoaGhoaGhoaGhoaGhoaGhoaGg=");
         QTest::newRow("empty pre-shared key")
                 << ::wireGuardFile({}, QStringLiteral("PresharedKey =\n")) << "client"
                 << "psk_key" << absent;
@@ -238,6 +249,165 @@ private slots:
         QCOMPARE(result.configType, int(WireGuard));
     }
 
+    // Values that would reach the tunnel daemon, which runs as root, are read
+    // at import as they will be at connect: a file that does not pass is
+    // refused before anything is stored, and the refusal names the line.
+    void wireGuardValuesRefusedWithTheLine_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("detail"); // a pattern
+
+        const auto replaced = [](const QString &from, const QString &to) {
+            QString file = ::wireGuardFile();
+            file.replace(from, to);
+            return file;
+        };
+        QTest::newRow("private key that is no key")
+                << replaced("PrivateKey = " + keys().privateKey, "PrivateKey = bad")
+                << "^Line 2 \\(PrivateKey\\):";
+        QTest::newRow("public key that is no key")
+                << replaced("PublicKey = " + keys().publicKey, "PublicKey = not-a-key")
+                << "^Line 6 \\(PublicKey\\):";
+        QTest::newRow("address with text after it")
+                << replaced("10.8.1.2/32", "10.8.1.2/32; comment") << "^Line 3 \\(Address\\):";
+        QTest::newRow("address prefix 999")
+                << replaced("10.8.1.2/32", "10.8.1.2/999") << "^Line 3 \\(Address\\):";
+        QTest::newRow("MTU with a command")
+                << ::wireGuardFile(QStringLiteral("MTU = 1420; id\n")) << "^Line 4 \\(MTU\\):";
+        QTest::newRow("junk count with a command")
+                << ::wireGuardFile(QStringLiteral("Jc = 4; touch /tmp/x\n")) << "^Line 4 \\(Jc\\):";
+        QTest::newRow("packet template with text after it")
+                << ::wireGuardFile(QStringLiteral("I1 = <r 2> ; x\n")) << "^Line 4 \\(I1\\):";
+        QTest::newRow("keep-alive with a command")
+                << ::wireGuardFile({}, QStringLiteral("PersistentKeepalive = 25; id\n"))
+                << "^Line 9 \\(PersistentKeepalive\\):";
+        QTest::newRow("allowed range prefix 33")
+                << replaced("AllowedIPs = 0.0.0.0/0, ::/0", "AllowedIPs = 10.0.0.0/33")
+                << "^Line 7 \\(AllowedIPs\\):";
+        QStringList many;
+        for (int i = 0; i <= corvane::WireGuardClientValues::maxAllowedRanges; ++i)
+            many << QStringLiteral("10.%1.%2.0/24").arg(i / 256).arg(i % 256);
+        QTest::newRow("10001 allowed ranges")
+                << replaced("AllowedIPs = 0.0.0.0/0, ::/0", "AllowedIPs = " + many.join(", "))
+                << "^Line 7 \\(AllowedIPs\\):.*10001";
+        QTest::newRow("endpoint with a command")
+                << ::wireGuardFile({}, {}, QStringLiteral("203.0.113.5:51821; id"))
+                << "^Line 8 \\(Endpoint\\)";
+        QTest::newRow("endpoint port 0") << ::wireGuardFile({}, {}, QStringLiteral("203.0.113.5:0"))
+                                         << "^Line 8 \\(Endpoint\\)";
+        QTest::newRow("IPv6 endpoint port with a sign")
+                << ::wireGuardFile({}, {}, QStringLiteral("[2001:db8::1]:+51000"))
+                << "^Line 8 \\(Endpoint\\)";
+        QTest::newRow("three peers")
+                << ::wireGuardFile(
+                           {},
+                           QStringLiteral("[Peer]\nPublicKey = %1\n[Peer]\nPublicKey = %1\n")
+                                   .arg(keys().publicKey))
+                << "3 \\[Peer\\] sections.*one peer per connection";
+    }
+    void wireGuardValuesRefusedWithTheLine()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, detail);
+        Importer importer;
+        const ImportController::ImportResult result =
+                importer.controller().extractConfigFromData(file, QStringLiteral("a.conf"));
+        QCOMPARE(result.errorCode, ErrorCode::ImportInvalidConfigError);
+        QVERIFY(result.config.isEmpty());
+        QVERIFY2(QRegularExpression(detail).match(result.errorDetail).hasMatch(),
+                 qPrintable(result.errorDetail));
+        // A refusal names lines and fields, never a value (a value may be a key).
+        QVERIFY(!result.errorDetail.contains(keys().privateKey));
+    }
+
+    // Files other tools write: comments, unknown sections, several addresses,
+    // search domains among the resolvers, CWG values of other servers.
+    void wireGuardFilesOfOtherTools_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("protocol");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QJsonValue>("value");
+
+        QString commented = ::wireGuardFile();
+        commented.replace("10.8.1.2/32", "10.8.1.2/32 # home");
+        commented.replace("Endpoint = 203.0.113.5:51821", "Endpoint = 203.0.113.5:51821#server");
+        commented.prepend("# made by another tool\n");
+        QTest::newRow("comments after values: address") << commented << "wireguard"
+                                                        << "client_ip" << QJsonValue("10.8.1.2/32");
+        QTest::newRow("comments after values: endpoint") << commented << "wireguard"
+                                                         << "port" << QJsonValue(51821);
+        const QString beer =
+                ::wireGuardFile() +
+                QStringLiteral(
+                        "[Beer]\nAddress = 10.9.9.9/32\nMTU = 1280\nPostUp = touch /tmp/x\n");
+        QTest::newRow("unknown section not merged: address")
+                << beer << "wireguard"
+                << "client_ip" << QJsonValue("10.8.1.2/32");
+        QTest::newRow("unknown section not merged: MTU") << beer << "wireguard"
+                                                         << "mtu" << QJsonValue("1376");
+        QString twoAddresses = ::wireGuardFile(QStringLiteral("MTU = 1420\n"));
+        twoAddresses.replace("10.8.1.2/32", "10.8.1.2/32, fd42:42:42::2/128");
+        QTest::newRow("keep-alive off")
+                << ::wireGuardFile({}, QStringLiteral("PersistentKeepalive = off\n")) << "wireguard"
+                << "persistent_keep_alive" << QJsonValue("off");
+        QTest::newRow("two addresses")
+                << twoAddresses << "wireguard"
+                << "client_ip" << QJsonValue("10.8.1.2/32, fd42:42:42::2/128");
+        const QString cwg = ::wireGuardFile(QStringLiteral(
+                "Jc = 120\nJmin = 23\nJmax = 911\nS1 = 0\nS2 = 0\n"
+                "H1 = 1020325451\nH2 = 3288052141\nH3 = 1766607858-1766607900\nH4 = 4294967295\n"
+                "I1 = <b 0xc70000000108ce1bf31eec7d93360000449e227e4596ed7f75c4d35ce31880b4>\n"
+                "I2 = <r 2><c><t>\nI3 = <rc 8><rd 4>\n"));
+        QTest::newRow("CWG values of another server: range header")
+                << cwg << "cwg"
+                << "H3" << QJsonValue("1766607858-1766607900");
+        QTest::newRow("CWG values of another server: template")
+                << cwg << "cwg"
+                << "I2" << QJsonValue("<r 2><c><t>");
+    }
+    void wireGuardFilesOfOtherTools()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, protocol);
+        QFETCH(QString, key);
+        QFETCH(QJsonValue, value);
+        Importer importer;
+        const ImportController::ImportResult result =
+                importer.controller().extractConfigFromData(file, QString());
+        QVERIFY2(result.errorCode == ErrorCode::NoError, qPrintable(result.errorDetail));
+        QCOMPARE(clientOf(result.config, protocol).value(key), value);
+    }
+
+    // A vpn:// key is read through the same check: a client part with a value
+    // the daemon must not be given is refused, a resolver that is no address
+    // is dropped.
+    void ownKeyValues()
+    {
+        const QJsonObject good{ { "client_ip", "10.8.1.2" }, { "mtu", "1376" } };
+        const QJsonObject hostile{ { "client_ip", "10.8.1.2; touch /tmp/x" } };
+        const auto entry = [](const QJsonObject &client, const QString &dns1) {
+            const QJsonObject protocol{ { "last_config", QString::fromUtf8(indented(client)) } };
+            const QJsonObject container{ { "container", "corvane-wireguard" },
+                                         { "wireguard", protocol } };
+            return QJsonObject{ { "hostName", "198.51.100.7" },
+                                { "dns1", dns1 },
+                                { "dns2", "1.0.0.1" },
+                                { "containers", QJsonArray{ container } } };
+        };
+        Importer importer;
+        const ImportController::ImportResult refused = importer.controller().extractConfigFromData(
+                QString::fromUtf8(indented(entry(hostile, "1.1.1.1"))), QString());
+        QCOMPARE(refused.errorCode, ErrorCode::ImportInvalidConfigError);
+        QVERIFY(refused.errorDetail.contains("client_ip"));
+
+        const ImportController::ImportResult kept = importer.controller().extractConfigFromData(
+                QString::fromUtf8(indented(entry(good, "1.1.1.1; rm -rf /"))), QString());
+        QCOMPARE(kept.errorCode, ErrorCode::NoError);
+        QVERIFY(!kept.config.contains("dns1"));
+        QCOMPARE(kept.config.value("dns2").toString(), "1.0.0.1");
+    }
+
     void cwgFile()
     {
         const QString file = ::wireGuardFile(QStringLiteral("Jc = 5\nJmin =\nI3 = <b 0xf6ab>\n"));
@@ -276,7 +446,7 @@ private slots:
         const ImportController::ImportResult pasted =
                 importer.controller().extractConfigFromData(profile, QString());
         QCOMPARE(pasted.errorCode, ErrorCode::ImportInvalidConfigError);
-        QCOMPARE(pasted.errorMessage,
+        QCOMPARE(pasted.errorDetail,
                  QStringLiteral("The profile names the file ca.crt by a relative path: open the "
                                 "profile from its folder"));
 

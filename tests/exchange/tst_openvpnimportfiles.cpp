@@ -274,7 +274,7 @@ void tst_OpenVpnImportFiles::unreadableFiles()
     const ImportController::ImportResult result = importer.controller().extractConfigFromData(
             profile, "client.ovpn", withFolder ? folder : QString());
     QCOMPARE(result.errorCode, ErrorCode::ImportInvalidConfigError);
-    QCOMPARE(result.errorMessage, reason);
+    QCOMPARE(result.errorDetail, reason);
     QCOMPARE(result.config, QJsonObject());
 }
 

@@ -5,6 +5,7 @@
 
 #include "cgw.h"
 
+#include "durationtext.h"
 #include "fakeapigateway.h"
 
 #include <QDeadlineTimer>
@@ -176,7 +177,10 @@ void tst_CgwThreads::destroyDuringHangingPost()
     poster.join();
     QCOMPARE(result.code, 4);
     QCOMPARE(lastLine(result), QByteArray("result: request timed out"));
-    QVERIFY2(QByteArray(result.trace).contains("direct: timeout after 2s in waiting for response"),
+    // The measured time is printed as it came: under load a little over the limit.
+    QVERIFY2(traceHasLineWithDuration(QString::fromUtf8(result.trace),
+                                      QStringLiteral("direct: timeout after <duration> in waiting "
+                                                     "for response, suspicious")),
              result.trace);
     cgw_result_free(&result);
 }

@@ -2,6 +2,7 @@
 // s_server with certificates from a per-run CA, nginx and tinyproxy.
 #include "client.h"
 #include "curldoer.h"
+#include "durationtext.h"
 #include "envelope.h"
 #include "nginxpeer.h"
 #include "peerprocess.h"
@@ -104,7 +105,10 @@ private slots:
                 r.elapsed >= 690ms && r.elapsed < 5s,
                 qPrintable(QString::number(
                         std::chrono::duration_cast<std::chrono::microseconds>(r.elapsed).count())));
-        QCOMPARE(q(r.describe()), "timeout after 700ms in waiting for response");
+        QVERIFY2(matchesWithDuration(
+                         q(r.describe()),
+                         QStringLiteral("timeout after <duration> in waiting for response")),
+                 qPrintable(q(r.describe())));
     }
 
     // A TLS URL on a peer that never answers the ClientHello.
@@ -123,7 +127,9 @@ private slots:
                 QStringLiteral("https://127.0.0.1:%1/").arg(port).toStdString(), 700ms, "", "");
         QCOMPARE(r.outcome, int(sendResult::Timeout));
         QVERIFY(!r.tls);
-        QCOMPARE(q(r.describe()), "timeout after 700ms in tls handshake");
+        QVERIFY2(matchesWithDuration(q(r.describe()),
+                                     QStringLiteral("timeout after <duration> in tls handshake")),
+                 qPrintable(q(r.describe())));
     }
 
     // The deadline covers the reading of the reply too; what came is kept.

@@ -7,6 +7,8 @@
 #include "gateway/gatewaypayloadbuilder.h"
 #include "gateway/newscontroller.h"
 #include "gateway/servicescatalogcontroller.h"
+#include "messagecatcher.h"
+#include "settings/gatewaybuildconfig.h"
 #include "settings/secureserversrepository.h"
 
 #include <QJsonArray>
@@ -19,6 +21,7 @@
 #include <QThreadPool>
 
 #include <atomic>
+#include <cstring>
 
 using corvane::ErrorCode;
 
@@ -91,6 +94,7 @@ private slots:
     void newsReplies_data();
     void newsReplies();
     void newsThreads();
+    void buildWithoutGatewayKey();
 
 private:
     void useFake(settingstest::SettingsFile &settings, const QString &endpoint = QString());
@@ -368,6 +372,39 @@ void tst_CatalogAndNews::newsThreads()
     QVERIFY(GatewayController::threadPool()->contains(handlerThread.load()));
     QTRY_VERIFY_WITH_TIMEOUT(destroyedOn.load() != nullptr, 30000);
     QCOMPARE(destroyedOn.load(), QThread::currentThread());
+}
+
+// The build's own gateway, without the developer override: a build made without
+// CORVANE_GATEWAY_PROD_PUBLIC_KEY (the default) has no hosted service. The card's
+// catalogue and the news then answer that at once, without a request and
+// without a warning or an error in the log. A build with a key behaves as the
+// cases above, which reach the fake gateway through the override.
+void tst_CatalogAndNews::buildWithoutGatewayKey()
+{
+    settingstest::SettingsFile settings;
+    if (std::strlen(corvane::gatewayBuildConfig::prodPublicKeyBase64) > 0)
+        QSKIP("this build was configured with a gateway key");
+    QVERIFY(!GatewayController::environmentFor(settings.repo(), false).hasHostedService());
+    useFake(settings);
+    QVERIFY(GatewayController::environmentFor(settings.repo(), false).hasHostedService());
+    settings.repo()->toggleDevGatewayEnv(false);
+
+    MessageCatcher catcher;
+    ServicesCatalogController catalog(settings.repo());
+    QJsonObject response{ { "before", true } };
+    QCOMPARE(catalog.fillAvailableServices(response), ErrorCode::ApiServiceNotInThisBuild);
+    QCOMPARE(response, QJsonObject({ { "before", true } }));
+
+    SecureServersRepository servers(settings.store());
+    addServer(servers, gatewayEntry("corvane-free", "NL"));
+    NewsController news(settings.repo(), &servers);
+    const NewsController::Result result = waitFor(news.fetchNews());
+    QCOMPARE(result.first, ErrorCode::ApiServiceNotInThisBuild);
+    QVERIFY(result.second.isEmpty());
+
+    QCOMPARE(m_gateway.requestCount(), 0);
+    for (const MessageCatcher::Message &message : catcher.messages())
+        QVERIFY2(message.type == QtInfoMsg || message.type == QtDebugMsg, qPrintable(message.text));
 }
 
 QTEST_GUILESS_MAIN(tst_CatalogAndNews)

@@ -323,10 +323,13 @@ void tst_GatewayController::refusedConfiguration_data()
     QTest::addColumn<bool>("withEndpoint");
     QTest::addColumn<bool>("withKey");
     QTest::addColumn<ErrorCode>("code");
+    QTest::addColumn<int>("criticals"); // the refused client's one message, or none
 
-    QTest::newRow("no key") << true << false << ErrorCode::ApiMissingCgwPublicKey;
-    QTest::newRow("no endpoint") << false << true << ErrorCode::ApiConfigDownloadError;
-    QTest::newRow("neither") << false << false << ErrorCode::ApiMissingCgwPublicKey;
+    // Without a key the build has no hosted service: nothing is tried and
+    // nothing is logged, the answer says so.
+    QTest::newRow("no key") << true << false << ErrorCode::ApiServiceNotInThisBuild << 0;
+    QTest::newRow("no endpoint") << false << true << ErrorCode::ApiConfigDownloadError << 1;
+    QTest::newRow("neither") << false << false << ErrorCode::ApiServiceNotInThisBuild << 0;
 }
 
 void tst_GatewayController::refusedConfiguration()
@@ -334,17 +337,19 @@ void tst_GatewayController::refusedConfiguration()
     QFETCH(bool, withEndpoint);
     QFETCH(bool, withKey);
     QFETCH(ErrorCode, code);
+    QFETCH(int, criticals);
     settingstest::SettingsFile settings;
     const GatewayEnvironment environment{ withEndpoint ? m_gateway.baseUrl() + "/" : QString(),
                                           withKey ? m_gateway.publicKeyPem() : QByteArray(), "", "",
                                           true };
+    QCOMPARE(environment.hasHostedService(), withKey);
     MessageCatcher catcher;
     GatewayController controller(environment, requestTimeout, false, settings.repo());
-    QCOMPARE(catcher.messages().size(), 1);
+    QCOMPARE(catcher.messages().size(), criticals);
     QCOMPARE(catcher.count(QtCriticalMsg,
                            "GatewayController: failed to create gateway client "
                            "(missing key or endpoint?)"),
-             1);
+             criticals);
     QByteArray reply = "stale";
     QCOMPARE(controller.post("%1v1/services", body(), reply), code);
     QCOMPARE(reply, QByteArray());
@@ -353,7 +358,7 @@ void tst_GatewayController::refusedConfiguration()
     QCOMPARE(future.result().first, code);
     // Nothing reached the library's gateway, the log or the settings.
     QCOMPARE(m_gateway.requestCount(), 0);
-    QCOMPARE(catcher.messages().size(), 1);
+    QCOMPARE(catcher.messages().size(), criticals);
     QVERIFY(!settings.keysOnDisk().contains("Conf/proxyUrls/cgw_state"));
 }
 

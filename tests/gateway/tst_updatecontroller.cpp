@@ -2,7 +2,9 @@
 #include "fakeapigateway.h"
 #include "gateway/gatewaycontroller.h"
 #include "gateway/updatecontroller.h"
+#include "messagecatcher.h"
 #include "nginxpeer.h"
+#include "settings/gatewaybuildconfig.h"
 #include "settingstestsupport.h"
 
 #include <QDir>
@@ -20,6 +22,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <cstring>
 #include <memory>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -106,6 +109,7 @@ private slots:
     void failedCheckKeepsOffer();
     void secondCheckWhileRunning();
     void noRepositoryNoCheck();
+    void buildWithoutGatewayKey();
     void downloadAddress();
     void stateTable_data();
     void stateTable();
@@ -387,6 +391,32 @@ void tst_UpdateController::noRepositoryNoCheck()
     QVERIFY(!controller.isUpdateCheckRunning());
     QVERIFY(log.names.isEmpty());
     QCOMPARE(m_gateway.requestCount(), 0);
+}
+
+// The build's own gateway: without CORVANE_GATEWAY_PROD_PUBLIC_KEY (the
+// default) it has no hosted service. The check then says so, asks no one and
+// logs nothing above information; with a key it is the check of the cases
+// above, made against the fake gateway.
+void tst_UpdateController::buildWithoutGatewayKey()
+{
+    GatewayController::setEnvironmentSourceForTesting({});
+    const bool keyed = std::strlen(corvane::gatewayBuildConfig::prodPublicKeyBase64) > 0;
+    QCOMPARE(GatewayController::environmentFor(m_settings->repo(), false).hasHostedService(),
+             keyed);
+    if (keyed)
+        QSKIP("this build was configured with a gateway key");
+
+    auto controller = makeController();
+    SignalLog log(controller.get());
+    QSignalSpy unavailable(controller.get(), &UpdateController::updateCheckUnavailable);
+    MessageCatcher catcher;
+    controller->checkForUpdates();
+    QVERIFY(unavailable.wait(kWaitMs));
+    QVERIFY(!controller->isUpdateCheckRunning());
+    QVERIFY(!log.names.contains("updateCheckFailed"));
+    QCOMPARE(m_gateway.requestCount(), 0);
+    for (const MessageCatcher::Message &message : catcher.messages())
+        QVERIFY2(message.type == QtInfoMsg || message.type == QtDebugMsg, qPrintable(message.text));
 }
 
 void tst_UpdateController::downloadAddress()

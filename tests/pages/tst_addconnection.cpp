@@ -10,6 +10,7 @@
 #include "exchange/exportcontroller.h"
 #include "models/pageloader.h"
 #include "scenariorunner.h"
+#include "settings/gatewaybuildconfig.h"
 #include "settings/secureserversrepository.h"
 #include "tests/settings/serverentrysamples.h"
 #include "urlrecorder.h"
@@ -26,15 +27,18 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstring>
+
 namespace {
 
-const QString kWireGuard = QStringLiteral("[Interface]\n"
-                                          "PrivateKey = cHJpdmF0ZQ==\n"
-                                          "Address = 10.8.1.2/32\n"
-                                          "[Peer]\n"
-                                          "PublicKey = cHVibGlj\n"
-                                          "Endpoint = 203.0.113.5:51820\n"
-                                          "AllowedIPs = 0.0.0.0/0\n");
+const QString kWireGuard =
+        QStringLiteral("[Interface]\n"
+                       "PrivateKey = UGssMrnRPmlrzdMl5NpWO3DVEPRlqzKyvp1cvyYc9GM=\n"
+                       "Address = 10.8.1.2/32\n"
+                       "[Peer]\n"
+                       "PublicKey = dGVzdC1zZXJ2ZXItcHVibGljLWtleS0wMDAwMDAwMDA=\n"
+                       "Endpoint = 203.0.113.5:51820\n"
+                       "AllowedIPs = 0.0.0.0/0\n");
 
 QString pagePath(PageLoader::PageEnum page)
 {
@@ -86,12 +90,14 @@ private slots:
     void unrecognisedKeyStays();
     void fileThroughTheDialog_data();
     void fileThroughTheDialog();
+    void refusedFileShowsWhy();
     void restoreFromBackup();
     void startPageOnlyOptions_data();
     void startPageOnlyOptions();
     void exportClientLogs_data();
     void exportClientLogs();
     void pagesNothingOpens();
+    void hostedCardWithoutGateway();
     void keyboardOrder();
 
 private:
@@ -272,7 +278,36 @@ void TestAddConnection::fileThroughTheDialog()
     QVERIFY(!client.isEmpty());
     QCOMPARE(client.value("isObfuscationEnabled").toBool(), obfuscate);
     QCOMPARE(client.contains("Jc"), obfuscate);
-    QCOMPARE(client.value("client_priv_key").toString(), QStringLiteral("cHJpdmF0ZQ=="));
+    QCOMPARE(client.value("client_priv_key").toString(),
+             QStringLiteral("UGssMrnRPmlrzdMl5NpWO3DVEPRlqzKyvp1cvyYc9GM="));
+    QCOMPARE(runner.problems(), QStringList{});
+}
+
+// A file the reader refuses with a reason (two peers) shows that reason, not
+// only the code, and nothing is stored.
+void TestAddConnection::refusedFileShowsWhy()
+{
+    QTemporaryDir dir;
+    const QString path =
+            writeFile(dir, QStringLiteral("two.conf"),
+                      (kWireGuard +
+                       QStringLiteral("[Peer]\nPublicKey = %1\n")
+                               .arg(QStringLiteral("dGVzdC1zZXJ2ZXItcHVibGljLWtleS0wMDAwMDAwMDA=")))
+                              .toUtf8());
+    QVERIFY(!path.isEmpty());
+    ScenarioRunner runner(QStringLiteral("add-twopeers"));
+    QVERIFY(runner.load());
+    QVERIFY(openSources(runner));
+    QSignalSpy texts(runner.root()->pageController(),
+                     qOverload<const QString &>(&PageController::showErrorMessage));
+    runner.answerFileDialog(path);
+    QVERIFY(runner.click(QStringLiteral("configSourceFileCard")));
+    QTRY_COMPARE(texts.size(), 1);
+    const QString shown = texts.first().first().toString();
+    QVERIFY2(shown.startsWith(QStringLiteral("ErrorCode: 900. ")) &&
+                     shown.contains(QStringLiteral("one peer per connection")),
+             qPrintable(shown));
+    QCOMPARE(runner.root()->serversRepository()->serversCount(), 0);
     QCOMPARE(runner.problems(), QStringList{});
 }
 
@@ -448,6 +483,28 @@ void TestAddConnection::pagesNothingOpens()
 
 // Tab walks the start page and the connection sources top to bottom, left
 // to right; it stays inside the settings sheet, which Escape closes.
+// This build has no gateway key: the hosted service's card says so in plain
+// words, as a notice without an error number, and the page stays.
+void TestAddConnection::hostedCardWithoutGateway()
+{
+    if (std::strlen(corvane::gatewayBuildConfig::prodPublicKeyBase64) > 0)
+        QSKIP("this build was configured with a gateway key");
+    ScenarioRunner runner(QStringLiteral("hosted-card-no-gateway"));
+    QVERIFY(runner.load());
+    QVERIFY(openSources(runner));
+    QSignalSpy notices(runner.root()->pageController(), &PageController::showNotificationMessage);
+    QSignalSpy errors(runner.root()->pageController(),
+                      qOverload<const QString &>(&PageController::showErrorMessage));
+    QVERIFY(runner.click(QStringLiteral("configSourceHostedCard")));
+    QTRY_COMPARE(notices.size(), 1);
+    QCOMPARE(notices.at(0).at(0).toString(),
+             QStringLiteral("This build is not connected to a hosted service"));
+    QCOMPARE(errors.size(), 0);
+    QVERIFY(waitForPage(runner, PageLoader::PageSetupWizardConfigSource));
+    runner.shot(QStringLiteral("notice"));
+    QCOMPARE(runner.problems(), QStringList{});
+}
+
 void TestAddConnection::keyboardOrder()
 {
     ScenarioRunner runner(QStringLiteral("add-keys"));

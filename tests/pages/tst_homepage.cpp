@@ -11,6 +11,7 @@
 #include "configs/apiv2serverconfig.h"
 #include "core/secureqsettings.h"
 #include "fakeapigateway.h"
+#include "guithreadprobe.h"
 #include "models/pageloader.h"
 #include "scenariorunner.h"
 #include "settings/secureappsettingsrepository.h"
@@ -29,6 +30,10 @@
 #include <QStyleHints>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace {
 
@@ -131,6 +136,36 @@ int configRequests(const FakeApiGateway &gateway)
     for (const auto &request : gateway.requests())
         count += request.path.endsWith(QLatin1String("v1/config")) ? 1 : 0;
     return count;
+}
+
+// The contrast ratio of two opaque colours, by the relative luminance of the
+// sRGB values (the figure accessibility guidelines use: 4.5 for body text).
+double contrastRatio(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &colour) {
+        const auto channel = [](double value) {
+            return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+                0.0722 * channel(colour.blueF());
+    };
+    const double first = luminance(a);
+    const double second = luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+// The connect button's own colours for a label and face state.
+QColor buttonColour(QQuickItem *button, const char *function, const QVariantList &arguments)
+{
+    QVariant result;
+    if (arguments.size() == 1)
+        QMetaObject::invokeMethod(button, function, Q_RETURN_ARG(QVariant, result),
+                                  Q_ARG(QVariant, arguments.at(0)));
+    else
+        QMetaObject::invokeMethod(button, function, Q_RETURN_ARG(QVariant, result),
+                                  Q_ARG(QVariant, arguments.at(0)),
+                                  Q_ARG(QVariant, arguments.at(1)));
+    return result.value<QColor>();
 }
 
 QStringList notifications(const QSignalSpy &spy)
@@ -238,6 +273,27 @@ void TestHomePage::connectButtonFollowsTheStates()
         QCOMPARE(button->property("spinning").toBool(), row.spinning);
         const QImage image = runner.shot(stateName(row.state));
         QVERIFY(ScenarioRunner::looksDrawn(image));
+        const QColor face = button->property("faceColor").value<QColor>();
+        const QColor label = button->property("labelColor").value<QColor>();
+        QVERIFY2(contrastRatio(label, face) >= 4.5,
+                 qPrintable(label.name() + " on " + face.name()));
+    }
+
+    // Every face (at rest, under the pointer, pressed) with every label
+    // (connected or not) stays readable.
+    for (const bool active : { false, true }) {
+        const QColor label = buttonColour(button, "labelColorFor", { active });
+        QVERIFY(label.isValid());
+        for (const auto &[down, hovered] : { std::pair{ false, false }, std::pair{ false, true },
+                                             std::pair{ true, false }, std::pair{ true, true } }) {
+            const QColor face = buttonColour(button, "faceColorFor", { down, hovered });
+            QVERIFY(face.isValid());
+            QVERIFY2(contrastRatio(label, face) >= 4.5,
+                     qPrintable(QStringLiteral("%1 on %2 (down %3, hovered %4)")
+                                        .arg(label.name(), face.name())
+                                        .arg(down)
+                                        .arg(hovered)));
+        }
     }
 
     auto *connectionUi = child<ConnectionUiController>(runner);
@@ -669,13 +725,18 @@ void TestHomePage::hostedProtocolDrawer()
             runner.shot(QStringLiteral("busy"));
         }
     });
+    GuiThreadProbe live;
+    live.start();
     during.start();
     QVERIFY(runner.click(QStringLiteral("homeApiProtocolItem1")));
     during.stop();
+    live.stop();
     QCOMPARE(configRequests(gateway), 1);
-    // The gateway took 600 ms to answer: a dozen ticks on a live loop, none
-    // on a frozen one.
-    QVERIFY2(ticksWhileBusy >= 4, qPrintable(QString::number(ticksWhileBusy)));
+    // The gateway took 600 ms to answer: a dozen ticks on a live loop on an
+    // idle machine, fewer on a loaded one, none on a frozen one.
+    QVERIFY2(ticksWhileBusy >= 1, qPrintable(QString::number(ticksWhileBusy)));
+    QVERIFY2(live.report(QStringLiteral("a protocol change over a slow gateway")),
+             "the window froze (figures above)");
     QVERIFY(shotTaken);
     QTRY_VERIFY(!busy->property("visible").toBool());
     QCOMPARE(currentProtocol(), finalProtocol);

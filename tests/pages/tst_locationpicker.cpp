@@ -110,8 +110,6 @@ const QString kCurrent = QStringLiteral("nl");
 // A slow gateway: the calls it answers run with the busy overlay on screen,
 // and the window stays live meanwhile.
 constexpr int kGatewayDelayMs = 2000;
-// Lateness of the GUI thread that counts as a frozen window.
-constexpr qint64 kFrozenMs = 1000;
 
 // An account with these locations and these native files issued.
 QByteArray accountReply(const QList<Location> &locations, const QStringList &issued = {},
@@ -758,8 +756,8 @@ void TestLocationPicker::chooseLocation()
     if (requested)
         qInfo("location change over a gateway %d ms slow: worst lateness %lld ms", kGatewayDelayMs,
               live.worstLatenessMs());
-    QVERIFY2(live.worstLatenessMs() < kFrozenMs,
-             qPrintable(QString::number(live.worstLatenessMs())));
+    QVERIFY2(live.report(QLatin1String(QTest::currentTestFunction())),
+             "the window froze (figures above)");
 
     const auto requests = m_gateway.requests();
     if (requested) {
@@ -929,8 +927,8 @@ void TestLocationPicker::nativeFiles()
     live.stop();
     qInfo("native file issued over a gateway %d ms slow: worst lateness %lld ms", kGatewayDelayMs,
           live.worstLatenessMs());
-    QVERIFY2(live.worstLatenessMs() < kFrozenMs,
-             qPrintable(QString::number(live.worstLatenessMs())));
+    QVERIFY2(live.report(QLatin1String(QTest::currentTestFunction())),
+             "the window froze (figures above)");
     QVERIFY(busyShown);
     QVERIFY(!busy->property("visible").toBool());
     QVERIFY(QFile::exists(path));
@@ -976,8 +974,8 @@ void TestLocationPicker::nativeFiles()
     live.stop();
     qInfo("native file revoked over a gateway %d ms slow: worst lateness %lld ms", kGatewayDelayMs,
           live.worstLatenessMs());
-    QVERIFY2(live.worstLatenessMs() < kFrozenMs,
-             qPrintable(QString::number(live.worstLatenessMs())));
+    QVERIFY2(live.report(QLatin1String(QTest::currentTestFunction())),
+             "the window froze (figures above)");
     QVERIFY(busyShown);
     QTRY_VERIFY(!sheet->property("visible").toBool());
     requests = m_gateway.requests();

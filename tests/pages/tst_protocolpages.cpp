@@ -774,7 +774,7 @@ void TestProtocolPages::serverSaveOverLoopback()
     QVERIFY(w.clickSave(button));
     QTRY_VERIFY(w.isOpen("questionDrawer"));
     QSignalSpy pushed(w.find<PageController>(), &PageController::goToPage);
-    const qint64 worst = installui::probeWhile(QTest::currentDataTag(), [&] {
+    const bool live = installui::probeWhile(QTest::currentDataTag(), [&] {
         QVERIFY(w.runner.click(QStringLiteral("questionYesButton")));
         QTRY_VERIFY_WITH_TIMEOUT(w.text("notificationSnackbar") == kUpdated ||
                                          !w.text("errorSnackbar").isEmpty(),
@@ -785,7 +785,7 @@ void TestProtocolPages::serverSaveOverLoopback()
     QVERIFY(!pushed.isEmpty());
     QCOMPARE(pushed.first().first().value<PageLoader::PageEnum>(),
              PageLoader::PageSetupWizardInstalling);
-    QVERIFY2(worst < 1000, qPrintable(QString::number(worst)));
+    QVERIFY2(live, "the window froze (figures above)");
     QTRY_COMPARE(w.currentPage(), pagePath(PageLoader::PageEnum(page)));
     const QJsonObject saved = *w.runner.root()->serversRepository()->serverJsonById(id);
     QVERIFY(QJsonDocument(saved).toJson().contains(newPort.toUtf8()));

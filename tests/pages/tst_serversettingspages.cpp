@@ -1162,23 +1162,23 @@ void TestServerSettingsPages::removalsOnServer()
     // The probe runs only while the program works: the test's own layout
     // passes (a full software frame each) stay out of it.
     GuiThreadProbe probe(20);
-    qint64 worst = 0;
-    int ticks = 0;
-    const auto measure = [&](auto action, auto done) {
+    bool live = true;
+    const auto measure = [&](const char *what, auto action, auto done) {
         probe.start();
         action();
         const bool finished = QTest::qWaitFor(done, 60000);
         probe.stop();
-        worst = qMax(worst, probe.worstLatenessMs());
-        ticks += probe.ticks();
+        live = probe.report(QLatin1String(what)) && live;
         return finished;
     };
     QVERIFY(w.tap(QStringLiteral("serverManagementTabButton")));
     QVERIFY(QTest::qWaitFor([&] { return w.settled(); }));
     w.layOut();
     w.clearSpies();
-    QVERIFY(measure([&] { w.runner.click(QStringLiteral("scanServerButton")); },
-                    [&] { return !w.noteTexts().isEmpty(); }));
+    QVERIFY(measure(
+            "a scan with a slow docker",
+            [&] { w.runner.click(QStringLiteral("scanServerButton")); },
+            [&] { return !w.noteTexts().isEmpty(); }));
 
     QVERIFY(w.tap(QStringLiteral("serverServicesTabButton")));
     QVERIFY(w.clickRow(QStringLiteral("serverServicesList"),
@@ -1189,13 +1189,10 @@ void TestServerSettingsPages::removalsOnServer()
     QTRY_COMPARE(w.questionHeader(), QStringLiteral("Remove SOCKS5 proxy server from server?"));
     const QString removed =
             QStringLiteral("SOCKS5 proxy server has been removed from the server '%1'").arg(name);
-    QVERIFY(measure([&] { QVERIFY(w.answer(true)); },
-                    [&] { return w.noteTexts().contains(removed); }));
-    qInfo().noquote() << QStringLiteral("GUI thread during a scan and a container removal with a "
-                                        "slow docker: worst lateness %1 ms over %2 ticks")
-                                 .arg(worst)
-                                 .arg(ticks);
-    QVERIFY2(worst < 1000, qPrintable(QString::number(worst)));
+    QVERIFY(measure(
+            "a container removal with a slow docker", [&] { QVERIFY(w.answer(true)); },
+            [&] { return w.noteTexts().contains(removed); }));
+    QVERIFY2(live, "the window froze (figures above)");
     QCOMPARE(w.pageRequests(), QStringList{ "PageDeinstalling" });
     QTRY_COMPARE(w.currentPage(), pagePath(PageLoader::PageSettingsServerInfo));
     QVERIFY(!m_server->containerRunning(QStringLiteral("corvane-socks5proxy")));

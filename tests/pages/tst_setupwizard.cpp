@@ -37,9 +37,6 @@ QString pagePath(PageLoader::PageEnum page)
             .arg(QString::fromLatin1(meta.valueToKey(page)));
 }
 
-// A window counts as frozen when its timers come this late.
-constexpr qint64 frozenMs = 1000;
-
 #define REQUIRE_SERVER()                                                                           \
     do {                                                                                           \
         if (!m_server)                                                                             \
@@ -273,7 +270,13 @@ private slots:
         sampler.start();
         QVERIFY(runner.click("installButton"));
         sampler.stop();
-        QTRY_COMPARE_WITH_TIMEOUT(currentPage(runner), pagePath(PageLoader::PageHome), 240000);
+        // Home once installed; a failure shows its message instead, which
+        // the test reports at once rather than after the whole wait.
+        QTRY_VERIFY_WITH_TIMEOUT(currentPage(runner) == pagePath(PageLoader::PageHome) ||
+                                         shown(runner, "errorSnackbar"),
+                                 240000);
+        QCOMPARE(errorText(runner), QString());
+        QCOMPARE(currentPage(runner), pagePath(PageLoader::PageHome));
         settle(runner);
         QVERIFY(seen.installingPage);
         QVERIFY(seen.tabBarDisabled);
@@ -281,11 +284,9 @@ private slots:
         QVERIFY2(seen.lastValue > seen.firstValue,
                  qPrintable(QStringLiteral("%1 -> %2").arg(seen.firstValue).arg(seen.lastValue)));
         probe.stop();
-        qInfo("WireGuard installation: worst GUI-thread lateness %lld ms over %d ticks",
-              probe.worstLatenessMs(), probe.ticks());
+        const bool live = probe.report(QStringLiteral("WireGuard installation"));
         m_worstLatenessMs = qMax(m_worstLatenessMs, probe.worstLatenessMs());
-        QVERIFY2(probe.worstLatenessMs() < frozenMs,
-                 qPrintable(QString::number(probe.worstLatenessMs())));
+        QVERIFY2(live, qPrintable(probe.figures(QStringLiteral("WireGuard installation"))));
 
         QCOMPARE(serverCount(runner), 1);
         SecureServersRepository servers(runner.settings());
@@ -442,6 +443,70 @@ private slots:
         QTRY_COMPARE(currentPage(runner), pagePath(PageLoader::PageSetupWizardEasy));
         settle(runner);
         QTRY_VERIFY(runner.findItem("easySkipButton")->isVisible());
+        QCOMPARE(runner.problems(), QStringList{});
+    }
+
+    void credentialsFitTheWindow_data()
+    {
+        QTest::addColumn<bool>("smallest");
+        QTest::newRow("first size") << false;
+        QTest::newRow("smallest size") << true;
+    }
+
+    // The credentials page scrolls, and its last row comes whole into view
+    // above the Continue bar; at the window's smallest size no row is cut by
+    // the bar at rest either.
+    void credentialsFitTheWindow()
+    {
+        QFETCH(bool, smallest);
+        ScenarioRunner runner(QStringLiteral("wizard-small"));
+        QVERIFY(runner.load());
+        QQuickWindow *window = runner.window();
+        if (smallest)
+            window->resize(window->minimumWidth(), window->minimumHeight());
+        if (smallest)
+            QTRY_COMPARE(window->height(), window->minimumHeight());
+        openCredentials(runner);
+        QQuickItem *page = runner.findItem(pagePath(PageLoader::PageSetupWizardCredentials));
+        QVERIFY(page);
+        QQuickItem *bar = runner.findItem("credentialsBottomBar");
+        QQuickItem *flickable = runner.findItem("credentialsFlickable");
+        QVERIFY(bar && flickable);
+        const auto bottomOf = [page](QQuickItem *item) {
+            return item->mapToItem(page, QPointF(0, item->height())).y();
+        };
+        const auto topOf = [page](QQuickItem *item) {
+            return item->mapToItem(page, QPointF(0, 0)).y();
+        };
+        // The page follows the window's new size.
+        QTRY_VERIFY(qAbs(bar->mapToScene(QPointF(0, bar->height())).y() - window->height()) < 1);
+        settle(runner);
+        const qreal barTop = topOf(bar);
+        runner.shot(QStringLiteral("rest"));
+        // At rest: each row is either wholly above the bar or wholly hidden.
+        for (const char *name : { "hostingCard", "starterGuideCard" }) {
+            if (!smallest)
+                break;
+            QQuickItem *row = runner.findItem(name);
+            QVERIFY(row);
+            QVERIFY2(bottomOf(row) <= barTop + 0.5 || topOf(row) >= barTop - 0.5,
+                     qPrintable(QStringLiteral("%1: %2 to %3, bar at %4")
+                                        .arg(name)
+                                        .arg(topOf(row))
+                                        .arg(bottomOf(row))
+                                        .arg(barTop)));
+        }
+        // Scrolled to the end: the last row is whole above the bar.
+        flickable->setProperty(
+                "contentY",
+                qMax(0.0, flickable->property("contentHeight").toReal() - flickable->height()));
+        QQuickItem *last = runner.findItem("starterGuideCard");
+        QTRY_VERIFY2(
+                bottomOf(last) <= barTop + 0.5,
+                qPrintable(
+                        QStringLiteral("%1 below the bar at %2").arg(bottomOf(last)).arg(barTop)));
+        QVERIFY(topOf(last) >= topOf(flickable) - 0.5);
+        runner.shot(QStringLiteral("end"));
         QCOMPARE(runner.problems(), QStringList{});
     }
 

@@ -46,9 +46,6 @@ using corvane::DockerContainer;
 
 namespace {
 
-// A window counts as frozen when its timers come this late.
-constexpr qint64 frozenMs = 1000;
-
 QString pagePath(PageLoader::PageEnum page)
 {
     const QMetaEnum meta = QMetaEnum::fromType<PageLoader::PageEnum>();
@@ -380,10 +377,9 @@ void TestSharePages::formatsExportOverTheServer()
         probe.start();
         shareAndWait(runner);
         probe.stop();
-        qInfo("%s export: worst GUI-thread lateness %lld ms over %d ticks", qPrintable(label),
-              probe.worstLatenessMs(), probe.ticks());
+        const bool live = probe.report(label + QStringLiteral(" export"));
         m_worstLatenessMs = qMax(m_worstLatenessMs, probe.worstLatenessMs());
-        QVERIFY2(probe.worstLatenessMs() < frozenMs, qPrintable(label));
+        QVERIFY2(live, qPrintable(probe.figures(label)));
         const QString text = exported(runner);
         QVERIFY2(text.startsWith(c.starts) && text.contains(c.holds),
                  qPrintable(label + ": " + text.left(80)));

@@ -474,12 +474,6 @@ void TestWindow::messages()
             corvane::ErrorCode::ImportOpenConfigError, false);
     QTRY_COMPARE(w.text("errorSnackbar"),
                  PageController::errorMessageText(corvane::ErrorCode::ImportOpenConfigError));
-    // A refused link is shown with its reason.
-    const QString refusal =
-            PageController::errorMessageText(corvane::ErrorCode::ImportInvalidConfigError) +
-            QStringLiteral(" The ss plugin obfs-local is not supported");
-    emit w.controller<ImportUiController>()->importRefused(refusal);
-    QTRY_COMPARE(w.text("errorSnackbar"), refusal);
     QCOMPARE(w.runner.problems(), QStringList{});
 }
 

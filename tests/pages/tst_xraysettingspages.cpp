@@ -194,11 +194,17 @@ struct XrayWindow
     // Answers the question sheet, which must ask `header`.
     bool answer(const QString &header, bool yes)
     {
-        if (!QTest::qWaitFor([&] { return isOpen("questionDrawer"); }, 10000))
-            return false;
-        QObject *drawer = object(QStringLiteral("questionDrawer"));
-        if (drawer->property("headerText").toString() != header) {
-            qWarning() << "asked" << drawer->property("headerText").toString();
+        // Some questions come only after the server has answered: a minute
+        // for a loaded machine.
+        const auto asked = [&] {
+            QObject *drawer = object(QStringLiteral("questionDrawer"));
+            return drawer && isOpen("questionDrawer") &&
+                    drawer->property("headerText").toString() == header;
+        };
+        if (!QTest::qWaitFor(asked, 60000)) {
+            QObject *drawer = object(QStringLiteral("questionDrawer"));
+            qWarning() << "asked"
+                       << (drawer ? drawer->property("headerText").toString() : QString());
             return false;
         }
         if (!clickSettled(yes ? QStringLiteral("questionYesButton")
@@ -585,8 +591,7 @@ void TestXraySettingsPages::keyQuestionOverTheServer()
     QTRY_COMPARE(w.editor()->transport(), QStringLiteral("xhttp"));
 
     // Saved from the sub-page; the main page below answers the question.
-    qint64 worst = 0;
-    worst = installui::probeWhile("a save declined at the key question", [&] {
+    const bool live = installui::probeWhile("a save declined at the key question", [&] {
         QVERIFY(w.click(QStringLiteral("xrayTransportSaveButton")));
         QVERIFY(w.answer(QStringLiteral("Save settings?"), true));
         QTRY_COMPARE(w.currentPage(), pagePath(PageLoader::PageSetupWizardInstalling));
@@ -596,7 +601,7 @@ void TestXraySettingsPages::keyQuestionOverTheServer()
     });
     if (QTest::currentTestFailed())
         return;
-    QVERIFY2(worst < 1000, qPrintable(QString::number(worst)));
+    QVERIFY2(live, "the window froze (figures above)");
     QVERIFY(w.editor()->hasUnsavedChanges());
     QCOMPARE(w.editor()->transport(), QStringLiteral("xhttp"));
     QCOMPARE(w.editor()->port(), port);

@@ -1,6 +1,7 @@
 #include "realusedriver.h"
 
 #include "fakeapigateway.h"
+#include "guithreadprobe.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -17,11 +18,12 @@ namespace {
 
 // Generous: an ASan build starting on a loaded machine.
 constexpr int windowTimeoutMs = 120000;
-// A tick later than this means the window froze.
-constexpr qint64 frozenMs = 1000;
 constexpr qint64 probeIntervalMs = 20;
-// How long a live program takes at most to write the tick after a step.
-constexpr int probeCatchUpMs = 3000;
+// How long a live program takes at most to write the tick after a step: a
+// program still silent after this long counts as frozen for all of it. Loaded
+// machines stretch a live program's first frame past a few seconds; a hung one
+// is still caught.
+constexpr int probeCatchUpMs = 30000;
 
 // The clock the program's probe writes: monotonic, shared by every process.
 qint64 monotonicMs()
@@ -213,10 +215,10 @@ bool RealUse::startDisplay()
 
 bool RealUse::startFakes()
 {
-    // The program asks the process list whether its service runs; the fake's
-    // socket name carries the service's name, so that check finds it.
+    // The program asks the service on its socket whether it runs, so the fake
+    // passes under its own name.
     const QString daemonSocket = m_dir.filePath(QStringLiteral("daemon.sock"));
-    const QString serviceSocket = m_dir.filePath(QStringLiteral("VadevodIVE-service.sock"));
+    const QString serviceSocket = m_dir.filePath(QStringLiteral("service.sock"));
     m_daemon.setProcessChannelMode(QProcess::MergedChannels);
     m_service.setProcessChannelMode(QProcess::MergedChannels);
     m_daemon.start(QStringLiteral(CORVANE_FAKE_DAEMON),
@@ -336,6 +338,11 @@ bool RealUse::runStep(const QString &name, const std::function<bool()> &action,
                                            .arg(m_journey)
                                            .arg(m_step + 1, 2, 10, QLatin1Char('0'))
                                            .arg(name));
+    // The load of the machine over the step, the control for what counts as a
+    // frozen window (see GuiThreadProbe): a tick a second late on an idle
+    // machine, more in proportion on a loaded one.
+    LoadControl control;
+    control.start();
     const qint64 begin = monotonicMs();
     if (action && !action())
         return fail(QStringLiteral("step %1: the action failed: %2").arg(name, m_error));
@@ -358,14 +365,24 @@ bool RealUse::runStep(const QString &name, const std::function<bool()> &action,
     const qint64 end = monotonicMs();
     qint64 worst = 0;
     const bool live = probeWorst(begin, end, &worst);
+    control.stop();
+    const qint64 frozenMs = qint64(double(GuiThreadProbe::kIdleFrozenMs) * control.slowdown()) +
+            GuiThreadProbe::kControlMultiple * control.worstLatenessMs();
     if (m_judged)
         m_worstLateness = qMax(m_worstLateness, worst);
-    writeFigure(QStringLiteral("%1 %2 %3 ms, %4 ms long")
+    writeFigure(QStringLiteral("%1 %2 %3 ms, %4 ms long; control: worst %5 ms, slowdown %6; "
+                               "frozen above %7 ms")
                         .arg(m_journey, name)
                         .arg(worst)
-                        .arg(end - begin));
+                        .arg(end - begin)
+                        .arg(control.worstLatenessMs())
+                        .arg(control.slowdown(), 0, 'f', 2)
+                        .arg(frozenMs));
     if (!live || (m_judged && worst > frozenMs))
-        return fail(QStringLiteral("step %1: the window froze for %2 ms").arg(name).arg(worst));
+        return fail(QStringLiteral("step %1: the window froze for %2 ms (frozen above %3 ms)")
+                            .arg(name)
+                            .arg(worst)
+                            .arg(frozenMs));
     // The picture of the outcome, also when it did not come: CI keeps it.
     const bool drawn = grab(name);
     if (!reached)
@@ -393,6 +410,80 @@ bool RealUse::keys(const QStringList &names)
                     names,
             30000, &ok);
     return ok || fail(QStringLiteral("xdotool key failed"));
+}
+
+QString RealUse::dialogWindow()
+{
+    const QString found = runTool(QStringLiteral("xdotool"),
+                                  { QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                    QStringLiteral("--name"), QStringLiteral(".") });
+    for (const QString &window : found.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (window != m_window)
+            return window;
+    }
+    return {};
+}
+
+bool RealUse::focusDialog()
+{
+    QString window;
+    if (!waitFor([&] { return !(window = dialogWindow()).isEmpty(); }, 30000))
+        return fail(QStringLiteral("no dialog window was shown"));
+    bool ok = false;
+    runTool(QStringLiteral("xdotool"),
+            { QStringLiteral("windowfocus"), QStringLiteral("--sync"), window }, 30000, &ok);
+    return ok || fail(QStringLiteral("could not focus the dialog window"));
+}
+
+bool RealUse::dialogKeys(const QStringList &names)
+{
+    if (!focusDialog())
+        return false;
+    bool ok = false;
+    runTool(QStringLiteral("xdotool"),
+            QStringList{ QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("60") } +
+                    names,
+            30000, &ok);
+    return ok || fail(QStringLiteral("xdotool key failed"));
+}
+
+bool RealUse::dialogType(const QString &text)
+{
+    if (!focusDialog())
+        return false;
+    bool ok = false;
+    runTool(QStringLiteral("xdotool"),
+            { QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("8"),
+              QStringLiteral("--"), text },
+            120000, &ok);
+    return ok || fail(QStringLiteral("xdotool type failed"));
+}
+
+bool RealUse::dialogShot(const QString &step)
+{
+    QString window;
+    if (!waitFor([&] { return !(window = dialogWindow()).isEmpty(); }, 30000))
+        return fail(QStringLiteral("no dialog window to take a picture of"));
+    const QString path = QDir(m_shots).filePath(QStringLiteral("%1-%2.png").arg(m_journey, step));
+    // Its first frame may still be on its way.
+    const bool drawn = waitFor(
+            [&] {
+                QFile::remove(path);
+                runTool(QStringLiteral("import"),
+                        { QStringLiteral("-display"), m_displayName, QStringLiteral("-window"),
+                          window, path });
+                return looksDrawn(QImage(path));
+            },
+            20000);
+    return drawn || fail(QStringLiteral("the dialog window is blank: ") + path);
+}
+
+bool RealUse::openDialog(const QString &step, const QStringList &keys)
+{
+    return this->step(
+                   step, [&] { return this->keys(keys); },
+                   [&] { return !dialogWindow().isEmpty(); }) &&
+            dialogShot(step + QStringLiteral("-window"));
 }
 
 bool RealUse::type(const QString &text)

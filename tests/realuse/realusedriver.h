@@ -93,18 +93,28 @@ public:
     // errorString()) when the outcome did not come, the window froze or the
     // screenshot is blank.
     bool step(const QString &name, const std::function<bool()> &action,
-              const std::function<bool()> &done, int timeoutMs = 60000);
+              const std::function<bool()> &done, int timeoutMs = 120000);
     // The same for a long action that must show something while it runs (the
     // busy overlay, the installing page): screenshots are taken while the
     // outcome is awaited, and the first one that `onScreen` accepts is kept as
     // "<step>-during"; false when none did.
     bool longStep(const QString &name, const std::function<bool()> &action,
                   const std::function<bool()> &done,
-                  const std::function<bool(const QImage &)> &onScreen, int timeoutMs = 120000);
+                  const std::function<bool(const QImage &)> &onScreen, int timeoutMs = 300000);
 
     // xdotool on the program's window: key names as xdotool knows them
     // ("Tab", "Return", "ctrl+a"), and text typed as a keyboard would.
     bool keys(const QStringList &names);
+    // A dialog in a window of its own (the file dialog): the first shown
+    // window other than the program's main one, or empty. Keys and text go to
+    // it as above once it shows; its picture is kept as "<journey>-<step>".
+    QString dialogWindow();
+    bool dialogKeys(const QStringList &names);
+    bool dialogType(const QString &text);
+    bool dialogShot(const QString &step);
+    // A step whose keys (to the main window) open such a dialog: done when it
+    // shows; its picture is kept as "<journey>-<step>-window".
+    bool openDialog(const QString &step, const QStringList &keys);
     bool type(const QString &text);
     // A mouse click at a point of the window, for what the keyboard cannot
     // reach.
@@ -156,6 +166,7 @@ public:
 
 private:
     bool fail(const QString &why);
+    bool focusDialog();
     QString runTool(const QString &program, const QStringList &arguments, int timeoutMs = 30000,
                     bool *ok = nullptr);
     QString findWindow();

@@ -291,11 +291,16 @@ void TestBackupJourneys::restoreAndShareWireGuard()
     QVERIFY2(keysStep(use, QStringLiteral("get-started"), { "Return" }),
              qPrintable(use.errorString()));
     // Past the key field, its paste button and two cards to "Restore from backup".
-    QVERIFY2(keysStep(use, QStringLiteral("file-dialog"), tabs(4) << "Return"),
+    QVERIFY2(use.openDialog(QStringLiteral("file-dialog"), tabs(4) << "Return"),
              qPrintable(use.errorString()));
-    // The dialog lists the one backup file there, current from the start.
+    // The dialog, a window of its own, lists the one backup file there; its
+    // name is typed and Return opens it.
     QVERIFY2(use.step(
-                     QStringLiteral("restored"), [&] { return use.keys({ "Return" }); },
+                     QStringLiteral("restored"),
+                     [&] {
+                         return use.dialogType(QStringLiteral("loopback.backup")) &&
+                                 use.dialogKeys({ "Return" });
+                     },
                      [&] { return use.storedServers().size() == 1 && tabBarShown(use.grabNow()); }),
              qPrintable(use.errorString()));
     const QJsonObject restored = use.storedServers().at(0).toObject();
@@ -347,16 +352,12 @@ void TestBackupJourneys::restoreAndShareWireGuard()
     QVERIFY2(codes.size() == 1, qPrintable(use.lastShotPath()));
 
     // Share: the save dialog suggests the documents folder and the
-    // format's own name. The dialog takes the focus itself; two steps back
-    // from there is its save button, which Space presses.
-    QVERIFY2(keysStep(use, QStringLiteral("save-dialog"), tabs(2) << "Return"),
+    // format's own name, in its name field, where Return saves.
+    QVERIFY2(use.openDialog(QStringLiteral("save-dialog"), tabs(2) << "Return"),
              qPrintable(use.errorString()));
     const QString saved = documents + QStringLiteral("/corvane_for_wireguard.conf");
     QVERIFY2(use.step(
-                     QStringLiteral("saved"),
-                     [&] {
-                         return use.keys({ "shift+Tab", "shift+Tab", "space" });
-                     },
+                     QStringLiteral("saved"), [&] { return use.dialogKeys({ "Return" }); },
                      [&] { return QFileInfo(saved).size() > 0; }),
              qPrintable(use.errorString()));
     QVERIFY2(use.quit(), qPrintable(use.errorString()));
@@ -405,15 +406,12 @@ void TestBackupJourneys::backupFileIsPrivate()
     QVERIFY2(keysStep(use, QStringLiteral("backup-page"), tabs(4) << "Return"),
              qPrintable(use.errorString()));
     // Past the back button to "Make a backup".
-    QVERIFY2(keysStep(use, QStringLiteral("save-dialog"), tabs(2) << "Return"),
+    QVERIFY2(use.openDialog(QStringLiteral("save-dialog"), tabs(2) << "Return"),
              qPrintable(use.errorString()));
-    // The dialog takes the focus itself; two steps back from there is its
-    // save button, which Space presses. The older file is replaced as it is.
+    // The suggested name is in the dialog's name field, where Return saves.
+    // The older file is replaced as it is.
     QVERIFY2(use.step(
-                     QStringLiteral("saved"),
-                     [&] {
-                         return use.keys({ "shift+Tab", "shift+Tab", "space" });
-                     },
+                     QStringLiteral("saved"), [&] { return use.dialogKeys({ "Return" }); },
                      [&] { return QFileInfo(file).size() > 2; }),
              qPrintable(use.errorString()));
     QVERIFY2(use.quit(), qPrintable(use.errorString()));

@@ -152,14 +152,19 @@ public:
 
     // Keys before the last one go out as a user types them; the last one is
     // the one timed. False when it could not be sent or no overlay came in
-    // `limitMs`.
-    bool press(RealUse &use, const QStringList &keys, int limitMs = 5000)
+    // `limitMs`. With `dialog`, the one key goes to that window (the file
+    // dialog) while the overlay is awaited in the main one.
+    bool press(RealUse &use, const QStringList &keys, const QString &dialog = {},
+               int limitMs = 30000)
     {
         m_shownAfterMs = -1;
         if (keys.size() > 1 && !use.keys(keys.mid(0, keys.size() - 1)))
             return false;
         bool ok = false;
-        runX(m_display, { QStringLiteral("windowfocus"), QStringLiteral("--sync"), m_window }, &ok);
+        runX(m_display,
+             { QStringLiteral("windowfocus"), QStringLiteral("--sync"),
+               dialog.isEmpty() ? m_window : dialog },
+             &ok);
         if (!ok)
             return false;
         // The key goes out between these two readings of the clock.
@@ -505,12 +510,13 @@ private:
 // ends when `outcome` holds and the overlay has gone. The overlay's time
 // goes under the journey's figures.
 bool gatewayStep(RealUse &use, OverlayClock &clock, const QString &journey, const QString &name,
-                 const QStringList &keys, const std::function<bool()> &outcome)
+                 const QStringList &keys, const std::function<bool()> &outcome,
+                 bool toDialog = false)
 {
     OverlayGone gone(use, use.lastShot());
     const bool passed = use.longStep(
-            name, [&] { return clock.press(use, keys); }, [&] { return outcome() && gone(); },
-            busyOverlayShown);
+            name, [&] { return clock.press(use, keys, toDialog ? use.dialogWindow() : QString()); },
+            [&] { return outcome() && gone(); }, busyOverlayShown);
     writeFigure(use, journey,
                 QStringLiteral("%1 %2: busy overlay on screen %3 ms after the key (drawn within "
                                "the %4 ms before; xdotool sent the key within %5 ms before)")
@@ -633,20 +639,21 @@ void TestGatewayJourneys::hostedLocationAndFiles()
              qPrintable(use.errorString()));
     // Past the sort button and the two chips to the row: a location without
     // a file issues one, after the save dialog.
-    QVERIFY2(keysStep(QStringLiteral("save-dialog"), { "Tab", "Tab", "Tab", "Tab", "Return" }),
-             qPrintable(use.errorString()));
+    QVERIFY2(
+            use.openDialog(QStringLiteral("save-dialog"), { "Tab", "Tab", "Tab", "Tab", "Return" }),
+            qPrintable(use.errorString()));
     // The account that follows the issue lists the new file.
     slow("/v1/account_info", FakeApiGateway::Reply::json(accountReply({ "se" })));
-    // The dialog proposes "se" in the documents folder; its Save button, the
-    // second from the end, takes Space.
+    // The dialog, a window of its own, proposes "se" in the documents folder
+    // in its name field, where Return saves.
     QVERIFY2(gatewayStep(
-                     use, clock, journey, QStringLiteral("file-issued"),
-                     { "shift+Tab", "shift+Tab", "space" },
+                     use, clock, journey, QStringLiteral("file-issued"), { "Return" },
                      [&] {
                          return modeOf(savedFile()) == 0600 &&
                                  requestsTo(gateway, QStringLiteral("/v1/account_info")).size() ==
                                  2;
-                     }),
+                     },
+                     true),
              qPrintable(use.errorString()));
     const auto issued = requestsTo(gateway, QStringLiteral("/v1/native_config"));
     QCOMPARE(issued.size(), 1);

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -130,6 +131,7 @@ private slots:
     void addByKey();
     void addByFile();
     void connectAndDisconnect();
+    void runFakesScript();
     void installWireGuard();
 };
 
@@ -181,36 +183,33 @@ void TestJourneys::addByKey()
     QVERIFY2(use.quit(), qPrintable(use.errorString()));
 }
 
-// The file card opens the real file dialog on the folder the program started
-// in, which holds exactly one WireGuard file: Return chooses it.
+// The file card opens the file dialog, a window of its own, on the folder the
+// program started in, which holds the WireGuard file and a certificate that
+// the name filter hides. "Open" waits for a name: it is typed, Return opens.
 void TestJourneys::addByFile()
 {
     RealUse use(QStringLiteral("add-file"));
     const QString text = wireGuardText();
     // The home folder, where the program starts: the dialog opens there.
     QVERIFY(writeFile(use.homeDir() + QStringLiteral("/wg-client.conf"), text.toUtf8()));
+    QVERIFY(writeFile(use.homeDir() + QStringLiteral("/ca.crt"), "not a configuration\n"));
     QVERIFY2(startProgram(use), qPrintable(use.errorString()));
     const QImage startPage = use.lastShot();
     QVERIFY2(use.step(
                      QStringLiteral("get-started"), [&] { return pressed(use, { "Return" }); },
                      [&] { return use.changedAndSettled(startPage); }),
              qPrintable(use.errorString()));
+    QVERIFY2(use.openDialog(QStringLiteral("file-dialog"),
+                            { "Tab", "Tab", "Tab", "Tab", "Tab", "Return" }),
+             qPrintable(use.errorString()));
     const QImage source = use.lastShot();
     QVERIFY2(use.step(
-                     QStringLiteral("file-dialog"),
-                     [&] {
-                         return pressed(use, { "Tab", "Tab", "Tab", "Tab", "Tab", "Return" });
-                     },
-                     [&] { return use.changedAndSettled(source); }),
-             qPrintable(use.errorString()));
-    const QImage dialog = use.lastShot();
-    QVERIFY2(use.step(
                      QStringLiteral("file-chosen"),
-                     // The dialog's list starts on its first file. Down is not
-                     // pressed: the window's focus controller takes the arrows
-                     // as Tab, which leaves the list for the folder bar.
-                     [&] { return pressed(use, { "Return" }); },
-                     [&] { return use.changedAndSettled(dialog); }),
+                     [&] {
+                         return use.dialogType(QStringLiteral("wg-client.conf")) &&
+                                 use.dialogKeys({ "Return" });
+                     },
+                     [&] { return use.dialogWindow().isEmpty() && use.changedAndSettled(source); }),
              qPrintable(use.errorString()));
     QVERIFY2(use.step(
                      QStringLiteral("connect"), [&] { return pressed(use, { "Return" }); },
@@ -249,6 +248,50 @@ void TestJourneys::connectAndDisconnect()
              qPrintable(use.errorString()));
     QVERIFY2(!showsConnected(use.lastShot()), qPrintable(use.lastShotPath()));
     QVERIFY2(use.quit(), qPrintable(use.errorString()));
+}
+
+// What `make run-fakes` runs: scripts/run.sh starts the fake service and
+// daemon under their own names and the program beside them, which connects
+// through them and disconnects; the end of the session ends the script, the
+// program and the fakes, and their folder goes.
+void TestJourneys::runFakesScript()
+{
+    RealUse use(QStringLiteral("run-fakes"));
+    QVERIFY2(use.startDisplay(), qPrintable(use.errorString()));
+    QDir build = QFileInfo(RealUse::builtProgram()).dir();
+    QVERIFY(build.cdUp());
+    use.setProgram(QStringLiteral("/bin/bash"));
+    QVERIFY2(use.start({ QStringLiteral(CORVANE_RUN_SCRIPT), build.path(),
+                         QStringLiteral("--fakes"), QStringLiteral("--import"), wireGuardText() }),
+             qPrintable(use.errorString()));
+    QVERIFY(tabBarShown(use.lastShot()));
+
+    const QRegularExpression announced(QStringLiteral("tunnel daemon on (\\S+) "));
+    const QString fakes = announced.match(use.programOutput()).captured(1);
+    QVERIFY2(!fakes.isEmpty() && QFileInfo(fakes).isDir(), qPrintable(use.programOutput()));
+    const auto daemonLog = [&fakes] {
+        QFile log(fakes + QStringLiteral("/daemon.log"));
+        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+    };
+    QVERIFY2(use.step(
+                     QStringLiteral("connect"),
+                     [&] {
+                         return pressed(use, { "Tab", "Return" });
+                     },
+                     [&] {
+                         return daemonLog().contains(QLatin1String("request: activate")) &&
+                                 showsConnected(use.grabNow());
+                     }),
+             qPrintable(use.errorString() + use.programOutput()));
+    QVERIFY2(use.step(
+                     QStringLiteral("disconnect"), [&] { return pressed(use, { "Return" }); },
+                     [&] {
+                         return daemonLog().contains(QLatin1String("request: deactivate")) &&
+                                 !showsConnected(use.grabNow());
+                     }),
+             qPrintable(use.errorString()));
+    QVERIFY2(use.quit(), qPrintable(use.errorString()));
+    QVERIFY(!QFileInfo::exists(fakes));
 }
 
 // The wizard on the loopback server with a slow docker: credentials typed,
@@ -323,7 +366,7 @@ void TestJourneys::installWireGuard()
     QVERIFY2(use.longStep(
                      QStringLiteral("installed"), [&] { return use.click(190, 638); },
                      [&] { return use.storedServers().size() == 1 && tabBarShown(use.grabNow()); },
-                     installingMoves, 180000),
+                     installingMoves, 300000),
              qPrintable(use.errorString()));
     QVERIFY2(use.quit(), qPrintable(use.errorString()));
     const QJsonObject stored = use.storedServers().at(0).toObject();

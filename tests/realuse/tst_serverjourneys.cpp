@@ -528,17 +528,14 @@ void TestServerJourneys::savedLogsHoldNoSecrets()
              qPrintable(use.errorString()));
     QVERIFY2(keysStep(use, QStringLiteral("logging"), { "Tab", "Return" }),
              qPrintable(use.errorString()));
-    QVERIFY2(keysStep(use, QStringLiteral("save-dialog"), { "Tab", "Tab", "Tab", "Return" }),
+    QVERIFY2(use.openDialog(QStringLiteral("save-dialog"), { "Tab", "Tab", "Tab", "Return" }),
              qPrintable(use.errorString()));
 
-    // The dialog's Save button, back past Cancel; Space presses it (Return
-    // does not press a button of the dialog). The archive is written.
+    // The suggested name is in the dialog's name field, where Return saves.
+    // The archive is written.
     QString archive;
     QVERIFY2(use.step(
-                     QStringLiteral("saved"),
-                     [&] {
-                         return use.keys({ "shift+Tab", "shift+Tab", "space" });
-                     },
+                     QStringLiteral("saved"), [&] { return use.dialogKeys({ "Return" }); },
                      [&] {
                          const QStringList zips = QDir(documents).entryList(
                                  { QStringLiteral("*.zip") }, QDir::Files);

@@ -22,7 +22,9 @@
 #include <libssh/libssh.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <memory>
 
 using corvane::ErrorCode;
@@ -197,7 +199,27 @@ void TestSshClient::libraryErrorMapping_data()
     QTest::newRow("no error") << int(SSH_NO_ERROR) << QString() << ErrorCode::NoError;
     QTest::newRow("request denied")
             << int(SSH_REQUEST_DENIED) << "Access denied" << ErrorCode::SshRequestDeniedError;
-    QTest::newRow("fatal") << int(SSH_FATAL) << "Connection refused" << ErrorCode::SshInternalError;
+    QTest::newRow("fatal") << int(SSH_FATAL) << "Socket error: disconnected"
+                           << ErrorCode::SshInternalError;
+    // Connection failures as the library words them: the system's text for
+    // the errno (in this locale), or its own words for a failed look-up.
+    const auto systemText = [](int error) { return QString::fromLocal8Bit(std::strerror(error)); };
+    QTest::newRow("refused") << int(SSH_FATAL) << systemText(ECONNREFUSED)
+                             << ErrorCode::SshConnectionRefusedError;
+    QTest::newRow("host unreachable")
+            << int(SSH_FATAL) << systemText(EHOSTUNREACH) << ErrorCode::SshHostUnreachableError;
+    QTest::newRow("network unreachable")
+            << int(SSH_FATAL) << systemText(ENETUNREACH) << ErrorCode::SshHostUnreachableError;
+    QTest::newRow("timed out") << int(SSH_FATAL) << systemText(ETIMEDOUT)
+                               << ErrorCode::SshTimeoutError;
+    QTest::newRow("name not found")
+            << int(SSH_FATAL)
+            << "Failed to resolve hostname vpn.example.invalid (Name or service not known)"
+            << ErrorCode::SshHostNotFoundError;
+    QTest::newRow("look-up failed for want of a resolver")
+            << int(SSH_FATAL)
+            << "Failed to resolve hostname vpn.example.org (Temporary failure in name resolution)"
+            << ErrorCode::SshHostNotFoundError;
     QTest::newRow("interrupted") << int(SSH_EINTR) << "Interrupted"
                                  << ErrorCode::SshInterruptedError;
     QTest::newRow("unknown code") << 42 << "odd" << ErrorCode::SshInternalError;
@@ -385,14 +407,14 @@ void TestSshClient::refusedAndSilentListeners()
 {
     ServerCredentials credentials = keyCredentials();
 
-    // Nothing listens: the library's fatal error.
+    // Nothing listens: the refusal is named as such.
     {
         QTcpServer probe;
         QVERIFY(probe.listen(QHostAddress::LocalHost));
         credentials.port = probe.serverPort();
         probe.close();
         libssh::Client client;
-        QCOMPARE(client.connectToHost(credentials), ErrorCode::SshInternalError);
+        QCOMPARE(client.connectToHost(credentials), ErrorCode::SshConnectionRefusedError);
     }
 
     // A listener that accepts and never greets: the time-out, on time.

@@ -2,6 +2,7 @@
 #include "tests/settings/settingstestsupport.h"
 #include "tests/settings/signalrecorder.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -159,6 +160,9 @@ private slots:
     void numbersOutsideTheirRangeReadAsSafeValues_data();
     void numbersOutsideTheirRangeReadAsSafeValues();
     void backupAndRestoreDelegateToTheStore();
+    void dnsValuesPassTheOneCheck_data();
+    void dnsValuesPassTheOneCheck();
+    void restoreSkipsInvalidDnsAndKeepsTheDefault();
 };
 
 void tst_SecureAppSettingsRepository::freshFileGivesDefaultsAndWritesNothing_data()
@@ -459,6 +463,70 @@ void tst_SecureAppSettingsRepository::backupAndRestoreDelegateToTheStore()
     QCOMPARE(other.repo()->getLogEnableDate(),
              QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5), Qt::UTC));
     QCOMPARE(other.repo()->getInstallationUuid(false), QString());
+}
+
+// Whatever road a resolver comes by (a setter, a file written by hand or by an
+// older version), only an address literal comes out; the rest reads as the default.
+void tst_SecureAppSettingsRepository::dnsValuesPassTheOneCheck_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QVariant>("expected");
+
+    QTest::newRow("primary with a command") << "Conf/primaryDns" << QVariant("1.1.1.1; rm -rf /")
+                                            << "primaryDns" << QVariant("1.1.1.1");
+    QTest::newRow("primary empty")
+            << "Conf/primaryDns" << QVariant("") << "primaryDns" << QVariant("1.1.1.1");
+    QTest::newRow("primary IPv6 in canonical form")
+            << "Conf/primaryDns" << QVariant("2606:4700:4700:0::1111") << "primaryDns"
+            << QVariant("2606:4700:4700::1111");
+    QTest::newRow("secondary substitution") << "Conf/secondaryDns" << QVariant("$(touch /tmp/x)")
+                                            << "secondaryDns" << QVariant("1.0.0.1");
+    QTest::newRow("secondary empty means none")
+            << "Conf/secondaryDns" << QVariant("") << "secondaryDns" << QVariant("");
+    QTest::newRow("allowed list keeps its addresses")
+            << "Conf/allowedDnsServers" << QVariant(QStringList{ "9.9.9.9", "1.1.1.1;id", "x" })
+            << "allowedDnsServers" << QVariant(QStringList{ "9.9.9.9" });
+}
+
+void tst_SecureAppSettingsRepository::dnsValuesPassTheOneCheck()
+{
+    QFETCH(QString, key);
+    QFETCH(QVariant, stored);
+    QFETCH(QString, name);
+    QFETCH(QVariant, expected);
+    SettingsFile file;
+    file.writeRaw({ { key, stored } });
+    QCOMPARE(accessors().at(name).get(*file.repo()), expected);
+
+    // The setters refuse what the reader would not give back.
+    QVERIFY(!file.repo()->setPrimaryDns(QStringLiteral("8.8.8.8\nPostUp = id")));
+    QVERIFY(!file.repo()->setSecondaryDns(QStringLiteral("dns.example.org")));
+    file.repo()->setAllowedDnsServers({ "1.1.1.1; id", "2001:DB8::53" });
+    QCOMPARE(file.repo()->getAllowedDnsServers(), QStringList{ "2001:db8::53" });
+}
+
+void tst_SecureAppSettingsRepository::restoreSkipsInvalidDnsAndKeepsTheDefault()
+{
+    SettingsFile file;
+    QVERIFY(file.repo()->setPrimaryDns("9.9.9.9"));
+    const QJsonObject backup{ { "Conf/primaryDns", "1.1.1.1; rm -rf /" },
+                              { "Conf/secondaryDns", "$(touch /tmp/x)" },
+                              { "Conf/allowedDnsServers",
+                                QJsonArray{ "9.9.9.9", "1.1.1.1;id", "2001:DB8::53" } },
+                              { "Conf/autoConnect", true } };
+    QVERIFY(file.repo()->restoreAppConfig(QJsonDocument(backup).toJson()));
+    file.reopen();
+    QCOMPARE(file.repo()->primaryDns(), QStringLiteral("1.1.1.1"));
+    QCOMPARE(file.repo()->secondaryDns(), QStringLiteral("1.0.0.1"));
+    QCOMPARE(file.repo()->getAllowedDnsServers(), (QStringList{ "9.9.9.9", "2001:db8::53" }));
+    // The rest of the backup is restored as before.
+    QCOMPARE(file.repo()->value("Conf/autoConnect").toBool(), true);
+
+    // What the store holds is the checked value, not the backup's text.
+    const QJsonObject stored = QJsonDocument::fromJson(file.repo()->backupAppConfig()).object();
+    QCOMPARE(stored.value("Conf/primaryDns").toString(), QStringLiteral("1.1.1.1"));
 }
 
 QTEST_GUILESS_MAIN(tst_SecureAppSettingsRepository)

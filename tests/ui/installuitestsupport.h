@@ -319,19 +319,16 @@ private:
     void add(const char *name, const QStringList &arguments) { entries << entry(name, arguments); }
 };
 
-// The worst lateness of the GUI thread's 20 ms probe while operation runs;
-// a window frozen for a second fails the test.
-template <typename Operation> qint64 probeWhile(const char *what, Operation operation)
+// Whether the window stayed live while operation ran: the GUI thread's 20 ms
+// probe against the load control of the same time (GuiThreadProbe). The
+// figures are printed and kept.
+template <typename Operation> bool probeWhile(const char *what, Operation operation)
 {
     GuiThreadProbe probe(20);
     probe.start();
     operation();
     probe.stop();
-    qInfo().noquote() << QStringLiteral("GUI thread during %1: worst lateness %2 ms over %3 ticks")
-                                 .arg(QLatin1String(what))
-                                 .arg(probe.worstLatenessMs())
-                                 .arg(probe.ticks());
-    return probe.worstLatenessMs();
+    return probe.report(QLatin1String(what));
 }
 
 } // namespace installui

@@ -57,10 +57,10 @@ ContainerConfig wireGuard(const QString &clientId = ownClientId, bool issued = t
         client.hostName = "203.0.113.10";
         client.port = 51820;
         client.clientIp = "10.8.1.2";
-        client.clientPrivKey = "cHJpdmF0ZQ==";
-        client.clientPubKey = "cHVibGlj";
-        client.serverPubKey = "c2VydmVyLWtleQ==";
-        client.pskKey = "cHNr";
+        client.clientPrivKey = QString(QByteArray(32, 'p').toBase64());
+        client.clientPubKey = QString(QByteArray(32, 'c').toBase64());
+        client.serverPubKey = QString(QByteArray(32, 's').toBase64());
+        client.pskKey = QString(QByteArray(32, 'k').toBase64());
         client.mtu = "1376";
         client.allowedIps = { "0.0.0.0/0", "::/0" };
         client.clientId = clientId;

@@ -39,9 +39,6 @@ using corvane::ErrorCode;
 
 namespace {
 
-// A window counts as frozen when its timers come this late.
-constexpr qint64 frozenMs = 1000;
-
 using ExportError = void (ExportUiController::*)(ErrorCode);
 constexpr ExportError exportError = &ExportUiController::exportErrorOccurred;
 
@@ -274,7 +271,8 @@ bool TestExportUiController::startServer()
     return true;
 }
 
-// The window counts as live while its timers come less than a second late.
+// The window counts as live while its timers come less late than the probe's
+// limit for the load of the same time (a second on an idle machine).
 // The first SSH export of the process blocks the thread once for longer
 // (1.5 to 1.9 s seen on a loaded machine, 0.25 to 0.55 s for the exports
 // after it); that start cost is logged, not held to the limit.
@@ -282,13 +280,12 @@ void TestExportUiController::checkLive(const char *what, const GuiThreadProbe &p
 {
     const bool first = !m_firstSshExportDone;
     m_firstSshExportDone = true;
-    qInfo("%s%s: worst GUI-thread lateness %lld ms over %d ticks", what,
-          first ? " (first of the process)" : "", probe.worstLatenessMs(), probe.ticks());
+    const bool live = probe.report(QLatin1String(what) +
+                                   (first ? QStringLiteral(" (first of the process)") : QString()));
     if (first)
         return;
     m_worstLatenessMs = qMax(m_worstLatenessMs, probe.worstLatenessMs());
-    QVERIFY2(probe.worstLatenessMs() < frozenMs,
-             qPrintable(QStringLiteral("frozen for %1 ms").arg(probe.worstLatenessMs())));
+    QVERIFY2(live, qPrintable(probe.figures(QLatin1String(what))));
 }
 
 void TestExportUiController::offlineExports_data()

@@ -280,7 +280,8 @@ void tst_GatewayAdaptors::catalogueKeepsWindowLive()
           probe.worstLatenessMs(), probe.ticks());
     QVERIFY(filled);
     QVERIFY2(callMs >= kSlowGatewayMs - 500, "the call returned before the gateway answered");
-    QVERIFY2(probe.worstLatenessMs() < 1000, "the window froze during the gateway call");
+    QVERIFY2(probe.report(QLatin1String(QTest::currentTestFunction())),
+             "the window froze (figures above)");
     QCOMPARE(model.rowCount(), 3);
 }
 

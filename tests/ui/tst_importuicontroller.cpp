@@ -1,7 +1,6 @@
 // The import adaptor over the real import controller and a private server
 // list: what each source leaves pending, what a failure leaves alone, and the
 // pending state around importConfig.
-#include "app/services/pagecontroller.h"
 #include "app/ui/importuicontroller.h"
 #include "exchange/exportcontroller.h"
 #include "tests/exchange/exchangetestsupport.h"
@@ -21,13 +20,14 @@ namespace {
 
 enum Source { Text, File, Qr };
 
-const QString kWireGuard = QStringLiteral("[Interface]\n"
-                                          "PrivateKey = cHJpdmF0ZQ==\n"
-                                          "Address = 10.8.1.2/32\n"
-                                          "[Peer]\n"
-                                          "PublicKey = cHVibGlj\n"
-                                          "Endpoint = 203.0.113.5:51820\n"
-                                          "AllowedIPs = 0.0.0.0/0\n");
+const QString kWireGuard =
+        QStringLiteral("[Interface]\n"
+                       "PrivateKey = UGssMrnRPmlrzdMl5NpWO3DVEPRlqzKyvp1cvyYc9GM=\n"
+                       "Address = 10.8.1.2/32\n"
+                       "[Peer]\n"
+                       "PublicKey = dGVzdC1zZXJ2ZXItcHVibGljLWtleS0wMDAwMDAwMDA=\n"
+                       "Endpoint = 203.0.113.5:51820\n"
+                       "AllowedIPs = 0.0.0.0/0\n");
 // A profile that runs a program: the recogniser warns about it.
 const QString kRiskyOpenVpn =
         QStringLiteral("client\ndev tun\nremote 203.0.113.4 1194\nroute-up /tmp/x\n");
@@ -105,6 +105,7 @@ private slots:
     void keyInFileImportsLikePastedKey();
     void fileNameAndTextFiles();
     void relaysRestoreRequest();
+    void refusalWithAReasonIsShownWithIt();
     void refusedLinkSaysWhy();
     void profileFilesReadFromItsFolder();
 
@@ -332,7 +333,8 @@ void TestImportUiController::obfuscationSwitch()
     QCOMPARE(client.contains("Jc"), switchedOn);
     QCOMPARE(client.contains("I1"), switchedOn);
     // The client's key survives the rewrite.
-    QCOMPARE(client.value("client_priv_key").toString(), QStringLiteral("cHJpdmF0ZQ=="));
+    QCOMPARE(client.value("client_priv_key").toString(),
+             QStringLiteral("UGssMrnRPmlrzdMl5NpWO3DVEPRlqzKyvp1cvyYc9GM="));
 }
 
 // A file holding a key gives what the pasted key gives, under the file's name.
@@ -375,6 +377,26 @@ void TestImportUiController::fileNameAndTextFiles()
     QCOMPARE(f.ui.readTextFile(writeFile("empty.json", QByteArray(""))), QString());
 }
 
+// A reader that says why it refused (here: the line of a value the tunnel
+// daemon must not be given) has its reason shown after the code's prefix; a
+// later refusal without one shows the code alone.
+void TestImportUiController::refusalWithAReasonIsShownWithIt()
+{
+    Fixture f;
+    QString file = kWireGuard;
+    file.replace(QStringLiteral("Address = 10.8.1.2/32"),
+                 QStringLiteral("Address = 10.8.1.2/32; touch /tmp/x"));
+    QSignalSpy failed(&f.ui, &ImportUiController::importErrorOccurred);
+    QVERIFY(!f.ui.extractConfigFromData(file));
+    QCOMPARE(failed.count(), 1);
+    QVERIFY2(f.ui.importErrorText().startsWith(QStringLiteral("ErrorCode: 900. Line 3 (Address)")),
+             qPrintable(f.ui.importErrorText()));
+    QCOMPARE(f.ui.property("importErrorText").toString(), f.ui.importErrorText());
+
+    QVERIFY(!f.ui.extractConfigFromData(QStringLiteral("hello there")));
+    QCOMPARE(f.ui.importErrorText(), QString());
+}
+
 void TestImportUiController::relaysRestoreRequest()
 {
     Fixture f;
@@ -406,12 +428,10 @@ void TestImportUiController::profileFilesReadFromItsFolder()
                             "-----BEGIN CERTIFICATE-----\nMIIB\n-----END CERTIFICATE-----\n"
                             "</ca>\n"));
 
-    QSignalSpy refused(&f.ui, &ImportUiController::importRefused);
     QVERIFY(!f.ui.extractConfigFromData(profile));
-    QCOMPARE(refused.count(), 1);
-    QVERIFY(refused.at(0).at(0).toString().endsWith(
-            " The profile names the file ca.crt by a relative path: open the profile from its "
-            "folder"));
+    QCOMPARE(f.ui.importErrorText(),
+             QStringLiteral("ErrorCode: 900. The profile names the file ca.crt by a relative path: "
+                            "open the profile from its folder"));
 }
 
 // A refused share link is shown with its reason after the error text; a
@@ -420,23 +440,17 @@ void TestImportUiController::refusedLinkSaysWhy()
 {
     Fixture f;
     QSignalSpy failed(&f.ui, &ImportUiController::importErrorOccurred);
-    QSignalSpy refused(&f.ui, &ImportUiController::importRefused);
     const QString link =
             "ss://" +
             QString::fromLatin1(
                     QByteArray("aes-256-gcm:pw").toBase64(QByteArray::Base64UrlEncoding)) +
             "@203.0.113.9:8388/?plugin=%3Cb%3Eobfs%3C%2Fb%3E%3Bx#N";
     QVERIFY(!f.ui.extractConfigFromData(link));
-    QCOMPARE(failed.count(), 0);
-    QCOMPARE(refused.count(), 1);
-    QCOMPARE(refused.at(0).at(0).toString(),
-             PageController::errorMessageText(ErrorCode::ImportInvalidConfigError) +
-                     " The ss plugin &lt;b&gt;obfs&lt;/b&gt; is not supported");
-
-    // Text that is no link keeps the error code alone.
-    QVERIFY(!f.ui.extractConfigFromData("hello there"));
     QCOMPARE(failed.count(), 1);
-    QCOMPARE(refused.count(), 1);
+    QCOMPARE(failed.at(0).at(0).value<ErrorCode>(), ErrorCode::ImportInvalidConfigError);
+    QCOMPARE(f.ui.importErrorText(),
+             QStringLiteral(
+                     "ErrorCode: 900. The ss plugin &lt;b&gt;obfs&lt;/b&gt; is not supported"));
 }
 
 QTEST_GUILESS_MAIN(TestImportUiController)

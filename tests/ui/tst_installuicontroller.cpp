@@ -283,14 +283,14 @@ private slots:
         InstallUiController &c = m_stack->controller;
         setTypedCredentials();
         const int port = freeTcpPort();
-        const qint64 worst = probeWhile("a slow installation on a new server", [&] {
+        const bool live = probeWhile("a slow installation on a new server", [&] {
             c.install(DockerContainer::Xray, port, TransportProto::Tcp, QString());
         });
         QCOMPARE(m_log->entries,
                  QStringList{ SignalLog::entry(
                          "installServerFinished",
                          { humanName(DockerContainer::Xray) + " installed successfully. " }) });
-        QVERIFY2(worst < 1000, qPrintable(QString::number(worst)));
+        QVERIFY2(live, "the window froze (figures above)");
 
         QCOMPARE(m_stack->serversController.getServersCount(), 1);
         const QString id = m_stack->serversController.getServerId(0);
@@ -572,12 +572,12 @@ private slots:
         REQUIRE_SERVER();
         QVERIFY(installtest::writeFile(m_server.shim("apt-get"), kSlowPackageShim, true));
         const QString id = m_server.addEntry(m_stack->servers, {});
-        const qint64 worst = probeWhile("a slow package upgrade",
-                                        [&] { m_stack->controller.updateServerPackages(id); });
+        const bool live = probeWhile("a slow package upgrade",
+                                     [&] { m_stack->controller.updateServerPackages(id); });
         QCOMPARE(m_log->entries.size(), 1);
         QVERIFY2(m_log->entries.first().startsWith("updateServerPackagesFinished("),
                  qPrintable(m_log->entries.first()));
-        QVERIFY2(worst < 1000, qPrintable(QString::number(worst)));
+        QVERIFY2(live, "the window froze (figures above)");
     }
 
     void mountSftpDriveReportsFailures()

@@ -259,12 +259,12 @@ private slots:
         c.openServerSettings(id, DockerContainer::Socks5Proxy, Proto::Socks5Proxy);
         const QString port = QString::number(freeTcpPort());
         m_stack->socks5.setPort(port);
-        const qint64 worst = probeWhile("a slow server settings update", [&] {
+        const bool live = probeWhile("a slow server settings update", [&] {
             c.updateServerConfig(id, DockerContainer::Socks5Proxy, Proto::Socks5Proxy);
         });
         QCOMPARE(m_log->entries,
                  QStringList{ SignalLog::entry("updateContainerFinished", { kUpdated, "true" }) });
-        QVERIFY2(worst < 1000, qPrintable(QString::number(worst)));
+        QVERIFY2(live, "the window froze (figures above)");
         QCOMPARE(m_stack->serversController.getContainerConfig(id, DockerContainer::Socks5Proxy)
                          .getSocks5ProxyProtocolConfig()
                          ->port,

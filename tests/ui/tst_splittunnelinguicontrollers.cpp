@@ -526,7 +526,11 @@ void tst_SplitTunnelingUiControllers::addDns_data()
     QTest::newRow("trailing dot") << "1.2.3.4." << invalid;
     QTest::newRow("blank around") << " 1.2.3.4" << invalid;
     QTest::newRow("with a port") << "1.2.3.4:53" << invalid;
-    QTest::newRow("IPv6") << "2001:db8::1" << invalid;
+    // The one DNS check of the program: IPv6 literals are resolvers too.
+    QTest::newRow("IPv6") << "2001:db8::1"
+                          << QStringList{ "finished: New DNS server added: 2001:db8::1" };
+    QTest::newRow("IPv6 with a zone") << "fe80::1%eth0" << invalid;
+    QTest::newRow("with a command") << "1.1.1.1; rm -rf /" << invalid;
     QTest::newRow("name") << "dns.example" << invalid;
     QTest::newRow("empty") << "" << QStringList{};
 }

@@ -645,7 +645,8 @@ void tst_SubscriptionUiController::windowStaysLive()
     QVERIFY(clock.elapsed() >= 5000);
     qInfo("free import with a 5 s gateway: %d ticks, worst lateness %lld ms", probe.ticks(),
           probe.worstLatenessMs());
-    QVERIFY2(probe.worstLatenessMs() <= 1000, qPrintable(QString::number(probe.worstLatenessMs())));
+    QVERIFY2(probe.report(QLatin1String(QTest::currentTestFunction())),
+             "the window froze (figures above)");
 }
 
 QTEST_MAIN(tst_SubscriptionUiController)

@@ -439,7 +439,8 @@ void tst_SubscriptionUiControllerCaptcha::windowStaysLive()
     QCOMPARE(m_f->serversController.getServersCount(), 1);
     qInfo("captcha answer with a 5 s gateway: %d ticks, worst lateness %lld ms", probe.ticks(),
           probe.worstLatenessMs());
-    QVERIFY2(probe.worstLatenessMs() <= 1000, qPrintable(QString::number(probe.worstLatenessMs())));
+    QVERIFY2(probe.report(QLatin1String(QTest::currentTestFunction())),
+             "the window froze (figures above)");
 }
 
 QTEST_MAIN(tst_SubscriptionUiControllerCaptcha)

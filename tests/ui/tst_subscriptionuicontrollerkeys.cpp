@@ -482,7 +482,8 @@ void tst_SubscriptionUiControllerKeys::windowStaysLive()
     QVERIFY(clock.elapsed() >= 5000);
     qInfo("native file with a 5 s gateway: %d ticks, worst lateness %lld ms", probe.ticks(),
           probe.worstLatenessMs());
-    QVERIFY2(probe.worstLatenessMs() <= 1000, qPrintable(QString::number(probe.worstLatenessMs())));
+    QVERIFY2(probe.report(QLatin1String(QTest::currentTestFunction())),
+             "the window froze (figures above)");
 
     clock.restart();
     probe.start();
@@ -490,7 +491,8 @@ void tst_SubscriptionUiControllerKeys::windowStaysLive()
     probe.stop();
     qInfo("service key export (no gateway request): %lld ms, %d QR codes, worst lateness %lld ms",
           qint64(clock.elapsed()), m_f->controller.getQrCodesCount(), probe.worstLatenessMs());
-    QVERIFY2(probe.worstLatenessMs() <= 1000, qPrintable(QString::number(probe.worstLatenessMs())));
+    QVERIFY2(probe.report(QLatin1String(QTest::currentTestFunction())),
+             "the window froze (figures above)");
 }
 
 QTEST_MAIN(tst_SubscriptionUiControllerKeys)

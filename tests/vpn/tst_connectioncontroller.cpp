@@ -1,21 +1,27 @@
 // The connection controller: the pre-check, the VPN configuration of every
 // kind of server, the WireGuard-family normalisation, the refusal of
-// containers without configurator, and payloads sent before the request.
+// containers without configurator, payloads sent before the request, and the
+// service check that asks the service itself.
 #include "configs/configuratorbase.h"
 #include "core/containerutils.h"
 #include "core/protocolutils.h"
 #include "core/secureqsettings.h"
+#include "core/utils.h"
+#include "fakeprivilegedservice.h"
 #include "messagecatcher.h"
 #include "settings/secureappsettingsrepository.h"
 #include "settings/secureserversrepository.h"
 #include "socatpeer.h"
 #include "vpn/connectioncontroller.h"
+#include "vpn/ipcclient.h"
 #include "vpn/vpnconnection.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -139,6 +145,10 @@ private slots:
     {
         QStandardPaths::setTestModeEnabled(true);
         qRegisterMetaType<Vpn::ConnectionState>();
+        // Before this thread's service client is made: never an installed service.
+        QVERIFY(m_dir.isValid());
+        m_serviceSocket = m_dir.filePath("service");
+        IpcClient::setServiceSocketPathForTesting(m_serviceSocket);
         for (Proto proto :
              { Proto::WireGuard, Proto::Cwg, Proto::OpenVpn, Proto::Xray, Proto::SSXray })
             registerPassThrough(proto);
@@ -171,12 +181,14 @@ private slots:
     void preCheck();
     void configurationPerKind_data();
     void configurationPerKind();
+    void resolversThatAreNoAddressesNeverLeave();
     void wireGuardFamilyNormalisation_data();
     void wireGuardFamilyNormalisation();
     void containersWithoutConfigurator_data();
     void containersWithoutConfigurator();
     void payloadsGoFirst();
     void requestsReachTheConnectionObject();
+    void serviceCheckAsksTheService();
 
 private:
     QString add(const QJsonObject &entry, ConfigType kind)
@@ -208,6 +220,8 @@ private:
     std::unique_ptr<VpnConnection> m_connection;
     std::unique_ptr<ConnectionController> m_controller;
     int m_run = 0;
+    QTemporaryDir m_dir;
+    QString m_serviceSocket;
 };
 
 void TestConnectionController::preCheck_data()
@@ -329,6 +343,19 @@ void TestConnectionController::configurationPerKind()
     const QJsonObject protocolObject = configuration.value(protocol + "_config_data").toObject();
     QCOMPARE(protocolObject.value("config"), expected.value("config"));
     QCOMPARE(protocolObject.contains("mtu"), protocol == "wireguard" || protocol == "cwg");
+}
+
+// Resolvers go to root (the tunnel daemon, the privileged service's routes):
+// values stored by hand or by an older version reach neither.
+void TestConnectionController::resolversThatAreNoAddressesNeverLeave()
+{
+    m_settings->setValue("Conf/primaryDns", "9.9.9.9; rm -rf /");
+    m_settings->setValue("Conf/secondaryDns", "$(touch /tmp/x)");
+    QJsonObject entry = selfHosted(DockerContainer::WireGuard);
+    entry.insert("dns1", "8.8.8.8\nPostUp = id");
+    const QJsonObject configuration = open(add(entry, ConfigType::SelfHostedAdmin));
+    QCOMPARE(configuration.value("dns1").toString(), QStringLiteral("1.1.1.1"));
+    QCOMPARE(configuration.value("dns2").toString(), QStringLiteral("1.0.0.1"));
 }
 
 void TestConnectionController::wireGuardFamilyNormalisation_data()
@@ -498,6 +525,35 @@ void TestConnectionController::requestsReachTheConnectionObject()
     orphan.onKillSwitchModeChanged(true);
     QCOMPARE(closes.count() + kills.count(), 0);
     QVERIFY(!orphan.isConnected());
+}
+
+// A process named like the service passes a process-list check but serves
+// nothing: it must not pass. The fake, running inside this test under the
+// test's own name, must pass as soon as it serves the socket, and stop passing
+// when it stops.
+void TestConnectionController::serviceCheckAsksTheService()
+{
+    ConnectionController controller(m_servers.get(), m_app.get(), m_connection.get());
+    const QString id = add(selfHosted(DockerContainer::WireGuard), ConfigType::SelfHostedAdmin);
+
+    QProcess namesake;
+    namesake.start("bash", { "-c", "exec -a VadevodIVE-service sleep 600" });
+    QVERIFY(namesake.waitForStarted());
+    auto endNamesake = qScopeGuard([&namesake] {
+        namesake.kill();
+        namesake.waitForFinished();
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(Utils::processIsRunning("VadevodIVE-service", true), 30000);
+    QVERIFY(!controller.isServiceReady());
+    QCOMPARE(controller.isConnectionSupported(id), ErrorCode::CorvaneServiceNotRunning);
+
+    FakePrivilegedService service(m_serviceSocket);
+    QVERIFY2(service.start(), qPrintable(service.errorString()));
+    QTRY_VERIFY_WITH_TIMEOUT(controller.isServiceReady(), 30000);
+    QCOMPARE(controller.isConnectionSupported(id), ErrorCode::NoError);
+
+    service.stop();
+    QTRY_VERIFY_WITH_TIMEOUT(!controller.isServiceReady(), 30000);
 }
 
 QTEST_GUILESS_MAIN(TestConnectionController)

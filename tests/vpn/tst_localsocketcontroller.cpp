@@ -78,8 +78,8 @@ private slots:
     void activateRequestMatchesGolden();
     void activateRequestDetails_data();
     void activateRequestDetails();
-    void addressRange_data();
-    void addressRange();
+    void hostileValuesRefused_data();
+    void hostileValuesRefused();
     void allowedRanges_data();
     void allowedRanges();
 
@@ -162,6 +162,8 @@ void tst_LocalSocketController::activateRequestMatchesGolden_data()
     QTest::newRow("cwg, all but listed") << "cwg_input.json" << 2 << except << "cwg_split2.json";
 }
 
+// What the daemon reads, byte for byte: the request is written from parsed
+// values, and for the profiles the program issues that changes nothing.
 void tst_LocalSocketController::activateRequestMatchesGolden()
 {
     QFETCH(QString, input);
@@ -172,10 +174,46 @@ void tst_LocalSocketController::activateRequestMatchesGolden()
     QJsonObject configuration = readJson(input);
     configuration.insert(QStringLiteral("splitTunnelType"), splitTunnelType);
     configuration.insert(QStringLiteral("splitTunnelSites"), QJsonArray::fromStringList(sites));
-    const QJsonObject request = LocalSocketController::activateRequest(configuration);
     const QJsonObject expected = readJson(golden);
-    QVERIFY2(request == expected, qPrintable(QString::fromUtf8(QJsonDocument(request).toJson())));
+
+    auto controller = readyController();
+    controller->activate(configuration);
+    QVERIFY(m_daemon->waitForRequests(QStringLiteral("activate"), 1));
+    QCOMPARE(m_daemon->rawRequests().constFirst(),
+             QJsonDocument(expected).toJson(QJsonDocument::Compact));
 }
+
+namespace {
+
+const QString privateKey = QStringLiteral("dGVzdC1jbGllbnQtcHJpdmF0ZS1rZXktMDAwMDAwMDA=");
+const QString serverKey = QStringLiteral("dGVzdC1zZXJ2ZXItcHVibGljLWtleS0wMDAwMDAwMDA=");
+
+// The smallest client part a tunnel can be made from.
+QJsonObject minimalClient()
+{
+    return { { "client_priv_key", privateKey },
+             { "server_pub_key", serverKey },
+             { "client_ip", "10.8.1.2" },
+             { "hostName", "203.0.113.10" },
+             { "port", 51820 } };
+}
+
+QJsonObject withMembers(QJsonObject object, const QJsonObject &members)
+{
+    for (auto it = members.constBegin(); it != members.constEnd(); ++it)
+        object.insert(it.key(), it.value());
+    return object;
+}
+
+QJsonObject wireGuardConfiguration(const QJsonObject &clientChanges, const QJsonObject &top = {})
+{
+    QJsonObject c = top;
+    c.insert("protocol", "wireguard");
+    c.insert("wireguard_config_data", withMembers(minimalClient(), clientChanges));
+    return c;
+}
+
+} // namespace
 
 void tst_LocalSocketController::activateRequestDetails_data()
 {
@@ -184,47 +222,67 @@ void tst_LocalSocketController::activateRequestDetails_data()
     QTest::addColumn<QStringList>("absent");
 
     const auto wg = [](const QJsonObject &client, const QJsonObject &top = {}) {
-        QJsonObject c = top;
-        c.insert("protocol", "wireguard");
-        c.insert("wireguard_config_data", client);
-        return c;
+        return wireGuardConfiguration(client, top);
     };
-    QTest::newRow("absent client keys are left out, port 0")
-            << wg({})
-            << QJsonObject{ { "serverPort", 0 }, { "excludedAddresses", QJsonArray{ "" } } }
-            << QStringList{ "privateKey",         "deviceIpv4Address",   "serverPublicKey",
-                            "serverPskKey",       "serverIpv4AddrIn",    "deviceMTU",
-                            "serverIpv4Gateway",  "persistentKeepalive", "primaryDnsServer",
-                            "secondaryDnsServer", "killSwitchOption" };
-    QTest::newRow("port given as text is no number")
-            << wg({ { "port", "51820" } }) << QJsonObject{ { "serverPort", 0 } } << QStringList();
-    QTest::newRow("keep-alive that is not text becomes empty text")
-            << wg({ { "persistent_keep_alive", 25 } })
-            << QJsonObject{ { "persistentKeepalive", "" } } << QStringList();
-    QTest::newRow("values copied whatever their type")
-            << wg({ { "mtu", 1376 } }, { { "killSwitchOption", true }, { "dns1", "8.8.8.8" } })
-            << QJsonObject{ { "deviceMTU", 1376 },
-                            { "killSwitchOption", true },
-                            { "primaryDnsServer", "8.8.8.8" } }
+    QTest::newRow("optional values absent are left out")
+            << wg({}) << QJsonObject{ { "serverPort", 51820 }, { "deviceIpv4Address", "10.8.1.2" } }
+            << QStringList{ "serverPskKey",     "deviceMTU",          "persistentKeepalive",
+                            "primaryDnsServer", "secondaryDnsServer", "killSwitchOption" };
+    QTest::newRow("numbers given as JSON numbers are written as text")
+            << wg({ { "mtu", 1376 }, { "persistent_keep_alive", 25 } })
+            << QJsonObject{ { "deviceMTU", "1376" }, { "persistentKeepalive", "25" } }
+            << QStringList();
+    QTest::newRow("keep-alive range and leading zeros")
+            << wg({ { "persistent_keep_alive", "025-35" }, { "mtu", "01280" } })
+            << QJsonObject{ { "persistentKeepalive", "25-35" }, { "deviceMTU", "1280" } }
+            << QStringList();
+    QTest::newRow("keep-alive off is 0")
+            << wg({ { "persistent_keep_alive", "off" } })
+            << QJsonObject{ { "persistentKeepalive", "0" } } << QStringList();
+    QTest::newRow("kill switch as a JSON bool")
+            << wg({}, { { "killSwitchOption", true }, { "dns1", "8.8.8.8" } })
+            << QJsonObject{ { "killSwitchOption", true }, { "primaryDnsServer", "8.8.8.8" } }
             << QStringList{ "secondaryDnsServer" };
     QTest::newRow("built-in DNS drops the second server")
             << wg({}, { { "dns1", "172.29.172.254" }, { "dns2", "1.1.1.1" } })
             << QJsonObject{ { "primaryDnsServer", "172.29.172.254" } }
             << QStringList{ "secondaryDnsServer" };
+    QTest::newRow("an empty second server is none")
+            << wg({}, { { "dns1", "1.1.1.1" }, { "dns2", "" } })
+            << QJsonObject{ { "primaryDnsServer", "1.1.1.1" } }
+            << QStringList{ "secondaryDnsServer" };
+    QTest::newRow("IPv6 resolvers in canonical form")
+            << wg({},
+                  { { "dns1", "2606:4700:4700:0:0:0:0:1111" },
+                    { "allowedDnsServers", QJsonArray{ "2001:DB8::53" } } })
+            << QJsonObject{ { "primaryDnsServer", "2606:4700:4700::1111" },
+                            { "allowedDnsServers", QJsonArray{ "2001:db8::53" } } }
+            << QStringList();
     QTest::newRow("apps go out whatever the app mode")
             << wg({},
                   { { "appSplitTunnelType", 1 }, { "splitTunnelApps", QJsonArray{ "/bin/a" } } })
             << QJsonObject{ { "vpnDisabledApps", QJsonArray{ "/bin/a" } },
                             { "allowedDnsServers", QJsonArray() } }
             << QStringList{ "appSplitTunnelType" };
-    QTest::newRow("CWG keys in a WireGuard profile, empty ones skipped")
-            << wg({ { "Jc", "3" }, { "H1", "" }, { "MaxHandshakeAttempts", "15-20" } })
+    QTest::newRow("CWG keys in a WireGuard profile, empty and non-text ones skipped")
+            << wg({ { "Jc", "3" }, { "H1", "" }, { "H2", 5 }, { "MaxHandshakeAttempts", "15-20" } })
             << QJsonObject{ { "Jc", "3" }, { "MaxHandshakeAttempts", "15-20" } }
-            << QStringList{ "H1" };
-    QTest::newRow("IPv6 server literal unchanged")
-            << wg({ { "hostName", "2001:db8::5" } })
+            << QStringList{ "H1", "H2" };
+    QTest::newRow("IPv6 server literal")
+            << wg({ { "hostName", "2001:DB8::5" } })
             << QJsonObject{ { "serverIpv4AddrIn", "2001:db8::5" },
+                            { "serverIpv4Gateway", "2001:db8::5" },
                             { "excludedAddresses", QJsonArray{ "2001:db8::5" } } }
+            << QStringList();
+    QTest::newRow("several device addresses")
+            << wg({ { "client_ip", "10.8.0.2/32,fd42::2/128" } })
+            << QJsonObject{ { "deviceIpv4Address", "10.8.0.2/32, fd42::2/128" } } << QStringList();
+    QTest::newRow("blank allowed entries are no ranges")
+            << wg({ { "allowed_ips", QJsonArray{ "10.0.0.0/8", " ", "" } } })
+            << QJsonObject{ { "allowedIPAddressRanges",
+                              QJsonArray{ QJsonObject{ { "address", "10.0.0.0" },
+                                                       { "range", 8 },
+                                                       { "isIpv6", false } } } } }
             << QStringList();
 }
 
@@ -234,7 +292,10 @@ void tst_LocalSocketController::activateRequestDetails()
     QFETCH(QJsonObject, present);
     QFETCH(QStringList, absent);
 
-    const QJsonObject request = LocalSocketController::activateRequest(configuration);
+    const LocalSocketController::ActivateRequest built =
+            LocalSocketController::activateRequest(configuration);
+    QVERIFY2(built.error.ok(), qPrintable(built.error.field + ' ' + built.error.reason));
+    const QJsonObject &request = built.json;
     QCOMPARE(request.value("type").toString(), QStringLiteral("activate"));
     QCOMPARE(request.value("deviceIpv6Address").toString(), QStringLiteral("fd58:baa6:dead::1"));
     for (auto it = present.constBegin(); it != present.constEnd(); ++it)
@@ -243,84 +304,174 @@ void tst_LocalSocketController::activateRequestDetails()
         QVERIFY2(!request.contains(key), qPrintable(key));
 }
 
-void tst_LocalSocketController::addressRange_data()
+// Values that an imported file or key could carry to the daemon, which runs as
+// root: each is refused with the field named, and nothing reaches the daemon.
+void tst_LocalSocketController::hostileValuesRefused_data()
 {
-    QTest::addColumn<QString>("entry");
-    QTest::addColumn<QString>("address");
-    QTest::addColumn<int>("range");
-    QTest::addColumn<bool>("isIpv6");
+    QTest::addColumn<QJsonObject>("configuration");
+    QTest::addColumn<QString>("field");
 
-    QTest::newRow("subnet") << "10.0.0.0/8"
-                            << "10.0.0.0" << 8 << false;
-    QTest::newRow("bare IPv4") << "10.1.2.3"
-                               << "10.1.2.3" << 32 << false;
-    QTest::newRow("bare slash") << "10.1.2.3/"
-                                << "10.1.2.3" << 0 << false;
-    QTest::newRow("digits then junk") << "10.0.0.0/24x"
-                                      << "10.0.0.0" << 24 << false;
-    QTest::newRow("leading zeros") << "10.0.0.0/0000000008"
-                                   << "10.0.0.0" << 8 << false;
-    QTest::newRow("huge range saturates") << "10.0.0.0/99999999999"
-                                          << "10.0.0.0" << 2147483647 << false;
-    QTest::newRow("no digits") << "10.0.0.0/x24"
-                               << "10.0.0.0" << 0 << false;
-    QTest::newRow("extra part ignored") << "10.0.0.0/16/4"
-                                        << "10.0.0.0" << 16 << false;
-    QTest::newRow("empty") << ""
-                           << "" << 32 << false;
-    // IPv6 entries are marked as such, and a bare address is one host (/128).
-    QTest::newRow("IPv6 default") << "::/0"
-                                  << "::" << 0 << true;
-    QTest::newRow("IPv6 subnet") << "fd00::/8"
-                                 << "fd00::" << 8 << true;
-    QTest::newRow("bare IPv6") << "2001:db8::1"
-                               << "2001:db8::1" << 128 << true;
+    const auto wg = [](const QJsonObject &client, const QJsonObject &top = {}) {
+        return wireGuardConfiguration(client, top);
+    };
+    const auto row = [](const char *name, const QJsonObject &configuration, const char *field) {
+        QTest::newRow(name) << configuration << QString::fromLatin1(field);
+    };
+    const QJsonObject noKey = [] {
+        QJsonObject c = wireGuardConfiguration({});
+        QJsonObject client = c.value("wireguard_config_data").toObject();
+        client.remove("client_priv_key");
+        c.insert("wireguard_config_data", client);
+        return c;
+    }();
+
+    row("device address with a command", wg({ { "client_ip", "10.8.1.2; touch /tmp/x" } }),
+        "client_ip");
+    row("device address with a line", wg({ { "client_ip", "10.8.1.2\nPostUp = id" } }),
+        "client_ip");
+    row("device prefix 999", wg({ { "client_ip", "10.8.1.2/999" } }), "client_ip");
+    row("device prefix past int", wg({ { "client_ip", "10.8.1.2/2147483647" } }), "client_ip");
+    row("device IPv6 prefix 129", wg({ { "client_ip", "fd00::2/129" } }), "client_ip");
+    row("device address short form", wg({ { "client_ip", "10.8.1" } }), "client_ip");
+    row("device address octal form", wg({ { "client_ip", "010.8.1.2" } }), "client_ip");
+    row("device address with a zone", wg({ { "client_ip", "fe80::1%eth0" } }), "client_ip");
+    row("device address not text", wg({ { "client_ip", 167772162 } }), "client_ip");
+    row("MTU with a line", wg({ { "mtu", "1420\nPostUp = touch /tmp/x" } }), "mtu");
+    row("MTU below 576", wg({ { "mtu", "575" } }), "mtu");
+    row("MTU above 65535", wg({ { "mtu", "65536" } }), "mtu");
+    row("MTU negative", wg({ { "mtu", "-1" } }), "mtu");
+    row("MTU fractional", wg({ { "mtu", 1420.5 } }), "mtu");
+    row("keep-alive with a command", wg({ { "persistent_keep_alive", "25; id" } }),
+        "persistent_keep_alive");
+    row("keep-alive above 65535", wg({ { "persistent_keep_alive", "65536" } }),
+        "persistent_keep_alive");
+    row("keep-alive range backwards", wg({ { "persistent_keep_alive", "35-25" } }),
+        "persistent_keep_alive");
+    row("port 0 is no port", wg({ { "port", 0 } }), "port");
+    row("port above 65535", wg({ { "port", 65536 } }), "port");
+    row("port as text", wg({ { "port", "51820" } }), "port");
+    row("private key with a command", wg({ { "client_priv_key", privateKey + "; id" } }),
+        "client_priv_key");
+    row("private key of 31 bytes",
+        wg({ { "client_priv_key", QString::fromLatin1(QByteArray(31, 'k').toBase64()) } }),
+        "client_priv_key");
+    row("private key in URL-safe base64",
+        wg({ { "client_priv_key",
+               QString::fromLatin1(
+                       QByteArray(32, char(0xfb)).toBase64(QByteArray::Base64UrlEncoding)) } }),
+        "client_priv_key");
+    row("private key without its padding", wg({ { "client_priv_key", privateKey.chopped(1) } }),
+        "client_priv_key");
+    row("private key absent", noKey, "client_priv_key");
+    row("server key with a line", wg({ { "server_pub_key", serverKey + "\nEndpoint = x" } }),
+        "server_pub_key");
+    row("pre-shared key not base64", wg({ { "psk_key", "not a key" } }), "psk_key");
+    row("host with a command", wg({ { "hostName", "203.0.113.10; id" } }), "hostName");
+    row("host with a blank", wg({ { "hostName", "vpn example.org" } }), "hostName");
+    row("host absent (did not resolve)", wg({ { "hostName", "" } }), "hostName");
+    row("allowed range with a command", wg({ { "allowed_ips", QJsonArray{ "0.0.0.0/0; id" } } }),
+        "allowed_ips");
+    row("allowed range prefix 33", wg({ { "allowed_ips", QJsonArray{ "10.0.0.0/33" } } }),
+        "allowed_ips");
+    row("allowed range not text", wg({ { "allowed_ips", QJsonArray{ 10 } } }), "allowed_ips");
+    QJsonArray tooMany;
+    for (int i = 0; i <= corvane::WireGuardClientValues::maxAllowedRanges; ++i)
+        tooMany.append(QStringLiteral("10.%1.%2.0/24").arg(i / 256).arg(i % 256));
+    row("10001 allowed ranges", wg({ { "allowed_ips", tooMany } }), "allowed_ips");
+    row("CWG count with a command", wg({ { "Jc", "4; touch /tmp/x" } }), "Jc");
+    row("CWG size negative", wg({ { "S1", "-12" } }), "S1");
+    row("CWG size past int", wg({ { "Jmax", "2147483648" } }), "Jmax");
+    row("CWG header past 32 bits", wg({ { "H1", "4294967296" } }), "H1");
+    row("CWG header range with text", wg({ { "H2", "1-2 x" } }), "H2");
+    row("CWG template with a line", wg({ { "I1", "<r 2>\nPostUp = id" } }), "I1");
+    row("CWG template with text outside tags", wg({ { "I2", "<r 2>; id" } }), "I2");
+    row("CWG template unknown tag", wg({ { "I3", "<x 2>" } }), "I3");
+    row("CWG template bytes not hex", wg({ { "I4", "<b 0xzz>" } }), "I4");
+    row("CWG timer with a command", wg({ { "RekeyAfterTime", "$(id)" } }), "RekeyAfterTime");
+    row("CWG switch with a blank", wg({ { "RandomTrailers", "on x" } }), "RandomTrailers");
+    row("CWG text with a line", wg({ { "HeaderProtectionKey", "abc\nPostUp = id" } }),
+        "HeaderProtectionKey");
+    row("CWG text beyond ASCII",
+        wg({ { "ContentPaddingAddition", QString::fromUtf8("12\u202e") } }),
+        "ContentPaddingAddition");
+    row("first DNS with a command", wg({}, { { "dns1", "1.1.1.1; rm -rf /" } }), "dns1");
+    row("second DNS with a substitution", wg({}, { { "dns2", "$(touch /tmp/x)" } }), "dns2");
+    row("DNS as a host name", wg({}, { { "dns1", "dns.example.org" } }), "dns1");
+    row("allowed DNS with a command",
+        wg({}, { { "allowedDnsServers", QJsonArray{ "9.9.9.9", "1.1.1.1;id" } } }),
+        "allowedDnsServers");
+    row("site with a command",
+        wg({}, { { "splitTunnelType", 2 }, { "splitTunnelSites", QJsonArray{ "1.2.3.4; id" } } }),
+        "splitTunnelSites");
+    row("kill switch with other text", wg({}, { { "killSwitchOption", "true\nx" } }),
+        "killSwitchOption");
 }
 
-void tst_LocalSocketController::addressRange()
+void tst_LocalSocketController::hostileValuesRefused()
 {
-    QFETCH(QString, entry);
-    QFETCH(QString, address);
-    QFETCH(int, range);
-    QFETCH(bool, isIpv6);
-    const QJsonObject expected{ { "address", address }, { "range", range }, { "isIpv6", isIpv6 } };
-    QCOMPARE(LocalSocketController::addressRange(entry), expected);
+    QFETCH(QJsonObject, configuration);
+    QFETCH(QString, field);
+
+    const LocalSocketController::ActivateRequest built =
+            LocalSocketController::activateRequest(configuration);
+    QCOMPARE(built.error.code, corvane::ErrorCode::ImportInvalidConfigError);
+    QCOMPARE(built.error.field, field);
+    QVERIFY(built.json.isEmpty());
+
+    auto controller = readyController();
+    QSignalSpy failure(controller.get(), &ControllerImpl::backendFailure);
+    controller->activate(configuration);
+    QCOMPARE(failure.count(), 1);
+    // A status request after it proves the connection is alive and in order.
+    controller->checkStatus();
+    QVERIFY(m_daemon->waitForRequests(QStringLiteral("status"), 1));
+    QCOMPARE(m_daemon->requestTypes(), QStringList{ "status" });
 }
 
 void tst_LocalSocketController::allowedRanges_data()
 {
-    QTest::addColumn<QJsonArray>("allowedIps");
+    QTest::addColumn<QStringList>("allowedIps");
     QTest::addColumn<int>("type");
-    QTest::addColumn<QJsonArray>("sites");
+    QTest::addColumn<QStringList>("sites");
     QTest::addColumn<QStringList>("expected"); // "address/range/6 or 4"
 
-    const QJsonArray full{ "0.0.0.0/0", "::/0" };
-    const QJsonArray sites{ "192.0.2.0/24", "198.51.100.1" };
+    const QStringList full{ "0.0.0.0/0", "::/0" };
+    const QStringList sites{ "192.0.2.0/24", "198.51.100.1" };
     const QStringList defaults{ "0.0.0.0/0/4", "::/0/6" };
     QTest::newRow("full, all sites") << full << 0 << sites << defaults;
     QTest::newRow("full, all but listed") << full << 2 << sites << defaults;
     QTest::newRow("full, only listed")
             << full << 1 << sites << QStringList{ "192.0.2.0/24/4", "198.51.100.1/32/4" };
-    QTest::newRow("full, only listed, no sites") << full << 1 << QJsonArray() << QStringList();
+    QTest::newRow("full, only listed, no sites") << full << 1 << QStringList() << QStringList();
     QTest::newRow("full, unknown type") << full << 7 << sites << QStringList();
-    QTest::newRow("empty list counts as full") << QJsonArray() << 0 << sites << defaults;
+    QTest::newRow("empty list counts as full") << QStringList() << 0 << sites << defaults;
     QTest::newRow("swapped order is a listed set")
-            << QJsonArray{ "::/0", "0.0.0.0/0" } << 1 << sites
+            << QStringList{ "::/0", "0.0.0.0/0" } << 1 << sites
             << QStringList{ "::/0/6", "0.0.0.0/0/4" };
-    QTest::newRow("listed ranges") << QJsonArray{ "10.0.0.0/8", "fd00::/8" } << 2 << sites
+    QTest::newRow("listed ranges") << QStringList{ "10.0.0.0/8", "fd00::/8" } << 2 << sites
                                    << QStringList{ "10.0.0.0/8/4", "fd00::/8/6" };
+    // A bare address is one host; host bits stay as written.
+    QTest::newRow("bare addresses and host bits")
+            << QStringList{ "10.1.2.3", "2001:db8::1", "10.0.0.1/8" } << 0 << sites
+            << QStringList{ "10.1.2.3/32/4", "2001:db8::1/128/6", "10.0.0.1/8/4" };
 }
 
 void tst_LocalSocketController::allowedRanges()
 {
-    QFETCH(QJsonArray, allowedIps);
+    QFETCH(QStringList, allowedIps);
     QFETCH(int, type);
-    QFETCH(QJsonArray, sites);
+    QFETCH(QStringList, sites);
     QFETCH(QStringList, expected);
 
+    const auto parsed = [](const QStringList &texts) {
+        QList<corvane::AddressPrefix> list;
+        for (const QString &text : texts)
+            list << corvane::AddressPrefix::parse(text).value();
+        return list;
+    };
     QStringList actual;
     for (const QJsonValue &value :
-         LocalSocketController::allowedIpAddressRanges(allowedIps, type, sites)) {
+         LocalSocketController::allowedIpAddressRanges(parsed(allowedIps), type, parsed(sites))) {
         const QJsonObject o = value.toObject();
         actual << QStringLiteral("%1/%2/%3")
                           .arg(o.value("address").toString())

@@ -14,6 +14,7 @@
 #include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -28,9 +29,9 @@ QJsonObject wireguardConfiguration(const QString &host)
     const QJsonObject client{ { "hostName", host },
                               { "port", 51820 },
                               { "client_ip", "10.8.1.2" },
-                              { "client_priv_key", "cHJpdmF0ZQ==" },
-                              { "server_pub_key", "c2VydmVyLWtleQ==" },
-                              { "psk_key", "cHNr" },
+                              { "client_priv_key", QString(QByteArray(32, 'p').toBase64()) },
+                              { "server_pub_key", QString(QByteArray(32, 's').toBase64()) },
+                              { "psk_key", QString(QByteArray(32, 'k').toBase64()) },
                               { "mtu", "1376" },
                               { "allowed_ips", QJsonArray{ "0.0.0.0/0", "::/0" } } };
     return { { "protocol", "wireguard" },
@@ -65,6 +66,7 @@ private slots:
     void hostLiterals();
     void oneDeactivatePerStart();
     void backendFailureEndsInError();
+    void valueThatDoesNotParseStopsTheStart();
     void unreachableDaemonEndsDisconnected();
     void deletingAnUnstartedRunner();
     void cwgIsAWireguardRunner();
@@ -134,7 +136,7 @@ void tst_WireguardProtocol::connectsThroughTheDaemon()
     const QJsonObject activate =
             m_daemon->requests().at(m_daemon->requestTypes().indexOf("activate"));
     QCOMPARE(activate.value("serverIpv4AddrIn").toString(), QStringLiteral("203.0.113.10"));
-    QCOMPARE(activate.value("privateKey").toString(), QStringLiteral("cHJpdmF0ZQ=="));
+    QCOMPARE(activate.value("privateKey").toString(), QString(QByteArray(32, 'p').toBase64()));
 
     // Growing counters from the daemon never become byte reports.
     runner->stop();
@@ -241,6 +243,25 @@ void tst_WireguardProtocol::backendFailureEndsInError()
     QCOMPARE(error.size(), 1);
     QCOMPARE(error.first().at(0).value<corvane::ErrorCode>(),
              corvane::ErrorCode::CorvaneServiceConnectionFailed);
+}
+
+// The daemon runs as root: a stored value it cannot be given ends the attempt
+// before anything is sent, with the field named in the log.
+void tst_WireguardProtocol::valueThatDoesNotParseStopsTheStart()
+{
+    QJsonObject configuration = wireguardConfiguration(QStringLiteral("203.0.113.10"));
+    QJsonObject client = configuration.value("wireguard_config_data").toObject();
+    client.insert("mtu", "1420\nPostUp = touch /tmp/x");
+    configuration.insert("wireguard_config_data", client);
+    auto runner = readyRunner(configuration);
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("WireguardProtocol: .*mtu.*")));
+    QCOMPARE(runner->start(), corvane::ErrorCode::ImportInvalidConfigError);
+    QCOMPARE(runner->lastError(), corvane::ErrorCode::ImportInvalidConfigError);
+    // The deactivate of the stop follows anything sent before it on the socket.
+    runner->stop();
+    QVERIFY(m_daemon->waitForRequests(QStringLiteral("deactivate"), 1));
+    QCOMPARE(m_daemon->count(QStringLiteral("activate")), 0);
 }
 
 void tst_WireguardProtocol::unreachableDaemonEndsDisconnected()

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
+import WindowFileDialog 1.0
 import QtQuick.Window
 import PageEnum 1.0
 import Style 1.0
@@ -251,14 +251,13 @@ ApplicationWindow {
         objectName: "subscriptionExpiredDrawer"
     }
 
-    FileDialog {
+    // Qt's file dialog in a window of its own: Qt Quick's would be drawn
+    // inside this narrow window, cut off.
+    WindowFileDialog {
         id: mainFileDialog
 
         objectName: "mainFileDialog"
 
-        property bool isSaveMode: false
-
-        fileMode: isSaveMode ? FileDialog.SaveFile : FileDialog.OpenFile
         onAccepted: SystemController.fileDialogClosed(true)
         onRejected: SystemController.fileDialogClosed(false)
     }

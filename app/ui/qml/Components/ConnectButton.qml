@@ -17,6 +17,20 @@ Button {
     readonly property real arcSweepDegrees: inProgress ? 160 : 360
     readonly property int glowMargin: 24
     readonly property bool spinning: spinAnimator.running
+    // The face and the label as drawn now. The face stays dark in every state
+    // (the pointer rests on the button after a click), so the light or accent
+    // label keeps its contrast; the tests read both through these functions.
+    readonly property color faceColor: faceColorFor(down, hovered)
+    readonly property color labelColor: labelColorFor(active)
+
+    function faceColorFor(isDown, isHovered) {
+        return isDown ? CorvaneStyle.color.bgSheet
+                      : isHovered ? CorvaneStyle.color.bgSurfaceAlt : CorvaneStyle.color.bgSurface
+    }
+
+    function labelColorFor(isActive) {
+        return isActive ? CorvaneStyle.color.accentDefault : CorvaneStyle.color.textPrimary
+    }
 
     implicitWidth: 190
     implicitHeight: 190
@@ -58,8 +72,7 @@ Button {
         Rectangle {
             anchors.fill: parent
             radius: width / 2
-            color: root.down ? CorvaneStyle.color.bgActionPress
-                             : root.hovered ? CorvaneStyle.color.bgActionHover : CorvaneStyle.color.bgSurface
+            color: root.faceColor
 
             FocusRingType {
                 target: root
@@ -105,7 +118,7 @@ Button {
         baseLineHeight: 30
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        color: root.active ? CorvaneStyle.color.accentDefault : CorvaneStyle.color.textPrimary
+        color: root.labelColor
     }
 
     onInProgressChanged: {

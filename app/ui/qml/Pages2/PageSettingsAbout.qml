@@ -31,6 +31,10 @@ PageType {
         function onUpdateCheckFailed() {
             PageController.showNotificationMessage(qsTr("Failed to check for updates"))
         }
+
+        function onUpdateCheckUnavailable(message) {
+            PageController.showNotificationMessage(message)
+        }
     }
 
     BackButtonType {

@@ -49,6 +49,7 @@ PageType {
     FlickableType {
         id: flickable
 
+        objectName: "credentialsFlickable"
         anchors.top: backButton.bottom
         anchors.left: parent.left
         anchors.right: parent.right
@@ -108,6 +109,8 @@ PageType {
             ListItemType {
                 objectName: "hostingCard"
                 Layout.fillWidth: true
+                // Apart from the fields: the rows below are help, not input.
+                Layout.topMargin: 16
                 visible: GC.isDesktop() && !IsMacOsNeBuild
                 text: qsTr("Don't have a server?")
                 subtitle: qsTr("Corvane Hosting - VPN servers without complicated settings")
@@ -123,12 +126,23 @@ PageType {
                 leadingIconSource: "qrc:/images/controls/help-circle.svg"
                 onClicked: GC.openLink(LanguageUiController.getCurrentSiteUrl("starter-guide"))
             }
+
+            // Under the rows rather than in the bar, which then leaves the
+            // rows more room in a small window.
+            SmallTextType {
+                objectName: "credentialsPrivacyNote"
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                color: CorvaneStyle.color.textTertiary
+                text: qsTr("All data you enter will remain strictly confidential and will not be shared or disclosed to the Corvane or any third parties")
+            }
         }
     }
 
     BottomBarType {
         id: bottomBar
 
+        objectName: "credentialsBottomBar"
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
@@ -138,13 +152,6 @@ PageType {
             Layout.fillWidth: true
             text: qsTr("Continue")
             onClicked: root.proceed()
-        }
-
-        SmallTextType {
-            Layout.fillWidth: true
-            horizontalAlignment: Text.AlignHCenter
-            color: CorvaneStyle.color.textTertiary
-            text: qsTr("All data you enter will remain strictly confidential and will not be shared or disclosed to the Corvane or any third parties")
         }
     }
 }

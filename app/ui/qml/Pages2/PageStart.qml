@@ -232,11 +232,11 @@ PageType {
         target: ImportController
 
         function onImportErrorOccurred(error, goToPageHome) {
-            PageController.showErrorMessage(error)
-        }
-
-        function onImportRefused(message) {
-            PageController.showErrorMessage(message)
+            // A reader that said why (the line at fault) is shown with its reason.
+            if (ImportController.importErrorText !== "")
+                PageController.showErrorMessage(ImportController.importErrorText)
+            else
+                PageController.showErrorMessage(error)
         }
 
         function onRestoreAppConfig(data) {
