@@ -54,8 +54,9 @@ bench: deps
 	@for b in build/bench/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] || continue; echo "== $$b"; "$$b" || exit 1; done
 	@for s in bench/bench_*.sh; do [ -f "$$s" ] || continue; echo "== $$s"; bash "$$s" build/bench || exit 1; done
 
-# The share-link fuzz targets, with clang and libFuzzer in a build folder of
-# their own; each runs FUZZ_SECONDS on a copy of its seed corpus.
+# The fuzz targets (share links, vpn:// keys, QR series), with clang and
+# libFuzzer in a build folder of their own; each runs FUZZ_SECONDS on a copy
+# of its seed corpus.
 FUZZ_SECONDS ?= 60
 fuzz: deps
 	cmake -S . -B build/fuzz $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_SANITIZE=ON \

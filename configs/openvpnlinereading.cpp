@@ -1,5 +1,7 @@
 #include "configs/openvpnlinereading.h"
 
+#include <QStringList>
+
 namespace openVpnLineReading {
 
 namespace {
@@ -24,6 +26,35 @@ qsizetype utf8Size(QStringView s)
             bytes += 3;
     }
     return bytes;
+}
+
+// One argument as our writer spells it: plain when it holds only characters
+// no reader treats specially, else in double quotes with \ and " escaped.
+void appendArgument(QString &out, const QString &arg)
+{
+    bool plain = !arg.isEmpty();
+    for (QChar c : arg) {
+        const char16_t u = c.unicode();
+        const bool ok = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') ||
+                (u >= '0' && u <= '9') || u == '.' || u == '-' || u == '_' || u == ':' ||
+                u == '/' || u == '@' || u == '+' || u == '=' || u == ',' || u == '!';
+        if (!ok) {
+            plain = false;
+            break;
+        }
+    }
+    out += QLatin1Char(' ');
+    if (plain) {
+        out += arg;
+        return;
+    }
+    out += QLatin1Char('"');
+    for (QChar c : arg) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('"'))
+            out += QLatin1Char('\\');
+        out += c;
+    }
+    out += QLatin1Char('"');
 }
 
 } // namespace
@@ -135,6 +166,79 @@ QString directiveName(QStringView line)
     if (word.size() >= 3 && word.startsWith(QLatin1String("--")))
         word.remove(0, 2);
     return word;
+}
+
+std::optional<QStringList> words(QStringView line, bool &firstQuoted, QString &reason)
+{
+    QStringList result;
+    firstQuoted = false;
+    qsizetype i = 0;
+    const qsizetype n = line.size();
+    while (true) {
+        while (i < n && isBlank(line.at(i)))
+            ++i;
+        if (i >= n)
+            break;
+        const QChar c = line.at(i);
+        if (c == QLatin1Char('#') || c == QLatin1Char(';'))
+            break;
+        QString word;
+        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            if (result.isEmpty())
+                firstQuoted = true;
+            bool closed = false;
+            for (++i; i < n; ++i) {
+                const QChar d = line.at(i);
+                if (d == c) {
+                    closed = true;
+                    ++i;
+                    break;
+                }
+                if (c == QLatin1Char('"') && d == QLatin1Char('\\')) {
+                    if (i + 1 < n &&
+                        (line.at(i + 1) == QLatin1Char('\\') ||
+                         line.at(i + 1) == QLatin1Char('"'))) {
+                        word += line.at(++i);
+                        continue;
+                    }
+                    reason = QStringLiteral("a backslash escape other than \\\\ or \\\"");
+                    return std::nullopt;
+                }
+                word += d;
+            }
+            if (!closed) {
+                reason = QStringLiteral("a quote that is not closed");
+                return std::nullopt;
+            }
+            if (i < n && !isBlank(line.at(i))) {
+                reason = QStringLiteral("a quote touching other text");
+                return std::nullopt;
+            }
+        } else {
+            for (; i < n && !isBlank(line.at(i)); ++i) {
+                const QChar d = line.at(i);
+                if (d == QLatin1Char('"') || d == QLatin1Char('\'')) {
+                    reason = QStringLiteral("a quote touching other text");
+                    return std::nullopt;
+                }
+                if (d == QLatin1Char('\\')) {
+                    reason = QStringLiteral("a backslash outside double quotes");
+                    return std::nullopt;
+                }
+                word += d;
+            }
+        }
+        result << word;
+    }
+    return result;
+}
+
+void appendDirective(QString &out, QStringView name, const QStringList &args)
+{
+    out += name;
+    for (const QString &arg : args)
+        appendArgument(out, arg);
+    out += QLatin1Char('\n');
 }
 
 } // namespace openVpnLineReading

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
+
+#include <optional>
 
 // How OpenVPN itself reads the lines of a configuration file, for code that
 // must agree with it about what a line does.
@@ -34,5 +37,18 @@ private:
 // and a leading "--" dropped. Empty for a blank line, a comment, and a line
 // OpenVPN refuses for a bad backslash.
 QString directiveName(QStringView line);
+
+// The words of a directive line, read more strictly than OpenVPN reads them:
+// blanks separate words; a word is plain (no quote, no backslash), "double
+// quoted" (only \\ and \" escaped) or 'single quoted', and a quoted word
+// stands alone between blanks. A word that starts with '#' or ';' begins a
+// comment, as for OpenVPN. No value, with `reason`, for anything else;
+// `firstQuoted` tells whether the directive name itself was quoted.
+std::optional<QStringList> words(QStringView line, bool &firstQuoted, QString &reason);
+
+// One directive line in our canonical form: the name, each argument plain
+// when it holds only characters no reader treats specially, else in double
+// quotes with \ and " escaped; then a line feed.
+void appendDirective(QString &out, QStringView name, const QStringList &args);
 
 } // namespace openVpnLineReading

@@ -287,43 +287,16 @@ ExportController::ExportResult ExportController::generateXrayConfig(const QStrin
             QString::fromUtf8(QJsonDocument(native.config).toJson(QJsonDocument::Indented)));
 
     const QJsonArray outbounds = native.config.value(QStringLiteral("outbounds")).toArray();
-    const QJsonObject outbound = outbounds.first().toObject();
-    const QJsonArray vnext = outbound.value(QStringLiteral("settings"))
-                                     .toObject()
-                                     .value(QStringLiteral("vnext"))
-                                     .toArray();
-    const QJsonArray users = vnext.first().toObject().value(QStringLiteral("users")).toArray();
-    if (outbounds.isEmpty() || vnext.isEmpty() || users.isEmpty()) {
+    QString reason;
+    const std::optional<corvane::serialization::VlessServerObject> link = outbounds.isEmpty()
+            ? std::nullopt
+            : corvane::serialization::vless::ServerOf(outbounds.first().toObject(), reason);
+    if (!link) {
         result.errorCode = ErrorCode::InternalError;
         return result;
     }
-    const QJsonObject server = vnext.first().toObject();
-    const QJsonObject user = users.first().toObject();
-    const QJsonObject stream = outbound.value(QStringLiteral("streamSettings")).toObject();
-
-    corvane::serialization::VlessServerObject link;
-    link.address = server.value(QStringLiteral("address")).toString();
-    link.port = server.value(QStringLiteral("port")).toInt(0);
-    link.id = user.value(QStringLiteral("id")).toString();
-    link.flow = user.value(QStringLiteral("flow")).toString(link.flow);
-    link.encryption = user.value(QStringLiteral("encryption")).toString(link.encryption);
-    link.network = stream.value(QStringLiteral("network")).toString(link.network);
-    link.security = stream.value(QStringLiteral("security")).toString(link.security);
-    if (link.security == QLatin1String("reality")) {
-        const QJsonObject reality = stream.value(QStringLiteral("realitySettings")).toObject();
-        link.serverName = reality.value(QStringLiteral("serverName")).toString();
-        link.publicKey = reality.value(QStringLiteral("publicKey")).toString();
-        link.shortId = reality.value(QStringLiteral("shortId")).toString();
-        link.fingerprint =
-                reality.value(QStringLiteral("fingerprint")).toString(QStringLiteral("firefox"));
-        link.spiderX = reality.value(QStringLiteral("spiderX")).toString();
-    } else if (link.security == QLatin1String("tls")) {
-        const QJsonObject tls = stream.value(QStringLiteral("tlsSettings")).toObject();
-        link.serverName = tls.value(QStringLiteral("serverName")).toString();
-        link.fingerprint = tls.value(QStringLiteral("fingerprint")).toString();
-    }
     result.nativeConfigString =
-            corvane::serialization::vless::Serialize(link, QStringLiteral("VadevodIVE"));
+            corvane::serialization::vless::Serialize(*link, QStringLiteral("VadevodIVE"));
     return result;
 }
 

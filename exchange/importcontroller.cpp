@@ -10,6 +10,7 @@
 #include "core/logger.h"
 #include "core/protocolconstants.h"
 #include "exchange/cappedinflate.h"
+#include "exchange/openvpnprofilefiles.h"
 #include "exchange/qrcodeutils.h"
 #include "exchange/ss.h"
 #include "exchange/trojan.h"
@@ -96,18 +97,23 @@ QList<QPair<QString, QJsonObject>> readSsdSubscription(const QString &link, QStr
     return corvane::serialization::ssd::Deserialize(link, groupName, errors);
 }
 
-// Texts that a QR code may carry and only the extraction reads: links and keys.
-bool startsWithLinkOrKeyScheme(const QString &text)
+bool startsWithLinkScheme(const QString &text)
 {
     static const QStringList schemes = {
         QStringLiteral("vless://"), QStringLiteral("vmess://"), QStringLiteral("trojan://"),
-        QStringLiteral("ss://"),    QStringLiteral("ssd://"),   kKeyScheme,
+        QStringLiteral("ss://"),    QStringLiteral("ssd://"),
     };
     for (const QString &scheme : schemes) {
         if (text.startsWith(scheme))
             return true;
     }
     return false;
+}
+
+// Texts that a QR code may carry and only the extraction reads: links and keys.
+bool startsWithLinkOrKeyScheme(const QString &text)
+{
+    return startsWithLinkScheme(text) || text.startsWith(kKeyScheme);
 }
 
 ConfigTypes checkConfigFormat(const QString &text)
@@ -204,10 +210,11 @@ ImportController::ImportController(SecureServersRepository *serversRepository,
 {
 }
 
-QJsonObject ImportController::extractLinkConfig(const QString &data, int &configType) const
+QJsonObject ImportController::extractLinkConfig(const QString &data, int &configType,
+                                                QString &reason) const
 {
     QString alias;
-    QString error; // the readers' reasons are not shown
+    QString &error = reason;
 
     const auto asServer = [&](const QJsonObject &xrayConfig, ConfigTypes type,
                               const QString &prefix) {
@@ -242,7 +249,8 @@ QJsonObject ImportController::extractLinkConfig(const QString &data, int &config
         if (!server.isEmpty())
             return server;
     }
-    if (data.startsWith(QLatin1String("ss://")) && !data.contains(QLatin1String("plugin="))) {
+    // The reader refuses a link with a plugin itself, naming it.
+    if (data.startsWith(QLatin1String("ss://"))) {
         server = asServer(readSsLink(data, alias, error), ConfigTypes::ShadowSocks, alias);
         if (!server.isEmpty())
             return server;
@@ -256,18 +264,22 @@ QJsonObject ImportController::extractLinkConfig(const QString &data, int &config
             if (!server.isEmpty())
                 return server;
         }
+        if (!errors.isEmpty())
+            error = errors.last();
     }
     return {};
 }
 
 ImportController::ImportResult
-ImportController::extractConfigFromData(const QString &data, const QString &configFileName) const
+ImportController::extractConfigFromData(const QString &data, const QString &configFileName,
+                                        const QString &profileFolder) const
 {
     ImportResult result;
     result.configFileName = configFileName;
 
     int linkType = int(ConfigTypes::Invalid);
-    const QJsonObject linkConfig = extractLinkConfig(data, linkType);
+    QString linkRefusal;
+    const QJsonObject linkConfig = extractLinkConfig(data, linkType, linkRefusal);
     if (!linkConfig.isEmpty()) {
         result.config = linkConfig;
         result.configType = linkType;
@@ -309,13 +321,22 @@ ImportController::extractConfigFromData(const QString &data, const QString &conf
             checkForMaliciousStrings(result.config, result.maliciousWarningText);
         break;
     }
-    case ConfigTypes::OpenVpn:
-        result.config = extractOpenVpnConfig(text);
+    case ConfigTypes::OpenVpn: {
+        // Files beside the profile are read now, so the stored profile is whole.
+        const openVpnProfileFiles::InlinedProfile inlined =
+                openVpnProfileFiles::inlineFiles(text, profileFolder);
+        if (!inlined.ok()) {
+            result.errorCode = ErrorCode::ImportInvalidConfigError;
+            result.errorDetail = inlined.error;
+            break;
+        }
+        result.config = extractOpenVpnConfig(inlined.profile);
         if (result.config.isEmpty())
             result.errorCode = ErrorCode::ImportInvalidConfigError;
         else
             checkForMaliciousStrings(result.config, result.maliciousWarningText);
         break;
+    }
     case ConfigTypes::WireGuard: {
         int wireGuardType = result.configType;
         result.config = extractWireGuardConfig(text, wireGuardType, result.errorDetail);
@@ -346,6 +367,9 @@ ImportController::extractConfigFromData(const QString &data, const QString &conf
     }
     if (result.errorCode != ErrorCode::NoError)
         result.config = QJsonObject();
+    // A refused link read as nothing else: the user learns the reader's reason.
+    if (result.errorCode == ErrorCode::ImportInvalidConfigError && startsWithLinkScheme(data))
+        result.errorDetail = linkRefusal;
     return result;
 }
 

@@ -28,8 +28,9 @@ public:
         // A value of the source file's ConfigTypes; Invalid (8) until recognised.
         int configType = 8;
         bool isNativeWireGuardConfig = false;
-        // Why the text was refused, for the user (names a line or a field,
-        // never a value); empty when the code says all there is.
+        // Why the text was refused, for the user (names a line, a field, a
+        // file or a transport, never a secret); empty when the code says all
+        // there is.
         QString errorDetail;
     };
 
@@ -45,7 +46,10 @@ public:
     ImportController(SecureServersRepository *serversRepository,
                      SecureAppSettingsRepository *appSettingsRepository, QObject *parent = nullptr);
 
-    ImportResult extractConfigFromData(const QString &data, const QString &configFileName) const;
+    // `profileFolder`: the folder of the file the text was read from, where an
+    // OpenVPN profile's files named by a relative path are found.
+    ImportResult extractConfigFromData(const QString &data, const QString &configFileName,
+                                       const QString &profileFolder = QString()) const;
     void importConfig(const QJsonObject &config);
     QJsonObject processNativeWireGuardConfig(const QJsonObject &config) const;
 
@@ -65,8 +69,9 @@ private:
     // The format values below (configType) are those of ImportResult::configType.
 
     // The share-link branches: the server entry of a link the readers accept,
-    // with its type; empty when no reader takes the text.
-    QJsonObject extractLinkConfig(const QString &data, int &configType) const;
+    // with its type; empty when no reader takes the text, with the last
+    // reader's reason in `reason`.
+    QJsonObject extractLinkConfig(const QString &data, int &configType, QString &reason) const;
     // Own JSON: fills in the MTU of WireGuard-family client configurations.
     // Refuses (empties config, says why in errorDetail) a WireGuard-family
     // client part whose values do not parse; drops resolvers that are not

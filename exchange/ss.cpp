@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QLocale>
 #include <QUrl>
+#include <QUrlQuery>
 
 namespace corvane::serialization {
 
@@ -68,7 +69,24 @@ QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessa
         const QUrl url = QUrl::fromUserInput(rest);
         server.address = url.host(QUrl::FullyDecoded);
         server.port = url.port(-1);
-        const QString userInfo = Utils::SafeBase64Decode(url.userName(QUrl::FullyDecoded));
+        // A plugin wraps the traffic in its own program, which we do not run.
+        const QUrlQuery query(url);
+        if (query.hasQueryItem(QStringLiteral("plugin"))) {
+            const QString plugin =
+                    query.queryItemValue(QStringLiteral("plugin"), QUrl::FullyDecoded)
+                            .section(QLatin1Char(';'), 0, 0);
+            errorMessage =
+                    QCoreApplication::translate("QObject", "The ss plugin %1 is not supported")
+                            .arg(plugin);
+            return {};
+        }
+        // The user information is base64url of "method:password", or (as the
+        // 2022 ciphers require) the plain pair with the password percent-encoded.
+        QString plain = url.userName(QUrl::FullyDecoded);
+        if (url.userInfo(QUrl::FullyEncoded).contains(QLatin1Char(':')))
+            plain += QLatin1Char(':') + url.password(QUrl::FullyDecoded);
+        const QString userInfo =
+                plain.contains(QLatin1Char(':')) ? plain : Utils::SafeBase64Decode(plain);
         const qsizetype colon = userInfo.indexOf(QLatin1Char(':'));
         if (colon < 0) {
             errorMessage = QCoreApplication::translate(
@@ -108,6 +126,15 @@ QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessa
     if (server.port < 1 || server.port > 65535) {
         errorMessage =
                 QCoreApplication::translate("QObject", "The port must lie between 1 and 65535");
+        return {};
+    }
+    if (server.address.isEmpty()) {
+        errorMessage = QCoreApplication::translate("QObject", "The link names no server address");
+        return {};
+    }
+    if (server.method.isEmpty() || server.password.isEmpty()) {
+        errorMessage =
+                QCoreApplication::translate("QObject", "The link names no method or no password");
         return {};
     }
 
@@ -208,6 +235,11 @@ QList<std::pair<QString, QJsonObject>> Deserialize(const QString &link, QString 
     if (!mustBeString("password"))
         return result;
     const QString password = document.value(QLatin1String("password")).toString();
+    if (encryption.isEmpty() || password.isEmpty()) {
+        logs.append(QCoreApplication::translate(
+                "QObject", "Invalid ssd link: json: no method or no password"));
+        return result;
+    }
 
     if (!mustExist("servers"))
         return result;
@@ -249,6 +281,12 @@ QList<std::pair<QString, QJsonObject>> Deserialize(const QString &link, QString 
                 ? portOf(entry.value(QLatin1String("port")))
                 : -1;
         server.port = ownPort >= 0 ? ownPort : defaultPort;
+        // A server without an address or a port cannot be reached.
+        if (server.address.isEmpty() || server.port == 0) {
+            logs.append(QCoreApplication::translate(
+                    "QObject", "Skipping invalid ssd server: no address or no port"));
+            continue;
+        }
 
         const QJsonValue remarksValue = entry.value(QLatin1String("remarks"));
         const QString remarks = remarksValue.isString()

@@ -23,9 +23,10 @@ QString Serialize(const ShadowSocksServerObject &server, const QString &alias);
 
 // The configuration of `link` (whose scheme the caller has checked), or an
 // empty object when the link does not name a method, a password, a host and a
-// port in 1..65535: then `errorMessage` says what is missing and `alias` is
-// left alone. Otherwise `alias` takes the link's name, after the caller's own
-// alias and "_" when that is not empty.
+// port in 1..65535, or names a plugin: then `errorMessage` says why and
+// `alias` is left alone. SIP002 user information is read both as base64url
+// and as the plain percent-encoded "method:password". Otherwise `alias` takes the link's name,
+// after the caller's own alias and "_" when that is not empty.
 QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessage);
 
 } // namespace ss
@@ -36,8 +37,9 @@ namespace ssd {
 extern const QString SSD_DEFAULT_NAME_PATTERN;
 
 // One (server name, configuration) pair per usable server of the
-// subscription, in its order. A refused link gives an empty list and one
-// message in `logs`; skipped servers only add their messages. `groupName`
+// subscription, in its order. A refused link (also one without a method or a
+// password) gives an empty list and one message in `logs`; skipped servers
+// (also those without an address or with port 0) only add their messages. `groupName`
 // takes the provider's name as soon as that has been checked.
 QList<std::pair<QString, QJsonObject>> Deserialize(const QString &link, QString &groupName,
                                                    QStringList &logs);

@@ -192,6 +192,15 @@ QJsonObject GrpcObject::toJson() const
     return w.result();
 }
 
+QJsonObject XhttpObject::toJson() const
+{
+    DefaultSuppressingWriter<XhttpObject> w(*this);
+    w.put("path", &XhttpObject::path);
+    w.put("host", &XhttpObject::host);
+    w.put("mode", &XhttpObject::mode);
+    return w.result();
+}
+
 } // namespace transfer
 
 QJsonObject StreamSettingsObject::toJson() const
@@ -209,6 +218,7 @@ QJsonObject StreamSettingsObject::toJson() const
     w.put("dsSettings", &StreamSettingsObject::dsSettings);
     w.put("quicSettings", &StreamSettingsObject::quicSettings);
     w.put("grpcSettings", &StreamSettingsObject::grpcSettings);
+    w.put("xhttpSettings", &StreamSettingsObject::xhttpSettings);
     return w.result();
 }
 

@@ -189,6 +189,18 @@ struct GrpcObject
     QJsonObject toJson() const;
 };
 
+// XHTTP: the three settings a share link carries (the rest keep the engine's
+// defaults).
+struct XhttpObject
+{
+    QString path;
+    QString host;
+    QString mode;
+
+    bool operator==(const XhttpObject &) const = default;
+    QJsonObject toJson() const;
+};
+
 } // namespace transfer
 
 struct StreamSettingsObject
@@ -205,6 +217,7 @@ struct StreamSettingsObject
     transfer::DomainSocketObject dsSettings;
     transfer::QuicObject quicSettings;
     transfer::GrpcObject grpcSettings;
+    transfer::XhttpObject xhttpSettings;
 
     bool operator==(const StreamSettingsObject &) const = default;
     QJsonObject toJson() const;

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QJsonArray>
+#include <QStringList>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -139,6 +140,9 @@ QJsonObject streamSettingsOf(const LinkQuery &query)
         alpn.removeAll(QStringLiteral("h2"));
         QJsonIO::SetValue(stream, QJsonArray::fromStringList(alpn), QJsonIOPath(settings, "alpn"));
     }
+    // The fingerprint is read under TLS as under REALITY.
+    if (security == QLatin1String("tls") && query.has("fp"))
+        QJsonIO::SetValue(stream, query.d("fp"), QJsonIOPath("tlsSettings", "fingerprint"));
     if (security == QLatin1String("reality")) {
         const std::pair<const char *, const char *> reality[] = { { "fp", "fingerprint" },
                                                                   { "pbk", "publicKey" },
@@ -212,8 +216,33 @@ QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessa
         return {};
     }
     const LinkQuery query(url);
-    alias = url.fragment(QUrl::FullyDecoded);
     const TrojanObject server = serverOf(url, query);
+    if (server.address.isEmpty()) {
+        errorMessage = QCoreApplication::translate("QObject", "The link names no server address");
+        return {};
+    }
+    if (server.password.isEmpty()) {
+        errorMessage = QCoreApplication::translate("QObject", "The link names no password");
+        return {};
+    }
+    static const QStringList transports{
+        QStringLiteral("tcp"), QStringLiteral("kcp"),  QStringLiteral("http"),
+        QStringLiteral("ws"),  QStringLiteral("quic"), QStringLiteral("grpc"),
+        QStringLiteral("raw"), // the engine's newer name of tcp
+    };
+    const QString type = query.qOr("type", QStringLiteral("tcp"));
+    if (!transports.contains(type)) {
+        errorMessage = QCoreApplication::translate("QObject", "The transport %1 is not supported")
+                               .arg(type);
+        return {};
+    }
+    // REALITY cannot start without the server's public key.
+    if (query.q("security") == QLatin1String("reality") && query.d("pbk").isEmpty()) {
+        errorMessage = QCoreApplication::translate("QObject",
+                                                   "The link names no REALITY public key (pbk)");
+        return {};
+    }
+    alias = url.fragment(QUrl::FullyDecoded);
 
     QJsonObject outbound = outbounds::GenerateOutboundEntry(
             QStringLiteral("PROXY"), QStringLiteral("trojan"),

@@ -14,10 +14,11 @@ namespace corvane::serialization::trojan {
 // The link of `server`, fully percent-encoded, with `alias` as its name.
 QString Serialize(const TrojanObject &server, const QString &alias);
 
-// The configuration of `link`. A link that does not start with "trojan://"
-// or names no port in 1..65535 is refused: an empty object, the reason in
-// `errorMessage`. Otherwise `alias` becomes the link's name. Without a
-// "security" parameter the stream uses TLS, the protocol's default.
+// The configuration of `link`. A link that does not start with "trojan://",
+// names no host, password or port in 1..65535, a transport we do not carry or
+// REALITY without its public key is refused: an empty object, the reason in `errorMessage`.
+// Otherwise `alias` becomes the link's name. Without a "security" parameter the stream uses TLS,
+// the protocol's default.
 QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessage);
 
 // The server object the reader fills for `link`: what the link says of the

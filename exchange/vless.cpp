@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QJsonArray>
+#include <QStringList>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -62,7 +63,9 @@ QString Serialize(const VlessServerObject &server, const QString &alias)
     url.setPort(server.port);
 
     const bool reality = server.security == QLatin1String("reality");
-    const bool carriesFlow = reality || server.security == QLatin1String("xtls");
+    const bool tls = server.security == QLatin1String("tls");
+    // Our own servers give TLS clients on raw TCP the vision flow too.
+    const bool carriesFlow = reality || tls || server.security == QLatin1String("xtls");
     QUrlQuery query;
     const auto add = [&query](const char *key, const QString &value) {
         // Qt leaves "+" in a query as it is, and form readers take it for a
@@ -89,11 +92,106 @@ QString Serialize(const VlessServerObject &server, const QString &alias)
             add("sid", server.shortId);
         if (!server.spiderX.isEmpty())
             add("spiderX", server.spiderX);
+    } else if (tls) {
+        if (!server.fingerprint.isEmpty())
+            add("fp", server.fingerprint);
+        if (!server.alpn.isEmpty())
+            add("alpn", server.alpn.join(QLatin1Char(',')));
     }
+    const bool xhttp = server.network == QLatin1String("xhttp");
+    if (xhttp || server.network == QLatin1String("ws")) {
+        if (!server.path.isEmpty())
+            add("path", server.path);
+        if (!server.host.isEmpty())
+            add("host", server.host);
+    }
+    if (server.network == QLatin1String("grpc") && !server.serviceName.isEmpty())
+        add("serviceName", server.serviceName);
+    if ((xhttp || server.network == QLatin1String("grpc")) && !server.mode.isEmpty())
+        add("mode", server.mode);
     url.setQuery(query);
     if (!alias.isEmpty())
         url.setFragment(literalPercent(alias), QUrl::TolerantMode);
     return url.toString(QUrl::FullyEncoded);
+}
+
+std::optional<VlessServerObject> ServerOf(const QJsonObject &outbound, QString &errorMessage)
+{
+    const auto objectAt = [](const QJsonObject &parent, const char *key) {
+        return parent.value(QLatin1String(key)).toObject();
+    };
+    const auto textAt = [](const QJsonObject &parent, const char *key, const QString &fallback) {
+        return parent.value(QLatin1String(key)).toString(fallback);
+    };
+    const QJsonArray vnext = objectAt(outbound, "settings").value(QLatin1String("vnext")).toArray();
+    const QJsonObject entry = vnext.first().toObject();
+    const QJsonArray users = entry.value(QLatin1String("users")).toArray();
+    if (vnext.isEmpty() || users.isEmpty()) {
+        errorMessage = tr("missing uuid");
+        return std::nullopt;
+    }
+    const QJsonObject user = users.first().toObject();
+    const QJsonObject stream = objectAt(outbound, "streamSettings");
+
+    VlessServerObject server;
+    server.address = textAt(entry, "address", QString());
+    server.port = entry.value(QLatin1String("port")).toInt(0);
+    server.id = textAt(user, "id", QString());
+    // A link to nowhere is refused here rather than read back as "vless://:0".
+    if (server.address.isEmpty()) {
+        errorMessage = tr("empty host");
+        return std::nullopt;
+    }
+    if (server.port < 1 || server.port > 65535) {
+        errorMessage = tr("The port must lie between 1 and 65535");
+        return std::nullopt;
+    }
+    if (server.id.isEmpty()) {
+        errorMessage = tr("missing uuid");
+        return std::nullopt;
+    }
+    // What is absent is the engine's default, not the link's.
+    server.flow = textAt(user, "flow", QString());
+    server.encryption = textAt(user, "encryption", server.encryption);
+    server.network = textAt(stream, "network", server.network);
+    // The engine's newer name of raw TCP; links name it "tcp".
+    if (server.network == QLatin1String("raw"))
+        server.network = QStringLiteral("tcp");
+    server.security = textAt(stream, "security", QStringLiteral("none"));
+    if (server.security == QLatin1String("reality")) {
+        const QJsonObject reality = objectAt(stream, "realitySettings");
+        server.serverName = textAt(reality, "serverName", QString());
+        server.publicKey = textAt(reality, "publicKey", QString());
+        server.shortId = textAt(reality, "shortId", QString());
+        server.fingerprint = textAt(reality, "fingerprint", QStringLiteral("firefox"));
+        server.spiderX = textAt(reality, "spiderX", QString());
+    } else if (server.security == QLatin1String("tls")) {
+        const QJsonObject tls = objectAt(stream, "tlsSettings");
+        server.serverName = textAt(tls, "serverName", QString());
+        server.fingerprint = textAt(tls, "fingerprint", QString());
+        for (const QJsonValue &protocol : tls.value(QLatin1String("alpn")).toArray())
+            server.alpn.append(protocol.toString());
+    } else {
+        server.fingerprint.clear();
+    }
+    if (server.network == QLatin1String("xhttp")) {
+        const QJsonObject xhttp = objectAt(stream, "xhttpSettings");
+        server.path = textAt(xhttp, "path", QString());
+        server.host = textAt(xhttp, "host", QString());
+        server.mode = textAt(xhttp, "mode", QString());
+    } else if (server.network == QLatin1String("ws")) {
+        const QJsonObject ws = objectAt(stream, "wsSettings");
+        server.path = textAt(ws, "path", QString());
+        server.host = textAt(objectAt(ws, "headers"), "Host", QString());
+    } else if (server.network == QLatin1String("grpc")) {
+        const QJsonObject grpc = objectAt(stream, "grpcSettings");
+        server.serviceName = textAt(grpc, "serviceName", QString());
+        // Any mode but "multi" reads back as multiMode false.
+        const QJsonValue multiMode = grpc.value(QLatin1String("multiMode"));
+        if (multiMode.isBool())
+            server.mode = multiMode.toBool() ? QStringLiteral("multi") : QStringLiteral("gun");
+    }
+    return server;
 }
 
 QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessage)
@@ -119,7 +217,12 @@ QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessa
         errorMessage = tr("missing port");
         return {};
     }
-    const QString fragment = url.fragment(QUrl::PrettyDecoded);
+    if (port == 0) {
+        errorMessage = tr("The port must lie between 1 and 65535");
+        return {};
+    }
+    // Names are decoded alike in every link reader.
+    const QString fragment = url.fragment(QUrl::FullyDecoded);
     const QString id = url.userInfo(QUrl::PrettyDecoded);
     if (id.isEmpty()) {
         errorMessage = tr("missing uuid");
@@ -135,6 +238,29 @@ QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessa
 
     const LinkQuery query(url);
     const QString type = query.qOr("type", QStringLiteral("tcp"));
+    const QString security = query.qOr("security", QStringLiteral("none"));
+    // A transport or security we do not carry would be stored and then fail at
+    // every connection.
+    static const QStringList transports{
+        QStringLiteral("tcp"),   QStringLiteral("kcp"),  QStringLiteral("http"),
+        QStringLiteral("ws"),    QStringLiteral("quic"), QStringLiteral("grpc"),
+        QStringLiteral("xhttp"), QStringLiteral("raw"), // the engine's newer name of tcp
+    };
+    static const QStringList securities{ QStringLiteral("none"), QStringLiteral("tls"),
+                                         QStringLiteral("reality"), QStringLiteral("xtls") };
+    if (!transports.contains(type)) {
+        errorMessage = tr("The transport %1 is not supported").arg(type);
+        return {};
+    }
+    if (!securities.contains(security)) {
+        errorMessage = tr("The security %1 is not supported").arg(security);
+        return {};
+    }
+    // REALITY cannot start without the server's public key.
+    if (security == QLatin1String("reality") && query.d("pbk").isEmpty()) {
+        errorMessage = tr("The link names no REALITY public key (pbk)");
+        return {};
+    }
     if (type != QLatin1String("tcp"))
         QJsonIO::SetValue(outbound, type, QJsonIOPath("streamSettings", "network"));
     QJsonIO::SetValue(outbound, query.qOr("encryption", QStringLiteral("none")),
@@ -176,6 +302,16 @@ QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessa
                 QJsonIO::SetValue(outbound, headerType,
                                   QJsonIOPath("streamSettings", "quicSettings", "header", "type"));
         }
+    } else if (type == QLatin1String("xhttp")) {
+        if (query.has("path"))
+            QJsonIO::SetValue(outbound, query.d("path"),
+                              QJsonIOPath("streamSettings", "xhttpSettings", "path"));
+        if (query.has("host"))
+            QJsonIO::SetValue(outbound, query.q("host"),
+                              QJsonIOPath("streamSettings", "xhttpSettings", "host"));
+        if (query.has("mode"))
+            QJsonIO::SetValue(outbound, query.q("mode"),
+                              QJsonIOPath("streamSettings", "xhttpSettings", "mode"));
     } else if (type == QLatin1String("grpc")) {
         if (query.has("serviceName"))
             QJsonIO::SetValue(outbound, query.d("serviceName"),
@@ -185,7 +321,6 @@ QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessa
                               QJsonIOPath("streamSettings", "grpcSettings", "multiMode"));
     }
 
-    const QString security = query.qOr("security", QStringLiteral("none"));
     const char *tlsObject = security == QLatin1String("xtls") ? "xtlsSettings"
             : security == QLatin1String("tls")                ? "tlsSettings"
                                                               : "realitySettings";
@@ -201,9 +336,15 @@ QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessa
             QJsonIO::SetValue(outbound, QJsonArray::fromStringList(alpn),
                               QJsonIOPath("streamSettings", tlsObject, "alpn"));
     }
-    if (security == QLatin1String("xtls") || security == QLatin1String("reality"))
+    // Our own servers issue TLS clients with the vision flow as well.
+    if (security == QLatin1String("xtls") || security == QLatin1String("reality") ||
+        security == QLatin1String("tls"))
         QJsonIO::SetValue(outbound, query.q("flow"),
                           QJsonIOPath("settings", "vnext", 0, "users", 0, "flow"));
+    // The fingerprint our own TLS clients carry.
+    if (security == QLatin1String("tls") && query.has("fp"))
+        QJsonIO::SetValue(outbound, query.d("fp"),
+                          QJsonIOPath("streamSettings", "tlsSettings", "fingerprint"));
     if (security == QLatin1String("reality")) {
         const std::pair<const char *, const char *> realityFields[] = {
             { "fp", "fingerprint" },

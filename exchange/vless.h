@@ -5,6 +5,8 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <optional>
+
 // The vless:// share link: written from a VlessServerObject, read into the
 // small Xray client configuration every link becomes (the local SOCKS
 // inbound and one "vless" outbound). The reader understands more parameters
@@ -14,9 +16,16 @@ namespace corvane::serialization::vless {
 // The link in fully encoded form; the alias, when given, is its fragment.
 QString Serialize(const VlessServerObject &server, const QString &alias);
 
+// The server of a "vless" outbound of an Xray client configuration, as a link
+// carries it: what the outbound leaves out takes the engine's default (no
+// flow, no security). Refused, with the reason in `errorMessage`, when it
+// names no address, no user id or no port in 1..65535.
+std::optional<VlessServerObject> ServerOf(const QJsonObject &outbound, QString &errorMessage);
+
 // The client configuration of `link`, or an empty object with `errorMessage`
-// saying why the link was refused. `alias` takes the link's name when it has
-// one and is left as it was otherwise.
+// saying why the link was refused: no host, port in 1..65535 or user id, a
+// transport or security we do not carry, REALITY without its public key. `alias` takes the link's
+// name when it has one and is left as it was otherwise.
 QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessage);
 
 } // namespace corvane::serialization::vless

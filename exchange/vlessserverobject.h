@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 namespace corvane::serialization {
@@ -20,6 +21,13 @@ struct VlessServerObject
     QString shortId; // "sid"
     QString fingerprint = QStringLiteral("chrome"); // "fp"
     QString spiderX;
+    QList<QString> alpn; // under TLS
+    // The transport's own fields: the XHTTP and WebSocket path and host, the
+    // gRPC service name, and the XHTTP mode (for gRPC "multi" or nothing).
+    QString path;
+    QString host;
+    QString serviceName;
+    QString mode;
 
     bool operator==(const VlessServerObject &) const = default;
 };

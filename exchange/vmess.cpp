@@ -143,11 +143,7 @@ QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessa
                               { textOf(object.value(QLatin1String("add"))) + QLatin1Char(':') +
                                 textOf(object.value(QLatin1String("port"))) });
     const QString add = settle(object, QStringLiteral("add"), {});
-    if (add.isEmpty())
-        errorMessage = QCoreApplication::translate("QObject", "add does not exist.");
     const QString id = settle(object, QStringLiteral("id"), {});
-    if (id.isEmpty())
-        errorMessage = QCoreApplication::translate("QObject", "id does not exist.");
     const QString scy =
             settle(object, QStringLiteral("scy"),
                    { QStringLiteral("aes-128-gcm"), QStringLiteral("chacha20-poly1305"),
@@ -155,12 +151,41 @@ QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessa
     QString type = settle(object, QStringLiteral("type"),
                           { QStringLiteral("none"), QStringLiteral("http"), QStringLiteral("srtp"),
                             QStringLiteral("utp"), QStringLiteral("wechat-video") });
-    const QString net = settle(object, QStringLiteral("net"),
-                               { QStringLiteral("tcp"), QStringLiteral("http"),
-                                 QStringLiteral("h2"), QStringLiteral("ws"), QStringLiteral("kcp"),
-                                 QStringLiteral("quic"), QStringLiteral("grpc") });
-    const QString tls = settle(object, QStringLiteral("tls"),
-                               { QStringLiteral("none"), QStringLiteral("tls") });
+    static const QList<QString> transports{
+        QStringLiteral("tcp"),  QStringLiteral("http"),  QStringLiteral("h2"),
+        QStringLiteral("ws"),   QStringLiteral("kcp"),   QStringLiteral("quic"),
+        QStringLiteral("grpc"), QStringLiteral("xhttp"),
+    };
+    static const QList<QString> securities{ QStringLiteral("none"), QStringLiteral("tls") };
+    const QString net = settle(object, QStringLiteral("net"), transports);
+    const QString tls = settle(object, QStringLiteral("tls"), securities);
+
+    // A link that names no server, no user, or a transport or security we do
+    // not carry would be stored and then fail at every connection.
+    const QString refusal = [&]() -> QString {
+        if (add.isEmpty())
+            return QCoreApplication::translate("QObject", "add does not exist.");
+        if (id.isEmpty())
+            return QCoreApplication::translate("QObject", "id does not exist.");
+        const int port = integerOf(object.value(QLatin1String("port")));
+        if (port < 1 || port > 65535)
+            return QCoreApplication::translate("QObject", "The port must lie between 1 and 65535");
+        const QString givenNet = textOf(object.value(QLatin1String("net")));
+        // "raw", the engine's newer name of tcp, falls back to tcp.
+        if (!givenNet.trimmed().isEmpty() && !transports.contains(givenNet) &&
+            givenNet != QLatin1String("raw"))
+            return QCoreApplication::translate("QObject", "The transport %1 is not supported")
+                    .arg(givenNet);
+        const QString givenTls = textOf(object.value(QLatin1String("tls")));
+        if (!givenTls.trimmed().isEmpty() && !securities.contains(givenTls))
+            return QCoreApplication::translate("QObject", "The security %1 is not supported")
+                    .arg(givenTls);
+        return QString();
+    }();
+    if (!refusal.isEmpty()) {
+        errorMessage = refusal;
+        return {};
+    }
 
     const bool quic = net == QLatin1String("quic");
     const QString path = object.contains(QLatin1String("path"))
@@ -207,6 +232,19 @@ QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessa
         stream.quicSettings.header.type = type;
     } else if (net == QLatin1String("grpc")) {
         stream.grpcSettings.serviceName = path;
+    } else if (net == QLatin1String("xhttp")) {
+        // Writers put the XHTTP mode under "mode" or, as the header type of
+        // other transports, under "type".
+        static const QList<QString> modes{ QStringLiteral("auto"), QStringLiteral("packet-up"),
+                                           QStringLiteral("stream-up"),
+                                           QStringLiteral("stream-one") };
+        const QString mode = textOf(object.value(QLatin1String("mode")));
+        const QString typeText = textOf(object.value(QLatin1String("type")));
+        stream.xhttpSettings.path = object.contains(QLatin1String("path")) ? path : QString();
+        stream.xhttpSettings.host = host;
+        stream.xhttpSettings.mode = !mode.trimmed().isEmpty() ? mode
+                : modes.contains(typeText)                    ? typeText
+                                                              : QString();
     }
     stream.security = tls;
     if (tls == QLatin1String("tls")) {
@@ -284,7 +322,8 @@ namespace vmess_new {
 
 const QList<QString> NetworkType{ QStringLiteral("tcp"),  QStringLiteral("http"),
                                   QStringLiteral("ws"),   QStringLiteral("kcp"),
-                                  QStringLiteral("quic"), QStringLiteral("grpc") };
+                                  QStringLiteral("quic"), QStringLiteral("grpc"),
+                                  QStringLiteral("xhttp") };
 
 const QList<QString> TrueTypes{ QStringLiteral("1"), QStringLiteral("true"),
                                 QStringLiteral("yes") };
@@ -324,6 +363,20 @@ QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessa
     const QString password = url.password(QUrl::FullyDecoded);
     const qsizetype dash = password.lastIndexOf(QLatin1Char('-'));
     user.id = dash < 0 ? password : password.left(dash);
+    // Without a server, a port or a user the link names nothing to connect to.
+    if (server.address.isEmpty()) {
+        errorMessage = QCoreApplication::translate("QObject", "The link names no server address");
+        return {};
+    }
+    if (server.port < 1 || server.port > 65535) {
+        errorMessage =
+                QCoreApplication::translate("QObject", "The port must lie between 1 and 65535");
+        return {};
+    }
+    if (user.id.isEmpty()) {
+        errorMessage = QCoreApplication::translate("QObject", "id does not exist.");
+        return {};
+    }
     bool ok = false;
     user.alterId = (dash < 0 ? password : password.mid(dash + 1)).toInt(&ok, 10);
     if (!ok)
@@ -352,6 +405,10 @@ QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessa
         stream.quicSettings.header.type = value("type", none);
     } else if (transport == QLatin1String("grpc")) {
         stream.grpcSettings.serviceName = value("serviceName");
+    } else if (transport == QLatin1String("xhttp")) {
+        stream.xhttpSettings.path = value("path");
+        stream.xhttpSettings.host = value("host");
+        stream.xhttpSettings.mode = value("mode");
     }
     if (tls) {
         // Certificate checks go off only when the link says so plainly: a

@@ -16,9 +16,9 @@ namespace corvane::serialization {
 namespace vmess {
 
 // The configuration of `link`. `errorMessage` is cleared first. A link that
-// cannot be read leaves the reason there and gives an empty object; a missing
-// address or user id leaves its message there but still gives the whole
-// configuration. `alias` is set only when a configuration comes back: the
+// cannot be read, or that names no address, user id or port in 1..65535, or a
+// transport or security we do not carry, leaves the reason there and gives an
+// empty object. `alias` is set only when a configuration comes back: the
 // link's remark, after the caller's own alias and "_" when that is not blank.
 QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessage);
 
@@ -39,7 +39,8 @@ extern const QList<QString> NetworkType;
 extern const QList<QString> TrueTypes;
 
 // The configuration of `link`, or an empty object with the reason in
-// `errorMessage` (written only on failure). `alias` is set as soon as the URL
+// `errorMessage` (written only on failure): also a link without a host, a
+// port in 1..65535 or a user id. `alias` is set as soon as the URL
 // is valid: the link's name, after the caller's own alias and "_" when that
 // is not empty.
 QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessage);

@@ -74,7 +74,10 @@ const Rule kRules[] = {
     { "connect-timeout", 1, 1, true },
     { "server-poll-timeout", 1, 1, false },
     { "explicit-exit-notify", 0, 1, true },
-    { "http-proxy", 2, 2, true },
+    // A credentials file of "http-proxy" (its third argument) is inlined as
+    // <http-proxy-user-pass>.
+    { "http-proxy", 2, 4, true },
+    { "http-proxy-user-pass", 1, 1, false, Material::Credentials },
     { "http-proxy-option", 1, 3, true },
     { "socks-proxy", 1, 2, true },
     { "sndbuf", 1, 1, false },
@@ -188,9 +191,12 @@ bool isCSpace(QChar c)
     return c == QLatin1Char(' ') || (c.unicode() >= 0x09 && c.unicode() <= 0x0d);
 }
 
-// Line reading is shared with the import's warning about risky lines.
+// Line reading and writing is shared with the import (its warning about risky
+// lines, and the files it inlines).
+using openVpnLineReading::appendDirective;
 using openVpnLineReading::LineReader;
 using openVpnLineReading::trimmedBlanks;
+using openVpnLineReading::words;
 
 // Names the first character outside printable ASCII (tab allowed), or empty.
 QString badCharacter(QStringView line, bool allowNonAscii)
@@ -209,113 +215,6 @@ QString badCharacter(QStringView line, bool allowNonAscii)
             return QStringLiteral("a character outside ASCII");
     }
     return {};
-}
-
-// The words of a directive line, read more strictly than OpenVPN reads them:
-// blanks separate words; a word is plain (no quote, no backslash), "double
-// quoted" (only \\ and \" escaped) or 'single quoted', and a quoted word
-// stands alone between blanks. A word that starts with '#' or ';' begins a
-// comment, as for OpenVPN.
-std::optional<QStringList> words(QStringView line, bool &firstQuoted, QString &reason)
-{
-    QStringList result;
-    firstQuoted = false;
-    qsizetype i = 0;
-    const qsizetype n = line.size();
-    while (true) {
-        while (i < n && isBlank(line.at(i)))
-            ++i;
-        if (i >= n)
-            break;
-        const QChar c = line.at(i);
-        if (c == QLatin1Char('#') || c == QLatin1Char(';'))
-            break;
-        QString word;
-        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
-            if (result.isEmpty())
-                firstQuoted = true;
-            bool closed = false;
-            for (++i; i < n; ++i) {
-                const QChar d = line.at(i);
-                if (d == c) {
-                    closed = true;
-                    ++i;
-                    break;
-                }
-                if (c == QLatin1Char('"') && d == QLatin1Char('\\')) {
-                    if (i + 1 < n &&
-                        (line.at(i + 1) == QLatin1Char('\\') ||
-                         line.at(i + 1) == QLatin1Char('"'))) {
-                        word += line.at(++i);
-                        continue;
-                    }
-                    reason = QStringLiteral("a backslash escape other than \\\\ or \\\"");
-                    return std::nullopt;
-                }
-                word += d;
-            }
-            if (!closed) {
-                reason = QStringLiteral("a quote that is not closed");
-                return std::nullopt;
-            }
-            if (i < n && !isBlank(line.at(i))) {
-                reason = QStringLiteral("a quote touching other text");
-                return std::nullopt;
-            }
-        } else {
-            for (; i < n && !isBlank(line.at(i)); ++i) {
-                const QChar d = line.at(i);
-                if (d == QLatin1Char('"') || d == QLatin1Char('\'')) {
-                    reason = QStringLiteral("a quote touching other text");
-                    return std::nullopt;
-                }
-                if (d == QLatin1Char('\\')) {
-                    reason = QStringLiteral("a backslash outside double quotes");
-                    return std::nullopt;
-                }
-                word += d;
-            }
-        }
-        result << word;
-    }
-    return result;
-}
-
-// One argument as our writer spells it: plain when it holds only characters
-// no reader treats specially, else in double quotes with \ and " escaped.
-void appendArgument(QString &out, const QString &arg)
-{
-    bool plain = !arg.isEmpty();
-    for (QChar c : arg) {
-        const char16_t u = c.unicode();
-        const bool ok = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') ||
-                (u >= '0' && u <= '9') || u == '.' || u == '-' || u == '_' || u == ':' ||
-                u == '/' || u == '@' || u == '+' || u == '=' || u == ',' || u == '!';
-        if (!ok) {
-            plain = false;
-            break;
-        }
-    }
-    out += QLatin1Char(' ');
-    if (plain) {
-        out += arg;
-        return;
-    }
-    out += QLatin1Char('"');
-    for (QChar c : arg) {
-        if (c == QLatin1Char('\\') || c == QLatin1Char('"'))
-            out += QLatin1Char('\\');
-        out += c;
-    }
-    out += QLatin1Char('"');
-}
-
-void appendDirective(QString &out, QStringView name, const QStringList &args)
-{
-    out += name;
-    for (const QString &arg : args)
-        appendArgument(out, arg);
-    out += QLatin1Char('\n');
 }
 
 bool isBase64Line(QStringView s, qsizetype maxSize)
@@ -522,6 +421,12 @@ private:
     std::optional<Refusal> readBlock(const Rule &rule);
     std::optional<Refusal> directive(QString name, QStringList args);
     std::optional<Refusal> inlineFile(const Rule &rule, const QStringList &args);
+    std::optional<Refusal> httpProxy(const QStringList &args);
+    // The file at `path`, checked as `material` and written to `block` as the
+    // inline block `blockName`; refusals name the directive `owner`.
+    std::optional<Refusal> readFileBlock(const QString &owner, const QString &blockName,
+                                         Material material, const QString &path,
+                                         QString &block) const;
     void drop(const QString &name) { m_dropped << name; }
 
     LineReader m_reader;
@@ -531,6 +436,11 @@ private:
     bool m_inConnection = false;
     bool m_dnsScriptAsked = false;
     QStringList m_scriptSecurityLevels;
+    // OpenVPN prints its settings from verbosity 4 on, inline proxy
+    // credentials among them: where the profile holds those, its "verb" lines
+    // (their value's offset in m_out, and the value) are turned down to 3.
+    bool m_proxyCredentials = false;
+    QList<std::pair<qsizetype, QString>> m_verbValues;
 };
 
 std::optional<Refusal> Rewriter::run(Result &result)
@@ -542,16 +452,18 @@ std::optional<Refusal> Rewriter::run(Result &result)
         if (first && line.startsWith(QChar(0xfeff)))
             return refuse(QStringLiteral("a byte-order mark before the first directive"));
         first = false;
-        const QString bad = badCharacter(line, false);
-        if (!bad.isEmpty())
-            return refuse(bad);
+        // Even a comment: OpenVPN would read the rest of a long one as a line.
         if (bytes > kMaxLineBytes)
             return refuse(QStringLiteral("a line of 254 bytes or more"));
-
+        // A comment is never read, so whatever bytes it holds (text in another
+        // encoding, as other tools write it) it is left out, not refused.
         const QStringView trimmed = trimmedBlanks(line);
         if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#')) ||
             trimmed.startsWith(QLatin1Char(';')))
             continue;
+        const QString bad = badCharacter(line, false);
+        if (!bad.isEmpty())
+            return refuse(bad);
 
         if (trimmed.startsWith(QLatin1Char('<'))) {
             if (m_inConnection && trimmed == QLatin1String("</connection>")) {
@@ -608,6 +520,13 @@ std::optional<Refusal> Rewriter::run(Result &result)
     for (const QString &level : std::as_const(m_scriptSecurityLevels))
         if (!(result.dnsScript && level == QLatin1String("2")))
             m_dropped << kOwnScriptSecurity;
+    if (m_proxyCredentials) {
+        for (auto it = m_verbValues.crbegin(); it != m_verbValues.crend(); ++it) {
+            bool number = false;
+            if (it->second.toInt(&number) > 3 && number)
+                m_out.replace(it->first, it->second.size(), QStringLiteral("3"));
+        }
+    }
     result.profile = m_out;
     result.dropped = m_dropped;
     return std::nullopt;
@@ -653,6 +572,7 @@ std::optional<Refusal> Rewriter::readBlock(const Rule &rule)
     m_out += QLatin1Char('<') + name + QStringLiteral(">\n");
     if (!appendMaterial(m_out, rule.material, lines, reason))
         return refuse(QStringLiteral("<%1>: %2").arg(name, reason));
+    m_proxyCredentials = m_proxyCredentials || name == QLatin1String("http-proxy-user-pass");
     m_out += endTag + QLatin1Char('\n');
     return std::nullopt;
 }
@@ -712,8 +632,12 @@ std::optional<Refusal> Rewriter::directive(QString name, QStringList args)
                               .arg(rule->maxArgs));
     if (rule->material != Material::None && !args.isEmpty())
         return inlineFile(*rule, args);
+    if (name == QLatin1String("http-proxy") && args.size() > 2)
+        return httpProxy(args);
     if (setenvOpt)
         m_out += QStringLiteral("setenv opt ");
+    if (name == QLatin1String("verb"))
+        m_verbValues.append({ m_out.size() + name.size() + 1, args.first() });
     appendDirective(m_out, name, args);
     return std::nullopt;
 }
@@ -723,7 +647,55 @@ std::optional<Refusal> Rewriter::directive(QString name, QStringList args)
 std::optional<Refusal> Rewriter::inlineFile(const Rule &rule, const QStringList &args)
 {
     const QString name = QLatin1String(rule.name);
-    const QString &path = args.first();
+    QString block;
+    if (auto refusal = readFileBlock(name, name, rule.material, args.first(), block))
+        return refusal;
+    // The direction of a tls-auth file stays as the directive that gives it inline.
+    if (args.size() > 1)
+        appendDirective(m_out, u"key-direction", { args.at(1) });
+    m_out += block;
+    m_proxyCredentials = m_proxyCredentials || name == QLatin1String("http-proxy-user-pass");
+    return std::nullopt;
+}
+
+// "http-proxy server port [authfile|auto|auto-nct] [auth-method]": a
+// credentials file is inlined, with an empty third argument, as OpenVPN's
+// manual writes inline proxy credentials.
+std::optional<Refusal> Rewriter::httpProxy(const QStringList &args)
+{
+    const QString &auth = args.at(2);
+    if (auth.isEmpty() || auth == QLatin1String("auto") || auth == QLatin1String("auto-nct")) {
+        appendDirective(m_out, u"http-proxy", args);
+        return std::nullopt;
+    }
+    // The service has no console to ask on.
+    if (auth == QLatin1String("stdin"))
+        return refuse(QStringLiteral("\"http-proxy\" asks for its credentials on a console"));
+    // OpenVPN takes inline proxy credentials only outside connection blocks.
+    if (m_inConnection)
+        return refuse(
+                QStringLiteral("\"http-proxy\" names a credentials file inside <connection>"));
+    QString block;
+    if (auto refusal =
+                readFileBlock(QStringLiteral("http-proxy"), QStringLiteral("http-proxy-user-pass"),
+                              Material::Credentials, auth, block))
+        return refusal;
+    // A credentials file without a method means basic authentication.
+    QStringList written = args;
+    written[2] = QString();
+    if (written.size() == 3)
+        written << QStringLiteral("basic");
+    appendDirective(m_out, u"http-proxy", written);
+    m_out += block;
+    m_proxyCredentials = true;
+    return std::nullopt;
+}
+
+std::optional<Refusal> Rewriter::readFileBlock(const QString &owner, const QString &blockName,
+                                               Material material, const QString &path,
+                                               QString &block) const
+{
+    const QString &name = owner;
     if (!path.startsWith(QLatin1Char('/')))
         return refuse(QStringLiteral("\"%1\" names a file by a relative path").arg(name));
     const QFileInfo info(path);
@@ -746,14 +718,11 @@ std::optional<Refusal> Rewriter::inlineFile(const Rule &rule, const QStringList 
                             .arg(name, bad.isEmpty() ? QStringLiteral("a line too long") : bad));
         lines << line;
     }
-    // The direction of a tls-auth file stays as the directive that gives it inline.
-    if (args.size() > 1)
-        appendDirective(m_out, u"key-direction", { args.at(1) });
     QString reason;
-    m_out += QLatin1Char('<') + name + QStringLiteral(">\n");
-    if (!appendMaterial(m_out, rule.material, lines, reason))
+    block += QLatin1Char('<') + blockName + QStringLiteral(">\n");
+    if (!appendMaterial(block, material, lines, reason))
         return refuse(QStringLiteral("the file of \"%1\" holds %2").arg(name, reason));
-    m_out += QStringLiteral("</") + name + QStringLiteral(">\n");
+    block += QStringLiteral("</") + blockName + QStringLiteral(">\n");
     return std::nullopt;
 }
 

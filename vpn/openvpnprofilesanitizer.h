@@ -13,7 +13,8 @@
 //
 // The reader refuses the whole profile when it cannot classify a line without
 // doubt: a byte-order mark, a byte that is not printable ASCII outside an
-// inline block, a quote touching other text, a backslash outside double
+// inline block and a comment line (a comment is left out whatever it holds),
+// a quote touching other text, a backslash outside double
 // quotes, a line long enough for OpenVPN to read it in pieces, an unknown or
 // unterminated inline block, text after a block's end tag.
 //
@@ -21,7 +22,10 @@
 // quoted by the writer), re-emits key and certificate material only after its
 // form is checked (PEM or OpenVPN static key), reads files named by kept
 // directives itself (with the user's rights, absolute paths only) and inlines
-// them, so no path from the profile reaches root. "setenv" goes, unless it is
+// them, so no path from the profile reaches root; the credentials file of
+// "http-proxy" becomes an <http-proxy-user-pass> block, and a profile with
+// inline proxy credentials gets no "verb" above 3 (OpenVPN prints them with
+// its settings from 4 on). "setenv" goes, unless it is
 // "setenv opt" before an allowed directive; "script-security", "up" and
 // "down" never pass: the program's own DNS script lines are written by the
 // writer, when the profile asks for them by naming that script.

@@ -25,11 +25,13 @@ ImportUiController::ImportUiController(ImportController *importController, QObje
 bool ImportUiController::takeResult(const ImportController::ImportResult &result)
 {
     if (result.errorCode != ErrorCode::NoError) {
+        // The detail may quote the text (a plugin's or a file's name), and the
+        // message is shown as rich text: text, not markup.
         m_importErrorText = result.errorDetail.isEmpty()
                 ? QString()
                 : QCoreApplication::translate("QObject", "ErrorCode: %1. ")
                                 .arg(static_cast<unsigned int>(result.errorCode)) +
-                        result.errorDetail;
+                        result.errorDetail.toHtmlEscaped();
         emit importErrorOccurred(result.errorCode, false);
         return false;
     }
@@ -53,8 +55,9 @@ bool ImportUiController::extractConfigFromFile(QString fileName)
         emit importErrorOccurred(ErrorCode::ImportOpenConfigError, false);
         return false;
     }
-    return takeResult(
-            m_importController->extractConfigFromData(content, QFileInfo(fileName).fileName()));
+    const QFileInfo file(fileName);
+    return takeResult(m_importController->extractConfigFromData(content, file.fileName(),
+                                                                file.absolutePath()));
 }
 
 bool ImportUiController::extractConfigFromQr(QByteArray data)

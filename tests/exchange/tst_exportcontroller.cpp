@@ -586,7 +586,7 @@ void tst_ExportController::xrayLinks_data()
             << head + R"("streamSettings":{"network":"raw","security":"reality","realitySettings":{
                 "serverName":"www.example.com","publicKey":"PK","shortId":"ab12",
                 "fingerprint":"chrome","spiderX":"/"}}}]})"
-            << "vless://U@203.0.113.5:443?type=raw&encryption=none&security=reality&"
+            << "vless://U@203.0.113.5:443?encryption=none&security=reality&"
                "flow=xtls-rprx-vision&sni=www.example.com&fp=chrome&pbk=PK&sid=ab12&spiderX=/"
                "#VadevodIVE";
     QTest::newRow("reality without fingerprint: firefox")
@@ -594,18 +594,26 @@ void tst_ExportController::xrayLinks_data()
                 "serverName":"s","publicKey":"PK","shortId":"ab"}}}]})"
             << "vless://U@203.0.113.5:443?encryption=none&security=reality&flow=xtls-rprx-vision&"
                "sni=s&fp=firefox&pbk=PK&sid=ab#VadevodIVE";
-    QTest::newRow("tls: server name, no REALITY fields, no flow")
+    QTest::newRow("tls: flow, server name, fingerprint and alpn, no REALITY fields")
+            << head + R"("streamSettings":{"network":"raw","security":"tls","tlsSettings":{
+                "serverName":"t.example","fingerprint":"safari","alpn":["h2","http/1.1"]},
+                "realitySettings":{"publicKey":"PK"}}}]})"
+            << "vless://U@203.0.113.5:443?encryption=none&security=tls&flow=xtls-rprx-vision&"
+               "sni=t.example&fp=safari&alpn=h2,http/1.1#VadevodIVE";
+    QTest::newRow("xhttp: path, host and mode")
             << head + R"("streamSettings":{"network":"xhttp","security":"tls","tlsSettings":{
-                "serverName":"t.example","fingerprint":"safari"},"realitySettings":{"publicKey":"PK"}}}]})"
-            << "vless://U@203.0.113.5:443?type=xhttp&encryption=none&security=tls&sni=t.example"
-               "#VadevodIVE";
+                "serverName":"t.example"},"xhttpSettings":{"path":"/own path","host":"www.bing.com",
+                "mode":"stream-one","xPaddingObfsMode":false}}}]})"
+            << "vless://U@203.0.113.5:443?type=xhttp&encryption=none&security=tls&"
+               "flow=xtls-rprx-vision&sni=t.example&path=/own%20path&host=www.bing.com&"
+               "mode=stream-one#VadevodIVE";
+    QTest::newRow("no security stays no security, no flow")
+            << QByteArray(R"({"outbounds":[{"settings":{"vnext":[{"address":"h","port":80,
+                "users":[{"id":"U"}]}]}}]})")
+            << "vless://U@h:80?encryption=none#VadevodIVE";
     QTest::newRow("none: neither") << head + R"("streamSettings":{"network":"tcp","security":"none",
                 "tlsSettings":{"serverName":"t"},"realitySettings":{"serverName":"r"}}}]})"
                                    << "vless://U@203.0.113.5:443?encryption=none#VadevodIVE";
-    QTest::newRow("absent members take the object's defaults")
-            << QByteArray(R"({"outbounds":[{"settings":{"vnext":[{"users":[{}]}]}}]})")
-            << "vless://:0?encryption=none&security=reality&flow=xtls-rprx-vision&fp=firefox"
-               "#VadevodIVE";
     QTest::newRow("security in another letter case reads nothing more")
             << head + R"("streamSettings":{"security":"TLS","tlsSettings":{"serverName":"t"}}}]})"
             << "vless://U@203.0.113.5:443?encryption=none&security=TLS#VadevodIVE";
@@ -643,6 +651,11 @@ void tst_ExportController::xrayDocumentWithoutUser_data()
             R"({"outbounds":[{"settings":{"vnext":[{"address":"a"}]}}]})");
     QTest::newRow("empty users") << QByteArray(
             R"({"outbounds":[{"settings":{"vnext":[{"users":[]}]}}]})");
+    // A link to nowhere is refused rather than written as "vless://:0".
+    QTest::newRow("no address, no port, no id")
+            << QByteArray(R"({"outbounds":[{"settings":{"vnext":[{"users":[{}]}]}}]})");
+    QTest::newRow("no port") << QByteArray(
+            R"({"outbounds":[{"settings":{"vnext":[{"address":"a","users":[{"id":"U"}]}]}}]})");
 }
 
 void tst_ExportController::xrayDocumentWithoutUser()

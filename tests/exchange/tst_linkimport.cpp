@@ -148,34 +148,69 @@ void tst_LinkImport::importsLink()
 
 void tst_LinkImport::refusedLinks_data()
 {
+    // `reason` is what the user is told beside error 900.
     QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("reason");
 
     const QString ssUser = QString::fromLatin1(
             QByteArray("aes-256-gcm:pw")
                     .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
-    QTest::newRow("vmess without payload") << "vmess://";
+    const QString port = "The port must lie between 1 and 65535";
+    QTest::newRow("vmess without payload") << "vmess://"
+                                           << "VMess string should be a valid base64 string";
     QTest::newRow("vmess url with unknown transport, base64 fails too")
-            << "vmess://h2:u-0@203.0.113.5:443#N";
-    QTest::newRow("trojan without port") << "trojan://pw@203.0.113.8#N";
-    QTest::newRow("ss with plugin") << "ss://" + ssUser + "@203.0.113.9:8388/?plugin=obfs-local#N";
-    QTest::newRow("ss without port") << "ss://" + ssUser + "@203.0.113.9#N";
-    QTest::newRow("ss older form without @") << "ss://" + b64("aes-256-gcm:pw:203.0.113.9:8388");
+            << "vmess://h2:u-0@203.0.113.5:443#N" << QString();
+    QTest::newRow("vmess json without address")
+            << "vmess://" + b64(R"({"v":"2","port":"443","id":"u-1"})") << "add does not exist.";
+    QTest::newRow("vmess json without id")
+            << "vmess://" + b64(R"({"v":"2","add":"203.0.113.7","port":"443"})")
+            << "id does not exist.";
+    QTest::newRow("vmess json without port")
+            << "vmess://" + b64(R"({"v":"2","add":"203.0.113.7","id":"u-1"})") << port;
+    QTest::newRow("vmess url without port, base64 fails too")
+            << "vmess://tcp:u-0@203.0.113.5#N" << QString();
+    QTest::newRow("vless port 0") << "vless://u-1@203.0.113.5:0?security=tls" << port;
+    QTest::newRow("vless transport we do not carry")
+            << "vless://u-1@203.0.113.5:443?type=httpupgrade"
+            << "The transport httpupgrade is not supported";
+    QTest::newRow("trojan without port") << "trojan://pw@203.0.113.8#N" << port;
+    QTest::newRow("ss with plugin") << "ss://" + ssUser + "@203.0.113.9:8388/?plugin=obfs-local#N"
+                                    << "The ss plugin obfs-local is not supported";
+    QTest::newRow("ss without port") << "ss://" + ssUser + "@203.0.113.9#N" << port;
+    QTest::newRow("ss with empty password") << "ss://aes-256-gcm:@203.0.113.9:8388#N"
+                                            << "The link names no method or no password";
+    QTest::newRow("ss older form without @")
+            << "ss://" + b64("aes-256-gcm:pw:203.0.113.9:8388")
+            << "Can't find the at separator between password and hostname";
     QTest::newRow("ssd with rc4-md5")
             << "ssd://" + b64(R"({"airport":"P","port":1,"encryption":"rc4-md5","password":"p",
-                              "servers":[{"server":"203.0.113.1"}]})");
+                              "servers":[{"server":"203.0.113.1"}]})")
+            << "Invalid ssd link: rc4-md5 encryption is not supported by v2ray-core";
     QTest::newRow("ssd whose servers are all skipped")
             << "ssd://" + b64(R"({"airport":"P","port":1,"encryption":"aes-128-gcm","password":"p",
-                              "servers":[1,{"remarks":"x"}]})");
+                              "servers":[1,{"remarks":"x"}]})")
+            << "Skipping invalid ssd server: missing required field server";
+    QTest::newRow("ssd whose only server has port 0")
+            << "ssd://" + b64(R"({"airport":"P","port":0,"encryption":"aes-128-gcm","password":"p",
+                              "servers":[{"server":"203.0.113.1"}]})")
+            << "Skipping invalid ssd server: no address or no port";
 }
 
 void tst_LinkImport::refusedLinks()
 {
     QFETCH(QString, link);
+    QFETCH(QString, reason);
     Importer importer;
     const ImportController::ImportResult result =
             importer.controller().extractConfigFromData(link, QStringLiteral("link.txt"));
     QCOMPARE(result.errorCode, ErrorCode::ImportInvalidConfigError);
     QCOMPARE(result.config, QJsonObject());
+    // The last reader's reason; a URL-form vmess link is read once more in the
+    // base64 form, whose parser reason is its own.
+    if (!reason.isNull())
+        QCOMPARE(result.errorDetail, reason);
+    else
+        QVERIFY(!result.errorDetail.isEmpty());
     QCOMPARE(importer.servers().serversCount(), 0);
 }
 

@@ -442,8 +442,24 @@ private slots:
                                "dhcp-option DNS 9.9.9.9\n  dhcp-option DNS 149.112.112.112\n"
                                "dhcp-option DNS 8.8.8.8\n");
         Importer importer;
-        const ImportController::ImportResult result =
-                importer.controller().extractConfigFromData(profile, QStringLiteral("client.conf"));
+        // Pasted, it names files no folder holds.
+        const ImportController::ImportResult pasted =
+                importer.controller().extractConfigFromData(profile, QString());
+        QCOMPARE(pasted.errorCode, ErrorCode::ImportInvalidConfigError);
+        QCOMPARE(pasted.errorDetail,
+                 QStringLiteral("The profile names the file ca.crt by a relative path: open the "
+                                "profile from its folder"));
+
+        // Opened from its folder, with its files beside it: they are inlined.
+        QTemporaryDir folder;
+        const QStringList files{ "ca.crt", "client.crt", "client.key" };
+        for (const QString &name : files) {
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("content of " + name.toUtf8());
+        }
+        const ImportController::ImportResult result = importer.controller().extractConfigFromData(
+                profile, QStringLiteral("client.conf"), folder.path());
         QCOMPARE(result.errorCode, ErrorCode::NoError);
         QCOMPARE(result.configType, int(OpenVpn));
         // Not "entries", from the comment above the remote line.
@@ -453,7 +469,11 @@ private slots:
         QCOMPARE(result.config.value("defaultContainer").toString(), "corvane-openvpn");
         const QJsonObject protocol = onlyContainer(result.config).value("openvpn").toObject();
         QCOMPARE(protocol.value("isThirdPartyConfig"), QJsonValue(true));
-        QCOMPARE(clientOf(result.config, "openvpn").value("config").toString(), profile);
+        QString inlined = profile;
+        inlined.replace("\nca ca.crt\n", "\n<ca>\ncontent of ca.crt\n</ca>\n")
+                .replace("\ncert client.crt\n", "\n<cert>\ncontent of client.crt\n</cert>\n")
+                .replace("\nkey client.key\n", "\n<key>\ncontent of client.key\n</key>\n");
+        QCOMPARE(clientOf(result.config, "openvpn").value("config").toString(), inlined);
         // The example runs nothing: only the first sentence.
         QCOMPARE(result.maliciousWarningText, kFirstSentence);
     }

@@ -264,10 +264,11 @@ private slots:
 
         const QByteArray json = indented(sampleEntry());
         const QString key = ExportController::generateVpnUrl(qCompress(json, 8));
-        const QString wireGuard =
-                QStringLiteral("[Interface]\nPrivateKey = cHJpdmF0ZQ==\nAddress = 10.8.1.2/32\n"
-                               "[Peer]\nPublicKey = cHVibGlj\nEndpoint = "
-                               "203.0.113.5:51820\nAllowedIPs = 0.0.0.0/0\n");
+        const QString wireGuard = QStringLiteral(
+                "[Interface]\nPrivateKey = AQIDBAUGBwgJCgsMDQ4PEBESExQVFhcYGRobHB0eHyA=\n"
+                "Address = 10.8.1.2/32\n[Peer]\n"
+                "PublicKey = ISIjJCUmJygpKissLS4vMDEyMzQ1Njc4OTo7PD0+P0A=\nEndpoint = "
+                "203.0.113.5:51820\nAllowedIPs = 0.0.0.0/0\n");
         QTest::newRow("own JSON") << QString::fromUtf8(json) << true << int(Corvane);
         QTest::newRow("base64 of own JSON")
                 << QString::fromLatin1(json.toBase64(QByteArray::Base64UrlEncoding)) << true

@@ -119,6 +119,20 @@ void tst_Ss::ssReads_data()
                                                << serverJson("m", "пароль", "h.test", 2) << "✓#";
     QTest::newRow("method kept as given") << older("AES-256-GCM:p@h.test:3") << ""
                                           << serverJson("AES-256-GCM", "p", "h.test", 3) << "";
+    // The plain user information the 2022 ciphers require.
+    QTest::newRow("SIP002 plain, percent-encoded password")
+            << "ss://2022-blake3-aes-256-gcm:YctPZ6U7xPPcU%2Bgp3u%2B0tx%2FtRizJN9K8y%2BuKlW2qjlI%3D"
+               "@192.0.2.10:8888/#Example%203"
+            << ""
+            << serverJson("2022-blake3-aes-256-gcm",
+                          "YctPZ6U7xPPcU+gp3u+0tx/tRizJN9K8y+uKlW2qjlI=", "192.0.2.10", 8888)
+            << "Example 3";
+    QTest::newRow("SIP002 plain, password with a colon and a blank")
+            << "ss://aes-128-gcm:a%3Ab%20c@h.test:1"
+            << "" << serverJson("aes-128-gcm", "a:b c", "h.test", 1) << "";
+    QTest::newRow("SIP002 plain, colon encoded too")
+            << "ss://chacha20-ietf-poly1305%3Asecret@h.test:2"
+            << "" << serverJson("chacha20-ietf-poly1305", "secret", "h.test", 2) << "";
 }
 
 void tst_Ss::ssReads()
@@ -163,6 +177,18 @@ void tst_Ss::ssRefuses_data()
     QTest::newRow("older form port 0") << older("m:p@h.test:0") << range;
     QTest::newRow("older form port 65536") << older("m:p@h.test:65536") << range;
     QTest::newRow("older form negative port") << older("m:p@h.test:-1") << range;
+    const QString empty = "The link names no method or no password";
+    QTest::newRow("SIP002 empty password") << sip002("aes-256-gcm:", "@h.test:1") << empty;
+    QTest::newRow("SIP002 empty method") << sip002(":p", "@h.test:1") << empty;
+    QTest::newRow("SIP002 plain, empty password") << "ss://aes-256-gcm:@h.test:1" << empty;
+    QTest::newRow("older form empty password") << older("m:@h.test:1") << empty;
+    QTest::newRow("older form no host") << older("m:p@:1") << "The link names no server address";
+    QTest::newRow("plugin, named")
+            << sip002("aes-256-gcm:p", "@h.test:8388/?plugin=obfs-local%3Bobfs%3Dhttp#N")
+            << "The ss plugin obfs-local is not supported";
+    QTest::newRow("plugin without a slash before the query")
+            << sip002("m:p", "@h.test:8388?plugin=v2ray-plugin")
+            << "The ss plugin v2ray-plugin is not supported";
 }
 
 void tst_Ss::ssRefuses()
@@ -261,9 +287,9 @@ void tst_Ss::ssdReads_data()
                               QJsonObject{ { "server", "d" }, { "port", 70000 } },
                               QJsonObject{ { "server", "e" }, { "port", 0 } } })
             << QStringList{ "Prov - a:8388 (rate 1)", "Prov - b:443 (rate 1)",
-                            "Prov - c:443 (rate 1)", "Prov - d:443 (rate 1)",
-                            "Prov - e:0 (rate 1)" }
-            << QList<int>{ 8388, 443, 443, 443, 0 } << QStringList();
+                            "Prov - c:443 (rate 1)", "Prov - d:443 (rate 1)" }
+            << QList<int>{ 8388, 443, 443, 443 }
+            << QStringList{ "Skipping invalid ssd server: no address or no port" };
     QTest::newRow("skipped servers")
             << subscription({ 5, QJsonObject{ { "remarks", "x" } },
                               QJsonObject{ { "server", QJsonValue::Null } },
@@ -283,8 +309,15 @@ void tst_Ss::ssdReads_data()
                                 << QStringList();
     QJsonObject zero = subscription({ QJsonObject{ { "server", "h" }, { "remarks", 3 } } });
     zero.insert("port", 0);
-    QTest::newRow("top-level port 0, remarks not a text")
-            << zero << QStringList{ "Prov - h:0 (rate 1)" } << QList<int>{ 0 } << QStringList();
+    QTest::newRow("top-level port 0, remarks not a text: port 0 skipped")
+            << zero << QStringList() << QList<int>()
+            << QStringList{ "Skipping invalid ssd server: no address or no port" };
+    QJsonObject ownPort = subscription({ QJsonObject{ { "server", "h" }, { "port", 8388 } },
+                                         QJsonObject{ { "server", "" } } });
+    ownPort.insert("port", 0);
+    QTest::newRow("top-level port 0, own port used; empty server skipped")
+            << ownPort << QStringList{ "Prov - h:8388 (rate 1)" } << QList<int>{ 8388 }
+            << QStringList{ "Skipping invalid ssd server: no address or no port" };
     QJsonObject percent = subscription(
             { QJsonObject{ { "server", "h" }, { "remarks", "50%1 %3 off" }, { "ratio", 1.25 } } });
     percent.insert("airport", "%2 Air");
@@ -372,6 +405,10 @@ void tst_Ss::ssdRefuses_data()
     QTest::newRow("password not a text")
             << with("password", true) << "Prov"
             << "Invalid ssd link: json: field password must be of type 'string'";
+    QTest::newRow("empty password") << with("password", "") << "Prov"
+                                    << "Invalid ssd link: json: no method or no password";
+    QTest::newRow("empty encryption") << with("encryption", "") << "Prov"
+                                      << "Invalid ssd link: json: no method or no password";
     QTest::newRow("no servers") << without("servers") << "Prov"
                                 << "Invalid ssd link: json: field servers must exist";
     QTest::newRow("servers not an array")

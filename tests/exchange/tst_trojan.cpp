@@ -91,8 +91,9 @@ void tst_Trojan::reads_data()
             << json(R"({"security":"tls","tlsSettings":{"alpn":["http/1.1"]}})") << "";
     QTest::newRow("type tcp") << "trojan://pw@h.test:443?type=tcp" << hp
                               << json(R"({"security":"tls"})") << "";
-    QTest::newRow("type TCP in capitals") << "trojan://pw@h.test:443?type=TCP&path=/x&host=x" << hp
-                                          << json(R"({"network":"TCP","security":"tls"})") << "";
+    QTest::newRow("raw, the engine's newer name of tcp")
+            << "trojan://pw@h.test:443?type=raw" << hp
+            << json(R"({"network":"raw","security":"tls"})") << "";
     QTest::newRow("quic without quicSecurity")
             << "trojan://pw@h.test:443?type=quic&headerType=srtp&key=k" << hp
             << json(R"({"network":"quic","security":"tls"})") << "";
@@ -152,15 +153,12 @@ void tst_Trojan::reads_data()
                         "fingerprint":"chrome","publicKey":"K_k-","shortId":"0a1b",
                         "spiderX":"/s"}})")
             << "";
-    QTest::newRow("reality parameters ignored under tls")
+    QTest::newRow("reality parameters ignored under tls, fingerprint read")
             << "trojan://pw@h.test:443?security=tls&fp=chrome&pbk=K" << hp
-            << json(R"({"security":"tls"})") << "";
+            << json(R"({"security":"tls","tlsSettings":{"fingerprint":"chrome"}})") << "";
     QTest::newRow("encoded password with colon")
             << "trojan://us%3Aer:p%40ss@h.test:443" << json(R"({"address":"h.test","port":443,
             "password":"us:er:p@ss"})")
-            << json(R"({"security":"tls"})") << "";
-    QTest::newRow("empty password")
-            << "trojan://h.test:443" << json(R"({"address":"h.test","port":443,"password":""})")
             << json(R"({"security":"tls"})") << "";
     QTest::newRow("IPv6 host, encoded name")
             << "trojan://pw@[2001:db8::1]:8443#%E2%9C%93%20x"
@@ -207,6 +205,15 @@ void tst_Trojan::refuses_data()
     QTest::newRow("port 0") << "trojan://pw@h.test:0#N" << port;
     QTest::newRow("port too large") << "trojan://pw@h.test:65536#N" << port;
     QTest::newRow("nothing after the scheme") << "trojan://" << port;
+    QTest::newRow("empty password") << "trojan://h.test:443"
+                                    << "The link names no password";
+    QTest::newRow("no host") << "trojan://pw@:443"
+                             << "The link names no server address";
+    QTest::newRow("reality without its public key")
+            << "trojan://pw@h.test:443?security=reality&sni=r.test"
+            << "The link names no REALITY public key (pbk)";
+    QTest::newRow("type TCP in capitals") << "trojan://pw@h.test:443?type=TCP"
+                                          << "The transport TCP is not supported";
 }
 
 void tst_Trojan::refuses()

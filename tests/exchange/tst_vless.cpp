@@ -70,7 +70,7 @@ void tst_Vless::deserialize_data()
     QTest::newRow("ws with tls")
             << "vless://U@H:443?type=ws&path=W&host=H&security=tls&sni=H#N"
             << parse(R"({"protocol":"vless","settings":{"vnext":[{"address":"h",
-            "port":443,"users":[{"id":"U","encryption":"none"}]}]},"streamSettings":{"network":"ws",
+            "port":443,"users":[{"id":"U","encryption":"none","flow":""}]}]},"streamSettings":{"network":"ws",
             "security":"tls","wsSettings":{"path":"W","headers":{"Host":"H"}},
             "tlsSettings":{"serverName":"H"}}})")
             << "N";
@@ -99,11 +99,13 @@ void tst_Vless::deserialize_data()
             "users":[{"id":"U","encryption":"none"}]}]},"streamSettings":{
             "realitySettings":{"serverName":"s"}}})")
             << keep;
-    QTest::newRow("tls: flow dropped, reality fields ignored")
-            << "vless://U@h:1?security=tls&flow=xtls-rprx-vision&pbk=K&alpn=h2,http%2F1.1"
+    QTest::newRow("tls: flow and fingerprint kept, reality fields ignored")
+            << "vless://"
+               "U@h:1?security=tls&flow=xtls-rprx-vision&pbk=K&alpn=h2,http%2F1.1&fp=firefox"
             << parse(R"({"protocol":"vless","settings":{"vnext":[{"address":"h","port":1,
-            "users":[{"id":"U","encryption":"none"}]}]},"streamSettings":{"security":"tls",
-            "tlsSettings":{"alpn":["http/1.1"]}}})")
+            "users":[{"id":"U","encryption":"none","flow":"xtls-rprx-vision"}]}]},
+            "streamSettings":{"security":"tls",
+            "tlsSettings":{"alpn":["http/1.1"],"fingerprint":"firefox"}}})")
             << keep;
     QTest::newRow("xtls: its own object, flow kept")
             << "vless://U@h:1?security=xtls&flow=xtls-rprx-direct&sni=x&alpn=h2"
@@ -114,7 +116,7 @@ void tst_Vless::deserialize_data()
     QTest::newRow("alpn: empty parts kept, every h2 removed")
             << "vless://U@h:1?security=tls&alpn=h2,,http/1.1,h2"
             << parse(R"({"protocol":"vless","settings":{"vnext":[{"address":"h","port":1,
-            "users":[{"id":"U","encryption":"none"}]}]},"streamSettings":{"security":"tls",
+            "users":[{"id":"U","encryption":"none","flow":""}]}]},"streamSettings":{"security":"tls",
             "tlsSettings":{"alpn":["","http/1.1"]}}})")
             << keep;
     QTest::newRow("quic without quicSecurity: network only")
@@ -181,14 +183,19 @@ void tst_Vless::deserialize_data()
             "users":[{"id":"U","encryption":"none"}]}]},"streamSettings":{"network":"grpc",
             "grpcSettings":{"multiMode":false}}})")
             << keep;
-    QTest::newRow("words compared with their letter case")
-            << "vless://U@h:1?type=WS&path=%2Fp&security=TLS&sni=s"
+    QTest::newRow("xhttp: path decoded, host and mode")
+            << "vless://U@h:1?type=xhttp&path=%2Fx%20y&host=a.example&mode=packet-up"
             << parse(R"({"protocol":"vless","settings":{"vnext":[{"address":"h","port":1,
-            "users":[{"id":"U","encryption":"none"}]}]},"streamSettings":{"network":"WS",
-            "security":"TLS","realitySettings":{"serverName":"s"}}})")
+            "users":[{"id":"U","encryption":"none"}]}]},"streamSettings":{"network":"xhttp",
+            "xhttpSettings":{"path":"/x y","host":"a.example","mode":"packet-up"}}})")
             << keep;
-    QTest::newRow("other transport: network only")
-            << "vless://U@h:1?type=xhttp&path=%2Fx&host=a"
+    QTest::newRow("raw, the engine's newer name of tcp")
+            << "vless://U@h:1?type=raw"
+            << parse(R"({"protocol":"vless","settings":{"vnext":[{"address":"h","port":1,
+            "users":[{"id":"U","encryption":"none"}]}]},"streamSettings":{"network":"raw"}})")
+            << keep;
+    QTest::newRow("xhttp without its parameters: network only")
+            << "vless://U@h:1?type=xhttp"
             << parse(R"({"protocol":"vless","settings":{"vnext":[{"address":"h","port":1,
             "users":[{"id":"U","encryption":"none"}]}]},"streamSettings":{"network":"xhttp"}})")
             << keep;
@@ -202,11 +209,17 @@ void tst_Vless::deserialize_data()
             << parse(R"({"protocol":"vless","settings":{"vnext":[{"address":"h","port":1,
             "users":[{"id":"U","encryption":"none"}]}]},"streamSettings":{}})")
             << keep;
-    QTest::newRow("IPv6 host without brackets, port 0 is a port")
-            << "vless://U@[2001:db8::1]:0#v6%20server"
-            << parse(R"({"protocol":"vless","settings":{"vnext":[{"address":"2001:db8::1","port":0,
-            "users":[{"id":"U","encryption":"none"}]}]},"streamSettings":{}})")
+    QTest::newRow("IPv6 host without brackets")
+            << "vless://U@[2001:db8::1]:8443#v6%20server"
+            << parse(R"({"protocol":"vless","settings":{"vnext":[{"address":"2001:db8::1",
+            "port":8443,"users":[{"id":"U","encryption":"none"}]}]},"streamSettings":{}})")
             << "v6 server";
+    // Names are decoded as every other link reader decodes them.
+    QTest::newRow("name fully decoded")
+            << "vless://U@h:1#me%40home%2520x"
+            << parse(R"({"protocol":"vless","settings":{"vnext":[{"address":"h","port":1,
+            "users":[{"id":"U","encryption":"none"}]}]},"streamSettings":{}})")
+            << "me@home%20x";
     QTest::newRow("user information with a colon is the id")
             << "vless://U:extra@h:1#%E2%9C%93"
             << parse(R"({"protocol":"vless","settings":{"vnext":[{"address":"h","port":1,
@@ -235,7 +248,7 @@ void tst_Vless::configurationAroundTheOutbound()
     QString alias;
     QString error;
     const QJsonObject config =
-            vless::Deserialize("vless://" + uuid + "@h:443?security=reality", alias, error);
+            vless::Deserialize("vless://" + uuid + "@h:443?security=reality&pbk=K", alias, error);
     QCOMPARE(config.keys(), (QStringList{ "inbounds", "outbounds" }));
     QCOMPARE(config.value("outbounds").toArray().size(), 1);
     QCOMPARE(config.value("outbounds").toArray().at(0).toObject().keys(),
@@ -271,6 +284,16 @@ void tst_Vless::refusals_data()
                                          << "missing uuid";
     QTest::newRow("empty user information") << "vless://@H:443?security=tls"
                                             << "missing uuid";
+    QTest::newRow("port 0") << "vless://U@h:0"
+                            << "The port must lie between 1 and 65535";
+    QTest::newRow("transport we do not carry") << "vless://U@h:1?type=httpupgrade"
+                                               << "The transport httpupgrade is not supported";
+    QTest::newRow("words compared with their letter case") << "vless://U@h:1?type=WS"
+                                                           << "The transport WS is not supported";
+    QTest::newRow("reality without its public key") << "vless://U@h:1?security=reality&sni=s"
+                                                    << "The link names no REALITY public key (pbk)";
+    QTest::newRow("security we do not carry") << "vless://U@h:1?security=TLS"
+                                              << "The security TLS is not supported";
 }
 
 void tst_Vless::refusals()
@@ -307,19 +330,45 @@ void tst_Vless::serialize_data()
                     "#VadevodIVE";
     VlessServerObject tls = reality;
     tls.security = "tls";
-    QTest::newRow("tls: sni only, no flow") << tls << ""
-                                            << "vless://" + u +
-                    "@vpn.example.org:8443?encryption=none&security=tls&sni=www.example.com";
+    tls.alpn = QStringList{ "h2", "http/1.1" };
+    QTest::newRow("tls: flow, sni, fp and alpn, no reality fields") << tls << ""
+                                                                    << "vless://" + u +
+                    "@vpn.example.org:8443?encryption=none&security=tls&flow=xtls-rprx-vision&"
+                    "sni=www.example.com&fp=firefox&alpn=h2,http/1.1";
+    VlessServerObject xhttp = server("h", 1);
+    xhttp.network = "xhttp";
+    xhttp.security = "none";
+    xhttp.path = "/x y";
+    xhttp.host = "cdn.example";
+    xhttp.mode = "packet-up";
+    xhttp.serviceName = "not written";
+    QTest::newRow("xhttp: path, host and mode; no security") << xhttp << ""
+                                                             << "vless://" + u +
+                    "@h:1?type=xhttp&encryption=none&path=/x%20y&host=cdn.example"
+                    "&mode=packet-up";
+    VlessServerObject grpc = xhttp;
+    grpc.network = "grpc";
+    grpc.serviceName = "svc/1";
+    grpc.mode = "multi";
+    QTest::newRow("grpc: service name and mode only")
+            << grpc << ""
+            << "vless://" + u + "@h:1?type=grpc&encryption=none&serviceName=svc/1&mode=multi";
+    VlessServerObject ws = xhttp;
+    ws.network = "ws";
+    ws.mode.clear();
+    QTest::newRow("ws: path and host")
+            << ws << ""
+            << "vless://" + u + "@h:1?type=ws&encryption=none&path=/x%20y&host=cdn.example";
     VlessServerObject xtls = server("h", 1);
     xtls.security = "xtls";
     QTest::newRow("xtls keeps the flow")
             << xtls << ""
             << "vless://" + u + "@h:1?encryption=none&security=xtls&flow=xtls-rprx-vision";
-    VlessServerObject ws = server("h", 1);
-    ws.network = "ws";
-    ws.security = "none";
-    ws.encryption.clear();
-    QTest::newRow("ws first, none and empty texts left out") << ws << ""
+    VlessServerObject bareWs = server("h", 1);
+    bareWs.network = "ws";
+    bareWs.security = "none";
+    bareWs.encryption.clear();
+    QTest::newRow("ws first, none and empty texts left out") << bareWs << ""
                                                              << "vless://" + u + "@h:1?type=ws";
     VlessServerObject bare = server("h", 1);
     bare.network.clear();
@@ -370,8 +419,8 @@ void tst_Vless::roundTrip_data()
     tls.security = "tls";
     tls.network = "ws";
     QTest::newRow("tls over ws") << tls << parse(R"({"network":"ws","security":"tls","tlsSettings":{
-            "serverName":"www.example.com"}})")
-                                 << QString();
+            "serverName":"www.example.com","fingerprint":"chrome"}})")
+                                 << "xtls-rprx-vision";
 }
 
 void tst_Vless::roundTrip()
@@ -426,7 +475,10 @@ void tst_Vless::pythonReadsOurLinks()
           oddAlias,
           { "encryption=none", "security=reality", "flow=xtls-rprx-vision", "sni=a b&c=d#e+f%41",
             "fp=chrome", "pbk=K+/=", "sid=00ff", QString::fromUtf8("spiderX=/\u00e9?x=1&y") } },
-        { ws, "", { "type=ws", "encryption=none", "security=tls", "sni=s.example" } },
+        { ws,
+          "",
+          { "type=ws", "encryption=none", "security=tls", "flow=xtls-rprx-vision", "sni=s.example",
+            "fp=chrome" } },
     };
     QStringList links;
     for (const Case &c : cases)

@@ -100,7 +100,7 @@ void tst_Vmess::base64Form_data()
             << json(R"({"address":"h.test","port":2,"users":[{"id":"u~~","security":"aes-128-gcm"}]})")
             << QJsonObject();
     QTest::newRow("candidates are case-sensitive")
-            << b64Link(R"({"v":2,"ps":"n","add":"h","port":1,"id":"u","scy":"AUTO","tls":"TLS"})")
+            << b64Link(R"({"v":2,"ps":"n","add":"h","port":1,"id":"u","scy":"AUTO","type":"NONE"})")
             << ""
             << ""
             << "n"
@@ -145,6 +145,13 @@ void tst_Vmess::base64Form_data()
             << "n"
             << json(R"({"address":"h","port":1,"users":[{"id":"u","security":"aes-128-gcm"}]})")
             << QJsonObject();
+    QTest::newRow("raw, the engine's newer name of tcp, read as tcp")
+            << b64Link(R"({"v":2,"ps":"n","add":"h","port":1,"id":"u","net":"raw","type":"http"})")
+            << ""
+            << ""
+            << "n"
+            << json(R"({"address":"h","port":1,"users":[{"id":"u","security":"aes-128-gcm"}]})")
+            << json(R"({"tcpSettings":{"header":{"type":"http"}}})");
     QTest::newRow("tcp http header")
             << b64Link(R"({"v":2,"ps":"n","add":"h","port":1,"id":"u","net":"tcp","type":"http",
                            "host":"ignored","path":"/ignored"})")
@@ -206,6 +213,23 @@ void tst_Vmess::base64Form_data()
             << "n"
             << json(R"({"address":"h","port":1,"users":[{"id":"u","security":"aes-128-gcm"}]})")
             << json(R"({"network":"grpc","grpcSettings":{"serviceName":"svc"}})");
+    QTest::newRow("xhttp with path, host and mode")
+            << b64Link(R"({"v":2,"ps":"n","add":"h","port":1,"id":"u","net":"xhttp","path":"/x",
+                           "host":"cdn.test","mode":"packet-up","tls":"tls","sni":"s.test"})")
+            << ""
+            << ""
+            << "n"
+            << json(R"({"address":"h","port":1,"users":[{"id":"u","security":"aes-128-gcm"}]})")
+            << json(R"({"network":"xhttp","security":"tls","tlsSettings":{"serverName":"s.test"},
+                        "xhttpSettings":{"path":"/x","host":"cdn.test","mode":"packet-up"}})");
+    QTest::newRow("xhttp mode given as the header type")
+            << b64Link(R"({"v":2,"ps":"n","add":"h","port":1,"id":"u","net":"xhttp",
+                           "type":"stream-one"})")
+            << ""
+            << ""
+            << "n"
+            << json(R"({"address":"h","port":1,"users":[{"id":"u","security":"aes-128-gcm"}]})")
+            << json(R"({"network":"xhttp","xhttpSettings":{"mode":"stream-one"}})");
     QTest::newRow("first version ws, two pieces")
             << b64Link(R"({"ps":"n","add":"h","port":1,"id":"u","net":"ws","host":"/p ; w.test"})")
             << ""
@@ -239,30 +263,6 @@ void tst_Vmess::base64Form_data()
             << "n"
             << json(R"({"address":"h","port":1,"users":[{"id":"u","security":"aes-128-gcm"}]})")
             << QJsonObject();
-    QTest::newRow("port not a number")
-            << b64Link(R"({"v":2,"add":"h","port":"abc","id":"u"})") << ""
-            << ""
-            << "h:abc" << json(R"({"address":"h","users":[{"id":"u","security":"aes-128-gcm"}]})")
-            << QJsonObject();
-    QTest::newRow("fractional port")
-            << b64Link(R"({"v":2,"add":"h","port":1.5,"id":"u"})") << ""
-            << ""
-            << "h:1.5" << json(R"({"address":"h","users":[{"id":"u","security":"aes-128-gcm"}]})")
-            << QJsonObject();
-    QTest::newRow("no address and no id")
-            << b64Link(R"({"v":2,"port":443})") << ""
-            << "id does not exist."
-            << ":443" << json(R"({"port":443,"users":[{"security":"aes-128-gcm"}]})")
-            << QJsonObject();
-    QTest::newRow("no address")
-            << b64Link(R"({"v":2,"port":443,"id":"u"})") << ""
-            << "add does not exist."
-            << ":443" << json(R"({"port":443,"users":[{"id":"u","security":"aes-128-gcm"}]})")
-            << QJsonObject();
-    QTest::newRow("null and object values read as empty")
-            << b64Link(R"({"v":2,"ps":null,"add":{"x":1},"port":[1],"id":"u"})") << ""
-            << "add does not exist."
-            << ":" << json(R"({"users":[{"id":"u","security":"aes-128-gcm"}]})") << QJsonObject();
     QTest::newRow("caller alias")
             << b64Link(R"({"v":2,"ps":"R","add":"h","port":1,"id":"u"})") << "Sub"
             << ""
@@ -326,6 +326,33 @@ void tst_Vmess::base64Refusals_data()
                                  << "";
     QTest::newRow("JSON array") << b64Link(R"([{"v":2,"add":"h"}])") << "JSON should not be empty";
     QTest::newRow("empty object") << b64Link("{}") << "JSON should not be empty";
+    // A link that names no server, user or port, or a transport or security
+    // we do not carry, cannot make a working connection.
+    QTest::newRow("no address and no id")
+            << b64Link(R"({"v":2,"port":443})") << "add does not exist.";
+    QTest::newRow("no address") << b64Link(R"({"v":2,"port":443,"id":"u"})")
+                                << "add does not exist.";
+    QTest::newRow("no id") << b64Link(R"({"v":2,"add":"h","port":443,"id":" "})")
+                           << "id does not exist.";
+    QTest::newRow("null and object values read as empty")
+            << b64Link(R"({"v":2,"ps":null,"add":{"x":1},"port":[1],"id":"u"})")
+            << "add does not exist.";
+    QTest::newRow("no port") << b64Link(R"({"v":2,"add":"h","id":"u"})")
+                             << "The port must lie between 1 and 65535";
+    QTest::newRow("port not a number") << b64Link(R"({"v":2,"add":"h","port":"abc","id":"u"})")
+                                       << "The port must lie between 1 and 65535";
+    QTest::newRow("fractional port") << b64Link(R"({"v":2,"add":"h","port":1.5,"id":"u"})")
+                                     << "The port must lie between 1 and 65535";
+    QTest::newRow("port 0") << b64Link(R"({"v":2,"add":"h","port":0,"id":"u"})")
+                            << "The port must lie between 1 and 65535";
+    QTest::newRow("port beyond 65535") << b64Link(R"({"v":2,"add":"h","port":65536,"id":"u"})")
+                                       << "The port must lie between 1 and 65535";
+    QTest::newRow("transport we do not carry")
+            << b64Link(R"({"v":2,"add":"h","port":1,"id":"u","net":"httpupgrade"})")
+            << "The transport httpupgrade is not supported";
+    QTest::newRow("security in capitals")
+            << b64Link(R"({"v":2,"add":"h","port":1,"id":"u","tls":"TLS"})")
+            << "The security TLS is not supported";
 }
 
 void tst_Vmess::base64Refusals()
@@ -394,11 +421,6 @@ void tst_Vmess::urlForm_data()
             << ""
             << "" << json(R"({"address":"h.test","port":1,"users":[{"id":"u"}]})")
             << json(R"({"network":"grpc","security":"","grpcSettings":{"serviceName":"svc"}})");
-    QTest::newRow("no port") << "vmess://tcp:u-0@h.test#N"
-                             << ""
-                             << "N"
-                             << json(R"({"address":"h.test","port":-1,"users":[{"id":"u"}]})")
-                             << json(R"({"security":""})");
     QTest::newRow("http without host")
             << "vmess://http:u-0@h.test:1"
             << ""
@@ -416,6 +438,11 @@ void tst_Vmess::urlForm_data()
             << "" << json(R"({"address":"h.test","port":1,"users":[{"id":"u"}]})")
             << json(R"({"network":"quic","security":"","quicSettings":{"security":"aes-128-gcm",
                         "key":"k","header":{"type":"utp"}}})");
+    QTest::newRow("xhttp") << "vmess://xhttp:u-0@h.test:1?path=%2Fx&host=cdn.test&mode=auto"
+                           << ""
+                           << "" << json(R"({"address":"h.test","port":1,"users":[{"id":"u"}]})")
+                           << json(R"({"network":"xhttp","security":"",
+                        "xhttpSettings":{"path":"/x","host":"cdn.test","mode":"auto"}})");
     QTest::newRow("tls server name")
             << "vmess://tcp+tls:u-0@h.test:1?tlsServerName=s.test"
             << ""
@@ -471,6 +498,22 @@ void tst_Vmess::urlRefusals_data()
                                            << ""
                                            << "Invalid streamSettings protocol: WS"
                                            << "";
+    QTest::newRow("no port") << "vmess://tcp:u-0@h.test#N"
+                             << ""
+                             << "The port must lie between 1 and 65535"
+                             << "N";
+    QTest::newRow("port 0") << "vmess://tcp:u-0@h.test:0#N"
+                            << ""
+                            << "The port must lie between 1 and 65535"
+                            << "N";
+    QTest::newRow("no host") << "vmess://tcp:u-0@:443#N"
+                             << ""
+                             << "The link names no server address"
+                             << "N";
+    QTest::newRow("no id") << "vmess://tcp:-0@h.test:443#N"
+                           << ""
+                           << "id does not exist."
+                           << "N";
     QTest::newRow("bad port") << "vmess://ws:u-0@h.test:99999#N"
                               << "kept"
                               << "vmess:// url is invalid"

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QStandardPaths>
+#include <QTcpSocket>
 #include <QThread>
 #include <QUdpSocket>
 
@@ -35,6 +36,26 @@ QString OpenVpnPeer::program()
                 QStringLiteral("openvpn"),
                 { QStringLiteral("/usr/sbin"), QStringLiteral("/sbin") });
     return path;
+}
+
+QString OpenVpnPeer::readProfile(const QString &path)
+{
+    // A port held bound but not listening: connecting to it is refused, and no
+    // other test can take it meanwhile.
+    QTcpSocket holder;
+    if (!holder.bind(QHostAddress::LocalHost, 0))
+        return QStringLiteral("no loopback port");
+    QProcess openvpn;
+    openvpn.setProcessChannelMode(QProcess::MergedChannels);
+    openvpn.start(program(),
+                  { "--config", path, "--management", "127.0.0.1",
+                    QString::number(holder.localPort()), "--management-client", "--dev", "null",
+                    "--verb", "4", "--route-noexec", "--ifconfig-noexec" });
+    if (!openvpn.waitForFinished(60000)) {
+        openvpn.kill();
+        openvpn.waitForFinished(5000);
+    }
+    return QString::fromUtf8(openvpn.readAll());
 }
 
 QString OpenVpnPeer::file(const QString &name) const

@@ -25,6 +25,12 @@ public:
     // PATH), or empty when it is missing.
     static QString program();
 
+    // What openvpn prints when it reads the profile at `path` with the
+    // runner's command line (--management to a loopback port held bound but
+    // not listening, --management-client) plus --dev null and --verb 4: its
+    // parameter dump, then it stops at the refused management connection.
+    static QString readProfile(const QString &path);
+
     // Makes the PKI and starts the server; false with errorString() on failure.
     bool start();
 

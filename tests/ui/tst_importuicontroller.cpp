@@ -106,6 +106,8 @@ private slots:
     void fileNameAndTextFiles();
     void relaysRestoreRequest();
     void refusalWithAReasonIsShownWithIt();
+    void refusedLinkSaysWhy();
+    void profileFilesReadFromItsFolder();
 
 private:
     QString writeFile(const QString &name, const QByteArray &content)
@@ -402,6 +404,53 @@ void TestImportUiController::relaysRestoreRequest()
     emit f.importer.controller().restoreAppConfig("{\"Conf/x\":1}");
     QCOMPARE(restore.count(), 1);
     QCOMPARE(restore.at(0).at(0).toByteArray(), QByteArray("{\"Conf/x\":1}"));
+}
+
+// An OpenVPN profile opened from a file takes the files beside it; the same
+// text pasted cannot, and says which file it names.
+void TestImportUiController::profileFilesReadFromItsFolder()
+{
+    Fixture f;
+    const QString profile = QStringLiteral("client\ndev tun\nremote 203.0.113.4 1194\nca ca.crt\n");
+    writeFile("ca.crt", "-----BEGIN CERTIFICATE-----\nMIIB\n-----END CERTIFICATE-----\n");
+    QVERIFY(f.ui.extractConfigFromFile(writeFile("office.ovpn", profile.toUtf8())));
+    const QString stored = QJsonDocument::fromJson(onlyContainer(pending(f.ui))
+                                                           .value("openvpn")
+                                                           .toObject()
+                                                           .value("last_config")
+                                                           .toString()
+                                                           .toUtf8())
+                                   .object()
+                                   .value("config")
+                                   .toString();
+    QCOMPARE(stored,
+             QStringLiteral("client\ndev tun\nremote 203.0.113.4 1194\n<ca>\n"
+                            "-----BEGIN CERTIFICATE-----\nMIIB\n-----END CERTIFICATE-----\n"
+                            "</ca>\n"));
+
+    QVERIFY(!f.ui.extractConfigFromData(profile));
+    QCOMPARE(f.ui.importErrorText(),
+             QStringLiteral("ErrorCode: 900. The profile names the file ca.crt by a relative path: "
+                            "open the profile from its folder"));
+}
+
+// A refused share link is shown with its reason after the error text; a
+// plugin's name from the link is text, not markup.
+void TestImportUiController::refusedLinkSaysWhy()
+{
+    Fixture f;
+    QSignalSpy failed(&f.ui, &ImportUiController::importErrorOccurred);
+    const QString link =
+            "ss://" +
+            QString::fromLatin1(
+                    QByteArray("aes-256-gcm:pw").toBase64(QByteArray::Base64UrlEncoding)) +
+            "@203.0.113.9:8388/?plugin=%3Cb%3Eobfs%3C%2Fb%3E%3Bx#N";
+    QVERIFY(!f.ui.extractConfigFromData(link));
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(failed.at(0).at(0).value<ErrorCode>(), ErrorCode::ImportInvalidConfigError);
+    QCOMPARE(f.ui.importErrorText(),
+             QStringLiteral(
+                     "ErrorCode: 900. The ss plugin &lt;b&gt;obfs&lt;/b&gt; is not supported"));
 }
 
 QTEST_GUILESS_MAIN(TestImportUiController)

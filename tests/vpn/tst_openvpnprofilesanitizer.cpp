@@ -123,6 +123,24 @@ void tst_OpenVpnProfileSanitizer::rewrite_data()
                     "redirect-gateway def1 ipv6 bypass-dhcp\nblock-ipv6\n" +
                     ownLines << QStringList{ "ncp-disable", "block-outside-dns" };
 
+    // Comments are never read: other tools write them in their own encoding
+    // (Latin-1 read as UTF-8 gives replacement characters) and with any byte.
+    QTest::newRow("comments dropped whatever they hold")
+            << basic +
+                    QString::fromUtf8(
+                            "# Z\u00fcrich\n; caf\ufffd \ufffd\n  #\x01\x7f\u00a0\ufeff\n") +
+                    "# NUL " + QString(QChar(0)) + " in a comment\n"
+            << basic << QStringList();
+    QTest::newRow("http-proxy: auto and inline credentials kept")
+            << QStringLiteral(
+                       "client\nhttp-proxy proxy.example 3128 auto-nct\n"
+                       "http-proxy proxy.example 8080 \"\" ntlm\n"
+                       "<http-proxy-user-pass>\nalice\nsecret word\n</http-proxy-user-pass>\n")
+            << QStringLiteral(
+                       "client\nhttp-proxy proxy.example 3128 auto-nct\n"
+                       "http-proxy proxy.example 8080 \"\" ntlm\n"
+                       "<http-proxy-user-pass>\nalice\nsecret word\n</http-proxy-user-pass>\n")
+            << QStringList();
     QTest::newRow("words written in one form")
             << QStringLiteral("  client\r\n\tdev\ttun\r\n--nobind\nremote   \"vpn.example.org\"   "
                               "1194 udp # the main one\nverify-x509-name 'CN=Server One' name\n"
@@ -220,6 +238,27 @@ void tst_OpenVpnProfileSanitizer::rewrite_data()
                     block("auth-user-pass", QStringLiteral("alice\nsecret word\n")) +
                     block("tls-crypt-v2", v2Key)
             << QStringList();
+    QTest::newRow("proxy credentials file inlined, basic when no method")
+            << withDir(basic +
+                       "http-proxy proxy.example 3128 %DIR%/pass.txt\n"
+                       "http-proxy proxy.example 8080 \"%DIR%/pass.txt\" ntlm\n")
+            << basic + "http-proxy proxy.example 3128 \"\" basic\n" +
+                    block("http-proxy-user-pass", QStringLiteral("alice\nsecret word\n")) +
+                    "http-proxy proxy.example 8080 \"\" ntlm\n" +
+                    block("http-proxy-user-pass", QStringLiteral("alice\nsecret word\n"))
+            << QStringList();
+    // OpenVPN prints inline proxy credentials with its settings from verb 4 on.
+    QTest::newRow("inline proxy credentials: verb turned down to 3")
+            << QStringLiteral("client\nverb 5\nsetenv opt verb 11\nhttp-proxy p 3128 \"\" basic\n"
+                              "<http-proxy-user-pass>\nverb 4\nsecret\n</http-proxy-user-pass>\n"
+                              "verb 2\n")
+            << QStringLiteral("client\nverb 3\nsetenv opt verb 3\nhttp-proxy p 3128 \"\" basic\n"
+                              "<http-proxy-user-pass>\nverb 4\nsecret\n</http-proxy-user-pass>\n"
+                              "verb 2\n")
+            << QStringList();
+    QTest::newRow("no proxy credentials: verb kept")
+            << QStringLiteral("client\nverb 5\nhttp-proxy p 3128 auto\n")
+            << QStringLiteral("client\nverb 5\nhttp-proxy p 3128 auto\n") << QStringList();
     QTest::newRow("credentials asked for, not named") << basic + "auth-user-pass\n"
                                                       << basic + "auth-user-pass\n"
                                                       << QStringList();
@@ -315,8 +354,25 @@ void tst_OpenVpnProfileSanitizer::refused_data()
                                                    << "line 6: a control character";
     QTest::newRow("non-ASCII argument") << basic + "remote vpn.exämple.org\n"
                                         << "line 6: a character outside ASCII";
-    QTest::newRow("non-ASCII comment") << basic + "# Zürich\n"
-                                       << "line 6: a character outside ASCII";
+    QTest::newRow("http-proxy asking on a console")
+            << basic + "http-proxy proxy.example 3128 stdin\n"
+            << "line 6: \"http-proxy\" asks for its credentials on a console";
+    QTest::newRow("http-proxy credentials by a relative path")
+            << basic + "http-proxy proxy.example 3128 proxy.txt basic\n"
+            << "line 6: \"http-proxy\" names a file by a relative path";
+    QTest::newRow("http-proxy credentials file inside a connection block")
+            << withDir(basic +
+                       "<connection>\nremote h 1 tcp-client\n"
+                       "http-proxy p 3128 %DIR%/pass.txt\n</connection>\n")
+            << "line 8: \"http-proxy\" names a credentials file inside <connection>";
+    QTest::newRow("inline proxy credentials inside a connection block")
+            << basic +
+                    "<connection>\nremote h 1 tcp-client\n<http-proxy-user-pass>\na\nb\n"
+                    "</http-proxy-user-pass>\n</connection>\n"
+            << "line 8: an inline block not allowed inside <connection>";
+    QTest::newRow("http-proxy credentials file that cannot be read")
+            << basic + "http-proxy proxy.example 3128 /nonexistent/proxy.txt\n"
+            << "line 6: \"http-proxy\" names a file that cannot be read";
 
     // Blocks.
     QTest::newRow("unterminated block")

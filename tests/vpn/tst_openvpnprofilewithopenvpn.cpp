@@ -266,24 +266,8 @@ void tst_OpenVpnProfileWithOpenVpn::cleanupTestCase()
 
 QString tst_OpenVpnProfileWithOpenVpn::parseOnly(const QString &profile)
 {
-    const QString path =
-            writeFile(QStringLiteral("profile-%1.ovpn").arg(++m_profiles), profile.toUtf8());
-    // A port held bound but not listening: connecting to it is refused, and no
-    // other test can take it meanwhile.
-    QTcpSocket holder;
-    if (!holder.bind(QHostAddress::LocalHost, 0))
-        return QStringLiteral("no loopback port");
-    QProcess openvpn;
-    openvpn.setProcessChannelMode(QProcess::MergedChannels);
-    openvpn.start(m_openvpn,
-                  { "--config", path, "--management", "127.0.0.1",
-                    QString::number(holder.localPort()), "--management-client", "--dev", "null",
-                    "--verb", "4", "--route-noexec", "--ifconfig-noexec" });
-    if (!openvpn.waitForFinished(60000)) {
-        openvpn.kill();
-        openvpn.waitForFinished(5000);
-    }
-    return QString::fromUtf8(openvpn.readAll());
+    return OpenVpnPeer::readProfile(
+            writeFile(QStringLiteral("profile-%1.ovpn").arg(++m_profiles), profile.toUtf8()));
 }
 
 ClientRun tst_OpenVpnProfileWithOpenVpn::runAgainstPeer(const QString &profile, bool untilMarker)
