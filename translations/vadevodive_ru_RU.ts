@@ -304,7 +304,7 @@
     <message>
         <location line="+1"/>
         <source>Other</source>
-        <translation>Другое</translation>
+        <translation>Другие</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -624,12 +624,12 @@ Can&apos;t be disabled for current server</source>
     <message>
         <location filename="../exchange/importcontroller.cpp" line="+398"/>
         <source>The connection&apos;s %1 %2.</source>
-        <translation>В подключении %1 %2.</translation>
+        <translation>Подключение: %1 %2.</translation>
     </message>
     <message>
         <location line="+219"/>
         <source>The file holds %1 [Peer] sections, but the program carries one peer per connection. Import each peer as its own connection.</source>
-        <translation>В файле %1 разделов [Peer], а программа поддерживает одного пира на подключение. Импортируйте каждый пир как отдельное подключение.</translation>
+        <translation>Разделов [Peer] в файле: %1, а программа поддерживает одного пира на подключение. Импортируйте каждый пир как отдельное подключение.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1018,7 +1018,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+1"/>
         <source>RekeyAfterTime - Rekey after time</source>
-        <translation>RekeyAfterTime — смена ключей через</translation>
+        <translation>RekeyAfterTime — интервал смены ключей</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1028,7 +1028,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+1"/>
         <source>RejectAfterTime - Reject after time</source>
-        <translation>RejectAfterTime — отклонять через</translation>
+        <translation>RejectAfterTime — время до отклонения</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1048,22 +1048,22 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+1"/>
         <source>S1 - Init packet junk size</source>
-        <translation>S1 — мусор в пакете Init</translation>
+        <translation>S1 — размер мусора в пакете Init</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S2 - Response packet junk size</source>
-        <translation>S2 — мусор в пакете Response</translation>
+        <translation>S2 — размер мусора в пакете Response</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S3 - Cookie Reply packet junk size</source>
-        <translation>S3 — мусор в пакете Cookie Reply</translation>
+        <translation>S3 — размер мусора в пакете Cookie Reply</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S4 - Transport packet junk size</source>
-        <translation>S4 — мусор в транспортном пакете</translation>
+        <translation>S4 — размер мусора в транспортном пакете</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1141,22 +1141,22 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+1"/>
         <source>S1 - Init packet junk size</source>
-        <translation>S1 — мусор в пакете Init</translation>
+        <translation>S1 — размер мусора в пакете Init</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S2 - Response packet junk size</source>
-        <translation>S2 — мусор в пакете Response</translation>
+        <translation>S2 — размер мусора в пакете Response</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S3 - Cookie reply packet junk size</source>
-        <translation>S3 — мусор в пакете Cookie Reply</translation>
+        <translation>S3 — размер мусора в пакете Cookie Reply</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S4 - Transport packet junk size</source>
-        <translation>S4 — мусор в транспортном пакете</translation>
+        <translation>S4 — размер мусора в транспортном пакете</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1211,7 +1211,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+1"/>
         <source>RekeyAfterTime - Rekey after time</source>
-        <translation>RekeyAfterTime — смена ключей через</translation>
+        <translation>RekeyAfterTime — интервал смены ключей</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1221,7 +1221,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+1"/>
         <source>RejectAfterTime - Reject after time</source>
-        <translation>RejectAfterTime — отклонять через</translation>
+        <translation>RejectAfterTime — время до отклонения</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1672,7 +1672,7 @@ Already installed containers were found on the server. All installed containers 
         <source>No saved configurations yet.
 Create one from the current settings.</source>
         <translation>Сохраненных конфигураций пока нет.
-Создайте ее из текущих настроек.</translation>
+Создайте новую из текущих настроек.</translation>
     </message>
     <message>
         <location line="+51"/>
@@ -2098,7 +2098,7 @@ Create one from the current settings.</source>
     <message>
         <location line="-459"/>
         <source>Proxy tag must be exactly 32 hexadecimal characters (0-9, A-F), or leave empty.</source>
-        <translation>Тег прокси — ровно 32 шестнадцатеричных символа (0-9, A-F) или пусто.</translation>
+        <translation>Тег прокси: ровно 32 шестнадцатеричных символа (0-9, A-F) или пустое поле.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2282,7 +2282,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+13"/>
         <source>Choose the promoted channel with %1; the tag is the 32 hexadecimal characters from the bot&apos;s message, or empty.</source>
-        <translation>Выберите продвигаемый канал в %1; тег — 32 шестнадцатеричных символа из сообщения бота, или оставьте пустым.</translation>
+        <translation>Выберите продвигаемый канал в %1; тег — это 32 шестнадцатеричных символа из сообщения бота или пустое значение.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -2671,7 +2671,7 @@ Create one from the current settings.</source>
         <location line="+394"/>
         <location line="+6"/>
         <source>Enter a valid email for the TLS certificate</source>
-        <translation>Введите правильный email для TLS-сертификата</translation>
+        <translation>Введите правильный адрес эл. почты для TLS-сертификата</translation>
     </message>
     <message>
         <location line="-300"/>
@@ -2765,7 +2765,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+7"/>
         <source>Needs a WEB-capable Telegram client (Desktop proof of concept). Classic MTProxy links will not work.</source>
-        <translation>Нужен клиент Telegram с поддержкой WEB (пробная версия для Desktop). Обычные ссылки MTProxy работать не будут.</translation>
+        <translation>Нужен клиент Telegram с поддержкой WEB (экспериментальная версия Desktop). Обычные ссылки MTProxy работать не будут.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2825,12 +2825,12 @@ Create one from the current settings.</source>
     <message>
         <location line="+18"/>
         <source>ACME email</source>
-        <translation>Email для ACME</translation>
+        <translation>Эл. почта для ACME</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Used by Caddy to issue a Let&apos;s Encrypt certificate.</source>
-        <translation>Нужен Caddy для выпуска сертификата Let&apos;s Encrypt.</translation>
+        <translation>Caddy использует его для выпуска сертификата Let&apos;s Encrypt.</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -2953,7 +2953,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+12"/>
         <source>After creating your onion site, it takes a few minutes for the Tor network to make it available for use.</source>
-        <translation>После создания onion-сайта сети Tor нужно несколько минут, чтобы сделать его доступным.</translation>
+        <translation>После создания onion-сайта пройдет несколько минут, прежде чем сеть Tor сделает его доступным.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -3054,7 +3054,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+1"/>
         <source>For help with the application</source>
-        <translation>Помощь с приложением</translation>
+        <translation>Для помощи с приложением</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -3069,7 +3069,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+1"/>
         <source>Discover the source code</source>
-        <translation>Исходный код</translation>
+        <translation>Изучить исходный код</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -3727,7 +3727,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+1"/>
         <source>Only the apps from the list should have access via VPN</source>
-        <translation>Только приложения из списка работают через VPN</translation>
+        <translation>Только приложения из списка должны работать через VPN</translation>
     </message>
     <message>
         <location line="+37"/>
@@ -3913,7 +3913,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+49"/>
         <source>Back up your configuration</source>
-        <translation>Резервная копия конфигурации</translation>
+        <translation>Резервное копирование</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4019,7 +4019,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+7"/>
         <source>Default server does not support custom DNS</source>
-        <translation>Сервер по умолчанию не поддерживает свои DNS</translation>
+        <translation>Сервер по умолчанию не поддерживает пользовательские DNS</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -4044,7 +4044,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+11"/>
         <source>Restore default</source>
-        <translation>По умолчанию</translation>
+        <translation>Восстановить стандартные</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -4752,7 +4752,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+17"/>
         <source>Addresses from the list should not be accessed via VPN</source>
-        <translation>Адреса из списка будут открываться не через VPN</translation>
+        <translation>Адреса из списка будут открываться в обход VPN</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4989,7 +4989,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+8"/>
         <source>Insert key</source>
-        <translation>Вставьте ключ</translation>
+        <translation>Вставить ключ</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -5237,7 +5237,7 @@ Create one from the current settings.</source>
         <location line="+2"/>
         <location line="+106"/>
         <source>Enter a valid email for the TLS certificate</source>
-        <translation>Введите правильный email для TLS-сертификата</translation>
+        <translation>Введите правильный адрес эл. почты для TLS-сертификата</translation>
     </message>
     <message>
         <location line="-94"/>
@@ -5277,7 +5277,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+9"/>
         <source>ACME email</source>
-        <translation>Email для ACME</translation>
+        <translation>Эл. почта для ACME</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -5310,7 +5310,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+1"/>
         <source>Choose the one with the highest priority for you. Later, you can install other protocols and additional services, such as DNS proxy and SFTP.</source>
-        <translation>Выберите самый важный для вас. Позже можно установить другие протоколы и дополнительные сервисы, например DNS-прокси и SFTP.</translation>
+        <translation>Выберите самый приоритетный для вас протокол. Позже можно установить другие протоколы и дополнительные сервисы, например DNS-прокси и SFTP.</translation>
     </message>
 </context>
 <context>
@@ -5700,7 +5700,7 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+257"/>
         <source>Logging was disabled after 14 days, log files were deleted</source>
-        <translation>Запись логов выключена через 14 дней, файлы логов удалены</translation>
+        <translation>Запись логов выключена спустя 14 дней, файлы логов удалены</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6675,7 +6675,7 @@ For more detailed information, you can
     <message>
         <location line="+8"/>
         <source>Invalid ssd link: json: field %1 must exist</source>
-        <translation>Неверная ссылка ssd: JSON: поле %1 должно существовать</translation>
+        <translation>Неверная ссылка ssd: JSON: нет поля %1</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -7003,7 +7003,7 @@ For more detailed information, you can
     <message>
         <location line="+1"/>
         <source>Quit</source>
-        <translation>Выход</translation>
+        <translation>Выйти</translation>
     </message>
 </context>
 <context>
