@@ -576,7 +576,7 @@
     <message>
         <location line="+41"/>
         <source>CorvaneWG 2.0 is outdated and no longer supported. Continued use requires a fresh installation of the CorvaneWG 3.1 container.</source>
-        <translation>CorvaneWG 2.0 застарів і більше не підтримується. Щоб і далі ним користуватися, установіть заново контейнер CorvaneWG 3.1.</translation>
+        <translation>CorvaneWG 2.0 застарів і більше не підтримується. Щоб і далі ним користуватися, встановіть заново контейнер CorvaneWG 3.1.</translation>
     </message>
 </context>
 <context>
@@ -883,7 +883,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+1"/>
         <source>Usually it takes no more than 5 minutes</source>
-        <translation>Зазвичай це займає не більше 5 хвилин</translation>
+        <translation>Зазвичай це триває не більше 5 хвилин</translation>
     </message>
 </context>
 <context>
@@ -965,7 +965,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="-29"/>
         <source>Select an installed protocol or add a new one</source>
-        <translation>Виберіть установлений протокол або додайте новий</translation>
+        <translation>Виберіть встановлений протокол або додайте новий</translation>
     </message>
 </context>
 <context>
@@ -1013,7 +1013,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+3"/>
         <source>ContentPaddingAddition - Content padding addition</source>
-        <translation>ContentPaddingAddition — додаткове доповнення</translation>
+        <translation>ContentPaddingAddition — доповнення вмісту</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1206,7 +1206,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+3"/>
         <source>ContentPaddingAddition - Content padding addition</source>
-        <translation>ContentPaddingAddition — додаткове доповнення</translation>
+        <translation>ContentPaddingAddition — доповнення вмісту</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1591,7 +1591,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+0"/>
         <source>All XRay settings will be restored to defaults.</source>
-        <translation>Усі налаштування XRay буде відновлено до типових.</translation>
+        <translation>Усі налаштування XRay буде скинуто до типових.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2073,7 +2073,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+6"/>
         <source>Cannot remove CorvaneDNS from running server</source>
-        <translation>Не можна видалити CorvaneDNS з працюючого сервера</translation>
+        <translation>Не можна видалити CorvaneDNS із запущеного сервера</translation>
     </message>
 </context>
 <context>
@@ -2120,7 +2120,7 @@ Create one from the current settings.</source>
     <message>
         <location line="-795"/>
         <source>NAT internal IP: enter a valid IPv4 address</source>
-        <translation>Внутрішня IP для NAT: введіть правильну IPv4-адресу</translation>
+        <translation>Внутрішня IP-адреса для NAT: введіть правильну IPv4-адресу</translation>
     </message>
     <message>
         <location line="+47"/>
@@ -2267,7 +2267,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+1"/>
         <source>⚠ This overrides the server IP in connection links. Make sure this host/domain points to your server.</source>
-        <translation>⚠ Замінює IP сервера в посиланнях для підключення. Переконайтеся, що цей хост/домен указує на ваш сервер.</translation>
+        <translation>⚠ Замінює IP сервера в посиланнях для підключення. Переконайтеся, що цей хост/домен вказує на ваш сервер.</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -2405,7 +2405,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+43"/>
         <source>Internal IP</source>
-        <translation>Внутрішня IP</translation>
+        <translation>Внутрішня IP-адреса</translation>
     </message>
     <message>
         <location line="+49"/>
@@ -2540,12 +2540,12 @@ Create one from the current settings.</source>
     <message>
         <location line="+1"/>
         <source>External IP</source>
-        <translation>Зовнішня IP</translation>
+        <translation>Зовнішня IP-адреса</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>NAT external IP: enter a valid IPv4 address</source>
-        <translation>Зовнішня IP для NAT: введіть правильну IPv4-адресу</translation>
+        <translation>Зовнішня IP-адреса для NAT: введіть правильну IPv4-адресу</translation>
     </message>
 </context>
 <context>
@@ -2559,12 +2559,12 @@ Create one from the current settings.</source>
     <message>
         <location line="-2"/>
         <source>1. Install the latest version of WinFsp.&lt;br&gt;2. Install the latest version of SSHFS-Win.</source>
-        <translation>1. Установіть останню версію WinFsp.&lt;br&gt;2. Установіть останню версію SSHFS-Win.</translation>
+        <translation>1. Встановіть останню версію WinFsp.&lt;br&gt;2. Встановіть останню версію SSHFS-Win.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>1. Install the latest version of macFUSE.&lt;br&gt;2. Install the latest version of SSHFS.</source>
-        <translation>1. Установіть останню версію macFUSE.&lt;br&gt;2. Установіть останню версію SSHFS.</translation>
+        <translation>1. Встановіть останню версію macFUSE.&lt;br&gt;2. Встановіть останню версію SSHFS.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2904,22 +2904,22 @@ Create one from the current settings.</source>
     <message>
         <location line="+1"/>
         <source>Set public IP manually</source>
-        <translation>Указати публічну IP вручну</translation>
+        <translation>Вказати публічну IP-адресу вручну</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>By default the proxy auto-detects its public IP. Enable to override it manually, e.g. when the server is behind NAT / Docker bridge</source>
-        <translation>Типово проксі сам визначає свою публічну IP. Увімкніть, щоб задати її вручну, наприклад якщо сервер за NAT / мостом Docker</translation>
+        <translation>Типово проксі сам визначає свою публічну IP-адресу. Увімкніть, щоб задати її вручну, наприклад якщо сервер за NAT / мостом Docker</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Public IP</source>
-        <translation>Публічна IP</translation>
+        <translation>Публічна IP-адреса</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Public IP: enter a valid IPv4 address</source>
-        <translation>Публічна IP: введіть правильну IPv4-адресу</translation>
+        <translation>Публічна IP-адреса: введіть правильну IPv4-адресу</translation>
     </message>
 </context>
 <context>
@@ -2958,7 +2958,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+8"/>
         <source>When configuring WordPress set the this onion address as domain.</source>
-        <translation>Під час налаштування WordPress укажіть цю onion-адресу як домен.</translation>
+        <translation>Під час налаштування WordPress вкажіть цю onion-адресу як домен.</translation>
     </message>
 </context>
 <context>
@@ -4019,7 +4019,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+7"/>
         <source>Default server does not support custom DNS</source>
-        <translation>Типовий сервер не підтримує власні DNS</translation>
+        <translation>Основний сервер не підтримує власні DNS</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -4169,7 +4169,7 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsLocalProxy.qml" line="+45"/>
         <source>Port is required</source>
-        <translation>Укажіть порт</translation>
+        <translation>Вкажіть порт</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4491,7 +4491,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+1"/>
         <source>Install system updates with the distribution&apos;s package manager</source>
-        <translation>Установити системні оновлення менеджером пакетів дистрибутива</translation>
+        <translation>Встановити системні оновлення менеджером пакетів дистрибутива</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4721,7 +4721,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+3"/>
         <source>Default server does not support split tunneling function</source>
-        <translation>Типовий сервер не підтримує роздільне тунелювання</translation>
+        <translation>Основний сервер не підтримує роздільне тунелювання</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -5193,7 +5193,7 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardInstalling.qml" line="+15"/>
         <source>Usually it takes no more than 5 minutes</source>
-        <translation>Зазвичай це займає не більше 5 хвилин</translation>
+        <translation>Зазвичай це триває не більше 5 хвилин</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -5297,7 +5297,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+21"/>
         <source>Install</source>
-        <translation>Установити</translation>
+        <translation>Встановити</translation>
     </message>
 </context>
 <context>
@@ -5700,7 +5700,7 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+257"/>
         <source>Logging was disabled after 14 days, log files were deleted</source>
-        <translation>Ведення журналів вимкнено через 14 днів, файли журналів видалено</translation>
+        <translation>Ведення журналів автоматично вимкнено після 14 днів, файли журналів видалено</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -5738,7 +5738,7 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageUpdate.qml" line="+39"/>
         <source>Done. Install the update</source>
-        <translation>Готово. Установіть оновлення</translation>
+        <translation>Готово. Встановіть оновлення</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -5783,7 +5783,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+1"/>
         <source>Install update</source>
-        <translation>Установити оновлення</translation>
+        <translation>Встановити оновлення</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6222,7 +6222,7 @@ For more detailed information, you can
     <message>
         <location line="+2"/>
         <source>Server error: Linux kernel is too old</source>
-        <translation>Помилка сервера: застаре ядро Linux</translation>
+        <translation>Помилка сервера: застаріле ядро Linux</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6244,7 +6244,7 @@ For more detailed information, you can
         <source>Server error: The default container runtime available for installation on this server is not supported.
  Install Docker Engine on the server manually and try again.</source>
         <translation>Помилка сервера: середовище виконання контейнерів, доступне для встановлення на цьому сервері, не підтримується.
- Установіть Docker Engine на сервер вручну й спробуйте ще раз.</translation>
+ Встановіть Docker Engine на сервер вручну й спробуйте ще раз.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6932,7 +6932,7 @@ For more detailed information, you can
     <message>
         <location line="+11"/>
         <source>Renew</source>
-        <translation>Продовжити</translation>
+        <translation>Продовжити підписку</translation>
     </message>
     <message>
         <location line="+12"/>
