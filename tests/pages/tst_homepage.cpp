@@ -21,6 +21,7 @@
 
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QFontMetricsF>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QQuickItem>
@@ -161,6 +162,7 @@ private slots:
     void hostedProtocolDrawer_data();
     void hostedProtocolDrawer();
     void keyboardOrder();
+    void namesAreDrawnAsText();
 
 private:
     static QString currentPage(ScenarioRunner &runner)
@@ -744,6 +746,53 @@ void TestHomePage::keyboardOrder()
                            "serverListItem0", "serverListItem0SettingsButton" }));
     runner.pressKey(Qt::Key_Escape);
     QTRY_VERIFY(!servers->property("visible").toBool());
+    QCOMPARE(runner.problems(), QStringList{});
+}
+
+// A name from an imported file with markup and a right-to-left override:
+// every label that shows it, on the home page and in the servers sheet, holds
+// exactly its characters as plain text and lays all of them out, the tags
+// included.
+void TestHomePage::namesAreDrawnAsText()
+{
+    ScenarioRunner runner(QStringLiteral("home-names"));
+    const QString name = QStringLiteral("<font color=red><b>Official</b></font> ") + QChar(0x202E) +
+            QStringLiteral("gpj.exe");
+    store(runner, serversamples::native(name));
+    QVERIFY(loadHome(runner));
+    QObject *servers = sheet(runner, "serversSheet");
+    QVERIFY(servers);
+    QVERIFY(QMetaObject::invokeMethod(servers, "open"));
+    QTRY_VERIFY(isOpen(servers));
+    QVERIFY(runner.findItem(QStringLiteral("serverListItem0")));
+    runner.shot(QStringLiteral("tagged-name"));
+
+    // Every visible text item of the window, sheets included.
+    const auto labels = [&] {
+        QList<QQuickItem *> found;
+        QList<QQuickItem *> pending{ runner.window()->contentItem() };
+        while (!pending.isEmpty()) {
+            QQuickItem *item = pending.takeLast();
+            if (!item->isVisible())
+                continue;
+            pending += item->childItems();
+            if (item->inherits("QQuickText") &&
+                item->property("text").toString().contains(QLatin1String("Official")))
+                found.append(item);
+        }
+        return found;
+    };
+    QTRY_VERIFY(labels().size() >= 2); // the summary and the sheet's row
+    for (QQuickItem *label : labels()) {
+        const QString text = label->property("text").toString();
+        QVERIFY2(text.contains(name), qPrintable(text));
+        QCOMPARE(label->property("textFormat").toInt(), int(Qt::PlainText));
+        // Laid out whole: markup read as such would leave only "Official".
+        const QFontMetricsF metrics(label->property("font").value<QFont>());
+        QVERIFY2(label->implicitWidth() >=
+                         metrics.horizontalAdvance(QStringLiteral("<font color=red><b>")),
+                 qPrintable(QString::number(label->implicitWidth())));
+    }
     QCOMPARE(runner.problems(), QStringList{});
 }
 
