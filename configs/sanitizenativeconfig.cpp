@@ -3,6 +3,7 @@
 #include "core/protocolconstants.h"
 
 #include <QDebug>
+#include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -700,6 +701,7 @@ const Node outbound = admitting(&isKnownOutbound,
                                         { QLatin1StringView("settings"), &outboundSettings },
                                         { QLatin1StringView("streamSettings"), &stream },
                                         { QLatin1StringView("mux"), &mux },
+                                        { QLatin1StringView("sendThrough"), &text },
                                 });
 const Node outboundList = listOf(&outbound);
 
@@ -1006,9 +1008,19 @@ void checkOutbounds(QJsonObject &document, QStringList &dropped)
     tags.remove(QString());
     for (qsizetype i = 0; i < outbounds.size(); ++i) {
         QJsonObject outbound = outbounds.at(i).toObject();
+        // The source address of the engine's connections: an address
+        // literal (the link readers write 0.0.0.0, any address), nothing else.
+        const QLatin1StringView sourceKey("sendThrough");
+        if (outbound.contains(sourceKey) &&
+            !QHostAddress().setAddress(outbound.value(sourceKey).toString())) {
+            outbound.remove(sourceKey);
+            dropped.append(QStringLiteral("outbounds[%1].sendThrough").arg(i));
+        }
         const QLatin1StringView streamKey("streamSettings");
-        if (!outbound.contains(streamKey))
+        if (!outbound.contains(streamKey)) {
+            outbounds.replace(i, outbound);
             continue;
+        }
         QJsonObject stream = outbound.value(streamKey).toObject();
         repairFingerprint(stream, QLatin1StringView("realitySettings"));
         repairFingerprint(stream, QLatin1StringView("tlsSettings"));

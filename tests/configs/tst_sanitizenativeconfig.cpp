@@ -136,7 +136,7 @@ void tst_SanitizeNativeConfig::rebuilt_data()
                             "outbounds[0].streamSettings.sockopt.dialerProxy" };
     QTest::newRow("outbound chaining, send-through and unknown keys")
             << QString(R"({"outbounds":[{"protocol":"vmess","proxySettings":{"tag":"x"},
-              "sendThrough":"0.0.0.0","settings":{"vnext":[{"address":"a.example","port":443,
+              "sendThrough":"origin","settings":{"vnext":[{"address":"a.example","port":443,
               "users":[{"id":"u","alterId":0,"unknown":1}]}],"extra":2}}]})")
             << compact(R"({"outbounds":[{"protocol":"vmess","settings":{"vnext":[{
               "address":"a.example","port":443,"users":[{"id":"u","alterId":0}]}]}}]})")
@@ -241,7 +241,8 @@ void tst_SanitizeNativeConfig::keptWhole_data()
     QTest::newRow("shadowsocks, socks, http, freedom, blackhole, dns, with mux")
             << QString(R"json({"outbounds":[
       {"protocol":"shadowsocks","settings":{"servers":[{"address":"a","port":1,
-        "method":"aes-256-gcm","password":"p"}]},"mux":{"enabled":true,"concurrency":8}},
+        "method":"aes-256-gcm","password":"p"}]},"mux":{"enabled":true,"concurrency":8},
+        "sendThrough":"0.0.0.0","tag":"PROXY","streamSettings":{}},
       {"protocol":"socks","settings":{"servers":[{"address":"a","port":2,
         "users":[{"user":"u","pass":"p"}]}]}},
       {"protocol":"http","settings":{"servers":[{"address":"a","port":3}]}},
