@@ -793,6 +793,33 @@ void TestHomePage::namesAreDrawnAsText()
                          metrics.horizontalAdvance(QStringLiteral("<font color=red><b>")),
                  qPrintable(QString::number(label->implicitWidth())));
     }
+
+    // A notification that carries the name shows it as characters too; the
+    // error snackbar keeps the program's own link.
+    PageController *pages = runner.root()->pageController();
+    emit pages->showNotificationMessage(QStringLiteral("Server '%1' was removed").arg(name));
+    QObject *notification = runner.findObject(QStringLiteral("notificationSnackbar"));
+    QVERIFY(notification);
+    QTRY_VERIFY(isOpen(notification));
+    const auto shownText = [&] {
+        for (QQuickItem *item : labels())
+            if (item->property("textFormat").toInt() == int(Qt::RichText))
+                return item->property("text").toString();
+        return QString();
+    };
+    QTRY_VERIFY(!shownText().isEmpty());
+    QVERIFY2(shownText().contains(QStringLiteral("&lt;font color=red&gt;&lt;b&gt;Official")),
+             qPrintable(shownText()));
+    runner.shot(QStringLiteral("tagged-name-notification"));
+    emit pages->showErrorMessage(corvane::ErrorCode::InternalError);
+    QObject *error = runner.findObject(QStringLiteral("errorSnackbar"));
+    QVERIFY(error);
+    QTRY_VERIFY(isOpen(error));
+    QVariant formatted;
+    QVERIFY(QMetaObject::invokeMethod(error, "richText", Q_RETURN_ARG(QVariant, formatted),
+                                      Q_ARG(QVariant, error->property("text"))));
+    QVERIFY2(formatted.toString().startsWith(QStringLiteral("<a href=\"troubleshooting/")),
+             qPrintable(formatted.toString()));
     QCOMPARE(runner.problems(), QStringList{});
 }
 
