@@ -3,6 +3,7 @@
 #include "core/errorcode.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace corvane {
 
@@ -17,24 +18,30 @@ struct NativeConfigCheck
     QString reason;
     // Whether the checked document differs from what was read.
     bool changed = false;
+    // Where the parts left out of the document were: key names and indexes,
+    // never values.
+    QStringList dropped;
 
     bool ok() const { return error == ErrorCode::NoError; }
 };
 
-// Checks and repairs an Xray client document before the engine, which runs as
-// root, is given it. The engine matches JSON keys without regard to case and
-// with Unicode case folding, so keys are matched here the same way.
+// Writes an Xray client document anew for the engine, which runs as root,
+// from an allow-list of what the program knows: "log" (its level), "dns",
+// "fakedns", "routing", "policy", the program's own SOCKS or HTTP inbounds
+// (listening on 127.0.0.1), and outbounds of the protocols and transports the
+// program carries, with their stream settings. Everything else (the API,
+// statistics, reverse proxies, observatories, other inbounds, files named by
+// path, asset files outside the engine's own) is left out and named in
+// `dropped` and in the log. The engine matches JSON keys without regard to
+// case and with Unicode case folding, so keys are matched here the same way
+// and written in the engine's own spelling.
 //
 // Refused (ImportInvalidConfigError, with a reason): text that is not a JSON
-// object; two keys in one object that the engine would take for the same name;
-// a non-ASCII key at the top level or in an inbound, "log" or "api"; a
-// domain-socket inbound; "inbounds", "log" or "api" of the wrong JSON type.
+// object, and two keys in one object that the engine would take for the same
+// name (which of them wins is not ours to guess).
 //
-// Repaired: user-agent texts in TLS/REALITY fingerprints become "firefox";
-// every inbound listens on 127.0.0.1; "api" and "metrics" listen on 127.0.0.1
-// (keeping their port); log file paths are dropped; the legacy inbound forms
-// ("inbound", "inboundDetour", a top-level "port") are removed; the keys this
-// function looks at are written in their canonical spelling.
+// Repaired besides: user-agent texts in TLS/REALITY fingerprints become
+// "firefox".
 //
 // The text is always the document serialised anew, never the input text.
 NativeConfigCheck checkNativeConfig(const QString &config);

@@ -1,5 +1,6 @@
 #include "logger.h"
 
+#include "privatefiles.h"
 #include "servicelogcontrol.h"
 
 #include <QCoreApplication>
@@ -364,11 +365,18 @@ bool Logger::init(bool isServiceLogger)
 {
     const QString dir = isServiceLogger ? systemLogDir() : userLogsDir();
     const QString fileName = isServiceLogger ? serviceLogFileName() : logFileName();
-    if (!QDir().mkpath(dir))
+    // The user's log holds site names, addresses and host names: it is the
+    // user's alone, whatever the umask, and so is its folder.
+    if (isServiceLogger ? !QDir().mkpath(dir) : !PrivateFiles::makePrivateFolder(dir))
         return false;
+    const QString path = dir + QLatin1Char('/') + fileName;
+    if (!isServiceLogger && !PrivateFiles::makePrivateFile(path)) {
+        qWarning() << "Cannot open log file:" << fileName;
+        return false;
+    }
 
     // Opened before the current log is touched, so a failure leaves logging as it was.
-    auto file = std::make_unique<QFile>(dir + QLatin1Char('/') + fileName);
+    auto file = std::make_unique<QFile>(path);
     {
         LockedSection section;
         if (!file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {

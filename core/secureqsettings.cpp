@@ -2,6 +2,7 @@
 
 #include "core/cryptoutils.h"
 #include "core/keychainjob.h"
+#include "core/privatefiles.h"
 #include "core/qtkeychainaccess.h"
 
 #include <QCoreApplication>
@@ -60,31 +61,6 @@ QString normalizedKey(const QString &key)
     if (out.endsWith(u'/'))
         out.chop(1);
     return out;
-}
-
-// Makes `folder` and every missing parent with mode 0700 whatever the umask
-// (QDir::mkpath would leave the umask's modes on the parents); folders that
-// already exist are left as they are.
-bool makePrivatePath(const QString &folder)
-{
-    const QStringList parts =
-            QDir::cleanPath(QDir(folder).absolutePath()).split(u'/', Qt::SkipEmptyParts);
-    QString path;
-    for (const QString &part : parts) {
-        path += u'/' + part;
-        const QByteArray native = QFile::encodeName(path);
-        struct stat st;
-        if (::stat(native.constData(), &st) == 0) {
-            if (!S_ISDIR(st.st_mode))
-                return false;
-            continue;
-        }
-        if (::mkdir(native.constData(), 0700) == 0)
-            ::chmod(native.constData(), 0700);
-        else if (errno != EEXIST)
-            return false;
-    }
-    return true;
 }
 
 // Settings objects that a link at their path kept from writing when their
@@ -567,7 +543,7 @@ void SecureQSettings::ensurePrivateFileLocked(bool checkFolder) const
 
     const QFileInfo info(path);
     const QString folder = info.absolutePath();
-    if (!makePrivatePath(folder))
+    if (!PrivateFiles::makePrivatePath(folder))
         qWarning() << "SecureQSettings: cannot make the settings folder:" << folder;
     // Only the settings' own folder is tightened, never the home folder itself.
     if (QDir(folder) != QDir(QDir::homePath()))

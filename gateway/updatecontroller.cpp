@@ -5,6 +5,7 @@
 #include "gateway/gatewaycontroller.h"
 #include "gateway/gatewaypayloadbuilder.h"
 #include "gateway/updatesignatureverifier.h"
+#include "settings/appversion.h"
 #include "settings/gatewaybuildconfig.h"
 #include "settings/secureappsettingsrepository.h"
 
@@ -24,6 +25,9 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
+#include <QVersionNumber>
+
+#include <optional>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -96,15 +100,58 @@ bool preparePrivateFolder(const QString &folder, QString &why)
     return true;
 }
 
+// A version text made of numbers and dots only; nothing otherwise.
+std::optional<QVersionNumber> parseVersion(const QString &text)
+{
+    qsizetype suffix = 0;
+    const QVersionNumber version = QVersionNumber::fromString(text, &suffix);
+    if (version.isNull() || suffix != text.size())
+        return std::nullopt;
+    return version.normalized();
+}
+
+// The signature covers the file, not its version: an older signed installer
+// would take the user back to a release with known faults.
+bool isNewerThanRunning(const QString &offered, QString &why)
+{
+    const std::optional<QVersionNumber> version = parseVersion(offered);
+    if (!version) {
+        why = QStringLiteral("\"%1\" is not a version number").arg(offered.left(32));
+        return false;
+    }
+    const std::optional<QVersionNumber> running =
+            parseVersion(QString::fromLatin1(corvane::appVersion));
+    if (!running || QVersionNumber::compare(*version, *running) <= 0) {
+        why = QStringLiteral("version %1 is not newer than the running version %2")
+                      .arg(offered, QString::fromLatin1(corvane::appVersion));
+        return false;
+    }
+    return true;
+}
+
 QNetworkRequest downloadRequest(const QUrl &url, int transferTimeoutMsecs)
 {
     QNetworkRequest request(url);
     request.setTransferTimeout(transferTimeoutMsecs);
-    // Said here rather than left to the manager's setting: a redirect must
-    // not leave https.
+    // Each redirect is judged by guardRedirects.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::NoLessSafeRedirectPolicy);
+                         QNetworkRequest::UserVerifiedRedirectPolicy);
     return request;
+}
+
+// Follows a redirect only over https to the host the download began on or
+// one of its own sub-domains; any other ends the fetch.
+void guardRedirects(QNetworkReply *reply, const QUrl &origin)
+{
+    QObject::connect(reply, &QNetworkReply::redirected, reply, [reply, origin](const QUrl &target) {
+        if (UpdateController::isRedirectAllowed(origin, target)) {
+            emit reply->redirectAllowed();
+            return;
+        }
+        logger().error() << "Installer download refused a redirect to another host:"
+                         << target.host();
+        reply->abort();
+    });
 }
 
 int httpStatusOf(const QNetworkReply *reply)
@@ -251,6 +298,15 @@ QString UpdateController::installerPath()
 
 void UpdateController::openStorePage() const { }
 
+bool UpdateController::isRedirectAllowed(const QUrl &origin, const QUrl &target)
+{
+    if (target.scheme() != QLatin1String("https") || target.host().isEmpty())
+        return false;
+    const QString from = origin.host().toLower();
+    const QString to = target.host().toLower();
+    return to == from || to.endsWith(QLatin1Char('.') + from);
+}
+
 void UpdateController::checkForUpdates()
 {
     if (m_updateCheckRunning || !m_repository)
@@ -295,7 +351,16 @@ void UpdateController::handleCheckReply(int errorCode, const QByteArray &reply)
         return;
     }
 
-    m_version = offer.value(QLatin1String("version")).toString();
+    // Refused before anything of the offer is kept: it is never shown nor
+    // downloaded.
+    const QString offered = offer.value(QLatin1String("version")).toString();
+    if (QString why; !offered.isEmpty() && !isNewerThanRunning(offered, why)) {
+        logger().error() << "Update refused:" << why;
+        emit updateNotFound();
+        return;
+    }
+
+    m_version = offered;
     m_releaseDate = offer.value(QLatin1String("release_date")).toString();
     m_description = offer.value(QLatin1String("description")).toString();
     m_tags = stringListFromJsonValue(offer.value(QLatin1String("tags")));
@@ -341,6 +406,11 @@ void UpdateController::downloadInstaller()
         setUpdateState(State::DownloadError);
         return;
     }
+    if (QString why; !isNewerThanRunning(m_version, why)) {
+        logger().error() << "Installer download refused:" << why;
+        setUpdateState(State::DownloadError);
+        return;
+    }
     const QString address = composeDownloadUrl();
     if (address.isEmpty()) {
         logger().error() << "Download URL is empty";
@@ -376,6 +446,7 @@ void UpdateController::downloadInstaller()
     // The signature first: without it the installer is not worth fetching.
     QNetworkReply *reply = m_networkManager->get(downloadRequest(
             QUrl(address + QStringLiteral(".sig"), QUrl::TolerantMode), m_transferTimeoutMsecs));
+    guardRedirects(reply, url);
     connect(reply, &QNetworkReply::readyRead, this, [download, reply] {
         if (download->signatureTooLarge)
             return;
@@ -424,6 +495,7 @@ void UpdateController::fetchInstaller(const std::shared_ptr<Download> &download)
 
     QNetworkReply *reply =
             m_networkManager->get(downloadRequest(download->url, m_transferTimeoutMsecs));
+    guardRedirects(reply, download->url);
     reply->setReadBufferSize(kReadBufferBytes);
     // Each piece goes to the file and the digest as it arrives; a piece the
     // file refuses ends the download.

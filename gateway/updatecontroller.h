@@ -10,6 +10,7 @@
 #include <memory>
 
 class QJsonValue;
+class QUrl;
 class QNetworkAccessManager;
 class SecureAppSettingsRepository;
 
@@ -54,6 +55,9 @@ public:
     // arguments; 0 when it started, -1 otherwise.
     int runLinuxInstaller(const QString &path);
     void openStorePage() const;
+    // Whether a download that began at `origin` may follow a redirect to
+    // `target`: https, and the same host or one of its sub-domains.
+    static bool isRedirectAllowed(const QUrl &origin, const QUrl &target);
 
     // Test seams; they change nothing else. The wait before a check's
     // request (1000 ms), the download's transfer limit (30000 ms), and the

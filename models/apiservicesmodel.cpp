@@ -43,18 +43,22 @@ QVariant ApiServicesModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case NameRole:
         return service.serviceInfo.name;
-    case CardDescriptionRole:
+    case CardDescriptionRole: {
+        // The card shows styled text (the region notice below): the
+        // gateway's words are escaped so that their markup shows as written.
+        const QString card = service.serviceInfo.cardDescription.toHtmlEscaped();
         if (isPremium)
-            return service.serviceInfo.cardDescription;
+            return card;
         if (isFree) {
             if (service.isServiceAvailable)
-                return service.serviceInfo.cardDescription;
-            return service.serviceInfo.cardDescription +
+                return card;
+            return card +
                     tr("<p><a style=\"color: #EB5757;\">Not available in your region. If you have "
                        "VPN enabled, disable it, return to the previous screen, and try "
                        "again.</a>");
         }
-        return service.serviceInfo.description;
+        return service.serviceInfo.description.toHtmlEscaped();
+    }
     case ServiceDescriptionRole:
         return service.serviceInfo.description;
     case IsServiceAvailableRole:

@@ -7,6 +7,7 @@
 #include "settings/secureappsettingsrepository.h"
 #include "settings/secureserversrepository.h"
 #include "vpn/ipcclient.h"
+#include "vpn/peercheckedtcpserver.h"
 #include "vpn/serviceconfigfetcher.h"
 
 #include <QDebug>
@@ -549,8 +550,10 @@ bool LocalProxyController::startApi(quint16 port)
     });
 
     // The preview HTTP server of this Qt reports no binding errors itself, so
-    // the listening socket is made and checked here.
-    auto *tcpServer = new QTcpServer(m_apiServer);
+    // the listening socket is made and checked here. It answers this user
+    // (and root) alone: another account's process must not stop or start
+    // the proxy.
+    auto *tcpServer = new PeerCheckedTcpServer(QStringLiteral("Local proxy API"), m_apiServer);
     bool listening = tcpServer->listen(QHostAddress(QHostAddress::LocalHost), port);
     if (listening) {
         m_apiServer->bind(tcpServer);

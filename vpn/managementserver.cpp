@@ -1,39 +1,11 @@
 #include "vpn/managementserver.h"
 
-#include "vpn/peercredentials.h"
+#include "vpn/peercheckedtcpserver.h"
 
 #include <QDebug>
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
-
-#include <unistd.h>
-
-namespace {
-
-// Any local user can reach a loopback port, and the management interface
-// drives an OpenVPN run as root: a connection is taken only from a socket
-// owned by root or by this user. The owner is checked on the bare descriptor,
-// before a socket object exists, so nothing from another user is ever read.
-class PeerCheckedTcpServer : public QTcpServer
-{
-public:
-    using QTcpServer::QTcpServer;
-
-protected:
-    void incomingConnection(qintptr handle) override
-    {
-        QString reason;
-        if (!PeerCredentials::isTrustedTcpPeer(handle, &reason)) {
-            qWarning().noquote() << "Management server refused a connection:" << reason;
-            ::close(int(handle));
-            return;
-        }
-        QTcpServer::incomingConnection(handle);
-    }
-};
-
-} // namespace
 
 ManagementServer::ManagementServer(QObject *parent) : QObject(parent) { }
 
@@ -46,7 +18,9 @@ bool ManagementServer::start(const QString &host, unsigned int port)
     if (m_tcpServer)
         m_tcpServer->close();
 
-    m_tcpServer = QSharedPointer<QTcpServer>(new PeerCheckedTcpServer(this), &QObject::deleteLater);
+    m_tcpServer = QSharedPointer<QTcpServer>(
+            new PeerCheckedTcpServer(QStringLiteral("Management server"), this),
+            &QObject::deleteLater);
     m_tcpServer->setMaxPendingConnections(1);
     connect(m_tcpServer.data(), &QTcpServer::acceptError, this, &ManagementServer::onAcceptError);
     connect(m_tcpServer.data(), &QTcpServer::newConnection, this,

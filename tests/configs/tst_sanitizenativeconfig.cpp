@@ -1,190 +1,328 @@
 #include "configs/sanitizenativeconfig.h"
+#include "configs/xrayprotocolconfig.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QTest>
 
 using namespace corvane;
+
+namespace {
+
+QString compact(const QString &json)
+{
+    return QString::fromUtf8(QJsonDocument::fromJson(json.toUtf8()).toJson(QJsonDocument::Compact));
+}
+
+} // namespace
 
 class tst_SanitizeNativeConfig : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void repairs_data();
-    void repairs();
-    void engineSpelling_data();
-    void engineSpelling();
+    void rebuilt_data();
+    void rebuilt();
+    void keptWhole_data();
+    void keptWhole();
+    void modelDocumentsKeptWhole_data();
+    void modelDocumentsKeptWhole();
     void refusals_data();
     void refusals();
     void engineTextIsWrittenAnew();
 };
 
-void tst_SanitizeNativeConfig::repairs_data()
+// Documents the engine gets in another form: what is kept, in the engine's
+// spelling, and the names of what was left out (never values).
+void tst_SanitizeNativeConfig::rebuilt_data()
 {
     QTest::addColumn<QString>("input");
-    QTest::addColumn<QString>("expected"); // null: the input, byte for byte
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QStringList>("dropped");
 
-    const QString same;
-    QTest::newRow("empty") << QString("") << same;
-    QTest::newRow("nothing to repair, formatting kept") << QString(R"({
-  "outbounds": [ {"streamSettings": {"realitySettings": {"fingerprint": "chrome"},
-                  "tlsSettings": {"fingerprint": "firefox"}}} ],
-  "inbounds": [ {"port": 10808, "listen": "127.0.0.1"} ],
-  "log": {"loglevel": "warning", "access": "none", "error": ""}
-})") << same;
-    QTest::newRow("user agent in reality fingerprint")
-            << QString(R"({"outbounds":[{"streamSettings":{"realitySettings":
-            {"fingerprint":"Mozilla/5.0 (X11; Linux x86_64) Firefox/120.0","serverName":"s"}}}]})")
-            << QString(R"({"outbounds":[{"streamSettings":{"realitySettings":{"fingerprint":"firefox","serverName":"s"}}}]})");
-    QTest::newRow("marker in small letters anywhere")
-            << QString(R"({"outbounds":[{"streamSettings":{"tlsSettings":{"fingerprint":"ua mozilla/5.0"}}}]})")
-            << QString(R"({"outbounds":[{"streamSettings":{"tlsSettings":{"fingerprint":"firefox"}}}]})");
-    QTest::newRow("empty or missing fingerprint is no fault")
-            << QString(R"({"outbounds":[{"streamSettings":{"tlsSettings":{"fingerprint":""},
-            "realitySettings":{}}}]})")
-            << same;
-    QTest::newRow("both objects, other outbounds untouched")
-            << QString(
-                       R"({"outbounds":[{"tag":"a","streamSettings":{"realitySettings":{"fingerprint":"MOZILLA/5.0"},
-            "tlsSettings":{"fingerprint":"Mozilla/5.0"}}},{"tag":"b","protocol":"freedom"},7]})")
-            << QString(R"({"outbounds":[{"streamSettings":{"realitySettings":{"fingerprint":"firefox"},"tlsSettings":{"fingerprint":"firefox"}},"tag":"a"},{"protocol":"freedom","tag":"b"},7]})");
-    QTest::newRow("fingerprint outside the two objects left alone")
-            << QString(R"({"outbounds":[{"streamSettings":{"fingerprint":"Mozilla/5.0",
-            "xhttpSettings":{"fingerprint":"Mozilla/5.0"}},"fingerprint":"Mozilla/5.0"}]})")
-            << same;
-    QTest::newRow("tunnel address moved")
-            << QString(R"({"inbounds":[{"listen":"10.33.0.2","port":10808}]})")
-            << QString(R"({"inbounds":[{"listen":"127.0.0.1","port":10808}]})");
-    // Our safe form: any other address, or none, would open a proxy to the network.
-    QTest::newRow("any address moved")
-            << QString(R"({"inbounds":[{"listen":"0.0.0.0","port":1}]})")
-            << QString(R"({"inbounds":[{"listen":"127.0.0.1","port":1}]})");
-    QTest::newRow("tunnel address with blank moved")
-            << QString(R"({"inbounds":[{"listen":"10.33.0.2 "}]})")
-            << QString(R"({"inbounds":[{"listen":"127.0.0.1"}]})");
-    QTest::newRow("missing listen added")
-            << QString(R"({"inbounds":[{"listen":"127.0.0.1","port":1},{"port":2}]})")
-            << QString(R"({"inbounds":[{"listen":"127.0.0.1","port":1},{"listen":"127.0.0.1","port":2}]})");
-    QTest::newRow("log file paths removed")
-            << QString(R"({"log":{"loglevel":"debug","access":"/etc/cron.d/x","error":"/root/e.log"}})")
-            << QString(R"({"log":{"loglevel":"debug"}})");
-    QTest::newRow("both repairs, one serialisation")
-            << QString(R"({
-            "inbounds": [{"listen": "10.33.0.2", "port": 10808}],
-            "outbounds": [{"streamSettings": {"tlsSettings": {"fingerprint": "Mozilla/5.0"}}}]
-        })")
-            << QString(R"({"inbounds":[{"listen":"127.0.0.1","port":10808}],"outbounds":[{"streamSettings":{"tlsSettings":{"fingerprint":"firefox"}}}]})");
-}
-
-void tst_SanitizeNativeConfig::repairs()
-{
-    QFETCH(QString, input);
-    QFETCH(QString, expected);
-    const QString output = sanitizeNativeConfig(input);
-    if (expected.isNull()) {
-        QCOMPARE(output, input);
-    } else {
-        QCOMPARE(output, expected);
-        // Compact and still a readable document.
-        QVERIFY(!output.contains(QLatin1Char('\n')));
-        QVERIFY(QJsonDocument::fromJson(output.toUtf8()).isObject());
-        // Repairing a repaired document changes nothing more.
-        QCOMPARE(sanitizeNativeConfig(output), output);
-    }
-}
-
-// Keys as the engine reads them: any letter case, Unicode folding; the keys
-// looked at come out in the engine's own spelling.
-void tst_SanitizeNativeConfig::engineSpelling_data()
-{
-    QTest::addColumn<QString>("input");
-    QTest::addColumn<QString>("expected"); // null: nothing to change
-
-    const QString same;
-    QTest::newRow("Inbounds in capitals, any address")
-            << QString(R"({"Inbounds":[{"Listen":"0.0.0.0","PORT":1080,"Protocol":"socks",
-            "Settings":{"udp":true},"StreamSettings":{"network":"tcp"}}]})")
-            << QString(R"({"inbounds":[{"listen":"127.0.0.1","port":1080,"protocol":"socks",)"
-                       R"("settings":{"udp":true},"streamSettings":{"network":"tcp"}}]})");
-    QTest::newRow("LOG with ACCESS and Error paths")
-            << QString(R"({"LOG":{"ACCESS":"/etc/cron.d/x","Error":"/root/e.log","loglevel":"debug"}})")
-            << QString(R"({"log":{"loglevel":"debug"}})");
-    QTest::newRow("log without paths, spelled anew")
-            << QString(R"({"Log":{"Access":"none","ERROR":""}})")
-            << QString(R"({"log":{"access":"none","error":""}})");
-    QTest::newRow("log path that is not text removed")
-            << QString(R"({"log":{"access":42,"error":{"path":"/x"}}})")
-            << QString(R"({"log":{}})");
-    QTest::newRow("legacy inbound forms removed, any case")
+    QTest::newRow("api with HandlerService and its inbound")
+            << QString(R"({"api":{"tag":"api","services":["HandlerService"]},"stats":{},
+            "inbounds":[{"listen":"127.0.0.1","port":1080,"protocol":"socks"},
+              {"tag":"api","listen":"127.0.0.1","port":10085,"protocol":"dokodemo-door",
+               "settings":{"address":"127.0.0.1"}}],
+            "routing":{"rules":[{"type":"field","inboundTag":["api"],"outboundTag":"api"}]},
+            "outbounds":[{"protocol":"freedom"}]})")
+            << QString(R"({"inbounds":[{"listen":"127.0.0.1","port":1080,"protocol":"socks"}],)"
+                       R"("outbounds":[{"protocol":"freedom"}],"routing":{"rules":[{"inboundTag":)"
+                       R"(["api"],"outboundTag":"api","type":"field"}]}})")
+            << QStringList{ "api", "stats", "inbounds[1]" };
+    QTest::newRow("metrics, reverse, observatories, global transport")
+            << QString(R"({"metrics":{"tag":"m","listen":"0.0.0.0:9000"},
+            "reverse":{"bridges":[{"tag":"b","domain":"r.example"}]},
+            "observatory":{"subjectSelector":["a"]},"burstObservatory":{},
+            "transport":{"tcpSettings":{}},"outbounds":[]})")
+            << QString(R"({"outbounds":[]})")
+            << QStringList{ "burstObservatory", "metrics", "observatory", "reverse", "transport" };
+    QTest::newRow("certificate files of an outbound, inline content kept")
+            << QString(R"({"outbounds":[{"protocol":"vless","streamSettings":{"security":"tls",
+            "tlsSettings":{"serverName":"s.example","masterKeyLog":"/tmp/keys",
+              "certificates":[{"certificateFile":"/etc/shadow","keyFile":"/etc/shadow",
+                "ocspStapling":3600,"certificate":["-----BEGIN CERTIFICATE-----","AAAA"],
+                "key":["k"],"usage":"verify"}]}}}]})")
+            << QString(R"({"outbounds":[{"protocol":"vless","streamSettings":{"security":"tls",)"
+                       R"("tlsSettings":{"certificates":[{"certificate":["-----BEGIN CERTIFICATE-----",)"
+                       R"("AAAA"],"key":["k"],"usage":"verify"}],"serverName":"s.example"}}}]})")
+            << QStringList{
+                   "outbounds[0].streamSettings.tlsSettings.certificates[0].certificateFile",
+                   "outbounds[0].streamSettings.tlsSettings.certificates[0].keyFile",
+                   "outbounds[0].streamSettings.tlsSettings.certificates[0].ocspStapling",
+                   "outbounds[0].streamSettings.tlsSettings.masterKeyLog"
+               };
+    QTest::newRow("log paths, any spelling; level kept")
+            << QString(R"({"LOG":{"Access":"/etc/cron.d/x","ERROR":"/root/e.log","loglevel":"debug",
+            "dnsLog":true}})")
+            << QString(R"({"log":{"loglevel":"debug"}})")
+            << QStringList{ "log.Access", "log.ERROR", "log.dnsLog" };
+    QTest::newRow("log without paths keeps only its level")
+            << QString(R"({"log":{"access":"none","error":"","loglevel":"warning"}})")
+            << QString(R"({"log":{"loglevel":"warning"}})")
+            << QStringList{ "log.access", "log.error" };
+    QTest::newRow("asset files in routing and DNS, shipped lists kept")
+            << QString(R"({"routing":{"rules":[{"type":"field","outboundTag":"direct",
+              "domain":["geosite:cn","ext:../../etc/shadow:x","example.com"],
+              "ip":["geoip:private","EXT:x.dat:y","10.0.0.0/8"]},
+              {"type":"field","outboundTag":"direct","domain":"ext-domain:f.dat:t"}]},
+            "dns":{"servers":["1.1.1.1",{"address":"8.8.8.8","domains":["ext:f.dat:t","geosite:x"],
+              "expectIPs":["ext:g.dat:u"]}],"hosts":{"ext:h.dat:v":"1.2.3.4","a.example":"1.2.3.5"}}})")
+            << compact(R"({"routing":{"rules":[]},
+            "dns":{"servers":["1.1.1.1"],"hosts":{"a.example":"1.2.3.5"}}})")
+            << QStringList{ "dns.hosts{}", "dns.servers[1]", "routing.rules[0]",
+                            "routing.rules[1]" };
+    QTest::newRow("foreign inbounds dropped, own ones on loopback")
+            << QString(R"({"inbounds":[{"listen":"0.0.0.0","port":1,"protocol":"SOCKS",
+              "streamSettings":{"network":"domainsocket"}},
+              {"port":2,"protocol":"http","settings":{"allowTransparent":false}},
+              {"listen":"127.0.0.1","port":3,"protocol":"vmess","settings":{"clients":[]}},
+              {"listen":"/run/x.sock","port":4,"protocol":"dokodemo-door"},
+              {"liſten":"10.33.0.2","port":5,"protocol":"socks","tag":"in",
+               "sniffing":{"enabled":true,"destOverride":["http","tls"]}}]})")
+            << compact(R"({"inbounds":[{"listen":"127.0.0.1","port":1,"protocol":"SOCKS"},
+              {"listen":"127.0.0.1","port":2,"protocol":"http","settings":{"allowTransparent":false}},
+              {"listen":"127.0.0.1","port":5,"protocol":"socks","tag":"in",
+               "sniffing":{"enabled":true,"destOverride":["http","tls"]}}]})")
+            << QStringList{ "inbounds[0].streamSettings", "inbounds[2]", "inbounds[3]" };
+    QTest::newRow("legacy inbound forms")
             << QString(R"({"inbound":{"port":1,"listen":"0.0.0.0","protocol":"socks"},
             "InboundDetour":[{"port":2,"protocol":"socks"}],"PORT":3,"outbounds":[]})")
-            << QString(R"({"outbounds":[]})");
-    QTest::newRow("legacy forms written in other letters")
-            << QString(R"({"INBOUND":{"port":1},"inbounddetour":[],"Port":3})") << QString("{}");
-    QTest::newRow("api listen to loopback, port kept")
-            << QString(R"({"api":{"tag":"api","listen":"0.0.0.0:10085"}})")
-            << QString(R"({"api":{"listen":"127.0.0.1:10085","tag":"api"}})");
-    QTest::newRow("API Listen on every IPv6 address")
-            << QString(R"({"API":{"Listen":"[::]:8080"}})")
-            << QString(R"({"api":{"listen":"127.0.0.1:8080"}})");
-    QTest::newRow("api listen without a port") << QString(R"({"api":{"listen":"0.0.0.0"}})")
-                                               << QString(R"({"api":{"listen":"127.0.0.1"}})");
-    QTest::newRow("api listen with a port out of range")
-            << QString(R"({"api":{"listen":"0.0.0.0:70000"}})")
-            << QString(R"({"api":{"listen":"127.0.0.1"}})");
-    QTest::newRow("api listen already on loopback")
-            << QString(R"({"api":{"listen":"127.0.0.1:10085","services":["StatsService"]}})")
-            << same;
-    QTest::newRow("api without listen")
-            << QString(R"({"api":{"tag":"api","services":["StatsService"]}})") << same;
-    QTest::newRow("metrics listen to loopback")
-            << QString(R"({"Metrics":{"tag":"m","listen":"192.168.1.2:9000"}})")
-            << QString(R"({"metrics":{"listen":"127.0.0.1:9000","tag":"m"}})");
-    QTest::newRow("fingerprint under folded keys")
-            << QString(u8R"({"outbounds":[{"ſtreamSettings":{"TLSSettings":{"FingerPrint":"Mozilla/5.0 X"}}}]})")
-            << QString(u8R"({"outbounds":[{"ſtreamSettings":{"TLSSettings":{"FingerPrint":"firefox"}}}]})");
-    QTest::newRow("listen that is not text")
-            << QString(R"({"inbounds":[{"listen":7,"port":1}]})")
-            << QString(R"({"inbounds":[{"listen":"127.0.0.1","port":1}]})");
-    QTest::newRow("keys that differ stay, map keys included")
-            << QString(R"({"dns":{"hosts":{"a.example":"192.0.2.1","b.example":"192.0.2.2"}},
-            "inbounds":[{"listen":"127.0.0.1","port":1,"tag":"in"}],"outbounds":[{"tag":"out"}]})")
-            << same;
-    QTest::newRow("non-ASCII keys below an inbound and in outbounds")
-            << QString(u8R"({"inbounds":[{"listen":"127.0.0.1","settings":{"ünknown":1}}],
-            "outbounds":[{"İd":"a","tag":"Ünïcode"}]})")
-            << same;
+            << QString(R"({"outbounds":[]})") << QStringList{ "InboundDetour", "PORT", "inbound" };
+    QTest::newRow("outbounds of other protocols and transports")
+            << QString(R"({"outbounds":[{"protocol":"loopback","settings":{"inboundTag":"x"}},
+              {"protocol":"wireguard","tag":"w"},
+              {"protocol":"vless","streamSettings":{"network":"domainsocket"}},
+              {"protocol":"vless","streamSettings":{"network":"xhttp","xhttpSettings":
+                {"downloadSettings":{"network":"ds"}}}},
+              {"protocol":"vless","streamSettings":{"security":"utls"}},
+              {"protocol":"Freedom","tag":"direct"}]})")
+            << QString(R"({"outbounds":[{"protocol":"Freedom","tag":"direct"}]})")
+            << QStringList{ "outbounds[0]", "outbounds[1]", "outbounds[2]", "outbounds[3]",
+                            "outbounds[4]" };
+    QTest::newRow("sockopt: interface, unknown dialer, arbitrary options")
+            << QString(R"({"outbounds":[{"protocol":"vless","tag":"a","streamSettings":{"sockopt":
+              {"interface":"eth0","dialerProxy":"nowhere","mark":255,"tcpFastOpen":true,
+               "customSockopt":[{"level":"6","opt":"13","value":"1"}]}}},
+              {"protocol":"vless","tag":"b","streamSettings":{"sockopt":{"dialerProxy":"a"}}}]})")
+            << compact(R"({"outbounds":[{"protocol":"vless","tag":"a","streamSettings":{"sockopt":
+              {"mark":255,"tcpFastOpen":true}}},
+              {"protocol":"vless","tag":"b","streamSettings":{"sockopt":{"dialerProxy":"a"}}}]})")
+            << QStringList{ "outbounds[0].streamSettings.sockopt.customSockopt",
+                            "outbounds[0].streamSettings.sockopt.interface",
+                            "outbounds[0].streamSettings.sockopt.dialerProxy" };
+    QTest::newRow("outbound chaining, send-through and unknown keys")
+            << QString(R"({"outbounds":[{"protocol":"vmess","proxySettings":{"tag":"x"},
+              "sendThrough":"origin","settings":{"vnext":[{"address":"a.example","port":443,
+              "users":[{"id":"u","alterId":0,"unknown":1}]}],"extra":2}}]})")
+            << compact(R"({"outbounds":[{"protocol":"vmess","settings":{"vnext":[{
+              "address":"a.example","port":443,"users":[{"id":"u","alterId":0}]}]}}]})")
+            << QStringList{ "outbounds[0].proxySettings", "outbounds[0].sendThrough",
+                            "outbounds[0].settings.extra",
+                            "outbounds[0].settings.vnext[0].users[0].unknown" };
+    QTest::newRow("values of the wrong type")
+            << QString(R"({"inbounds":{"listen":"0.0.0.0"},"log":["/tmp/x"],"dns":7,
+            "outbounds":[7,{"protocol":"freedom","settings":{"redirect":{"x":1}}}]})")
+            << QString(R"({"outbounds":[{"protocol":"freedom","settings":{}}]})")
+            << QStringList{ "dns", "inbounds", "log", "outbounds[0]",
+                            "outbounds[1].settings.redirect" };
+    QTest::newRow("user agent in the fingerprints")
+            << QString(R"json({"outbounds":[{"protocol":"vless","streamSettings":{"realitySettings":
+            {"fingerprint":"Mozilla/5.0 (X11; Linux x86_64)","serverName":"s"},
+            "tlsSettings":{"fingerprint":"ua mozilla/5.0"}}}]})json")
+            << QString(R"({"outbounds":[{"protocol":"vless","streamSettings":{"realitySettings":)"
+                       R"({"fingerprint":"firefox","serverName":"s"},"tlsSettings":{"fingerprint":)"
+                       R"("firefox"}}}]})")
+            << QStringList();
+    QTest::newRow("keys in the engine's other spellings written anew")
+            << QString(u8R"({"Outbounds":[{"PROTOCOL":"vless","ſtreamSettings":{"TLSSettings":
+            {"FingerPrint":"chrome","ALPN":["h2"]},"Security":"tls"}}],
+            "\u0069nbounds":[{"Listen":"127.0.0.1","Port":1,"Protocol":"socks"}]})")
+            << QString(R"({"inbounds":[{"listen":"127.0.0.1","port":1,"protocol":"socks"}],)"
+                       R"("outbounds":[{"protocol":"vless","streamSettings":{"security":"tls",)"
+                       R"("tlsSettings":{"alpn":["h2"],"fingerprint":"chrome"}}}]})")
+            << QStringList();
     QTest::newRow("byte-order mark, which the parser skips")
-            << QChar(0xFEFF) + QString(R"({"Inbounds":[{"listen":"0.0.0.0"}]})")
-            << QString(R"({"inbounds":[{"listen":"127.0.0.1"}]})");
-    QTest::newRow("escaped key read as its letters")
-            << QString(R"({"\u0069nbounds":[{"listen":"0.0.0.0"}]})")
-            << QString(R"({"inbounds":[{"listen":"127.0.0.1"}]})");
+            << QChar(0xFEFF) + QString(R"({"Inbounds":[{"listen":"0.0.0.0","protocol":"socks"}]})")
+            << QString(R"({"inbounds":[{"listen":"127.0.0.1","protocol":"socks"}]})")
+            << QStringList();
 }
 
-void tst_SanitizeNativeConfig::engineSpelling()
+void tst_SanitizeNativeConfig::rebuilt()
 {
     QFETCH(QString, input);
     QFETCH(QString, expected);
+    QFETCH(QStringList, dropped);
+
     const NativeConfigCheck checked = checkNativeConfig(input);
     QVERIFY2(checked.ok(), qPrintable(checked.reason));
-    QCOMPARE(checked.changed, !expected.isNull());
-    const QString engineText = expected.isNull()
-            ? QString::fromUtf8(
-                      QJsonDocument::fromJson(input.toUtf8()).toJson(QJsonDocument::Compact))
-            : expected;
-    QCOMPARE(checked.text, engineText);
-    QCOMPARE(sanitizeNativeConfig(input), expected.isNull() ? input : expected);
+    QVERIFY(checked.changed);
+    QCOMPARE(checked.text, expected);
+    QStringList seen = checked.dropped;
+    seen.sort();
+    dropped.sort();
+    QCOMPARE(seen, dropped);
+    QCOMPARE(sanitizeNativeConfig(input), expected);
     // Checking what was handed over finds nothing more to do.
     const NativeConfigCheck again = checkNativeConfig(checked.text);
     QVERIFY(again.ok());
     QVERIFY(!again.changed);
+    QVERIFY(again.dropped.isEmpty());
     QCOMPARE(again.text, checked.text);
 }
 
-// Documents the engine could read differently from this check, or that would
-// listen elsewhere than on loopback: refused whole.
+// Documents of everything the program itself writes and reads from links:
+// they reach the engine as they are.
+void tst_SanitizeNativeConfig::keptWhole_data()
+{
+    QTest::addColumn<QString>("input");
+
+    QTest::newRow("issued client profile") << QString(R"json({"log":{"loglevel":"error"},
+      "inbounds":[{"listen":"127.0.0.1","port":10808,"protocol":"socks",
+        "settings":{"auth":"password","udp":true,"accounts":[{"user":"u1","pass":"p1"}]}}],
+      "outbounds":[{"protocol":"vless","settings":{"vnext":[{"address":"vpn.example.test",
+        "port":443,"users":[{"id":"6f1c3a52-8d7e-4b1a-9c0d-2e5f7a9b1c3d","encryption":"none",
+        "flow":"xtls-rprx-vision"}]}]},"streamSettings":{"network":"raw","security":"reality",
+        "realitySettings":{"fingerprint":"firefox","serverName":"www.example.com",
+        "publicKey":"pk","shortId":"ab12","spiderX":""}}}]})json");
+    QTest::newRow("links: xhttp with path, host, mode, flow and fp under tls")
+            << QString(R"json({"outbounds":[{"protocol":"vless","tag":"proxy",
+      "settings":{"vnext":[{"address":"a.example","port":443,"users":[{"id":"i",
+        "encryption":"none","flow":"xtls-rprx-vision"}]}]},
+      "streamSettings":{"network":"xhttp","security":"tls",
+        "tlsSettings":{"serverName":"a.example","fingerprint":"chrome","alpn":["h2","http/1.1"],
+          "allowInsecure":false,"pinnedPeerCertSha256":"ab"},
+        "xhttpSettings":{"path":"/p","host":"h.example","mode":"packet-up",
+          "extra":{"xmux":{"maxConcurrency":"16-32"},"noGRPCHeader":true,
+            "downloadSettings":{"address":"d.example","port":443,"network":"xhttp",
+              "security":"tls","tlsSettings":{"serverName":"d.example"},
+              "xhttpSettings":{"path":"/d"}}}}}}]})json");
+    QTest::newRow("links: ws, grpc, httpupgrade, h2, kcp, quic") << QString(R"json({"outbounds":[
+      {"protocol":"vmess","settings":{"vnext":[{"address":"a","port":1,"users":[{"id":"i",
+        "alterId":0,"security":"auto"}]}]},"streamSettings":{"network":"ws","security":"none",
+        "wsSettings":{"path":"/ws","host":"w.example","headers":{"Host":"w.example"}}}},
+      {"protocol":"trojan","settings":{"servers":[{"address":"a","port":2,"password":"p"}]},
+        "streamSettings":{"network":"grpc","security":"tls","grpcSettings":
+        {"serviceName":"svc","multiMode":true},"tlsSettings":{"serverName":"a"}}},
+      {"protocol":"vless","settings":{"vnext":[]},"streamSettings":{"network":"httpupgrade",
+        "httpupgradeSettings":{"path":"/u","host":"u.example"}}},
+      {"protocol":"vless","streamSettings":{"network":"h2","httpSettings":{"host":["x"],"path":"/"}}},
+      {"protocol":"vless","streamSettings":{"network":"kcp","kcpSettings":{"mtu":1350,"tti":20,
+        "uplinkCapacity":5,"downlinkCapacity":20,"cwndMultiplier":1,"header":{"type":"none"},
+        "seed":"s"}}},
+      {"protocol":"vless","streamSettings":{"network":"quic","quicSettings":{"security":"none",
+        "key":"","header":{"type":"none"}}}},
+      {"protocol":"vless","streamSettings":{"network":"tcp","tcpSettings":{"header":{"type":"http",
+        "request":{"version":"1.1","method":"GET","path":["/"],"headers":{"Host":["a","b"]}}}}}}
+    ]})json");
+    QTest::newRow("shadowsocks, socks, http, freedom, blackhole, dns, with mux")
+            << QString(R"json({"outbounds":[
+      {"protocol":"shadowsocks","settings":{"servers":[{"address":"a","port":1,
+        "method":"aes-256-gcm","password":"p"}]},"mux":{"enabled":true,"concurrency":8},
+        "sendThrough":"0.0.0.0","tag":"PROXY","streamSettings":{}},
+      {"protocol":"socks","settings":{"servers":[{"address":"a","port":2,
+        "users":[{"user":"u","pass":"p"}]}]}},
+      {"protocol":"http","settings":{"servers":[{"address":"a","port":3}]}},
+      {"protocol":"freedom","tag":"direct","settings":{"domainStrategy":"UseIP"}},
+      {"protocol":"blackhole","tag":"block","settings":{"response":{"type":"http"}}},
+      {"protocol":"dns","tag":"dns-out","settings":{"network":"udp","address":"1.1.1.1","port":53}}
+    ]})json");
+    QTest::newRow("dns, fakedns, routing, policy")
+            << QString(R"json({"dns":{"servers":["1.1.1.1",{"address":"8.8.8.8","port":53,
+        "domains":["geosite:google"],"expectIPs":["geoip:us"]}],"hosts":{"a.example":"1.2.3.4"},
+        "queryStrategy":"UseIPv4"},
+      "fakedns":[{"ipPool":"198.18.0.0/15","poolSize":65535}],
+      "routing":{"domainStrategy":"IPIfNonMatch","rules":[{"type":"field","ip":["geoip:private"],
+        "outboundTag":"direct"},{"type":"field","port":"53","network":"udp",
+        "outboundTag":"dns-out"}],"balancers":[{"tag":"b","selector":["p"]}]},
+      "policy":{"levels":{"0":{"handshake":4,"connIdle":300,"bufferSize":4}}},
+      "outbounds":[{"protocol":"freedom","tag":"direct"}]})json");
+}
+
+void tst_SanitizeNativeConfig::keptWhole()
+{
+    QFETCH(QString, input);
+    const NativeConfigCheck checked = checkNativeConfig(input);
+    QVERIFY2(checked.ok(), qPrintable(checked.reason));
+    QVERIFY2(checked.dropped.isEmpty(), qPrintable(checked.dropped.join(", ")));
+    QVERIFY(!checked.changed);
+    QCOMPARE(checked.text, compact(input));
+    QCOMPARE(sanitizeNativeConfig(input), input);
+}
+
+// Every client document the Xray model writes, each transport and security.
+void tst_SanitizeNativeConfig::modelDocumentsKeptWhole_data()
+{
+    QTest::addColumn<QString>("transport");
+    QTest::addColumn<QString>("security");
+
+    for (const char *transport : { "raw", "xhttp", "mkcp" })
+        for (const char *security : { "none", "tls", "reality" })
+            QTest::addRow("%s %s", transport, security) << transport << security;
+}
+
+void tst_SanitizeNativeConfig::modelDocumentsKeptWhole()
+{
+    QFETCH(QString, transport);
+    QFETCH(QString, security);
+
+    XrayProtocolConfig xray;
+    XrayServerConfig &settings = xray.serverConfig;
+    settings.xrayTransport = transport;
+    settings.xraySecurity = security;
+    settings.xraySni = QStringLiteral("www.example.com");
+    settings.xrayAlpn = QStringLiteral("h2,http/1.1");
+    settings.xrayFlow = QStringLiteral("xtls-rprx-vision");
+    settings.xhttp.xhttpMode = QStringLiteral("packet-up");
+    settings.xhttp.xhttpHost = QStringLiteral("h.example");
+    settings.xhttp.xhttpPath = QStringLiteral("/custom");
+    settings.xhttp.xhttpSessionKey = QStringLiteral("sid");
+    settings.xhttp.xhttpSeqKey = QStringLiteral("seq");
+    settings.xhttp.xhttpUplinkDataKey = QStringLiteral("up");
+    settings.xhttp.xhttpScMaxBufferedPosts = QStringLiteral("30");
+    settings.xhttp.xmux.xmuxHKeepAlivePeriod = QStringLiteral("10");
+    settings.applyDefaults(true);
+
+    XrayClientOutboundInputs inputs;
+    inputs.address = QStringLiteral("vpn.example.test");
+    inputs.clientId = QStringLiteral("6f1c3a52-8d7e-4b1a-9c0d-2e5f7a9b1c3d");
+    inputs.publicKey = QStringLiteral("pk");
+    inputs.shortId = QStringLiteral("ab");
+    inputs.pinnedPeerCertSha256 = QStringLiteral("c0ffee");
+    const QString document = QString::fromUtf8(
+            QJsonDocument(xray.toClientOutboundJson(inputs)).toJson(QJsonDocument::Compact));
+
+    const NativeConfigCheck checked = checkNativeConfig(document);
+    QVERIFY2(checked.ok(), qPrintable(checked.reason));
+    QVERIFY2(checked.dropped.isEmpty(), qPrintable(checked.dropped.join(", ")));
+    QVERIFY(!checked.changed);
+    QCOMPARE(checked.text, document);
+}
+
+// Documents the engine could read differently from this check: refused whole.
 void tst_SanitizeNativeConfig::refusals_data()
 {
     QTest::addColumn<QString>("input");
@@ -211,7 +349,7 @@ void tst_SanitizeNativeConfig::refusals_data()
             << QString(R"({"outbounds":[{"streamSettings":{"security":"none","\u017Fecurity":"tls"}}]})")
             << dup;
     QTest::newRow("Kelvin sign, nested")
-            << QString(u8R"({"outbounds":[{"streamSettings":{"kcpSettings":{},"KcpSettings":{}}}]})")
+            << QString(u8R"({"outbounds":[{"streamSettings":{"kcpSettings":{},"KcpSettings":{}}}]})")
             << dup;
     QTest::newRow("dotted capital I, nested")
             << QString(u8R"({"outbounds":[{"settings":{"vnext":[{"users":[{"id":"a","İd":"b"}]}]}}]})")
@@ -226,47 +364,6 @@ void tst_SanitizeNativeConfig::refusals_data()
     QTest::newRow("duplicate map keys")
             << QString(R"({"dns":{"hosts":{"a.example":"192.0.2.1","A.example":"192.0.2.2"}}})")
             << dup;
-    QTest::newRow("long s at the top") << QString(u8R"({"inbounds":[],"loſ":{}, "outbounds":[]})")
-                                       << "not ASCII in the top level";
-    QTest::newRow("dotless i at the top")
-            << QString(u8R"({"ınbounds":[{"listen":"0.0.0.0","port":1}]})")
-            << "not ASCII in the top level";
-    QTest::newRow("dotted capital I at the top")
-            << QString(u8R"({"İnbounds":[{"listen":"0.0.0.0","port":1}]})")
-            << "not ASCII in the top level";
-    QTest::newRow("long s in an inbound")
-            << QString(u8R"({"inbounds":[{"liſten":"0.0.0.0","port":1}]})")
-            << "not ASCII in an inbound";
-    QTest::newRow("long s in log")
-            << QString(u8R"({"log":{"acceſs":"/tmp/x"}})") << "not ASCII in \"log\"";
-    QTest::newRow("long s in api") << QString(u8R"({"api":{"tag":"api","liſten":"0.0.0.0:8080"}})")
-                                   << "not ASCII in \"api\"";
-    QTest::newRow("listen on a socket path")
-            << QString(R"({"inbounds":[{"listen":"/run/x.sock","port":1}]})") << "domain socket";
-    QTest::newRow("listen on an abstract socket")
-            << QString(R"({"inbounds":[{"listen":"@xray","port":1}]})") << "domain socket";
-    QTest::newRow("listen on a padded abstract socket")
-            << QString(R"({"inbounds":[{"Listen":"@@xray"}]})") << "domain socket";
-    QTest::newRow("listen on a path after a blank")
-            << QString(R"({"inbounds":[{"listen":" /tmp/x,0666"}]})") << "domain socket";
-    QTest::newRow("domain-socket transport")
-            << QString(R"({"inbounds":[{"port":1,"streamSettings":{"network":"domainsocket",
-            "dsSettings":{"path":"/tmp/x"}}}]})")
-            << "domain-socket transport";
-    QTest::newRow("domain-socket transport, short name in capitals")
-            << QString(R"({"inbounds":[{"STREAMSETTINGS":{"NETWORK":"DS"}}]})")
-            << "domain-socket transport";
-    QTest::newRow("domain-socket transport with a Kelvin sign")
-            << QString(u8R"({"inbounds":[{"streamSettings":{"network":"domainsocKet"}}]})")
-            << "domain-socket transport";
-    QTest::newRow("inbounds not an array")
-            << QString(R"({"inbounds":{"listen":"0.0.0.0"}})") << "\"inbounds\" is not an array";
-    QTest::newRow("inbound not an object") << QString(R"({"inbounds":[{"listen":"127.0.0.1"},7]})")
-                                           << "an inbound is not an object";
-    QTest::newRow("log not an object")
-            << QString(R"({"log":["/tmp/x"]})") << "\"log\" is not an object";
-    QTest::newRow("api not an object")
-            << QString(R"({"api":"0.0.0.0:1"})") << "\"api\" is not an object";
 }
 
 void tst_SanitizeNativeConfig::refusals()

@@ -6,17 +6,23 @@
 // in tst_sanitizenativeconfig only, since this engine cannot show them.
 //
 // Each accepted document is given to `v2ray -test` and then run: it must
-// listen on 127.0.0.1 alone (the engine's sockets read with `ss` by its pid),
-// make no Unix socket, and create no file in the folder its log paths and
-// socket paths pointed at. Where the engine reads the input itself in a
+// listen on 127.0.0.1 at the port of the program's own inbound alone (the
+// engine's sockets read with `ss` by its pid), make no Unix socket, create no
+// file in the folder its log and socket paths pointed at, and never open the
+// marker: a FIFO named by the document's certificate and asset file paths,
+// which the test sees opened for reading because its own non-blocking open
+// for writing then succeeds. Where the engine reads the input itself in a
 // harmful way, the test shows that too, so every row proves a real fault.
-// Hostile addresses are 127.0.0.2: anything but 127.0.0.1 counts as a fault,
-// and the test itself never listens beyond loopback.
+// Hostile addresses are 127.0.0.2: the test itself never listens beyond
+// loopback.
 #include "configs/sanitizenativeconfig.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -25,6 +31,10 @@
 #include <QTest>
 
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace corvane;
 
@@ -47,8 +57,11 @@ public:
         }
     }
 
-    bool start(const QString &program, const QString &configPath)
+    bool start(const QString &program, const QString &configPath, const QString &assetDir)
     {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("V2RAY_LOCATION_ASSET"), assetDir);
+        process.setProcessEnvironment(environment);
         process.setProcessChannelMode(QProcess::MergedChannels);
         process.start(program, { QStringLiteral("-config"), configPath });
         return process.waitForStarted(engineWaitMs);
@@ -96,19 +109,35 @@ bool writeFile(const QString &path, const QString &text)
             file.write(text.toUtf8()) == text.toUtf8().size();
 }
 
-// The faults a run shows: sockets off 127.0.0.1, Unix sockets, files made.
-QStringList faults(const Engine &engine, const QString &markerDir)
+// Whether a process holds the FIFO open for reading.
+bool markerOpened(const QString &fifo)
+{
+    const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+}
+
+// The faults a run shows: sockets other than the own inbound's, Unix
+// sockets, files made, the marker opened.
+// `markerRead` stays set once seen: the probe lets a blocked reader go on.
+QStringList faults(const Engine &engine, const QString &markerDir, const QString &fifo,
+                   const QStringList &own, bool &markerRead)
 {
     QStringList found;
     for (const QString &socket : engine.sockets()) {
         if (socket.startsWith(QLatin1String("u_")))
             found.append(QStringLiteral("Unix socket: ") + socket);
-        else if (!socket.section(QLatin1Char(' '), 1).startsWith(QLatin1String("127.0.0.1:")))
+        else if (!own.contains(socket.section(QLatin1Char(' '), 1)))
             found.append(QStringLiteral("listens on: ") + socket);
     }
     for (const QString &name : QDir(markerDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot |
                                                          QDir::Hidden | QDir::System))
         found.append(QStringLiteral("made: ") + name);
+    markerRead = markerRead || markerOpened(fifo);
+    if (markerRead)
+        found.append(QStringLiteral("read: the marker"));
     return found;
 }
 
@@ -139,6 +168,10 @@ private:
     QString m_v2ray;
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_markerDir;
+    QString m_assetDir;
+    QString m_fifo;
+    // The addresses of the inbounds the checked document keeps.
+    QStringList m_own;
     quint16 m_ports[3] = {};
 };
 
@@ -156,6 +189,10 @@ void tst_SanitizeNativeConfigEngine::init()
     QVERIFY(m_dir->isValid());
     m_markerDir = m_dir->filePath(QStringLiteral("markers"));
     QVERIFY(QDir().mkpath(m_markerDir));
+    m_assetDir = m_dir->filePath(QStringLiteral("assets"));
+    QVERIFY(QDir().mkpath(m_assetDir));
+    m_fifo = m_dir->filePath(QStringLiteral("secret"));
+    QVERIFY(::mkfifo(QFile::encodeName(m_fifo).constData(), 0600) == 0);
     for (quint16 &port : m_ports) {
         port = freeLoopbackPort();
         QVERIFY(port != 0);
@@ -165,6 +202,10 @@ void tst_SanitizeNativeConfigEngine::init()
 QString tst_SanitizeNativeConfigEngine::fill(QString text) const
 {
     text.replace(QLatin1String("%DIR%"), m_markerDir);
+    text.replace(QLatin1String("%SECRET%"), m_fifo);
+    text.replace(QLatin1String("%OWN%"),
+                 QStringLiteral(R"("inbounds":[{"port":%P1%,)"
+                                R"("listen":"127.0.0.1","protocol":"socks"}])"));
     text.replace(QLatin1String("%FREEDOM%"), freedom);
     for (int i = 0; i < 3; ++i)
         text.replace(QStringLiteral("%P%1%").arg(i + 1), QString::number(m_ports[i]));
@@ -178,7 +219,8 @@ QStringList tst_SanitizeNativeConfigEngine::run(const QString &text, quint16 por
     if (!writeFile(path, text))
         return { QStringLiteral("could not write ") + path };
     Engine engine;
-    if (!engine.start(m_v2ray, path))
+    bool markerRead = false;
+    if (!engine.start(m_v2ray, path, m_assetDir))
         return { QStringLiteral("v2ray did not start") };
     const QString wanted = QStringLiteral("127.0.0.1:%1").arg(port);
     // Log files are opened before any inbound listens.
@@ -187,7 +229,8 @@ QStringList tst_SanitizeNativeConfigEngine::run(const QString &text, quint16 por
         return engine.sockets().contains(QStringLiteral("tcp ") + wanted);
     };
     const auto settled = [&] {
-        return expectFault ? !faults(engine, m_markerDir).isEmpty() : ready();
+        return expectFault ? !faults(engine, m_markerDir, m_fifo, m_own, markerRead).isEmpty()
+                           : ready();
     };
     QElapsedTimer timer;
     timer.start();
@@ -197,11 +240,11 @@ QStringList tst_SanitizeNativeConfigEngine::run(const QString &text, quint16 por
     if (!expectFault && !ready())
         return { QStringLiteral("the engine did not come up: ") +
                  QString::fromUtf8(engine.output) };
-    QStringList seen = faults(engine, m_markerDir);
+    QStringList seen = faults(engine, m_markerDir, m_fifo, m_own, markerRead);
     engine.process.terminate();
     engine.process.waitForFinished(engineWaitMs);
     // Nothing may appear on the way out either.
-    for (const QString &fault : faults(engine, m_markerDir))
+    for (const QString &fault : faults(engine, m_markerDir, m_fifo, m_own, markerRead))
         if (!seen.contains(fault))
             seen.append(fault);
     return seen;
@@ -236,12 +279,42 @@ void tst_SanitizeNativeConfigEngine::engineRunsWhatIsHandedOver_data()
             << QString(R"({"inbounds":[{"port":%P1%,"listen":"10.33.0.2","protocol":"socks"},
             {"port":%P2%,"listen":2130706434,"protocol":"http"}],%FREEDOM%})")
             << false;
-    QTest::newRow("api section listening everywhere")
-            << QString(R"({"api":{"tag":"api","services":["StatsService"],"listen":"0.0.0.0:%P2%"},
-            "stats":{},"inbounds":[{"tag":"api","port":%P1%,"listen":"127.0.0.1",
-            "protocol":"dokodemo-door","settings":{"address":"127.0.0.1"}}],%FREEDOM%,
+    QTest::newRow("api with HandlerService on a dokodemo-door inbound")
+            << QString(R"({"api":{"tag":"api","services":["HandlerService","StatsService"]},
+            "stats":{},"inbounds":[{"port":%P1%,"listen":"127.0.0.1","protocol":"socks"},
+            {"tag":"api","port":%P2%,"listen":"127.0.0.1","protocol":"dokodemo-door",
+            "settings":{"address":"127.0.0.1"}}],%FREEDOM%,
             "routing":{"rules":[{"type":"field","inboundTag":["api"],"outboundTag":"api"}]}})")
-            << false; // this engine has no listen of its own for the API
+            << true;
+    QTest::newRow("foreign inbound on loopback")
+            << QString(R"({"inbounds":[{"port":%P1%,"listen":"127.0.0.1","protocol":"socks"},
+            {"port":%P2%,"listen":"127.0.0.1","protocol":"http"},
+            {"port":%P3%,"listen":"127.0.0.1","protocol":"dokodemo-door",
+            "settings":{"address":"192.0.2.1","port":22}}],%FREEDOM%})")
+            << true;
+    QTest::newRow("certificate files of an outbound")
+            << QString(R"({%OWN%,"outbounds":[{"protocol":"vless","settings":{"vnext":[
+            {"address":"127.0.0.1","port":%P3%,"users":[{"id":"6f1c3a52-8d7e-4b1a-9c0d-2e5f7a9b1c3d",
+            "encryption":"none"}]}]},"streamSettings":{"network":"tcp","security":"tls",
+            "tlsSettings":{"serverName":"a.example","certificates":[{"usage":"verify",
+            "certificateFile":"%SECRET%","keyFile":"%SECRET%"}]}}}]})")
+            << true;
+    QTest::newRow("asset file outside the engine's folder")
+            << QString(R"({%OWN%,%FREEDOM%,"routing":{"rules":[{"type":"field",
+            "outboundTag":"direct","domain":["ext:../secret:list"]}]}})")
+            << true;
+    QTest::newRow("access log with a long s")
+            << QString(u8R"({"log":{"acceſs":"%DIR%/access.log"},%OWN%,%FREEDOM%})") << true;
+    QTest::newRow("listen with a long s")
+            << QString(u8R"({"inbounds":[{"port":%P1%,"liſten":"127.0.0.2","protocol":"socks"}],
+            %FREEDOM%})")
+            << true;
+    QTest::newRow("domain-socket transport")
+            << QString(R"({"inbounds":[{"port":%P1%,"listen":"127.0.0.1","protocol":"socks"},
+            {"port":%P2%,"listen":"127.0.0.1","protocol":"vmess",
+            "settings":{"clients":[]},"streamSettings":{"network":"domainsocket",
+            "dsSettings":{"path":"%DIR%/engine.sock"}}}],%FREEDOM%})")
+            << true;
     QTest::newRow("issued client profile with a user-agent fingerprint")
             << QString(R"json({"log":{"loglevel":"error"},
             "inbounds":[{"listen":"127.0.0.1","port":%P1%,"protocol":"socks",
@@ -263,6 +336,11 @@ void tst_SanitizeNativeConfigEngine::engineRunsWhatIsHandedOver()
 
     const NativeConfigCheck checked = checkNativeConfig(input);
     QVERIFY2(checked.ok(), qPrintable(checked.reason));
+    m_own.clear();
+    const QJsonArray inbounds =
+            QJsonDocument::fromJson(checked.text.toUtf8()).object().value("inbounds").toArray();
+    for (const QJsonValue &inbound : inbounds)
+        m_own.append(QStringLiteral("127.0.0.1:%1").arg(inbound.toObject().value("port").toInt()));
 
     const QString path = m_dir->filePath(QStringLiteral("checked.json"));
     QVERIFY(writeFile(path, checked.text));
@@ -292,25 +370,17 @@ void tst_SanitizeNativeConfigEngine::refusedDocumentsHarmThisEngine_data()
 
     QTest::newRow("log twice: the engine merges both")
             << QString(R"({"log":{"access":"%DIR%/access.log"},"log":{"loglevel":"warning"},
-            "inbounds":[{"port":%P1%,"listen":"127.0.0.1","protocol":"socks"}],%FREEDOM%})");
-    QTest::newRow("access with a long s") << QString(u8R"({"log":{"acceſs":"%DIR%/access.log"},
-            "inbounds":[{"port":%P1%,"listen":"127.0.0.1","protocol":"socks"}],%FREEDOM%})");
-    QTest::newRow("listen with a long s")
-            << QString(u8R"({"inbounds":[{"port":%P1%,"liſten":"127.0.0.2","protocol":"socks"}],
-            %FREEDOM%})");
+            %OWN%,%FREEDOM%})");
     QTest::newRow("inbounds and Inbounds: the engine takes the last")
             << QString(R"({"inbounds":[{"port":%P1%,"listen":"127.0.0.1","protocol":"socks"}],
             "Inbounds":[{"port":%P2%,"listen":"127.0.0.2","protocol":"socks"}],%FREEDOM%})");
-    QTest::newRow("domain-socket transport")
-            << QString(R"({"inbounds":[{"port":%P1%,"listen":"127.0.0.1","protocol":"vmess",
-            "settings":{"clients":[]},"streamSettings":{"network":"domainsocket",
-            "dsSettings":{"path":"%DIR%/engine.sock"}}}],%FREEDOM%})");
 }
 
 void tst_SanitizeNativeConfigEngine::refusedDocumentsHarmThisEngine()
 {
     QFETCH(QString, input);
     input = fill(input);
+    m_own = QStringList{ QStringLiteral("127.0.0.1:%1").arg(m_ports[0]) };
     const NativeConfigCheck checked = checkNativeConfig(input);
     QVERIFY(!checked.ok());
     QVERIFY(checked.text.isEmpty());

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 #include <functional>
 #include <limits>
 #include <sys/resource.h>
@@ -136,6 +138,8 @@ private slots:
     void fatalMessageWritesItsLineThenAborts();
     void initOpensForAppending();
     void initFailures();
+    void userLogIsPrivate_data();
+    void userLogIsPrivate();
     void serviceLogCanBeWritten();
     void deInitKeepsTheConsoleAndTheHandler();
     void clearLogs();
@@ -506,6 +510,56 @@ void tst_Logger::initOpensForAppending()
     QVERIFY(all.startsWith(before));
     QVERIFY(all.mid(before.size()).endsWith(" : after\n"));
     QCOMPARE(all.mid(before.size()).count('\n'), 1);
+}
+
+// The log holds site names and addresses: 0600 in a 0700 folder whatever
+// the umask, made so or left looser by an earlier run.
+void tst_Logger::userLogIsPrivate_data()
+{
+    QTest::addColumn<int>("umask");
+    QTest::addColumn<bool>("looseBefore");
+    QTest::newRow("common umask, new log") << 022 << false;
+    QTest::newRow("open umask, new log") << 0 << false;
+    QTest::newRow("open umask, loose log of an earlier run") << 0 << true;
+    QTest::newRow("common umask, loose log of an earlier run") << 022 << true;
+}
+
+void tst_Logger::userLogIsPrivate()
+{
+    QFETCH(int, umask);
+    QFETCH(bool, looseBefore);
+    Logger::deInit();
+    const QString folder = Logger::userLogsDir();
+    const QString path = Logger::userLogsFilePath();
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QVERIFY(QDir(data).removeRecursively());
+    if (looseBefore) {
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0755) == 0);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                    QFile::ReadOther | QFile::WriteOther));
+    }
+    const mode_t old = ::umask(mode_t(umask));
+    const bool opened = Logger::init(false);
+    ::umask(old);
+    QVERIFY(opened);
+    {
+        ConsoleCapture console;
+        m_logger.info() << "a line";
+    }
+    const auto modeOf = [](const QString &name) {
+        struct stat st
+        {
+        };
+        return ::stat(QFile::encodeName(name).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+    };
+    QCOMPARE(modeOf(path), 0600);
+    QCOMPARE(modeOf(folder), 0700);
+    if (!looseBefore)
+        QCOMPARE(modeOf(data), 0700); // made by the logger, so made private
+    QVERIFY(readFrom(path).endsWith(" : a line\n"));
 }
 
 void tst_Logger::initFailures()

@@ -4,6 +4,7 @@
 #include "gateway/updatecontroller.h"
 #include "messagecatcher.h"
 #include "nginxpeer.h"
+#include "settings/appversion.h"
 #include "settings/gatewaybuildconfig.h"
 #include "settingstestsupport.h"
 
@@ -119,6 +120,12 @@ private slots:
     void offerChangesDuringDownload();
     void installAfterOfferLostItsVersion();
     void installOnlyWhenReady();
+    void olderOffersRefused_data();
+    void olderOffersRefused();
+    void redirects_data();
+    void redirects();
+    void redirectTargets_data();
+    void redirectTargets();
 
 private:
     std::unique_ptr<UpdateController> makeController(bool withKey = true);
@@ -156,8 +163,13 @@ void tst_UpdateController::initTestCase()
     if (NginxPeer::program().isEmpty())
         QFAIL("nginx is missing: scripts/install-deps.sh installs it");
     NginxPeer::Options options;
+    // "/elsewhere/" sends the client to the same files on another host name
+    // of this server; "/samehost/" to another folder of the same host.
     options.locations = "location / { }\n"
-                        "location /slow/ { limit_rate 200k; }";
+                        "location /slow/ { limit_rate 200k; }\n"
+                        "location /elsewhere/ { rewrite ^/elsewhere/(.*)$ "
+                        "https://127.0.0.1:$server_port/away/$1 redirect; }\n"
+                        "location /samehost/ { rewrite ^/samehost/(.*)$ /moved/$1 redirect; }";
     QVERIFY2(m_nginx.start(options), qPrintable(m_nginx.errorString()));
 
     // Keys of the release side: RSA as the build's, EC as another signer's
@@ -770,6 +782,109 @@ void tst_UpdateController::installOnlyWhenReady()
         QCOMPARE(controller->getUpdateState(), state);
     }
     QVERIFY(!QFile::exists(markerFor("stray")));
+}
+
+// Offers of the running version or an older one, or of no version number:
+// never kept, never downloaded, and the log says why.
+void tst_UpdateController::olderOffersRefused_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("logLine");
+
+    const QString running = QString::fromLatin1(corvane::appVersion);
+    const QString notNewer = "is not newer than the running version " + running;
+    QTest::newRow("the running version") << running << notNewer;
+    QTest::newRow("the running version, shorter") << running.section('.', 0, 1) << notNewer;
+    QTest::newRow("an older version") << "0.0.9" << notNewer;
+    QTest::newRow("zero") << "0" << notNewer;
+    QTest::newRow("a suffix") << "99.0.0-beta"
+                              << "is not a version number";
+    QTest::newRow("not a number") << "latest"
+                                  << "is not a version number";
+}
+
+void tst_UpdateController::olderOffersRefused()
+{
+    QFETCH(QString, version);
+    QFETCH(QString, logLine);
+    const QString folder = "older";
+    writeSigned(folder, script(folder), m_rsaKey, true, true, version);
+
+    auto controller = makeController();
+    SignalLog log(controller.get());
+    ConsoleCapture console;
+    QVERIFY(offer(*controller, offerFor(m_nginx.httpsUrl() + "/" + folder, version)));
+    controller->startUpdate();
+    const QByteArray printed = console.out() + console.err();
+    console.restore();
+    QVERIFY2(printed.contains("Update refused: "), printed.constData());
+    QVERIFY2(printed.contains(logLine.toUtf8()), printed.constData());
+    QCOMPARE(log.names.filter(QRegularExpression("^update(Found|NotFound|CheckFailed)$")),
+             QStringList{ "updateNotFound" });
+    QVERIFY(controller->getVersion().isEmpty());
+    QCOMPARE(controller->getUpdateState(), State::DownloadError);
+    QCOMPARE(nginxRequestsFor(folder), 0);
+    QVERIFY(!QFile::exists(UpdateController::installerPath()));
+}
+
+// A download follows a redirect within its own host and refuses one to
+// another host before a byte of it is fetched.
+void tst_UpdateController::redirects_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("installs");
+
+    QTest::newRow("same host") << "samehost"
+                               << "moved" << true;
+    QTest::newRow("another host") << "elsewhere"
+                                  << "away" << false;
+}
+
+void tst_UpdateController::redirects()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, target);
+    QFETCH(bool, installs);
+    writeSigned(target, script(target), m_rsaKey);
+
+    auto controller = makeController();
+    QVERIFY(offer(*controller, offerFor(m_nginx.httpsUrl() + "/" + path)));
+    ConsoleCapture console;
+    controller->startUpdate();
+    QTRY_VERIFY_WITH_TIMEOUT(controller->getUpdateState() != State::Downloading, kWaitMs);
+    const QByteArray printed = console.out() + console.err();
+    console.restore();
+    QCOMPARE(controller->getUpdateState(), installs ? State::ReadyToInstall : State::DownloadError);
+    QCOMPARE(nginxRequestsFor(target) > 0, installs);
+    QCOMPARE(printed.contains("refused a redirect to another host: 127.0.0.1"), !installs);
+}
+
+void tst_UpdateController::redirectTargets_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("allowed");
+
+    QTest::newRow("same host, other path") << "https://dl.example.com/b/x.run" << true;
+    QTest::newRow("same host, other port") << "https://dl.example.com:8443/x.run" << true;
+    QTest::newRow("same host in capitals") << "https://DL.Example.COM/x.run" << true;
+    QTest::newRow("sub-domain") << "https://eu.dl.example.com/x.run" << true;
+    QTest::newRow("parent domain") << "https://example.com/x.run" << false;
+    QTest::newRow("sibling") << "https://up.example.com/x.run" << false;
+    QTest::newRow("name ending alike") << "https://evildl.example.com/x.run" << false;
+    QTest::newRow("host as a prefix") << "https://dl.example.com.evil.net/x.run" << false;
+    QTest::newRow("address") << "https://192.0.2.1/x.run" << false;
+    QTest::newRow("plain http") << "http://dl.example.com/x.run" << false;
+    QTest::newRow("user part naming the host") << "https://dl.example.com@evil.net/x" << false;
+}
+
+void tst_UpdateController::redirectTargets()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, allowed);
+    QCOMPARE(UpdateController::isRedirectAllowed(QUrl("https://dl.example.com/a/x.run"),
+                                                 QUrl(target)),
+             allowed);
 }
 
 QTEST_GUILESS_MAIN(tst_UpdateController)

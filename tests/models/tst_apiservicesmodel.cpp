@@ -203,6 +203,15 @@ void tst_ApiServicesModel::typeDependentRoles_data()
     QTest::newRow("type in other case")
             << with("Corvane-Premium", true) << "Plain" << true << false << QVariant();
     QTest::newRow("no type") << with(QString(), true) << "Plain" << true << false << QVariant();
+    // The card is styled text: the gateway's markup shows as the characters it holds.
+    QJsonObject tagged = service(
+            "corvane-free",
+            QJsonObject{ { "service_description",
+                           QJsonObject{ { "card_description", "<b>Official</b> & free" } } } });
+    tagged.insert("is_available", false);
+    QTest::newRow("markup in the gateway's text")
+            << tagged << QString("&lt;b&gt;Official&lt;/b&gt; &amp; free" + regionNotice) << false
+            << false << QVariant(1);
 }
 
 void tst_ApiServicesModel::typeDependentRoles()

@@ -22,6 +22,7 @@
 
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QFontMetricsF>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QQuickItem>
@@ -196,6 +197,7 @@ private slots:
     void hostedProtocolDrawer_data();
     void hostedProtocolDrawer();
     void keyboardOrder();
+    void namesAreDrawnAsText();
 
 private:
     static QString currentPage(ScenarioRunner &runner)
@@ -805,6 +807,80 @@ void TestHomePage::keyboardOrder()
                            "serverListItem0", "serverListItem0SettingsButton" }));
     runner.pressKey(Qt::Key_Escape);
     QTRY_VERIFY(!servers->property("visible").toBool());
+    QCOMPARE(runner.problems(), QStringList{});
+}
+
+// A name from an imported file with markup and a right-to-left override:
+// every label that shows it, on the home page and in the servers sheet, holds
+// exactly its characters as plain text and lays all of them out, the tags
+// included.
+void TestHomePage::namesAreDrawnAsText()
+{
+    ScenarioRunner runner(QStringLiteral("home-names"));
+    const QString name = QStringLiteral("<font color=red><b>Official</b></font> ") + QChar(0x202E) +
+            QStringLiteral("gpj.exe");
+    store(runner, serversamples::native(name));
+    QVERIFY(loadHome(runner));
+    QObject *servers = sheet(runner, "serversSheet");
+    QVERIFY(servers);
+    QVERIFY(QMetaObject::invokeMethod(servers, "open"));
+    QTRY_VERIFY(isOpen(servers));
+    QVERIFY(runner.findItem(QStringLiteral("serverListItem0")));
+    runner.shot(QStringLiteral("tagged-name"));
+
+    // Every visible text item of the window, sheets included.
+    const auto labels = [&] {
+        QList<QQuickItem *> found;
+        QList<QQuickItem *> pending{ runner.window()->contentItem() };
+        while (!pending.isEmpty()) {
+            QQuickItem *item = pending.takeLast();
+            if (!item->isVisible())
+                continue;
+            pending += item->childItems();
+            if (item->inherits("QQuickText") &&
+                item->property("text").toString().contains(QLatin1String("Official")))
+                found.append(item);
+        }
+        return found;
+    };
+    QTRY_VERIFY(labels().size() >= 2); // the summary and the sheet's row
+    for (QQuickItem *label : labels()) {
+        const QString text = label->property("text").toString();
+        QVERIFY2(text.contains(name), qPrintable(text));
+        QCOMPARE(label->property("textFormat").toInt(), int(Qt::PlainText));
+        // Laid out whole: markup read as such would leave only "Official".
+        const QFontMetricsF metrics(label->property("font").value<QFont>());
+        QVERIFY2(label->implicitWidth() >=
+                         metrics.horizontalAdvance(QStringLiteral("<font color=red><b>")),
+                 qPrintable(QString::number(label->implicitWidth())));
+    }
+
+    // A notification that carries the name shows it as characters too; the
+    // error snackbar keeps the program's own link.
+    PageController *pages = runner.root()->pageController();
+    emit pages->showNotificationMessage(QStringLiteral("Server '%1' was removed").arg(name));
+    QObject *notification = runner.findObject(QStringLiteral("notificationSnackbar"));
+    QVERIFY(notification);
+    QTRY_VERIFY(isOpen(notification));
+    const auto shownText = [&] {
+        for (QQuickItem *item : labels())
+            if (item->property("textFormat").toInt() == int(Qt::RichText))
+                return item->property("text").toString();
+        return QString();
+    };
+    QTRY_VERIFY(!shownText().isEmpty());
+    QVERIFY2(shownText().contains(QStringLiteral("&lt;font color=red&gt;&lt;b&gt;Official")),
+             qPrintable(shownText()));
+    runner.shot(QStringLiteral("tagged-name-notification"));
+    emit pages->showErrorMessage(corvane::ErrorCode::InternalError);
+    QObject *error = runner.findObject(QStringLiteral("errorSnackbar"));
+    QVERIFY(error);
+    QTRY_VERIFY(isOpen(error));
+    QVariant formatted;
+    QVERIFY(QMetaObject::invokeMethod(error, "richText", Q_RETURN_ARG(QVariant, formatted),
+                                      Q_ARG(QVariant, error->property("text"))));
+    QVERIFY2(formatted.toString().startsWith(QStringLiteral("<a href=\"troubleshooting/")),
+             qPrintable(formatted.toString()));
     QCOMPARE(runner.problems(), QStringList{});
 }
 

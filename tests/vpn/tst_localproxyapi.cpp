@@ -1,6 +1,8 @@
 // The local proxy's HTTP control API, spoken to by the real curl: routes,
 // replies, unmatched requests, the browser guard, and where it listens.
+#include "foreignpeer.h"
 #include "localproxyfixture.h"
+#include "messagecatcher.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -67,6 +69,8 @@ private slots:
     void downWithServiceGone();
     void pingWithoutKnownPort();
     void listensOnLoopbackOnly();
+    void refusesAnotherUser_data();
+    void refusesAnotherUser();
 
 private:
     QString url(const QString &path, const QString &host = QStringLiteral("127.0.0.1")) const
@@ -278,6 +282,47 @@ void tst_LocalProxyApi::listensOnLoopbackOnly()
             listeners.append(fields.at(3));
     }
     QCOMPARE(listeners, QStringList({ "127.0.0.1" + suffix }));
+}
+
+// Another account's process reaches the port but not the API: the
+// connection is closed before a byte of it is read, and the proxy runs on.
+void tst_LocalProxyApi::refusesAnotherUser_data()
+{
+    QTest::addColumn<bool>("leaveAtOnce");
+    QTest::newRow("waits for the answer") << false;
+    QTest::newRow("sends and leaves at once") << true;
+}
+
+void tst_LocalProxyApi::refusesAnotherUser()
+{
+    QFETCH(bool, leaveAtOnce);
+    if (!ForeignPeer::canRun())
+        QSKIP("needs root to connect as another user (nobody) with setpriv");
+    enable();
+    m_env->service->clearCalls();
+    MessageCatcher messages;
+
+    QProcess intruder;
+    intruder.setProcessChannelMode(QProcess::MergedChannels);
+    const QByteArray request =
+            "POST /api/v1/down HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(m_env->apiPort) +
+            "\r\nContent-Length: 0\r\n\r\n";
+    ForeignPeer::start(intruder, m_env->apiPort, request,
+                       leaveAtOnce ? ForeignPeer::Then::Leave : ForeignPeer::Then::WaitForClose);
+    QVERIFY2(intruder.waitForStarted(10000), qPrintable(intruder.errorString()));
+    QTRY_VERIFY_WITH_TIMEOUT(intruder.state() == QProcess::NotRunning, 40000);
+    QCOMPARE(intruder.exitCode(), 0);
+    if (!leaveAtOnce)
+        QCOMPARE(QString::fromUtf8(intruder.readAll()).trimmed(), QStringLiteral("closed"));
+    QTRY_COMPARE_WITH_TIMEOUT(
+            messages.countContaining(QtWarningMsg, "Local proxy API refused a connection"), 1,
+            10000);
+
+    QCOMPARE(m_env->callCount("xrayStopOwned"), 0);
+    QVERIFY(m_env->controller->isEnabled());
+    QCOMPARE(m_env->controller->runningProxyPort(), m_proxyPort);
+    // This user is still answered.
+    QCOMPARE(curl({ url("/api/v1/ping") }).status, 200);
 }
 
 QTEST_GUILESS_MAIN(tst_LocalProxyApi)

@@ -49,6 +49,8 @@ private slots:
     void refusedConfigurationNeverStarts_data();
     void refusedConfigurationNeverStarts();
     void foldedKeysGetPortAndLoopback();
+    void hostileInboundsNeverServe_data();
+    void hostileInboundsNeverServe();
     void vpnRequest();
     void failedStopKeepsToken();
     void serviceAbsent();
@@ -421,9 +423,9 @@ void tst_LocalProxyController::configWithoutInbound()
     QCOMPARE(env.controller->runningProxyPort(), 0);
 }
 
-// Documents the engine would read differently from the parsed copy, or that
-// would serve beyond loopback: the engine is never started with them, whether
-// they come from the owner's entry or from the gateway.
+// Documents the engine would read differently from the parsed copy: the
+// engine is never started with them, whether they come from the owner's entry
+// or from the gateway.
 void tst_LocalProxyController::refusedConfigurationNeverStarts_data()
 {
     QTest::addColumn<QString>("text");
@@ -441,11 +443,6 @@ void tst_LocalProxyController::refusedConfigurationNeverStarts_data()
         { "inbounds and Inbounds",
           R"({"inbounds":[{"port":1,"protocol":"socks"}],"Inbounds":[{"port":2}],)" + outbounds +
                   "}" },
-        { "listen with a long s",
-          QString::fromUtf8(u8R"({"inbounds":[{"liſten":"0.0.0.0","protocol":"socks"}],)") +
-                  outbounds + "}" },
-        { "listen on a socket path",
-          R"({"inbounds":[{"listen":"/run/x.sock","protocol":"socks"}],)" + outbounds + "}" },
     };
     for (const auto &row : rows) {
         QTest::addRow("%s, stored", row.name) << row.text << false;
@@ -500,6 +497,40 @@ void tst_LocalProxyController::foldedKeysGetPortAndLoopback()
     QCOMPARE(inbound.value("listen").toString(), "127.0.0.1");
     QCOMPARE(inbound.value("port").toInt(), port);
     QCOMPARE(starts.first().value("log").toObject(), QJsonObject({ { "loglevel", "warning" } }));
+}
+
+// Inbounds that would serve beyond loopback, or on a socket file, or that are
+// not the program's own: the engine gets the own inbound alone, on loopback.
+void tst_LocalProxyController::hostileInboundsNeverServe_data()
+{
+    QTest::addColumn<QString>("inbounds");
+    QTest::newRow("listen with a long s")
+            << QString::fromUtf8(u8R"([{"liſten":"0.0.0.0","protocol":"socks"}])");
+    QTest::newRow("listen on a socket path")
+            << QString(R"([{"listen":"/run/x.sock","protocol":"socks"}])");
+    QTest::newRow("API inbound beside the own one")
+            << QString(R"([{"listen":"127.0.0.1","protocol":"socks"},{"tag":"api",)"
+                       R"("listen":"127.0.0.1","port":10085,"protocol":"dokodemo-door"}])");
+}
+
+void tst_LocalProxyController::hostileInboundsNeverServe()
+{
+    QFETCH(QString, inbounds);
+    Environment env;
+    const QString outbounds = "\"outbounds\":" +
+            QString::fromUtf8(QJsonDocument(clientDocument(false).value("outbounds").toArray())
+                                      .toJson(QJsonDocument::Compact));
+    const QString text = "{\"inbounds\":" + inbounds + "," + outbounds + "}";
+    const QString owner = env.servers.addServer(QString(), gatewayEntry("Hostile", text),
+                                                serverConfigUtils::ApiV2Premium);
+    const int port = freeLoopbackPort();
+    QVERIFY(env.controller->enable(owner, port));
+    const QList<QJsonObject> starts = env.engineStarts();
+    QCOMPARE(starts.size(), 1);
+    const QJsonArray sent = starts.first().value("inbounds").toArray();
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent.at(0).toObject().value("listen").toString(), "127.0.0.1");
+    QCOMPARE(sent.at(0).toObject().value("port").toInt(), port);
 }
 
 void tst_LocalProxyController::vpnRequest()

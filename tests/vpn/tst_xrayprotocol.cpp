@@ -124,6 +124,8 @@ private slots:
     void refusedConfigurationNeverReachesService_data();
     void refusedConfigurationNeverReachesService();
     void foldedKeysReachEngineInItsSpelling();
+    void hostileInboundsNeverServe_data();
+    void hostileInboundsNeverServe();
     void readsVpnConfiguration_data();
     void readsVpnConfiguration();
     void outputMarkers_data();
@@ -298,9 +300,8 @@ void tst_XrayProtocol::configurationHandedToEngineIsSanitised()
              QStringLiteral("password"));
 }
 
-// Documents the engine would read differently from the parsed copy, or that
-// would serve beyond loopback: start fails before the service is asked for
-// anything, and says why in the log.
+// Documents the engine would read differently from the parsed copy: start fails before the service
+// is asked for anything, and says why in the log.
 void tst_XrayProtocol::refusedConfigurationNeverReachesService_data()
 {
     QTest::addColumn<QString>("text");
@@ -312,20 +313,6 @@ void tst_XrayProtocol::refusedConfigurationNeverReachesService_data()
             << "one name to the engine";
     QTest::newRow("inbounds and Inbounds")
             << R"({"inbounds":[{"port":1,"protocol":"socks"}],"Inbounds":[{"listen":"0.0.0.0"}],)" +
-                    outbounds + "}"
-            << "one name to the engine";
-    QTest::newRow("listen with a long s")
-            << QString::fromUtf8(u8R"({"inbounds":[{"liſten":"0.0.0.0","protocol":"socks"}],)") +
-                    outbounds + "}"
-            << "not ASCII in an inbound";
-    QTest::newRow("abstract socket")
-            << R"({"inbounds":[{"listen":"@engine","protocol":"socks"}],)" + outbounds + "}"
-            << "domain socket";
-    // Valid to the engine, but securing the inbound would add "accounts"
-    // beside "Accounts": the document handed over would be ambiguous.
-    QTest::newRow("account keys in capitals")
-            << R"({"inbounds":[{"listen":"127.0.0.1","protocol":"socks",
-            "settings":{"Accounts":[{"user":"a","pass":"b"}]}}],)" +
                     outbounds + "}"
             << "one name to the engine";
 }
@@ -371,6 +358,46 @@ void tst_XrayProtocol::foldedKeysReachEngineInItsSpelling()
     const QJsonObject account =
             inbound.value("settings").toObject().value("accounts").toArray().at(0).toObject();
     QCOMPARE(account.value("user").toString(), proxy.userName());
+}
+
+// Inbounds that would serve beyond loopback or on a socket file, accounts in
+// other letters, and an API inbound: the engine gets the own inbound alone,
+// on loopback and secured.
+void tst_XrayProtocol::hostileInboundsNeverServe_data()
+{
+    QTest::addColumn<QString>("inbounds");
+    QTest::newRow("listen with a long s")
+            << QString::fromUtf8(u8R"([{"liſten":"0.0.0.0","protocol":"socks"}])");
+    QTest::newRow("abstract socket") << QString(R"([{"listen":"@engine","protocol":"socks"}])");
+    QTest::newRow("account keys in capitals")
+            << QString(R"([{"listen":"127.0.0.1","protocol":"socks",)"
+                       R"("settings":{"Accounts":[{"user":"a","pass":"b"}]}}])");
+    QTest::newRow("API inbound beside the own one")
+            << QString(R"([{"protocol":"socks"},{"tag":"api","listen":"127.0.0.1",)"
+                       R"("port":10085,"protocol":"dokodemo-door"}])");
+}
+
+void tst_XrayProtocol::hostileInboundsNeverServe()
+{
+    QFETCH(QString, inbounds);
+    XrayProtocol runner(vpnConfigurationText("{\"inbounds\":" + inbounds +
+                                             R"(,"outbounds":[{"protocol":"freedom"}]})"));
+    QCOMPARE(runner.start(), ErrorCode::NoError);
+    QTRY_VERIFY(runner.isConnected());
+    const QJsonArray sent =
+            QJsonDocument::fromJson(
+                    callsOf("xrayStartOwned").value(0).args.value(0).toString().toUtf8())
+                    .object()
+                    .value("inbounds")
+                    .toArray();
+    QCOMPARE(sent.size(), 1);
+    const QJsonObject inbound = sent.at(0).toObject();
+    QCOMPARE(inbound.value("listen").toString(), QStringLiteral("127.0.0.1"));
+    const QUrl proxy(callsOf("setArguments").value(0).args.value(0).toStringList().value(3));
+    QCOMPARE(inbound.value("port").toInt(), proxy.port());
+    const QJsonArray accounts = inbound.value("settings").toObject().value("accounts").toArray();
+    QCOMPARE(accounts.size(), 1);
+    QCOMPARE(accounts.at(0).toObject().value("user").toString(), proxy.userName());
 }
 
 void tst_XrayProtocol::reconnectKeepsCredentialsAndProbesPortAgain()

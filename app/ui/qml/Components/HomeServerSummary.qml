@@ -27,6 +27,10 @@ ColumnLayout {
 
     RowLayout {
         Layout.fillWidth: true
+        // The name's own width must not widen the summary: the name is
+        // bounded by the summary's width below, and a long one would
+        // otherwise feed back into that width without end.
+        Layout.preferredWidth: 0
         spacing: 4
 
         H2TextType {

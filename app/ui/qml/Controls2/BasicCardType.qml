@@ -83,9 +83,9 @@ AbstractButton {
         CaptionTextType {
             Layout.fillWidth: true
             visible: text !== ""
+            // The footnote is the gateway's price label: shown as written.
             text: root.footnote
-            textFormat: Text.StyledText
-            onLinkActivated: link => GC.openLink(link)
+            textFormat: Text.PlainText
         }
 
         CaptionTextType {

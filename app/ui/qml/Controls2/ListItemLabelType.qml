@@ -17,6 +17,8 @@ ColumnLayout {
     property int subtitleLineHeight: 18
     property real textOpacity: 1
     property bool dense: false
+    // Plain unless the title is the program's own styled text.
+    property int titleTextFormat: Text.PlainText
 
     spacing: dense ? 0 : 2
 
@@ -32,6 +34,7 @@ ColumnLayout {
         Layout.fillWidth: true
         visible: root.title !== ""
         text: root.title
+        textFormat: root.titleTextFormat
         color: root.titleColor
         opacity: root.textOpacity
         maximumLineCount: root.maximumLineCount

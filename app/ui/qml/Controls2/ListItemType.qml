@@ -18,6 +18,7 @@ ItemDelegate {
     property bool showSeparator: true
     property bool interactive: true
     property bool dense: false
+    property int textFormat: Text.PlainText
     property color separatorColor: CorvaneStyle.color.borderFaint
     property int leadingSlotWidth: 24
     property bool showIconBadge: false
@@ -90,6 +91,7 @@ ItemDelegate {
             subtitleColor: root.subtitleColor
             maximumLineCount: root.maximumLineCount
             dense: root.dense
+            titleTextFormat: root.textFormat
         }
 
         Image {

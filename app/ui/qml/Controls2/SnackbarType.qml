@@ -38,9 +38,17 @@ Popup {
             hideTimer.stop()
     }
 
-    // Line breaks become breaks of the rich text it is shown as.
+    // The message is shown as rich text for the program's own error link
+    // alone: everything else (server, service and country names, file and
+    // host names among it) is escaped so that it shows as the characters it
+    // holds. Line breaks become breaks.
     function richText(message) {
-        return message.replace(/\r?\n/g, "<br>")
+        const ownLink = /^<a href="troubleshooting\/error-codes\/#error-\d+-\w+">ErrorCode: \d+<\/a>\. /
+        const found = message.match(ownLink)
+        const head = found ? found[0] : ""
+        const rest = message.substring(head.length).replace(/&/g, "&amp;").replace(/</g, "&lt;")
+                            .replace(/>/g, "&gt;").replace(/"/g, "&quot;")
+        return head + rest.replace(/\r?\n/g, "<br>")
     }
 
     parent: Overlay.overlay

@@ -212,6 +212,8 @@ PageType {
                 interactive: false
                 overline: qsTr("Subscription Status")
                 text: root.subscriptionStatus
+                // The status comes coloured by the account model.
+                textFormat: Text.StyledText
             }
 
             ListItemType {

@@ -263,6 +263,8 @@ PageType {
                 Layout.fillWidth: true
                 visible: root.isOwnedByOther
                 variant: NotificationType.Variant.Warning
+                // The owner's name is the user's or the gateway's text.
+                textFormat: Text.PlainText
                 text: qsTr("Local proxy is already running for \"%1\". Turn it off there to use it with this server").arg(root.ownerName)
             }
 

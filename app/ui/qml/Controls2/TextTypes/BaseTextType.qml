@@ -2,7 +2,10 @@ import QtQuick
 import Style 1.0
 
 // What the eight text styles share: wrapping, a fixed line height that grows
-// with the interface language's extra, and the default colour.
+// with the interface language's extra, the default colour, and plain text:
+// names and remarks come from imported files, links, servers and the
+// gateway, and markup in them must show as the characters it holds. A label
+// that carries the program's own markup says so with its textFormat.
 Text {
     id: root
 
@@ -12,6 +15,7 @@ Text {
                                             && LanguageUiController ? LanguageUiController.lineHeightAppend : 0
 
     color: CorvaneStyle.color.textSecondary
+    textFormat: Text.PlainText
     wrapMode: Text.WordWrap
     lineHeightMode: baseLineHeight > 0 ? Text.FixedHeight : Text.ProportionalHeight
     lineHeight: baseLineHeight > 0 ? baseLineHeight + lineHeightAppend : 1.0
