@@ -589,7 +589,7 @@
     <message>
         <location line="+1"/>
         <source>Allows you to connect to some sites or applications through a VPN connection and bypass others</source>
-        <translation>يتيح لك الاتصال ببعض المواقع أو التطبيقات عبر VPN وتجاوزه لغيرها</translation>
+        <translation>يتيح لك الاتصال ببعض المواقع أو التطبيقات عبر VPN وبغيرها مباشرةً</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -865,12 +865,12 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="-8"/>
         <source>VPN Connected</source>
-        <translation>تم اتصال VPN</translation>
+        <translation>تم الاتصال بـ VPN</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>VPN Disconnected</source>
-        <translation>تم قطع اتصال VPN</translation>
+        <translation>تم قطع الاتصال بـ VPN</translation>
     </message>
 </context>
 <context>
@@ -1320,7 +1320,7 @@ Already installed containers were found on the server. All installed containers 
         <location line="+11"/>
         <location line="+1"/>
         <source>Hash</source>
-        <translation>التجزئة (Hash)</translation>
+        <translation>التجزئة</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -1405,7 +1405,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+34"/>
         <source>Connection options %1</source>
-        <translation>خيارات الاتصال %1</translation>
+        <translation>خيارات اتصال %1</translation>
     </message>
 </context>
 <context>
@@ -1800,7 +1800,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+1"/>
         <source>Send window in bytes. Must not be smaller than mtu. Leave empty to let Xray decide.</source>
-        <translation>نافذة الإرسال بالبايت. يجب ألا تقل عن mtu. اتركها فارغة ليحددها Xray.</translation>
+        <translation>نافذة الإرسال بالبايت. يجب ألا تقل عن MTU. اتركها فارغة ليحددها Xray.</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -1950,12 +1950,12 @@ Create one from the current settings.</source>
     <message>
         <location line="+1"/>
         <source>On</source>
-        <translation>تشغيل</translation>
+        <translation>مفعّل</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Off</source>
-        <translation>إيقاف</translation>
+        <translation>معطّل</translation>
     </message>
 </context>
 <context>
@@ -3122,7 +3122,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+83"/>
         <source>You already have %1 locations in favorites. Remove one</source>
-        <translation>لديك بالفعل %1 مواقع في المفضلة. أزِل أحدها</translation>
+        <translation>لديك بالفعل %1 من المواقع في المفضلة. أزِل أحدها</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3298,7 +3298,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+1"/>
         <source>Routers</source>
-        <translation>أجهزة التوجيه (الراوتر)</translation>
+        <translation>أجهزة التوجيه</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -3363,7 +3363,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+46"/>
         <source>You already have %1 locations in favorites. Remove one</source>
-        <translation>لديك بالفعل %1 مواقع في المفضلة. أزِل أحدها</translation>
+        <translation>لديك بالفعل %1 من المواقع في المفضلة. أزِل أحدها</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3426,7 +3426,7 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsApiServerInfo.qml" line="+54"/>
         <source>Off</source>
-        <translation>إيقاف</translation>
+        <translation>متوقف</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3620,7 +3620,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+34"/>
         <source>%1 connection key</source>
-        <translation>مفتاح الاتصال %1</translation>
+        <translation>مفتاح اتصال %1</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3893,7 +3893,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+0"/>
         <source>All current settings will be reset</source>
-        <translation>ستُعاد ضبط جميع الإعدادات الحالية</translation>
+        <translation>سيُعاد ضبط جميع الإعدادات الحالية</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5000,7 +5000,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+2"/>
         <source>Insert</source>
-        <translation>لصق</translation>
+        <translation>إدراج</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -5093,7 +5093,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+1"/>
         <source>Login cannot be empty</source>
-        <translation>لا يمكن أن يكون اسم تسجيل الدخول فارغًا</translation>
+        <translation>لا يمكن ترك اسم المستخدم فارغًا</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5158,7 +5158,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+12"/>
         <source>All data you enter will remain strictly confidential and will not be shared or disclosed to the Corvane or any third parties</source>
-        <translation>ستظل جميع البيانات التي تدخلها سرية تمامًا ولن تُشارَك مع Corvane أو أي جهات خارجية أو يُكشف عنها</translation>
+        <translation>ستبقى جميع البيانات التي تدخلها سرية تمامًا، ولن تُشارَك مع Corvane أو أي طرف ثالث ولن يُكشف عنها لهم</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -5355,7 +5355,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+2"/>
         <source>Insert</source>
-        <translation>لصق</translation>
+        <translation>إدراج</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -6928,7 +6928,7 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/SubscriptionExpiredDrawer.qml" line="+31"/>
         <source> subscription has expired</source>
-        <translation> انتهى الاشتراك</translation>
+        <translation> — انتهى الاشتراك</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -7155,7 +7155,7 @@ For more detailed information, you can
     <message>
         <location line="+4"/>
         <source>The server configuration will be updated. If XRay on the server is outdated, the container will be recreated with the current version; connections that were already shared keep working.</source>
-        <translation>سيُحدَّث تكوين الخادم. إذا كان XRay على الخادم قديمًا، فستُعاد إنشاء الحاوية بالإصدار الحالي؛ وستظل الاتصالات التي سبقت مشاركتها تعمل.</translation>
+        <translation>سيُحدَّث تكوين الخادم. إذا كان XRay على الخادم قديمًا، فسيُعاد إنشاء الحاوية بالإصدار الحالي، وستظل الاتصالات التي سبقت مشاركتها تعمل.</translation>
     </message>
     <message>
         <location line="+3"/>
