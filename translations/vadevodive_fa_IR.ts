@@ -474,7 +474,7 @@
     <message>
         <location line="+1"/>
         <source>Sahel</source>
-        <translation>ساحل (ساحل آفریقا)</translation>
+        <translation>منطقهٔ ساحل</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -484,7 +484,7 @@
     <message>
         <location line="+1"/>
         <source>Atlantic West Africa</source>
-        <translation>غرب آفریقا در کرانهٔ اطلس</translation>
+        <translation>غرب آفریقا (کرانهٔ اطلس)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2252,7 +2252,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+1"/>
         <source>Generate</source>
-        <translation>ساختن</translation>
+        <translation>ساخت</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -3840,7 +3840,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+10"/>
         <source>Reset settings and remove all data from the application?</source>
-        <translation>تنظیمات بازنشانی و همهٔ داده‌های برنامه حذف شود؟</translation>
+        <translation>تنظیمات بازنشانی شود و همهٔ داده‌های برنامه حذف شوند؟</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4380,7 +4380,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+1"/>
         <source>Logs help support figure out what&apos;s wrong</source>
-        <translation>لاگ‌ها به پشتیبانی کمک می‌کنند مشکل را پیدا کند</translation>
+        <translation>لاگ‌ها به پشتیبانی کمک می‌کنند تا مشکل را پیدا کند</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -4852,7 +4852,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+1"/>
         <source>Subscribe — %1 for %2</source>
-        <translation>اشتراک — %1 برای %2</translation>
+        <translation>خرید اشتراک — %1 برای %2</translation>
     </message>
     <message numerus="yes">
         <location line="+63"/>
@@ -6153,7 +6153,7 @@ For more detailed information, you can
     <message>
         <location line="+2"/>
         <source>Server port already used. Check for another software</source>
-        <translation>پورت سرور در حال استفاده است. نرم‌افزار دیگری را بررسی کنید</translation>
+        <translation>پورت سرور در حال استفاده است. بررسی کنید نرم‌افزار دیگری از آن استفاده نکند</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6736,7 +6736,7 @@ For more detailed information, you can
     <message>
         <location line="+146"/>
         <source>vmess:// url is invalid</source>
-        <translation>نشانی vmess:// نامعتبر است</translation>
+        <translation>آدرس vmess:// نامعتبر است</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -7097,7 +7097,7 @@ For more detailed information, you can
     <message>
         <location line="+2"/>
         <source>Disconnected</source>
-        <translation>قطع</translation>
+        <translation>قطع‌شده</translation>
     </message>
     <message>
         <location line="+2"/>
