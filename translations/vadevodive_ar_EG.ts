@@ -6,7 +6,7 @@
     <message>
         <location filename="../app/ui/qml/Controls2/AlertDialogType.qml" line="+15"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
@@ -14,52 +14,52 @@
     <message>
         <location filename="../app/ui/alloweddnsuicontroller.cpp" line="+42"/>
         <source>The address does not look like a valid IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يبدو أن العنوان عنوان IP صالح</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>New DNS server added: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت إضافة خادم DNS جديد: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DNS server already exists: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>خادم DNS موجود بالفعل: %1</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>DNS server removed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت إزالة خادم DNS: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Can&apos;t open file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر فتح الملف: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Failed to parse JSON data from file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تحليل بيانات JSON من الملف: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The JSON data is not an array in file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>بيانات JSON ليست مصفوفة في الملف: %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Import completed</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتمل الاستيراد</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Export completed</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتمل التصدير</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Can&apos;t save file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ الملف: %1</translation>
     </message>
 </context>
 <context>
@@ -67,17 +67,17 @@
     <message>
         <location filename="../models/apiaccountinfomodel.cpp" line="+23"/>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>نشط</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>غير نشط</translation>
     </message>
     <message>
         <location line="+55"/>
         <source>%1 out of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 من %2</translation>
     </message>
 </context>
 <context>
@@ -85,7 +85,7 @@
     <message>
         <location filename="../models/apiservicesmodel.cpp" line="+53"/>
         <source>&lt;p&gt;&lt;a style=&quot;color: #EB5757;&quot;&gt;Not available in your region. If you have VPN enabled, disable it, return to the previous screen, and try again.&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;a style=&quot;color: #EB5757;&quot;&gt;غير متاح في منطقتك. إذا كانت VPN مفعّلة، فعطّلها وارجع إلى الشاشة السابقة وحاول مرة أخرى.&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -93,22 +93,22 @@
     <message>
         <location filename="../app/ui/appsplittunnelinguicontroller.cpp" line="+53"/>
         <source>Application added: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت إضافة التطبيق: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The application has already been added</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت إضافة هذا التطبيق من قبل</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The selected applications have been added</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت إضافة التطبيقات المحددة</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Application removed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت إزالة التطبيق: %1</translation>
     </message>
 </context>
 <context>
@@ -116,7 +116,7 @@
     <message>
         <location filename="../app/ui/qml/Controls2/BackButtonType.qml" line="+9"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>رجوع</translation>
     </message>
 </context>
 <context>
@@ -124,22 +124,22 @@
     <message>
         <location filename="../app/ui/qml/Controls2/CaptchaDialogType.qml" line="+13"/>
         <source>Enter the digits from the image to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخِل الأرقام الظاهرة في الصورة للمتابعة</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Digits from the image</source>
-        <translation type="unfinished"></translation>
+        <translation>الأرقام الظاهرة في الصورة</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>متابعة</translation>
     </message>
 </context>
 <context>
@@ -147,22 +147,22 @@
     <message>
         <location filename="../app/ui/qml/Components/CascadeSettings.qml" line="+28"/>
         <source>Cascade connection</source>
-        <translation type="unfinished"></translation>
+        <translation>الاتصال المتتالي</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Cascade endpoint and port are the address and port of the entry server that forwards traffic to this server. New client configs will connect to them instead of this server&apos;s address and port. Existing configs are not changed</source>
-        <translation type="unfinished"></translation>
+        <translation>نقطة الاتصال والمنفذ المتتاليان هما عنوان ومنفذ خادم الدخول الذي يعيد توجيه حركة المرور إلى هذا الخادم. ستتصل ملفات تكوين العملاء الجديدة بهما بدلًا من عنوان هذا الخادم ومنفذه. لا تتغير ملفات التكوين الحالية</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Cascade endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>نقطة الاتصال المتتالي</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Cascade port</source>
-        <translation type="unfinished"></translation>
+        <translation>منفذ الاتصال المتتالي</translation>
     </message>
 </context>
 <context>
@@ -170,12 +170,12 @@
     <message>
         <location filename="../app/ui/qml/Components/ConfigContentSheet.qml" line="+42"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>تم النسخ</translation>
     </message>
 </context>
 <context>
@@ -183,7 +183,7 @@
     <message>
         <location filename="../app/ui/qml/Components/ConnectButton.qml" line="+58"/>
         <source>Unable to disconnect during configuration preparation</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن قطع الاتصال أثناء تجهيز التكوين</translation>
     </message>
 </context>
 <context>
@@ -194,33 +194,33 @@
         <location line="+5"/>
         <location line="+17"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>اتصال</translation>
     </message>
     <message>
         <location line="-52"/>
         <location line="+18"/>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الاتصال...</translation>
     </message>
     <message>
         <location line="-9"/>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>متصل</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Preparing...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التجهيز...</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Disconnecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ قطع الاتصال...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Reconnecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إعادة الاتصال...</translation>
     </message>
 </context>
 <context>
@@ -228,22 +228,22 @@
     <message>
         <location filename="../app/ui/qml/Controls2/ContextMenuType.qml" line="+25"/>
         <source>C&amp;ut</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;قص</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;نسخ</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;لصق</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;SelectAll</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديد ال&amp;كل</translation>
     </message>
 </context>
 <context>
@@ -251,22 +251,22 @@
     <message>
         <location filename="../app/ui/qml/Components/CountriesEmptyState.qml" line="+14"/>
         <source>Nothing found in &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد نتائج لـ «%1»</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nothing found. Check the spelling or change your query</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد نتائج. تحقّق من الإملاء أو غيّر عبارة البحث</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No locations available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد مواقع متاحة بعد</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Show all</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض الكل</translation>
     </message>
 </context>
 <context>
@@ -274,257 +274,257 @@
     <message>
         <location filename="../app/ui/qml/Config/CountryRegionNames.qml" line="+8"/>
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>أوروبا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>آسيا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Americas</source>
-        <translation type="unfinished"></translation>
+        <translation>الأمريكتان</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>أفريقيا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Oceania</source>
-        <translation type="unfinished"></translation>
+        <translation>أوقيانوسيا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Special</source>
-        <translation type="unfinished"></translation>
+        <translation>خاص</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>أخرى</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Northern Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>شمال أوروبا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Western Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>غرب أوروبا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Central &amp; Eastern Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>وسط وشرق أوروبا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Southern Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>جنوب أوروبا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Western Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>غرب آسيا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Central Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>آسيا الوسطى</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Southern Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>جنوب آسيا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Eastern Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>شرق آسيا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>South-eastern Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>جنوب شرق آسيا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Northern America</source>
-        <translation type="unfinished"></translation>
+        <translation>أمريكا الشمالية</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Central America</source>
-        <translation type="unfinished"></translation>
+        <translation>أمريكا الوسطى</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Caribbean</source>
-        <translation type="unfinished"></translation>
+        <translation>الكاريبي</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>South America</source>
-        <translation type="unfinished"></translation>
+        <translation>أمريكا الجنوبية</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Northern Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>شمال أفريقيا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Western Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>غرب أفريقيا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Middle Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>وسط أفريقيا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Eastern Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>شرق أفريقيا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Southern Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>جنوب أفريقيا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Australia and New Zealand</source>
-        <translation type="unfinished"></translation>
+        <translation>أستراليا ونيوزيلندا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Melanesia</source>
-        <translation type="unfinished"></translation>
+        <translation>ميلانيزيا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Micronesia</source>
-        <translation type="unfinished"></translation>
+        <translation>ميكرونيزيا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Polynesia</source>
-        <translation type="unfinished"></translation>
+        <translation>بولينيزيا</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Nordic countries</source>
-        <translation type="unfinished"></translation>
+        <translation>دول الشمال الأوروبي</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Baltic states</source>
-        <translation type="unfinished"></translation>
+        <translation>دول البلطيق</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>United Kingdom and Ireland</source>
-        <translation type="unfinished"></translation>
+        <translation>المملكة المتحدة وأيرلندا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Southwestern Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>جنوب غرب أوروبا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Southeastern Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>جنوب شرق أوروبا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Caucasus and Turkey</source>
-        <translation type="unfinished"></translation>
+        <translation>القوقاز وتركيا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Arabian Peninsula</source>
-        <translation type="unfinished"></translation>
+        <translation>شبه الجزيرة العربية</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Levant and Mesopotamia</source>
-        <translation type="unfinished"></translation>
+        <translation>بلاد الشام وبلاد الرافدين</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Greater Antilles</source>
-        <translation type="unfinished"></translation>
+        <translation>جزر الأنتيل الكبرى</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lesser Antilles</source>
-        <translation type="unfinished"></translation>
+        <translation>جزر الأنتيل الصغرى</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bahamas and Southern Caribbean</source>
-        <translation type="unfinished"></translation>
+        <translation>جزر البهاما وجنوب الكاريبي</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sahel</source>
-        <translation type="unfinished"></translation>
+        <translation>الساحل الأفريقي</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gulf of Guinea</source>
-        <translation type="unfinished"></translation>
+        <translation>خليج غينيا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Atlantic West Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>غرب أفريقيا الأطلسي</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>East Africa (mainland)</source>
-        <translation type="unfinished"></translation>
+        <translation>شرق أفريقيا (البر الرئيسي)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Southeast Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>جنوب شرق أفريقيا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Indian Ocean islands</source>
-        <translation type="unfinished"></translation>
+        <translation>جزر المحيط الهندي</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>المفضلة</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>الكل</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Allowlists</source>
-        <translation type="unfinished"></translation>
+        <translation>القوائم المسموح بها</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Created</source>
-        <translation type="unfinished"></translation>
+        <translation>المُنشأة</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>For networks with allowlists</source>
-        <translation type="unfinished"></translation>
+        <translation>للشبكات ذات القوائم المسموح بها</translation>
     </message>
 </context>
 <context>
@@ -532,12 +532,12 @@
     <message>
         <location filename="../app/ui/qml/Components/CountrySearchRow.qml" line="+33"/>
         <source>Country or region</source>
-        <translation type="unfinished"></translation>
+        <translation>الدولة أو المنطقة</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>ترتيب</translation>
     </message>
 </context>
 <context>
@@ -545,12 +545,12 @@
     <message>
         <location filename="../app/ui/qml/Components/FavoriteButton.qml" line="+10"/>
         <source>Remove from favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة من المفضلة</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Add to favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة إلى المفضلة</translation>
     </message>
 </context>
 <context>
@@ -558,12 +558,12 @@
     <message>
         <location filename="../app/ui/qml/Components/HomeContainersListView.qml" line="+87"/>
         <source>Unable change protocol while trying to make an active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن تغيير البروتوكول أثناء محاولة إنشاء اتصال</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unable change protocol while there is an active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن تغيير البروتوكول أثناء وجود اتصال نشط</translation>
     </message>
 </context>
 <context>
@@ -571,12 +571,12 @@
     <message>
         <location filename="../app/ui/qml/Components/HomeServerSummary.qml" line="+51"/>
         <source>Show servers</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض الخوادم</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>CorvaneWG 2.0 is outdated and no longer supported. Continued use requires a fresh installation of the CorvaneWG 3.1 container.</source>
-        <translation type="unfinished"></translation>
+        <translation>إصدار CorvaneWG 2.0 قديم ولم يعد مدعومًا. لمواصلة الاستخدام يلزم تثبيت حاوية CorvaneWG 3.1 من جديد.</translation>
     </message>
 </context>
 <context>
@@ -584,38 +584,39 @@
     <message>
         <location filename="../app/ui/qml/Components/HomeSplitTunnelingDrawer.qml" line="+23"/>
         <source>Split tunneling</source>
-        <translation type="unfinished"></translation>
+        <translation>تقسيم النفق</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Allows you to connect to some sites or applications through a VPN connection and bypass others</source>
-        <translation type="unfinished"></translation>
+        <translation>يتيح لك الاتصال ببعض المواقع أو التطبيقات عبر VPN وبغيرها مباشرةً</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Split tunneling on the server</source>
-        <translation type="unfinished"></translation>
+        <translation>تقسيم النفق على الخادم</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enabled 
 Can&apos;t be disabled for current server</source>
-        <translation type="unfinished"></translation>
+        <translation>مفعّل
+لا يمكن تعطيله لهذا الخادم</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Site-based split tunneling</source>
-        <translation type="unfinished"></translation>
+        <translation>تقسيم النفق حسب المواقع</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>مفعّل</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>معطّل</translation>
     </message>
 </context>
 <context>
@@ -623,42 +624,42 @@ Can&apos;t be disabled for current server</source>
     <message>
         <location filename="../exchange/importcontroller.cpp" line="+398"/>
         <source>The connection&apos;s %1 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>الاتصال: %1 %2.</translation>
     </message>
     <message>
         <location line="+219"/>
         <source>The file holds %1 [Peer] sections, but the program carries one peer per connection. Import each peer as its own connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي الملف على %1 من أقسام [Peer]، لكن البرنامج يدعم نظيرًا واحدًا لكل اتصال. استورد كل نظير كاتصال مستقل.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Line %1 (Endpoint) is not a host with an optional port.</source>
-        <translation type="unfinished"></translation>
+        <translation>السطر %1 (Endpoint) ليس اسم مضيف مع منفذ اختياري.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The file has no Endpoint.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يحتوي الملف على Endpoint.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The file lacks one of PrivateKey, Address and PublicKey.</source>
-        <translation type="unfinished"></translation>
+        <translation>ينقص الملف أحد الحقول PrivateKey أو Address أو PublicKey.</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Line %1 (%2): the value %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>السطر %1 (%2): القيمة %3.</translation>
     </message>
     <message>
         <location line="+111"/>
         <source>This configuration contains an OpenVPN setup. OpenVPN configurations can include malicious scripts, so only add it if you fully trust the provider of this config. </source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي هذا التكوين على إعداد OpenVPN. قد تتضمن تكوينات OpenVPN نصوصًا برمجية ضارة، لذا لا تضفه إلا إذا كنت تثق تمامًا بمصدره. </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&lt;br&gt;In the imported configuration, potentially dangerous lines were found:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;عُثر في التكوين المستورد على أسطر قد تكون خطرة:</translation>
     </message>
 </context>
 <context>
@@ -666,71 +667,73 @@ Can&apos;t be disabled for current server</source>
     <message>
         <location filename="../app/ui/installuicontroller.cpp" line="+141"/>
         <source>Please login as the user</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى تسجيل الدخول بحساب المستخدم</translation>
     </message>
     <message>
         <location line="+78"/>
         <location line="+43"/>
         <source>%1 installed successfully. </source>
-        <translation type="unfinished"></translation>
+        <translation>تم تثبيت %1 بنجاح. </translation>
     </message>
     <message>
         <location line="-42"/>
         <location line="+43"/>
         <source>%1 is already installed on the server. </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 مثبّت بالفعل على الخادم. </translation>
     </message>
     <message>
         <location line="-41"/>
         <source>
 Added containers that were already installed on the server</source>
-        <translation type="unfinished"></translation>
+        <translation>
+تمت إضافة الحاويات التي كانت مثبّتة على الخادم من قبل</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>
 Already installed containers were found on the server. All installed containers have been added to the application</source>
-        <translation type="unfinished"></translation>
+        <translation>
+عُثر على حاويات مثبّتة مسبقًا على الخادم. تمت إضافة جميع الحاويات المثبّتة إلى التطبيق</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Server added successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت إضافة الخادم بنجاح</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Server &apos;%1&apos; was rebooted</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت إعادة تشغيل الخادم «%1»</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Packages on server &apos;%1&apos; were updated</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تحديث الحزم على الخادم «%1»</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>All containers from server &apos;%1&apos; have been removed</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت إزالة جميع الحاويات من الخادم «%1»</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Server &apos;%1&apos; was removed</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت إزالة الخادم «%1»</translation>
     </message>
     <message>
         <location line="+228"/>
         <source>Settings updated successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تحديث الإعدادات بنجاح</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 cached profile cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>تم مسح ملف تعريف %1 المخزّن</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>%1 has been removed from the server &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت إزالة %1 من الخادم «%2»</translation>
     </message>
 </context>
 <context>
@@ -738,12 +741,12 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+259"/>
         <source>Failed to parse JSON data: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تحليل بيانات JSON: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The JSON data is not an array</source>
-        <translation type="unfinished"></translation>
+        <translation>بيانات JSON ليست مصفوفة</translation>
     </message>
 </context>
 <context>
@@ -751,37 +754,37 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/ipsplittunnelinguicontroller.cpp" line="+56"/>
         <source>New site added: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت إضافة موقع جديد: %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Site removed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت إزالة الموقع: %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Site list cleared!</source>
-        <translation type="unfinished"></translation>
+        <translation>تم مسح قائمة المواقع!</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Can&apos;t open file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر فتح الملف: %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Import completed</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتمل الاستيراد</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Export completed</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتمل التصدير</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Can&apos;t save file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ الملف: %1</translation>
     </message>
 </context>
 <context>
@@ -789,7 +792,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Controls2/ListItemType.qml" line="+35"/>
         <source>Available in Premium</source>
-        <translation type="unfinished"></translation>
+        <translation>متاح في Premium</translation>
     </message>
 </context>
 <context>
@@ -797,17 +800,17 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../vpn/localproxycontroller.cpp" line="+66"/>
         <source>Couldn’t start the proxy due to an internal error. Try restarting the app</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تشغيل الوكيل بسبب خطأ داخلي. جرّب إعادة تشغيل التطبيق</translation>
     </message>
     <message>
         <location line="+307"/>
         <source>Local proxy failed to start. Check if the port is available</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تشغيل الوكيل المحلي. تحقّق من أن المنفذ متاح</translation>
     </message>
     <message>
         <location line="+100"/>
         <source>Local proxy stopped because VPN was turned on</source>
-        <translation type="unfinished"></translation>
+        <translation>توقف الوكيل المحلي لأنه تم تشغيل VPN</translation>
     </message>
 </context>
 <context>
@@ -815,17 +818,17 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/logsuicontroller.cpp" line="+86"/>
         <source>%1 B</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 B</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
 </context>
 <context>
@@ -833,12 +836,12 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Controls2/MinMaxRowType.qml" line="+71"/>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>الأدنى</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>الأقصى</translation>
     </message>
 </context>
 <context>
@@ -846,28 +849,28 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/notificationhandler.cpp" line="+42"/>
         <source>VadevodIVE notification</source>
-        <translation type="unfinished"></translation>
+        <translation>إشعار VadevodIVE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unsecured network detected: </source>
-        <translation type="unfinished"></translation>
+        <translation>تم اكتشاف شبكة غير آمنة: </translation>
     </message>
     <message>
         <location line="+23"/>
         <location line="+9"/>
         <source>VadevodIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>VadevodIVE</translation>
     </message>
     <message>
         <location line="-8"/>
         <source>VPN Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>تم الاتصال بـ VPN</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>VPN Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>تم قطع الاتصال بـ VPN</translation>
     </message>
 </context>
 <context>
@@ -875,12 +878,12 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageDeinstalling.qml" line="+13"/>
         <source>Removing services from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إزالة الخدمات من %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Usually it takes no more than 5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يستغرق ذلك عادةً أكثر من 5 دقائق</translation>
     </message>
 </context>
 <context>
@@ -888,32 +891,32 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageDevMenu.qml" line="+59"/>
         <source>Gateway endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>نقطة اتصال البوابة</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Gateway proxy storages</source>
-        <translation type="unfinished"></translation>
+        <translation>مخازن وكلاء البوابة</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Gateway public key</source>
-        <translation type="unfinished"></translation>
+        <translation>المفتاح العام للبوابة</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Settings saved</source>
-        <translation type="unfinished"></translation>
+        <translation>تم حفظ الإعدادات</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Dev gateway environment</source>
-        <translation type="unfinished"></translation>
+        <translation>بيئة بوابة التطوير</translation>
     </message>
 </context>
 <context>
@@ -921,48 +924,48 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageHome.qml" line="+82"/>
         <source>Unable change protocol while trying to make an active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن تغيير البروتوكول أثناء محاولة إنشاء اتصال</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot change protocol during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن تغيير البروتوكول أثناء وجود اتصال نشط</translation>
     </message>
     <message>
         <location line="+76"/>
         <source>Logging enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تفعيل تسجيل السجلات</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Dev gateway enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تفعيل بوابة التطوير</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Split tunneling enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تفعيل تقسيم النفق</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Split tunneling disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تعطيل تقسيم النفق</translation>
     </message>
     <message>
         <location line="+158"/>
         <source>Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>الخوادم</translation>
     </message>
     <message>
         <location line="+39"/>
         <location line="+30"/>
         <source>VPN protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>بروتوكول VPN</translation>
     </message>
     <message>
         <location line="-29"/>
         <source>Select an installed protocol or add a new one</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر بروتوكولًا مثبّتًا أو أضِف بروتوكولًا جديدًا</translation>
     </message>
 </context>
 <context>
@@ -970,152 +973,152 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolCwgClientSettings.qml" line="+13"/>
         <source>Jc - Junk packet count</source>
-        <translation type="unfinished"></translation>
+        <translation>Jc - عدد الحزم العشوائية</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jmin - Junk packet minimum size</source>
-        <translation type="unfinished"></translation>
+        <translation>Jmin - الحد الأدنى لحجم الحزمة العشوائية</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jmax - Junk packet maximum size</source>
-        <translation type="unfinished"></translation>
+        <translation>Jmax - الحد الأقصى لحجم الحزمة العشوائية</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I1 - First special junk packet</source>
-        <translation type="unfinished"></translation>
+        <translation>I1 - الحزمة العشوائية الخاصة الأولى</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I2 - Second special junk packet</source>
-        <translation type="unfinished"></translation>
+        <translation>I2 - الحزمة العشوائية الخاصة الثانية</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I3 - Third special junk packet</source>
-        <translation type="unfinished"></translation>
+        <translation>I3 - الحزمة العشوائية الخاصة الثالثة</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I4 - Fourth special junk packet</source>
-        <translation type="unfinished"></translation>
+        <translation>I4 - الحزمة العشوائية الخاصة الرابعة</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I5 - Fifth special junk packet</source>
-        <translation type="unfinished"></translation>
+        <translation>I5 - الحزمة العشوائية الخاصة الخامسة</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>ContentPaddingAddition - Content padding addition</source>
-        <translation type="unfinished"></translation>
+        <translation>ContentPaddingAddition - حشو إضافي للمحتوى</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RekeyAfterTime - Rekey after time</source>
-        <translation type="unfinished"></translation>
+        <translation>RekeyAfterTime - تجديد المفاتيح بعد مدة</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RekeyTimeout - Rekey timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>RekeyTimeout - مهلة تجديد المفاتيح</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RejectAfterTime - Reject after time</source>
-        <translation type="unfinished"></translation>
+        <translation>RejectAfterTime - الرفض بعد مدة</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>KeepaliveTimeout - Keepalive timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>KeepaliveTimeout - مهلة إبقاء الاتصال</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MaxHandshakeAttempts - Max handshake attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>MaxHandshakeAttempts - أقصى عدد لمحاولات المصافحة</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>المنفذ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S1 - Init packet junk size</source>
-        <translation type="unfinished"></translation>
+        <translation>S1 - حجم الحشو العشوائي لحزمة البدء</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S2 - Response packet junk size</source>
-        <translation type="unfinished"></translation>
+        <translation>S2 - حجم الحشو العشوائي لحزمة الرد</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S3 - Cookie Reply packet junk size</source>
-        <translation type="unfinished"></translation>
+        <translation>S3 - حجم الحشو العشوائي لحزمة رد Cookie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S4 - Transport packet junk size</source>
-        <translation type="unfinished"></translation>
+        <translation>S4 - حجم الحشو العشوائي لحزمة النقل</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H1 - Init packet magic header</source>
-        <translation type="unfinished"></translation>
+        <translation>H1 - الترويسة المميزة لحزمة البدء</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H2 - Response packet magic header</source>
-        <translation type="unfinished"></translation>
+        <translation>H2 - الترويسة المميزة لحزمة الرد</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H3 - Underload packet magic header</source>
-        <translation type="unfinished"></translation>
+        <translation>H3 - الترويسة المميزة لحزمة Underload</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H4 - Transport packet magic header</source>
-        <translation type="unfinished"></translation>
+        <translation>H4 - الترويسة المميزة لحزمة النقل</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>CorvaneWG settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات CorvaneWG</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>MTU</source>
-        <translation type="unfinished"></translation>
+        <translation>MTU</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>HeaderProtectionKey</source>
-        <translation type="unfinished"></translation>
+        <translation>HeaderProtectionKey</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>RandomTrailers</source>
-        <translation type="unfinished"></translation>
+        <translation>RandomTrailers</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>DisableCookies</source>
-        <translation type="unfinished"></translation>
+        <translation>DisableCookies</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Server settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات الخادم</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
 </context>
 <context>
@@ -1123,157 +1126,157 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolCwgSettings.qml" line="+16"/>
         <source>Jc - Junk packet count</source>
-        <translation type="unfinished"></translation>
+        <translation>Jc - عدد الحزم العشوائية</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jmin - Junk packet minimum size</source>
-        <translation type="unfinished"></translation>
+        <translation>Jmin - الحد الأدنى لحجم الحزمة العشوائية</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jmax - Junk packet maximum size</source>
-        <translation type="unfinished"></translation>
+        <translation>Jmax - الحد الأقصى لحجم الحزمة العشوائية</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S1 - Init packet junk size</source>
-        <translation type="unfinished"></translation>
+        <translation>S1 - حجم الحشو العشوائي لحزمة البدء</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S2 - Response packet junk size</source>
-        <translation type="unfinished"></translation>
+        <translation>S2 - حجم الحشو العشوائي لحزمة الرد</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S3 - Cookie reply packet junk size</source>
-        <translation type="unfinished"></translation>
+        <translation>S3 - حجم الحشو العشوائي لحزمة رد Cookie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S4 - Transport packet junk size</source>
-        <translation type="unfinished"></translation>
+        <translation>S4 - حجم الحشو العشوائي لحزمة النقل</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H1 - Init packet magic header</source>
-        <translation type="unfinished"></translation>
+        <translation>H1 - الترويسة المميزة لحزمة البدء</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H2 - Response packet magic header</source>
-        <translation type="unfinished"></translation>
+        <translation>H2 - الترويسة المميزة لحزمة الرد</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H3 - Underload packet magic header</source>
-        <translation type="unfinished"></translation>
+        <translation>H3 - الترويسة المميزة لحزمة Underload</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H4 - Transport packet magic header</source>
-        <translation type="unfinished"></translation>
+        <translation>H4 - الترويسة المميزة لحزمة النقل</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I1 - Special junk 1</source>
-        <translation type="unfinished"></translation>
+        <translation>I1 - الحزمة العشوائية الخاصة 1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I2 - Special junk 2</source>
-        <translation type="unfinished"></translation>
+        <translation>I2 - الحزمة العشوائية الخاصة 2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I3 - Special junk 3</source>
-        <translation type="unfinished"></translation>
+        <translation>I3 - الحزمة العشوائية الخاصة 3</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I4 - Special junk 4</source>
-        <translation type="unfinished"></translation>
+        <translation>I4 - الحزمة العشوائية الخاصة 4</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I5 - Special junk 5</source>
-        <translation type="unfinished"></translation>
+        <translation>I5 - الحزمة العشوائية الخاصة 5</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>ContentPaddingAddition - Content padding addition</source>
-        <translation type="unfinished"></translation>
+        <translation>ContentPaddingAddition - حشو إضافي للمحتوى</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RekeyAfterTime - Rekey after time</source>
-        <translation type="unfinished"></translation>
+        <translation>RekeyAfterTime - تجديد المفاتيح بعد مدة</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RekeyTimeout - Rekey timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>RekeyTimeout - مهلة تجديد المفاتيح</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RejectAfterTime - Reject after time</source>
-        <translation type="unfinished"></translation>
+        <translation>RejectAfterTime - الرفض بعد مدة</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>KeepaliveTimeout - Keepalive timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>KeepaliveTimeout - مهلة إبقاء الاتصال</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MaxHandshakeAttempts - Max handshake attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>MaxHandshakeAttempts - أقصى عدد لمحاولات المصافحة</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>The values of the H1-H4 fields must be unique</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن تكون قيم الحقول H1-H4 فريدة</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The value of the field S1 + message initiation size (148) must not equal S2 + message response size (92) + S3 + cookie reply size (64) + S4 + transport packet size (32)</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب ألا تساوي قيمة الحقل S1 + حجم رسالة البدء (148) مجموعَ S2 + حجم رسالة الرد (92) + S3 + حجم رد Cookie (64) + S4 + حجم حزمة النقل (32)</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>CorvaneWG settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات CorvaneWG</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>VPN address subnet</source>
-        <translation type="unfinished"></translation>
+        <translation>الشبكة الفرعية لعناوين VPN</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>المنفذ</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>HeaderProtectionKey</source>
-        <translation type="unfinished"></translation>
+        <translation>HeaderProtectionKey</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>RandomTrailers</source>
-        <translation type="unfinished"></translation>
+        <translation>RandomTrailers</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>DisableCookies</source>
-        <translation type="unfinished"></translation>
+        <translation>DisableCookies</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
 </context>
 <context>
@@ -1281,80 +1284,80 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolOpenVpnSettings.qml" line="+86"/>
         <source>OpenVPN Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات OpenVPN</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>VPN address subnet</source>
-        <translation type="unfinished"></translation>
+        <translation>الشبكة الفرعية لعناوين VPN</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Network protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>بروتوكول الشبكة</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>UDP</source>
-        <translation type="unfinished"></translation>
+        <translation>UDP</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>TCP</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>المنفذ</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Auto-negotiate encryption</source>
-        <translation type="unfinished"></translation>
+        <translation>التفاوض التلقائي على التشفير</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+1"/>
         <source>Hash</source>
-        <translation type="unfinished"></translation>
+        <translation>التجزئة</translation>
     </message>
     <message>
         <location line="+19"/>
         <location line="+1"/>
         <source>Cipher</source>
-        <translation type="unfinished"></translation>
+        <translation>خوارزمية التشفير</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>TLS auth</source>
-        <translation type="unfinished"></translation>
+        <translation>مصادقة TLS</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Block DNS requests outside of VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>حظر طلبات DNS خارج VPN</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Additional client configuration commands</source>
-        <translation type="unfinished"></translation>
+        <translation>أوامر إضافية لتكوين العميل</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+19"/>
         <source>Commands:</source>
-        <translation type="unfinished"></translation>
+        <translation>الأوامر:</translation>
     </message>
     <message>
         <location line="-9"/>
         <source>Additional server configuration commands</source>
-        <translation type="unfinished"></translation>
+        <translation>أوامر إضافية لتكوين الخادم</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
 </context>
 <context>
@@ -1362,47 +1365,47 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolRaw.qml" line="+23"/>
         <source>Remove %1 from server?</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة %1 من الخادم؟</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All users with whom you shared a connection with will no longer be able to connect to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>لن يتمكن جميع المستخدمين الذين شاركت معهم الاتصال من الاتصال به بعد الآن.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>متابعة</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot remove active container</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن إزالة حاوية نشطة</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>%1 settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات %1</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Show connection options</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض خيارات الاتصال</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Remove </source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة </translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Connection options %1</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات اتصال %1</translation>
     </message>
 </context>
 <context>
@@ -1410,27 +1413,27 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolWireGuardClientSettings.qml" line="+52"/>
         <source>WG settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات WG</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>MTU</source>
-        <translation type="unfinished"></translation>
+        <translation>MTU</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Server settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات الخادم</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>المنفذ</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
 </context>
 <context>
@@ -1438,22 +1441,22 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolWireGuardSettings.qml" line="+55"/>
         <source>WG settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات WG</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>VPN address subnet</source>
-        <translation type="unfinished"></translation>
+        <translation>الشبكة الفرعية لعناوين VPN</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>المنفذ</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
 </context>
 <context>
@@ -1461,22 +1464,22 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolXrayFlowSettings.qml" line="+19"/>
         <source>Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>التدفق</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>فارغ</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>For apps that require QUIC. Browsers may stop loading.</source>
-        <translation type="unfinished"></translation>
+        <translation>للتطبيقات التي تتطلب QUIC. قد تتوقف المتصفحات عن تحميل الصفحات.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>xtls-rprx-vision is available only with the RAW (TCP) transport and TLS or Reality security.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يتوفر xtls-rprx-vision إلا مع نقل RAW (TCP) وأمان TLS أو Reality.</translation>
     </message>
 </context>
 <context>
@@ -1484,47 +1487,47 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolXraySecuritySettings.qml" line="+19"/>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>الأمان</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>بلا</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>TLS</source>
-        <translation type="unfinished"></translation>
+        <translation>TLS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reality</source>
-        <translation type="unfinished"></translation>
+        <translation>Reality</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>REALITY is not supported with the mKCP transport. Use None or TLS.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يدعم نقل mKCP بروتوكول REALITY. استخدم «بلا» أو TLS.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>ALPN</source>
-        <translation type="unfinished"></translation>
+        <translation>ALPN</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Fingerprint</source>
-        <translation type="unfinished"></translation>
+        <translation>البصمة</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Server Name (SNI)</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الخادم (SNI)</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Enter a valid IP address or domain name</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخِل عنوان IP أو اسم نطاق صالحًا</translation>
     </message>
 </context>
 <context>
@@ -1532,73 +1535,73 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolXraySettings.qml" line="+29"/>
         <source>Recreate XRay with new keys?</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة إنشاء XRay بمفاتيح جديدة؟</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>متابعة</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+119"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <location line="-99"/>
         <source>XRay VLESS settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات XRay VLESS</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>More about settings</source>
-        <translation type="unfinished"></translation>
+        <translation>المزيد عن الإعدادات</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>المنفذ</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Transport</source>
-        <translation type="unfinished"></translation>
+        <translation>النقل</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>الأمان</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>التدفق</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Reset settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة ضبط الإعدادات</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة ضبط الإعدادات؟</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>All XRay settings will be restored to defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>ستُعاد جميع إعدادات XRay إلى قيمها الافتراضية.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة الضبط</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Settings were reset to defaults. Tap Save to apply them on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>أُعيدت الإعدادات إلى القيم الافتراضية. اضغط «حفظ» لتطبيقها على الخادم.</translation>
     </message>
 </context>
 <context>
@@ -1606,104 +1609,105 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolXraySnapshots.qml" line="+25"/>
         <source>Save XRay configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ تكوين XRay</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+14"/>
         <source>JSON files (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات JSON (*.json)</translation>
     </message>
     <message>
         <location line="-6"/>
         <source>Configuration saved</source>
-        <translation type="unfinished"></translation>
+        <translation>تم حفظ التكوين</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Open XRay configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح تكوين XRay</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Configuration imported successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>تم استيراد التكوين بنجاح</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed to import configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر استيراد التكوين</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>XRay Configurations</source>
-        <translation type="unfinished"></translation>
+        <translation>تكوينات XRay</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Create configuration based on current settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء تكوين من الإعدادات الحالية</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Export settings</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير الإعدادات</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Import settings</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد الإعدادات</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>In JSON format</source>
-        <translation type="unfinished"></translation>
+        <translation>بتنسيق JSON</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Configurations</source>
-        <translation type="unfinished"></translation>
+        <translation>التكوينات</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>No saved configurations yet.
 Create one from the current settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد تكوينات محفوظة بعد.
+أنشئ واحدًا من الإعدادات الحالية.</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Apply configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق التكوين</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Export configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير التكوين</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Delete configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف التكوين</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Delete configuration?</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف التكوين؟</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>This action cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن التراجع عن هذا الإجراء.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
@@ -1711,247 +1715,247 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolXrayTransportSettings.qml" line="+25"/>
         <source>Transport</source>
-        <translation type="unfinished"></translation>
+        <translation>النقل</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>RAW (TCP)</source>
-        <translation type="unfinished"></translation>
+        <translation>RAW (TCP)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>XHTTP</source>
-        <translation type="unfinished"></translation>
+        <translation>XHTTP</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Advanced users</source>
-        <translation type="unfinished"></translation>
+        <translation>للمستخدمين المتقدمين</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>mKCP</source>
-        <translation type="unfinished"></translation>
+        <translation>mKCP</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>mKCP Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات mKCP</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>TTI</source>
-        <translation type="unfinished"></translation>
+        <translation>TTI</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Transmission time interval (ms). Valid range: 10–100.</source>
-        <translation type="unfinished"></translation>
+        <translation>الفاصل الزمني للإرسال (مللي ثانية). النطاق المسموح: 10–100.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>uplinkCapacity</source>
-        <translation type="unfinished"></translation>
+        <translation>uplinkCapacity</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Uplink capacity (MB/s). Maximum: 2147483647.</source>
-        <translation type="unfinished"></translation>
+        <translation>سعة الرفع (ميغابايت/ث). الحد الأقصى: 2147483647.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>downlinkCapacity</source>
-        <translation type="unfinished"></translation>
+        <translation>downlinkCapacity</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Downlink capacity (MB/s). Maximum: 2147483647.</source>
-        <translation type="unfinished"></translation>
+        <translation>سعة التنزيل (ميغابايت/ث). الحد الأقصى: 2147483647.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>mtu</source>
-        <translation type="unfinished"></translation>
+        <translation>MTU</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Maximum packet size in bytes. Range: 576–1460.</source>
-        <translation type="unfinished"></translation>
+        <translation>أقصى حجم للحزمة بالبايت. النطاق: 576–1460.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>cwndMultiplier</source>
-        <translation type="unfinished"></translation>
+        <translation>cwndMultiplier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Congestion window multiplier. Minimum: 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>مُضاعِف نافذة الازدحام. الحد الأدنى: 1.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>maxSendingWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>maxSendingWindow</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Send window in bytes. Must not be smaller than mtu. Leave empty to let Xray decide.</source>
-        <translation type="unfinished"></translation>
+        <translation>نافذة الإرسال بالبايت. يجب ألا تقل عن MTU. اتركها فارغة ليحددها Xray.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>الوضع</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>HTTP Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف تعريف HTTP</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>المضيف</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Enter a valid IP address or domain name</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخِل عنوان IP أو اسم نطاق صالحًا</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>المسار</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>UplinkHTTPMethod</source>
-        <translation type="unfinished"></translation>
+        <translation>UplinkHTTPMethod</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Disable gRPC Header</source>
-        <translation type="unfinished"></translation>
+        <translation>تعطيل ترويسة gRPC</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>noGRPCHeader</source>
-        <translation type="unfinished"></translation>
+        <translation>noGRPCHeader</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Disable SSE Header</source>
-        <translation type="unfinished"></translation>
+        <translation>تعطيل ترويسة SSE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>noSSEHeader</source>
-        <translation type="unfinished"></translation>
+        <translation>noSSEHeader</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Session &amp; Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>الجلسة والتسلسل</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>SessionPlacement</source>
-        <translation type="unfinished"></translation>
+        <translation>SessionPlacement</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>SessionKey</source>
-        <translation type="unfinished"></translation>
+        <translation>SessionKey</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>SeqPlacement</source>
-        <translation type="unfinished"></translation>
+        <translation>SeqPlacement</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>SeqKey</source>
-        <translation type="unfinished"></translation>
+        <translation>SeqKey</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>UplinkDataPlacement</source>
-        <translation type="unfinished"></translation>
+        <translation>UplinkDataPlacement</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Where the uploaded data is carried in the request</source>
-        <translation type="unfinished"></translation>
+        <translation>موضع البيانات المرفوعة داخل الطلب</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>UplinkDataKey</source>
-        <translation type="unfinished"></translation>
+        <translation>UplinkDataKey</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Traffic Shaping</source>
-        <translation type="unfinished"></translation>
+        <translation>تشكيل حركة المرور</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>UplinkChunkSize</source>
-        <translation type="unfinished"></translation>
+        <translation>UplinkChunkSize</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Uplink chunk size in bytes. Maximum: 2147483647. 0 = off.</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم أجزاء الرفع بالبايت. الحد الأقصى: 2147483647. القيمة 0 = إيقاف.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>scMaxBufferedPosts</source>
-        <translation type="unfinished"></translation>
+        <translation>scMaxBufferedPosts</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max buffered POSTs. Range: 0–2147483647.</source>
-        <translation type="unfinished"></translation>
+        <translation>أقصى عدد لطلبات POST المخزّنة مؤقتًا. النطاق: 0–2147483647.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>scMaxEachPostBytes</source>
-        <translation type="unfinished"></translation>
+        <translation>scMaxEachPostBytes</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>scStreamUpServerSecs</source>
-        <translation type="unfinished"></translation>
+        <translation>scStreamUpServerSecs</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>scMinPostsIntervalMs</source>
-        <translation type="unfinished"></translation>
+        <translation>scMinPostsIntervalMs</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Padding and multiplexing</source>
-        <translation type="unfinished"></translation>
+        <translation>الحشو وتعدد الإرسال</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>xPadding</source>
-        <translation type="unfinished"></translation>
+        <translation>xPadding</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>XMux</source>
-        <translation type="unfinished"></translation>
+        <translation>XMux</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>مفعّل</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>معطّل</translation>
     </message>
 </context>
 <context>
@@ -1959,12 +1963,12 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolXrayXPaddingBytesSettings.qml" line="+14"/>
         <source>xPaddingBytes</source>
-        <translation type="unfinished"></translation>
+        <translation>xPaddingBytes</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>النطاق</translation>
     </message>
 </context>
 <context>
@@ -1972,42 +1976,42 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolXrayXPaddingSettings.qml" line="+15"/>
         <source>xPadding</source>
-        <translation type="unfinished"></translation>
+        <translation>xPadding</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>xPaddingBytes</source>
-        <translation type="unfinished"></translation>
+        <translation>xPaddingBytes</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>افتراضي</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>xPaddingObfsMode</source>
-        <translation type="unfinished"></translation>
+        <translation>xPaddingObfsMode</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>xPaddingKey</source>
-        <translation type="unfinished"></translation>
+        <translation>xPaddingKey</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>xPaddingHeader</source>
-        <translation type="unfinished"></translation>
+        <translation>xPaddingHeader</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>xPaddingPlacement</source>
-        <translation type="unfinished"></translation>
+        <translation>xPaddingPlacement</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>xPaddingMethod</source>
-        <translation type="unfinished"></translation>
+        <translation>xPaddingMethod</translation>
     </message>
 </context>
 <context>
@@ -2016,22 +2020,22 @@ Create one from the current settings.</source>
         <location filename="../app/ui/qml/Pages2/PageProtocolXrayXmuxSettings.qml" line="+15"/>
         <location line="+10"/>
         <source>xmux</source>
-        <translation type="unfinished"></translation>
+        <translation>XMux</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set either maxConcurrency or maxConnections, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>حدّد إما maxConcurrency أو maxConnections، وليس كليهما</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>hKeepAlivePeriod</source>
-        <translation type="unfinished"></translation>
+        <translation>hKeepAlivePeriod</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>HTTP keep-alive period. Integer, may be negative.</source>
-        <translation type="unfinished"></translation>
+        <translation>مدة keep-alive لـ HTTP. عدد صحيح، ويمكن أن يكون سالبًا.</translation>
     </message>
 </context>
 <context>
@@ -2039,37 +2043,37 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageServiceDnsSettings.qml" line="+44"/>
         <source>A DNS service is installed on your server, and it is only accessible via VPN.</source>
-        <translation type="unfinished"></translation>
+        <translation>خدمة DNS مثبّتة على خادمك، ولا يمكن الوصول إليها إلا عبر VPN.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The DNS address is the same as the address of your server. You can configure DNS in the settings, under the connections tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان DNS هو نفسه عنوان خادمك. يمكنك تكوين DNS من الإعدادات، في تبويب الاتصالات.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Remove </source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove %1 from server?</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة %1 من الخادم؟</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>متابعة</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Cannot remove CorvaneDNS from running server</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن إزالة CorvaneDNS من خادم قيد التشغيل</translation>
     </message>
 </context>
 <context>
@@ -2077,31 +2081,31 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Components/PageServiceMtProtoSettingsBase.qml" line="+40"/>
         <source>Settings locked: connection timed out (error code %1). Re-open the page to retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات مقفلة: انتهت مهلة الاتصال (رمز الخطأ %1). أعِد فتح الصفحة للمحاولة مجددًا.</translation>
     </message>
     <message>
         <location line="+221"/>
         <source>The port must be in the range of 1 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يكون المنفذ بين 1 و65535</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+459"/>
         <location line="+6"/>
         <source>Enter a valid IP address or domain name</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخِل عنوان IP أو اسم نطاق صالحًا</translation>
     </message>
     <message>
         <location line="-459"/>
         <source>Proxy tag must be exactly 32 hexadecimal characters (0-9, A-F), or leave empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يتكون وسم الوكيل من 32 حرفًا ست عشريًا بالضبط (0-9، A-F)، أو اتركه فارغًا.</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+575"/>
         <location line="+7"/>
         <source>Enter a valid domain name</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخِل اسم نطاق صالحًا</translation>
     </message>
     <message>
         <location line="-578"/>
@@ -2111,45 +2115,45 @@ Create one from the current settings.</source>
         <location line="+19"/>
         <location line="+4"/>
         <source>Enter a valid IPv4 address</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخِل عنوان IPv4 صالحًا</translation>
     </message>
     <message>
         <location line="-795"/>
         <source>NAT internal IP: enter a valid IPv4 address</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان IP الداخلي لـ NAT: أدخِل عنوان IPv4 صالحًا</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Telegram connection link</source>
-        <translation type="unfinished"></translation>
+        <translation>رابط الاتصال عبر Telegram</translation>
     </message>
     <message>
         <location line="+146"/>
         <source>Read more about this settings</source>
-        <translation type="unfinished"></translation>
+        <translation>اقرأ المزيد عن هذه الإعدادات</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>الاتصال</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات</translation>
     </message>
     <message>
         <location line="+26"/>
         <location line="+400"/>
         <location line="+9"/>
         <source>Use Telegram connection link</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدم رابط الاتصال عبر Telegram</translation>
     </message>
     <message>
         <location line="-394"/>
         <location line="+27"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ</translation>
     </message>
     <message>
         <location line="-24"/>
@@ -2161,314 +2165,314 @@ Create one from the current settings.</source>
         <location line="+7"/>
         <location line="+181"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>تم النسخ</translation>
     </message>
     <message>
         <location line="-568"/>
         <location line="+393"/>
         <source>QR</source>
-        <translation type="unfinished"></translation>
+        <translation>QR</translation>
     </message>
     <message>
         <location line="-377"/>
         <source>Or enter the proxy details manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>أو أدخِل بيانات الوكيل يدويًا.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>المضيف</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>المنفذ</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Secret</source>
-        <translation type="unfinished"></translation>
+        <translation>المفتاح السري</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>How to do it</source>
-        <translation type="unfinished"></translation>
+        <translation>كيفية القيام بذلك</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Remove %1 from server?</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة %1 من الخادم؟</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The proxy will be stopped and all users will lose access.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيتوقف الوكيل وسيفقد جميع المستخدمين إمكانية الوصول.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>متابعة</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+71"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <location line="-28"/>
         <source>Cannot reach the server — settings are unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر الوصول إلى الخادم — الإعدادات غير متاحة</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Base secret</source>
-        <translation type="unfinished"></translation>
+        <translation>المفتاح السري الأساسي</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Not generated</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُنشأ بعد</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Generate new secret</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء مفتاح سري جديد</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Generate new secret?</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء مفتاح سري جديد؟</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All existing connection links will stop working. Users will need new links.</source>
-        <translation type="unfinished"></translation>
+        <translation>ستتوقف جميع روابط الاتصال الحالية عن العمل. سيحتاج المستخدمون إلى روابط جديدة.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Public host / IP</source>
-        <translation type="unfinished"></translation>
+        <translation>المضيف العام / IP</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Leave empty to use server IP automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>اتركه فارغًا لاستخدام عنوان IP للخادم تلقائيًا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>⚠ This overrides the server IP in connection links. Make sure this host/domain points to your server.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ يحل هذا محل عنوان IP للخادم في روابط الاتصال. تأكد من أن هذا المضيف/النطاق يشير إلى خادمك.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Server port</source>
-        <translation type="unfinished"></translation>
+        <translation>منفذ الخادم</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>FakeTLS may not work on ports other than 443</source>
-        <translation type="unfinished"></translation>
+        <translation>قد لا يعمل FakeTLS على منافذ غير 443</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Choose the promoted channel with %1; the tag is the 32 hexadecimal characters from the bot&apos;s message, or empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر القناة المروَّجة عبر %1؛ الوسم هو الأحرف الست عشرية الـ 32 من رسالة البوت، أو اتركه فارغًا.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Promoted channel tag (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>وسم القناة المروَّجة (اختياري)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>32 hex characters from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>32 حرفًا ست عشريًا من %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Proxy tag must be exactly 32 hexadecimal characters (0-9, A-F).</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يتكون وسم الوكيل من 32 حرفًا ست عشريًا بالضبط (0-9، A-F).</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Proxy tag must be exactly 32 hexadecimal characters (0-9, A-F). Leave empty if unused.</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يتكون وسم الوكيل من 32 حرفًا ست عشريًا بالضبط (0-9، A-F). اتركه فارغًا إن لم تستخدمه.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Get a tag from</source>
-        <translation type="unfinished"></translation>
+        <translation>احصل على وسم من</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+1"/>
         <source>Transport mode</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع النقل</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+5"/>
         <source>FakeTLS</source>
-        <translation type="unfinished"></translation>
+        <translation>FakeTLS</translation>
     </message>
     <message>
         <location line="-5"/>
         <location line="+4"/>
         <source>Standard MTProto</source>
-        <translation type="unfinished"></translation>
+        <translation>MTProto القياسي</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>FakeTLS domain</source>
-        <translation type="unfinished"></translation>
+        <translation>نطاق FakeTLS</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The domain is encoded into the FakeTLS client secret (ee + base_secret + hex(domain)). It must support HTTPS / TLS 1.3.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرمَّز النطاق داخل المفتاح السري لعميل FakeTLS (ee + base_secret + hex(domain)). يجب أن يدعم HTTPS / TLS 1.3.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>⚠ Changing the domain will invalidate all previously issued FakeTLS connection links.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ تغيير النطاق سيُبطل جميع روابط اتصال FakeTLS الصادرة سابقًا.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>متقدم</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Additional secrets</source>
-        <translation type="unfinished"></translation>
+        <translation>مفاتيح سرية إضافية</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Add extra secrets to allow gradual migration without disconnecting existing users.</source>
-        <translation type="unfinished"></translation>
+        <translation>أضِف مفاتيح سرية إضافية للانتقال التدريجي دون قطع اتصال المستخدمين الحاليين.</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Web link</source>
-        <translation type="unfinished"></translation>
+        <translation>رابط الويب</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>App link</source>
-        <translation type="unfinished"></translation>
+        <translation>رابط التطبيق</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Add additional secret</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة مفتاح سري إضافي</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Worker mode</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع العمليات العاملة</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>تلقائي</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>يدوي</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Workers are set to 0 automatically for FakeTLS mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُضبط عدد العمليات العاملة على 0 تلقائيًا في وضع FakeTLS.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Workers count</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد العمليات العاملة</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Internal IP</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان IP الداخلي</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>التشخيص</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Refresh diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث التشخيص</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Public port reachable</source>
-        <translation type="unfinished"></translation>
+        <translation>المنفذ العام قابل للوصول</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+1"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>نعم</translation>
     </message>
     <message>
         <location line="-1"/>
         <location line="+1"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>لا</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Telegram upstream reachable</source>
-        <translation type="unfinished"></translation>
+        <translation>خوادم Telegram قابلة للوصول</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clients connected</source>
-        <translation type="unfinished"></translation>
+        <translation>العملاء المتصلون</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last config refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>آخر تحديث للتكوين</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Stats endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>نقطة الإحصاءات</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Refreshing…</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التحديث…</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Tap ↻ to refresh diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>اضغط ↻ لتحديث التشخيص</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>If you change the settings, the proxy connection link will change. The old link will stop working.</source>
-        <translation type="unfinished"></translation>
+        <translation>إذا غيّرت الإعدادات فسيتغير رابط الاتصال بالوكيل، ولن يعمل الرابط القديم.</translation>
     </message>
 </context>
 <context>
@@ -2476,72 +2480,72 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageServiceMtProxySettings.qml" line="+11"/>
         <source>MTProxy settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات MTProxy</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No internet connection. Connect to the internet to change MTProxy settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد اتصال بالإنترنت. اتصل بالإنترنت لتغيير إعدادات MTProxy.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MTProxy started</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تشغيل MTProxy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MTProxy stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إيقاف MTProxy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Deploy MTProxy first</source>
-        <translation type="unfinished"></translation>
+        <translation>انشر MTProxy أولًا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MTProxy connection link</source>
-        <translation type="unfinished"></translation>
+        <translation>رابط الاتصال بـ MTProxy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete MTProxy</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف MTProxy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable MTProxy</source>
-        <translation type="unfinished"></translation>
+        <translation>تفعيل MTProxy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable MTProxy to edit settings</source>
-        <translation type="unfinished"></translation>
+        <translation>فعّل MTProxy لتعديل الإعدادات</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New secret saved. It will be applied when MTProxy is started.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم حفظ المفتاح السري الجديد. سيُطبَّق عند تشغيل MTProxy.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Server is behind NAT / Docker bridge</source>
-        <translation type="unfinished"></translation>
+        <translation>الخادم خلف NAT / جسر Docker</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable if your server is not directly accessible from the internet, e.g. Docker or private network</source>
-        <translation type="unfinished"></translation>
+        <translation>فعّله إذا كان خادمك لا يمكن الوصول إليه مباشرة من الإنترنت، مثل Docker أو شبكة خاصة</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>External IP</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان IP الخارجي</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>NAT external IP: enter a valid IPv4 address</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان IP الخارجي لـ NAT: أدخِل عنوان IPv4 صالحًا</translation>
     </message>
 </context>
 <context>
@@ -2550,37 +2554,37 @@ Create one from the current settings.</source>
         <location filename="../app/ui/qml/Pages2/PageServiceSftpSettings.qml" line="+18"/>
         <location line="+3"/>
         <source>In order to mount remote SFTP folder as local drive, perform following steps: &lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>لتوصيل مجلد SFTP البعيد كمحرك أقراص محلي، اتبع الخطوات التالية: &lt;br&gt;</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>1. Install the latest version of WinFsp.&lt;br&gt;2. Install the latest version of SSHFS-Win.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. ثبّت أحدث إصدار من WinFsp.&lt;br&gt;2. ثبّت أحدث إصدار من SSHFS-Win.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>1. Install the latest version of macFUSE.&lt;br&gt;2. Install the latest version of SSHFS.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. ثبّت أحدث إصدار من macFUSE.&lt;br&gt;2. ثبّت أحدث إصدار من SSHFS.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Settings updated successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تحديث الإعدادات بنجاح</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>SFTP settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات SFTP</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Mount folder on device</source>
-        <translation type="unfinished"></translation>
+        <translation>توصيل المجلد بالجهاز</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Detailed instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>تعليمات مفصّلة</translation>
     </message>
 </context>
 <context>
@@ -2588,59 +2592,59 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageServiceSocksProxySettings.qml" line="+42"/>
         <source>The port must be in the range of 1 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يكون المنفذ بين 1 و65535</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Password cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن أن تكون كلمة المرور فارغة</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Username cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن أن يكون اسم المستخدم فارغًا</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Settings updated successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تحديث الإعدادات بنجاح</translation>
     </message>
     <message>
         <location line="+33"/>
         <location line="+59"/>
         <source>SOCKS5 settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات SOCKS5</translation>
     </message>
     <message>
         <location line="-39"/>
         <location line="+127"/>
         <source>Change connection settings</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير إعدادات الاتصال</translation>
     </message>
     <message>
         <location line="-78"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>المنفذ</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم المستخدم</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>username</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم المستخدم</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>password</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور</translation>
     </message>
 </context>
 <context>
@@ -2648,72 +2652,72 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageServiceTProxySettings.qml" line="+20"/>
         <source>Settings locked: connection timed out (error code %1). Re-open the page to retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات مقفلة: انتهت مهلة الاتصال (رمز الخطأ %1). أعِد فتح الصفحة للمحاولة مجددًا.</translation>
     </message>
     <message>
         <location line="+118"/>
         <location line="+173"/>
         <source>No internet connection. Connect to the internet to change TProxy settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد اتصال بالإنترنت. اتصل بالإنترنت لتغيير إعدادات TProxy.</translation>
     </message>
     <message>
         <location line="-166"/>
         <location line="+375"/>
         <source>Enter a lowercase DNS hostname (A record to this server)</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخِل اسم مضيف DNS بأحرف صغيرة (سجل A يشير إلى هذا الخادم)</translation>
     </message>
     <message>
         <location line="-371"/>
         <location line="+394"/>
         <location line="+6"/>
         <source>Enter a valid email for the TLS certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخِل بريدًا إلكترونيًا صالحًا لشهادة TLS</translation>
     </message>
     <message>
         <location line="-300"/>
         <source>TProxy started</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تشغيل TProxy</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>TProxy stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إيقاف TProxy</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>TProxy settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات TProxy</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Read more about Telegram WEB proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>اقرأ المزيد عن وكيل Telegram WEB</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>الاتصال</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Use Telegram WEB proxy link</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدم رابط وكيل Telegram WEB</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Set a hostname first</source>
-        <translation type="unfinished"></translation>
+        <translation>حدّد اسم المضيف أولًا</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+30"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ</translation>
     </message>
     <message>
         <location line="-27"/>
@@ -2721,128 +2725,128 @@ Create one from the current settings.</source>
         <location line="+16"/>
         <location line="+8"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>تم النسخ</translation>
     </message>
     <message>
         <location line="-36"/>
         <source>QR</source>
-        <translation type="unfinished"></translation>
+        <translation>QR</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Telegram connection link</source>
-        <translation type="unfinished"></translation>
+        <translation>رابط الاتصال عبر Telegram</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>TProxy WEB proxy link</source>
-        <translation type="unfinished"></translation>
+        <translation>رابط وكيل TProxy WEB</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Or enter the proxy details manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>أو أدخِل بيانات الوكيل يدويًا.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>المضيف</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Secret</source>
-        <translation type="unfinished"></translation>
+        <translation>المفتاح السري</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>How to do it</source>
-        <translation type="unfinished"></translation>
+        <translation>كيفية القيام بذلك</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Needs a WEB-capable Telegram client (Desktop proof of concept). Classic MTProxy links will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتطلب عميل Telegram يدعم WEB (نسخة تجريبية لسطح المكتب). لن تعمل روابط MTProxy التقليدية.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Delete TProxy</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف TProxy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove %1 from server?</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة %1 من الخادم؟</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The proxy will be stopped and all users will lose access.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيتوقف الوكيل وسيفقد جميع المستخدمين إمكانية الوصول.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>متابعة</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Enable TProxy</source>
-        <translation type="unfinished"></translation>
+        <translation>تفعيل TProxy</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Enable TProxy to edit settings</source>
-        <translation type="unfinished"></translation>
+        <translation>فعّل TProxy لتعديل الإعدادات</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot reach the server — settings are unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر الوصول إلى الخادم — الإعدادات غير متاحة</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Hostname</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم المضيف</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Required. Point a DNS A record at this server. Do not put a CDN in front.</source>
-        <translation type="unfinished"></translation>
+        <translation>مطلوب. وجّه سجل DNS من النوع A إلى هذا الخادم. لا تضع CDN أمامه.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Use lowercase letters, digits, dots and hyphens</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدم أحرفًا صغيرة وأرقامًا ونقاطًا وشرطات</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>ACME email</source>
-        <translation type="unfinished"></translation>
+        <translation>بريد ACME</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Used by Caddy to issue a Let&apos;s Encrypt certificate.</source>
-        <translation type="unfinished"></translation>
+        <translation>يستخدمه Caddy لإصدار شهادة Let&apos;s Encrypt.</translation>
     </message>
     <message>
         <location line="+26"/>
         <location line="+1"/>
         <source>Carrier mode</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع الناقل</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>MTProxy workers</source>
-        <translation type="unfinished"></translation>
+        <translation>العمليات العاملة لـ MTProxy</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
 </context>
 <context>
@@ -2850,72 +2854,72 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageServiceTelemtSettings.qml" line="+11"/>
         <source>Telemt settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات Telemt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No internet connection. Connect to the internet to change Telemt settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد اتصال بالإنترنت. اتصل بالإنترنت لتغيير إعدادات Telemt.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Telemt started</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تشغيل Telemt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Telemt stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إيقاف Telemt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Deploy Telemt first</source>
-        <translation type="unfinished"></translation>
+        <translation>انشر Telemt أولًا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Telemt connection link</source>
-        <translation type="unfinished"></translation>
+        <translation>رابط الاتصال بـ Telemt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete Telemt</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف Telemt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable Telemt</source>
-        <translation type="unfinished"></translation>
+        <translation>تفعيل Telemt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable Telemt to edit settings</source>
-        <translation type="unfinished"></translation>
+        <translation>فعّل Telemt لتعديل الإعدادات</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New secret saved. It will be applied when Telemt is started.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم حفظ المفتاح السري الجديد. سيُطبَّق عند تشغيل Telemt.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set public IP manually</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين عنوان IP العام يدويًا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>By default the proxy auto-detects its public IP. Enable to override it manually, e.g. when the server is behind NAT / Docker bridge</source>
-        <translation type="unfinished"></translation>
+        <translation>يكتشف الوكيل عنوان IP العام تلقائيًا افتراضيًا. فعّل هذا الخيار لتعيينه يدويًا، مثلًا عندما يكون الخادم خلف NAT / جسر Docker</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Public IP</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان IP العام</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Public IP: enter a valid IPv4 address</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان IP العام: أدخِل عنوان IPv4 صالحًا</translation>
     </message>
 </context>
 <context>
@@ -2923,38 +2927,38 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageServiceTorWebsiteSettings.qml" line="+18"/>
         <source>Settings updated successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تحديث الإعدادات بنجاح</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Tor website settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات موقع Tor</translation>
     </message>
     <message>
         <location line="+15"/>
         <location line="+15"/>
         <source>Website address</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان الموقع</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>تم النسخ</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Use &lt;a href=&quot;%1&quot;&gt;Tor Browser&lt;/a&gt; to open this address.</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدم &lt;a href=&quot;%1&quot;&gt;Tor Browser&lt;/a&gt; لفتح هذا العنوان.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>After creating your onion site, it takes a few minutes for the Tor network to make it available for use.</source>
-        <translation type="unfinished"></translation>
+        <translation>بعد إنشاء موقع onion، تحتاج شبكة Tor إلى بضع دقائق لإتاحته للاستخدام.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>When configuring WordPress set the this onion address as domain.</source>
-        <translation type="unfinished"></translation>
+        <translation>عند تكوين WordPress، اضبط عنوان onion هذا كنطاق للموقع.</translation>
     </message>
 </context>
 <context>
@@ -2962,47 +2966,47 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettings.qml" line="+58"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>الخوادم</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>الاتصال</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>التطبيق</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>News &amp; Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>الأخبار والإشعارات</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>النسخ الاحتياطي</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>About VadevodIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>حول VadevodIVE</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Dev console</source>
-        <translation type="unfinished"></translation>
+        <translation>وحدة تحكم المطوّر</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Close application</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق التطبيق</translation>
     </message>
 </context>
 <context>
@@ -3010,97 +3014,97 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsAbout.qml" line="+28"/>
         <source>You have the latest version of VadevodIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>لديك أحدث إصدار من VadevodIVE</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Failed to check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر التحقق من وجود تحديثات</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Support Corvane</source>
-        <translation type="unfinished"></translation>
+        <translation>ادعم Corvane</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Corvane is a free and open-source application. You can support the developers if you like it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane تطبيق مجاني ومفتوح المصدر. يمكنك دعم المطوّرين إذا أعجبك.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>جهات الاتصال</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Telegram group</source>
-        <translation type="unfinished"></translation>
+        <translation>مجموعة Telegram</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>To discuss features</source>
-        <translation type="unfinished"></translation>
+        <translation>لمناقشة الميزات</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Support bot</source>
-        <translation type="unfinished"></translation>
+        <translation>بوت الدعم</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>For help with the application</source>
-        <translation type="unfinished"></translation>
+        <translation>للمساعدة في استخدام التطبيق</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>For reviews and bug reports</source>
-        <translation type="unfinished"></translation>
+        <translation>للمراجعات والإبلاغ عن الأخطاء</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>GitHub</source>
-        <translation type="unfinished"></translation>
+        <translation>GitHub</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Discover the source code</source>
-        <translation type="unfinished"></translation>
+        <translation>استكشف الشيفرة المصدرية</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>الموقع الإلكتروني</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Visit official website</source>
-        <translation type="unfinished"></translation>
+        <translation>زيارة الموقع الرسمي</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Copy version</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ الإصدار</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>تم النسخ</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Checking...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التحقق...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>التحقق من وجود تحديثات</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Privacy Policy</source>
-        <translation type="unfinished"></translation>
+        <translation>سياسة الخصوصية</translation>
     </message>
 </context>
 <context>
@@ -3108,42 +3112,42 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsApiAvailableCountries.qml" line="+42"/>
         <source>Unable change server location while trying to make an active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن تغيير موقع الخادم أثناء محاولة إنشاء اتصال</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unable change server location while there is an active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن تغيير موقع الخادم أثناء وجود اتصال نشط</translation>
     </message>
     <message>
         <location line="+83"/>
         <source>You already have %1 locations in favorites. Remove one</source>
-        <translation type="unfinished"></translation>
+        <translation>لديك بالفعل %1 من المواقع في المفضلة. أزِل أحدها</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Service information</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات الخدمة</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Subscription expired</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهى الاشتراك</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Subscription expiring soon</source>
-        <translation type="unfinished"></translation>
+        <translation>الاشتراك على وشك الانتهاء</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Renew subscription</source>
-        <translation type="unfinished"></translation>
+        <translation>تجديد الاشتراك</translation>
     </message>
 </context>
 <context>
@@ -3151,72 +3155,72 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsApiDevices.qml" line="+19"/>
         <source>Cannot unlink device during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن إلغاء ربط الجهاز أثناء وجود اتصال نشط</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cannot unlink device while local proxy is running</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن إلغاء ربط الجهاز أثناء تشغيل الوكيل المحلي</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Are you sure you want to unlink this device?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد بالتأكيد إلغاء ربط هذا الجهاز؟</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing</source>
-        <translation type="unfinished"></translation>
+        <translation>سيؤدي هذا إلى إلغاء ربط الجهاز باشتراكك. يمكنك إعادة ربطه في أي وقت بالضغط على</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reload API config</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تحميل تكوين API</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>in subscription settings on device.</source>
-        <translation type="unfinished"></translation>
+        <translation>في إعدادات الاشتراك على الجهاز.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>متابعة</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Active Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>الأجهزة النشطة</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manage currently connected devices</source>
-        <translation type="unfinished"></translation>
+        <translation>إدارة الأجهزة المتصلة حاليًا</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>You can find the identifier on the Support tab or, for older versions of the app, by tapping &apos;+&apos; and then the three dots at the top of the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكنك العثور على المعرّف في تبويب الدعم، أو في الإصدارات الأقدم من التطبيق بالضغط على «+» ثم النقاط الثلاث أعلى الصفحة.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source> (current device)</source>
-        <translation type="unfinished"></translation>
+        <translation> (الجهاز الحالي)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Support tag: </source>
-        <translation type="unfinished"></translation>
+        <translation>معرّف الدعم: </translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Last updated: </source>
-        <translation type="unfinished"></translation>
+        <translation>آخر تحديث: </translation>
     </message>
 </context>
 <context>
@@ -3224,82 +3228,82 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsApiInstructions.qml" line="+45"/>
         <source>How to connect on another device</source>
-        <translation type="unfinished"></translation>
+        <translation>كيفية الاتصال على جهاز آخر</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Setup guides on the Corvane website</source>
-        <translation type="unfinished"></translation>
+        <translation>أدلة الإعداد على موقع Corvane</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>documentation/instructions/connect-corvane-premium#windows</source>
-        <translation type="unfinished"></translation>
+        <translation>documentation/instructions/connect-corvane-premium#windows</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>macOS</source>
-        <translation type="unfinished"></translation>
+        <translation>macOS</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>documentation/instructions/connect-corvane-premium#macos</source>
-        <translation type="unfinished"></translation>
+        <translation>documentation/instructions/connect-corvane-premium#macos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Android</source>
-        <translation type="unfinished"></translation>
+        <translation>Android</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>documentation/instructions/connect-corvane-premium#android</source>
-        <translation type="unfinished"></translation>
+        <translation>documentation/instructions/connect-corvane-premium#android</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>AndroidTV</source>
-        <translation type="unfinished"></translation>
+        <translation>AndroidTV</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>documentation/instructions/android_tv_connect/</source>
-        <translation type="unfinished"></translation>
+        <translation>documentation/instructions/android_tv_connect/</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>iOS</source>
-        <translation type="unfinished"></translation>
+        <translation>iOS</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>documentation/instructions/connect-corvane-premium#ios</source>
-        <translation type="unfinished"></translation>
+        <translation>documentation/instructions/connect-corvane-premium#ios</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>Linux</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>documentation/instructions/connect-corvane-premium#linux</source>
-        <translation type="unfinished"></translation>
+        <translation>documentation/instructions/connect-corvane-premium#linux</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Routers</source>
-        <translation type="unfinished"></translation>
+        <translation>أجهزة التوجيه</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>documentation/instructions/connect-corvane-premium#routers</source>
-        <translation type="unfinished"></translation>
+        <translation>documentation/instructions/connect-corvane-premium#routers</translation>
     </message>
 </context>
 <context>
@@ -3307,114 +3311,114 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsApiNativeConfigs.qml" line="+37"/>
         <source>Save VadevodIVE config</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ تكوين VadevodIVE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Config files (*</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات التكوين (*</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Config file saved</source>
-        <translation type="unfinished"></translation>
+        <translation>تم حفظ ملف التكوين</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The config has been revoked</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إبطال التكوين</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Generate a new %1 configuration file?</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء ملف تكوين %1 جديد؟</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+10"/>
         <source>Your previous configuration file will no longer work, and it will not be possible to connect using it</source>
-        <translation type="unfinished"></translation>
+        <translation>سيتوقف ملف التكوين السابق عن العمل، ولن يكون الاتصال به ممكنًا</translation>
     </message>
     <message>
         <location line="-9"/>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>تنزيل</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+10"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>Revoke the current %1 configuration file?</source>
-        <translation type="unfinished"></translation>
+        <translation>إبطال ملف تكوين %1 الحالي؟</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>متابعة</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>You already have %1 locations in favorites. Remove one</source>
-        <translation type="unfinished"></translation>
+        <translation>لديك بالفعل %1 من المواقع في المفضلة. أزِل أحدها</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Configuration files</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات التكوين</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>For router setup or the CorvaneWG app</source>
-        <translation type="unfinished"></translation>
+        <translation>لإعداد جهاز التوجيه أو تطبيق CorvaneWG</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>New configurations are available for some locations. We recommend updating the files</source>
-        <translation type="unfinished"></translation>
+        <translation>تتوفر تكوينات جديدة لبعض المواقع. نوصي بتحديث الملفات</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>Update available</source>
-        <translation type="unfinished"></translation>
+        <translation>يتوفر تحديث</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Download configuration file</source>
-        <translation type="unfinished"></translation>
+        <translation>تنزيل ملف التكوين</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Configuration file options</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات ملف التكوين</translation>
     </message>
     <message>
         <location line="+56"/>
         <source> configuration file</source>
-        <translation type="unfinished"></translation>
+        <translation> ملف التكوين</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Generate a new configuration file</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء ملف تكوين جديد</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The previously created one will stop working</source>
-        <translation type="unfinished"></translation>
+        <translation>سيتوقف الملف الذي أُنشئ سابقًا عن العمل</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Revoke the current configuration file</source>
-        <translation type="unfinished"></translation>
+        <translation>إبطال ملف التكوين الحالي</translation>
     </message>
 </context>
 <context>
@@ -3422,178 +3426,178 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsApiServerInfo.qml" line="+54"/>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>متوقف</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>In use by another server</source>
-        <translation type="unfinished"></translation>
+        <translation>يستخدمه خادم آخر</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Running: 127.0.0.1:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>قيد التشغيل: 127.0.0.1:%1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Reload API config?</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تحميل تكوين API؟</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+15"/>
         <location line="+17"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>متابعة</translation>
     </message>
     <message>
         <location line="-32"/>
         <location line="+15"/>
         <location line="+17"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <location line="-30"/>
         <source>Cannot reload API config during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن إعادة تحميل تكوين API أثناء وجود اتصال نشط</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Are you sure you want to unlink this device?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد بالتأكيد إلغاء ربط هذا الجهاز؟</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing</source>
-        <translation type="unfinished"></translation>
+        <translation>سيؤدي هذا إلى إلغاء ربط الجهاز باشتراكك. يمكنك إعادة ربطه في أي وقت بالضغط على</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+254"/>
         <source>Reload API config</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تحميل تكوين API</translation>
     </message>
     <message>
         <location line="-254"/>
         <source>in subscription settings on device.</source>
-        <translation type="unfinished"></translation>
+        <translation>في إعدادات الاشتراك على الجهاز.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cannot unlink device during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن إلغاء ربط الجهاز أثناء وجود اتصال نشط</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cannot unlink device while local proxy is running</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن إلغاء ربط الجهاز أثناء تشغيل الوكيل المحلي</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Remove from application?</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة من التطبيق؟</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot remove server during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن إزالة الخادم أثناء وجود اتصال نشط</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cannot remove server while local proxy is running</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن إزالة الخادم أثناء تشغيل الوكيل المحلي</translation>
     </message>
     <message>
         <location line="+92"/>
         <source>Subscription expired</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهى الاشتراك</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Subscription expiring soon</source>
-        <translation type="unfinished"></translation>
+        <translation>الاشتراك على وشك الانتهاء</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+36"/>
         <source>Renew subscription</source>
-        <translation type="unfinished"></translation>
+        <translation>تجديد الاشتراك</translation>
     </message>
     <message>
         <location line="-27"/>
         <source>Subscription Status</source>
-        <translation type="unfinished"></translation>
+        <translation>حالة الاشتراك</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Valid Until</source>
-        <translation type="unfinished"></translation>
+        <translation>صالح حتى</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Active Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>الاتصالات النشطة</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Configurations have been updated for some countries. Download and install the updated configuration files</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تحديث التكوينات لبعض الدول. نزّل ملفات التكوين المحدّثة وثبّتها</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Local proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>الوكيل المحلي</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Subscription Key</source>
-        <translation type="unfinished"></translation>
+        <translation>مفتاح الاشتراك</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>For connecting on other devices</source>
-        <translation type="unfinished"></translation>
+        <translation>للاتصال على أجهزة أخرى</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Configuration Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات التكوين</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manage configuration files</source>
-        <translation type="unfinished"></translation>
+        <translation>إدارة ملفات التكوين</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Active Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>الأجهزة النشطة</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manage currently connected devices</source>
-        <translation type="unfinished"></translation>
+        <translation>إدارة الأجهزة المتصلة حاليًا</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>الدعم</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>How to connect on another device</source>
-        <translation type="unfinished"></translation>
+        <translation>كيفية الاتصال على جهاز آخر</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Unlink this device</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء ربط هذا الجهاز</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Remove from application</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة من التطبيق</translation>
     </message>
 </context>
 <context>
@@ -3601,52 +3605,52 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsApiSubscriptionKey.qml" line="+46"/>
         <source>Save VadevodIVE config</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ تكوين VadevodIVE</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Config files (*.vpn)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات التكوين (*.vpn)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Config file saved</source>
-        <translation type="unfinished"></translation>
+        <translation>تم حفظ ملف التكوين</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>%1 connection key</source>
-        <translation type="unfinished"></translation>
+        <translation>مفتاح اتصال %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Copy key</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ المفتاح</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>تم النسخ</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Save key as a file</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ المفتاح كملف</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Show key text</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض نص المفتاح</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 Subscription key</source>
-        <translation type="unfinished"></translation>
+        <translation>مفتاح اشتراك %1</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>To read the QR code in the Corvane app, tap + in the main menu → &apos;QR code&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>لقراءة رمز QR في تطبيق Corvane، اضغط + في القائمة الرئيسية ← «رمز QR»</translation>
     </message>
 </context>
 <context>
@@ -3654,42 +3658,42 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsApiSupport.qml" line="+52"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>الدعم</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Our technical support specialists are available to assist you at any time</source>
-        <translation type="unfinished"></translation>
+        <translation>فريق الدعم الفني جاهز لمساعدتك في أي وقت</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Telegram</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>البريد الإلكتروني</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Email Billing &amp; Orders</source>
-        <translation type="unfinished"></translation>
+        <translation>بريد الفواتير والطلبات</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>الموقع الإلكتروني</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Support tag</source>
-        <translation type="unfinished"></translation>
+        <translation>معرّف الدعم</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>تم النسخ</translation>
     </message>
 </context>
 <context>
@@ -3697,58 +3701,58 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsAppSplitTunneling.qml" line="+22"/>
         <source>Cannot change split tunneling settings during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن تغيير إعدادات تقسيم النفق أثناء وجود اتصال نشط</translation>
     </message>
     <message>
         <location line="+35"/>
         <location line="+11"/>
         <source>App split tunneling</source>
-        <translation type="unfinished"></translation>
+        <translation>تقسيم النفق للتطبيقات</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Via VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>عبر VPN</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Directly</source>
-        <translation type="unfinished"></translation>
+        <translation>مباشرةً</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Apps from the list should not have access via VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>التطبيقات المدرجة في القائمة لا تمر عبر VPN</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Only the apps from the list should have access via VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>التطبيقات المدرجة في القائمة فقط تمر عبر VPN</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Remove </source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة </translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>متابعة</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>application name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم التطبيق</translation>
     </message>
 </context>
 <context>
@@ -3756,107 +3760,107 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsApplication.qml" line="+54"/>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>التطبيق</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Auto start</source>
-        <translation type="unfinished"></translation>
+        <translation>التشغيل التلقائي</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Launch the application every time the device is starts</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل التطبيق في كل مرة يبدأ فيها تشغيل الجهاز</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Auto connect</source>
-        <translation type="unfinished"></translation>
+        <translation>الاتصال التلقائي</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connect to VPN on app start</source>
-        <translation type="unfinished"></translation>
+        <translation>الاتصال بـ VPN عند بدء التطبيق</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Start minimized</source>
-        <translation type="unfinished"></translation>
+        <translation>البدء مصغّرًا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Launch application minimized (works with autostart option turned on)</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل التطبيق مصغّرًا (يعمل مع تفعيل خيار التشغيل التلقائي)</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>News Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>إشعار الأخبار</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show a notification icon for unread news</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار أيقونة إشعار للأخبار غير المقروءة</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Check for updates automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>التحقق من التحديثات تلقائيًا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check for a new app version at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>التحقق من وجود إصدار جديد عند بدء التشغيل</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>اللغة</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل السجلات</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>مفعّل</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>معطّل</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Reset settings and remove all data from the application</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة ضبط الإعدادات وإزالة جميع البيانات من التطبيق</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Reset settings and remove all data from the application?</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة ضبط الإعدادات وإزالة جميع البيانات من التطبيق؟</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All settings will be reset to default. All installed VadevodIVE services will still remain on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>ستُعاد جميع الإعدادات إلى قيمها الافتراضية. ستبقى جميع خدمات VadevodIVE المثبّتة على الخادم.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>متابعة</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cannot reset settings during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن إعادة ضبط الإعدادات أثناء وجود اتصال نشط</translation>
     </message>
 </context>
 <context>
@@ -3864,72 +3868,72 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsBackup.qml" line="+18"/>
         <source>Backup files (*.backup)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات النسخ الاحتياطي (*.backup)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Save backup file</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ ملف النسخة الاحتياطية</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Backup file saved</source>
-        <translation type="unfinished"></translation>
+        <translation>تم حفظ ملف النسخة الاحتياطية</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Open backup file</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح ملف نسخة احتياطية</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Import settings from a backup file?</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد الإعدادات من ملف نسخة احتياطية؟</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>All current settings will be reset</source>
-        <translation type="unfinished"></translation>
+        <translation>سيُعاد ضبط جميع الإعدادات الحالية</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>متابعة</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cannot restore backup settings during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن الاستعادة من النسخة الاحتياطية أثناء وجود اتصال نشط</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Back up your configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>انسخ تكوينك احتياطيًا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You can save your settings to a backup file to restore them the next time you install the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكنك حفظ إعداداتك في ملف نسخة احتياطية لاستعادتها عند تثبيت التطبيق في المرة القادمة.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The backup will contain your passwords and private keys for all servers added to VadevodIVE. Keep this information in a secure place.</source>
-        <translation type="unfinished"></translation>
+        <translation>ستحتوي النسخة الاحتياطية على كلمات المرور والمفاتيح الخاصة لجميع الخوادم المضافة إلى VadevodIVE. احفظ هذه المعلومات في مكان آمن.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Make a backup</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء نسخة احتياطية</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Restore from backup</source>
-        <translation type="unfinished"></translation>
+        <translation>الاستعادة من نسخة احتياطية</translation>
     </message>
 </context>
 <context>
@@ -3937,47 +3941,47 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsConnection.qml" line="+46"/>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>الاتصال</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Use CorvaneDNS</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام CorvaneDNS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>If CorvaneDNS is installed on the server</source>
-        <translation type="unfinished"></translation>
+        <translation>إذا كان CorvaneDNS مثبّتًا على الخادم</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>DNS servers</source>
-        <translation type="unfinished"></translation>
+        <translation>خوادم DNS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>When CorvaneDNS is not used or installed</source>
-        <translation type="unfinished"></translation>
+        <translation>عند عدم استخدام CorvaneDNS أو عدم تثبيته</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Site-based split tunneling</source>
-        <translation type="unfinished"></translation>
+        <translation>تقسيم النفق حسب المواقع</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Allows you to select which sites you want to access through the VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>يتيح لك اختيار المواقع التي تريد الوصول إليها عبر VPN</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>KillSwitch</source>
-        <translation type="unfinished"></translation>
+        <translation>مفتاح القطع</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Blocks network connections without VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>يحظر اتصالات الشبكة دون VPN</translation>
     </message>
 </context>
 <context>
@@ -3985,67 +3989,67 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsDns.qml" line="+21"/>
         <source>Primary DNS cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن أن يكون DNS الأساسي فارغًا</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Settings saved</source>
-        <translation type="unfinished"></translation>
+        <translation>تم حفظ الإعدادات</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Restore default DNS settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>استعادة إعدادات DNS الافتراضية؟</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>متابعة</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Settings have been reset</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت إعادة ضبط الإعدادات</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Default server does not support custom DNS</source>
-        <translation type="unfinished"></translation>
+        <translation>الخادم الافتراضي لا يدعم DNS مخصصًا</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>DNS servers</source>
-        <translation type="unfinished"></translation>
+        <translation>خوادم DNS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>If CorvaneDNS is not used or installed</source>
-        <translation type="unfinished"></translation>
+        <translation>إذا لم يكن CorvaneDNS مستخدمًا أو مثبّتًا</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Primary DNS</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS الأساسي</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Secondary DNS</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS الثانوي</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Restore default</source>
-        <translation type="unfinished"></translation>
+        <translation>استعادة الافتراضي</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
 </context>
 <context>
@@ -4054,37 +4058,37 @@ Create one from the current settings.</source>
         <location filename="../app/ui/qml/Pages2/PageSettingsKillSwitch.qml" line="+47"/>
         <location line="+12"/>
         <source>KillSwitch</source>
-        <translation type="unfinished"></translation>
+        <translation>مفتاح القطع</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>KillSwitch settings cannot be changed during an active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن تغيير إعدادات مفتاح القطع أثناء وجود اتصال نشط</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Enable to ensure network traffic goes through a secure VPN tunnel, preventing accidental exposure of your IP and DNS queries if the connection drops</source>
-        <translation type="unfinished"></translation>
+        <translation>فعّله لضمان مرور حركة الشبكة عبر نفق VPN آمن، ومنع كشف عنوان IP واستعلامات DNS عن طريق الخطأ إذا انقطع الاتصال</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Soft KillSwitch</source>
-        <translation type="unfinished"></translation>
+        <translation>مفتاح القطع المرن</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Internet access is blocked if the VPN disconnects unexpectedly</source>
-        <translation type="unfinished"></translation>
+        <translation>يُحظر الوصول إلى الإنترنت إذا انقطع اتصال VPN بشكل غير متوقع</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>DNS Exceptions</source>
-        <translation type="unfinished"></translation>
+        <translation>استثناءات DNS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DNS servers listed here will remain accessible when KillSwitch is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>ستبقى خوادم DNS المدرجة هنا متاحة عند تفعيل مفتاح القطع.</translation>
     </message>
 </context>
 <context>
@@ -4092,72 +4096,72 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsKillSwitchExceptions.qml" line="+14"/>
         <source>Address files (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات العناوين (*.json)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Open address file</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح ملف عناوين</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Save addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ العناوين</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>DNS Exceptions</source>
-        <translation type="unfinished"></translation>
+        <translation>استثناءات DNS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DNS servers listed here will remain accessible when KillSwitch is active</source>
-        <translation type="unfinished"></translation>
+        <translation>ستبقى خوادم DNS المدرجة هنا متاحة عند تفعيل مفتاح القطع</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Delete %1</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Delete </source>
-        <translation type="unfinished"></translation>
+        <translation>حذف </translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>متابعة</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>IPv4 address</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان IPv4</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Import / Export addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>استيراد / تصدير العناوين</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Add imported addresses to existing ones</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة العناوين المستوردة إلى العناوين الحالية</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Replace address list</source>
-        <translation type="unfinished"></translation>
+        <translation>استبدال قائمة العناوين</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Save address list</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ قائمة العناوين</translation>
     </message>
 </context>
 <context>
@@ -4165,101 +4169,101 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsLocalProxy.qml" line="+45"/>
         <source>Port is required</source>
-        <translation type="unfinished"></translation>
+        <translation>المنفذ مطلوب</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+15"/>
         <location line="+35"/>
         <source>Port must be between %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يكون المنفذ بين %1 و%2</translation>
     </message>
     <message>
         <location line="-47"/>
         <location line="+51"/>
         <source>Port %1 is already in use on this device. Choose a different one</source>
-        <translation type="unfinished"></translation>
+        <translation>المنفذ %1 مستخدم بالفعل على هذا الجهاز. اختر منفذًا آخر</translation>
     </message>
     <message>
         <location line="-36"/>
         <source>Port saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تم حفظ المنفذ: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Local proxy is available only for Corvane Premium</source>
-        <translation type="unfinished"></translation>
+        <translation>الوكيل المحلي متاح فقط في Corvane Premium</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Unable to determine the current server</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تحديد الخادم الحالي</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Local proxy is already enabled for another server</source>
-        <translation type="unfinished"></translation>
+        <translation>الوكيل المحلي مفعّل بالفعل لخادم آخر</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Failed to enable local proxy. Check the port (%1-%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تفعيل الوكيل المحلي. تحقّق من المنفذ (%1-%2)</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Local proxy stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>توقف الوكيل المحلي</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Port %1 is in use — selected free port %2</source>
-        <translation type="unfinished"></translation>
+        <translation>المنفذ %1 مستخدم — تم اختيار المنفذ المتاح %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>VPN off. Local proxy running: 127.0.0.1:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN متوقف. الوكيل المحلي يعمل: 127.0.0.1:%1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Local proxy running: 127.0.0.1:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>الوكيل المحلي يعمل: 127.0.0.1:%1</translation>
     </message>
     <message>
         <location line="+66"/>
         <location line="+10"/>
         <source>Local proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>الوكيل المحلي</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Some applications, a browser extension for instance, can use the premium service through this proxy instead of the VPN. Only one of VPN and local proxy can be active at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكن لبعض التطبيقات، كإضافة متصفح مثلًا، استخدام الخدمة المميزة عبر هذا الوكيل بدلًا من VPN. لا يمكن تفعيل VPN والوكيل المحلي في الوقت نفسه.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Local proxy is already running for &quot;%1&quot;. Turn it off there to use it with this server</source>
-        <translation type="unfinished"></translation>
+        <translation>الوكيل المحلي يعمل بالفعل لـ «%1». أوقفه هناك لاستخدامه مع هذا الخادم</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Learn more</source>
-        <translation type="unfinished"></translation>
+        <translation>اعرف المزيد</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Address and port</source>
-        <translation type="unfinished"></translation>
+        <translation>العنوان والمنفذ</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Copied: 127.0.0.1:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>تم النسخ: 127.0.0.1:%1</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
 </context>
 <context>
@@ -4268,57 +4272,57 @@ Create one from the current settings.</source>
         <location filename="../app/ui/qml/Pages2/PageSettingsLogViewer.qml" line="+42"/>
         <location line="+70"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <location line="-70"/>
         <source>Logs files (*.log)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات السجل (*.log)</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Logs file saved</source>
-        <translation type="unfinished"></translation>
+        <translation>تم حفظ ملف السجل</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed to save logs. Try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ السجلات. حاول مرة أخرى لاحقًا</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>التطبيق</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Tunnel</source>
-        <translation type="unfinished"></translation>
+        <translation>النفق</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>المزيد</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>تم النسخ</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>No logs yet</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد سجلات بعد</translation>
     </message>
 </context>
 <context>
@@ -4326,107 +4330,107 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsLogging.qml" line="+24"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Archive files (*.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات الأرشيف (*.zip)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Clear all logs?</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح جميع السجلات؟</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>App and tunnel logs will be deleted from the device and can&apos;t be restored</source>
-        <translation type="unfinished"></translation>
+        <translation>ستُحذف سجلات التطبيق والنفق من الجهاز ولا يمكن استعادتها</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Logs have been cleaned up</source>
-        <translation type="unfinished"></translation>
+        <translation>تم مسح السجلات</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Logs file saved</source>
-        <translation type="unfinished"></translation>
+        <translation>تم حفظ ملف السجل</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed to save logs. Try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ السجلات. حاول مرة أخرى لاحقًا</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل السجلات</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Logs help support figure out what&apos;s wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>تساعد السجلات فريق الدعم على معرفة سبب المشكلة</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Record logs</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل السجلات</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Recording turns off after 14 days and logs are deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>يتوقف التسجيل بعد 14 يومًا وتُحذف السجلات</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>السجلات</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Tunnel</source>
-        <translation type="unfinished"></translation>
+        <translation>النفق</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connection events</source>
-        <translation type="unfinished"></translation>
+        <translation>أحداث الاتصال</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>التطبيق</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>App events</source>
-        <translation type="unfinished"></translation>
+        <translation>أحداث التطبيق</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Save all logs</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ جميع السجلات</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>.zip archive with both logs</source>
-        <translation type="unfinished"></translation>
+        <translation>أرشيف ZIP يضم السجلين</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Clear all logs</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح جميع السجلات</translation>
     </message>
 </context>
 <context>
@@ -4434,7 +4438,7 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsNewsNotifications.qml" line="+49"/>
         <source>News &amp; Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>الأخبار والإشعارات</translation>
     </message>
 </context>
 <context>
@@ -4442,62 +4446,62 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsServerData.qml" line="+26"/>
         <source>Cannot reboot server during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن إعادة تشغيل الخادم أثناء وجود اتصال نشط</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>All installed containers have been added to the application</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت إضافة جميع الحاويات المثبّتة إلى التطبيق</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No new installed containers found</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على حاويات مثبّتة جديدة</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Some updates, such as a new kernel, take effect only after a reboot. Do you want to reboot the server now?</source>
-        <translation type="unfinished"></translation>
+        <translation>بعض التحديثات، مثل نواة جديدة، لا تسري إلا بعد إعادة التشغيل. هل تريد إعادة تشغيل الخادم الآن؟</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة التشغيل</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس الآن</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Check the server for previously installed Corvane services</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث في الخادم عن خدمات Corvane المثبّتة سابقًا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add them to the application if they were not displayed</source>
-        <translation type="unfinished"></translation>
+        <translation>أضِفها إلى التطبيق إن لم تكن معروضة</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Update server packages</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث حزم الخادم</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Install system updates with the distribution&apos;s package manager</source>
-        <translation type="unfinished"></translation>
+        <translation>تثبيت تحديثات النظام بمدير حزم التوزيعة</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you want to update packages on the server?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد تحديث الحزم على الخادم؟</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The update may take several minutes. Corvane services on the server may restart briefly. The server will not be rebooted.</source>
-        <translation type="unfinished"></translation>
+        <translation>قد يستغرق التحديث عدة دقائق، وقد يُعاد تشغيل خدمات Corvane على الخادم لفترة وجيزة. لن يُعاد تشغيل الخادم نفسه.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4505,7 +4509,7 @@ Create one from the current settings.</source>
         <location line="+12"/>
         <location line="+20"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>متابعة</translation>
     </message>
     <message>
         <location line="-49"/>
@@ -4513,72 +4517,72 @@ Create one from the current settings.</source>
         <location line="+12"/>
         <location line="+20"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <location line="-47"/>
         <source>Updating packages on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تحديث الحزم على %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>It may take several minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>قد يستغرق ذلك عدة دقائق</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Reboot server</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تشغيل الخادم</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you want to reboot the server?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد إعادة تشغيل الخادم؟</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The reboot process may take approximately 30 seconds. Are you sure you wish to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>قد تستغرق إعادة التشغيل نحو 30 ثانية. هل تريد المتابعة؟</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Remove server from application</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة الخادم من التطبيق</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you want to remove the server from application?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد إزالة الخادم من التطبيق؟</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All installed VadevodIVE services will still remain on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>ستبقى جميع خدمات VadevodIVE المثبّتة على الخادم.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cannot remove server during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن إزالة الخادم أثناء وجود اتصال نشط</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Clear server from Corvane software</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظيف الخادم من برامج Corvane</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you want to clear server from Corvane software?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد تنظيف الخادم من برامج Corvane؟</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All users whom you shared a connection with will no longer be able to connect to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>لن يتمكن جميع المستخدمين الذين شاركت معهم الاتصال من الاتصال به بعد الآن.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cannot clear server from Corvane software during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن تنظيف الخادم من برامج Corvane أثناء وجود اتصال نشط</translation>
     </message>
 </context>
 <context>
@@ -4586,27 +4590,27 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsServerInfo.qml" line="+38"/>
         <source>Protocols</source>
-        <translation type="unfinished"></translation>
+        <translation>البروتوكولات</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Services</source>
-        <translation type="unfinished"></translation>
+        <translation>الخدمات</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Management</source>
-        <translation type="unfinished"></translation>
+        <translation>الإدارة</translation>
     </message>
     <message>
         <location line="+154"/>
         <source>Server name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الخادم</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
 </context>
 <context>
@@ -4614,84 +4618,84 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsServerProtocol.qml" line="+74"/>
         <source>%1 settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This protocol is no longer supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يعد هذا البروتوكول مدعومًا.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>CorvaneWG 2.0 is outdated and does not include the latest security improvements, but it will continue to work. Moving to CorvaneWG 3.1 by deploying a new container on the server is recommended for stronger protocol security</source>
-        <translation type="unfinished"></translation>
+        <translation>إصدار CorvaneWG 2.0 قديم ولا يتضمن أحدث التحسينات الأمنية، لكنه سيواصل العمل. يُنصح بالانتقال إلى CorvaneWG 3.1 بنشر حاوية جديدة على الخادم لتعزيز أمان البروتوكول</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>%1 connection settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات اتصال %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Click the &quot;connect&quot; button to create a connection configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>اضغط زر «اتصال» لإنشاء تكوين للاتصال</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>%1 server settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات خادم %1</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Clear profile</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح ملف التعريف</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear %1 profile?</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح ملف تعريف %1؟</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The connection configuration will be deleted for this device only</source>
-        <translation type="unfinished"></translation>
+        <translation>سيُحذف تكوين الاتصال من هذا الجهاز فقط</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+21"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>متابعة</translation>
     </message>
     <message>
         <location line="-21"/>
         <location line="+21"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <location line="-18"/>
         <source>Unable to clear %1 profile while there is an active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن مسح ملف تعريف %1 أثناء وجود اتصال نشط</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Remove </source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove %1 from server?</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة %1 من الخادم؟</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All users with whom you shared a connection will no longer be able to connect to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>لن يتمكن جميع المستخدمين الذين شاركت معهم الاتصال من الاتصال به بعد الآن.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cannot remove active container</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن إزالة حاوية نشطة</translation>
     </message>
 </context>
 <context>
@@ -4699,7 +4703,7 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsServersList.qml" line="+67"/>
         <source>Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>الخوادم</translation>
     </message>
 </context>
 <context>
@@ -4707,115 +4711,115 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsSplitTunneling.qml" line="+16"/>
         <source>Sites files (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات المواقع (*.json)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Cannot change split tunneling settings during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن تغيير إعدادات تقسيم النفق أثناء وجود اتصال نشط</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Default server does not support split tunneling function</source>
-        <translation type="unfinished"></translation>
+        <translation>الخادم الافتراضي لا يدعم ميزة تقسيم النفق</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Open sites file</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح ملف مواقع</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Save sites</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ المواقع</translation>
     </message>
     <message>
         <location line="+40"/>
         <location line="+11"/>
         <source>Split tunneling</source>
-        <translation type="unfinished"></translation>
+        <translation>تقسيم النفق</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Via VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>عبر VPN</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Directly</source>
-        <translation type="unfinished"></translation>
+        <translation>مباشرةً</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Addresses from the list should not be accessed via VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>العناوين المدرجة في القائمة لا تمر عبر VPN</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Only the sites listed here will be accessed through the VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>المواقع المدرجة هنا فقط تمر عبر VPN</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Remove </source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة </translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+64"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>متابعة</translation>
     </message>
     <message>
         <location line="-63"/>
         <location line="+63"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <location line="-48"/>
         <source>website or IP</source>
-        <translation type="unfinished"></translation>
+        <translation>موقع أو عنوان IP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Additional options</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات إضافية</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Add imported sites to existing ones</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة المواقع المستوردة إلى المواقع الحالية</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Replace site list</source>
-        <translation type="unfinished"></translation>
+        <translation>استبدال قائمة المواقع</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Save site list</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ قائمة المواقع</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Clear site list</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح قائمة المواقع</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Clear site list?</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح قائمة المواقع؟</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>All sites will be removed from list.</source>
-        <translation type="unfinished"></translation>
+        <translation>ستُزال جميع المواقع من القائمة.</translation>
     </message>
 </context>
 <context>
@@ -4823,12 +4827,12 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardApiFreeInfo.qml" line="+76"/>
         <source>Free features</source>
-        <translation type="unfinished"></translation>
+        <translation>الميزات المجانية</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>متابعة</translation>
     </message>
 </context>
 <context>
@@ -4836,51 +4840,51 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardApiPremiumInfo.qml" line="+43"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>متابعة</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>Start %n-day free trial</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ابدأ تجربة مجانية لمدة %n يوم</numerusform>
+            <numerusform>ابدأ تجربة مجانية ليوم واحد</numerusform>
+            <numerusform>ابدأ تجربة مجانية ليومين</numerusform>
+            <numerusform>ابدأ تجربة مجانية لمدة %n أيام</numerusform>
+            <numerusform>ابدأ تجربة مجانية لمدة %n يومًا</numerusform>
+            <numerusform>ابدأ تجربة مجانية لمدة %n يوم</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Subscribe — %1 for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>اشترك — %1 مقابل %2</translation>
     </message>
     <message numerus="yes">
         <location line="+63"/>
         <source>Try free for %n day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>جرّب مجانًا لمدة %n يوم</numerusform>
+            <numerusform>جرّب مجانًا ليوم واحد</numerusform>
+            <numerusform>جرّب مجانًا ليومين</numerusform>
+            <numerusform>جرّب مجانًا لمدة %n أيام</numerusform>
+            <numerusform>جرّب مجانًا لمدة %n يومًا</numerusform>
+            <numerusform>جرّب مجانًا لمدة %n يوم</numerusform>
         </translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>موصى به</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Change plan</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير الخطة</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Premium features</source>
-        <translation type="unfinished"></translation>
+        <translation>ميزات Premium</translation>
     </message>
 </context>
 <context>
@@ -4888,17 +4892,17 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardApiServicesList.qml" line="+60"/>
         <source>VPN by Corvane</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN من Corvane</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose a VPN service that suits your needs.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر خدمة VPN تناسب احتياجاتك.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>موصى به</translation>
     </message>
 </context>
 <context>
@@ -4906,33 +4910,33 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardApiTrialEmail.qml" line="+20"/>
         <source>Enter a valid email address</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخِل بريدًا إلكترونيًا صالحًا</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Create an account</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء حساب</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>To manage your subscription</source>
-        <translation type="unfinished"></translation>
+        <translation>لإدارة اشتراكك</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+1"/>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>البريد الإلكتروني</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>We will create an account for your trial subscription and send important subscription updates to this email address</source>
-        <translation type="unfinished"></translation>
+        <translation>سننشئ حسابًا لاشتراكك التجريبي ونرسل تحديثات الاشتراك المهمة إلى هذا البريد الإلكتروني</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>متابعة</translation>
     </message>
 </context>
 <context>
@@ -4940,143 +4944,143 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardConfigSource.qml" line="+49"/>
         <source>Open backup file</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح ملف نسخة احتياطية</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Backup files (*.backup)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات النسخ الاحتياطي (*.backup)</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Open config file</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح ملف تكوين</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Config files (*.vpn *.ovpn *.conf *.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات التكوين (*.vpn *.ovpn *.conf *.json)</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Logs files (*.log)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات السجل (*.log)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Logs file saved</source>
-        <translation type="unfinished"></translation>
+        <translation>تم حفظ ملف السجل</translation>
     </message>
     <message>
         <location line="+37"/>
         <location line="+118"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات</translation>
     </message>
     <message>
         <location line="-109"/>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>الاتصال</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insert the key, add a configuration file or scan the QR-code</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخِل المفتاح أو أضِف ملف تكوين أو امسح رمز QR</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Insert key</source>
-        <translation type="unfinished"></translation>
+        <translation>إدخال المفتاح</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>إدراج</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>متابعة</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Other connection options</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات اتصال أخرى</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>VPN by Corvane</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN من Corvane</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The easiest way to connect to the VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>أسهل طريقة للاتصال بـ VPN</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>موصى به</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Self-hosted VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN على خادمك الخاص</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Configure Corvane VPN on your own server</source>
-        <translation type="unfinished"></translation>
+        <translation>إعداد Corvane VPN على خادمك الخاص</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Restore from backup</source>
-        <translation type="unfinished"></translation>
+        <translation>الاستعادة من نسخة احتياطية</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>File with connection settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف بإعدادات الاتصال</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>QR code</source>
-        <translation type="unfinished"></translation>
+        <translation>رمز QR</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>I have nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>لا أملك شيئًا</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Site Corvane</source>
-        <translation type="unfinished"></translation>
+        <translation>موقع Corvane</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Enable logs</source>
-        <translation type="unfinished"></translation>
+        <translation>تفعيل السجلات</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Export client logs</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير سجلات العميل</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Support tag</source>
-        <translation type="unfinished"></translation>
+        <translation>معرّف الدعم</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>تم النسخ</translation>
     </message>
 </context>
 <context>
@@ -5084,82 +5088,82 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardCredentials.qml" line="+18"/>
         <source>Ip address cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن أن يكون عنوان IP فارغًا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Login cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن ترك اسم المستخدم فارغًا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Password/private key cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن أن تكون كلمة المرور/المفتاح الخاص فارغة</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>Configure your server</source>
-        <translation type="unfinished"></translation>
+        <translation>إعداد خادمك</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You&apos;ll need server credentials. Enter the server IP and password</source>
-        <translation type="unfinished"></translation>
+        <translation>ستحتاج إلى بيانات دخول الخادم. أدخِل عنوان IP للخادم وكلمة المرور</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Server IP address [:port]</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان IP للخادم [:المنفذ]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>255.255.255.255:22</source>
-        <translation type="unfinished"></translation>
+        <translation>255.255.255.255:22</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>SSH Username</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم مستخدم SSH</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Password or SSH private key</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور أو مفتاح SSH الخاص</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>SSH key requirements: supported key types are ED25519 and RSA in PEM format. Paste the private key, including the BEGIN/END lines. If your key doesn’t work, generate a compatible one</source>
-        <translation type="unfinished"></translation>
+        <translation>متطلبات مفتاح SSH: الأنواع المدعومة هي ED25519 وRSA بتنسيق PEM. الصق المفتاح الخاص كاملًا بما في ذلك سطرا BEGIN/END. إذا لم يعمل مفتاحك، فأنشئ مفتاحًا متوافقًا</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Don&apos;t have a server?</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس لديك خادم؟</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Corvane Hosting - VPN servers without complicated settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane Hosting - خوادم VPN دون إعدادات معقدة</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>How to run your VPN server</source>
-        <translation type="unfinished"></translation>
+        <translation>كيفية تشغيل خادم VPN خاص بك</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Where to get connection data, step-by-step instructions for buying a VPS</source>
-        <translation type="unfinished"></translation>
+        <translation>من أين تحصل على بيانات الاتصال، وتعليمات خطوة بخطوة لشراء VPS</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>All data you enter will remain strictly confidential and will not be shared or disclosed to the Corvane or any third parties</source>
-        <translation type="unfinished"></translation>
+        <translation>ستبقى جميع البيانات التي تدخلها سرية تمامًا، ولن تُشارَك مع Corvane أو أي طرف ثالث ولن يُكشف عنها لهم</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>متابعة</translation>
     </message>
 </context>
 <context>
@@ -5167,27 +5171,27 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardEasy.qml" line="+111"/>
         <source>Choose Installation Type</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر نوع التثبيت</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>يدوي</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose a VPN protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر بروتوكول VPN</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>متابعة</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Skip setup</source>
-        <translation type="unfinished"></translation>
+        <translation>تخطي الإعداد</translation>
     </message>
 </context>
 <context>
@@ -5195,37 +5199,37 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardInstalling.qml" line="+15"/>
         <source>Usually it takes no more than 5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يستغرق ذلك عادةً أكثر من 5 دقائق</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>The server has already been added to the application</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت إضافة الخادم إلى التطبيق من قبل</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Corvane has detected that your server is currently </source>
-        <translation type="unfinished"></translation>
+        <translation>اكتشف Corvane أن خادمك مشغول حاليًا </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>busy installing other software. Corvane installation </source>
-        <translation type="unfinished"></translation>
+        <translation>بتثبيت برامج أخرى. سيتوقف تثبيت Corvane مؤقتًا </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>will pause until the server finishes installing other software</source>
-        <translation type="unfinished"></translation>
+        <translation>إلى أن ينتهي الخادم من تثبيت البرامج الأخرى</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Installing</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التثبيت</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Cancel installation</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء التثبيت</translation>
     </message>
 </context>
 <context>
@@ -5233,73 +5237,73 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardProtocolSettings.qml" line="+96"/>
         <source>Enter a lowercase DNS hostname</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخِل اسم مضيف DNS بأحرف صغيرة</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+106"/>
         <source>Enter a valid email for the TLS certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخِل بريدًا إلكترونيًا صالحًا لشهادة TLS</translation>
     </message>
     <message>
         <location line="-94"/>
         <source>The port must be in the range of 1 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يكون المنفذ بين 1 و65535</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Installing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تثبيت %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>More detailed</source>
-        <translation type="unfinished"></translation>
+        <translation>مزيد من التفاصيل</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Network protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>بروتوكول الشبكة</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>المنفذ</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Hostname</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم المضيف</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Use lowercase letters, digits, dots and hyphens</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدم أحرفًا صغيرة وأرقامًا ونقاطًا وشرطات</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>ACME email</source>
-        <translation type="unfinished"></translation>
+        <translation>بريد ACME</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Needs a DNS A record and free, internet-reachable ports 443 (HTTPS) and 80 (ACME). If either port is busy or blocked, the proxy will not work. Classic Telegram MTProxy links will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتطلب سجل DNS من النوع A ومنفذين متاحين ويمكن الوصول إليهما من الإنترنت: 443 (HTTPS) و80 (ACME). إذا كان أي منهما مشغولًا أو محظورًا، فلن يعمل الوكيل. لن تعمل روابط Telegram MTProxy التقليدية.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>رجوع</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Install</source>
-        <translation type="unfinished"></translation>
+        <translation>تثبيت</translation>
     </message>
 </context>
 <context>
@@ -5307,12 +5311,12 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardProtocols.qml" line="+71"/>
         <source>VPN protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>بروتوكول VPN</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose the one with the highest priority for you. Later, you can install other protocols and additional services, such as DNS proxy and SFTP.</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر الأهم بالنسبة إليك. يمكنك لاحقًا تثبيت بروتوكولات أخرى وخدمات إضافية، مثل وكيل DNS وSFTP.</translation>
     </message>
 </context>
 <context>
@@ -5320,7 +5324,7 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardQrReader.qml" line="+27"/>
         <source>Point the camera at the QR code and hold for a couple of seconds. </source>
-        <translation type="unfinished"></translation>
+        <translation>وجّه الكاميرا نحو رمز QR وانتظر بضع ثوانٍ. </translation>
     </message>
 </context>
 <context>
@@ -5328,7 +5332,7 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardStart.qml" line="+43"/>
         <source>Let&apos;s get started</source>
-        <translation type="unfinished"></translation>
+        <translation>لنبدأ</translation>
     </message>
 </context>
 <context>
@@ -5336,27 +5340,27 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardTextKey.qml" line="+37"/>
         <source>Connection key</source>
-        <translation type="unfinished"></translation>
+        <translation>مفتاح الاتصال</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A line that starts with vpn://...</source>
-        <translation type="unfinished"></translation>
+        <translation>سطر يبدأ بـ vpn://...</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>المفتاح</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>إدراج</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>متابعة</translation>
     </message>
 </context>
 <context>
@@ -5364,32 +5368,32 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardViewConfig.qml" line="+76"/>
         <source>New connection</source>
-        <translation type="unfinished"></translation>
+        <translation>اتصال جديد</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Collapse content</source>
-        <translation type="unfinished"></translation>
+        <translation>طي المحتوى</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Show content</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض المحتوى</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Enable WireGuard obfuscation. It may be useful if WireGuard is blocked on your provider.</source>
-        <translation type="unfinished"></translation>
+        <translation>فعّل تمويه WireGuard. قد يفيد ذلك إذا كان مزوّد الإنترنت يحظر WireGuard.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Use connection codes only from sources you trust. Codes from public sources may have been created to intercept your data.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تستخدم رموز الاتصال إلا من مصادر تثق بها. قد تكون الرموز المنشورة علنًا مُعدّة لاعتراض بياناتك.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>اتصال</translation>
     </message>
 </context>
 <context>
@@ -5398,213 +5402,213 @@ Create one from the current settings.</source>
         <location filename="../app/ui/qml/Components/ShareClientInfoSheet.qml" line="+39"/>
         <location filename="../app/ui/qml/Pages2/PageShare.qml" line="+532"/>
         <source>Creation date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تاريخ الإنشاء: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Latest handshake: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>آخر مصافحة: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data received: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>البيانات المستلمة: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data sent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>البيانات المرسلة: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Allowed IPs: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>عناوين IP المسموح بها: %1</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة التسمية</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Revoke</source>
-        <translation type="unfinished"></translation>
+        <translation>إبطال</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Client name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم العميل</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../app/ui/qml/Pages2/PageShare.qml" line="-425"/>
         <source>The field can&apos;t be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن ترك الحقل فارغًا</translation>
     </message>
     <message>
         <location filename="../app/ui/qml/Pages2/PageShare.qml" line="-78"/>
         <source>For the VadevodIVE app</source>
-        <translation type="unfinished"></translation>
+        <translation>لتطبيق VadevodIVE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save VadevodIVE config</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ تكوين VadevodIVE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OpenVPN native format</source>
-        <translation type="unfinished"></translation>
+        <translation>تنسيق OpenVPN الأصلي</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save OpenVPN config</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ تكوين OpenVPN</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>WireGuard native format</source>
-        <translation type="unfinished"></translation>
+        <translation>تنسيق WireGuard الأصلي</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save WireGuard config</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ تكوين WireGuard</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CorvaneWG native format</source>
-        <translation type="unfinished"></translation>
+        <translation>تنسيق CorvaneWG الأصلي</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save CorvaneWG config</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ تكوين CorvaneWG</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>XRay native format</source>
-        <translation type="unfinished"></translation>
+        <translation>تنسيق XRay الأصلي</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save XRay config</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ تكوين XRay</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Revoke the config for a user - %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>إبطال تكوين المستخدم %1؟</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The user will no longer be able to connect to your server.</source>
-        <translation type="unfinished"></translation>
+        <translation>لن يتمكن المستخدم من الاتصال بخادمك بعد الآن.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>متابعة</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <location line="+78"/>
         <source>Connection to </source>
-        <translation type="unfinished"></translation>
+        <translation>الاتصال بـ </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>File with connection settings to </source>
-        <translation type="unfinished"></translation>
+        <translation>ملف بإعدادات الاتصال بـ </translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Config revoked</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إبطال التكوين</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>Share VPN Access</source>
-        <translation type="unfinished"></translation>
+        <translation>مشاركة الوصول إلى VPN</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>المزيد</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>الاتصال</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+175"/>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation>المستخدمون</translation>
     </message>
     <message>
         <location line="-144"/>
         <source>Share VPN access without the ability to manage the server</source>
-        <translation type="unfinished"></translation>
+        <translation>مشاركة الوصول إلى VPN دون صلاحية إدارة الخادم</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم المستخدم</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New client</source>
-        <translation type="unfinished"></translation>
+        <translation>عميل جديد</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+1"/>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>الخادم</translation>
     </message>
     <message>
         <location line="+31"/>
         <location line="+1"/>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>البروتوكول</translation>
     </message>
     <message>
         <location line="+33"/>
         <location line="+1"/>
         <source>Connection format</source>
-        <translation type="unfinished"></translation>
+        <translation>تنسيق الاتصال</translation>
     </message>
     <message>
         <location line="+32"/>
         <location line="+130"/>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>مشاركة</translation>
     </message>
     <message>
         <location line="-98"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>بحث</translation>
     </message>
     <message>
         <location line="+90"/>
         <source>Share full access to the server and VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>مشاركة الوصول الكامل إلى الخادم وVPN</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Use for your own devices, or share with those you trust to manage the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدمه لأجهزتك الخاصة، أو شاركه مع من تثق بهم لإدارة الخادم.</translation>
     </message>
 </context>
 <context>
@@ -5612,48 +5616,48 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageShareConnection.qml" line="+18"/>
         <source>Save VadevodIVE config</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ تكوين VadevodIVE</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Config files (*</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات التكوين (*</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>مشاركة</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+13"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>تم النسخ</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>Copy config string</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ سلسلة التكوين</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Show connection settings</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض إعدادات الاتصال</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>To read the QR code in the Corvane app, tap + in the main menu → &apos;QR code&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>لقراءة رمز QR في تطبيق Corvane، اضغط + في القائمة الرئيسية ← «رمز QR»</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>This config is too large for a QR code. Share the file or copy the connection settings instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا التكوين أكبر من أن يُعرض في رمز QR. شارك الملف أو انسخ إعدادات الاتصال بدلًا من ذلك.</translation>
     </message>
 </context>
 <context>
@@ -5661,39 +5665,40 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageShareFullAccess.qml" line="+23"/>
         <source>Accessing </source>
-        <translation type="unfinished"></translation>
+        <translation>الوصول إلى </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>File with accessing settings to </source>
-        <translation type="unfinished"></translation>
+        <translation>ملف بإعدادات الوصول إلى </translation>
     </message>
     <message>
         <location line="+58"/>
         <source>Full access to the server and VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>وصول كامل إلى الخادم وVPN</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>We recommend that you use full access to the server only for your own additional devices.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>نوصي باستخدام الوصول الكامل إلى الخادم لأجهزتك الإضافية فقط.
+</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>If you share full access with other people, they can remove and add protocols and services to the server, which will cause the VPN to work incorrectly for all users. </source>
-        <translation type="unfinished"></translation>
+        <translation>إذا شاركت الوصول الكامل مع أشخاص آخرين، فسيمكنهم إزالة البروتوكولات والخدمات وإضافتها على الخادم، ما سيؤدي إلى عمل VPN بشكل غير صحيح لجميع المستخدمين. </translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+1"/>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>الخادم</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>مشاركة</translation>
     </message>
 </context>
 <context>
@@ -5701,37 +5706,37 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+257"/>
         <source>Logging was disabled after 14 days, log files were deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تعطيل التسجيل بعد 14 يومًا وحُذفت ملفات السجل</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Settings restored from backup file</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت استعادة الإعدادات من ملف النسخة الاحتياطية</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Logging is enabled. It switches itself off after 14 days, and all log files are then deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل السجلات مفعّل. يتوقف تلقائيًا بعد 14 يومًا، ثم تُحذف جميع ملفات السجل.</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>الرئيسية</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>مشاركة</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة</translation>
     </message>
 </context>
 <context>
@@ -5739,62 +5744,62 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageUpdate.qml" line="+39"/>
         <source>Done. Install the update</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتمل التنزيل. ثبّت التحديث</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The update could not be downloaded. Download it manually from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تنزيل التحديث. نزّله يدويًا من %1</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>الدعم</translation>
     </message>
     <message>
         <location line="+109"/>
         <source>New version available</source>
-        <translation type="unfinished"></translation>
+        <translation>يتوفر إصدار جديد</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>No release notes yet</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد ملاحظات إصدار بعد</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>جديد</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Improved</source>
-        <translation type="unfinished"></translation>
+        <translation>تحسينات</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Fixed</source>
-        <translation type="unfinished"></translation>
+        <translation>إصلاحات</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Downloading update...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تنزيل التحديث...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Install update</source>
-        <translation type="unfinished"></translation>
+        <translation>تثبيت التحديث</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة المحاولة</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Update app</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث التطبيق</translation>
     </message>
 </context>
 <context>
@@ -5802,12 +5807,12 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Components/PassphraseDrawer.qml" line="+41"/>
         <source>Private key passphrase</source>
-        <translation type="unfinished"></translation>
+        <translation>عبارة مرور المفتاح الخاص</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
 </context>
 <context>
@@ -5815,35 +5820,35 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Components/ProtocolSaveStep.qml" line="+18"/>
         <source>Unable change settings while there is an active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن تغيير الإعدادات أثناء وجود اتصال نشط</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+14"/>
         <source>Save settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ الإعدادات؟</translation>
     </message>
     <message>
         <location line="-13"/>
         <source>All users with whom you shared a connection with will no longer be able to connect to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>لن يتمكن جميع المستخدمين الذين شاركت معهم الاتصال من الاتصال به بعد الآن.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+13"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>متابعة</translation>
     </message>
     <message>
         <location line="-13"/>
         <location line="+13"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Only the settings for this device will be changed</source>
-        <translation type="unfinished"></translation>
+        <translation>ستتغير الإعدادات على هذا الجهاز فقط</translation>
     </message>
 </context>
 <context>
@@ -5852,22 +5857,22 @@ Create one from the current settings.</source>
         <location filename="../app/ui/importuicontroller.cpp" line="+30"/>
         <location filename="../core/errorcode.cpp" line="+293"/>
         <source>ErrorCode: %1. </source>
-        <translation type="unfinished"></translation>
+        <translation>رمز الخطأ: %1. </translation>
     </message>
     <message>
         <location filename="../configs/cwgprotocolconfig.cpp" line="+242"/>
         <source> (version 3.1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (الإصدار 3.1)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> (version 2)</source>
-        <translation type="unfinished"></translation>
+        <translation> (الإصدار 2)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> (version 1.5)</source>
-        <translation type="unfinished"></translation>
+        <translation> (الإصدار 1.5)</translation>
     </message>
     <message>
         <location filename="../core/containerutils.cpp" line="+17"/>
@@ -5880,125 +5885,133 @@ Features:
 * Highly effective in heavily censored regions
 * Minimal battery consumption on devices
 * Operates over TCP protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>REALITY بروتوكول مبتكر طوّره مبتكرو XRay، وصُمّم خصيصًا لمواجهة المستويات العالية من الرقابة على الإنترنت. يكتشف REALITY أنظمة الرقابة أثناء مصافحة TLS، ويعيد توجيه حركة المرور المشبوهة بسلاسة إلى مواقع حقيقية مثل www.wikipedia.org مع تقديم شهادات TLS أصلية. يتيح ذلك لحركة VPN أن تمتزج بحركة الويب العادية فلا يمكن تمييزها، دون أي إعدادات خاصة.
+وخلافًا للبروتوكولات الأقدم مثل VMess وVLESS وXTLS-Vision، يتضمن REALITY آلية مدمجة متقدمة لتمييز «الصديق من العدو»، ما يوفر حماية فعالة من DPI وغيرها من أساليب تحليل حركة المرور.
+
+الميزات:
+* مقاوم للفحص النشط واكتشاف DPI
+* لا يحتاج إلى إعدادات خاصة لإخفاء حركة المرور
+* فعّال جدًا في المناطق ذات الرقابة المشددة
+* استهلاك ضئيل للبطارية على الأجهزة
+* يعمل عبر بروتوكول TCP</translation>
     </message>
     <message>
         <location line="+136"/>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>تلقائي</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>CorvaneWG protocol will be installed. It provides high connection speed and ensures stable operation even in the most challenging network conditions.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيُثبَّت بروتوكول CorvaneWG. يوفر سرعة اتصال عالية ويضمن عملًا مستقرًا حتى في أصعب ظروف الشبكة.</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>IPsec</source>
-        <translation type="unfinished"></translation>
+        <translation>IPsec</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+114"/>
         <source>Website in Tor network</source>
-        <translation type="unfinished"></translation>
+        <translation>موقع في شبكة Tor</translation>
     </message>
     <message>
         <location line="-113"/>
         <source>CorvaneDNS</source>
-        <translation type="unfinished"></translation>
+        <translation>CorvaneDNS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SFTP file sharing service</source>
-        <translation type="unfinished"></translation>
+        <translation>خدمة مشاركة الملفات SFTP</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+121"/>
         <location filename="../core/protocolutils.cpp" line="+223"/>
         <source>SOCKS5 proxy server</source>
-        <translation type="unfinished"></translation>
+        <translation>خادم وكيل SOCKS5</translation>
     </message>
     <message>
         <location line="-120"/>
         <location filename="../core/protocolutils.cpp" line="+1"/>
         <source>MTProxy (Telegram)</source>
-        <translation type="unfinished"></translation>
+        <translation>MTProxy لـ Telegram</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../core/protocolutils.cpp" line="+1"/>
         <source>Telemt (Telegram)</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemt لـ Telegram</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../core/protocolutils.cpp" line="+1"/>
         <source>TProxy (Telegram WEB)</source>
-        <translation type="unfinished"></translation>
+        <translation>TProxy لـ Telegram WEB</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+6"/>
         <source>CorvaneWG is a special protocol from Corvane based on WireGuard. It provides high connection speed and ensures stable operation even in the most challenging network conditions.</source>
-        <translation type="unfinished"></translation>
+        <translation>CorvaneWG بروتوكول خاص من Corvane مبني على WireGuard. يوفر سرعة اتصال عالية ويضمن عملًا مستقرًا حتى في أصعب ظروف الشبكة.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>WireGuard - popular VPN protocol with high performance, high speed and low power consumption.</source>
-        <translation type="unfinished"></translation>
+        <translation>WireGuard - بروتوكول VPN شائع يتميز بأداء عالٍ وسرعة كبيرة واستهلاك منخفض للطاقة.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>OpenVPN is the most popular VPN protocol, with flexible configuration options. It uses its own security protocol with SSL/TLS for key exchange.</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenVPN هو أكثر بروتوكولات VPN شيوعًا، ويتميز بخيارات تكوين مرنة. يستخدم بروتوكول أمان خاصًا به مع SSL/TLS لتبادل المفاتيح.</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+2"/>
         <source>This protocol is no longer supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يعد هذا البروتوكول مدعومًا.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>IKEv2/IPsec -  Modern stable protocol, a bit faster than others, restores connection after signal loss. It has native support on the latest versions of Android and iOS.</source>
-        <translation type="unfinished"></translation>
+        <translation>IKEv2/IPsec - بروتوكول حديث ومستقر، أسرع قليلًا من غيره، ويستعيد الاتصال بعد فقدان الإشارة. مدعوم أصلًا في أحدث إصدارات Android وiOS.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>XRay with REALITY masks VPN traffic as web traffic and protects against active probing. It is highly resistant to detection and offers high speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>يخفي XRay مع REALITY حركة VPN في صورة حركة ويب ويحمي من الفحص النشط. يصعب اكتشافه جدًا ويوفر سرعة عالية.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Deploy a WordPress site on the Tor network in two clicks.</source>
-        <translation type="unfinished"></translation>
+        <translation>انشر موقع WordPress على شبكة Tor بنقرتين.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Replace the current DNS server with your own. This will increase your privacy level.</source>
-        <translation type="unfinished"></translation>
+        <translation>استبدل خادم DNS الحالي بخادمك الخاص لتعزيز مستوى خصوصيتك.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Create a file vault on your server to securely store and transfer files.</source>
-        <translation type="unfinished"></translation>
+        <translation>أنشئ خزنة ملفات على خادمك لتخزين الملفات ونقلها بأمان.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Telegram MTProto proxy server</source>
-        <translation type="unfinished"></translation>
+        <translation>خادم وكيل Telegram MTProto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Telegram MTProto proxy (Telemt, Rust)</source>
-        <translation type="unfinished"></translation>
+        <translation>وكيل Telegram MTProto (Telemt، Rust)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Telegram WEB proxy (tproxy-server)</source>
-        <translation type="unfinished"></translation>
+        <translation>وكيل Telegram WEB (tproxy-server)</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -6009,7 +6022,13 @@ Features:
 * Normal battery consumption on mobile devices
 * Flexible customization for various devices and OS
 * Operates over both TCP and UDP protocols</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenVPN من أشهر بروتوكولات VPN وأكثرها موثوقية. يستخدم تشفير SSL/TLS، ويدعم مجموعة واسعة من الأجهزة وأنظمة التشغيل، ويطوّره المجتمع باستمرار لأنه مفتوح المصدر. يوفر توازنًا جيدًا بين السرعة والأمان، لكن أنظمة DPI تتعرف عليه بسهولة، ما يجعله عرضة للحظر.
+
+الميزات:
+* متاح على جميع منصات VadevodIVE
+* استهلاك عادي للبطارية على الأجهزة المحمولة
+* تخصيص مرن لمختلف الأجهزة وأنظمة التشغيل
+* يعمل عبر بروتوكولي TCP وUDP</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -6021,7 +6040,14 @@ Features:
 * Minimal configuration required
 * Easily detected by DPI systems (susceptible to blocking)
 * Operates over UDP protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>WireGuard بروتوكول VPN حديث ومبسّط يوفر اتصالًا مستقرًا وأداءً ممتازًا على جميع الأجهزة. يستخدم إعدادات تشفير ثابتة، ويقدم زمن استجابة أقل وسرعة نقل بيانات أعلى مقارنةً بـ OpenVPN. إلا أن أنظمة DPI تتعرف على WireGuard بسهولة بسبب بصمات حزمه المميزة، ما يجعله عرضة للحظر.
+
+الميزات:
+* متاح على جميع منصات VadevodIVE
+* استهلاك منخفض للطاقة على الأجهزة المحمولة
+* يتطلب الحد الأدنى من الإعدادات
+* تكتشفه أنظمة DPI بسهولة (عرضة للحظر)
+* يعمل عبر بروتوكول UDP</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -6035,7 +6061,16 @@ Features:
 * Minimal settings required
 * Undetectable by traffic analysis systems (DPI)
 * Operates over UDP protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>CorvaneWG بروتوكول VPN حديث مبني على WireGuard، يجمع بين بنية مبسّطة وأداء عالٍ على جميع الأجهزة. يعالج نقطة الضعف الرئيسية في WireGuard (سهولة اكتشافه بأنظمة DPI) بتقنيات تمويه متقدمة تجعل حركة VPN لا تُميَّز عن حركة الإنترنت العادية.
+
+يُعد CorvaneWG خيارًا ممتازًا لمن يبحث عن اتصال VPN سريع وخفي.
+
+الميزات:
+* متاح على جميع منصات VadevodIVE
+* استهلاك منخفض للبطارية على الأجهزة المحمولة
+* يتطلب الحد الأدنى من الإعدادات
+* لا تكتشفه أنظمة تحليل حركة المرور (DPI)
+* يعمل عبر بروتوكول UDP</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -6047,12 +6082,19 @@ Features:
 * Minimal configuration required
 * Detectable by DPI analysis systems(easily blocked)
 * Operates over UDP protocol(ports 500 and 4500)</source>
-        <translation type="unfinished"></translation>
+        <translation>IKEv2 مع تشفير IPSec بروتوكول VPN حديث وموثوق. يعيد الاتصال بسرعة عند التبديل بين الشبكات أو الأجهزة، ما يجعله مثاليًا للشبكات المتغيرة. ورغم أنه يوفر أمانًا وسرعة جيدين، فإن أنظمة DPI تتعرف عليه بسهولة، وهو عرضة للحظر.
+
+الميزات:
+* متاح في VadevodIVE على Windows فقط
+* استهلاك منخفض للبطارية على الأجهزة المحمولة
+* يتطلب الحد الأدنى من الإعدادات
+* تكتشفه أنظمة تحليل DPI (يسهل حظره)
+* يعمل عبر بروتوكول UDP (المنفذان 500 و4500)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>DNS Service</source>
-        <translation type="unfinished"></translation>
+        <translation>خدمة DNS</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6064,640 +6106,652 @@ Features:
 
 For more detailed information, you can
  find it in the support section under &quot;Create SFTP file storage.&quot; </source>
-        <translation type="unfinished"></translation>
+        <translation>بعد التثبيت، سينشئ Corvane
+
+ مساحة تخزين ملفات على خادمك. ستتمكن من الوصول إليها باستخدام
+ FileZilla أو برامج SFTP الأخرى، كما يمكنك توصيل القرص بجهازك للوصول
+ إليه مباشرةً من جهازك.
+
+لمزيد من المعلومات التفصيلية،
+ راجع قسم الدعم تحت عنوان «إنشاء مساحة تخزين ملفات SFTP». </translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Telegram MTProto proxy server. Allows Telegram clients to connect through your server using the MTProto protocol. Supports FakeTLS mode for bypassing DPI-based blocking.</source>
-        <translation type="unfinished"></translation>
+        <translation>خادم وكيل Telegram MTProto. يتيح لعملاء Telegram الاتصال عبر خادمك باستخدام بروتوكول MTProto. يدعم وضع FakeTLS لتجاوز الحظر القائم على DPI.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Telegram MTProto proxy powered by Telemt (Rust). Supports secure and TLS fronting modes with optional traffic masking.</source>
-        <translation type="unfinished"></translation>
+        <translation>وكيل Telegram MTProto مبني على Telemt (Rust). يدعم الوضع الآمن ووضع TLS fronting مع إخفاء اختياري لحركة المرور.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Telegram WEB proxy. Clients connect over HTTPS to a hostname; the server relays traffic to official MTProxy. Requires a domain, ports 80 and 443, and a WEB-capable Telegram app.</source>
-        <translation type="unfinished"></translation>
+        <translation>وكيل Telegram WEB. يتصل العملاء عبر HTTPS باسم مضيف، ويمرّر الخادم حركة المرور إلى MTProxy الرسمي. يتطلب نطاقًا والمنفذين 80 و443 وتطبيق Telegram يدعم WEB.</translation>
     </message>
     <message>
         <location filename="../core/errorcode.cpp" line="-278"/>
         <source>No error</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد خطأ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ غير معروف</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Function not implemented</source>
-        <translation type="unfinished"></translation>
+        <translation>الوظيفة غير منفّذة</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Background service is not running</source>
-        <translation type="unfinished"></translation>
+        <translation>خدمة الخلفية لا تعمل</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The selected protocol is not supported on the current platform</source>
-        <translation type="unfinished"></translation>
+        <translation>البروتوكول المحدد غير مدعوم على هذه المنصة</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Server check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل فحص الخادم</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server port already used. Check for another software</source>
-        <translation type="unfinished"></translation>
+        <translation>منفذ الخادم مستخدم بالفعل. تحقّق من وجود برنامج آخر</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server error: Docker container missing</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في الخادم: حاوية Docker مفقودة</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server error: Docker failed</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في الخادم: فشل Docker</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Installation canceled by user</source>
-        <translation type="unfinished"></translation>
+        <translation>ألغى المستخدم التثبيت</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The user is not a member of the sudo group</source>
-        <translation type="unfinished"></translation>
+        <translation>المستخدم ليس عضوًا في مجموعة sudo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server error: Package manager error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في الخادم: خطأ في مدير الحزم</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The sudo package is not pre-installed on the server</source>
-        <translation type="unfinished"></translation>
+        <translation>حزمة sudo غير مثبّتة مسبقًا على الخادم</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The server user&apos;s home directory is not accessible</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن الوصول إلى المجلد الرئيسي لمستخدم الخادم</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Action not allowed in sudoers</source>
-        <translation type="unfinished"></translation>
+        <translation>الإجراء غير مسموح به في sudoers</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The user&apos;s password is required</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة مرور المستخدم مطلوبة</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Docker error: runc doesn&apos;t work on cgroups v2</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ Docker: لا يعمل runc مع cgroups v2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server error: cgroup mountpoint does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في الخادم: نقطة توصيل cgroup غير موجودة</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Docker error: The pull rate limit has been reached</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ Docker: تم بلوغ حد معدل السحب</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server error: Linux kernel is too old</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في الخادم: نواة Linux قديمة جدًا</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server error: invalid or unreadable XRay server configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في الخادم: تكوين خادم XRay غير صالح أو غير قابل للقراءة</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Server error: XRay server has no VLESS clients</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في الخادم: لا يوجد عملاء VLESS على خادم XRay</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server error: failed to read XRay Reality keys from the server</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في الخادم: تعذّرت قراءة مفاتيح XRay Reality من الخادم</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Server error: The default container runtime available for installation on this server is not supported.
  Install Docker Engine on the server manually and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في الخادم: بيئة تشغيل الحاويات الافتراضية المتاحة للتثبيت على هذا الخادم غير مدعومة.
+ ثبّت Docker Engine على الخادم يدويًا وحاول مرة أخرى.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Container runtime error: The container runtime service is not running.
  Check the container runtime service on the server, or wait about a minute and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في بيئة تشغيل الحاويات: خدمة بيئة تشغيل الحاويات لا تعمل.
+ تحقّق من هذه الخدمة على الخادم، أو انتظر دقيقة تقريبًا وحاول مرة أخرى.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Server error: could not preserve the XRay keys stored on the server. The settings were not changed, so the existing configurations keep working. Check that the server is reachable and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في الخادم: تعذّر الحفاظ على مفاتيح XRay المخزّنة على الخادم. لم تتغير الإعدادات، لذا تظل التكوينات الحالية تعمل. تحقّق من إمكانية الوصول إلى الخادم وحاول مرة أخرى.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Server error: could not create a TLS certificate on the XRay server. The previous settings were left unchanged. Try again, or use Reality.</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في الخادم: تعذّر إنشاء شهادة TLS على خادم XRay. بقيت الإعدادات السابقة دون تغيير. حاول مرة أخرى أو استخدم Reality.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Server error: XRay rejected the new configuration. Nothing was changed, the server keeps running with the previous settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في الخادم: رفض XRay التكوين الجديد. لم يتغير شيء، ويواصل الخادم العمل بالإعدادات السابقة.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Server error: XRay did not start with the new configuration. The previous settings were restored and the server is running again.</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في الخادم: لم يبدأ XRay بالتكوين الجديد. تمت استعادة الإعدادات السابقة وعاد الخادم للعمل.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Server error: XRay is not accepting connections and the previous configuration could not be restored. The server needs attention: check it over SSH, or reinstall the protocol.</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في الخادم: لا يقبل XRay الاتصالات وتعذّرت استعادة التكوين السابق. يحتاج الخادم إلى تدخّل: افحصه عبر SSH أو أعِد تثبيت البروتوكول.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Server error: the previous data volume could not be removed. Installing on top of it would reuse the old keys, so the configurations you expected to revoke would keep working. Check the server and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في الخادم: تعذّرت إزالة وحدة التخزين السابقة. التثبيت فوقها سيعيد استخدام المفاتيح القديمة، فتبقى التكوينات التي توقعت إبطالها تعمل. افحص الخادم وحاول مرة أخرى.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Server error: XRay could not generate its keys on the server. Check the server and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في الخادم: تعذّر على XRay إنشاء مفاتيحه على الخادم. افحص الخادم وحاول مرة أخرى.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The old XRay container will not start, so its keys cannot be preserved. Applying these settings will recreate it with new keys, and all existing configurations will stop working.</source>
-        <translation type="unfinished"></translation>
+        <translation>لن تعمل حاوية XRay القديمة، لذا لا يمكن الحفاظ على مفاتيحها. سيؤدي تطبيق هذه الإعدادات إلى إعادة إنشائها بمفاتيح جديدة، وستتوقف جميع التكوينات الحالية عن العمل.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>SSH request was denied</source>
-        <translation type="unfinished"></translation>
+        <translation>تم رفض طلب SSH</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SSH request was interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت مقاطعة طلب SSH</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SSH internal error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ داخلي في SSH</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Invalid private key or invalid passphrase entered</source>
-        <translation type="unfinished"></translation>
+        <translation>مفتاح خاص غير صالح أو عبارة مرور غير صحيحة</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The selected private key format is not supported, use openssh ED25519 key types or PEM key types</source>
-        <translation type="unfinished"></translation>
+        <translation>تنسيق المفتاح الخاص المحدد غير مدعوم، استخدم مفاتيح openssh من نوع ED25519 أو مفاتيح PEM</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Timeout connecting to server</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهت مهلة الاتصال بالخادم</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connection refused: nothing answers on the server&apos;s SSH port</source>
-        <translation type="unfinished"></translation>
+        <translation>تم رفض الاتصال: لا شيء يستجيب على منفذ SSH للخادم</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Host unreachable: no network route leads to the server</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر الوصول إلى المضيف: لا يوجد مسار شبكة إلى الخادم</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Host name not found: check the server&apos;s address</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على اسم المضيف: تحقّق من عنوان الخادم</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SCP error: Generic failure</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ SCP: فشل عام</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>OpenVPN config missing</source>
-        <translation type="unfinished"></translation>
+        <translation>تكوين OpenVPN مفقود</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>OpenVPN management server error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في خادم إدارة OpenVPN</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>OpenVPN executable missing</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف التنفيذي لـ OpenVPN مفقود</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Corvane helper service error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في خدمة Corvane المساعدة</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Can&apos;t connect: another VPN connection is active</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر الاتصال: يوجد اتصال VPN آخر نشط</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Can&apos;t setup OpenVPN TAP network adapter</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إعداد محوّل شبكة TAP لـ OpenVPN</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>VPN pool error: no available addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في مجمّع عناوين VPN: لا توجد عناوين متاحة</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>OpenSSL failed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل OpenSSL</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The config does not contain any containers and credentials for connecting to the server</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يحتوي التكوين على أي حاويات أو بيانات اعتماد للاتصال بالخادم</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Unable to open config file</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر فتح ملف التكوين</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>VPN Protocols is not installed.
  Please install VPN container at first</source>
-        <translation type="unfinished"></translation>
+        <translation>بروتوكولات VPN غير مثبّتة.
+ يُرجى تثبيت حاوية VPN أولًا</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Backup files cannot be imported here. Use &apos;Restore from backup&apos; instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن استيراد ملفات النسخ الاحتياطي هنا. استخدم «الاستعادة من نسخة احتياطية» بدلًا من ذلك.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Backup file is corrupted or has invalid format</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف النسخة الاحتياطية تالف أو بتنسيق غير صالح</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This legacy Corvane subscription format is no longer supported</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يعد تنسيق اشتراك Corvane القديم هذا مدعومًا</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This protocol is no longer supported. Please select another protocol or remove this container from the server settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يعد هذا البروتوكول مدعومًا. يُرجى اختيار بروتوكول آخر أو إزالة هذه الحاوية من إعدادات الخادم.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This configuration was created in a newer version of the application and is not fully supported. Please update the application</source>
-        <translation type="unfinished"></translation>
+        <translation>أُنشئ هذا التكوين بإصدار أحدث من التطبيق وهو غير مدعوم بالكامل. يُرجى تحديث التطبيق</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Some configurations from the backup were not restored because they require a newer version of the application</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُستعد بعض التكوينات من النسخة الاحتياطية لأنها تتطلب إصدارًا أحدث من التطبيق</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This is an XRay settings file, not a connection config. Import it on the XRay Configurations page using &apos;Import settings&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا ملف إعدادات XRay، وليس تكوين اتصال. استورده في صفحة «تكوينات XRay» باستخدام «استيراد الإعدادات».</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>VPN connection error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في اتصال VPN</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+22"/>
         <source>Error when retrieving configuration from API</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ أثناء جلب التكوين من API</translation>
     </message>
     <message>
         <location line="-20"/>
         <source>This config has already been added to the application</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت إضافة هذا التكوين إلى التطبيق من قبل</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>In the response from the server, an empty config was received</source>
-        <translation type="unfinished"></translation>
+        <translation>تم استلام تكوين فارغ في استجابة الخادم</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Server response timeout on api request</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهت مهلة استجابة الخادم لطلب API</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SSL error occurred</source>
-        <translation type="unfinished"></translation>
+        <translation>حدث خطأ في SSL</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Missing CGW public key</source>
-        <translation type="unfinished"></translation>
+        <translation>المفتاح العام لـ CGW مفقود</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed to decrypt response payload</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر فك تشفير حمولة الاستجابة</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Missing list of available services</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة الخدمات المتاحة مفقودة</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The limit of allowed configurations per subscription has been exceeded</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تجاوز الحد المسموح به من التكوينات لكل اشتراك</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Please update the application to use this feature</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى تحديث التطبيق لاستخدام هذه الميزة</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Your Corvane Premium subscription has expired.
  Please check your email for renewal instructions.
  If you haven&apos;t received an email, please contact our support.</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهى اشتراكك في Corvane Premium.
+ يُرجى مراجعة بريدك الإلكتروني للاطلاع على تعليمات التجديد.
+ إذا لم تصلك رسالة، فيُرجى التواصل مع الدعم.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Unable to process purchase</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت معالجة عملية الشراء</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No active subscription found</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على اشتراك نشط</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No purchased subscriptions found. Please purchase a subscription first</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على اشتراكات مشتراة. يُرجى شراء اشتراك أولًا</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This email address has already been used to activate a trial</source>
-        <translation type="unfinished"></translation>
+        <translation>سبق استخدام هذا البريد الإلكتروني لتفعيل فترة تجريبية</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>CAPTCHA verification is required</source>
-        <translation type="unfinished"></translation>
+        <translation>يلزم التحقق عبر CAPTCHA</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>CAPTCHA was incorrect. Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>رمز CAPTCHA غير صحيح. يُرجى المحاولة مرة أخرى</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>CAPTCHA refreshed. Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تحديث CAPTCHA. يُرجى المحاولة مرة أخرى</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Too many requests. Please try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>طلبات كثيرة جدًا. يُرجى المحاولة لاحقًا</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No purchases to restore. If you have an active subscription, make sure you&apos;re signed in with the same account used for the purchase.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد مشتريات لاستعادتها. إذا كان لديك اشتراك نشط، فتأكد من تسجيل الدخول بالحساب نفسه المستخدم في الشراء.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Your payment is pending confirmation. Please complete the payment and then restore your subscription.</source>
-        <translation type="unfinished"></translation>
+        <translation>دفعتك بانتظار التأكيد. يُرجى إكمال الدفع ثم استعادة اشتراكك.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This build is not connected to a hosted service</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا الإصدار غير مرتبط بخدمة مستضافة</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>QFile error: The file could not be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ QFile: تعذّر فتح الملف</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>QFile error: An error occurred when reading from the file</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ QFile: حدث خطأ أثناء القراءة من الملف</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>QFile error: The file could not be accessed</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ QFile: تعذّر الوصول إلى الملف</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>QFile error: An unspecified error occurred</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ QFile: حدث خطأ غير محدد</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>QFile error: A fatal error occurred</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ QFile: حدث خطأ فادح</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>QFile error: The operation was aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ QFile: تم إيقاف العملية</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Transaction was canceled by the user</source>
-        <translation type="unfinished"></translation>
+        <translation>ألغى المستخدم المعاملة</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Billing error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في الفوترة</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Internal Google Play error, please try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ داخلي في Google Play، يُرجى المحاولة لاحقًا</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Billing is unavailable, please try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>الفوترة غير متاحة، يُرجى المحاولة لاحقًا</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You already own this subscription</source>
-        <translation type="unfinished"></translation>
+        <translation>أنت تملك هذا الاشتراك بالفعل</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The requested subscription is not available for purchase</source>
-        <translation type="unfinished"></translation>
+        <translation>الاشتراك المطلوب غير متاح للشراء</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A network error occurred during the operation, please check the Internet connection</source>
-        <translation type="unfinished"></translation>
+        <translation>حدث خطأ في الشبكة أثناء العملية، يُرجى التحقق من الاتصال بالإنترنت</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Internal error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ داخلي</translation>
     </message>
     <message>
         <location filename="../core/protocolutils.cpp" line="-4"/>
         <source>SFTP service</source>
-        <translation type="unfinished"></translation>
+        <translation>خدمة SFTP</translation>
     </message>
     <message>
         <location filename="../exchange/ss.cpp" line="+55"/>
         <source>SS URI is too short</source>
-        <translation type="unfinished"></translation>
+        <translation>رابط SS URI قصير جدًا</translation>
     </message>
     <message>
         <location line="+19"/>
         <location line="+11"/>
         <source>Can&apos;t find the colon separator between method and password</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر العثور على النقطتين الفاصلتين بين طريقة التشفير وكلمة المرور</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Can&apos;t find the at separator between password and hostname</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر العثور على الرمز @ الفاصل بين كلمة المرور واسم المضيف</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Can&apos;t find the colon separator between hostname and port</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر العثور على النقطتين الفاصلتين بين اسم المضيف والمنفذ</translation>
     </message>
     <message>
         <location line="+12"/>
         <location filename="../exchange/trojan.cpp" line="+211"/>
         <source>The port must lie between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يكون المنفذ بين 1 و65535</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Invalid ssd link: should begin with ssd://</source>
-        <translation type="unfinished"></translation>
+        <translation>رابط ssd غير صالح: يجب أن يبدأ بـ ssd://</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Invalid ssd link: base64 parse failed</source>
-        <translation type="unfinished"></translation>
+        <translation>رابط ssd غير صالح: فشل تحليل base64</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Invalid ssd link: json parse failed</source>
-        <translation type="unfinished"></translation>
+        <translation>رابط ssd غير صالح: فشل تحليل JSON</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Invalid ssd link: json: field %1 must exist</source>
-        <translation type="unfinished"></translation>
+        <translation>رابط ssd غير صالح: json: يجب أن يوجد الحقل %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Invalid ssd link: json: field %1 must be of type &apos;string&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>رابط ssd غير صالح: json: يجب أن يكون الحقل %1 من النوع &apos;string&apos;</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Invalid ssd link: json: field %1 must be valid port number</source>
-        <translation type="unfinished"></translation>
+        <translation>رابط ssd غير صالح: json: يجب أن يكون الحقل %1 رقم منفذ صالحًا</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Invalid ssd link: rc4-md5 encryption is not supported by v2ray-core</source>
-        <translation type="unfinished"></translation>
+        <translation>رابط ssd غير صالح: تشفير rc4-md5 غير مدعوم في v2ray-core</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Invalid ssd link: json: field %1 must be an array</source>
-        <translation type="unfinished"></translation>
+        <translation>رابط ssd غير صالح: json: يجب أن يكون الحقل %1 مصفوفة</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Skipping invalid ssd server: server must be an object</source>
-        <translation type="unfinished"></translation>
+        <translation>تخطي خادم ssd غير صالح: يجب أن يكون الخادم كائنًا</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Skipping invalid ssd server: missing required field %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تخطي خادم ssd غير صالح: الحقل المطلوب %1 مفقود</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Skipping invalid ssd server: field %1 should be of type &apos;string&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>تخطي خادم ssd غير صالح: يجب أن يكون الحقل %1 من النوع &apos;string&apos;</translation>
     </message>
     <message>
         <location filename="../exchange/vmess.cpp" line="+119"/>
         <source>VMess string should start with &apos;vmess://&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن تبدأ سلسلة VMess بـ &apos;vmess://&apos;</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>VMess string should be a valid base64 string</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن تكون سلسلة VMess سلسلة base64 صالحة</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>JSON should not be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب ألا يكون JSON فارغًا</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>add does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>الحقل add غير موجود.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>id does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>الحقل id غير موجود.</translation>
     </message>
     <message>
         <location line="+146"/>
         <source>vmess:// url is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>رابط vmess:// غير صالح</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Invalid streamSettings protocol: </source>
-        <translation type="unfinished"></translation>
+        <translation>بروتوكول streamSettings غير صالح: </translation>
     </message>
 </context>
 <context>
@@ -6705,7 +6759,7 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/QrCodeCard.qml" line="+23"/>
         <source>QR code</source>
-        <translation type="unfinished"></translation>
+        <translation>رمز QR</translation>
     </message>
 </context>
 <context>
@@ -6713,7 +6767,7 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Controls2/RadioItemType.qml" line="+28"/>
         <source>Available in Premium</source>
-        <translation type="unfinished"></translation>
+        <translation>متاح في Premium</translation>
     </message>
 </context>
 <context>
@@ -6721,12 +6775,12 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/RenameServerDrawer.qml" line="+29"/>
         <source>Server name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الخادم</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
 </context>
 <context>
@@ -6734,7 +6788,7 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Controls2/SearchFieldType.qml" line="+12"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>بحث</translation>
     </message>
 </context>
 <context>
@@ -6742,7 +6796,7 @@ For more detailed information, you can
     <message>
         <location filename="../settings/secureserversrepository.cpp" line="+156"/>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>الخادم</translation>
     </message>
 </context>
 <context>
@@ -6750,7 +6804,7 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/SelectLanguageDrawer.qml" line="+32"/>
         <source>Choose language</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر اللغة</translation>
     </message>
 </context>
 <context>
@@ -6758,17 +6812,17 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/ServerListItem.qml" line="+22"/>
         <source>Subscription expired. Please renew</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهى الاشتراك. يُرجى التجديد</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Subscription expiring soon</source>
-        <translation type="unfinished"></translation>
+        <translation>الاشتراك على وشك الانتهاء</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Server settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات الخادم</translation>
     </message>
 </context>
 <context>
@@ -6776,7 +6830,7 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/ServersListView.qml" line="+41"/>
         <source>Unable change server while there is an active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن تغيير الخادم أثناء وجود اتصال نشط</translation>
     </message>
 </context>
 <context>
@@ -6784,12 +6838,12 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/serversuicontroller.cpp" line="+434"/>
         <source>Legacy API v1 configs are no longer supported. Remove this server to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تعد تكوينات API v1 القديمة مدعومة. أزِل هذا الخادم للمتابعة.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Use the remove action to delete this legacy config.</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدم إجراء الإزالة لحذف هذا التكوين القديم.</translation>
     </message>
 </context>
 <context>
@@ -6797,37 +6851,37 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/ServiceAccessRows.qml" line="+24"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>تم النسخ</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>المضيف</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>المنفذ</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم المستخدم</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Hide password</source>
-        <translation type="unfinished"></translation>
+        <translation>إخفاء كلمة المرور</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Show password</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار كلمة المرور</translation>
     </message>
 </context>
 <context>
@@ -6835,7 +6889,7 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/settingsuicontroller.cpp" line="+331"/>
         <source>All settings have been reset to default values</source>
-        <translation type="unfinished"></translation>
+        <translation>أُعيدت جميع الإعدادات إلى قيمها الافتراضية</translation>
     </message>
 </context>
 <context>
@@ -6843,7 +6897,7 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+135"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
 </context>
 <context>
@@ -6851,22 +6905,22 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/SortCountriesDrawer.qml" line="+23"/>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>عوامل التصفية</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Sorting</source>
-        <translation type="unfinished"></translation>
+        <translation>الترتيب</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>By region</source>
-        <translation type="unfinished"></translation>
+        <translation>حسب المنطقة</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Alphabetically</source>
-        <translation type="unfinished"></translation>
+        <translation>أبجديًا</translation>
     </message>
 </context>
 <context>
@@ -6874,22 +6928,22 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/SubscriptionExpiredDrawer.qml" line="+31"/>
         <source> subscription has expired</source>
-        <translation type="unfinished"></translation>
+        <translation> — انتهى الاشتراك</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Renew to continue using VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>جدّد الاشتراك لمواصلة استخدام VPN</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Renew</source>
-        <translation type="unfinished"></translation>
+        <translation>تجديد</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>الدعم</translation>
     </message>
 </context>
 <context>
@@ -6897,37 +6951,37 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/subscriptionuicontroller.cpp" line="+143"/>
         <source>This email address has already been used to activate a trial. Like the service? Upgrade to Premium</source>
-        <translation type="unfinished"></translation>
+        <translation>سبق استخدام هذا البريد الإلكتروني لتفعيل فترة تجريبية. هل أعجبتك الخدمة؟ رقِّ اشتراكك إلى Premium</translation>
     </message>
     <message>
         <location line="+175"/>
         <source>API config removed</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت إزالة تكوين API</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Server &apos;%1&apos; was removed</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت إزالة الخادم «%1»</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>%1 installed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تثبيت %1 بنجاح.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>API config reloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت إعادة تحميل تكوين API</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Successfully changed the country of connection to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تغيير دولة الاتصال بنجاح إلى %1</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Enter the digits from the image to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخِل الأرقام الظاهرة في الصورة للمتابعة</translation>
     </message>
 </context>
 <context>
@@ -6935,27 +6989,27 @@ For more detailed information, you can
     <message>
         <location filename="../app/systemtraynotificationhandler.cpp" line="+99"/>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>اتصال</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>قطع الاتصال</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Visit Website</source>
-        <translation type="unfinished"></translation>
+        <translation>زيارة الموقع</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>خروج</translation>
     </message>
 </context>
 <context>
@@ -6963,7 +7017,7 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/TermsAndPrivacyText.qml" line="+16"/>
         <source>By continuing, you agree to the &lt;a href=&quot;%1&quot; style=&quot;color: %3;&quot;&gt;Terms of Use&lt;/a&gt; and &lt;a href=&quot;%2&quot; style=&quot;color: %3;&quot;&gt;Privacy Policy&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>بالمتابعة، فإنك توافق على &lt;a href=&quot;%1&quot; style=&quot;color: %3;&quot;&gt;شروط الاستخدام&lt;/a&gt; و&lt;a href=&quot;%2&quot; style=&quot;color: %3;&quot;&gt;سياسة الخصوصية&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -6971,7 +7025,7 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Controls2/TextAreaType.qml" line="+84"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح</translation>
     </message>
 </context>
 <context>
@@ -6979,22 +7033,22 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Controls2/TextFieldType.qml" line="+38"/>
         <source>The field can&apos;t be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن ترك الحقل فارغًا</translation>
     </message>
     <message>
         <location line="+105"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>إخفاء</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار</translation>
     </message>
 </context>
 <context>
@@ -7002,37 +7056,37 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/UpdateSupportDrawer.qml" line="+13"/>
         <source>https://t.me/vadevodive</source>
-        <translation type="unfinished"></translation>
+        <translation>https://t.me/vadevodive</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>الدعم</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>If the update won&apos;t install, message us</source>
-        <translation type="unfinished"></translation>
+        <translation>إذا تعذّر تثبيت التحديث، فراسلنا</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Telegram</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>We&apos;ll reply in chat</source>
-        <translation type="unfinished"></translation>
+        <translation>سنرد عليك في المحادثة</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Support email</source>
-        <translation type="unfinished"></translation>
+        <translation>بريد الدعم</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Download the update manually</source>
-        <translation type="unfinished"></translation>
+        <translation>تنزيل التحديث يدويًا</translation>
     </message>
 </context>
 <context>
@@ -7040,7 +7094,7 @@ For more detailed information, you can
     <message>
         <location filename="../vpn/vpnconnection.cpp" line="+100"/>
         <source>Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>Mbps</translation>
     </message>
 </context>
 <context>
@@ -7048,42 +7102,42 @@ For more detailed information, you can
     <message>
         <location filename="../vpn/vpnprotocol.cpp" line="+84"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>غير معروف</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>غير متصل</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Preparing</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التجهيز</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الاتصال...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>متصل</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Disconnecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ قطع الاتصال...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Reconnecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ إعادة الاتصال...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ</translation>
     </message>
 </context>
 <context>
@@ -7091,42 +7145,42 @@ For more detailed information, you can
     <message>
         <location filename="../models/xrayconfigmodel.cpp" line="+340"/>
         <source>All users with whom you shared a connection with will no longer be able to connect to it. You will need to share the connection again.</source>
-        <translation type="unfinished"></translation>
+        <translation>لن يتمكن جميع المستخدمين الذين شاركت معهم الاتصال من الاتصال به بعد الآن. ستحتاج إلى مشاركة الاتصال من جديد.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The server configuration will be updated. All users with whom you shared a connection with will no longer be able to connect to it. You will need to share the connection again.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيُحدَّث تكوين الخادم. لن يتمكن جميع المستخدمين الذين شاركت معهم الاتصال من الاتصال به بعد الآن. ستحتاج إلى مشاركة الاتصال من جديد.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The server configuration will be updated. If XRay on the server is outdated, the container will be recreated with the current version; connections that were already shared keep working.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيُحدَّث تكوين الخادم. إذا كان XRay على الخادم قديمًا، فسيُعاد إنشاء الحاوية بالإصدار الحالي، وستظل الاتصالات التي سبقت مشاركتها تعمل.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The server will not be changed now. The new settings apply the next time you connect.</source>
-        <translation type="unfinished"></translation>
+        <translation>لن يتغير الخادم الآن. ستُطبَّق الإعدادات الجديدة عند الاتصال في المرة القادمة.</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Port must be in the range of 1 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يكون المنفذ بين 1 و65535</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>SNI: enter a valid IP address or domain name</source>
-        <translation type="unfinished"></translation>
+        <translation>SNI: أدخِل عنوان IP أو اسم نطاق صالحًا</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Host: enter a valid IP address or domain name</source>
-        <translation type="unfinished"></translation>
+        <translation>المضيف: أدخِل عنوان IP أو اسم نطاق صالحًا</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>XMux: set either maxConcurrency or maxConnections, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>XMux: حدّد إما maxConcurrency أو maxConnections، وليس كليهما</translation>
     </message>
 </context>
 <context>
@@ -7134,7 +7188,7 @@ For more detailed information, you can
     <message>
         <location filename="../models/xrayconfigsnapshotsmodel.cpp" line="+141"/>
         <source>Invalid JSON format</source>
-        <translation type="unfinished"></translation>
+        <translation>تنسيق JSON غير صالح</translation>
     </message>
 </context>
 <context>
@@ -7142,37 +7196,37 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/XrayLabels.qml" line="+19"/>
         <source>RAW (TCP)</source>
-        <translation type="unfinished"></translation>
+        <translation>RAW (TCP)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>XHTTP</source>
-        <translation type="unfinished"></translation>
+        <translation>XHTTP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>mKCP</source>
-        <translation type="unfinished"></translation>
+        <translation>mKCP</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>TLS</source>
-        <translation type="unfinished"></translation>
+        <translation>TLS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reality</source>
-        <translation type="unfinished"></translation>
+        <translation>Reality</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>بلا</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>فارغ</translation>
     </message>
 </context>
 <context>
@@ -7180,27 +7234,27 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/XraySaveButton.qml" line="+20"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Save settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ الإعدادات؟</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>متابعة</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Unable change settings while there is an active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن تغيير الإعدادات أثناء وجود اتصال نشط</translation>
     </message>
 </context>
 <context>
@@ -7208,27 +7262,27 @@ For more detailed information, you can
     <message>
         <location filename="../exchange/vless.cpp" line="+102"/>
         <source>VLESS link should start with vless://</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يبدأ رابط VLESS بـ vless://</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>link parse failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تحليل الرابط: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>empty host</source>
-        <translation type="unfinished"></translation>
+        <translation>المضيف فارغ</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>missing port</source>
-        <translation type="unfinished"></translation>
+        <translation>المنفذ مفقود</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>missing uuid</source>
-        <translation type="unfinished"></translation>
+        <translation>المعرّف uuid مفقود</translation>
     </message>
 </context>
 <context>
@@ -7236,28 +7290,29 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/main2.qml" line="+70"/>
         <source>This subscription format is no longer supported</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يعد تنسيق الاشتراك هذا مدعومًا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This legacy Corvane subscription type can no longer be used to connect in this application version.
 Remove the server from the app to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يعد بالإمكان استخدام نوع اشتراك Corvane القديم هذا للاتصال في هذا الإصدار من التطبيق.
+أزِل الخادم من التطبيق للمتابعة.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>متابعة</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot remove server during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن إزالة الخادم أثناء وجود اتصال نشط</translation>
     </message>
 </context>
 </TS>

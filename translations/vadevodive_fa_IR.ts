@@ -6,7 +6,7 @@
     <message>
         <location filename="../app/ui/qml/Controls2/AlertDialogType.qml" line="+15"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>لغو</translation>
     </message>
 </context>
 <context>
@@ -14,52 +14,52 @@
     <message>
         <location filename="../app/ui/alloweddnsuicontroller.cpp" line="+42"/>
         <source>The address does not look like a valid IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>آدرس وارد‌شده یک آدرس IP معتبر به نظر نمی‌رسد</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>New DNS server added: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور DNS جدید اضافه شد: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DNS server already exists: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>این سرور DNS از قبل وجود دارد: %1</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>DNS server removed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور DNS حذف شد: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Can&apos;t open file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>باز کردن فایل ممکن نیست: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Failed to parse JSON data from file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تجزیهٔ داده‌های JSON فایل ناموفق بود: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The JSON data is not an array in file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>داده‌های JSON در این فایل آرایه نیستند: %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Import completed</source>
-        <translation type="unfinished"></translation>
+        <translation>وارد کردن انجام شد</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Export completed</source>
-        <translation type="unfinished"></translation>
+        <translation>خروجی گرفتن انجام شد</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Can&apos;t save file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ذخیرهٔ فایل ممکن نیست: %1</translation>
     </message>
 </context>
 <context>
@@ -67,17 +67,17 @@
     <message>
         <location filename="../models/apiaccountinfomodel.cpp" line="+23"/>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>فعال</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>غیرفعال</translation>
     </message>
     <message>
         <location line="+55"/>
         <source>%1 out of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 از %2</translation>
     </message>
 </context>
 <context>
@@ -85,7 +85,7 @@
     <message>
         <location filename="../models/apiservicesmodel.cpp" line="+53"/>
         <source>&lt;p&gt;&lt;a style=&quot;color: #EB5757;&quot;&gt;Not available in your region. If you have VPN enabled, disable it, return to the previous screen, and try again.&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;a style=&quot;color: #EB5757;&quot;&gt;در منطقهٔ شما در دسترس نیست. اگر VPN روشن است، آن را خاموش کنید، به صفحهٔ قبل برگردید و دوباره تلاش کنید.&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -93,22 +93,22 @@
     <message>
         <location filename="../app/ui/appsplittunnelinguicontroller.cpp" line="+53"/>
         <source>Application added: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>برنامه اضافه شد: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The application has already been added</source>
-        <translation type="unfinished"></translation>
+        <translation>این برنامه قبلاً اضافه شده است</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The selected applications have been added</source>
-        <translation type="unfinished"></translation>
+        <translation>برنامه‌های انتخاب‌شده اضافه شدند</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Application removed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>برنامه حذف شد: %1</translation>
     </message>
 </context>
 <context>
@@ -116,7 +116,7 @@
     <message>
         <location filename="../app/ui/qml/Controls2/BackButtonType.qml" line="+9"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>بازگشت</translation>
     </message>
 </context>
 <context>
@@ -124,22 +124,22 @@
     <message>
         <location filename="../app/ui/qml/Controls2/CaptchaDialogType.qml" line="+13"/>
         <source>Enter the digits from the image to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>برای ادامه، ارقام داخل تصویر را وارد کنید</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>تازه‌سازی</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Digits from the image</source>
-        <translation type="unfinished"></translation>
+        <translation>ارقام داخل تصویر</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>ادامه</translation>
     </message>
 </context>
 <context>
@@ -147,22 +147,22 @@
     <message>
         <location filename="../app/ui/qml/Components/CascadeSettings.qml" line="+28"/>
         <source>Cascade connection</source>
-        <translation type="unfinished"></translation>
+        <translation>اتصال زنجیره‌ای</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Cascade endpoint and port are the address and port of the entry server that forwards traffic to this server. New client configs will connect to them instead of this server&apos;s address and port. Existing configs are not changed</source>
-        <translation type="unfinished"></translation>
+        <translation>نقطهٔ اتصال و پورت زنجیره‌ای، آدرس و پورت سرور ورودی هستند که ترافیک را به این سرور هدایت می‌کند. پیکربندی‌های جدید کلاینت‌ها به جای آدرس و پورت این سرور به آن‌ها وصل می‌شوند. پیکربندی‌های موجود تغییر نمی‌کنند</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Cascade endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>نقطهٔ اتصال زنجیره‌ای</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Cascade port</source>
-        <translation type="unfinished"></translation>
+        <translation>پورت اتصال زنجیره‌ای</translation>
     </message>
 </context>
 <context>
@@ -170,12 +170,12 @@
     <message>
         <location filename="../app/ui/qml/Components/ConfigContentSheet.qml" line="+42"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>کپی</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>کپی شد</translation>
     </message>
 </context>
 <context>
@@ -183,7 +183,7 @@
     <message>
         <location filename="../app/ui/qml/Components/ConnectButton.qml" line="+58"/>
         <source>Unable to disconnect during configuration preparation</source>
-        <translation type="unfinished"></translation>
+        <translation>هنگام آماده‌سازی پیکربندی نمی‌توان اتصال را قطع کرد</translation>
     </message>
 </context>
 <context>
@@ -194,33 +194,33 @@
         <location line="+5"/>
         <location line="+17"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>اتصال</translation>
     </message>
     <message>
         <location line="-52"/>
         <location line="+18"/>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>در حال اتصال...</translation>
     </message>
     <message>
         <location line="-9"/>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>متصل</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Preparing...</source>
-        <translation type="unfinished"></translation>
+        <translation>در حال آماده‌سازی...</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Disconnecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>در حال قطع اتصال...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Reconnecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>در حال اتصال مجدد...</translation>
     </message>
 </context>
 <context>
@@ -228,22 +228,22 @@
     <message>
         <location filename="../app/ui/qml/Controls2/ContextMenuType.qml" line="+25"/>
         <source>C&amp;ut</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;برش</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;کپی</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;جای‌گذاری</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;SelectAll</source>
-        <translation type="unfinished"></translation>
+        <translation>انتخاب &amp;همه</translation>
     </message>
 </context>
 <context>
@@ -251,22 +251,22 @@
     <message>
         <location filename="../app/ui/qml/Components/CountriesEmptyState.qml" line="+14"/>
         <source>Nothing found in &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>چیزی برای «%1» پیدا نشد</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nothing found. Check the spelling or change your query</source>
-        <translation type="unfinished"></translation>
+        <translation>چیزی پیدا نشد. املا را بررسی کنید یا عبارت جست‌وجو را تغییر دهید</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No locations available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>هنوز موقعیتی در دسترس نیست</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Show all</source>
-        <translation type="unfinished"></translation>
+        <translation>نمایش همه</translation>
     </message>
 </context>
 <context>
@@ -274,257 +274,257 @@
     <message>
         <location filename="../app/ui/qml/Config/CountryRegionNames.qml" line="+8"/>
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>اروپا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>آسیا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Americas</source>
-        <translation type="unfinished"></translation>
+        <translation>قارهٔ آمریکا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>آفریقا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Oceania</source>
-        <translation type="unfinished"></translation>
+        <translation>اقیانوسیه</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Special</source>
-        <translation type="unfinished"></translation>
+        <translation>ویژه</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>سایر</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Northern Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>شمال اروپا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Western Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>غرب اروپا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Central &amp; Eastern Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>اروپای مرکزی و شرقی</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Southern Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>جنوب اروپا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Western Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>غرب آسیا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Central Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>آسیای مرکزی</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Southern Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>جنوب آسیا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Eastern Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>شرق آسیا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>South-eastern Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>جنوب شرق آسیا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Northern America</source>
-        <translation type="unfinished"></translation>
+        <translation>آمریکای شمالی</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Central America</source>
-        <translation type="unfinished"></translation>
+        <translation>آمریکای مرکزی</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Caribbean</source>
-        <translation type="unfinished"></translation>
+        <translation>کارائیب</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>South America</source>
-        <translation type="unfinished"></translation>
+        <translation>آمریکای جنوبی</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Northern Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>شمال آفریقا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Western Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>غرب آفریقا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Middle Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>آفریقای مرکزی</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Eastern Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>شرق آفریقا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Southern Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>جنوب آفریقا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Australia and New Zealand</source>
-        <translation type="unfinished"></translation>
+        <translation>استرالیا و نیوزیلند</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Melanesia</source>
-        <translation type="unfinished"></translation>
+        <translation>ملانزی</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Micronesia</source>
-        <translation type="unfinished"></translation>
+        <translation>میکرونزی</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Polynesia</source>
-        <translation type="unfinished"></translation>
+        <translation>پلی‌نزی</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Nordic countries</source>
-        <translation type="unfinished"></translation>
+        <translation>کشورهای نوردیک</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Baltic states</source>
-        <translation type="unfinished"></translation>
+        <translation>کشورهای بالتیک</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>United Kingdom and Ireland</source>
-        <translation type="unfinished"></translation>
+        <translation>بریتانیا و ایرلند</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Southwestern Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>جنوب غرب اروپا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Southeastern Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>جنوب شرق اروپا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Caucasus and Turkey</source>
-        <translation type="unfinished"></translation>
+        <translation>قفقاز و ترکیه</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Arabian Peninsula</source>
-        <translation type="unfinished"></translation>
+        <translation>شبه‌جزیرهٔ عربستان</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Levant and Mesopotamia</source>
-        <translation type="unfinished"></translation>
+        <translation>شام و میان‌رودان</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Greater Antilles</source>
-        <translation type="unfinished"></translation>
+        <translation>آنتیل بزرگ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lesser Antilles</source>
-        <translation type="unfinished"></translation>
+        <translation>آنتیل کوچک</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bahamas and Southern Caribbean</source>
-        <translation type="unfinished"></translation>
+        <translation>باهاما و جنوب کارائیب</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sahel</source>
-        <translation type="unfinished"></translation>
+        <translation>منطقهٔ ساحل</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gulf of Guinea</source>
-        <translation type="unfinished"></translation>
+        <translation>خلیج گینه</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Atlantic West Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>غرب آفریقا (کرانهٔ اطلس)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>East Africa (mainland)</source>
-        <translation type="unfinished"></translation>
+        <translation>شرق آفریقا (سرزمین اصلی)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Southeast Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>جنوب شرق آفریقا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Indian Ocean islands</source>
-        <translation type="unfinished"></translation>
+        <translation>جزایر اقیانوس هند</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>علاقه‌مندی‌ها</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>همه</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Allowlists</source>
-        <translation type="unfinished"></translation>
+        <translation>فهرست‌های مجاز</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Created</source>
-        <translation type="unfinished"></translation>
+        <translation>ایجادشده</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>For networks with allowlists</source>
-        <translation type="unfinished"></translation>
+        <translation>برای شبکه‌های دارای فهرست مجاز</translation>
     </message>
 </context>
 <context>
@@ -532,12 +532,12 @@
     <message>
         <location filename="../app/ui/qml/Components/CountrySearchRow.qml" line="+33"/>
         <source>Country or region</source>
-        <translation type="unfinished"></translation>
+        <translation>کشور یا منطقه</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>مرتب‌سازی</translation>
     </message>
 </context>
 <context>
@@ -545,12 +545,12 @@
     <message>
         <location filename="../app/ui/qml/Components/FavoriteButton.qml" line="+10"/>
         <source>Remove from favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف از علاقه‌مندی‌ها</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Add to favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>افزودن به علاقه‌مندی‌ها</translation>
     </message>
 </context>
 <context>
@@ -558,12 +558,12 @@
     <message>
         <location filename="../app/ui/qml/Components/HomeContainersListView.qml" line="+87"/>
         <source>Unable change protocol while trying to make an active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>هنگام تلاش برای برقراری اتصال نمی‌توان پروتکل را تغییر داد</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unable change protocol while there is an active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>تا زمانی که اتصال فعال است نمی‌توان پروتکل را تغییر داد</translation>
     </message>
 </context>
 <context>
@@ -571,12 +571,12 @@
     <message>
         <location filename="../app/ui/qml/Components/HomeServerSummary.qml" line="+51"/>
         <source>Show servers</source>
-        <translation type="unfinished"></translation>
+        <translation>نمایش سرورها</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>CorvaneWG 2.0 is outdated and no longer supported. Continued use requires a fresh installation of the CorvaneWG 3.1 container.</source>
-        <translation type="unfinished"></translation>
+        <translation>CorvaneWG 2.0 قدیمی است و دیگر پشتیبانی نمی‌شود. برای ادامهٔ استفاده باید کانتینر CorvaneWG 3.1 را از نو نصب کنید.</translation>
     </message>
 </context>
 <context>
@@ -584,38 +584,39 @@
     <message>
         <location filename="../app/ui/qml/Components/HomeSplitTunnelingDrawer.qml" line="+23"/>
         <source>Split tunneling</source>
-        <translation type="unfinished"></translation>
+        <translation>تونل تفکیکی</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Allows you to connect to some sites or applications through a VPN connection and bypass others</source>
-        <translation type="unfinished"></translation>
+        <translation>به شما امکان می‌دهد به برخی سایت‌ها یا برنامه‌ها از طریق VPN و به بقیه مستقیماً وصل شوید</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Split tunneling on the server</source>
-        <translation type="unfinished"></translation>
+        <translation>تونل تفکیکی روی سرور</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enabled 
 Can&apos;t be disabled for current server</source>
-        <translation type="unfinished"></translation>
+        <translation>فعال
+برای این سرور نمی‌توان آن را غیرفعال کرد</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Site-based split tunneling</source>
-        <translation type="unfinished"></translation>
+        <translation>تونل تفکیکی بر اساس سایت</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>فعال</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>غیرفعال</translation>
     </message>
 </context>
 <context>
@@ -623,42 +624,42 @@ Can&apos;t be disabled for current server</source>
     <message>
         <location filename="../exchange/importcontroller.cpp" line="+398"/>
         <source>The connection&apos;s %1 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>اتصال: %1 %2.</translation>
     </message>
     <message>
         <location line="+219"/>
         <source>The file holds %1 [Peer] sections, but the program carries one peer per connection. Import each peer as its own connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>این فایل %1 بخش [Peer] دارد، اما برنامه برای هر اتصال فقط یک همتا نگه می‌دارد. هر همتا را به‌صورت اتصالی جداگانه وارد کنید.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Line %1 (Endpoint) is not a host with an optional port.</source>
-        <translation type="unfinished"></translation>
+        <translation>خط %1 (Endpoint) یک میزبان با پورت اختیاری نیست.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The file has no Endpoint.</source>
-        <translation type="unfinished"></translation>
+        <translation>فایل Endpoint ندارد.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The file lacks one of PrivateKey, Address and PublicKey.</source>
-        <translation type="unfinished"></translation>
+        <translation>یکی از موارد PrivateKey، Address یا PublicKey در فایل وجود ندارد.</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Line %1 (%2): the value %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>خط %1 (%2): مقدار %3.</translation>
     </message>
     <message>
         <location line="+111"/>
         <source>This configuration contains an OpenVPN setup. OpenVPN configurations can include malicious scripts, so only add it if you fully trust the provider of this config. </source>
-        <translation type="unfinished"></translation>
+        <translation>این پیکربندی شامل تنظیمات OpenVPN است. پیکربندی‌های OpenVPN ممکن است اسکریپت‌های مخرب داشته باشند؛ پس فقط اگر به ارائه‌دهندهٔ آن کاملاً اعتماد دارید، آن را اضافه کنید. </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&lt;br&gt;In the imported configuration, potentially dangerous lines were found:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;در پیکربندی واردشده، خطوطی یافت شد که ممکن است خطرناک باشند:</translation>
     </message>
 </context>
 <context>
@@ -666,71 +667,73 @@ Can&apos;t be disabled for current server</source>
     <message>
         <location filename="../app/ui/installuicontroller.cpp" line="+141"/>
         <source>Please login as the user</source>
-        <translation type="unfinished"></translation>
+        <translation>لطفاً با همان کاربر وارد شوید</translation>
     </message>
     <message>
         <location line="+78"/>
         <location line="+43"/>
         <source>%1 installed successfully. </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 با موفقیت نصب شد. </translation>
     </message>
     <message>
         <location line="-42"/>
         <location line="+43"/>
         <source>%1 is already installed on the server. </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 از قبل روی سرور نصب است. </translation>
     </message>
     <message>
         <location line="-41"/>
         <source>
 Added containers that were already installed on the server</source>
-        <translation type="unfinished"></translation>
+        <translation>
+کانتینرهایی که از قبل روی سرور نصب بودند اضافه شدند</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>
 Already installed containers were found on the server. All installed containers have been added to the application</source>
-        <translation type="unfinished"></translation>
+        <translation>
+کانتینرهای نصب‌شده روی سرور پیدا شدند. همهٔ کانتینرهای نصب‌شده به برنامه اضافه شدند</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Server added successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور با موفقیت اضافه شد</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Server &apos;%1&apos; was rebooted</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور «%1» راه‌اندازی مجدد شد</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Packages on server &apos;%1&apos; were updated</source>
-        <translation type="unfinished"></translation>
+        <translation>بسته‌های سرور «%1» به‌روزرسانی شدند</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>All containers from server &apos;%1&apos; have been removed</source>
-        <translation type="unfinished"></translation>
+        <translation>همهٔ کانتینرهای سرور «%1» حذف شدند</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Server &apos;%1&apos; was removed</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور «%1» حذف شد</translation>
     </message>
     <message>
         <location line="+228"/>
         <source>Settings updated successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیمات با موفقیت به‌روزرسانی شد</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 cached profile cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>نمایهٔ ذخیره‌شدهٔ %1 پاک شد</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>%1 has been removed from the server &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 از سرور «%2» حذف شد</translation>
     </message>
 </context>
 <context>
@@ -738,12 +741,12 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+259"/>
         <source>Failed to parse JSON data: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تجزیهٔ داده‌های JSON ناموفق بود: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The JSON data is not an array</source>
-        <translation type="unfinished"></translation>
+        <translation>داده‌های JSON آرایه نیستند</translation>
     </message>
 </context>
 <context>
@@ -751,37 +754,37 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/ipsplittunnelinguicontroller.cpp" line="+56"/>
         <source>New site added: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>سایت جدید اضافه شد: %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Site removed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>سایت حذف شد: %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Site list cleared!</source>
-        <translation type="unfinished"></translation>
+        <translation>فهرست سایت‌ها پاک شد!</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Can&apos;t open file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>باز کردن فایل ممکن نیست: %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Import completed</source>
-        <translation type="unfinished"></translation>
+        <translation>وارد کردن انجام شد</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Export completed</source>
-        <translation type="unfinished"></translation>
+        <translation>خروجی گرفتن انجام شد</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Can&apos;t save file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ذخیرهٔ فایل ممکن نیست: %1</translation>
     </message>
 </context>
 <context>
@@ -789,7 +792,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Controls2/ListItemType.qml" line="+35"/>
         <source>Available in Premium</source>
-        <translation type="unfinished"></translation>
+        <translation>در Premium موجود است</translation>
     </message>
 </context>
 <context>
@@ -797,17 +800,17 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../vpn/localproxycontroller.cpp" line="+66"/>
         <source>Couldn’t start the proxy due to an internal error. Try restarting the app</source>
-        <translation type="unfinished"></translation>
+        <translation>به دلیل خطای داخلی، پروکسی اجرا نشد. برنامه را دوباره اجرا کنید</translation>
     </message>
     <message>
         <location line="+307"/>
         <source>Local proxy failed to start. Check if the port is available</source>
-        <translation type="unfinished"></translation>
+        <translation>پروکسی محلی اجرا نشد. بررسی کنید که پورت آزاد باشد</translation>
     </message>
     <message>
         <location line="+100"/>
         <source>Local proxy stopped because VPN was turned on</source>
-        <translation type="unfinished"></translation>
+        <translation>پروکسی محلی متوقف شد، چون VPN روشن شد</translation>
     </message>
 </context>
 <context>
@@ -815,17 +818,17 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/logsuicontroller.cpp" line="+86"/>
         <source>%1 B</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 B</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
 </context>
 <context>
@@ -833,12 +836,12 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Controls2/MinMaxRowType.qml" line="+71"/>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>حداقل</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>حداکثر</translation>
     </message>
 </context>
 <context>
@@ -846,28 +849,28 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/notificationhandler.cpp" line="+42"/>
         <source>VadevodIVE notification</source>
-        <translation type="unfinished"></translation>
+        <translation>اعلان VadevodIVE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unsecured network detected: </source>
-        <translation type="unfinished"></translation>
+        <translation>شبکهٔ ناامن شناسایی شد: </translation>
     </message>
     <message>
         <location line="+23"/>
         <location line="+9"/>
         <source>VadevodIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>VadevodIVE</translation>
     </message>
     <message>
         <location line="-8"/>
         <source>VPN Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN متصل شد</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>VPN Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>اتصال VPN قطع شد</translation>
     </message>
 </context>
 <context>
@@ -875,12 +878,12 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageDeinstalling.qml" line="+13"/>
         <source>Removing services from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>در حال حذف سرویس‌ها از %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Usually it takes no more than 5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>معمولاً بیش از 5 دقیقه طول نمی‌کشد</translation>
     </message>
 </context>
 <context>
@@ -888,32 +891,32 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageDevMenu.qml" line="+59"/>
         <source>Gateway endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>نقطهٔ اتصال دروازه</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Gateway proxy storages</source>
-        <translation type="unfinished"></translation>
+        <translation>مخازن پروکسی دروازه</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Gateway public key</source>
-        <translation type="unfinished"></translation>
+        <translation>کلید عمومی دروازه</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>ذخیره</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Settings saved</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیمات ذخیره شد</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Dev gateway environment</source>
-        <translation type="unfinished"></translation>
+        <translation>محیط دروازهٔ توسعه</translation>
     </message>
 </context>
 <context>
@@ -921,48 +924,48 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageHome.qml" line="+82"/>
         <source>Unable change protocol while trying to make an active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>هنگام تلاش برای برقراری اتصال نمی‌توان پروتکل را تغییر داد</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot change protocol during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>هنگام اتصال فعال نمی‌توان پروتکل را تغییر داد</translation>
     </message>
     <message>
         <location line="+76"/>
         <source>Logging enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>ثبت لاگ فعال شد</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Dev gateway enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>دروازهٔ توسعه فعال شد</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Split tunneling enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>تونل تفکیکی فعال شد</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Split tunneling disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>تونل تفکیکی غیرفعال شد</translation>
     </message>
     <message>
         <location line="+158"/>
         <source>Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>سرورها</translation>
     </message>
     <message>
         <location line="+39"/>
         <location line="+30"/>
         <source>VPN protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>پروتکل VPN</translation>
     </message>
     <message>
         <location line="-29"/>
         <source>Select an installed protocol or add a new one</source>
-        <translation type="unfinished"></translation>
+        <translation>یک پروتکل نصب‌شده را انتخاب کنید یا پروتکل جدیدی اضافه کنید</translation>
     </message>
 </context>
 <context>
@@ -970,152 +973,152 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolCwgClientSettings.qml" line="+13"/>
         <source>Jc - Junk packet count</source>
-        <translation type="unfinished"></translation>
+        <translation>Jc - تعداد بسته‌های زائد</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jmin - Junk packet minimum size</source>
-        <translation type="unfinished"></translation>
+        <translation>Jmin - حداقل اندازهٔ بستهٔ زائد</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jmax - Junk packet maximum size</source>
-        <translation type="unfinished"></translation>
+        <translation>Jmax - حداکثر اندازهٔ بستهٔ زائد</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I1 - First special junk packet</source>
-        <translation type="unfinished"></translation>
+        <translation>I1 - نخستین بستهٔ زائد ویژه</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I2 - Second special junk packet</source>
-        <translation type="unfinished"></translation>
+        <translation>I2 - دومین بستهٔ زائد ویژه</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I3 - Third special junk packet</source>
-        <translation type="unfinished"></translation>
+        <translation>I3 - سومین بستهٔ زائد ویژه</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I4 - Fourth special junk packet</source>
-        <translation type="unfinished"></translation>
+        <translation>I4 - چهارمین بستهٔ زائد ویژه</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I5 - Fifth special junk packet</source>
-        <translation type="unfinished"></translation>
+        <translation>I5 - پنجمین بستهٔ زائد ویژه</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>ContentPaddingAddition - Content padding addition</source>
-        <translation type="unfinished"></translation>
+        <translation>ContentPaddingAddition - لایه‌گذاری اضافی محتوا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RekeyAfterTime - Rekey after time</source>
-        <translation type="unfinished"></translation>
+        <translation>RekeyAfterTime - تعویض کلید پس از مدت</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RekeyTimeout - Rekey timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>RekeyTimeout - مهلت تعویض کلید</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RejectAfterTime - Reject after time</source>
-        <translation type="unfinished"></translation>
+        <translation>RejectAfterTime - رد پس از مدت</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>KeepaliveTimeout - Keepalive timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>KeepaliveTimeout - مهلت زنده نگه‌داشتن اتصال</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MaxHandshakeAttempts - Max handshake attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>MaxHandshakeAttempts - حداکثر تلاش‌های دست‌دهی</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>پورت</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S1 - Init packet junk size</source>
-        <translation type="unfinished"></translation>
+        <translation>S1 - اندازهٔ دادهٔ زائد بستهٔ آغاز</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S2 - Response packet junk size</source>
-        <translation type="unfinished"></translation>
+        <translation>S2 - اندازهٔ دادهٔ زائد بستهٔ پاسخ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S3 - Cookie Reply packet junk size</source>
-        <translation type="unfinished"></translation>
+        <translation>S3 - اندازهٔ دادهٔ زائد بستهٔ پاسخ Cookie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S4 - Transport packet junk size</source>
-        <translation type="unfinished"></translation>
+        <translation>S4 - اندازهٔ دادهٔ زائد بستهٔ انتقال</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H1 - Init packet magic header</source>
-        <translation type="unfinished"></translation>
+        <translation>H1 - سرآیند جادویی بستهٔ آغاز</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H2 - Response packet magic header</source>
-        <translation type="unfinished"></translation>
+        <translation>H2 - سرآیند جادویی بستهٔ پاسخ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H3 - Underload packet magic header</source>
-        <translation type="unfinished"></translation>
+        <translation>H3 - سرآیند جادویی بستهٔ Underload</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H4 - Transport packet magic header</source>
-        <translation type="unfinished"></translation>
+        <translation>H4 - سرآیند جادویی بستهٔ انتقال</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>CorvaneWG settings</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیمات CorvaneWG</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>MTU</source>
-        <translation type="unfinished"></translation>
+        <translation>MTU</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>HeaderProtectionKey</source>
-        <translation type="unfinished"></translation>
+        <translation>HeaderProtectionKey</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>RandomTrailers</source>
-        <translation type="unfinished"></translation>
+        <translation>RandomTrailers</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>DisableCookies</source>
-        <translation type="unfinished"></translation>
+        <translation>DisableCookies</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Server settings</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیمات سرور</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>ذخیره</translation>
     </message>
 </context>
 <context>
@@ -1123,157 +1126,157 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolCwgSettings.qml" line="+16"/>
         <source>Jc - Junk packet count</source>
-        <translation type="unfinished"></translation>
+        <translation>Jc - تعداد بسته‌های زائد</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jmin - Junk packet minimum size</source>
-        <translation type="unfinished"></translation>
+        <translation>Jmin - حداقل اندازهٔ بستهٔ زائد</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jmax - Junk packet maximum size</source>
-        <translation type="unfinished"></translation>
+        <translation>Jmax - حداکثر اندازهٔ بستهٔ زائد</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S1 - Init packet junk size</source>
-        <translation type="unfinished"></translation>
+        <translation>S1 - اندازهٔ دادهٔ زائد بستهٔ آغاز</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S2 - Response packet junk size</source>
-        <translation type="unfinished"></translation>
+        <translation>S2 - اندازهٔ دادهٔ زائد بستهٔ پاسخ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S3 - Cookie reply packet junk size</source>
-        <translation type="unfinished"></translation>
+        <translation>S3 - اندازهٔ دادهٔ زائد بستهٔ پاسخ Cookie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S4 - Transport packet junk size</source>
-        <translation type="unfinished"></translation>
+        <translation>S4 - اندازهٔ دادهٔ زائد بستهٔ انتقال</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H1 - Init packet magic header</source>
-        <translation type="unfinished"></translation>
+        <translation>H1 - سرآیند جادویی بستهٔ آغاز</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H2 - Response packet magic header</source>
-        <translation type="unfinished"></translation>
+        <translation>H2 - سرآیند جادویی بستهٔ پاسخ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H3 - Underload packet magic header</source>
-        <translation type="unfinished"></translation>
+        <translation>H3 - سرآیند جادویی بستهٔ Underload</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H4 - Transport packet magic header</source>
-        <translation type="unfinished"></translation>
+        <translation>H4 - سرآیند جادویی بستهٔ انتقال</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I1 - Special junk 1</source>
-        <translation type="unfinished"></translation>
+        <translation>I1 - دادهٔ زائد ویژهٔ 1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I2 - Special junk 2</source>
-        <translation type="unfinished"></translation>
+        <translation>I2 - دادهٔ زائد ویژهٔ 2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I3 - Special junk 3</source>
-        <translation type="unfinished"></translation>
+        <translation>I3 - دادهٔ زائد ویژهٔ 3</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I4 - Special junk 4</source>
-        <translation type="unfinished"></translation>
+        <translation>I4 - دادهٔ زائد ویژهٔ 4</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I5 - Special junk 5</source>
-        <translation type="unfinished"></translation>
+        <translation>I5 - دادهٔ زائد ویژهٔ 5</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>ContentPaddingAddition - Content padding addition</source>
-        <translation type="unfinished"></translation>
+        <translation>ContentPaddingAddition - لایه‌گذاری اضافی محتوا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RekeyAfterTime - Rekey after time</source>
-        <translation type="unfinished"></translation>
+        <translation>RekeyAfterTime - تعویض کلید پس از مدت</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RekeyTimeout - Rekey timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>RekeyTimeout - مهلت تعویض کلید</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RejectAfterTime - Reject after time</source>
-        <translation type="unfinished"></translation>
+        <translation>RejectAfterTime - رد پس از مدت</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>KeepaliveTimeout - Keepalive timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>KeepaliveTimeout - مهلت زنده نگه‌داشتن اتصال</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MaxHandshakeAttempts - Max handshake attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>MaxHandshakeAttempts - حداکثر تلاش‌های دست‌دهی</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>The values of the H1-H4 fields must be unique</source>
-        <translation type="unfinished"></translation>
+        <translation>مقادیر فیلدهای H1-H4 باید یکتا باشند</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The value of the field S1 + message initiation size (148) must not equal S2 + message response size (92) + S3 + cookie reply size (64) + S4 + transport packet size (32)</source>
-        <translation type="unfinished"></translation>
+        <translation>مقدار فیلد S1 + اندازهٔ پیام آغاز (148) نباید با S2 + اندازهٔ پیام پاسخ (92) + S3 + اندازهٔ پاسخ Cookie (64) + S4 + اندازهٔ بستهٔ انتقال (32) برابر باشد</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>CorvaneWG settings</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیمات CorvaneWG</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>VPN address subnet</source>
-        <translation type="unfinished"></translation>
+        <translation>زیرشبکهٔ آدرس‌های VPN</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>پورت</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>HeaderProtectionKey</source>
-        <translation type="unfinished"></translation>
+        <translation>HeaderProtectionKey</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>RandomTrailers</source>
-        <translation type="unfinished"></translation>
+        <translation>RandomTrailers</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>DisableCookies</source>
-        <translation type="unfinished"></translation>
+        <translation>DisableCookies</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>ذخیره</translation>
     </message>
 </context>
 <context>
@@ -1281,80 +1284,80 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolOpenVpnSettings.qml" line="+86"/>
         <source>OpenVPN Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیمات OpenVPN</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>VPN address subnet</source>
-        <translation type="unfinished"></translation>
+        <translation>زیرشبکهٔ آدرس‌های VPN</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Network protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>پروتکل شبکه</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>UDP</source>
-        <translation type="unfinished"></translation>
+        <translation>UDP</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>TCP</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>پورت</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Auto-negotiate encryption</source>
-        <translation type="unfinished"></translation>
+        <translation>مذاکرهٔ خودکار رمزنگاری</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+1"/>
         <source>Hash</source>
-        <translation type="unfinished"></translation>
+        <translation>الگوریتم درهم‌سازی</translation>
     </message>
     <message>
         <location line="+19"/>
         <location line="+1"/>
         <source>Cipher</source>
-        <translation type="unfinished"></translation>
+        <translation>الگوریتم رمزنگاری</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>TLS auth</source>
-        <translation type="unfinished"></translation>
+        <translation>احراز هویت TLS</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Block DNS requests outside of VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>مسدود کردن درخواست‌های DNS خارج از VPN</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Additional client configuration commands</source>
-        <translation type="unfinished"></translation>
+        <translation>دستورهای اضافی پیکربندی کلاینت</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+19"/>
         <source>Commands:</source>
-        <translation type="unfinished"></translation>
+        <translation>دستورها:</translation>
     </message>
     <message>
         <location line="-9"/>
         <source>Additional server configuration commands</source>
-        <translation type="unfinished"></translation>
+        <translation>دستورهای اضافی پیکربندی سرور</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>ذخیره</translation>
     </message>
 </context>
 <context>
@@ -1362,47 +1365,47 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolRaw.qml" line="+23"/>
         <source>Remove %1 from server?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 از سرور حذف شود؟</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All users with whom you shared a connection with will no longer be able to connect to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>همهٔ کاربرانی که اتصال را با آن‌ها به اشتراک گذاشته‌اید، دیگر نمی‌توانند به آن وصل شوند.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>ادامه</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>لغو</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot remove active container</source>
-        <translation type="unfinished"></translation>
+        <translation>کانتینر فعال را نمی‌توان حذف کرد</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>%1 settings</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیمات %1</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Show connection options</source>
-        <translation type="unfinished"></translation>
+        <translation>نمایش گزینه‌های اتصال</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Remove </source>
-        <translation type="unfinished"></translation>
+        <translation>حذف </translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Connection options %1</source>
-        <translation type="unfinished"></translation>
+        <translation>گزینه‌های اتصال %1</translation>
     </message>
 </context>
 <context>
@@ -1410,27 +1413,27 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolWireGuardClientSettings.qml" line="+52"/>
         <source>WG settings</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیمات WG</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>MTU</source>
-        <translation type="unfinished"></translation>
+        <translation>MTU</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Server settings</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیمات سرور</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>پورت</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>ذخیره</translation>
     </message>
 </context>
 <context>
@@ -1438,22 +1441,22 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolWireGuardSettings.qml" line="+55"/>
         <source>WG settings</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیمات WG</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>VPN address subnet</source>
-        <translation type="unfinished"></translation>
+        <translation>زیرشبکهٔ آدرس‌های VPN</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>پورت</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>ذخیره</translation>
     </message>
 </context>
 <context>
@@ -1461,22 +1464,22 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolXrayFlowSettings.qml" line="+19"/>
         <source>Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>جریان (Flow)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>خالی</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>For apps that require QUIC. Browsers may stop loading.</source>
-        <translation type="unfinished"></translation>
+        <translation>برای برنامه‌هایی که به QUIC نیاز دارند. ممکن است مرورگرها صفحات را بارگیری نکنند.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>xtls-rprx-vision is available only with the RAW (TCP) transport and TLS or Reality security.</source>
-        <translation type="unfinished"></translation>
+        <translation>xtls-rprx-vision فقط با انتقال RAW (TCP) و امنیت TLS یا Reality در دسترس است.</translation>
     </message>
 </context>
 <context>
@@ -1484,47 +1487,47 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolXraySecuritySettings.qml" line="+19"/>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>امنیت</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>هیچ</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>TLS</source>
-        <translation type="unfinished"></translation>
+        <translation>TLS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reality</source>
-        <translation type="unfinished"></translation>
+        <translation>Reality</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>REALITY is not supported with the mKCP transport. Use None or TLS.</source>
-        <translation type="unfinished"></translation>
+        <translation>REALITY با انتقال mKCP پشتیبانی نمی‌شود. از «هیچ» یا TLS استفاده کنید.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>ALPN</source>
-        <translation type="unfinished"></translation>
+        <translation>ALPN</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Fingerprint</source>
-        <translation type="unfinished"></translation>
+        <translation>اثر انگشت</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Server Name (SNI)</source>
-        <translation type="unfinished"></translation>
+        <translation>نام سرور (SNI)</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Enter a valid IP address or domain name</source>
-        <translation type="unfinished"></translation>
+        <translation>یک آدرس IP یا نام دامنهٔ معتبر وارد کنید</translation>
     </message>
 </context>
 <context>
@@ -1532,73 +1535,73 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolXraySettings.qml" line="+29"/>
         <source>Recreate XRay with new keys?</source>
-        <translation type="unfinished"></translation>
+        <translation>XRay با کلیدهای جدید از نو ساخته شود؟</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>ادامه</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+119"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>لغو</translation>
     </message>
     <message>
         <location line="-99"/>
         <source>XRay VLESS settings</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیمات XRay VLESS</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>More about settings</source>
-        <translation type="unfinished"></translation>
+        <translation>اطلاعات بیشتر دربارهٔ تنظیمات</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>پورت</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Transport</source>
-        <translation type="unfinished"></translation>
+        <translation>انتقال</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>امنیت</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>جریان (Flow)</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Reset settings</source>
-        <translation type="unfinished"></translation>
+        <translation>بازنشانی تنظیمات</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیمات بازنشانی شود؟</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>All XRay settings will be restored to defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>همهٔ تنظیمات XRay به مقادیر پیش‌فرض برمی‌گردند.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>بازنشانی</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Settings were reset to defaults. Tap Save to apply them on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیمات به پیش‌فرض بازنشانی شد. برای اعمال آن‌ها روی سرور، «ذخیره» را بزنید.</translation>
     </message>
 </context>
 <context>
@@ -1606,104 +1609,105 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolXraySnapshots.qml" line="+25"/>
         <source>Save XRay configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>ذخیرهٔ پیکربندی XRay</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+14"/>
         <source>JSON files (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>فایل‌های JSON (*.json)</translation>
     </message>
     <message>
         <location line="-6"/>
         <source>Configuration saved</source>
-        <translation type="unfinished"></translation>
+        <translation>پیکربندی ذخیره شد</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Open XRay configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>باز کردن پیکربندی XRay</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Configuration imported successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>پیکربندی با موفقیت وارد شد</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed to import configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>وارد کردن پیکربندی ناموفق بود</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>XRay Configurations</source>
-        <translation type="unfinished"></translation>
+        <translation>پیکربندی‌های XRay</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Create configuration based on current settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ساخت پیکربندی بر اساس تنظیمات فعلی</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Export settings</source>
-        <translation type="unfinished"></translation>
+        <translation>خروجی گرفتن از تنظیمات</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Import settings</source>
-        <translation type="unfinished"></translation>
+        <translation>وارد کردن تنظیمات</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>In JSON format</source>
-        <translation type="unfinished"></translation>
+        <translation>در قالب JSON</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Configurations</source>
-        <translation type="unfinished"></translation>
+        <translation>پیکربندی‌ها</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>No saved configurations yet.
 Create one from the current settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>هنوز پیکربندی ذخیره‌شده‌ای وجود ندارد.
+یکی از روی تنظیمات فعلی بسازید.</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Apply configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>اعمال پیکربندی</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Export configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>خروجی گرفتن از پیکربندی</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Delete configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف پیکربندی</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Delete configuration?</source>
-        <translation type="unfinished"></translation>
+        <translation>پیکربندی حذف شود؟</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>This action cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>این کار قابل بازگشت نیست.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>لغو</translation>
     </message>
 </context>
 <context>
@@ -1711,247 +1715,247 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolXrayTransportSettings.qml" line="+25"/>
         <source>Transport</source>
-        <translation type="unfinished"></translation>
+        <translation>انتقال</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>RAW (TCP)</source>
-        <translation type="unfinished"></translation>
+        <translation>RAW (TCP)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>XHTTP</source>
-        <translation type="unfinished"></translation>
+        <translation>XHTTP</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Advanced users</source>
-        <translation type="unfinished"></translation>
+        <translation>کاربران حرفه‌ای</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>mKCP</source>
-        <translation type="unfinished"></translation>
+        <translation>mKCP</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>mKCP Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیمات mKCP</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>TTI</source>
-        <translation type="unfinished"></translation>
+        <translation>TTI</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Transmission time interval (ms). Valid range: 10–100.</source>
-        <translation type="unfinished"></translation>
+        <translation>فاصلهٔ زمانی ارسال (میلی‌ثانیه). بازهٔ مجاز: 10–100.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>uplinkCapacity</source>
-        <translation type="unfinished"></translation>
+        <translation>uplinkCapacity</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Uplink capacity (MB/s). Maximum: 2147483647.</source>
-        <translation type="unfinished"></translation>
+        <translation>ظرفیت آپلود (مگابایت/ثانیه). حداکثر: 2147483647.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>downlinkCapacity</source>
-        <translation type="unfinished"></translation>
+        <translation>downlinkCapacity</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Downlink capacity (MB/s). Maximum: 2147483647.</source>
-        <translation type="unfinished"></translation>
+        <translation>ظرفیت دانلود (مگابایت/ثانیه). حداکثر: 2147483647.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>mtu</source>
-        <translation type="unfinished"></translation>
+        <translation>MTU</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Maximum packet size in bytes. Range: 576–1460.</source>
-        <translation type="unfinished"></translation>
+        <translation>حداکثر اندازهٔ بسته به بایت. بازه: 576–1460.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>cwndMultiplier</source>
-        <translation type="unfinished"></translation>
+        <translation>cwndMultiplier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Congestion window multiplier. Minimum: 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ضریب پنجرهٔ ازدحام. حداقل: 1.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>maxSendingWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>maxSendingWindow</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Send window in bytes. Must not be smaller than mtu. Leave empty to let Xray decide.</source>
-        <translation type="unfinished"></translation>
+        <translation>پنجرهٔ ارسال به بایت. نباید کمتر از MTU باشد. برای اینکه Xray تعیین کند، خالی بگذارید.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>حالت</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>HTTP Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>نمایهٔ HTTP</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>میزبان</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Enter a valid IP address or domain name</source>
-        <translation type="unfinished"></translation>
+        <translation>یک آدرس IP یا نام دامنهٔ معتبر وارد کنید</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>مسیر</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>UplinkHTTPMethod</source>
-        <translation type="unfinished"></translation>
+        <translation>UplinkHTTPMethod</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Disable gRPC Header</source>
-        <translation type="unfinished"></translation>
+        <translation>غیرفعال کردن سرآیند gRPC</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>noGRPCHeader</source>
-        <translation type="unfinished"></translation>
+        <translation>noGRPCHeader</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Disable SSE Header</source>
-        <translation type="unfinished"></translation>
+        <translation>غیرفعال کردن سرآیند SSE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>noSSEHeader</source>
-        <translation type="unfinished"></translation>
+        <translation>noSSEHeader</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Session &amp; Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>نشست و ترتیب</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>SessionPlacement</source>
-        <translation type="unfinished"></translation>
+        <translation>SessionPlacement</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>SessionKey</source>
-        <translation type="unfinished"></translation>
+        <translation>SessionKey</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>SeqPlacement</source>
-        <translation type="unfinished"></translation>
+        <translation>SeqPlacement</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>SeqKey</source>
-        <translation type="unfinished"></translation>
+        <translation>SeqKey</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>UplinkDataPlacement</source>
-        <translation type="unfinished"></translation>
+        <translation>UplinkDataPlacement</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Where the uploaded data is carried in the request</source>
-        <translation type="unfinished"></translation>
+        <translation>محل قرارگیری داده‌های آپلودی در درخواست</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>UplinkDataKey</source>
-        <translation type="unfinished"></translation>
+        <translation>UplinkDataKey</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Traffic Shaping</source>
-        <translation type="unfinished"></translation>
+        <translation>شکل‌دهی ترافیک</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>UplinkChunkSize</source>
-        <translation type="unfinished"></translation>
+        <translation>UplinkChunkSize</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Uplink chunk size in bytes. Maximum: 2147483647. 0 = off.</source>
-        <translation type="unfinished"></translation>
+        <translation>اندازهٔ قطعه‌های آپلود به بایت. حداکثر: 2147483647. مقدار 0 = خاموش.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>scMaxBufferedPosts</source>
-        <translation type="unfinished"></translation>
+        <translation>scMaxBufferedPosts</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max buffered POSTs. Range: 0–2147483647.</source>
-        <translation type="unfinished"></translation>
+        <translation>حداکثر POSTهای بافرشده. بازه: 0–2147483647.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>scMaxEachPostBytes</source>
-        <translation type="unfinished"></translation>
+        <translation>scMaxEachPostBytes</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>scStreamUpServerSecs</source>
-        <translation type="unfinished"></translation>
+        <translation>scStreamUpServerSecs</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>scMinPostsIntervalMs</source>
-        <translation type="unfinished"></translation>
+        <translation>scMinPostsIntervalMs</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Padding and multiplexing</source>
-        <translation type="unfinished"></translation>
+        <translation>لایه‌گذاری و چندگانه‌سازی</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>xPadding</source>
-        <translation type="unfinished"></translation>
+        <translation>xPadding</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>XMux</source>
-        <translation type="unfinished"></translation>
+        <translation>XMux</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>روشن</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>خاموش</translation>
     </message>
 </context>
 <context>
@@ -1959,12 +1963,12 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolXrayXPaddingBytesSettings.qml" line="+14"/>
         <source>xPaddingBytes</source>
-        <translation type="unfinished"></translation>
+        <translation>xPaddingBytes</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>بازه</translation>
     </message>
 </context>
 <context>
@@ -1972,42 +1976,42 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolXrayXPaddingSettings.qml" line="+15"/>
         <source>xPadding</source>
-        <translation type="unfinished"></translation>
+        <translation>xPadding</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>xPaddingBytes</source>
-        <translation type="unfinished"></translation>
+        <translation>xPaddingBytes</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>پیش‌فرض</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>xPaddingObfsMode</source>
-        <translation type="unfinished"></translation>
+        <translation>xPaddingObfsMode</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>xPaddingKey</source>
-        <translation type="unfinished"></translation>
+        <translation>xPaddingKey</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>xPaddingHeader</source>
-        <translation type="unfinished"></translation>
+        <translation>xPaddingHeader</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>xPaddingPlacement</source>
-        <translation type="unfinished"></translation>
+        <translation>xPaddingPlacement</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>xPaddingMethod</source>
-        <translation type="unfinished"></translation>
+        <translation>xPaddingMethod</translation>
     </message>
 </context>
 <context>
@@ -2016,22 +2020,22 @@ Create one from the current settings.</source>
         <location filename="../app/ui/qml/Pages2/PageProtocolXrayXmuxSettings.qml" line="+15"/>
         <location line="+10"/>
         <source>xmux</source>
-        <translation type="unfinished"></translation>
+        <translation>XMux</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set either maxConcurrency or maxConnections, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>فقط یکی از maxConcurrency یا maxConnections را تنظیم کنید، نه هر دو</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>hKeepAlivePeriod</source>
-        <translation type="unfinished"></translation>
+        <translation>hKeepAlivePeriod</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>HTTP keep-alive period. Integer, may be negative.</source>
-        <translation type="unfinished"></translation>
+        <translation>دورهٔ keep-alive در HTTP. عدد صحیح؛ می‌تواند منفی باشد.</translation>
     </message>
 </context>
 <context>
@@ -2039,37 +2043,37 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageServiceDnsSettings.qml" line="+44"/>
         <source>A DNS service is installed on your server, and it is only accessible via VPN.</source>
-        <translation type="unfinished"></translation>
+        <translation>یک سرویس DNS روی سرور شما نصب است و فقط از طریق VPN در دسترس است.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The DNS address is the same as the address of your server. You can configure DNS in the settings, under the connections tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>آدرس DNS همان آدرس سرور شماست. می‌توانید DNS را در تنظیمات، در زبانهٔ اتصال‌ها پیکربندی کنید.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Remove </source>
-        <translation type="unfinished"></translation>
+        <translation>حذف </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove %1 from server?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 از سرور حذف شود؟</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>ادامه</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>لغو</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Cannot remove CorvaneDNS from running server</source>
-        <translation type="unfinished"></translation>
+        <translation>نمی‌توان CorvaneDNS را از سرور در حال کار حذف کرد</translation>
     </message>
 </context>
 <context>
@@ -2077,31 +2081,31 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Components/PageServiceMtProtoSettingsBase.qml" line="+40"/>
         <source>Settings locked: connection timed out (error code %1). Re-open the page to retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیمات قفل است: مهلت اتصال تمام شد (کد خطا %1). برای تلاش دوباره، صفحه را دوباره باز کنید.</translation>
     </message>
     <message>
         <location line="+221"/>
         <source>The port must be in the range of 1 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>پورت باید بین 1 تا 65535 باشد</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+459"/>
         <location line="+6"/>
         <source>Enter a valid IP address or domain name</source>
-        <translation type="unfinished"></translation>
+        <translation>یک آدرس IP یا نام دامنهٔ معتبر وارد کنید</translation>
     </message>
     <message>
         <location line="-459"/>
         <source>Proxy tag must be exactly 32 hexadecimal characters (0-9, A-F), or leave empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>برچسب پروکسی باید دقیقاً 32 نویسهٔ شانزده‌شانزدهی (0-9، A-F) باشد، یا خالی بماند.</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+575"/>
         <location line="+7"/>
         <source>Enter a valid domain name</source>
-        <translation type="unfinished"></translation>
+        <translation>یک نام دامنهٔ معتبر وارد کنید</translation>
     </message>
     <message>
         <location line="-578"/>
@@ -2111,45 +2115,45 @@ Create one from the current settings.</source>
         <location line="+19"/>
         <location line="+4"/>
         <source>Enter a valid IPv4 address</source>
-        <translation type="unfinished"></translation>
+        <translation>یک آدرس IPv4 معتبر وارد کنید</translation>
     </message>
     <message>
         <location line="-795"/>
         <source>NAT internal IP: enter a valid IPv4 address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP داخلی NAT: یک آدرس IPv4 معتبر وارد کنید</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Telegram connection link</source>
-        <translation type="unfinished"></translation>
+        <translation>لینک اتصال Telegram</translation>
     </message>
     <message>
         <location line="+146"/>
         <source>Read more about this settings</source>
-        <translation type="unfinished"></translation>
+        <translation>دربارهٔ این تنظیمات بیشتر بخوانید</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>اتصال</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیمات</translation>
     </message>
     <message>
         <location line="+26"/>
         <location line="+400"/>
         <location line="+9"/>
         <source>Use Telegram connection link</source>
-        <translation type="unfinished"></translation>
+        <translation>استفاده از لینک اتصال Telegram</translation>
     </message>
     <message>
         <location line="-394"/>
         <location line="+27"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>کپی</translation>
     </message>
     <message>
         <location line="-24"/>
@@ -2161,314 +2165,314 @@ Create one from the current settings.</source>
         <location line="+7"/>
         <location line="+181"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>کپی شد</translation>
     </message>
     <message>
         <location line="-568"/>
         <location line="+393"/>
         <source>QR</source>
-        <translation type="unfinished"></translation>
+        <translation>QR</translation>
     </message>
     <message>
         <location line="-377"/>
         <source>Or enter the proxy details manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>یا مشخصات پروکسی را دستی وارد کنید.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>میزبان</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>پورت</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Secret</source>
-        <translation type="unfinished"></translation>
+        <translation>کلید مخفی</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>How to do it</source>
-        <translation type="unfinished"></translation>
+        <translation>روش انجام</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Remove %1 from server?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 از سرور حذف شود؟</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The proxy will be stopped and all users will lose access.</source>
-        <translation type="unfinished"></translation>
+        <translation>پروکسی متوقف می‌شود و همهٔ کاربران دسترسی خود را از دست می‌دهند.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>ادامه</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+71"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>لغو</translation>
     </message>
     <message>
         <location line="-28"/>
         <source>Cannot reach the server — settings are unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>دسترسی به سرور ممکن نیست — تنظیمات در دسترس نیست</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Base secret</source>
-        <translation type="unfinished"></translation>
+        <translation>کلید مخفی پایه</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Not generated</source>
-        <translation type="unfinished"></translation>
+        <translation>ساخته نشده</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Generate new secret</source>
-        <translation type="unfinished"></translation>
+        <translation>ساخت کلید مخفی جدید</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Generate new secret?</source>
-        <translation type="unfinished"></translation>
+        <translation>کلید مخفی جدید ساخته شود؟</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All existing connection links will stop working. Users will need new links.</source>
-        <translation type="unfinished"></translation>
+        <translation>همهٔ لینک‌های اتصال فعلی از کار می‌افتند. کاربران به لینک‌های جدید نیاز خواهند داشت.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>ساخت</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Public host / IP</source>
-        <translation type="unfinished"></translation>
+        <translation>میزبان عمومی / IP</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Leave empty to use server IP automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>برای استفادهٔ خودکار از IP سرور، خالی بگذارید</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>⚠ This overrides the server IP in connection links. Make sure this host/domain points to your server.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ این مقدار جایگزین IP سرور در لینک‌های اتصال می‌شود. مطمئن شوید این میزبان/دامنه به سرور شما اشاره می‌کند.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Server port</source>
-        <translation type="unfinished"></translation>
+        <translation>پورت سرور</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>FakeTLS may not work on ports other than 443</source>
-        <translation type="unfinished"></translation>
+        <translation>FakeTLS ممکن است روی پورت‌هایی غیر از 443 کار نکند</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Choose the promoted channel with %1; the tag is the 32 hexadecimal characters from the bot&apos;s message, or empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>کانال تبلیغی را با %1 انتخاب کنید؛ برچسب همان 32 نویسهٔ شانزده‌شانزدهی پیام ربات است، یا خالی بگذارید.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Promoted channel tag (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>برچسب کانال تبلیغی (اختیاری)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>32 hex characters from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>32 نویسهٔ شانزده‌شانزدهی از %1</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Proxy tag must be exactly 32 hexadecimal characters (0-9, A-F).</source>
-        <translation type="unfinished"></translation>
+        <translation>برچسب پروکسی باید دقیقاً 32 نویسهٔ شانزده‌شانزدهی (0-9، A-F) باشد.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Proxy tag must be exactly 32 hexadecimal characters (0-9, A-F). Leave empty if unused.</source>
-        <translation type="unfinished"></translation>
+        <translation>برچسب پروکسی باید دقیقاً 32 نویسهٔ شانزده‌شانزدهی (0-9، A-F) باشد. اگر استفاده نمی‌کنید، خالی بگذارید.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Get a tag from</source>
-        <translation type="unfinished"></translation>
+        <translation>دریافت برچسب از</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+1"/>
         <source>Transport mode</source>
-        <translation type="unfinished"></translation>
+        <translation>حالت انتقال</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+5"/>
         <source>FakeTLS</source>
-        <translation type="unfinished"></translation>
+        <translation>FakeTLS</translation>
     </message>
     <message>
         <location line="-5"/>
         <location line="+4"/>
         <source>Standard MTProto</source>
-        <translation type="unfinished"></translation>
+        <translation>MTProto استاندارد</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>FakeTLS domain</source>
-        <translation type="unfinished"></translation>
+        <translation>دامنهٔ FakeTLS</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The domain is encoded into the FakeTLS client secret (ee + base_secret + hex(domain)). It must support HTTPS / TLS 1.3.</source>
-        <translation type="unfinished"></translation>
+        <translation>دامنه درون کلید مخفی کلاینت FakeTLS کدگذاری می‌شود (ee + base_secret + hex(domain)). دامنه باید از HTTPS / TLS 1.3 پشتیبانی کند.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>⚠ Changing the domain will invalidate all previously issued FakeTLS connection links.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ تغییر دامنه همهٔ لینک‌های اتصال FakeTLS صادرشدهٔ قبلی را باطل می‌کند.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>پیشرفته</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Additional secrets</source>
-        <translation type="unfinished"></translation>
+        <translation>کلیدهای مخفی اضافی</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Add extra secrets to allow gradual migration without disconnecting existing users.</source>
-        <translation type="unfinished"></translation>
+        <translation>کلیدهای مخفی اضافی بیفزایید تا مهاجرت تدریجی بدون قطع اتصال کاربران فعلی ممکن شود.</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Web link</source>
-        <translation type="unfinished"></translation>
+        <translation>لینک وب</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>App link</source>
-        <translation type="unfinished"></translation>
+        <translation>لینک برنامه</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Add additional secret</source>
-        <translation type="unfinished"></translation>
+        <translation>افزودن کلید مخفی اضافی</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Worker mode</source>
-        <translation type="unfinished"></translation>
+        <translation>حالت پردازه‌های کاری</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>خودکار</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>دستی</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Workers are set to 0 automatically for FakeTLS mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>در حالت FakeTLS تعداد پردازه‌های کاری خودکار روی 0 تنظیم می‌شود.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Workers count</source>
-        <translation type="unfinished"></translation>
+        <translation>تعداد پردازه‌های کاری</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Internal IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP داخلی</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>عیب‌یابی</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Refresh diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>تازه‌سازی عیب‌یابی</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Public port reachable</source>
-        <translation type="unfinished"></translation>
+        <translation>دسترسی‌پذیری پورت عمومی</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+1"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>بله</translation>
     </message>
     <message>
         <location line="-1"/>
         <location line="+1"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>خیر</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Telegram upstream reachable</source>
-        <translation type="unfinished"></translation>
+        <translation>دسترسی‌پذیری سرورهای Telegram</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clients connected</source>
-        <translation type="unfinished"></translation>
+        <translation>کلاینت‌های متصل</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last config refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>آخرین تازه‌سازی پیکربندی</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Stats endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>نقطهٔ آمار</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Refreshing…</source>
-        <translation type="unfinished"></translation>
+        <translation>در حال تازه‌سازی…</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Tap ↻ to refresh diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>برای تازه‌سازی عیب‌یابی ↻ را بزنید</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>ذخیره</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>If you change the settings, the proxy connection link will change. The old link will stop working.</source>
-        <translation type="unfinished"></translation>
+        <translation>اگر تنظیمات را تغییر دهید، لینک اتصال پروکسی عوض می‌شود و لینک قبلی دیگر کار نمی‌کند.</translation>
     </message>
 </context>
 <context>
@@ -2476,72 +2480,72 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageServiceMtProxySettings.qml" line="+11"/>
         <source>MTProxy settings</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیمات MTProxy</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No internet connection. Connect to the internet to change MTProxy settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>اتصال اینترنت برقرار نیست. برای تغییر تنظیمات MTProxy به اینترنت وصل شوید.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MTProxy started</source>
-        <translation type="unfinished"></translation>
+        <translation>MTProxy اجرا شد</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MTProxy stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>MTProxy متوقف شد</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Deploy MTProxy first</source>
-        <translation type="unfinished"></translation>
+        <translation>ابتدا MTProxy را راه‌اندازی کنید</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MTProxy connection link</source>
-        <translation type="unfinished"></translation>
+        <translation>لینک اتصال MTProxy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete MTProxy</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف MTProxy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable MTProxy</source>
-        <translation type="unfinished"></translation>
+        <translation>فعال کردن MTProxy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable MTProxy to edit settings</source>
-        <translation type="unfinished"></translation>
+        <translation>برای ویرایش تنظیمات، MTProxy را فعال کنید</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New secret saved. It will be applied when MTProxy is started.</source>
-        <translation type="unfinished"></translation>
+        <translation>کلید مخفی جدید ذخیره شد. هنگام اجرای MTProxy اعمال می‌شود.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Server is behind NAT / Docker bridge</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور پشت NAT / پل Docker است</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable if your server is not directly accessible from the internet, e.g. Docker or private network</source>
-        <translation type="unfinished"></translation>
+        <translation>اگر سرور شما مستقیماً از اینترنت در دسترس نیست (مثلاً Docker یا شبکهٔ خصوصی) فعال کنید</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>External IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP خارجی</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>NAT external IP: enter a valid IPv4 address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP خارجی NAT: یک آدرس IPv4 معتبر وارد کنید</translation>
     </message>
 </context>
 <context>
@@ -2550,37 +2554,37 @@ Create one from the current settings.</source>
         <location filename="../app/ui/qml/Pages2/PageServiceSftpSettings.qml" line="+18"/>
         <location line="+3"/>
         <source>In order to mount remote SFTP folder as local drive, perform following steps: &lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>برای اتصال پوشهٔ SFTP راه دور به‌عنوان درایو محلی، این مراحل را انجام دهید: &lt;br&gt;</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>1. Install the latest version of WinFsp.&lt;br&gt;2. Install the latest version of SSHFS-Win.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. آخرین نسخهٔ WinFsp را نصب کنید.&lt;br&gt;2. آخرین نسخهٔ SSHFS-Win را نصب کنید.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>1. Install the latest version of macFUSE.&lt;br&gt;2. Install the latest version of SSHFS.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. آخرین نسخهٔ macFUSE را نصب کنید.&lt;br&gt;2. آخرین نسخهٔ SSHFS را نصب کنید.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Settings updated successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیمات با موفقیت به‌روزرسانی شد</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>SFTP settings</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیمات SFTP</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Mount folder on device</source>
-        <translation type="unfinished"></translation>
+        <translation>اتصال پوشه به دستگاه</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Detailed instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>راهنمای کامل</translation>
     </message>
 </context>
 <context>
@@ -2588,59 +2592,59 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageServiceSocksProxySettings.qml" line="+42"/>
         <source>The port must be in the range of 1 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>پورت باید بین 1 تا 65535 باشد</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Password cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>رمز عبور نمی‌تواند خالی باشد</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Username cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>نام کاربری نمی‌تواند خالی باشد</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Settings updated successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیمات با موفقیت به‌روزرسانی شد</translation>
     </message>
     <message>
         <location line="+33"/>
         <location line="+59"/>
         <source>SOCKS5 settings</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیمات SOCKS5</translation>
     </message>
     <message>
         <location line="-39"/>
         <location line="+127"/>
         <source>Change connection settings</source>
-        <translation type="unfinished"></translation>
+        <translation>تغییر تنظیمات اتصال</translation>
     </message>
     <message>
         <location line="-78"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>پورت</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>نام کاربری</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>username</source>
-        <translation type="unfinished"></translation>
+        <translation>نام کاربری</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>رمز عبور</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>password</source>
-        <translation type="unfinished"></translation>
+        <translation>رمز عبور</translation>
     </message>
 </context>
 <context>
@@ -2648,72 +2652,72 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageServiceTProxySettings.qml" line="+20"/>
         <source>Settings locked: connection timed out (error code %1). Re-open the page to retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیمات قفل است: مهلت اتصال تمام شد (کد خطا %1). برای تلاش دوباره، صفحه را دوباره باز کنید.</translation>
     </message>
     <message>
         <location line="+118"/>
         <location line="+173"/>
         <source>No internet connection. Connect to the internet to change TProxy settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>اتصال اینترنت برقرار نیست. برای تغییر تنظیمات TProxy به اینترنت وصل شوید.</translation>
     </message>
     <message>
         <location line="-166"/>
         <location line="+375"/>
         <source>Enter a lowercase DNS hostname (A record to this server)</source>
-        <translation type="unfinished"></translation>
+        <translation>یک نام میزبان DNS با حروف کوچک وارد کنید (رکورد A به این سرور)</translation>
     </message>
     <message>
         <location line="-371"/>
         <location line="+394"/>
         <location line="+6"/>
         <source>Enter a valid email for the TLS certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>یک ایمیل معتبر برای گواهی TLS وارد کنید</translation>
     </message>
     <message>
         <location line="-300"/>
         <source>TProxy started</source>
-        <translation type="unfinished"></translation>
+        <translation>TProxy اجرا شد</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>TProxy stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>TProxy متوقف شد</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>TProxy settings</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیمات TProxy</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Read more about Telegram WEB proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>دربارهٔ پروکسی Telegram WEB بیشتر بخوانید</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>اتصال</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیمات</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Use Telegram WEB proxy link</source>
-        <translation type="unfinished"></translation>
+        <translation>استفاده از لینک پروکسی Telegram WEB</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Set a hostname first</source>
-        <translation type="unfinished"></translation>
+        <translation>ابتدا نام میزبان را تعیین کنید</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+30"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>کپی</translation>
     </message>
     <message>
         <location line="-27"/>
@@ -2721,128 +2725,128 @@ Create one from the current settings.</source>
         <location line="+16"/>
         <location line="+8"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>کپی شد</translation>
     </message>
     <message>
         <location line="-36"/>
         <source>QR</source>
-        <translation type="unfinished"></translation>
+        <translation>QR</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Telegram connection link</source>
-        <translation type="unfinished"></translation>
+        <translation>لینک اتصال Telegram</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>TProxy WEB proxy link</source>
-        <translation type="unfinished"></translation>
+        <translation>لینک پروکسی TProxy WEB</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Or enter the proxy details manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>یا مشخصات پروکسی را دستی وارد کنید.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>میزبان</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Secret</source>
-        <translation type="unfinished"></translation>
+        <translation>کلید مخفی</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>How to do it</source>
-        <translation type="unfinished"></translation>
+        <translation>روش انجام</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Needs a WEB-capable Telegram client (Desktop proof of concept). Classic MTProxy links will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>به کلاینت Telegram با پشتیبانی از WEB نیاز دارد (نسخهٔ آزمایشی دسکتاپ). لینک‌های کلاسیک MTProxy کار نمی‌کنند.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Delete TProxy</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف TProxy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove %1 from server?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 از سرور حذف شود؟</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The proxy will be stopped and all users will lose access.</source>
-        <translation type="unfinished"></translation>
+        <translation>پروکسی متوقف می‌شود و همهٔ کاربران دسترسی خود را از دست می‌دهند.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>ادامه</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>لغو</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Enable TProxy</source>
-        <translation type="unfinished"></translation>
+        <translation>فعال کردن TProxy</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Enable TProxy to edit settings</source>
-        <translation type="unfinished"></translation>
+        <translation>برای ویرایش تنظیمات، TProxy را فعال کنید</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot reach the server — settings are unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>دسترسی به سرور ممکن نیست — تنظیمات در دسترس نیست</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Hostname</source>
-        <translation type="unfinished"></translation>
+        <translation>نام میزبان</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Required. Point a DNS A record at this server. Do not put a CDN in front.</source>
-        <translation type="unfinished"></translation>
+        <translation>الزامی. یک رکورد DNS از نوع A را به این سرور اشاره دهید. CDN جلوی آن نگذارید.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Use lowercase letters, digits, dots and hyphens</source>
-        <translation type="unfinished"></translation>
+        <translation>از حروف کوچک، ارقام، نقطه و خط تیره استفاده کنید</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>ACME email</source>
-        <translation type="unfinished"></translation>
+        <translation>ایمیل ACME</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Used by Caddy to issue a Let&apos;s Encrypt certificate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Caddy از آن برای صدور گواهی Let&apos;s Encrypt استفاده می‌کند.</translation>
     </message>
     <message>
         <location line="+26"/>
         <location line="+1"/>
         <source>Carrier mode</source>
-        <translation type="unfinished"></translation>
+        <translation>حالت حامل</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>MTProxy workers</source>
-        <translation type="unfinished"></translation>
+        <translation>پردازه‌های کاری MTProxy</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>ذخیره</translation>
     </message>
 </context>
 <context>
@@ -2850,72 +2854,72 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageServiceTelemtSettings.qml" line="+11"/>
         <source>Telemt settings</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیمات Telemt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No internet connection. Connect to the internet to change Telemt settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>اتصال اینترنت برقرار نیست. برای تغییر تنظیمات Telemt به اینترنت وصل شوید.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Telemt started</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemt اجرا شد</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Telemt stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemt متوقف شد</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Deploy Telemt first</source>
-        <translation type="unfinished"></translation>
+        <translation>ابتدا Telemt را راه‌اندازی کنید</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Telemt connection link</source>
-        <translation type="unfinished"></translation>
+        <translation>لینک اتصال Telemt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete Telemt</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف Telemt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable Telemt</source>
-        <translation type="unfinished"></translation>
+        <translation>فعال کردن Telemt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable Telemt to edit settings</source>
-        <translation type="unfinished"></translation>
+        <translation>برای ویرایش تنظیمات، Telemt را فعال کنید</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New secret saved. It will be applied when Telemt is started.</source>
-        <translation type="unfinished"></translation>
+        <translation>کلید مخفی جدید ذخیره شد. هنگام اجرای Telemt اعمال می‌شود.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set public IP manually</source>
-        <translation type="unfinished"></translation>
+        <translation>تعیین دستی IP عمومی</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>By default the proxy auto-detects its public IP. Enable to override it manually, e.g. when the server is behind NAT / Docker bridge</source>
-        <translation type="unfinished"></translation>
+        <translation>پروکسی به‌طور پیش‌فرض IP عمومی خود را خودکار تشخیص می‌دهد. برای تعیین دستی آن فعال کنید، مثلاً وقتی سرور پشت NAT / پل Docker است</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Public IP</source>
-        <translation type="unfinished"></translation>
+        <translation>IP عمومی</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Public IP: enter a valid IPv4 address</source>
-        <translation type="unfinished"></translation>
+        <translation>IP عمومی: یک آدرس IPv4 معتبر وارد کنید</translation>
     </message>
 </context>
 <context>
@@ -2923,38 +2927,38 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageServiceTorWebsiteSettings.qml" line="+18"/>
         <source>Settings updated successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیمات با موفقیت به‌روزرسانی شد</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Tor website settings</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیمات وب‌سایت Tor</translation>
     </message>
     <message>
         <location line="+15"/>
         <location line="+15"/>
         <source>Website address</source>
-        <translation type="unfinished"></translation>
+        <translation>آدرس وب‌سایت</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>کپی شد</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Use &lt;a href=&quot;%1&quot;&gt;Tor Browser&lt;/a&gt; to open this address.</source>
-        <translation type="unfinished"></translation>
+        <translation>برای باز کردن این آدرس از &lt;a href=&quot;%1&quot;&gt;Tor Browser&lt;/a&gt; استفاده کنید.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>After creating your onion site, it takes a few minutes for the Tor network to make it available for use.</source>
-        <translation type="unfinished"></translation>
+        <translation>پس از ساخت سایت onion، چند دقیقه طول می‌کشد تا شبکهٔ Tor آن را در دسترس قرار دهد.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>When configuring WordPress set the this onion address as domain.</source>
-        <translation type="unfinished"></translation>
+        <translation>هنگام پیکربندی WordPress، این آدرس onion را به‌عنوان دامنه تنظیم کنید.</translation>
     </message>
 </context>
 <context>
@@ -2962,47 +2966,47 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettings.qml" line="+58"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیمات</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>سرورها</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>اتصال</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>برنامه</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>News &amp; Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>اخبار و اعلان‌ها</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>پشتیبان‌گیری</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>About VadevodIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>دربارهٔ VadevodIVE</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Dev console</source>
-        <translation type="unfinished"></translation>
+        <translation>کنسول توسعه‌دهنده</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Close application</source>
-        <translation type="unfinished"></translation>
+        <translation>بستن برنامه</translation>
     </message>
 </context>
 <context>
@@ -3010,97 +3014,97 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsAbout.qml" line="+28"/>
         <source>You have the latest version of VadevodIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>آخرین نسخهٔ VadevodIVE را دارید</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Failed to check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>بررسی به‌روزرسانی ناموفق بود</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Support Corvane</source>
-        <translation type="unfinished"></translation>
+        <translation>حمایت از Corvane</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Corvane is a free and open-source application. You can support the developers if you like it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane برنامه‌ای رایگان و متن‌باز است. اگر آن را دوست دارید، می‌توانید از توسعه‌دهندگان حمایت کنید.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>راه‌های ارتباطی</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Telegram group</source>
-        <translation type="unfinished"></translation>
+        <translation>گروه Telegram</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>To discuss features</source>
-        <translation type="unfinished"></translation>
+        <translation>برای گفت‌وگو دربارهٔ قابلیت‌ها</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Support bot</source>
-        <translation type="unfinished"></translation>
+        <translation>ربات پشتیبانی</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>For help with the application</source>
-        <translation type="unfinished"></translation>
+        <translation>برای کمک در استفاده از برنامه</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>For reviews and bug reports</source>
-        <translation type="unfinished"></translation>
+        <translation>برای نظرات و گزارش اشکال</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>GitHub</source>
-        <translation type="unfinished"></translation>
+        <translation>GitHub</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Discover the source code</source>
-        <translation type="unfinished"></translation>
+        <translation>کد منبع را ببینید</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>وب‌سایت</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Visit official website</source>
-        <translation type="unfinished"></translation>
+        <translation>بازدید از وب‌سایت رسمی</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Copy version</source>
-        <translation type="unfinished"></translation>
+        <translation>کپی نسخه</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>کپی شد</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Checking...</source>
-        <translation type="unfinished"></translation>
+        <translation>در حال بررسی...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>بررسی به‌روزرسانی</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Privacy Policy</source>
-        <translation type="unfinished"></translation>
+        <translation>سیاست حفظ حریم خصوصی</translation>
     </message>
 </context>
 <context>
@@ -3108,42 +3112,42 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsApiAvailableCountries.qml" line="+42"/>
         <source>Unable change server location while trying to make an active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>هنگام تلاش برای برقراری اتصال نمی‌توان موقعیت سرور را تغییر داد</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unable change server location while there is an active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>تا زمانی که اتصال فعال است نمی‌توان موقعیت سرور را تغییر داد</translation>
     </message>
     <message>
         <location line="+83"/>
         <source>You already have %1 locations in favorites. Remove one</source>
-        <translation type="unfinished"></translation>
+        <translation>از قبل %1 موقعیت در علاقه‌مندی‌ها دارید. یکی را حذف کنید</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>نمایش</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Service information</source>
-        <translation type="unfinished"></translation>
+        <translation>اطلاعات سرویس</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Subscription expired</source>
-        <translation type="unfinished"></translation>
+        <translation>اشتراک منقضی شده است</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Subscription expiring soon</source>
-        <translation type="unfinished"></translation>
+        <translation>اشتراک به‌زودی منقضی می‌شود</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Renew subscription</source>
-        <translation type="unfinished"></translation>
+        <translation>تمدید اشتراک</translation>
     </message>
 </context>
 <context>
@@ -3151,72 +3155,72 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsApiDevices.qml" line="+19"/>
         <source>Cannot unlink device during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>هنگام اتصال فعال نمی‌توان اتصال دستگاه را لغو کرد</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cannot unlink device while local proxy is running</source>
-        <translation type="unfinished"></translation>
+        <translation>تا زمانی که پروکسی محلی در حال اجراست نمی‌توان اتصال دستگاه را لغو کرد</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Are you sure you want to unlink this device?</source>
-        <translation type="unfinished"></translation>
+        <translation>آیا مطمئن هستید که می‌خواهید اتصال این دستگاه را لغو کنید؟</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing</source>
-        <translation type="unfinished"></translation>
+        <translation>با این کار، دستگاه از اشتراک شما جدا می‌شود. هر زمان بخواهید می‌توانید آن را دوباره وصل کنید؛ کافی است این گزینه را بزنید:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reload API config</source>
-        <translation type="unfinished"></translation>
+        <translation>بارگیری مجدد پیکربندی API</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>in subscription settings on device.</source>
-        <translation type="unfinished"></translation>
+        <translation>در تنظیمات اشتراک روی دستگاه.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>ادامه</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>لغو</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Active Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>دستگاه‌های فعال</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manage currently connected devices</source>
-        <translation type="unfinished"></translation>
+        <translation>مدیریت دستگاه‌های متصل فعلی</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>You can find the identifier on the Support tab or, for older versions of the app, by tapping &apos;+&apos; and then the three dots at the top of the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>شناسه را می‌توانید در زبانهٔ پشتیبانی پیدا کنید، یا در نسخه‌های قدیمی‌تر برنامه با زدن «+» و سپس سه نقطهٔ بالای صفحه.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source> (current device)</source>
-        <translation type="unfinished"></translation>
+        <translation> (دستگاه فعلی)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Support tag: </source>
-        <translation type="unfinished"></translation>
+        <translation>شناسهٔ پشتیبانی: </translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Last updated: </source>
-        <translation type="unfinished"></translation>
+        <translation>آخرین به‌روزرسانی: </translation>
     </message>
 </context>
 <context>
@@ -3224,82 +3228,82 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsApiInstructions.qml" line="+45"/>
         <source>How to connect on another device</source>
-        <translation type="unfinished"></translation>
+        <translation>نحوهٔ اتصال در دستگاه دیگر</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Setup guides on the Corvane website</source>
-        <translation type="unfinished"></translation>
+        <translation>راهنماهای راه‌اندازی در وب‌سایت Corvane</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>documentation/instructions/connect-corvane-premium#windows</source>
-        <translation type="unfinished"></translation>
+        <translation>documentation/instructions/connect-corvane-premium#windows</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>macOS</source>
-        <translation type="unfinished"></translation>
+        <translation>macOS</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>documentation/instructions/connect-corvane-premium#macos</source>
-        <translation type="unfinished"></translation>
+        <translation>documentation/instructions/connect-corvane-premium#macos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Android</source>
-        <translation type="unfinished"></translation>
+        <translation>Android</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>documentation/instructions/connect-corvane-premium#android</source>
-        <translation type="unfinished"></translation>
+        <translation>documentation/instructions/connect-corvane-premium#android</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>AndroidTV</source>
-        <translation type="unfinished"></translation>
+        <translation>AndroidTV</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>documentation/instructions/android_tv_connect/</source>
-        <translation type="unfinished"></translation>
+        <translation>documentation/instructions/android_tv_connect/</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>iOS</source>
-        <translation type="unfinished"></translation>
+        <translation>iOS</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>documentation/instructions/connect-corvane-premium#ios</source>
-        <translation type="unfinished"></translation>
+        <translation>documentation/instructions/connect-corvane-premium#ios</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>Linux</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>documentation/instructions/connect-corvane-premium#linux</source>
-        <translation type="unfinished"></translation>
+        <translation>documentation/instructions/connect-corvane-premium#linux</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Routers</source>
-        <translation type="unfinished"></translation>
+        <translation>روترها</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>documentation/instructions/connect-corvane-premium#routers</source>
-        <translation type="unfinished"></translation>
+        <translation>documentation/instructions/connect-corvane-premium#routers</translation>
     </message>
 </context>
 <context>
@@ -3307,114 +3311,114 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsApiNativeConfigs.qml" line="+37"/>
         <source>Save VadevodIVE config</source>
-        <translation type="unfinished"></translation>
+        <translation>ذخیرهٔ پیکربندی VadevodIVE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Config files (*</source>
-        <translation type="unfinished"></translation>
+        <translation>فایل‌های پیکربندی (*</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Config file saved</source>
-        <translation type="unfinished"></translation>
+        <translation>فایل پیکربندی ذخیره شد</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The config has been revoked</source>
-        <translation type="unfinished"></translation>
+        <translation>پیکربندی باطل شد</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Generate a new %1 configuration file?</source>
-        <translation type="unfinished"></translation>
+        <translation>فایل پیکربندی جدید %1 ساخته شود؟</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+10"/>
         <source>Your previous configuration file will no longer work, and it will not be possible to connect using it</source>
-        <translation type="unfinished"></translation>
+        <translation>فایل پیکربندی قبلی شما دیگر کار نمی‌کند و نمی‌توان با آن وصل شد</translation>
     </message>
     <message>
         <location line="-9"/>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>دانلود</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+10"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>لغو</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>Revoke the current %1 configuration file?</source>
-        <translation type="unfinished"></translation>
+        <translation>فایل پیکربندی فعلی %1 باطل شود؟</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>ادامه</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>You already have %1 locations in favorites. Remove one</source>
-        <translation type="unfinished"></translation>
+        <translation>از قبل %1 موقعیت در علاقه‌مندی‌ها دارید. یکی را حذف کنید</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>نمایش</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Configuration files</source>
-        <translation type="unfinished"></translation>
+        <translation>فایل‌های پیکربندی</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>For router setup or the CorvaneWG app</source>
-        <translation type="unfinished"></translation>
+        <translation>برای راه‌اندازی روتر یا برنامهٔ CorvaneWG</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>New configurations are available for some locations. We recommend updating the files</source>
-        <translation type="unfinished"></translation>
+        <translation>برای برخی موقعیت‌ها پیکربندی‌های جدید در دسترس است. توصیه می‌کنیم فایل‌ها را به‌روز کنید</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>Update available</source>
-        <translation type="unfinished"></translation>
+        <translation>به‌روزرسانی در دسترس است</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Download configuration file</source>
-        <translation type="unfinished"></translation>
+        <translation>دانلود فایل پیکربندی</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Configuration file options</source>
-        <translation type="unfinished"></translation>
+        <translation>گزینه‌های فایل پیکربندی</translation>
     </message>
     <message>
         <location line="+56"/>
         <source> configuration file</source>
-        <translation type="unfinished"></translation>
+        <translation> فایل پیکربندی</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Generate a new configuration file</source>
-        <translation type="unfinished"></translation>
+        <translation>ساخت فایل پیکربندی جدید</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The previously created one will stop working</source>
-        <translation type="unfinished"></translation>
+        <translation>فایلی که قبلاً ساخته شده از کار می‌افتد</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Revoke the current configuration file</source>
-        <translation type="unfinished"></translation>
+        <translation>باطل کردن فایل پیکربندی فعلی</translation>
     </message>
 </context>
 <context>
@@ -3422,178 +3426,178 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsApiServerInfo.qml" line="+54"/>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>خاموش</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>In use by another server</source>
-        <translation type="unfinished"></translation>
+        <translation>در حال استفاده توسط سرور دیگر</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Running: 127.0.0.1:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>در حال اجرا: 127.0.0.1:%1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Reload API config?</source>
-        <translation type="unfinished"></translation>
+        <translation>پیکربندی API دوباره بارگیری شود؟</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+15"/>
         <location line="+17"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>ادامه</translation>
     </message>
     <message>
         <location line="-32"/>
         <location line="+15"/>
         <location line="+17"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>لغو</translation>
     </message>
     <message>
         <location line="-30"/>
         <source>Cannot reload API config during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>هنگام اتصال فعال نمی‌توان پیکربندی API را دوباره بارگیری کرد</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Are you sure you want to unlink this device?</source>
-        <translation type="unfinished"></translation>
+        <translation>آیا مطمئن هستید که می‌خواهید اتصال این دستگاه را لغو کنید؟</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing</source>
-        <translation type="unfinished"></translation>
+        <translation>با این کار، دستگاه از اشتراک شما جدا می‌شود. هر زمان بخواهید می‌توانید آن را دوباره وصل کنید؛ کافی است این گزینه را بزنید:</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+254"/>
         <source>Reload API config</source>
-        <translation type="unfinished"></translation>
+        <translation>بارگیری مجدد پیکربندی API</translation>
     </message>
     <message>
         <location line="-254"/>
         <source>in subscription settings on device.</source>
-        <translation type="unfinished"></translation>
+        <translation>در تنظیمات اشتراک روی دستگاه.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cannot unlink device during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>هنگام اتصال فعال نمی‌توان اتصال دستگاه را لغو کرد</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cannot unlink device while local proxy is running</source>
-        <translation type="unfinished"></translation>
+        <translation>تا زمانی که پروکسی محلی در حال اجراست نمی‌توان اتصال دستگاه را لغو کرد</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Remove from application?</source>
-        <translation type="unfinished"></translation>
+        <translation>از برنامه حذف شود؟</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot remove server during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>هنگام اتصال فعال نمی‌توان سرور را حذف کرد</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cannot remove server while local proxy is running</source>
-        <translation type="unfinished"></translation>
+        <translation>تا زمانی که پروکسی محلی در حال اجراست نمی‌توان سرور را حذف کرد</translation>
     </message>
     <message>
         <location line="+92"/>
         <source>Subscription expired</source>
-        <translation type="unfinished"></translation>
+        <translation>اشتراک منقضی شده است</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Subscription expiring soon</source>
-        <translation type="unfinished"></translation>
+        <translation>اشتراک به‌زودی منقضی می‌شود</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+36"/>
         <source>Renew subscription</source>
-        <translation type="unfinished"></translation>
+        <translation>تمدید اشتراک</translation>
     </message>
     <message>
         <location line="-27"/>
         <source>Subscription Status</source>
-        <translation type="unfinished"></translation>
+        <translation>وضعیت اشتراک</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Valid Until</source>
-        <translation type="unfinished"></translation>
+        <translation>معتبر تا</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Active Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>اتصال‌های فعال</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Configurations have been updated for some countries. Download and install the updated configuration files</source>
-        <translation type="unfinished"></translation>
+        <translation>پیکربندی‌های برخی کشورها به‌روزرسانی شده‌اند. فایل‌های پیکربندی جدید را دانلود و نصب کنید</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Local proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>پروکسی محلی</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Subscription Key</source>
-        <translation type="unfinished"></translation>
+        <translation>کلید اشتراک</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>For connecting on other devices</source>
-        <translation type="unfinished"></translation>
+        <translation>برای اتصال در دستگاه‌های دیگر</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Configuration Files</source>
-        <translation type="unfinished"></translation>
+        <translation>فایل‌های پیکربندی</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manage configuration files</source>
-        <translation type="unfinished"></translation>
+        <translation>مدیریت فایل‌های پیکربندی</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Active Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>دستگاه‌های فعال</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manage currently connected devices</source>
-        <translation type="unfinished"></translation>
+        <translation>مدیریت دستگاه‌های متصل فعلی</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>پشتیبانی</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>How to connect on another device</source>
-        <translation type="unfinished"></translation>
+        <translation>نحوهٔ اتصال در دستگاه دیگر</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Unlink this device</source>
-        <translation type="unfinished"></translation>
+        <translation>لغو اتصال این دستگاه</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Remove from application</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف از برنامه</translation>
     </message>
 </context>
 <context>
@@ -3601,52 +3605,52 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsApiSubscriptionKey.qml" line="+46"/>
         <source>Save VadevodIVE config</source>
-        <translation type="unfinished"></translation>
+        <translation>ذخیرهٔ پیکربندی VadevodIVE</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Config files (*.vpn)</source>
-        <translation type="unfinished"></translation>
+        <translation>فایل‌های پیکربندی (*.vpn)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Config file saved</source>
-        <translation type="unfinished"></translation>
+        <translation>فایل پیکربندی ذخیره شد</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>%1 connection key</source>
-        <translation type="unfinished"></translation>
+        <translation>کلید اتصال %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Copy key</source>
-        <translation type="unfinished"></translation>
+        <translation>کپی کلید</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>کپی شد</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Save key as a file</source>
-        <translation type="unfinished"></translation>
+        <translation>ذخیرهٔ کلید به‌صورت فایل</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Show key text</source>
-        <translation type="unfinished"></translation>
+        <translation>نمایش متن کلید</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 Subscription key</source>
-        <translation type="unfinished"></translation>
+        <translation>کلید اشتراک %1</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>To read the QR code in the Corvane app, tap + in the main menu → &apos;QR code&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>برای خواندن کد QR در برنامهٔ Corvane، در منوی اصلی + ← «کد QR» را بزنید</translation>
     </message>
 </context>
 <context>
@@ -3654,42 +3658,42 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsApiSupport.qml" line="+52"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>پشتیبانی</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Our technical support specialists are available to assist you at any time</source>
-        <translation type="unfinished"></translation>
+        <translation>کارشناسان پشتیبانی فنی ما همیشه آمادهٔ کمک به شما هستند</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Telegram</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>ایمیل</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Email Billing &amp; Orders</source>
-        <translation type="unfinished"></translation>
+        <translation>ایمیل صورت‌حساب و سفارش‌ها</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>وب‌سایت</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Support tag</source>
-        <translation type="unfinished"></translation>
+        <translation>شناسهٔ پشتیبانی</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>کپی شد</translation>
     </message>
 </context>
 <context>
@@ -3697,58 +3701,58 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsAppSplitTunneling.qml" line="+22"/>
         <source>Cannot change split tunneling settings during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>هنگام اتصال فعال نمی‌توان تنظیمات تونل تفکیکی را تغییر داد</translation>
     </message>
     <message>
         <location line="+35"/>
         <location line="+11"/>
         <source>App split tunneling</source>
-        <translation type="unfinished"></translation>
+        <translation>تونل تفکیکی برنامه‌ها</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Via VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>از طریق VPN</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Directly</source>
-        <translation type="unfinished"></translation>
+        <translation>مستقیم</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Apps from the list should not have access via VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>برنامه‌های این فهرست از VPN استفاده نکنند</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Only the apps from the list should have access via VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>فقط برنامه‌های این فهرست از VPN استفاده کنند</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Remove </source>
-        <translation type="unfinished"></translation>
+        <translation>حذف </translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>ادامه</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>لغو</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>application name</source>
-        <translation type="unfinished"></translation>
+        <translation>نام برنامه</translation>
     </message>
 </context>
 <context>
@@ -3756,107 +3760,107 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsApplication.qml" line="+54"/>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>برنامه</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Auto start</source>
-        <translation type="unfinished"></translation>
+        <translation>اجرای خودکار</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Launch the application every time the device is starts</source>
-        <translation type="unfinished"></translation>
+        <translation>اجرای برنامه با هر بار روشن شدن دستگاه</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Auto connect</source>
-        <translation type="unfinished"></translation>
+        <translation>اتصال خودکار</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connect to VPN on app start</source>
-        <translation type="unfinished"></translation>
+        <translation>اتصال به VPN هنگام اجرای برنامه</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Start minimized</source>
-        <translation type="unfinished"></translation>
+        <translation>اجرا به‌صورت کوچک‌شده</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Launch application minimized (works with autostart option turned on)</source>
-        <translation type="unfinished"></translation>
+        <translation>اجرای برنامه به‌صورت کوچک‌شده (همراه با گزینهٔ اجرای خودکار کار می‌کند)</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>News Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>اعلان اخبار</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show a notification icon for unread news</source>
-        <translation type="unfinished"></translation>
+        <translation>نمایش نماد اعلان برای اخبار خوانده‌نشده</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Check for updates automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>بررسی خودکار به‌روزرسانی‌ها</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check for a new app version at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>بررسی نسخهٔ جدید برنامه هنگام اجرا</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>زبان</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>ثبت لاگ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>فعال</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>غیرفعال</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Reset settings and remove all data from the application</source>
-        <translation type="unfinished"></translation>
+        <translation>بازنشانی تنظیمات و حذف همهٔ داده‌های برنامه</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Reset settings and remove all data from the application?</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیمات بازنشانی شود و همهٔ داده‌های برنامه حذف شوند؟</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All settings will be reset to default. All installed VadevodIVE services will still remain on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>همهٔ تنظیمات به پیش‌فرض بازنشانی می‌شوند. همهٔ سرویس‌های نصب‌شدهٔ VadevodIVE روی سرور باقی می‌مانند.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>ادامه</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>لغو</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cannot reset settings during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>هنگام اتصال فعال نمی‌توان تنظیمات را بازنشانی کرد</translation>
     </message>
 </context>
 <context>
@@ -3864,72 +3868,72 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsBackup.qml" line="+18"/>
         <source>Backup files (*.backup)</source>
-        <translation type="unfinished"></translation>
+        <translation>فایل‌های پشتیبان (*.backup)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Save backup file</source>
-        <translation type="unfinished"></translation>
+        <translation>ذخیرهٔ فایل پشتیبان</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Backup file saved</source>
-        <translation type="unfinished"></translation>
+        <translation>فایل پشتیبان ذخیره شد</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Open backup file</source>
-        <translation type="unfinished"></translation>
+        <translation>باز کردن فایل پشتیبان</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Import settings from a backup file?</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیمات از فایل پشتیبان وارد شود؟</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>All current settings will be reset</source>
-        <translation type="unfinished"></translation>
+        <translation>همهٔ تنظیمات فعلی بازنشانی می‌شوند</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>ادامه</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>لغو</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cannot restore backup settings during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>هنگام اتصال فعال نمی‌توان از نسخهٔ پشتیبان بازیابی کرد</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Back up your configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>از پیکربندی خود نسخهٔ پشتیبان بگیرید</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You can save your settings to a backup file to restore them the next time you install the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>می‌توانید تنظیمات خود را در یک فایل پشتیبان ذخیره کنید تا دفعهٔ بعد که برنامه را نصب کردید، آن‌ها را بازیابی کنید.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The backup will contain your passwords and private keys for all servers added to VadevodIVE. Keep this information in a secure place.</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخهٔ پشتیبان شامل رمزهای عبور و کلیدهای خصوصی همهٔ سرورهای افزوده‌شده به VadevodIVE است. این اطلاعات را در جای امنی نگه دارید.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Make a backup</source>
-        <translation type="unfinished"></translation>
+        <translation>تهیهٔ نسخهٔ پشتیبان</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Restore from backup</source>
-        <translation type="unfinished"></translation>
+        <translation>بازیابی از نسخهٔ پشتیبان</translation>
     </message>
 </context>
 <context>
@@ -3937,47 +3941,47 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsConnection.qml" line="+46"/>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>اتصال</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Use CorvaneDNS</source>
-        <translation type="unfinished"></translation>
+        <translation>استفاده از CorvaneDNS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>If CorvaneDNS is installed on the server</source>
-        <translation type="unfinished"></translation>
+        <translation>اگر CorvaneDNS روی سرور نصب باشد</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>DNS servers</source>
-        <translation type="unfinished"></translation>
+        <translation>سرورهای DNS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>When CorvaneDNS is not used or installed</source>
-        <translation type="unfinished"></translation>
+        <translation>وقتی CorvaneDNS استفاده یا نصب نشده است</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Site-based split tunneling</source>
-        <translation type="unfinished"></translation>
+        <translation>تونل تفکیکی بر اساس سایت</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Allows you to select which sites you want to access through the VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>به شما امکان می‌دهد سایت‌هایی را که می‌خواهید از طریق VPN باز شوند، انتخاب کنید</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>KillSwitch</source>
-        <translation type="unfinished"></translation>
+        <translation>قطع اضطراری</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Blocks network connections without VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>اتصال‌های شبکه بدون VPN را مسدود می‌کند</translation>
     </message>
 </context>
 <context>
@@ -3985,67 +3989,67 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsDns.qml" line="+21"/>
         <source>Primary DNS cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS اصلی نمی‌تواند خالی باشد</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Settings saved</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیمات ذخیره شد</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Restore default DNS settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیمات پیش‌فرض DNS بازگردانده شود؟</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>ادامه</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>لغو</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Settings have been reset</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیمات بازنشانی شد</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Default server does not support custom DNS</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور پیش‌فرض از DNS سفارشی پشتیبانی نمی‌کند</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>DNS servers</source>
-        <translation type="unfinished"></translation>
+        <translation>سرورهای DNS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>If CorvaneDNS is not used or installed</source>
-        <translation type="unfinished"></translation>
+        <translation>اگر CorvaneDNS استفاده یا نصب نشده باشد</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Primary DNS</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS اصلی</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Secondary DNS</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS ثانویه</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Restore default</source>
-        <translation type="unfinished"></translation>
+        <translation>بازگردانی پیش‌فرض</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>ذخیره</translation>
     </message>
 </context>
 <context>
@@ -4054,37 +4058,37 @@ Create one from the current settings.</source>
         <location filename="../app/ui/qml/Pages2/PageSettingsKillSwitch.qml" line="+47"/>
         <location line="+12"/>
         <source>KillSwitch</source>
-        <translation type="unfinished"></translation>
+        <translation>قطع اضطراری</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>KillSwitch settings cannot be changed during an active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>هنگام اتصال فعال نمی‌توان تنظیمات قطع اضطراری را تغییر داد</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Enable to ensure network traffic goes through a secure VPN tunnel, preventing accidental exposure of your IP and DNS queries if the connection drops</source>
-        <translation type="unfinished"></translation>
+        <translation>با فعال کردن آن، ترافیک شبکه فقط از تونل امن VPN عبور می‌کند و اگر اتصال قطع شود، IP و درخواست‌های DNS شما به‌طور ناخواسته آشکار نمی‌شوند</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Soft KillSwitch</source>
-        <translation type="unfinished"></translation>
+        <translation>قطع اضطراری ملایم</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Internet access is blocked if the VPN disconnects unexpectedly</source>
-        <translation type="unfinished"></translation>
+        <translation>اگر VPN به‌طور غیرمنتظره قطع شود، دسترسی به اینترنت مسدود می‌شود</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>DNS Exceptions</source>
-        <translation type="unfinished"></translation>
+        <translation>استثناهای DNS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DNS servers listed here will remain accessible when KillSwitch is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>سرورهای DNS این فهرست هنگام فعال بودن قطع اضطراری در دسترس می‌مانند.</translation>
     </message>
 </context>
 <context>
@@ -4092,72 +4096,72 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsKillSwitchExceptions.qml" line="+14"/>
         <source>Address files (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>فایل‌های آدرس (*.json)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Open address file</source>
-        <translation type="unfinished"></translation>
+        <translation>باز کردن فایل آدرس</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Save addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>ذخیرهٔ آدرس‌ها</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>DNS Exceptions</source>
-        <translation type="unfinished"></translation>
+        <translation>استثناهای DNS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DNS servers listed here will remain accessible when KillSwitch is active</source>
-        <translation type="unfinished"></translation>
+        <translation>سرورهای DNS این فهرست هنگام فعال بودن قطع اضطراری در دسترس می‌مانند</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Delete %1</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Delete </source>
-        <translation type="unfinished"></translation>
+        <translation>حذف </translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>ادامه</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>لغو</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>IPv4 address</source>
-        <translation type="unfinished"></translation>
+        <translation>آدرس IPv4</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Import / Export addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>ورود / خروجی آدرس‌ها</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Add imported addresses to existing ones</source>
-        <translation type="unfinished"></translation>
+        <translation>افزودن آدرس‌های واردشده به آدرس‌های موجود</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Replace address list</source>
-        <translation type="unfinished"></translation>
+        <translation>جایگزینی فهرست آدرس‌ها</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Save address list</source>
-        <translation type="unfinished"></translation>
+        <translation>ذخیرهٔ فهرست آدرس‌ها</translation>
     </message>
 </context>
 <context>
@@ -4165,101 +4169,101 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsLocalProxy.qml" line="+45"/>
         <source>Port is required</source>
-        <translation type="unfinished"></translation>
+        <translation>پورت الزامی است</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+15"/>
         <location line="+35"/>
         <source>Port must be between %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>پورت باید بین %1 و %2 باشد</translation>
     </message>
     <message>
         <location line="-47"/>
         <location line="+51"/>
         <source>Port %1 is already in use on this device. Choose a different one</source>
-        <translation type="unfinished"></translation>
+        <translation>پورت %1 در این دستگاه در حال استفاده است. پورت دیگری انتخاب کنید</translation>
     </message>
     <message>
         <location line="-36"/>
         <source>Port saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>پورت ذخیره شد: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Local proxy is available only for Corvane Premium</source>
-        <translation type="unfinished"></translation>
+        <translation>پروکسی محلی فقط برای Corvane Premium در دسترس است</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Unable to determine the current server</source>
-        <translation type="unfinished"></translation>
+        <translation>تشخیص سرور فعلی ممکن نیست</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Local proxy is already enabled for another server</source>
-        <translation type="unfinished"></translation>
+        <translation>پروکسی محلی از قبل برای سرور دیگری فعال است</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Failed to enable local proxy. Check the port (%1-%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>فعال کردن پروکسی محلی ناموفق بود. پورت را بررسی کنید (%1-%2)</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Local proxy stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>پروکسی محلی متوقف شد</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Port %1 is in use — selected free port %2</source>
-        <translation type="unfinished"></translation>
+        <translation>پورت %1 در حال استفاده است — پورت آزاد %2 انتخاب شد</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>VPN off. Local proxy running: 127.0.0.1:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN خاموش است. پروکسی محلی در حال اجرا: 127.0.0.1:%1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Local proxy running: 127.0.0.1:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>پروکسی محلی در حال اجرا: 127.0.0.1:%1</translation>
     </message>
     <message>
         <location line="+66"/>
         <location line="+10"/>
         <source>Local proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>پروکسی محلی</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Some applications, a browser extension for instance, can use the premium service through this proxy instead of the VPN. Only one of VPN and local proxy can be active at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>برخی برنامه‌ها، مثلاً افزونهٔ مرورگر، می‌توانند به جای VPN از طریق این پروکسی از سرویس Premium استفاده کنند. در هر لحظه فقط یکی از VPN یا پروکسی محلی می‌تواند فعال باشد.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Local proxy is already running for &quot;%1&quot;. Turn it off there to use it with this server</source>
-        <translation type="unfinished"></translation>
+        <translation>پروکسی محلی از قبل برای «%1» در حال اجراست. برای استفاده با این سرور، آن را آنجا خاموش کنید</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Learn more</source>
-        <translation type="unfinished"></translation>
+        <translation>بیشتر بدانید</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Address and port</source>
-        <translation type="unfinished"></translation>
+        <translation>آدرس و پورت</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Copied: 127.0.0.1:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>کپی شد: 127.0.0.1:%1</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>ذخیره</translation>
     </message>
 </context>
 <context>
@@ -4268,57 +4272,57 @@ Create one from the current settings.</source>
         <location filename="../app/ui/qml/Pages2/PageSettingsLogViewer.qml" line="+42"/>
         <location line="+70"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>ذخیره</translation>
     </message>
     <message>
         <location line="-70"/>
         <source>Logs files (*.log)</source>
-        <translation type="unfinished"></translation>
+        <translation>فایل‌های لاگ (*.log)</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Logs file saved</source>
-        <translation type="unfinished"></translation>
+        <translation>فایل لاگ ذخیره شد</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed to save logs. Try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>ذخیرهٔ لاگ‌ها ناموفق بود. بعداً دوباره تلاش کنید</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>برنامه</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Tunnel</source>
-        <translation type="unfinished"></translation>
+        <translation>تونل</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>بیشتر</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>تازه‌سازی</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>کپی</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>کپی شد</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>No logs yet</source>
-        <translation type="unfinished"></translation>
+        <translation>هنوز لاگی وجود ندارد</translation>
     </message>
 </context>
 <context>
@@ -4326,107 +4330,107 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsLogging.qml" line="+24"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>ذخیره</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Archive files (*.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>فایل‌های بایگانی (*.zip)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Clear all logs?</source>
-        <translation type="unfinished"></translation>
+        <translation>همهٔ لاگ‌ها پاک شوند؟</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>App and tunnel logs will be deleted from the device and can&apos;t be restored</source>
-        <translation type="unfinished"></translation>
+        <translation>لاگ‌های برنامه و تونل از دستگاه حذف می‌شوند و قابل بازیابی نیستند</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>پاک کردن</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>لغو</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Logs have been cleaned up</source>
-        <translation type="unfinished"></translation>
+        <translation>لاگ‌ها پاک شدند</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Logs file saved</source>
-        <translation type="unfinished"></translation>
+        <translation>فایل لاگ ذخیره شد</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed to save logs. Try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>ذخیرهٔ لاگ‌ها ناموفق بود. بعداً دوباره تلاش کنید</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>ثبت لاگ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Logs help support figure out what&apos;s wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>لاگ‌ها به پشتیبانی کمک می‌کنند تا مشکل را پیدا کند</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Record logs</source>
-        <translation type="unfinished"></translation>
+        <translation>ثبت لاگ‌ها</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Recording turns off after 14 days and logs are deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>ثبت پس از 14 روز خاموش می‌شود و لاگ‌ها حذف می‌شوند</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>لاگ‌ها</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Tunnel</source>
-        <translation type="unfinished"></translation>
+        <translation>تونل</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connection events</source>
-        <translation type="unfinished"></translation>
+        <translation>رویدادهای اتصال</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>برنامه</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>App events</source>
-        <translation type="unfinished"></translation>
+        <translation>رویدادهای برنامه</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Save all logs</source>
-        <translation type="unfinished"></translation>
+        <translation>ذخیرهٔ همهٔ لاگ‌ها</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>.zip archive with both logs</source>
-        <translation type="unfinished"></translation>
+        <translation>بایگانی ZIP شامل هر دو لاگ</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Clear all logs</source>
-        <translation type="unfinished"></translation>
+        <translation>پاک کردن همهٔ لاگ‌ها</translation>
     </message>
 </context>
 <context>
@@ -4434,7 +4438,7 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsNewsNotifications.qml" line="+49"/>
         <source>News &amp; Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>اخبار و اعلان‌ها</translation>
     </message>
 </context>
 <context>
@@ -4442,62 +4446,62 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsServerData.qml" line="+26"/>
         <source>Cannot reboot server during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>هنگام اتصال فعال نمی‌توان سرور را راه‌اندازی مجدد کرد</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>All installed containers have been added to the application</source>
-        <translation type="unfinished"></translation>
+        <translation>همهٔ کانتینرهای نصب‌شده به برنامه اضافه شدند</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No new installed containers found</source>
-        <translation type="unfinished"></translation>
+        <translation>کانتینر نصب‌شدهٔ جدیدی پیدا نشد</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Some updates, such as a new kernel, take effect only after a reboot. Do you want to reboot the server now?</source>
-        <translation type="unfinished"></translation>
+        <translation>برخی به‌روزرسانی‌ها، مانند هستهٔ جدید، فقط پس از راه‌اندازی مجدد اعمال می‌شوند. اکنون سرور راه‌اندازی مجدد شود؟</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>راه‌اندازی مجدد</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>الان نه</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Check the server for previously installed Corvane services</source>
-        <translation type="unfinished"></translation>
+        <translation>جست‌وجوی سرویس‌های Corvane نصب‌شدهٔ قبلی روی سرور</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add them to the application if they were not displayed</source>
-        <translation type="unfinished"></translation>
+        <translation>اگر نمایش داده نشده‌اند، آن‌ها را به برنامه اضافه کنید</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Update server packages</source>
-        <translation type="unfinished"></translation>
+        <translation>به‌روزرسانی بسته‌های سرور</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Install system updates with the distribution&apos;s package manager</source>
-        <translation type="unfinished"></translation>
+        <translation>نصب به‌روزرسانی‌های سیستم با مدیر بستهٔ توزیع</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you want to update packages on the server?</source>
-        <translation type="unfinished"></translation>
+        <translation>بسته‌های سرور به‌روزرسانی شوند؟</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The update may take several minutes. Corvane services on the server may restart briefly. The server will not be rebooted.</source>
-        <translation type="unfinished"></translation>
+        <translation>به‌روزرسانی ممکن است چند دقیقه طول بکشد. سرویس‌های Corvane روی سرور ممکن است برای مدت کوتاهی دوباره راه‌اندازی شوند. خود سرور راه‌اندازی مجدد نمی‌شود.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4505,7 +4509,7 @@ Create one from the current settings.</source>
         <location line="+12"/>
         <location line="+20"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>ادامه</translation>
     </message>
     <message>
         <location line="-49"/>
@@ -4513,72 +4517,72 @@ Create one from the current settings.</source>
         <location line="+12"/>
         <location line="+20"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>لغو</translation>
     </message>
     <message>
         <location line="-47"/>
         <source>Updating packages on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>در حال به‌روزرسانی بسته‌ها روی %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>It may take several minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>ممکن است چند دقیقه طول بکشد</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Reboot server</source>
-        <translation type="unfinished"></translation>
+        <translation>راه‌اندازی مجدد سرور</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you want to reboot the server?</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور راه‌اندازی مجدد شود؟</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The reboot process may take approximately 30 seconds. Are you sure you wish to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>راه‌اندازی مجدد ممکن است حدود 30 ثانیه طول بکشد. آیا مطمئن هستید که می‌خواهید ادامه دهید؟</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Remove server from application</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف سرور از برنامه</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you want to remove the server from application?</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور از برنامه حذف شود؟</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All installed VadevodIVE services will still remain on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>همهٔ سرویس‌های نصب‌شدهٔ VadevodIVE روی سرور باقی می‌مانند.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cannot remove server during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>هنگام اتصال فعال نمی‌توان سرور را حذف کرد</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Clear server from Corvane software</source>
-        <translation type="unfinished"></translation>
+        <translation>پاک‌سازی سرور از نرم‌افزارهای Corvane</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you want to clear server from Corvane software?</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور از نرم‌افزارهای Corvane پاک‌سازی شود؟</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All users whom you shared a connection with will no longer be able to connect to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>همهٔ کاربرانی که اتصال را با آن‌ها به اشتراک گذاشته‌اید، دیگر نمی‌توانند به آن وصل شوند.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cannot clear server from Corvane software during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>هنگام اتصال فعال نمی‌توان سرور را از نرم‌افزارهای Corvane پاک‌سازی کرد</translation>
     </message>
 </context>
 <context>
@@ -4586,27 +4590,27 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsServerInfo.qml" line="+38"/>
         <source>Protocols</source>
-        <translation type="unfinished"></translation>
+        <translation>پروتکل‌ها</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Services</source>
-        <translation type="unfinished"></translation>
+        <translation>سرویس‌ها</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Management</source>
-        <translation type="unfinished"></translation>
+        <translation>مدیریت</translation>
     </message>
     <message>
         <location line="+154"/>
         <source>Server name</source>
-        <translation type="unfinished"></translation>
+        <translation>نام سرور</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>ذخیره</translation>
     </message>
 </context>
 <context>
@@ -4614,84 +4618,84 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsServerProtocol.qml" line="+74"/>
         <source>%1 settings</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیمات %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This protocol is no longer supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>این پروتکل دیگر پشتیبانی نمی‌شود.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>CorvaneWG 2.0 is outdated and does not include the latest security improvements, but it will continue to work. Moving to CorvaneWG 3.1 by deploying a new container on the server is recommended for stronger protocol security</source>
-        <translation type="unfinished"></translation>
+        <translation>CorvaneWG 2.0 قدیمی است و آخرین بهبودهای امنیتی را ندارد، اما همچنان کار می‌کند. برای امنیت بیشتر پروتکل، توصیه می‌شود با راه‌اندازی کانتینر جدید روی سرور به CorvaneWG 3.1 مهاجرت کنید</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>%1 connection settings</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیمات اتصال %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Click the &quot;connect&quot; button to create a connection configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>برای ساخت پیکربندی اتصال، دکمهٔ «اتصال» را بزنید</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>%1 server settings</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیمات سرور %1</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Clear profile</source>
-        <translation type="unfinished"></translation>
+        <translation>پاک کردن نمایه</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear %1 profile?</source>
-        <translation type="unfinished"></translation>
+        <translation>نمایهٔ %1 پاک شود؟</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The connection configuration will be deleted for this device only</source>
-        <translation type="unfinished"></translation>
+        <translation>پیکربندی اتصال فقط برای این دستگاه حذف می‌شود</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+21"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>ادامه</translation>
     </message>
     <message>
         <location line="-21"/>
         <location line="+21"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>لغو</translation>
     </message>
     <message>
         <location line="-18"/>
         <source>Unable to clear %1 profile while there is an active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>تا زمانی که اتصال فعال است نمی‌توان نمایهٔ %1 را پاک کرد</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Remove </source>
-        <translation type="unfinished"></translation>
+        <translation>حذف </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove %1 from server?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 از سرور حذف شود؟</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All users with whom you shared a connection will no longer be able to connect to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>همهٔ کاربرانی که اتصال را با آن‌ها به اشتراک گذاشته‌اید، دیگر نمی‌توانند به آن وصل شوند.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cannot remove active container</source>
-        <translation type="unfinished"></translation>
+        <translation>کانتینر فعال را نمی‌توان حذف کرد</translation>
     </message>
 </context>
 <context>
@@ -4699,7 +4703,7 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsServersList.qml" line="+67"/>
         <source>Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>سرورها</translation>
     </message>
 </context>
 <context>
@@ -4707,115 +4711,115 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsSplitTunneling.qml" line="+16"/>
         <source>Sites files (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>فایل‌های سایت (*.json)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Cannot change split tunneling settings during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>هنگام اتصال فعال نمی‌توان تنظیمات تونل تفکیکی را تغییر داد</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Default server does not support split tunneling function</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور پیش‌فرض از تونل تفکیکی پشتیبانی نمی‌کند</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Open sites file</source>
-        <translation type="unfinished"></translation>
+        <translation>باز کردن فایل سایت‌ها</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Save sites</source>
-        <translation type="unfinished"></translation>
+        <translation>ذخیرهٔ سایت‌ها</translation>
     </message>
     <message>
         <location line="+40"/>
         <location line="+11"/>
         <source>Split tunneling</source>
-        <translation type="unfinished"></translation>
+        <translation>تونل تفکیکی</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Via VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>از طریق VPN</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Directly</source>
-        <translation type="unfinished"></translation>
+        <translation>مستقیم</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Addresses from the list should not be accessed via VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>آدرس‌های این فهرست از طریق VPN باز نشوند</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Only the sites listed here will be accessed through the VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>فقط سایت‌های این فهرست از طریق VPN باز شوند</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Remove </source>
-        <translation type="unfinished"></translation>
+        <translation>حذف </translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+64"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>ادامه</translation>
     </message>
     <message>
         <location line="-63"/>
         <location line="+63"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>لغو</translation>
     </message>
     <message>
         <location line="-48"/>
         <source>website or IP</source>
-        <translation type="unfinished"></translation>
+        <translation>وب‌سایت یا IP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Additional options</source>
-        <translation type="unfinished"></translation>
+        <translation>گزینه‌های بیشتر</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Add imported sites to existing ones</source>
-        <translation type="unfinished"></translation>
+        <translation>افزودن سایت‌های واردشده به سایت‌های موجود</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Replace site list</source>
-        <translation type="unfinished"></translation>
+        <translation>جایگزینی فهرست سایت‌ها</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Save site list</source>
-        <translation type="unfinished"></translation>
+        <translation>ذخیرهٔ فهرست سایت‌ها</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Clear site list</source>
-        <translation type="unfinished"></translation>
+        <translation>پاک کردن فهرست سایت‌ها</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Clear site list?</source>
-        <translation type="unfinished"></translation>
+        <translation>فهرست سایت‌ها پاک شود؟</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>All sites will be removed from list.</source>
-        <translation type="unfinished"></translation>
+        <translation>همهٔ سایت‌ها از فهرست حذف می‌شوند.</translation>
     </message>
 </context>
 <context>
@@ -4823,12 +4827,12 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardApiFreeInfo.qml" line="+76"/>
         <source>Free features</source>
-        <translation type="unfinished"></translation>
+        <translation>قابلیت‌های رایگان</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>ادامه</translation>
     </message>
 </context>
 <context>
@@ -4836,41 +4840,41 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardApiPremiumInfo.qml" line="+43"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>ادامه</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>Start %n-day free trial</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>شروع دورهٔ آزمایشی رایگان %n روزه</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Subscribe — %1 for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>خرید اشتراک — %1 برای %2</translation>
     </message>
     <message numerus="yes">
         <location line="+63"/>
         <source>Try free for %n day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n روز رایگان امتحان کنید</numerusform>
         </translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>پیشنهادی</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Change plan</source>
-        <translation type="unfinished"></translation>
+        <translation>تغییر طرح</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Premium features</source>
-        <translation type="unfinished"></translation>
+        <translation>قابلیت‌های Premium</translation>
     </message>
 </context>
 <context>
@@ -4878,17 +4882,17 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardApiServicesList.qml" line="+60"/>
         <source>VPN by Corvane</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN از Corvane</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose a VPN service that suits your needs.</source>
-        <translation type="unfinished"></translation>
+        <translation>سرویس VPN مناسب نیاز خود را انتخاب کنید.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>پیشنهادی</translation>
     </message>
 </context>
 <context>
@@ -4896,33 +4900,33 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardApiTrialEmail.qml" line="+20"/>
         <source>Enter a valid email address</source>
-        <translation type="unfinished"></translation>
+        <translation>یک ایمیل معتبر وارد کنید</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Create an account</source>
-        <translation type="unfinished"></translation>
+        <translation>ساخت حساب کاربری</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>To manage your subscription</source>
-        <translation type="unfinished"></translation>
+        <translation>برای مدیریت اشتراک شما</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+1"/>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>ایمیل</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>We will create an account for your trial subscription and send important subscription updates to this email address</source>
-        <translation type="unfinished"></translation>
+        <translation>برای اشتراک آزمایشی شما یک حساب می‌سازیم و اطلاعات مهم اشتراک را به این ایمیل می‌فرستیم</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>ادامه</translation>
     </message>
 </context>
 <context>
@@ -4930,143 +4934,143 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardConfigSource.qml" line="+49"/>
         <source>Open backup file</source>
-        <translation type="unfinished"></translation>
+        <translation>باز کردن فایل پشتیبان</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Backup files (*.backup)</source>
-        <translation type="unfinished"></translation>
+        <translation>فایل‌های پشتیبان (*.backup)</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Open config file</source>
-        <translation type="unfinished"></translation>
+        <translation>باز کردن فایل پیکربندی</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Config files (*.vpn *.ovpn *.conf *.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>فایل‌های پیکربندی (*.vpn *.ovpn *.conf *.json)</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>ذخیره</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Logs files (*.log)</source>
-        <translation type="unfinished"></translation>
+        <translation>فایل‌های لاگ (*.log)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Logs file saved</source>
-        <translation type="unfinished"></translation>
+        <translation>فایل لاگ ذخیره شد</translation>
     </message>
     <message>
         <location line="+37"/>
         <location line="+118"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیمات</translation>
     </message>
     <message>
         <location line="-109"/>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>اتصال</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insert the key, add a configuration file or scan the QR-code</source>
-        <translation type="unfinished"></translation>
+        <translation>کلید را وارد کنید، فایل پیکربندی اضافه کنید یا کد QR را اسکن کنید</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Insert key</source>
-        <translation type="unfinished"></translation>
+        <translation>وارد کردن کلید</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>درج</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>ادامه</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Other connection options</source>
-        <translation type="unfinished"></translation>
+        <translation>گزینه‌های دیگر اتصال</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>VPN by Corvane</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN از Corvane</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The easiest way to connect to the VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>ساده‌ترین راه اتصال به VPN</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>پیشنهادی</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Self-hosted VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN روی سرور شخصی</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Configure Corvane VPN on your own server</source>
-        <translation type="unfinished"></translation>
+        <translation>راه‌اندازی Corvane VPN روی سرور شخصی شما</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Restore from backup</source>
-        <translation type="unfinished"></translation>
+        <translation>بازیابی از نسخهٔ پشتیبان</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>File with connection settings</source>
-        <translation type="unfinished"></translation>
+        <translation>فایل حاوی تنظیمات اتصال</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>QR code</source>
-        <translation type="unfinished"></translation>
+        <translation>کد QR</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>I have nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>هیچ‌کدام را ندارم</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Site Corvane</source>
-        <translation type="unfinished"></translation>
+        <translation>سایت Corvane</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Enable logs</source>
-        <translation type="unfinished"></translation>
+        <translation>فعال کردن لاگ‌ها</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Export client logs</source>
-        <translation type="unfinished"></translation>
+        <translation>خروجی گرفتن از لاگ‌های کلاینت</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Support tag</source>
-        <translation type="unfinished"></translation>
+        <translation>شناسهٔ پشتیبانی</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>کپی شد</translation>
     </message>
 </context>
 <context>
@@ -5074,82 +5078,82 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardCredentials.qml" line="+18"/>
         <source>Ip address cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>آدرس IP نمی‌تواند خالی باشد</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Login cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>نام کاربری نمی‌تواند خالی باشد</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Password/private key cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>رمز عبور/کلید خصوصی نمی‌تواند خالی باشد</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>Configure your server</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور خود را پیکربندی کنید</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You&apos;ll need server credentials. Enter the server IP and password</source>
-        <translation type="unfinished"></translation>
+        <translation>به اطلاعات ورود سرور نیاز دارید. IP سرور و رمز عبور را وارد کنید</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Server IP address [:port]</source>
-        <translation type="unfinished"></translation>
+        <translation>آدرس IP سرور [:پورت]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>255.255.255.255:22</source>
-        <translation type="unfinished"></translation>
+        <translation>255.255.255.255:22</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>SSH Username</source>
-        <translation type="unfinished"></translation>
+        <translation>نام کاربری SSH</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Password or SSH private key</source>
-        <translation type="unfinished"></translation>
+        <translation>رمز عبور یا کلید خصوصی SSH</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>SSH key requirements: supported key types are ED25519 and RSA in PEM format. Paste the private key, including the BEGIN/END lines. If your key doesn’t work, generate a compatible one</source>
-        <translation type="unfinished"></translation>
+        <translation>شرایط کلید SSH: انواع پشتیبانی‌شده ED25519 و RSA در قالب PEM هستند. کلید خصوصی را همراه با خطوط BEGIN/END جای‌گذاری کنید. اگر کلید شما کار نکرد، یک کلید سازگار بسازید</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Don&apos;t have a server?</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور ندارید؟</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Corvane Hosting - VPN servers without complicated settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane Hosting - سرورهای VPN بدون تنظیمات پیچیده</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>How to run your VPN server</source>
-        <translation type="unfinished"></translation>
+        <translation>چگونه سرور VPN خود را راه‌اندازی کنید</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Where to get connection data, step-by-step instructions for buying a VPS</source>
-        <translation type="unfinished"></translation>
+        <translation>از کجا اطلاعات اتصال را بگیرید؛ راهنمای گام‌به‌گام خرید VPS</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>All data you enter will remain strictly confidential and will not be shared or disclosed to the Corvane or any third parties</source>
-        <translation type="unfinished"></translation>
+        <translation>همهٔ اطلاعاتی که وارد می‌کنید کاملاً محرمانه می‌ماند و با Corvane یا هیچ شخص ثالثی به اشتراک گذاشته یا افشا نمی‌شود</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>ادامه</translation>
     </message>
 </context>
 <context>
@@ -5157,27 +5161,27 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardEasy.qml" line="+111"/>
         <source>Choose Installation Type</source>
-        <translation type="unfinished"></translation>
+        <translation>نوع نصب را انتخاب کنید</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>دستی</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose a VPN protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>یک پروتکل VPN انتخاب کنید</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>ادامه</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Skip setup</source>
-        <translation type="unfinished"></translation>
+        <translation>رد شدن از راه‌اندازی</translation>
     </message>
 </context>
 <context>
@@ -5185,37 +5189,37 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardInstalling.qml" line="+15"/>
         <source>Usually it takes no more than 5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>معمولاً بیش از 5 دقیقه طول نمی‌کشد</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>The server has already been added to the application</source>
-        <translation type="unfinished"></translation>
+        <translation>این سرور قبلاً به برنامه اضافه شده است</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Corvane has detected that your server is currently </source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane تشخیص داده است که سرور شما در حال حاضر </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>busy installing other software. Corvane installation </source>
-        <translation type="unfinished"></translation>
+        <translation>مشغول نصب نرم‌افزار دیگری است. نصب Corvane </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>will pause until the server finishes installing other software</source>
-        <translation type="unfinished"></translation>
+        <translation>تا پایان نصب نرم‌افزار دیگر روی سرور متوقف می‌ماند</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Installing</source>
-        <translation type="unfinished"></translation>
+        <translation>در حال نصب</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Cancel installation</source>
-        <translation type="unfinished"></translation>
+        <translation>لغو نصب</translation>
     </message>
 </context>
 <context>
@@ -5223,73 +5227,73 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardProtocolSettings.qml" line="+96"/>
         <source>Enter a lowercase DNS hostname</source>
-        <translation type="unfinished"></translation>
+        <translation>یک نام میزبان DNS با حروف کوچک وارد کنید</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+106"/>
         <source>Enter a valid email for the TLS certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>یک ایمیل معتبر برای گواهی TLS وارد کنید</translation>
     </message>
     <message>
         <location line="-94"/>
         <source>The port must be in the range of 1 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>پورت باید بین 1 تا 65535 باشد</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Installing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>در حال نصب %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>More detailed</source>
-        <translation type="unfinished"></translation>
+        <translation>جزئیات بیشتر</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Network protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>پروتکل شبکه</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>پورت</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Hostname</source>
-        <translation type="unfinished"></translation>
+        <translation>نام میزبان</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Use lowercase letters, digits, dots and hyphens</source>
-        <translation type="unfinished"></translation>
+        <translation>از حروف کوچک، ارقام، نقطه و خط تیره استفاده کنید</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>ACME email</source>
-        <translation type="unfinished"></translation>
+        <translation>ایمیل ACME</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Needs a DNS A record and free, internet-reachable ports 443 (HTTPS) and 80 (ACME). If either port is busy or blocked, the proxy will not work. Classic Telegram MTProxy links will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>به یک رکورد DNS از نوع A و پورت‌های آزاد و در دسترس از اینترنت 443 (HTTPS) و 80 (ACME) نیاز دارد. اگر یکی از این پورت‌ها اشغال یا مسدود باشد، پروکسی کار نمی‌کند. لینک‌های کلاسیک Telegram MTProxy کار نمی‌کنند.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>بازگشت</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>بستن</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Install</source>
-        <translation type="unfinished"></translation>
+        <translation>نصب</translation>
     </message>
 </context>
 <context>
@@ -5297,12 +5301,12 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardProtocols.qml" line="+71"/>
         <source>VPN protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>پروتکل VPN</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose the one with the highest priority for you. Later, you can install other protocols and additional services, such as DNS proxy and SFTP.</source>
-        <translation type="unfinished"></translation>
+        <translation>پروتکلی را انتخاب کنید که برایتان بیشترین اهمیت را دارد. بعداً می‌توانید پروتکل‌های دیگر و سرویس‌های اضافی مانند پروکسی DNS و SFTP را نصب کنید.</translation>
     </message>
 </context>
 <context>
@@ -5310,7 +5314,7 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardQrReader.qml" line="+27"/>
         <source>Point the camera at the QR code and hold for a couple of seconds. </source>
-        <translation type="unfinished"></translation>
+        <translation>دوربین را به سمت کد QR بگیرید و چند ثانیه نگه دارید. </translation>
     </message>
 </context>
 <context>
@@ -5318,7 +5322,7 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardStart.qml" line="+43"/>
         <source>Let&apos;s get started</source>
-        <translation type="unfinished"></translation>
+        <translation>بیایید شروع کنیم</translation>
     </message>
 </context>
 <context>
@@ -5326,27 +5330,27 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardTextKey.qml" line="+37"/>
         <source>Connection key</source>
-        <translation type="unfinished"></translation>
+        <translation>کلید اتصال</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A line that starts with vpn://...</source>
-        <translation type="unfinished"></translation>
+        <translation>خطی که با vpn://... شروع می‌شود</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>کلید</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>درج</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>ادامه</translation>
     </message>
 </context>
 <context>
@@ -5354,32 +5358,32 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardViewConfig.qml" line="+76"/>
         <source>New connection</source>
-        <translation type="unfinished"></translation>
+        <translation>اتصال جدید</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Collapse content</source>
-        <translation type="unfinished"></translation>
+        <translation>جمع کردن محتوا</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Show content</source>
-        <translation type="unfinished"></translation>
+        <translation>نمایش محتوا</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Enable WireGuard obfuscation. It may be useful if WireGuard is blocked on your provider.</source>
-        <translation type="unfinished"></translation>
+        <translation>مبهم‌سازی WireGuard را فعال کنید. اگر ارائه‌دهندهٔ اینترنت شما WireGuard را مسدود کرده است، ممکن است مفید باشد.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Use connection codes only from sources you trust. Codes from public sources may have been created to intercept your data.</source>
-        <translation type="unfinished"></translation>
+        <translation>فقط از کدهای اتصال منابع مورد اعتماد استفاده کنید. کدهای منابع عمومی ممکن است برای رهگیری داده‌های شما ساخته شده باشند.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>اتصال</translation>
     </message>
 </context>
 <context>
@@ -5388,213 +5392,213 @@ Create one from the current settings.</source>
         <location filename="../app/ui/qml/Components/ShareClientInfoSheet.qml" line="+39"/>
         <location filename="../app/ui/qml/Pages2/PageShare.qml" line="+532"/>
         <source>Creation date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تاریخ ایجاد: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Latest handshake: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>آخرین دست‌دهی: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data received: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>دادهٔ دریافتی: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data sent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>دادهٔ ارسالی: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Allowed IPs: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>IPهای مجاز: %1</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>تغییر نام</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Revoke</source>
-        <translation type="unfinished"></translation>
+        <translation>باطل کردن</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Client name</source>
-        <translation type="unfinished"></translation>
+        <translation>نام کلاینت</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>ذخیره</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../app/ui/qml/Pages2/PageShare.qml" line="-425"/>
         <source>The field can&apos;t be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>این فیلد نمی‌تواند خالی باشد</translation>
     </message>
     <message>
         <location filename="../app/ui/qml/Pages2/PageShare.qml" line="-78"/>
         <source>For the VadevodIVE app</source>
-        <translation type="unfinished"></translation>
+        <translation>برای برنامهٔ VadevodIVE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save VadevodIVE config</source>
-        <translation type="unfinished"></translation>
+        <translation>ذخیرهٔ پیکربندی VadevodIVE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OpenVPN native format</source>
-        <translation type="unfinished"></translation>
+        <translation>قالب بومی OpenVPN</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save OpenVPN config</source>
-        <translation type="unfinished"></translation>
+        <translation>ذخیرهٔ پیکربندی OpenVPN</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>WireGuard native format</source>
-        <translation type="unfinished"></translation>
+        <translation>قالب بومی WireGuard</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save WireGuard config</source>
-        <translation type="unfinished"></translation>
+        <translation>ذخیرهٔ پیکربندی WireGuard</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CorvaneWG native format</source>
-        <translation type="unfinished"></translation>
+        <translation>قالب بومی CorvaneWG</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save CorvaneWG config</source>
-        <translation type="unfinished"></translation>
+        <translation>ذخیرهٔ پیکربندی CorvaneWG</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>XRay native format</source>
-        <translation type="unfinished"></translation>
+        <translation>قالب بومی XRay</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save XRay config</source>
-        <translation type="unfinished"></translation>
+        <translation>ذخیرهٔ پیکربندی XRay</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Revoke the config for a user - %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>پیکربندی کاربر %1 باطل شود؟</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The user will no longer be able to connect to your server.</source>
-        <translation type="unfinished"></translation>
+        <translation>این کاربر دیگر نمی‌تواند به سرور شما وصل شود.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>ادامه</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>لغو</translation>
     </message>
     <message>
         <location line="+78"/>
         <source>Connection to </source>
-        <translation type="unfinished"></translation>
+        <translation>اتصال به </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>File with connection settings to </source>
-        <translation type="unfinished"></translation>
+        <translation>فایل تنظیمات اتصال به </translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Config revoked</source>
-        <translation type="unfinished"></translation>
+        <translation>پیکربندی باطل شد</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>Share VPN Access</source>
-        <translation type="unfinished"></translation>
+        <translation>اشتراک‌گذاری دسترسی VPN</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>بیشتر</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>اتصال</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+175"/>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation>کاربران</translation>
     </message>
     <message>
         <location line="-144"/>
         <source>Share VPN access without the ability to manage the server</source>
-        <translation type="unfinished"></translation>
+        <translation>اشتراک‌گذاری دسترسی VPN بدون امکان مدیریت سرور</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>نام کاربر</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New client</source>
-        <translation type="unfinished"></translation>
+        <translation>کلاینت جدید</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+1"/>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور</translation>
     </message>
     <message>
         <location line="+31"/>
         <location line="+1"/>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>پروتکل</translation>
     </message>
     <message>
         <location line="+33"/>
         <location line="+1"/>
         <source>Connection format</source>
-        <translation type="unfinished"></translation>
+        <translation>قالب اتصال</translation>
     </message>
     <message>
         <location line="+32"/>
         <location line="+130"/>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>اشتراک‌گذاری</translation>
     </message>
     <message>
         <location line="-98"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>جست‌وجو</translation>
     </message>
     <message>
         <location line="+90"/>
         <source>Share full access to the server and VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>اشتراک‌گذاری دسترسی کامل به سرور و VPN</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Use for your own devices, or share with those you trust to manage the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>برای دستگاه‌های خودتان استفاده کنید، یا با کسانی که برای مدیریت سرور به آن‌ها اعتماد دارید به اشتراک بگذارید.</translation>
     </message>
 </context>
 <context>
@@ -5602,48 +5606,48 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageShareConnection.qml" line="+18"/>
         <source>Save VadevodIVE config</source>
-        <translation type="unfinished"></translation>
+        <translation>ذخیرهٔ پیکربندی VadevodIVE</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Config files (*</source>
-        <translation type="unfinished"></translation>
+        <translation>فایل‌های پیکربندی (*</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>اشتراک‌گذاری</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>کپی</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+13"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>کپی شد</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>Copy config string</source>
-        <translation type="unfinished"></translation>
+        <translation>کپی رشتهٔ پیکربندی</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Show connection settings</source>
-        <translation type="unfinished"></translation>
+        <translation>نمایش تنظیمات اتصال</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>To read the QR code in the Corvane app, tap + in the main menu → &apos;QR code&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>برای خواندن کد QR در برنامهٔ Corvane، در منوی اصلی + ← «کد QR» را بزنید</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>This config is too large for a QR code. Share the file or copy the connection settings instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>این پیکربندی برای کد QR بیش از حد بزرگ است. به جای آن فایل را به اشتراک بگذارید یا تنظیمات اتصال را کپی کنید.</translation>
     </message>
 </context>
 <context>
@@ -5651,39 +5655,40 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageShareFullAccess.qml" line="+23"/>
         <source>Accessing </source>
-        <translation type="unfinished"></translation>
+        <translation>دسترسی به </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>File with accessing settings to </source>
-        <translation type="unfinished"></translation>
+        <translation>فایل تنظیمات دسترسی به </translation>
     </message>
     <message>
         <location line="+58"/>
         <source>Full access to the server and VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>دسترسی کامل به سرور و VPN</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>We recommend that you use full access to the server only for your own additional devices.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>توصیه می‌کنیم دسترسی کامل به سرور را فقط برای دستگاه‌های دیگر خودتان استفاده کنید.
+</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>If you share full access with other people, they can remove and add protocols and services to the server, which will cause the VPN to work incorrectly for all users. </source>
-        <translation type="unfinished"></translation>
+        <translation>اگر دسترسی کامل را با دیگران به اشتراک بگذارید، آن‌ها می‌توانند پروتکل‌ها و سرویس‌ها را روی سرور حذف یا اضافه کنند و این باعث می‌شود VPN برای همهٔ کاربران درست کار نکند. </translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+1"/>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>اشتراک‌گذاری</translation>
     </message>
 </context>
 <context>
@@ -5691,37 +5696,37 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+257"/>
         <source>Logging was disabled after 14 days, log files were deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>ثبت لاگ پس از 14 روز غیرفعال شد و فایل‌های لاگ حذف شدند</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Settings restored from backup file</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیمات از فایل پشتیبان بازیابی شد</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Logging is enabled. It switches itself off after 14 days, and all log files are then deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>ثبت لاگ فعال است. پس از 14 روز خودبه‌خود خاموش می‌شود و سپس همهٔ فایل‌های لاگ حذف می‌شوند.</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>خانه</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>اشتراک‌گذاری</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیمات</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>افزودن</translation>
     </message>
 </context>
 <context>
@@ -5729,62 +5734,62 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageUpdate.qml" line="+39"/>
         <source>Done. Install the update</source>
-        <translation type="unfinished"></translation>
+        <translation>دانلود شد. به‌روزرسانی را نصب کنید</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The update could not be downloaded. Download it manually from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>دانلود به‌روزرسانی ممکن نشد. آن را به‌صورت دستی از %1 دانلود کنید</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>پشتیبانی</translation>
     </message>
     <message>
         <location line="+109"/>
         <source>New version available</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخهٔ جدید در دسترس است</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>No release notes yet</source>
-        <translation type="unfinished"></translation>
+        <translation>هنوز یادداشت انتشاری وجود ندارد</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>جدید</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Improved</source>
-        <translation type="unfinished"></translation>
+        <translation>بهبودها</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Fixed</source>
-        <translation type="unfinished"></translation>
+        <translation>رفع اشکال‌ها</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Downloading update...</source>
-        <translation type="unfinished"></translation>
+        <translation>در حال دانلود به‌روزرسانی...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Install update</source>
-        <translation type="unfinished"></translation>
+        <translation>نصب به‌روزرسانی</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>تلاش دوباره</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Update app</source>
-        <translation type="unfinished"></translation>
+        <translation>به‌روزرسانی برنامه</translation>
     </message>
 </context>
 <context>
@@ -5792,12 +5797,12 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Components/PassphraseDrawer.qml" line="+41"/>
         <source>Private key passphrase</source>
-        <translation type="unfinished"></translation>
+        <translation>عبارت عبور کلید خصوصی</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>ذخیره</translation>
     </message>
 </context>
 <context>
@@ -5805,35 +5810,35 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Components/ProtocolSaveStep.qml" line="+18"/>
         <source>Unable change settings while there is an active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>تا زمانی که اتصال فعال است نمی‌توان تنظیمات را تغییر داد</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+14"/>
         <source>Save settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیمات ذخیره شود؟</translation>
     </message>
     <message>
         <location line="-13"/>
         <source>All users with whom you shared a connection with will no longer be able to connect to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>همهٔ کاربرانی که اتصال را با آن‌ها به اشتراک گذاشته‌اید، دیگر نمی‌توانند به آن وصل شوند.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+13"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>ادامه</translation>
     </message>
     <message>
         <location line="-13"/>
         <location line="+13"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>لغو</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Only the settings for this device will be changed</source>
-        <translation type="unfinished"></translation>
+        <translation>فقط تنظیمات این دستگاه تغییر می‌کند</translation>
     </message>
 </context>
 <context>
@@ -5842,22 +5847,22 @@ Create one from the current settings.</source>
         <location filename="../app/ui/importuicontroller.cpp" line="+30"/>
         <location filename="../core/errorcode.cpp" line="+293"/>
         <source>ErrorCode: %1. </source>
-        <translation type="unfinished"></translation>
+        <translation>کد خطا: %1. </translation>
     </message>
     <message>
         <location filename="../configs/cwgprotocolconfig.cpp" line="+242"/>
         <source> (version 3.1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (نسخهٔ 3.1)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> (version 2)</source>
-        <translation type="unfinished"></translation>
+        <translation> (نسخهٔ 2)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> (version 1.5)</source>
-        <translation type="unfinished"></translation>
+        <translation> (نسخهٔ 1.5)</translation>
     </message>
     <message>
         <location filename="../core/containerutils.cpp" line="+17"/>
@@ -5870,125 +5875,133 @@ Features:
 * Highly effective in heavily censored regions
 * Minimal battery consumption on devices
 * Operates over TCP protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>REALITY پروتکلی نوآورانه است که سازندگان XRay آن را به‌طور ویژه برای مقابله با سانسور شدید اینترنت طراحی کرده‌اند. REALITY سامانه‌های سانسور را در مرحلهٔ دست‌دهی TLS شناسایی می‌کند و ترافیک مشکوک را بی‌دردسر به وب‌سایت‌های واقعی مانند www.wikipedia.org هدایت می‌کند و گواهی‌های TLS اصلی ارائه می‌دهد. به این ترتیب ترافیک VPN بدون هیچ تنظیم خاصی از ترافیک عادی وب قابل تشخیص نیست.
+برخلاف پروتکل‌های قدیمی‌تر مانند VMess، VLESS و XTLS-Vision، REALITY سازوکار پیشرفتهٔ داخلی «تشخیص دوست از دشمن» دارد و به‌خوبی در برابر DPI و دیگر روش‌های تحلیل ترافیک محافظت می‌کند.
+
+ویژگی‌ها:
+* مقاوم در برابر کاوش فعال و شناسایی DPI
+* بدون نیاز به تنظیم خاص برای پنهان‌سازی ترافیک
+* بسیار کارآمد در مناطق با سانسور شدید
+* مصرف باتری بسیار کم در دستگاه‌ها
+* کار روی پروتکل TCP</translation>
     </message>
     <message>
         <location line="+136"/>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>خودکار</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>CorvaneWG protocol will be installed. It provides high connection speed and ensures stable operation even in the most challenging network conditions.</source>
-        <translation type="unfinished"></translation>
+        <translation>پروتکل CorvaneWG نصب خواهد شد. این پروتکل سرعت اتصال بالایی دارد و حتی در دشوارترین شرایط شبکه پایدار کار می‌کند.</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>IPsec</source>
-        <translation type="unfinished"></translation>
+        <translation>IPsec</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+114"/>
         <source>Website in Tor network</source>
-        <translation type="unfinished"></translation>
+        <translation>وب‌سایت در شبکهٔ Tor</translation>
     </message>
     <message>
         <location line="-113"/>
         <source>CorvaneDNS</source>
-        <translation type="unfinished"></translation>
+        <translation>CorvaneDNS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SFTP file sharing service</source>
-        <translation type="unfinished"></translation>
+        <translation>سرویس اشتراک فایل SFTP</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+121"/>
         <location filename="../core/protocolutils.cpp" line="+223"/>
         <source>SOCKS5 proxy server</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور پروکسی SOCKS5</translation>
     </message>
     <message>
         <location line="-120"/>
         <location filename="../core/protocolutils.cpp" line="+1"/>
         <source>MTProxy (Telegram)</source>
-        <translation type="unfinished"></translation>
+        <translation>MTProxy برای Telegram</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../core/protocolutils.cpp" line="+1"/>
         <source>Telemt (Telegram)</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemt برای Telegram</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../core/protocolutils.cpp" line="+1"/>
         <source>TProxy (Telegram WEB)</source>
-        <translation type="unfinished"></translation>
+        <translation>TProxy برای Telegram WEB</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+6"/>
         <source>CorvaneWG is a special protocol from Corvane based on WireGuard. It provides high connection speed and ensures stable operation even in the most challenging network conditions.</source>
-        <translation type="unfinished"></translation>
+        <translation>CorvaneWG پروتکل ویژهٔ Corvane بر پایهٔ WireGuard است. سرعت اتصال بالایی دارد و حتی در دشوارترین شرایط شبکه پایدار کار می‌کند.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>WireGuard - popular VPN protocol with high performance, high speed and low power consumption.</source>
-        <translation type="unfinished"></translation>
+        <translation>WireGuard - پروتکل VPN محبوب با کارایی بالا، سرعت زیاد و مصرف انرژی کم.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>OpenVPN is the most popular VPN protocol, with flexible configuration options. It uses its own security protocol with SSL/TLS for key exchange.</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenVPN محبوب‌ترین پروتکل VPN با گزینه‌های پیکربندی انعطاف‌پذیر است. برای تبادل کلید از پروتکل امنیتی خود همراه با SSL/TLS استفاده می‌کند.</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+2"/>
         <source>This protocol is no longer supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>این پروتکل دیگر پشتیبانی نمی‌شود.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>IKEv2/IPsec -  Modern stable protocol, a bit faster than others, restores connection after signal loss. It has native support on the latest versions of Android and iOS.</source>
-        <translation type="unfinished"></translation>
+        <translation>IKEv2/IPsec - پروتکلی مدرن و پایدار، کمی سریع‌تر از بقیه، که پس از قطع سیگنال اتصال را بازیابی می‌کند. در نسخه‌های جدید Android و iOS به‌صورت داخلی پشتیبانی می‌شود.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>XRay with REALITY masks VPN traffic as web traffic and protects against active probing. It is highly resistant to detection and offers high speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>XRay همراه با REALITY ترافیک VPN را به شکل ترافیک وب درمی‌آورد و در برابر کاوش فعال محافظت می‌کند. شناسایی آن بسیار دشوار است و سرعت بالایی دارد.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Deploy a WordPress site on the Tor network in two clicks.</source>
-        <translation type="unfinished"></translation>
+        <translation>یک سایت WordPress را با دو کلیک در شبکهٔ Tor راه‌اندازی کنید.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Replace the current DNS server with your own. This will increase your privacy level.</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور DNS فعلی را با سرور خودتان جایگزین کنید تا حریم خصوصی‌تان بیشتر شود.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Create a file vault on your server to securely store and transfer files.</source>
-        <translation type="unfinished"></translation>
+        <translation>یک مخزن فایل روی سرور خود بسازید تا فایل‌ها را امن نگه دارید و منتقل کنید.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Telegram MTProto proxy server</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور پروکسی Telegram MTProto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Telegram MTProto proxy (Telemt, Rust)</source>
-        <translation type="unfinished"></translation>
+        <translation>پروکسی Telegram MTProto (Telemt، Rust)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Telegram WEB proxy (tproxy-server)</source>
-        <translation type="unfinished"></translation>
+        <translation>پروکسی Telegram WEB (tproxy-server)</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -5999,7 +6012,13 @@ Features:
 * Normal battery consumption on mobile devices
 * Flexible customization for various devices and OS
 * Operates over both TCP and UDP protocols</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenVPN یکی از محبوب‌ترین و قابل‌اعتمادترین پروتکل‌های VPN است. از رمزنگاری SSL/TLS استفاده می‌کند، از طیف گسترده‌ای از دستگاه‌ها و سیستم‌عامل‌ها پشتیبانی می‌کند و چون متن‌باز است، جامعهٔ کاربران پیوسته آن را بهبود می‌دهند. تعادل خوبی میان سرعت و امنیت دارد، اما سامانه‌های DPI به‌راحتی آن را تشخیص می‌دهند و در نتیجه در معرض مسدود شدن است.
+
+ویژگی‌ها:
+* در دسترس در همهٔ پلتفرم‌های VadevodIVE
+* مصرف باتری معمولی در دستگاه‌های همراه
+* سفارشی‌سازی انعطاف‌پذیر برای دستگاه‌ها و سیستم‌عامل‌های مختلف
+* کار روی هر دو پروتکل TCP و UDP</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -6011,7 +6030,14 @@ Features:
 * Minimal configuration required
 * Easily detected by DPI systems (susceptible to blocking)
 * Operates over UDP protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>WireGuard پروتکل VPN مدرن و ساده‌ای است که اتصال پایدار و کارایی عالی در همهٔ دستگاه‌ها ارائه می‌دهد. از تنظیمات رمزنگاری ثابت استفاده می‌کند و در مقایسه با OpenVPN تأخیر کمتر و سرعت انتقال دادهٔ بیشتری دارد. با این حال، سامانه‌های DPI به دلیل امضای متمایز بسته‌های WireGuard به‌راحتی آن را تشخیص می‌دهند و در معرض مسدود شدن است.
+
+ویژگی‌ها:
+* در دسترس در همهٔ پلتفرم‌های VadevodIVE
+* مصرف انرژی کم در دستگاه‌های همراه
+* نیاز به کمترین پیکربندی
+* به‌راحتی توسط سامانه‌های DPI شناسایی می‌شود (در معرض مسدود شدن)
+* کار روی پروتکل UDP</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -6025,7 +6051,16 @@ Features:
 * Minimal settings required
 * Undetectable by traffic analysis systems (DPI)
 * Operates over UDP protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>CorvaneWG پروتکل VPN مدرنی بر پایهٔ WireGuard است که معماری ساده را با کارایی بالا در همهٔ دستگاه‌ها ترکیب می‌کند. این پروتکل ضعف اصلی WireGuard (شناسایی آسان توسط سامانه‌های DPI) را با روش‌های پیشرفتهٔ مبهم‌سازی برطرف می‌کند و ترافیک VPN را از ترافیک عادی اینترنت غیرقابل تشخیص می‌سازد.
+
+CorvaneWG انتخابی عالی برای کسانی است که اتصال VPN سریع و پنهان می‌خواهند.
+
+ویژگی‌ها:
+* در دسترس در همهٔ پلتفرم‌های VadevodIVE
+* مصرف باتری کم در دستگاه‌های همراه
+* نیاز به کمترین تنظیمات
+* غیرقابل شناسایی توسط سامانه‌های تحلیل ترافیک (DPI)
+* کار روی پروتکل UDP</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -6037,12 +6072,19 @@ Features:
 * Minimal configuration required
 * Detectable by DPI analysis systems(easily blocked)
 * Operates over UDP protocol(ports 500 and 4500)</source>
-        <translation type="unfinished"></translation>
+        <translation>IKEv2 همراه با رمزنگاری IPSec پروتکل VPN مدرن و قابل‌اعتمادی است. هنگام جابه‌جایی میان شبکه‌ها یا دستگاه‌ها سریع دوباره وصل می‌شود و برای شبکه‌های متغیر ایده‌آل است. با اینکه امنیت و سرعت خوبی دارد، سامانه‌های DPI به‌راحتی آن را تشخیص می‌دهند و در معرض مسدود شدن است.
+
+ویژگی‌ها:
+* در VadevodIVE فقط در Windows در دسترس است
+* مصرف باتری کم در دستگاه‌های همراه
+* نیاز به کمترین پیکربندی
+* قابل شناسایی توسط سامانه‌های تحلیل DPI (به‌راحتی مسدود می‌شود)
+* کار روی پروتکل UDP (پورت‌های 500 و 4500)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>DNS Service</source>
-        <translation type="unfinished"></translation>
+        <translation>سرویس DNS</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6054,640 +6096,652 @@ Features:
 
 For more detailed information, you can
  find it in the support section under &quot;Create SFTP file storage.&quot; </source>
-        <translation type="unfinished"></translation>
+        <translation>پس از نصب، Corvane یک
+
+ فضای ذخیره‌سازی فایل روی سرور شما می‌سازد. می‌توانید با
+ FileZilla یا دیگر کلاینت‌های SFTP به آن دسترسی داشته باشید و همچنین دیسک را روی دستگاه خود متصل کنید تا
+ مستقیماً از دستگاهتان به آن دسترسی داشته باشید.
+
+برای اطلاعات بیشتر،
+ بخش پشتیبانی را در قسمت «ساخت فضای ذخیره‌سازی فایل SFTP» ببینید. </translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Telegram MTProto proxy server. Allows Telegram clients to connect through your server using the MTProto protocol. Supports FakeTLS mode for bypassing DPI-based blocking.</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور پروکسی Telegram MTProto. به کلاینت‌های Telegram اجازه می‌دهد با پروتکل MTProto از طریق سرور شما وصل شوند. از حالت FakeTLS برای دور زدن مسدودسازی مبتنی بر DPI پشتیبانی می‌کند.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Telegram MTProto proxy powered by Telemt (Rust). Supports secure and TLS fronting modes with optional traffic masking.</source>
-        <translation type="unfinished"></translation>
+        <translation>پروکسی Telegram MTProto بر پایهٔ Telemt (Rust). از حالت‌های امن و TLS fronting همراه با پنهان‌سازی اختیاری ترافیک پشتیبانی می‌کند.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Telegram WEB proxy. Clients connect over HTTPS to a hostname; the server relays traffic to official MTProxy. Requires a domain, ports 80 and 443, and a WEB-capable Telegram app.</source>
-        <translation type="unfinished"></translation>
+        <translation>پروکسی Telegram WEB. کلاینت‌ها از طریق HTTPS به یک نام میزبان وصل می‌شوند و سرور ترافیک را به MTProxy رسمی می‌رساند. به یک دامنه، پورت‌های 80 و 443 و برنامهٔ Telegram با پشتیبانی از WEB نیاز دارد.</translation>
     </message>
     <message>
         <location filename="../core/errorcode.cpp" line="-278"/>
         <source>No error</source>
-        <translation type="unfinished"></translation>
+        <translation>بدون خطا</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطای ناشناخته</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Function not implemented</source>
-        <translation type="unfinished"></translation>
+        <translation>این قابلیت پیاده‌سازی نشده است</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Background service is not running</source>
-        <translation type="unfinished"></translation>
+        <translation>سرویس پس‌زمینه در حال اجرا نیست</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The selected protocol is not supported on the current platform</source>
-        <translation type="unfinished"></translation>
+        <translation>پروتکل انتخاب‌شده در این پلتفرم پشتیبانی نمی‌شود</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Server check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>بررسی سرور ناموفق بود</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server port already used. Check for another software</source>
-        <translation type="unfinished"></translation>
+        <translation>پورت سرور در حال استفاده است. بررسی کنید نرم‌افزار دیگری از آن استفاده نکند</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server error: Docker container missing</source>
-        <translation type="unfinished"></translation>
+        <translation>خطای سرور: کانتینر Docker وجود ندارد</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server error: Docker failed</source>
-        <translation type="unfinished"></translation>
+        <translation>خطای سرور: Docker با خطا مواجه شد</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Installation canceled by user</source>
-        <translation type="unfinished"></translation>
+        <translation>نصب توسط کاربر لغو شد</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The user is not a member of the sudo group</source>
-        <translation type="unfinished"></translation>
+        <translation>کاربر عضو گروه sudo نیست</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server error: Package manager error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطای سرور: خطای مدیر بسته</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The sudo package is not pre-installed on the server</source>
-        <translation type="unfinished"></translation>
+        <translation>بستهٔ sudo از پیش روی سرور نصب نیست</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The server user&apos;s home directory is not accessible</source>
-        <translation type="unfinished"></translation>
+        <translation>پوشهٔ خانگی کاربر سرور در دسترس نیست</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Action not allowed in sudoers</source>
-        <translation type="unfinished"></translation>
+        <translation>این عمل در sudoers مجاز نیست</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The user&apos;s password is required</source>
-        <translation type="unfinished"></translation>
+        <translation>رمز عبور کاربر لازم است</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Docker error: runc doesn&apos;t work on cgroups v2</source>
-        <translation type="unfinished"></translation>
+        <translation>خطای Docker: runc روی cgroups v2 کار نمی‌کند</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server error: cgroup mountpoint does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>خطای سرور: نقطهٔ اتصال cgroup وجود ندارد</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Docker error: The pull rate limit has been reached</source>
-        <translation type="unfinished"></translation>
+        <translation>خطای Docker: به سقف مجاز دریافت (pull) رسیده‌اید</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server error: Linux kernel is too old</source>
-        <translation type="unfinished"></translation>
+        <translation>خطای سرور: هستهٔ Linux خیلی قدیمی است</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server error: invalid or unreadable XRay server configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>خطای سرور: پیکربندی سرور XRay نامعتبر یا ناخواناست</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Server error: XRay server has no VLESS clients</source>
-        <translation type="unfinished"></translation>
+        <translation>خطای سرور: سرور XRay هیچ کلاینت VLESS ندارد</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server error: failed to read XRay Reality keys from the server</source>
-        <translation type="unfinished"></translation>
+        <translation>خطای سرور: خواندن کلیدهای XRay Reality از سرور ناموفق بود</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Server error: The default container runtime available for installation on this server is not supported.
  Install Docker Engine on the server manually and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>خطای سرور: محیط اجرای کانتینر پیش‌فرضی که برای نصب روی این سرور در دسترس است، پشتیبانی نمی‌شود.
+ Docker Engine را دستی روی سرور نصب کنید و دوباره تلاش کنید.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Container runtime error: The container runtime service is not running.
  Check the container runtime service on the server, or wait about a minute and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>خطای محیط اجرای کانتینر: سرویس محیط اجرای کانتینر در حال اجرا نیست.
+ این سرویس را روی سرور بررسی کنید، یا حدود یک دقیقه صبر کنید و دوباره تلاش کنید.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Server error: could not preserve the XRay keys stored on the server. The settings were not changed, so the existing configurations keep working. Check that the server is reachable and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>خطای سرور: حفظ کلیدهای XRay ذخیره‌شده روی سرور ممکن نشد. تنظیمات تغییر نکرد، پس پیکربندی‌های موجود همچنان کار می‌کنند. دسترس‌پذیری سرور را بررسی کنید و دوباره تلاش کنید.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Server error: could not create a TLS certificate on the XRay server. The previous settings were left unchanged. Try again, or use Reality.</source>
-        <translation type="unfinished"></translation>
+        <translation>خطای سرور: ساخت گواهی TLS روی سرور XRay ممکن نشد. تنظیمات قبلی بدون تغییر ماند. دوباره تلاش کنید یا از Reality استفاده کنید.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Server error: XRay rejected the new configuration. Nothing was changed, the server keeps running with the previous settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>خطای سرور: XRay پیکربندی جدید را نپذیرفت. چیزی تغییر نکرد و سرور با تنظیمات قبلی به کار ادامه می‌دهد.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Server error: XRay did not start with the new configuration. The previous settings were restored and the server is running again.</source>
-        <translation type="unfinished"></translation>
+        <translation>خطای سرور: XRay با پیکربندی جدید اجرا نشد. تنظیمات قبلی بازگردانده شد و سرور دوباره در حال کار است.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Server error: XRay is not accepting connections and the previous configuration could not be restored. The server needs attention: check it over SSH, or reinstall the protocol.</source>
-        <translation type="unfinished"></translation>
+        <translation>خطای سرور: XRay اتصالی نمی‌پذیرد و بازگرداندن پیکربندی قبلی ممکن نشد. سرور نیاز به رسیدگی دارد: آن را از طریق SSH بررسی کنید یا پروتکل را دوباره نصب کنید.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Server error: the previous data volume could not be removed. Installing on top of it would reuse the old keys, so the configurations you expected to revoke would keep working. Check the server and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>خطای سرور: حذف حجم دادهٔ قبلی ممکن نشد. نصب روی آن از کلیدهای قدیمی دوباره استفاده می‌کند و پیکربندی‌هایی که انتظار داشتید باطل شوند همچنان کار می‌کنند. سرور را بررسی کنید و دوباره تلاش کنید.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Server error: XRay could not generate its keys on the server. Check the server and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>خطای سرور: XRay نتوانست کلیدهای خود را روی سرور بسازد. سرور را بررسی کنید و دوباره تلاش کنید.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The old XRay container will not start, so its keys cannot be preserved. Applying these settings will recreate it with new keys, and all existing configurations will stop working.</source>
-        <translation type="unfinished"></translation>
+        <translation>کانتینر قدیمی XRay اجرا نمی‌شود، بنابراین کلیدهایش قابل حفظ نیستند. اعمال این تنظیمات آن را با کلیدهای جدید از نو می‌سازد و همهٔ پیکربندی‌های موجود از کار می‌افتند.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>SSH request was denied</source>
-        <translation type="unfinished"></translation>
+        <translation>درخواست SSH رد شد</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SSH request was interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>درخواست SSH قطع شد</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SSH internal error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطای داخلی SSH</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Invalid private key or invalid passphrase entered</source>
-        <translation type="unfinished"></translation>
+        <translation>کلید خصوصی یا عبارت عبور واردشده نامعتبر است</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The selected private key format is not supported, use openssh ED25519 key types or PEM key types</source>
-        <translation type="unfinished"></translation>
+        <translation>قالب کلید خصوصی انتخاب‌شده پشتیبانی نمی‌شود؛ از کلیدهای openssh از نوع ED25519 یا کلیدهای PEM استفاده کنید</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Timeout connecting to server</source>
-        <translation type="unfinished"></translation>
+        <translation>مهلت اتصال به سرور تمام شد</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connection refused: nothing answers on the server&apos;s SSH port</source>
-        <translation type="unfinished"></translation>
+        <translation>اتصال رد شد: هیچ سرویسی روی پورت SSH سرور پاسخ نمی‌دهد</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Host unreachable: no network route leads to the server</source>
-        <translation type="unfinished"></translation>
+        <translation>میزبان در دسترس نیست: هیچ مسیر شبکه‌ای به سرور وجود ندارد</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Host name not found: check the server&apos;s address</source>
-        <translation type="unfinished"></translation>
+        <translation>نام میزبان پیدا نشد: آدرس سرور را بررسی کنید</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SCP error: Generic failure</source>
-        <translation type="unfinished"></translation>
+        <translation>خطای SCP: خطای عمومی</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>OpenVPN config missing</source>
-        <translation type="unfinished"></translation>
+        <translation>پیکربندی OpenVPN وجود ندارد</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>OpenVPN management server error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطای سرور مدیریت OpenVPN</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>OpenVPN executable missing</source>
-        <translation type="unfinished"></translation>
+        <translation>فایل اجرایی OpenVPN وجود ندارد</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Corvane helper service error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطای سرویس کمکی Corvane</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Can&apos;t connect: another VPN connection is active</source>
-        <translation type="unfinished"></translation>
+        <translation>اتصال ممکن نیست: یک اتصال VPN دیگر فعال است</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Can&apos;t setup OpenVPN TAP network adapter</source>
-        <translation type="unfinished"></translation>
+        <translation>راه‌اندازی آداپتور شبکهٔ TAP برای OpenVPN ممکن نیست</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>VPN pool error: no available addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>خطای مخزن آدرس VPN: آدرس آزادی وجود ندارد</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>OpenSSL failed</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenSSL با خطا مواجه شد</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The config does not contain any containers and credentials for connecting to the server</source>
-        <translation type="unfinished"></translation>
+        <translation>پیکربندی هیچ کانتینر یا اطلاعات ورودی برای اتصال به سرور ندارد</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Unable to open config file</source>
-        <translation type="unfinished"></translation>
+        <translation>باز کردن فایل پیکربندی ممکن نیست</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>VPN Protocols is not installed.
  Please install VPN container at first</source>
-        <translation type="unfinished"></translation>
+        <translation>پروتکل‌های VPN نصب نشده‌اند.
+ لطفاً ابتدا یک کانتینر VPN نصب کنید</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Backup files cannot be imported here. Use &apos;Restore from backup&apos; instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>فایل‌های پشتیبان را نمی‌توان اینجا وارد کرد. به جای آن از «بازیابی از نسخهٔ پشتیبان» استفاده کنید.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Backup file is corrupted or has invalid format</source>
-        <translation type="unfinished"></translation>
+        <translation>فایل پشتیبان خراب است یا قالب نامعتبری دارد</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This legacy Corvane subscription format is no longer supported</source>
-        <translation type="unfinished"></translation>
+        <translation>این قالب قدیمی اشتراک Corvane دیگر پشتیبانی نمی‌شود</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This protocol is no longer supported. Please select another protocol or remove this container from the server settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>این پروتکل دیگر پشتیبانی نمی‌شود. لطفاً پروتکل دیگری انتخاب کنید یا این کانتینر را از تنظیمات سرور حذف کنید.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This configuration was created in a newer version of the application and is not fully supported. Please update the application</source>
-        <translation type="unfinished"></translation>
+        <translation>این پیکربندی در نسخهٔ جدیدتری از برنامه ساخته شده و به‌طور کامل پشتیبانی نمی‌شود. لطفاً برنامه را به‌روزرسانی کنید</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Some configurations from the backup were not restored because they require a newer version of the application</source>
-        <translation type="unfinished"></translation>
+        <translation>برخی پیکربندی‌های نسخهٔ پشتیبان بازیابی نشدند، چون به نسخهٔ جدیدتری از برنامه نیاز دارند</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This is an XRay settings file, not a connection config. Import it on the XRay Configurations page using &apos;Import settings&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>این یک فایل تنظیمات XRay است، نه پیکربندی اتصال. آن را در صفحهٔ «پیکربندی‌های XRay» با «وارد کردن تنظیمات» وارد کنید.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>VPN connection error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطای اتصال VPN</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+22"/>
         <source>Error when retrieving configuration from API</source>
-        <translation type="unfinished"></translation>
+        <translation>خطا در دریافت پیکربندی از API</translation>
     </message>
     <message>
         <location line="-20"/>
         <source>This config has already been added to the application</source>
-        <translation type="unfinished"></translation>
+        <translation>این پیکربندی قبلاً به برنامه اضافه شده است</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>In the response from the server, an empty config was received</source>
-        <translation type="unfinished"></translation>
+        <translation>پاسخ سرور حاوی پیکربندی خالی بود</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Server response timeout on api request</source>
-        <translation type="unfinished"></translation>
+        <translation>مهلت پاسخ سرور به درخواست API تمام شد</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SSL error occurred</source>
-        <translation type="unfinished"></translation>
+        <translation>خطای SSL رخ داد</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Missing CGW public key</source>
-        <translation type="unfinished"></translation>
+        <translation>کلید عمومی CGW وجود ندارد</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed to decrypt response payload</source>
-        <translation type="unfinished"></translation>
+        <translation>رمزگشایی محتوای پاسخ ناموفق بود</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Missing list of available services</source>
-        <translation type="unfinished"></translation>
+        <translation>فهرست سرویس‌های در دسترس وجود ندارد</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The limit of allowed configurations per subscription has been exceeded</source>
-        <translation type="unfinished"></translation>
+        <translation>از سقف مجاز پیکربندی‌ها برای هر اشتراک فراتر رفته‌اید</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Please update the application to use this feature</source>
-        <translation type="unfinished"></translation>
+        <translation>برای استفاده از این قابلیت، لطفاً برنامه را به‌روزرسانی کنید</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Your Corvane Premium subscription has expired.
  Please check your email for renewal instructions.
  If you haven&apos;t received an email, please contact our support.</source>
-        <translation type="unfinished"></translation>
+        <translation>اشتراک Corvane Premium شما منقضی شده است.
+ لطفاً برای دستورالعمل تمدید، ایمیل خود را بررسی کنید.
+ اگر ایمیلی دریافت نکرده‌اید، لطفاً با پشتیبانی تماس بگیرید.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Unable to process purchase</source>
-        <translation type="unfinished"></translation>
+        <translation>پردازش خرید ممکن نیست</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No active subscription found</source>
-        <translation type="unfinished"></translation>
+        <translation>اشتراک فعالی پیدا نشد</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No purchased subscriptions found. Please purchase a subscription first</source>
-        <translation type="unfinished"></translation>
+        <translation>اشتراک خریداری‌شده‌ای پیدا نشد. لطفاً ابتدا یک اشتراک بخرید</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This email address has already been used to activate a trial</source>
-        <translation type="unfinished"></translation>
+        <translation>این ایمیل قبلاً برای فعال‌سازی دورهٔ آزمایشی استفاده شده است</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>CAPTCHA verification is required</source>
-        <translation type="unfinished"></translation>
+        <translation>تأیید CAPTCHA لازم است</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>CAPTCHA was incorrect. Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>CAPTCHA نادرست بود. لطفاً دوباره تلاش کنید</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>CAPTCHA refreshed. Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>CAPTCHA تازه شد. لطفاً دوباره تلاش کنید</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Too many requests. Please try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>درخواست‌ها بیش از حد زیاد است. لطفاً بعداً دوباره تلاش کنید</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No purchases to restore. If you have an active subscription, make sure you&apos;re signed in with the same account used for the purchase.</source>
-        <translation type="unfinished"></translation>
+        <translation>خریدی برای بازیابی وجود ندارد. اگر اشتراک فعال دارید، مطمئن شوید با همان حسابی وارد شده‌اید که با آن خرید کرده‌اید.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Your payment is pending confirmation. Please complete the payment and then restore your subscription.</source>
-        <translation type="unfinished"></translation>
+        <translation>پرداخت شما در انتظار تأیید است. لطفاً پرداخت را کامل کنید و سپس اشتراک خود را بازیابی کنید.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This build is not connected to a hosted service</source>
-        <translation type="unfinished"></translation>
+        <translation>این نسخه به سرویس میزبانی‌شده‌ای متصل نیست</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>QFile error: The file could not be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>خطای QFile: باز کردن فایل ممکن نشد</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>QFile error: An error occurred when reading from the file</source>
-        <translation type="unfinished"></translation>
+        <translation>خطای QFile: هنگام خواندن فایل خطایی رخ داد</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>QFile error: The file could not be accessed</source>
-        <translation type="unfinished"></translation>
+        <translation>خطای QFile: دسترسی به فایل ممکن نشد</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>QFile error: An unspecified error occurred</source>
-        <translation type="unfinished"></translation>
+        <translation>خطای QFile: خطای نامشخصی رخ داد</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>QFile error: A fatal error occurred</source>
-        <translation type="unfinished"></translation>
+        <translation>خطای QFile: خطای مهلکی رخ داد</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>QFile error: The operation was aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>خطای QFile: عملیات متوقف شد</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Transaction was canceled by the user</source>
-        <translation type="unfinished"></translation>
+        <translation>تراکنش توسط کاربر لغو شد</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Billing error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطای پرداخت</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Internal Google Play error, please try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>خطای داخلی Google Play؛ لطفاً بعداً دوباره تلاش کنید</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Billing is unavailable, please try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>پرداخت در دسترس نیست؛ لطفاً بعداً دوباره تلاش کنید</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You already own this subscription</source>
-        <translation type="unfinished"></translation>
+        <translation>شما از قبل این اشتراک را دارید</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The requested subscription is not available for purchase</source>
-        <translation type="unfinished"></translation>
+        <translation>اشتراک درخواستی برای خرید در دسترس نیست</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A network error occurred during the operation, please check the Internet connection</source>
-        <translation type="unfinished"></translation>
+        <translation>در حین عملیات خطای شبکه رخ داد؛ لطفاً اتصال اینترنت را بررسی کنید</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Internal error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطای داخلی</translation>
     </message>
     <message>
         <location filename="../core/protocolutils.cpp" line="-4"/>
         <source>SFTP service</source>
-        <translation type="unfinished"></translation>
+        <translation>سرویس SFTP</translation>
     </message>
     <message>
         <location filename="../exchange/ss.cpp" line="+55"/>
         <source>SS URI is too short</source>
-        <translation type="unfinished"></translation>
+        <translation>SS URI بیش از حد کوتاه است</translation>
     </message>
     <message>
         <location line="+19"/>
         <location line="+11"/>
         <source>Can&apos;t find the colon separator between method and password</source>
-        <translation type="unfinished"></translation>
+        <translation>جداکنندهٔ دونقطه میان روش و رمز عبور پیدا نشد</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Can&apos;t find the at separator between password and hostname</source>
-        <translation type="unfinished"></translation>
+        <translation>جداکنندهٔ @ میان رمز عبور و نام میزبان پیدا نشد</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Can&apos;t find the colon separator between hostname and port</source>
-        <translation type="unfinished"></translation>
+        <translation>جداکنندهٔ دونقطه میان نام میزبان و پورت پیدا نشد</translation>
     </message>
     <message>
         <location line="+12"/>
         <location filename="../exchange/trojan.cpp" line="+211"/>
         <source>The port must lie between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>پورت باید بین 1 تا 65535 باشد</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Invalid ssd link: should begin with ssd://</source>
-        <translation type="unfinished"></translation>
+        <translation>لینک ssd نامعتبر: باید با ssd:// شروع شود</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Invalid ssd link: base64 parse failed</source>
-        <translation type="unfinished"></translation>
+        <translation>لینک ssd نامعتبر: تجزیهٔ base64 ناموفق بود</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Invalid ssd link: json parse failed</source>
-        <translation type="unfinished"></translation>
+        <translation>لینک ssd نامعتبر: تجزیهٔ JSON ناموفق بود</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Invalid ssd link: json: field %1 must exist</source>
-        <translation type="unfinished"></translation>
+        <translation>لینک ssd نامعتبر: json: فیلد %1 باید وجود داشته باشد</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Invalid ssd link: json: field %1 must be of type &apos;string&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>لینک ssd نامعتبر: json: فیلد %1 باید از نوع &apos;string&apos; باشد</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Invalid ssd link: json: field %1 must be valid port number</source>
-        <translation type="unfinished"></translation>
+        <translation>لینک ssd نامعتبر: json: فیلد %1 باید شمارهٔ پورت معتبر باشد</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Invalid ssd link: rc4-md5 encryption is not supported by v2ray-core</source>
-        <translation type="unfinished"></translation>
+        <translation>لینک ssd نامعتبر: رمزنگاری rc4-md5 در v2ray-core پشتیبانی نمی‌شود</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Invalid ssd link: json: field %1 must be an array</source>
-        <translation type="unfinished"></translation>
+        <translation>لینک ssd نامعتبر: json: فیلد %1 باید آرایه باشد</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Skipping invalid ssd server: server must be an object</source>
-        <translation type="unfinished"></translation>
+        <translation>رد کردن سرور ssd نامعتبر: سرور باید یک شیء باشد</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Skipping invalid ssd server: missing required field %1</source>
-        <translation type="unfinished"></translation>
+        <translation>رد کردن سرور ssd نامعتبر: فیلد الزامی %1 وجود ندارد</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Skipping invalid ssd server: field %1 should be of type &apos;string&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>رد کردن سرور ssd نامعتبر: فیلد %1 باید از نوع &apos;string&apos; باشد</translation>
     </message>
     <message>
         <location filename="../exchange/vmess.cpp" line="+119"/>
         <source>VMess string should start with &apos;vmess://&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>رشتهٔ VMess باید با &apos;vmess://&apos; شروع شود</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>VMess string should be a valid base64 string</source>
-        <translation type="unfinished"></translation>
+        <translation>رشتهٔ VMess باید یک رشتهٔ base64 معتبر باشد</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>JSON should not be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON نباید خالی باشد</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>add does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>فیلد add وجود ندارد.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>id does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>فیلد id وجود ندارد.</translation>
     </message>
     <message>
         <location line="+146"/>
         <source>vmess:// url is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>آدرس vmess:// نامعتبر است</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Invalid streamSettings protocol: </source>
-        <translation type="unfinished"></translation>
+        <translation>پروتکل streamSettings نامعتبر: </translation>
     </message>
 </context>
 <context>
@@ -6695,7 +6749,7 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/QrCodeCard.qml" line="+23"/>
         <source>QR code</source>
-        <translation type="unfinished"></translation>
+        <translation>کد QR</translation>
     </message>
 </context>
 <context>
@@ -6703,7 +6757,7 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Controls2/RadioItemType.qml" line="+28"/>
         <source>Available in Premium</source>
-        <translation type="unfinished"></translation>
+        <translation>در Premium موجود است</translation>
     </message>
 </context>
 <context>
@@ -6711,12 +6765,12 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/RenameServerDrawer.qml" line="+29"/>
         <source>Server name</source>
-        <translation type="unfinished"></translation>
+        <translation>نام سرور</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>ذخیره</translation>
     </message>
 </context>
 <context>
@@ -6724,7 +6778,7 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Controls2/SearchFieldType.qml" line="+12"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>جست‌وجو</translation>
     </message>
 </context>
 <context>
@@ -6732,7 +6786,7 @@ For more detailed information, you can
     <message>
         <location filename="../settings/secureserversrepository.cpp" line="+156"/>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور</translation>
     </message>
 </context>
 <context>
@@ -6740,7 +6794,7 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/SelectLanguageDrawer.qml" line="+32"/>
         <source>Choose language</source>
-        <translation type="unfinished"></translation>
+        <translation>انتخاب زبان</translation>
     </message>
 </context>
 <context>
@@ -6748,17 +6802,17 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/ServerListItem.qml" line="+22"/>
         <source>Subscription expired. Please renew</source>
-        <translation type="unfinished"></translation>
+        <translation>اشتراک منقضی شده است. لطفاً تمدید کنید</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Subscription expiring soon</source>
-        <translation type="unfinished"></translation>
+        <translation>اشتراک به‌زودی منقضی می‌شود</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Server settings</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیمات سرور</translation>
     </message>
 </context>
 <context>
@@ -6766,7 +6820,7 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/ServersListView.qml" line="+41"/>
         <source>Unable change server while there is an active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>تا زمانی که اتصال فعال است نمی‌توان سرور را تغییر داد</translation>
     </message>
 </context>
 <context>
@@ -6774,12 +6828,12 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/serversuicontroller.cpp" line="+434"/>
         <source>Legacy API v1 configs are no longer supported. Remove this server to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>پیکربندی‌های قدیمی API v1 دیگر پشتیبانی نمی‌شوند. برای ادامه، این سرور را حذف کنید.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Use the remove action to delete this legacy config.</source>
-        <translation type="unfinished"></translation>
+        <translation>برای پاک کردن این پیکربندی قدیمی از گزینهٔ حذف استفاده کنید.</translation>
     </message>
 </context>
 <context>
@@ -6787,37 +6841,37 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/ServiceAccessRows.qml" line="+24"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>کپی شد</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>میزبان</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>پورت</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>نام کاربری</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>رمز عبور</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Hide password</source>
-        <translation type="unfinished"></translation>
+        <translation>پنهان کردن رمز عبور</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Show password</source>
-        <translation type="unfinished"></translation>
+        <translation>نمایش رمز عبور</translation>
     </message>
 </context>
 <context>
@@ -6825,7 +6879,7 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/settingsuicontroller.cpp" line="+331"/>
         <source>All settings have been reset to default values</source>
-        <translation type="unfinished"></translation>
+        <translation>همهٔ تنظیمات به مقادیر پیش‌فرض بازنشانی شدند</translation>
     </message>
 </context>
 <context>
@@ -6833,7 +6887,7 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+135"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>بستن</translation>
     </message>
 </context>
 <context>
@@ -6841,22 +6895,22 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/SortCountriesDrawer.qml" line="+23"/>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>فیلترها</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Sorting</source>
-        <translation type="unfinished"></translation>
+        <translation>مرتب‌سازی</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>By region</source>
-        <translation type="unfinished"></translation>
+        <translation>بر اساس منطقه</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Alphabetically</source>
-        <translation type="unfinished"></translation>
+        <translation>به ترتیب الفبا</translation>
     </message>
 </context>
 <context>
@@ -6864,22 +6918,22 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/SubscriptionExpiredDrawer.qml" line="+31"/>
         <source> subscription has expired</source>
-        <translation type="unfinished"></translation>
+        <translation> — اشتراک منقضی شده است</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Renew to continue using VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>برای ادامهٔ استفاده از VPN، اشتراک را تمدید کنید</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Renew</source>
-        <translation type="unfinished"></translation>
+        <translation>تمدید</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>پشتیبانی</translation>
     </message>
 </context>
 <context>
@@ -6887,37 +6941,37 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/subscriptionuicontroller.cpp" line="+143"/>
         <source>This email address has already been used to activate a trial. Like the service? Upgrade to Premium</source>
-        <translation type="unfinished"></translation>
+        <translation>این ایمیل قبلاً برای فعال‌سازی دورهٔ آزمایشی استفاده شده است. از سرویس راضی هستید؟ به Premium ارتقا دهید</translation>
     </message>
     <message>
         <location line="+175"/>
         <source>API config removed</source>
-        <translation type="unfinished"></translation>
+        <translation>پیکربندی API حذف شد</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Server &apos;%1&apos; was removed</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور «%1» حذف شد</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>%1 installed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 با موفقیت نصب شد.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>API config reloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>پیکربندی API دوباره بارگیری شد</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Successfully changed the country of connection to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>کشور اتصال با موفقیت به %1 تغییر کرد</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Enter the digits from the image to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>برای ادامه، ارقام داخل تصویر را وارد کنید</translation>
     </message>
 </context>
 <context>
@@ -6925,27 +6979,27 @@ For more detailed information, you can
     <message>
         <location filename="../app/systemtraynotificationhandler.cpp" line="+99"/>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>نمایش</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>اتصال</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>قطع اتصال</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Visit Website</source>
-        <translation type="unfinished"></translation>
+        <translation>بازدید از وب‌سایت</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>خروج</translation>
     </message>
 </context>
 <context>
@@ -6953,7 +7007,7 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/TermsAndPrivacyText.qml" line="+16"/>
         <source>By continuing, you agree to the &lt;a href=&quot;%1&quot; style=&quot;color: %3;&quot;&gt;Terms of Use&lt;/a&gt; and &lt;a href=&quot;%2&quot; style=&quot;color: %3;&quot;&gt;Privacy Policy&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>با ادامه، &lt;a href=&quot;%1&quot; style=&quot;color: %3;&quot;&gt;شرایط استفاده&lt;/a&gt; و &lt;a href=&quot;%2&quot; style=&quot;color: %3;&quot;&gt;سیاست حفظ حریم خصوصی&lt;/a&gt; را می‌پذیرید</translation>
     </message>
 </context>
 <context>
@@ -6961,7 +7015,7 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Controls2/TextAreaType.qml" line="+84"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>پاک کردن</translation>
     </message>
 </context>
 <context>
@@ -6969,22 +7023,22 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Controls2/TextFieldType.qml" line="+38"/>
         <source>The field can&apos;t be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>این فیلد نمی‌تواند خالی باشد</translation>
     </message>
     <message>
         <location line="+105"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>پاک کردن</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>پنهان کردن</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>نمایش</translation>
     </message>
 </context>
 <context>
@@ -6992,37 +7046,37 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/UpdateSupportDrawer.qml" line="+13"/>
         <source>https://t.me/vadevodive</source>
-        <translation type="unfinished"></translation>
+        <translation>https://t.me/vadevodive</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>پشتیبانی</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>If the update won&apos;t install, message us</source>
-        <translation type="unfinished"></translation>
+        <translation>اگر به‌روزرسانی نصب نشد، به ما پیام دهید</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Telegram</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>We&apos;ll reply in chat</source>
-        <translation type="unfinished"></translation>
+        <translation>در گفت‌وگو پاسخ می‌دهیم</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Support email</source>
-        <translation type="unfinished"></translation>
+        <translation>ایمیل پشتیبانی</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Download the update manually</source>
-        <translation type="unfinished"></translation>
+        <translation>دانلود دستی به‌روزرسانی</translation>
     </message>
 </context>
 <context>
@@ -7030,7 +7084,7 @@ For more detailed information, you can
     <message>
         <location filename="../vpn/vpnconnection.cpp" line="+100"/>
         <source>Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>Mbps</translation>
     </message>
 </context>
 <context>
@@ -7038,42 +7092,42 @@ For more detailed information, you can
     <message>
         <location filename="../vpn/vpnprotocol.cpp" line="+84"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>نامشخص</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>قطع‌شده</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Preparing</source>
-        <translation type="unfinished"></translation>
+        <translation>در حال آماده‌سازی</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>در حال اتصال...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>متصل</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Disconnecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>در حال قطع اتصال...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Reconnecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>در حال اتصال مجدد...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطا</translation>
     </message>
 </context>
 <context>
@@ -7081,42 +7135,42 @@ For more detailed information, you can
     <message>
         <location filename="../models/xrayconfigmodel.cpp" line="+340"/>
         <source>All users with whom you shared a connection with will no longer be able to connect to it. You will need to share the connection again.</source>
-        <translation type="unfinished"></translation>
+        <translation>همهٔ کاربرانی که اتصال را با آن‌ها به اشتراک گذاشته‌اید، دیگر نمی‌توانند به آن وصل شوند. باید اتصال را دوباره به اشتراک بگذارید.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The server configuration will be updated. All users with whom you shared a connection with will no longer be able to connect to it. You will need to share the connection again.</source>
-        <translation type="unfinished"></translation>
+        <translation>پیکربندی سرور به‌روزرسانی می‌شود. همهٔ کاربرانی که اتصال را با آن‌ها به اشتراک گذاشته‌اید، دیگر نمی‌توانند به آن وصل شوند. باید اتصال را دوباره به اشتراک بگذارید.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The server configuration will be updated. If XRay on the server is outdated, the container will be recreated with the current version; connections that were already shared keep working.</source>
-        <translation type="unfinished"></translation>
+        <translation>پیکربندی سرور به‌روزرسانی می‌شود. اگر XRay روی سرور قدیمی باشد، کانتینر با نسخهٔ فعلی از نو ساخته می‌شود؛ اتصال‌هایی که قبلاً به اشتراک گذاشته شده‌اند همچنان کار می‌کنند.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The server will not be changed now. The new settings apply the next time you connect.</source>
-        <translation type="unfinished"></translation>
+        <translation>اکنون سرور تغییر نمی‌کند. تنظیمات جدید دفعهٔ بعد که وصل شوید اعمال می‌شوند.</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Port must be in the range of 1 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>پورت باید بین 1 تا 65535 باشد</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>SNI: enter a valid IP address or domain name</source>
-        <translation type="unfinished"></translation>
+        <translation>SNI: یک آدرس IP یا نام دامنهٔ معتبر وارد کنید</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Host: enter a valid IP address or domain name</source>
-        <translation type="unfinished"></translation>
+        <translation>میزبان: یک آدرس IP یا نام دامنهٔ معتبر وارد کنید</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>XMux: set either maxConcurrency or maxConnections, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>XMux: فقط یکی از maxConcurrency یا maxConnections را تنظیم کنید، نه هر دو</translation>
     </message>
 </context>
 <context>
@@ -7124,7 +7178,7 @@ For more detailed information, you can
     <message>
         <location filename="../models/xrayconfigsnapshotsmodel.cpp" line="+141"/>
         <source>Invalid JSON format</source>
-        <translation type="unfinished"></translation>
+        <translation>قالب JSON نامعتبر است</translation>
     </message>
 </context>
 <context>
@@ -7132,37 +7186,37 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/XrayLabels.qml" line="+19"/>
         <source>RAW (TCP)</source>
-        <translation type="unfinished"></translation>
+        <translation>RAW (TCP)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>XHTTP</source>
-        <translation type="unfinished"></translation>
+        <translation>XHTTP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>mKCP</source>
-        <translation type="unfinished"></translation>
+        <translation>mKCP</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>TLS</source>
-        <translation type="unfinished"></translation>
+        <translation>TLS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reality</source>
-        <translation type="unfinished"></translation>
+        <translation>Reality</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>هیچ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>خالی</translation>
     </message>
 </context>
 <context>
@@ -7170,27 +7224,27 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/XraySaveButton.qml" line="+20"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>ذخیره</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Save settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیمات ذخیره شود؟</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>ادامه</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>لغو</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Unable change settings while there is an active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>تا زمانی که اتصال فعال است نمی‌توان تنظیمات را تغییر داد</translation>
     </message>
 </context>
 <context>
@@ -7198,27 +7252,27 @@ For more detailed information, you can
     <message>
         <location filename="../exchange/vless.cpp" line="+102"/>
         <source>VLESS link should start with vless://</source>
-        <translation type="unfinished"></translation>
+        <translation>لینک VLESS باید با vless:// شروع شود</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>link parse failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تجزیهٔ لینک ناموفق بود: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>empty host</source>
-        <translation type="unfinished"></translation>
+        <translation>میزبان خالی است</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>missing port</source>
-        <translation type="unfinished"></translation>
+        <translation>پورت وجود ندارد</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>missing uuid</source>
-        <translation type="unfinished"></translation>
+        <translation>uuid وجود ندارد</translation>
     </message>
 </context>
 <context>
@@ -7226,28 +7280,29 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/main2.qml" line="+70"/>
         <source>This subscription format is no longer supported</source>
-        <translation type="unfinished"></translation>
+        <translation>این قالب اشتراک دیگر پشتیبانی نمی‌شود</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This legacy Corvane subscription type can no longer be used to connect in this application version.
 Remove the server from the app to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>این نوع قدیمی اشتراک Corvane دیگر در این نسخهٔ برنامه برای اتصال قابل استفاده نیست.
+برای ادامه، سرور را از برنامه حذف کنید.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>ادامه</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>لغو</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot remove server during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>هنگام اتصال فعال نمی‌توان سرور را حذف کرد</translation>
     </message>
 </context>
 </TS>
