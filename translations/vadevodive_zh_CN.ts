@@ -67,12 +67,12 @@
     <message>
         <location filename="../models/apiaccountinfomodel.cpp" line="+23"/>
         <source>Active</source>
-        <translation>有效</translation>
+        <translation>已激活</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Inactive</source>
-        <translation>无效</translation>
+        <translation>未激活</translation>
     </message>
     <message>
         <location line="+55"/>
@@ -649,7 +649,7 @@ Can&apos;t be disabled for current server</source>
     <message>
         <location line="+45"/>
         <source>Line %1 (%2): the value %3.</source>
-        <translation>第 %1 行（%2）：值%3。</translation>
+        <translation>第 %1 行（%2）：该值%3。</translation>
     </message>
     <message>
         <location line="+111"/>
@@ -728,7 +728,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+9"/>
         <source>%1 cached profile cleared</source>
-        <translation>已清除 %1 的缓存配置文件</translation>
+        <translation>已清除 %1 的缓存配置档案</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -792,7 +792,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Controls2/ListItemType.qml" line="+35"/>
         <source>Available in Premium</source>
-        <translation>Premium 可用</translation>
+        <translation>高级版专享</translation>
     </message>
 </context>
 <context>
@@ -1028,7 +1028,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+1"/>
         <source>RejectAfterTime - Reject after time</source>
-        <translation>RejectAfterTime - 拒绝旧密钥时间</translation>
+        <translation>RejectAfterTime - 密钥失效时间</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1221,7 +1221,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+1"/>
         <source>RejectAfterTime - Reject after time</source>
-        <translation>RejectAfterTime - 拒绝旧密钥时间</translation>
+        <translation>RejectAfterTime - 密钥失效时间</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2257,7 +2257,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+22"/>
         <source>Public host / IP</source>
-        <translation>公共主机 / IP</translation>
+        <translation>公网主机 / IP</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2420,7 +2420,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+10"/>
         <source>Public port reachable</source>
-        <translation>公共端口可访问</translation>
+        <translation>公网端口可访问</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -3210,7 +3210,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+16"/>
         <source> (current device)</source>
-        <translation> （当前设备）</translation>
+        <translation> (当前设备)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4648,12 +4648,12 @@ Create one from the current settings.</source>
     <message>
         <location line="+16"/>
         <source>Clear profile</source>
-        <translation>清除配置文件</translation>
+        <translation>清除配置档案</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear %1 profile?</source>
-        <translation>要清除 %1 配置文件吗？</translation>
+        <translation>要清除 %1 配置档案吗？</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4675,7 +4675,7 @@ Create one from the current settings.</source>
     <message>
         <location line="-18"/>
         <source>Unable to clear %1 profile while there is an active connection</source>
-        <translation>存在活动连接时无法清除 %1 配置文件</translation>
+        <translation>存在活动连接时无法清除 %1 配置档案</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -5734,7 +5734,7 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageUpdate.qml" line="+39"/>
         <source>Done. Install the update</source>
-        <translation>完成。安装更新</translation>
+        <translation>下载完成，请安装更新</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -5852,17 +5852,17 @@ Create one from the current settings.</source>
     <message>
         <location filename="../configs/cwgprotocolconfig.cpp" line="+242"/>
         <source> (version 3.1)</source>
-        <translation> （版本 3.1）</translation>
+        <translation> (版本 3.1)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> (version 2)</source>
-        <translation> （版本 2）</translation>
+        <translation> (版本 2)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> (version 1.5)</source>
-        <translation> （版本 1.5）</translation>
+        <translation> (版本 1.5)</translation>
     </message>
     <message>
         <location filename="../core/containerutils.cpp" line="+17"/>
@@ -6377,7 +6377,7 @@ FileZilla 或其他 SFTP 客户端访问它，也可以将磁盘挂载到您的�
     <message>
         <location line="+2"/>
         <source>OpenSSL failed</source>
-        <translation>OpenSSL 失败</translation>
+        <translation>OpenSSL 出错</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6757,7 +6757,7 @@ FileZilla 或其他 SFTP 客户端访问它，也可以将磁盘挂载到您的�
     <message>
         <location filename="../app/ui/qml/Controls2/RadioItemType.qml" line="+28"/>
         <source>Available in Premium</source>
-        <translation>Premium 可用</translation>
+        <translation>高级版专享</translation>
     </message>
 </context>
 <context>
@@ -6941,7 +6941,7 @@ FileZilla 或其他 SFTP 客户端访问它，也可以将磁盘挂载到您的�
     <message>
         <location filename="../app/ui/subscriptionuicontroller.cpp" line="+143"/>
         <source>This email address has already been used to activate a trial. Like the service? Upgrade to Premium</source>
-        <translation>此电子邮件地址已用于激活试用。喜欢这项服务吗？升级到 Premium</translation>
+        <translation>此电子邮件地址已用于激活试用。喜欢这项服务吗？升级到高级版</translation>
     </message>
     <message>
         <location line="+175"/>
