@@ -728,7 +728,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+9"/>
         <source>%1 cached profile cleared</source>
-        <translation>%1 캐시된 프로필을 지웠습니다</translation>
+        <translation>%1의 캐시된 프로필을 지웠습니다</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -934,17 +934,17 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+76"/>
         <source>Logging enabled</source>
-        <translation>로그 기록 사용</translation>
+        <translation>로그 기록 사용 중</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Dev gateway enabled</source>
-        <translation>개발용 게이트웨이 사용</translation>
+        <translation>개발용 게이트웨이 사용 중</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Split tunneling enabled</source>
-        <translation>분할 터널링 사용</translation>
+        <translation>분할 터널링 사용 중</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -1326,7 +1326,7 @@ Already installed containers were found on the server. All installed containers 
         <location line="+19"/>
         <location line="+1"/>
         <source>Cipher</source>
-        <translation>암호</translation>
+        <translation>암호화 알고리즘</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -2257,7 +2257,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+22"/>
         <source>Public host / IP</source>
-        <translation>공개 호스트 / IP</translation>
+        <translation>공인 호스트 / IP</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2375,7 +2375,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+20"/>
         <source>Add additional secret</source>
-        <translation>추가 시크릿 추가</translation>
+        <translation>시크릿 추가</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3999,7 +3999,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+4"/>
         <source>Restore default DNS settings?</source>
-        <translation>기본 DNS 설정으로 복원할까요?</translation>
+        <translation>DNS 설정을 기본값으로 복원할까요?</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4385,7 +4385,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+13"/>
         <source>Record logs</source>
-        <translation>로그 기록</translation>
+        <translation>로그 기록하기</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4638,7 +4638,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+4"/>
         <source>Click the &quot;connect&quot; button to create a connection configuration</source>
-        <translation>연결 구성을 만들려면 &quot;연결&quot; 버튼을 클릭하세요</translation>
+        <translation>연결 구성을 만들려면 &quot;연결&quot; 버튼을 누르세요</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -5055,7 +5055,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+31"/>
         <source>Enable logs</source>
-        <translation>로그 사용</translation>
+        <translation>로그 기록 켜기</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -5453,7 +5453,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+1"/>
         <source>OpenVPN native format</source>
-        <translation>OpenVPN 기본 형식</translation>
+        <translation>OpenVPN 고유 형식</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5463,7 +5463,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+1"/>
         <source>WireGuard native format</source>
-        <translation>WireGuard 기본 형식</translation>
+        <translation>WireGuard 고유 형식</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5473,7 +5473,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+1"/>
         <source>CorvaneWG native format</source>
-        <translation>CorvaneWG 기본 형식</translation>
+        <translation>CorvaneWG 고유 형식</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5483,7 +5483,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+1"/>
         <source>XRay native format</source>
-        <translation>XRay 기본 형식</translation>
+        <translation>XRay 고유 형식</translation>
     </message>
     <message>
         <location line="+1"/>
