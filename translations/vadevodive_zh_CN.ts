@@ -6,7 +6,7 @@
     <message>
         <location filename="../app/ui/qml/Controls2/AlertDialogType.qml" line="+15"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -14,52 +14,52 @@
     <message>
         <location filename="../app/ui/alloweddnsuicontroller.cpp" line="+42"/>
         <source>The address does not look like a valid IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>该地址不是有效的 IP 地址</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>New DNS server added: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已添加新的 DNS 服务器：%1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DNS server already exists: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS 服务器已存在：%1</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>DNS server removed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已移除 DNS 服务器：%1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Can&apos;t open file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开文件：%1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Failed to parse JSON data from file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法解析文件中的 JSON 数据：%1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The JSON data is not an array in file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>文件中的 JSON 数据不是数组：%1</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Import completed</source>
-        <translation type="unfinished"></translation>
+        <translation>导入完成</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Export completed</source>
-        <translation type="unfinished"></translation>
+        <translation>导出完成</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Can&apos;t save file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存文件：%1</translation>
     </message>
 </context>
 <context>
@@ -67,17 +67,17 @@
     <message>
         <location filename="../models/apiaccountinfomodel.cpp" line="+23"/>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>已激活</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>未激活</translation>
     </message>
     <message>
         <location line="+55"/>
         <source>%1 out of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
 </context>
 <context>
@@ -85,7 +85,7 @@
     <message>
         <location filename="../models/apiservicesmodel.cpp" line="+53"/>
         <source>&lt;p&gt;&lt;a style=&quot;color: #EB5757;&quot;&gt;Not available in your region. If you have VPN enabled, disable it, return to the previous screen, and try again.&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;a style=&quot;color: #EB5757;&quot;&gt;您所在的地区不可用。如果您已开启 VPN，请将其关闭，返回上一页后重试。&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -93,22 +93,22 @@
     <message>
         <location filename="../app/ui/appsplittunnelinguicontroller.cpp" line="+53"/>
         <source>Application added: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已添加应用：%1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The application has already been added</source>
-        <translation type="unfinished"></translation>
+        <translation>该应用已添加</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The selected applications have been added</source>
-        <translation type="unfinished"></translation>
+        <translation>已添加所选应用</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Application removed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已移除应用：%1</translation>
     </message>
 </context>
 <context>
@@ -116,7 +116,7 @@
     <message>
         <location filename="../app/ui/qml/Controls2/BackButtonType.qml" line="+9"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>返回</translation>
     </message>
 </context>
 <context>
@@ -124,22 +124,22 @@
     <message>
         <location filename="../app/ui/qml/Controls2/CaptchaDialogType.qml" line="+13"/>
         <source>Enter the digits from the image to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入图片中的数字以继续</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Digits from the image</source>
-        <translation type="unfinished"></translation>
+        <translation>图片中的数字</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>继续</translation>
     </message>
 </context>
 <context>
@@ -147,22 +147,22 @@
     <message>
         <location filename="../app/ui/qml/Components/CascadeSettings.qml" line="+28"/>
         <source>Cascade connection</source>
-        <translation type="unfinished"></translation>
+        <translation>级联连接</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Cascade endpoint and port are the address and port of the entry server that forwards traffic to this server. New client configs will connect to them instead of this server&apos;s address and port. Existing configs are not changed</source>
-        <translation type="unfinished"></translation>
+        <translation>级联入口地址和端口是将流量转发到此服务器的入口服务器的地址和端口。新的客户端配置将连接到它们，而不是此服务器的地址和端口。现有配置不会更改</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Cascade endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>级联入口地址</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Cascade port</source>
-        <translation type="unfinished"></translation>
+        <translation>级联端口</translation>
     </message>
 </context>
 <context>
@@ -170,12 +170,12 @@
     <message>
         <location filename="../app/ui/qml/Components/ConfigContentSheet.qml" line="+42"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>复制</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>已复制</translation>
     </message>
 </context>
 <context>
@@ -183,7 +183,7 @@
     <message>
         <location filename="../app/ui/qml/Components/ConnectButton.qml" line="+58"/>
         <source>Unable to disconnect during configuration preparation</source>
-        <translation type="unfinished"></translation>
+        <translation>正在准备配置，无法断开连接</translation>
     </message>
 </context>
 <context>
@@ -194,33 +194,33 @@
         <location line="+5"/>
         <location line="+17"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>连接</translation>
     </message>
     <message>
         <location line="-52"/>
         <location line="+18"/>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在连接...</translation>
     </message>
     <message>
         <location line="-9"/>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>已连接</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Preparing...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在准备...</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Disconnecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在断开连接...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Reconnecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在重新连接...</translation>
     </message>
 </context>
 <context>
@@ -228,22 +228,22 @@
     <message>
         <location filename="../app/ui/qml/Controls2/ContextMenuType.qml" line="+25"/>
         <source>C&amp;ut</source>
-        <translation type="unfinished"></translation>
+        <translation>剪切(&amp;U)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>复制(&amp;C)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴(&amp;P)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;SelectAll</source>
-        <translation type="unfinished"></translation>
+        <translation>全选(&amp;S)</translation>
     </message>
 </context>
 <context>
@@ -251,22 +251,22 @@
     <message>
         <location filename="../app/ui/qml/Components/CountriesEmptyState.qml" line="+14"/>
         <source>Nothing found in &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到与“%1”相关的结果</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nothing found. Check the spelling or change your query</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到结果。请检查拼写或更改搜索内容</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No locations available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>暂无可用位置</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Show all</source>
-        <translation type="unfinished"></translation>
+        <translation>显示全部</translation>
     </message>
 </context>
 <context>
@@ -274,257 +274,257 @@
     <message>
         <location filename="../app/ui/qml/Config/CountryRegionNames.qml" line="+8"/>
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>欧洲</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>亚洲</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Americas</source>
-        <translation type="unfinished"></translation>
+        <translation>美洲</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>非洲</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Oceania</source>
-        <translation type="unfinished"></translation>
+        <translation>大洋洲</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Special</source>
-        <translation type="unfinished"></translation>
+        <translation>特殊</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>其他</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Northern Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>北欧</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Western Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>西欧</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Central &amp; Eastern Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>中东欧</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Southern Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>南欧</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Western Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>西亚</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Central Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>中亚</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Southern Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>南亚</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Eastern Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>东亚</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>South-eastern Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>东南亚</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Northern America</source>
-        <translation type="unfinished"></translation>
+        <translation>北美</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Central America</source>
-        <translation type="unfinished"></translation>
+        <translation>中美洲</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Caribbean</source>
-        <translation type="unfinished"></translation>
+        <translation>加勒比地区</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>South America</source>
-        <translation type="unfinished"></translation>
+        <translation>南美洲</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Northern Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>北非</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Western Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>西非</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Middle Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>中非</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Eastern Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>东非</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Southern Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>南部非洲</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Australia and New Zealand</source>
-        <translation type="unfinished"></translation>
+        <translation>澳大利亚和新西兰</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Melanesia</source>
-        <translation type="unfinished"></translation>
+        <translation>美拉尼西亚</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Micronesia</source>
-        <translation type="unfinished"></translation>
+        <translation>密克罗尼西亚</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Polynesia</source>
-        <translation type="unfinished"></translation>
+        <translation>波利尼西亚</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Nordic countries</source>
-        <translation type="unfinished"></translation>
+        <translation>北欧国家</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Baltic states</source>
-        <translation type="unfinished"></translation>
+        <translation>波罗的海国家</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>United Kingdom and Ireland</source>
-        <translation type="unfinished"></translation>
+        <translation>英国和爱尔兰</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Southwestern Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>西南欧</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Southeastern Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>东南欧</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Caucasus and Turkey</source>
-        <translation type="unfinished"></translation>
+        <translation>高加索和土耳其</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Arabian Peninsula</source>
-        <translation type="unfinished"></translation>
+        <translation>阿拉伯半岛</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Levant and Mesopotamia</source>
-        <translation type="unfinished"></translation>
+        <translation>黎凡特和美索不达米亚</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Greater Antilles</source>
-        <translation type="unfinished"></translation>
+        <translation>大安的列斯群岛</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lesser Antilles</source>
-        <translation type="unfinished"></translation>
+        <translation>小安的列斯群岛</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bahamas and Southern Caribbean</source>
-        <translation type="unfinished"></translation>
+        <translation>巴哈马和南加勒比</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sahel</source>
-        <translation type="unfinished"></translation>
+        <translation>萨赫勒</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gulf of Guinea</source>
-        <translation type="unfinished"></translation>
+        <translation>几内亚湾</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Atlantic West Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>大西洋沿岸西非</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>East Africa (mainland)</source>
-        <translation type="unfinished"></translation>
+        <translation>东非（大陆）</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Southeast Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>东南非</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Indian Ocean islands</source>
-        <translation type="unfinished"></translation>
+        <translation>印度洋岛屿</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>收藏</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Allowlists</source>
-        <translation type="unfinished"></translation>
+        <translation>白名单</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Created</source>
-        <translation type="unfinished"></translation>
+        <translation>已创建</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>For networks with allowlists</source>
-        <translation type="unfinished"></translation>
+        <translation>适用于有白名单的网络</translation>
     </message>
 </context>
 <context>
@@ -532,12 +532,12 @@
     <message>
         <location filename="../app/ui/qml/Components/CountrySearchRow.qml" line="+33"/>
         <source>Country or region</source>
-        <translation type="unfinished"></translation>
+        <translation>国家或地区</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>排序</translation>
     </message>
 </context>
 <context>
@@ -545,12 +545,12 @@
     <message>
         <location filename="../app/ui/qml/Components/FavoriteButton.qml" line="+10"/>
         <source>Remove from favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>从收藏中移除</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Add to favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>添加到收藏</translation>
     </message>
 </context>
 <context>
@@ -558,12 +558,12 @@
     <message>
         <location filename="../app/ui/qml/Components/HomeContainersListView.qml" line="+87"/>
         <source>Unable change protocol while trying to make an active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>正在建立连接时无法更改协议</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unable change protocol while there is an active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>存在活动连接时无法更改协议</translation>
     </message>
 </context>
 <context>
@@ -571,12 +571,12 @@
     <message>
         <location filename="../app/ui/qml/Components/HomeServerSummary.qml" line="+51"/>
         <source>Show servers</source>
-        <translation type="unfinished"></translation>
+        <translation>显示服务器</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>CorvaneWG 2.0 is outdated and no longer supported. Continued use requires a fresh installation of the CorvaneWG 3.1 container.</source>
-        <translation type="unfinished"></translation>
+        <translation>CorvaneWG 2.0 已过时，不再受支持。如需继续使用，请重新安装 CorvaneWG 3.1 容器。</translation>
     </message>
 </context>
 <context>
@@ -584,38 +584,39 @@
     <message>
         <location filename="../app/ui/qml/Components/HomeSplitTunnelingDrawer.qml" line="+23"/>
         <source>Split tunneling</source>
-        <translation type="unfinished"></translation>
+        <translation>分流</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Allows you to connect to some sites or applications through a VPN connection and bypass others</source>
-        <translation type="unfinished"></translation>
+        <translation>允许您通过 VPN 连接访问部分网站或应用，其余则绕过 VPN</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Split tunneling on the server</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器端分流</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enabled 
 Can&apos;t be disabled for current server</source>
-        <translation type="unfinished"></translation>
+        <translation>已启用
+无法为当前服务器停用</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Site-based split tunneling</source>
-        <translation type="unfinished"></translation>
+        <translation>按网站分流</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>已启用</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>已停用</translation>
     </message>
 </context>
 <context>
@@ -623,42 +624,42 @@ Can&apos;t be disabled for current server</source>
     <message>
         <location filename="../exchange/importcontroller.cpp" line="+398"/>
         <source>The connection&apos;s %1 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>连接的 %1 %2。</translation>
     </message>
     <message>
         <location line="+219"/>
         <source>The file holds %1 [Peer] sections, but the program carries one peer per connection. Import each peer as its own connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>该文件包含 %1 个 [Peer] 节，但本程序每个连接只支持一个对端。请将每个对端分别导入为单独的连接。</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Line %1 (Endpoint) is not a host with an optional port.</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 行（Endpoint）不是主机（可带端口）。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The file has no Endpoint.</source>
-        <translation type="unfinished"></translation>
+        <translation>该文件没有 Endpoint。</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The file lacks one of PrivateKey, Address and PublicKey.</source>
-        <translation type="unfinished"></translation>
+        <translation>该文件缺少 PrivateKey、Address 或 PublicKey 之一。</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Line %1 (%2): the value %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 行（%2）：该值%3。</translation>
     </message>
     <message>
         <location line="+111"/>
         <source>This configuration contains an OpenVPN setup. OpenVPN configurations can include malicious scripts, so only add it if you fully trust the provider of this config. </source>
-        <translation type="unfinished"></translation>
+        <translation>此配置包含 OpenVPN 设置。OpenVPN 配置可能包含恶意脚本，因此请仅在您完全信任此配置的提供者时添加。 </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&lt;br&gt;In the imported configuration, potentially dangerous lines were found:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;在导入的配置中发现了潜在危险的行：</translation>
     </message>
 </context>
 <context>
@@ -666,71 +667,73 @@ Can&apos;t be disabled for current server</source>
     <message>
         <location filename="../app/ui/installuicontroller.cpp" line="+141"/>
         <source>Please login as the user</source>
-        <translation type="unfinished"></translation>
+        <translation>请以该用户身份登录</translation>
     </message>
     <message>
         <location line="+78"/>
         <location line="+43"/>
         <source>%1 installed successfully. </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 安装成功。 </translation>
     </message>
     <message>
         <location line="-42"/>
         <location line="+43"/>
         <source>%1 is already installed on the server. </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 已安装在服务器上。 </translation>
     </message>
     <message>
         <location line="-41"/>
         <source>
 Added containers that were already installed on the server</source>
-        <translation type="unfinished"></translation>
+        <translation>
+已添加服务器上已安装的容器</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>
 Already installed containers were found on the server. All installed containers have been added to the application</source>
-        <translation type="unfinished"></translation>
+        <translation>
+在服务器上发现了已安装的容器。所有已安装的容器均已添加到应用中</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Server added successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器添加成功</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Server &apos;%1&apos; was rebooted</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器“%1”已重启</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Packages on server &apos;%1&apos; were updated</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器“%1”上的软件包已更新</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>All containers from server &apos;%1&apos; have been removed</source>
-        <translation type="unfinished"></translation>
+        <translation>已移除服务器“%1”上的所有容器</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Server &apos;%1&apos; was removed</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器“%1”已移除</translation>
     </message>
     <message>
         <location line="+228"/>
         <source>Settings updated successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>设置更新成功</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 cached profile cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>已清除 %1 的缓存配置档案</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>%1 has been removed from the server &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>已从服务器“%2”移除 %1</translation>
     </message>
 </context>
 <context>
@@ -738,12 +741,12 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+259"/>
         <source>Failed to parse JSON data: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法解析 JSON 数据：%1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The JSON data is not an array</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON 数据不是数组</translation>
     </message>
 </context>
 <context>
@@ -751,37 +754,37 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/ipsplittunnelinguicontroller.cpp" line="+56"/>
         <source>New site added: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已添加新网站：%1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Site removed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已移除网站：%1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Site list cleared!</source>
-        <translation type="unfinished"></translation>
+        <translation>网站列表已清空！</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Can&apos;t open file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开文件：%1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Import completed</source>
-        <translation type="unfinished"></translation>
+        <translation>导入完成</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Export completed</source>
-        <translation type="unfinished"></translation>
+        <translation>导出完成</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Can&apos;t save file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存文件：%1</translation>
     </message>
 </context>
 <context>
@@ -789,7 +792,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Controls2/ListItemType.qml" line="+35"/>
         <source>Available in Premium</source>
-        <translation type="unfinished"></translation>
+        <translation>高级版专享</translation>
     </message>
 </context>
 <context>
@@ -797,17 +800,17 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../vpn/localproxycontroller.cpp" line="+66"/>
         <source>Couldn’t start the proxy due to an internal error. Try restarting the app</source>
-        <translation type="unfinished"></translation>
+        <translation>由于内部错误，无法启动代理。请尝试重启应用</translation>
     </message>
     <message>
         <location line="+307"/>
         <source>Local proxy failed to start. Check if the port is available</source>
-        <translation type="unfinished"></translation>
+        <translation>本地代理启动失败。请检查端口是否可用</translation>
     </message>
     <message>
         <location line="+100"/>
         <source>Local proxy stopped because VPN was turned on</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN 已开启，本地代理已停止</translation>
     </message>
 </context>
 <context>
@@ -815,17 +818,17 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/logsuicontroller.cpp" line="+86"/>
         <source>%1 B</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 B</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
 </context>
 <context>
@@ -833,12 +836,12 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Controls2/MinMaxRowType.qml" line="+71"/>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>最小</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>最大</translation>
     </message>
 </context>
 <context>
@@ -846,28 +849,28 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/notificationhandler.cpp" line="+42"/>
         <source>VadevodIVE notification</source>
-        <translation type="unfinished"></translation>
+        <translation>VadevodIVE 通知</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unsecured network detected: </source>
-        <translation type="unfinished"></translation>
+        <translation>检测到不安全的网络： </translation>
     </message>
     <message>
         <location line="+23"/>
         <location line="+9"/>
         <source>VadevodIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>VadevodIVE</translation>
     </message>
     <message>
         <location line="-8"/>
         <source>VPN Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN 已连接</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>VPN Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN 已断开</translation>
     </message>
 </context>
 <context>
@@ -875,12 +878,12 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageDeinstalling.qml" line="+13"/>
         <source>Removing services from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>正在从 %1 移除服务</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Usually it takes no more than 5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>通常不超过 5 分钟</translation>
     </message>
 </context>
 <context>
@@ -888,32 +891,32 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageDevMenu.qml" line="+59"/>
         <source>Gateway endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>网关地址</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Gateway proxy storages</source>
-        <translation type="unfinished"></translation>
+        <translation>网关代理存储</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Gateway public key</source>
-        <translation type="unfinished"></translation>
+        <translation>网关公钥</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Settings saved</source>
-        <translation type="unfinished"></translation>
+        <translation>设置已保存</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Dev gateway environment</source>
-        <translation type="unfinished"></translation>
+        <translation>开发网关环境</translation>
     </message>
 </context>
 <context>
@@ -921,48 +924,48 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageHome.qml" line="+82"/>
         <source>Unable change protocol while trying to make an active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>正在建立连接时无法更改协议</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot change protocol during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>连接处于活动状态时无法更改协议</translation>
     </message>
     <message>
         <location line="+76"/>
         <source>Logging enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>已启用日志记录</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Dev gateway enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>已启用开发网关</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Split tunneling enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>已启用分流</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Split tunneling disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>已停用分流</translation>
     </message>
     <message>
         <location line="+158"/>
         <source>Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器</translation>
     </message>
     <message>
         <location line="+39"/>
         <location line="+30"/>
         <source>VPN protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN 协议</translation>
     </message>
     <message>
         <location line="-29"/>
         <source>Select an installed protocol or add a new one</source>
-        <translation type="unfinished"></translation>
+        <translation>选择已安装的协议或添加新协议</translation>
     </message>
 </context>
 <context>
@@ -970,152 +973,152 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolCwgClientSettings.qml" line="+13"/>
         <source>Jc - Junk packet count</source>
-        <translation type="unfinished"></translation>
+        <translation>Jc - 垃圾包数量</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jmin - Junk packet minimum size</source>
-        <translation type="unfinished"></translation>
+        <translation>Jmin - 垃圾包最小大小</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jmax - Junk packet maximum size</source>
-        <translation type="unfinished"></translation>
+        <translation>Jmax - 垃圾包最大大小</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I1 - First special junk packet</source>
-        <translation type="unfinished"></translation>
+        <translation>I1 - 第一个特殊垃圾包</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I2 - Second special junk packet</source>
-        <translation type="unfinished"></translation>
+        <translation>I2 - 第二个特殊垃圾包</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I3 - Third special junk packet</source>
-        <translation type="unfinished"></translation>
+        <translation>I3 - 第三个特殊垃圾包</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I4 - Fourth special junk packet</source>
-        <translation type="unfinished"></translation>
+        <translation>I4 - 第四个特殊垃圾包</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I5 - Fifth special junk packet</source>
-        <translation type="unfinished"></translation>
+        <translation>I5 - 第五个特殊垃圾包</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>ContentPaddingAddition - Content padding addition</source>
-        <translation type="unfinished"></translation>
+        <translation>ContentPaddingAddition - 内容填充附加量</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RekeyAfterTime - Rekey after time</source>
-        <translation type="unfinished"></translation>
+        <translation>RekeyAfterTime - 密钥更新间隔</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RekeyTimeout - Rekey timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>RekeyTimeout - 密钥更新超时</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RejectAfterTime - Reject after time</source>
-        <translation type="unfinished"></translation>
+        <translation>RejectAfterTime - 密钥失效时间</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>KeepaliveTimeout - Keepalive timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>KeepaliveTimeout - 保活超时</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MaxHandshakeAttempts - Max handshake attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>MaxHandshakeAttempts - 最大握手尝试次数</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>端口</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S1 - Init packet junk size</source>
-        <translation type="unfinished"></translation>
+        <translation>S1 - 初始化包垃圾大小</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S2 - Response packet junk size</source>
-        <translation type="unfinished"></translation>
+        <translation>S2 - 响应包垃圾大小</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S3 - Cookie Reply packet junk size</source>
-        <translation type="unfinished"></translation>
+        <translation>S3 - Cookie 回复包垃圾大小</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S4 - Transport packet junk size</source>
-        <translation type="unfinished"></translation>
+        <translation>S4 - 传输包垃圾大小</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H1 - Init packet magic header</source>
-        <translation type="unfinished"></translation>
+        <translation>H1 - 初始化包魔数头</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H2 - Response packet magic header</source>
-        <translation type="unfinished"></translation>
+        <translation>H2 - 响应包魔数头</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H3 - Underload packet magic header</source>
-        <translation type="unfinished"></translation>
+        <translation>H3 - Underload 包魔数头</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H4 - Transport packet magic header</source>
-        <translation type="unfinished"></translation>
+        <translation>H4 - 传输包魔数头</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>CorvaneWG settings</source>
-        <translation type="unfinished"></translation>
+        <translation>CorvaneWG 设置</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>MTU</source>
-        <translation type="unfinished"></translation>
+        <translation>MTU</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>HeaderProtectionKey</source>
-        <translation type="unfinished"></translation>
+        <translation>HeaderProtectionKey</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>RandomTrailers</source>
-        <translation type="unfinished"></translation>
+        <translation>RandomTrailers</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>DisableCookies</source>
-        <translation type="unfinished"></translation>
+        <translation>DisableCookies</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Server settings</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器设置</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
 </context>
 <context>
@@ -1123,157 +1126,157 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolCwgSettings.qml" line="+16"/>
         <source>Jc - Junk packet count</source>
-        <translation type="unfinished"></translation>
+        <translation>Jc - 垃圾包数量</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jmin - Junk packet minimum size</source>
-        <translation type="unfinished"></translation>
+        <translation>Jmin - 垃圾包最小大小</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jmax - Junk packet maximum size</source>
-        <translation type="unfinished"></translation>
+        <translation>Jmax - 垃圾包最大大小</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S1 - Init packet junk size</source>
-        <translation type="unfinished"></translation>
+        <translation>S1 - 初始化包垃圾大小</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S2 - Response packet junk size</source>
-        <translation type="unfinished"></translation>
+        <translation>S2 - 响应包垃圾大小</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S3 - Cookie reply packet junk size</source>
-        <translation type="unfinished"></translation>
+        <translation>S3 - Cookie 回复包垃圾大小</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S4 - Transport packet junk size</source>
-        <translation type="unfinished"></translation>
+        <translation>S4 - 传输包垃圾大小</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H1 - Init packet magic header</source>
-        <translation type="unfinished"></translation>
+        <translation>H1 - 初始化包魔数头</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H2 - Response packet magic header</source>
-        <translation type="unfinished"></translation>
+        <translation>H2 - 响应包魔数头</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H3 - Underload packet magic header</source>
-        <translation type="unfinished"></translation>
+        <translation>H3 - Underload 包魔数头</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H4 - Transport packet magic header</source>
-        <translation type="unfinished"></translation>
+        <translation>H4 - 传输包魔数头</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I1 - Special junk 1</source>
-        <translation type="unfinished"></translation>
+        <translation>I1 - 特殊垃圾包 1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I2 - Special junk 2</source>
-        <translation type="unfinished"></translation>
+        <translation>I2 - 特殊垃圾包 2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I3 - Special junk 3</source>
-        <translation type="unfinished"></translation>
+        <translation>I3 - 特殊垃圾包 3</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I4 - Special junk 4</source>
-        <translation type="unfinished"></translation>
+        <translation>I4 - 特殊垃圾包 4</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I5 - Special junk 5</source>
-        <translation type="unfinished"></translation>
+        <translation>I5 - 特殊垃圾包 5</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>ContentPaddingAddition - Content padding addition</source>
-        <translation type="unfinished"></translation>
+        <translation>ContentPaddingAddition - 内容填充附加量</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RekeyAfterTime - Rekey after time</source>
-        <translation type="unfinished"></translation>
+        <translation>RekeyAfterTime - 密钥更新间隔</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RekeyTimeout - Rekey timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>RekeyTimeout - 密钥更新超时</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RejectAfterTime - Reject after time</source>
-        <translation type="unfinished"></translation>
+        <translation>RejectAfterTime - 密钥失效时间</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>KeepaliveTimeout - Keepalive timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>KeepaliveTimeout - 保活超时</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MaxHandshakeAttempts - Max handshake attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>MaxHandshakeAttempts - 最大握手尝试次数</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>The values of the H1-H4 fields must be unique</source>
-        <translation type="unfinished"></translation>
+        <translation>H1–H4 字段的值必须互不相同</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The value of the field S1 + message initiation size (148) must not equal S2 + message response size (92) + S3 + cookie reply size (64) + S4 + transport packet size (32)</source>
-        <translation type="unfinished"></translation>
+        <translation>S1 + 初始化消息大小（148）的值不得等于 S2 + 响应消息大小（92）+ S3 + Cookie 回复大小（64）+ S4 + 传输包大小（32）</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>CorvaneWG settings</source>
-        <translation type="unfinished"></translation>
+        <translation>CorvaneWG 设置</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>VPN address subnet</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN 地址子网</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>端口</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>HeaderProtectionKey</source>
-        <translation type="unfinished"></translation>
+        <translation>HeaderProtectionKey</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>RandomTrailers</source>
-        <translation type="unfinished"></translation>
+        <translation>RandomTrailers</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>DisableCookies</source>
-        <translation type="unfinished"></translation>
+        <translation>DisableCookies</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
 </context>
 <context>
@@ -1281,80 +1284,80 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolOpenVpnSettings.qml" line="+86"/>
         <source>OpenVPN Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenVPN 设置</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>VPN address subnet</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN 地址子网</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Network protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>网络协议</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>UDP</source>
-        <translation type="unfinished"></translation>
+        <translation>UDP</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>TCP</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>端口</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Auto-negotiate encryption</source>
-        <translation type="unfinished"></translation>
+        <translation>自动协商加密</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+1"/>
         <source>Hash</source>
-        <translation type="unfinished"></translation>
+        <translation>哈希</translation>
     </message>
     <message>
         <location line="+19"/>
         <location line="+1"/>
         <source>Cipher</source>
-        <translation type="unfinished"></translation>
+        <translation>加密算法</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>TLS auth</source>
-        <translation type="unfinished"></translation>
+        <translation>TLS 认证</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Block DNS requests outside of VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>阻止 VPN 之外的 DNS 请求</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Additional client configuration commands</source>
-        <translation type="unfinished"></translation>
+        <translation>附加客户端配置命令</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+19"/>
         <source>Commands:</source>
-        <translation type="unfinished"></translation>
+        <translation>命令：</translation>
     </message>
     <message>
         <location line="-9"/>
         <source>Additional server configuration commands</source>
-        <translation type="unfinished"></translation>
+        <translation>附加服务器配置命令</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
 </context>
 <context>
@@ -1362,47 +1365,47 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolRaw.qml" line="+23"/>
         <source>Remove %1 from server?</source>
-        <translation type="unfinished"></translation>
+        <translation>要从服务器移除 %1 吗？</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All users with whom you shared a connection with will no longer be able to connect to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>您与之分享过连接的所有用户将无法再连接。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>继续</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot remove active container</source>
-        <translation type="unfinished"></translation>
+        <translation>无法移除活动容器</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>%1 settings</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 设置</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Show connection options</source>
-        <translation type="unfinished"></translation>
+        <translation>显示连接选项</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Remove </source>
-        <translation type="unfinished"></translation>
+        <translation>移除 </translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Connection options %1</source>
-        <translation type="unfinished"></translation>
+        <translation>连接选项 %1</translation>
     </message>
 </context>
 <context>
@@ -1410,27 +1413,27 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolWireGuardClientSettings.qml" line="+52"/>
         <source>WG settings</source>
-        <translation type="unfinished"></translation>
+        <translation>WG 设置</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>MTU</source>
-        <translation type="unfinished"></translation>
+        <translation>MTU</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Server settings</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器设置</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>端口</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
 </context>
 <context>
@@ -1438,22 +1441,22 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolWireGuardSettings.qml" line="+55"/>
         <source>WG settings</source>
-        <translation type="unfinished"></translation>
+        <translation>WG 设置</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>VPN address subnet</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN 地址子网</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>端口</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
 </context>
 <context>
@@ -1461,22 +1464,22 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolXrayFlowSettings.qml" line="+19"/>
         <source>Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>流控（Flow）</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>空</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>For apps that require QUIC. Browsers may stop loading.</source>
-        <translation type="unfinished"></translation>
+        <translation>适用于需要 QUIC 的应用。浏览器可能无法加载页面。</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>xtls-rprx-vision is available only with the RAW (TCP) transport and TLS or Reality security.</source>
-        <translation type="unfinished"></translation>
+        <translation>xtls-rprx-vision 仅适用于 RAW (TCP) 传输方式，且安全层为 TLS 或 Reality。</translation>
     </message>
 </context>
 <context>
@@ -1484,47 +1487,47 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolXraySecuritySettings.qml" line="+19"/>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>安全层</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>TLS</source>
-        <translation type="unfinished"></translation>
+        <translation>TLS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reality</source>
-        <translation type="unfinished"></translation>
+        <translation>Reality</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>REALITY is not supported with the mKCP transport. Use None or TLS.</source>
-        <translation type="unfinished"></translation>
+        <translation>mKCP 传输方式不支持 REALITY。请使用“无”或 TLS。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>ALPN</source>
-        <translation type="unfinished"></translation>
+        <translation>ALPN</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Fingerprint</source>
-        <translation type="unfinished"></translation>
+        <translation>指纹</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Server Name (SNI)</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器名称（SNI）</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Enter a valid IP address or domain name</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入有效的 IP 地址或域名</translation>
     </message>
 </context>
 <context>
@@ -1532,73 +1535,73 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolXraySettings.qml" line="+29"/>
         <source>Recreate XRay with new keys?</source>
-        <translation type="unfinished"></translation>
+        <translation>要使用新密钥重新创建 XRay 吗？</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>继续</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+119"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location line="-99"/>
         <source>XRay VLESS settings</source>
-        <translation type="unfinished"></translation>
+        <translation>XRay VLESS 设置</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>More about settings</source>
-        <translation type="unfinished"></translation>
+        <translation>了解设置详情</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>端口</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Transport</source>
-        <translation type="unfinished"></translation>
+        <translation>传输方式</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>安全层</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>流控（Flow）</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Reset settings</source>
-        <translation type="unfinished"></translation>
+        <translation>重置设置</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>要重置设置吗？</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>All XRay settings will be restored to defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>所有 XRay 设置都将恢复为默认值。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>重置</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Settings were reset to defaults. Tap Save to apply them on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>设置已恢复为默认值。点击“保存”以在服务器上应用。</translation>
     </message>
 </context>
 <context>
@@ -1606,104 +1609,105 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolXraySnapshots.qml" line="+25"/>
         <source>Save XRay configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>保存 XRay 配置</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+14"/>
         <source>JSON files (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON 文件 (*.json)</translation>
     </message>
     <message>
         <location line="-6"/>
         <source>Configuration saved</source>
-        <translation type="unfinished"></translation>
+        <translation>配置已保存</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Open XRay configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>打开 XRay 配置</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Configuration imported successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>配置导入成功</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed to import configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>配置导入失败</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>XRay Configurations</source>
-        <translation type="unfinished"></translation>
+        <translation>XRay 配置</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Create configuration based on current settings</source>
-        <translation type="unfinished"></translation>
+        <translation>基于当前设置创建配置</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Export settings</source>
-        <translation type="unfinished"></translation>
+        <translation>导出设置</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Import settings</source>
-        <translation type="unfinished"></translation>
+        <translation>导入设置</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>In JSON format</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON 格式</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Configurations</source>
-        <translation type="unfinished"></translation>
+        <translation>配置</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>No saved configurations yet.
 Create one from the current settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>尚无已保存的配置。
+可基于当前设置创建一个。</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Apply configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>应用配置</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Export configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>导出配置</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Delete configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>删除配置</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Delete configuration?</source>
-        <translation type="unfinished"></translation>
+        <translation>要删除配置吗？</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>This action cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>此操作无法撤销。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -1711,247 +1715,247 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolXrayTransportSettings.qml" line="+25"/>
         <source>Transport</source>
-        <translation type="unfinished"></translation>
+        <translation>传输方式</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>RAW (TCP)</source>
-        <translation type="unfinished"></translation>
+        <translation>RAW (TCP)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>XHTTP</source>
-        <translation type="unfinished"></translation>
+        <translation>XHTTP</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Advanced users</source>
-        <translation type="unfinished"></translation>
+        <translation>高级用户</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>mKCP</source>
-        <translation type="unfinished"></translation>
+        <translation>mKCP</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>mKCP Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>mKCP 设置</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>TTI</source>
-        <translation type="unfinished"></translation>
+        <translation>TTI</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Transmission time interval (ms). Valid range: 10–100.</source>
-        <translation type="unfinished"></translation>
+        <translation>传输时间间隔（毫秒）。有效范围：10–100。</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>uplinkCapacity</source>
-        <translation type="unfinished"></translation>
+        <translation>uplinkCapacity</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Uplink capacity (MB/s). Maximum: 2147483647.</source>
-        <translation type="unfinished"></translation>
+        <translation>上行容量（MB/s）。最大值：2147483647。</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>downlinkCapacity</source>
-        <translation type="unfinished"></translation>
+        <translation>downlinkCapacity</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Downlink capacity (MB/s). Maximum: 2147483647.</source>
-        <translation type="unfinished"></translation>
+        <translation>下行容量（MB/s）。最大值：2147483647。</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>mtu</source>
-        <translation type="unfinished"></translation>
+        <translation>mtu</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Maximum packet size in bytes. Range: 576–1460.</source>
-        <translation type="unfinished"></translation>
+        <translation>最大包大小（字节）。范围：576–1460。</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>cwndMultiplier</source>
-        <translation type="unfinished"></translation>
+        <translation>cwndMultiplier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Congestion window multiplier. Minimum: 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>拥塞窗口倍数。最小值：1。</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>maxSendingWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>maxSendingWindow</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Send window in bytes. Must not be smaller than mtu. Leave empty to let Xray decide.</source>
-        <translation type="unfinished"></translation>
+        <translation>发送窗口（字节）。不得小于 mtu。留空则由 Xray 决定。</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>模式</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>HTTP Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP 配置</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>主机</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Enter a valid IP address or domain name</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入有效的 IP 地址或域名</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>路径</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>UplinkHTTPMethod</source>
-        <translation type="unfinished"></translation>
+        <translation>UplinkHTTPMethod</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Disable gRPC Header</source>
-        <translation type="unfinished"></translation>
+        <translation>停用 gRPC 头</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>noGRPCHeader</source>
-        <translation type="unfinished"></translation>
+        <translation>noGRPCHeader</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Disable SSE Header</source>
-        <translation type="unfinished"></translation>
+        <translation>停用 SSE 头</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>noSSEHeader</source>
-        <translation type="unfinished"></translation>
+        <translation>noSSEHeader</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Session &amp; Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>会话与序号</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>SessionPlacement</source>
-        <translation type="unfinished"></translation>
+        <translation>SessionPlacement</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>SessionKey</source>
-        <translation type="unfinished"></translation>
+        <translation>SessionKey</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>SeqPlacement</source>
-        <translation type="unfinished"></translation>
+        <translation>SeqPlacement</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>SeqKey</source>
-        <translation type="unfinished"></translation>
+        <translation>SeqKey</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>UplinkDataPlacement</source>
-        <translation type="unfinished"></translation>
+        <translation>UplinkDataPlacement</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Where the uploaded data is carried in the request</source>
-        <translation type="unfinished"></translation>
+        <translation>上传数据在请求中的位置</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>UplinkDataKey</source>
-        <translation type="unfinished"></translation>
+        <translation>UplinkDataKey</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Traffic Shaping</source>
-        <translation type="unfinished"></translation>
+        <translation>流量整形</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>UplinkChunkSize</source>
-        <translation type="unfinished"></translation>
+        <translation>UplinkChunkSize</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Uplink chunk size in bytes. Maximum: 2147483647. 0 = off.</source>
-        <translation type="unfinished"></translation>
+        <translation>上行分块大小（字节）。最大值：2147483647。0 = 关闭。</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>scMaxBufferedPosts</source>
-        <translation type="unfinished"></translation>
+        <translation>scMaxBufferedPosts</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max buffered POSTs. Range: 0–2147483647.</source>
-        <translation type="unfinished"></translation>
+        <translation>最大缓冲 POST 数。范围：0–2147483647。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>scMaxEachPostBytes</source>
-        <translation type="unfinished"></translation>
+        <translation>scMaxEachPostBytes</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>scStreamUpServerSecs</source>
-        <translation type="unfinished"></translation>
+        <translation>scStreamUpServerSecs</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>scMinPostsIntervalMs</source>
-        <translation type="unfinished"></translation>
+        <translation>scMinPostsIntervalMs</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Padding and multiplexing</source>
-        <translation type="unfinished"></translation>
+        <translation>填充与多路复用</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>xPadding</source>
-        <translation type="unfinished"></translation>
+        <translation>xPadding</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>XMux</source>
-        <translation type="unfinished"></translation>
+        <translation>XMux</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>开</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>关</translation>
     </message>
 </context>
 <context>
@@ -1959,12 +1963,12 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolXrayXPaddingBytesSettings.qml" line="+14"/>
         <source>xPaddingBytes</source>
-        <translation type="unfinished"></translation>
+        <translation>xPaddingBytes</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>范围</translation>
     </message>
 </context>
 <context>
@@ -1972,42 +1976,42 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolXrayXPaddingSettings.qml" line="+15"/>
         <source>xPadding</source>
-        <translation type="unfinished"></translation>
+        <translation>xPadding</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>xPaddingBytes</source>
-        <translation type="unfinished"></translation>
+        <translation>xPaddingBytes</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>默认</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>xPaddingObfsMode</source>
-        <translation type="unfinished"></translation>
+        <translation>xPaddingObfsMode</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>xPaddingKey</source>
-        <translation type="unfinished"></translation>
+        <translation>xPaddingKey</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>xPaddingHeader</source>
-        <translation type="unfinished"></translation>
+        <translation>xPaddingHeader</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>xPaddingPlacement</source>
-        <translation type="unfinished"></translation>
+        <translation>xPaddingPlacement</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>xPaddingMethod</source>
-        <translation type="unfinished"></translation>
+        <translation>xPaddingMethod</translation>
     </message>
 </context>
 <context>
@@ -2016,22 +2020,22 @@ Create one from the current settings.</source>
         <location filename="../app/ui/qml/Pages2/PageProtocolXrayXmuxSettings.qml" line="+15"/>
         <location line="+10"/>
         <source>xmux</source>
-        <translation type="unfinished"></translation>
+        <translation>xmux</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set either maxConcurrency or maxConnections, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>maxConcurrency 和 maxConnections 只能设置其一</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>hKeepAlivePeriod</source>
-        <translation type="unfinished"></translation>
+        <translation>hKeepAlivePeriod</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>HTTP keep-alive period. Integer, may be negative.</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP 保活周期。整数，可为负数。</translation>
     </message>
 </context>
 <context>
@@ -2039,37 +2043,37 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageServiceDnsSettings.qml" line="+44"/>
         <source>A DNS service is installed on your server, and it is only accessible via VPN.</source>
-        <translation type="unfinished"></translation>
+        <translation>您的服务器上已安装 DNS 服务，仅可通过 VPN 访问。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The DNS address is the same as the address of your server. You can configure DNS in the settings, under the connections tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS 地址与您的服务器地址相同。您可以在“设置”的“连接”选项卡中配置 DNS。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Remove </source>
-        <translation type="unfinished"></translation>
+        <translation>移除 </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove %1 from server?</source>
-        <translation type="unfinished"></translation>
+        <translation>要从服务器移除 %1 吗？</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>继续</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Cannot remove CorvaneDNS from running server</source>
-        <translation type="unfinished"></translation>
+        <translation>无法从正在运行的服务器移除 CorvaneDNS</translation>
     </message>
 </context>
 <context>
@@ -2077,31 +2081,31 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Components/PageServiceMtProtoSettingsBase.qml" line="+40"/>
         <source>Settings locked: connection timed out (error code %1). Re-open the page to retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>设置已锁定：连接超时（错误代码 %1）。请重新打开此页面重试。</translation>
     </message>
     <message>
         <location line="+221"/>
         <source>The port must be in the range of 1 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>端口必须在 1 到 65535 之间</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+459"/>
         <location line="+6"/>
         <source>Enter a valid IP address or domain name</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入有效的 IP 地址或域名</translation>
     </message>
     <message>
         <location line="-459"/>
         <source>Proxy tag must be exactly 32 hexadecimal characters (0-9, A-F), or leave empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>代理标签必须正好是 32 个十六进制字符（0-9、A-F），或留空。</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+575"/>
         <location line="+7"/>
         <source>Enter a valid domain name</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入有效的域名</translation>
     </message>
     <message>
         <location line="-578"/>
@@ -2111,45 +2115,45 @@ Create one from the current settings.</source>
         <location line="+19"/>
         <location line="+4"/>
         <source>Enter a valid IPv4 address</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入有效的 IPv4 地址</translation>
     </message>
     <message>
         <location line="-795"/>
         <source>NAT internal IP: enter a valid IPv4 address</source>
-        <translation type="unfinished"></translation>
+        <translation>NAT 内部 IP：请输入有效的 IPv4 地址</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Telegram connection link</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram 连接链接</translation>
     </message>
     <message>
         <location line="+146"/>
         <source>Read more about this settings</source>
-        <translation type="unfinished"></translation>
+        <translation>了解这些设置的详情</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>连接</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <location line="+26"/>
         <location line="+400"/>
         <location line="+9"/>
         <source>Use Telegram connection link</source>
-        <translation type="unfinished"></translation>
+        <translation>使用 Telegram 连接链接</translation>
     </message>
     <message>
         <location line="-394"/>
         <location line="+27"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>复制</translation>
     </message>
     <message>
         <location line="-24"/>
@@ -2161,314 +2165,314 @@ Create one from the current settings.</source>
         <location line="+7"/>
         <location line="+181"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>已复制</translation>
     </message>
     <message>
         <location line="-568"/>
         <location line="+393"/>
         <source>QR</source>
-        <translation type="unfinished"></translation>
+        <translation>二维码</translation>
     </message>
     <message>
         <location line="-377"/>
         <source>Or enter the proxy details manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>或手动输入代理信息。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>主机</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>端口</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Secret</source>
-        <translation type="unfinished"></translation>
+        <translation>密钥</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>How to do it</source>
-        <translation type="unfinished"></translation>
+        <translation>操作方法</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Remove %1 from server?</source>
-        <translation type="unfinished"></translation>
+        <translation>要从服务器移除 %1 吗？</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The proxy will be stopped and all users will lose access.</source>
-        <translation type="unfinished"></translation>
+        <translation>代理将被停止，所有用户都将失去访问权限。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>继续</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+71"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location line="-28"/>
         <source>Cannot reach the server — settings are unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>无法访问服务器，设置不可用</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Base secret</source>
-        <translation type="unfinished"></translation>
+        <translation>基础密钥</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Not generated</source>
-        <translation type="unfinished"></translation>
+        <translation>未生成</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Generate new secret</source>
-        <translation type="unfinished"></translation>
+        <translation>生成新密钥</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Generate new secret?</source>
-        <translation type="unfinished"></translation>
+        <translation>要生成新密钥吗？</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All existing connection links will stop working. Users will need new links.</source>
-        <translation type="unfinished"></translation>
+        <translation>所有现有连接链接都将失效。用户需要新的链接。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>生成</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Public host / IP</source>
-        <translation type="unfinished"></translation>
+        <translation>公网主机 / IP</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Leave empty to use server IP automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>留空则自动使用服务器 IP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>⚠ This overrides the server IP in connection links. Make sure this host/domain points to your server.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ 此项将覆盖连接链接中的服务器 IP。请确保此主机/域名指向您的服务器。</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Server port</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器端口</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>FakeTLS may not work on ports other than 443</source>
-        <translation type="unfinished"></translation>
+        <translation>FakeTLS 在 443 以外的端口上可能无法工作</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Choose the promoted channel with %1; the tag is the 32 hexadecimal characters from the bot&apos;s message, or empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>请通过 %1 选择推广频道；标签为机器人消息中的 32 个十六进制字符，也可留空。</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Promoted channel tag (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>推广频道标签（可选）</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>32 hex characters from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>来自 %1 的 32 个十六进制字符</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Proxy tag must be exactly 32 hexadecimal characters (0-9, A-F).</source>
-        <translation type="unfinished"></translation>
+        <translation>代理标签必须正好是 32 个十六进制字符（0-9、A-F）。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Proxy tag must be exactly 32 hexadecimal characters (0-9, A-F). Leave empty if unused.</source>
-        <translation type="unfinished"></translation>
+        <translation>代理标签必须正好是 32 个十六进制字符（0-9、A-F）。不使用时请留空。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Get a tag from</source>
-        <translation type="unfinished"></translation>
+        <translation>获取标签：</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+1"/>
         <source>Transport mode</source>
-        <translation type="unfinished"></translation>
+        <translation>传输模式</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+5"/>
         <source>FakeTLS</source>
-        <translation type="unfinished"></translation>
+        <translation>FakeTLS</translation>
     </message>
     <message>
         <location line="-5"/>
         <location line="+4"/>
         <source>Standard MTProto</source>
-        <translation type="unfinished"></translation>
+        <translation>标准 MTProto</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>FakeTLS domain</source>
-        <translation type="unfinished"></translation>
+        <translation>FakeTLS 域名</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The domain is encoded into the FakeTLS client secret (ee + base_secret + hex(domain)). It must support HTTPS / TLS 1.3.</source>
-        <translation type="unfinished"></translation>
+        <translation>域名会被编码进 FakeTLS 客户端密钥（ee + base_secret + hex(domain)）。该域名必须支持 HTTPS / TLS 1.3。</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>⚠ Changing the domain will invalidate all previously issued FakeTLS connection links.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ 更改域名将使之前发放的所有 FakeTLS 连接链接失效。</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>高级</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Additional secrets</source>
-        <translation type="unfinished"></translation>
+        <translation>附加密钥</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Add extra secrets to allow gradual migration without disconnecting existing users.</source>
-        <translation type="unfinished"></translation>
+        <translation>添加额外密钥，以便在不断开现有用户的情况下逐步迁移。</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Web link</source>
-        <translation type="unfinished"></translation>
+        <translation>网页链接</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>App link</source>
-        <translation type="unfinished"></translation>
+        <translation>应用链接</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Add additional secret</source>
-        <translation type="unfinished"></translation>
+        <translation>添加附加密钥</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Worker mode</source>
-        <translation type="unfinished"></translation>
+        <translation>工作进程模式</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>自动</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>手动</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Workers are set to 0 automatically for FakeTLS mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>FakeTLS 模式下工作进程数会自动设为 0。</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Workers count</source>
-        <translation type="unfinished"></translation>
+        <translation>工作进程数</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Internal IP</source>
-        <translation type="unfinished"></translation>
+        <translation>内部 IP</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>诊断</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Refresh diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新诊断</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Public port reachable</source>
-        <translation type="unfinished"></translation>
+        <translation>公网端口可访问</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+1"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <location line="-1"/>
         <location line="+1"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Telegram upstream reachable</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram 上游可访问</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clients connected</source>
-        <translation type="unfinished"></translation>
+        <translation>已连接的客户端</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last config refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>上次配置刷新</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Stats endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>统计接口</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Refreshing…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在刷新…</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Tap ↻ to refresh diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>点击 ↻ 刷新诊断</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>If you change the settings, the proxy connection link will change. The old link will stop working.</source>
-        <translation type="unfinished"></translation>
+        <translation>更改设置后，代理连接链接也会改变，旧链接将失效。</translation>
     </message>
 </context>
 <context>
@@ -2476,72 +2480,72 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageServiceMtProxySettings.qml" line="+11"/>
         <source>MTProxy settings</source>
-        <translation type="unfinished"></translation>
+        <translation>MTProxy 设置</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No internet connection. Connect to the internet to change MTProxy settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有网络连接。请连接到互联网后再更改 MTProxy 设置。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MTProxy started</source>
-        <translation type="unfinished"></translation>
+        <translation>MTProxy 已启动</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MTProxy stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>MTProxy 已停止</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Deploy MTProxy first</source>
-        <translation type="unfinished"></translation>
+        <translation>请先部署 MTProxy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MTProxy connection link</source>
-        <translation type="unfinished"></translation>
+        <translation>MTProxy 连接链接</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete MTProxy</source>
-        <translation type="unfinished"></translation>
+        <translation>删除 MTProxy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable MTProxy</source>
-        <translation type="unfinished"></translation>
+        <translation>启用 MTProxy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable MTProxy to edit settings</source>
-        <translation type="unfinished"></translation>
+        <translation>启用 MTProxy 后才能编辑设置</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New secret saved. It will be applied when MTProxy is started.</source>
-        <translation type="unfinished"></translation>
+        <translation>新密钥已保存，将在 MTProxy 启动时生效。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Server is behind NAT / Docker bridge</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器位于 NAT / Docker 网桥之后</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable if your server is not directly accessible from the internet, e.g. Docker or private network</source>
-        <translation type="unfinished"></translation>
+        <translation>如果您的服务器无法从互联网直接访问（例如 Docker 或私有网络），请启用此项</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>External IP</source>
-        <translation type="unfinished"></translation>
+        <translation>外部 IP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>NAT external IP: enter a valid IPv4 address</source>
-        <translation type="unfinished"></translation>
+        <translation>NAT 外部 IP：请输入有效的 IPv4 地址</translation>
     </message>
 </context>
 <context>
@@ -2550,37 +2554,37 @@ Create one from the current settings.</source>
         <location filename="../app/ui/qml/Pages2/PageServiceSftpSettings.qml" line="+18"/>
         <location line="+3"/>
         <source>In order to mount remote SFTP folder as local drive, perform following steps: &lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>要将远程 SFTP 文件夹挂载为本地磁盘，请执行以下步骤：&lt;br&gt;</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>1. Install the latest version of WinFsp.&lt;br&gt;2. Install the latest version of SSHFS-Win.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. 安装最新版本的 WinFsp。&lt;br&gt;2. 安装最新版本的 SSHFS-Win。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>1. Install the latest version of macFUSE.&lt;br&gt;2. Install the latest version of SSHFS.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. 安装最新版本的 macFUSE。&lt;br&gt;2. 安装最新版本的 SSHFS。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Settings updated successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>设置更新成功</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>SFTP settings</source>
-        <translation type="unfinished"></translation>
+        <translation>SFTP 设置</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Mount folder on device</source>
-        <translation type="unfinished"></translation>
+        <translation>在设备上挂载文件夹</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Detailed instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>详细说明</translation>
     </message>
 </context>
 <context>
@@ -2588,59 +2592,59 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageServiceSocksProxySettings.qml" line="+42"/>
         <source>The port must be in the range of 1 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>端口必须在 1 到 65535 之间</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Password cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>密码不能为空</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Username cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名不能为空</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Settings updated successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>设置更新成功</translation>
     </message>
     <message>
         <location line="+33"/>
         <location line="+59"/>
         <source>SOCKS5 settings</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS5 设置</translation>
     </message>
     <message>
         <location line="-39"/>
         <location line="+127"/>
         <source>Change connection settings</source>
-        <translation type="unfinished"></translation>
+        <translation>更改连接设置</translation>
     </message>
     <message>
         <location line="-78"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>端口</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>username</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>密码</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>password</source>
-        <translation type="unfinished"></translation>
+        <translation>密码</translation>
     </message>
 </context>
 <context>
@@ -2648,72 +2652,72 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageServiceTProxySettings.qml" line="+20"/>
         <source>Settings locked: connection timed out (error code %1). Re-open the page to retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>设置已锁定：连接超时（错误代码 %1）。请重新打开此页面重试。</translation>
     </message>
     <message>
         <location line="+118"/>
         <location line="+173"/>
         <source>No internet connection. Connect to the internet to change TProxy settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有网络连接。请连接到互联网后再更改 TProxy 设置。</translation>
     </message>
     <message>
         <location line="-166"/>
         <location line="+375"/>
         <source>Enter a lowercase DNS hostname (A record to this server)</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入小写的 DNS 主机名（A 记录指向此服务器）</translation>
     </message>
     <message>
         <location line="-371"/>
         <location line="+394"/>
         <location line="+6"/>
         <source>Enter a valid email for the TLS certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入用于 TLS 证书的有效电子邮件地址</translation>
     </message>
     <message>
         <location line="-300"/>
         <source>TProxy started</source>
-        <translation type="unfinished"></translation>
+        <translation>TProxy 已启动</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>TProxy stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>TProxy 已停止</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>TProxy settings</source>
-        <translation type="unfinished"></translation>
+        <translation>TProxy 设置</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Read more about Telegram WEB proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>了解 Telegram WEB 代理的详情</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>连接</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Use Telegram WEB proxy link</source>
-        <translation type="unfinished"></translation>
+        <translation>使用 Telegram WEB 代理链接</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Set a hostname first</source>
-        <translation type="unfinished"></translation>
+        <translation>请先设置主机名</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+30"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>复制</translation>
     </message>
     <message>
         <location line="-27"/>
@@ -2721,128 +2725,128 @@ Create one from the current settings.</source>
         <location line="+16"/>
         <location line="+8"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>已复制</translation>
     </message>
     <message>
         <location line="-36"/>
         <source>QR</source>
-        <translation type="unfinished"></translation>
+        <translation>二维码</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Telegram connection link</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram 连接链接</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>TProxy WEB proxy link</source>
-        <translation type="unfinished"></translation>
+        <translation>TProxy WEB 代理链接</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Or enter the proxy details manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>或手动输入代理信息。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>主机</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Secret</source>
-        <translation type="unfinished"></translation>
+        <translation>密钥</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>How to do it</source>
-        <translation type="unfinished"></translation>
+        <translation>操作方法</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Needs a WEB-capable Telegram client (Desktop proof of concept). Classic MTProxy links will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>需要支持 WEB 的 Telegram 客户端（桌面版概念验证）。传统 MTProxy 链接将无法使用。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Delete TProxy</source>
-        <translation type="unfinished"></translation>
+        <translation>删除 TProxy</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove %1 from server?</source>
-        <translation type="unfinished"></translation>
+        <translation>要从服务器移除 %1 吗？</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The proxy will be stopped and all users will lose access.</source>
-        <translation type="unfinished"></translation>
+        <translation>代理将被停止，所有用户都将失去访问权限。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>继续</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Enable TProxy</source>
-        <translation type="unfinished"></translation>
+        <translation>启用 TProxy</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Enable TProxy to edit settings</source>
-        <translation type="unfinished"></translation>
+        <translation>启用 TProxy 后才能编辑设置</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot reach the server — settings are unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>无法访问服务器，设置不可用</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Hostname</source>
-        <translation type="unfinished"></translation>
+        <translation>主机名</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Required. Point a DNS A record at this server. Do not put a CDN in front.</source>
-        <translation type="unfinished"></translation>
+        <translation>必填。请将 DNS A 记录指向此服务器，不要在前面使用 CDN。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Use lowercase letters, digits, dots and hyphens</source>
-        <translation type="unfinished"></translation>
+        <translation>请使用小写字母、数字、点和连字符</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>ACME email</source>
-        <translation type="unfinished"></translation>
+        <translation>ACME 电子邮件</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Used by Caddy to issue a Let&apos;s Encrypt certificate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Caddy 用它来申请 Let&apos;s Encrypt 证书。</translation>
     </message>
     <message>
         <location line="+26"/>
         <location line="+1"/>
         <source>Carrier mode</source>
-        <translation type="unfinished"></translation>
+        <translation>承载模式</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>MTProxy workers</source>
-        <translation type="unfinished"></translation>
+        <translation>MTProxy 工作进程</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
 </context>
 <context>
@@ -2850,72 +2854,72 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageServiceTelemtSettings.qml" line="+11"/>
         <source>Telemt settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemt 设置</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No internet connection. Connect to the internet to change Telemt settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有网络连接。请连接到互联网后再更改 Telemt 设置。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Telemt started</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemt 已启动</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Telemt stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemt 已停止</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Deploy Telemt first</source>
-        <translation type="unfinished"></translation>
+        <translation>请先部署 Telemt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Telemt connection link</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemt 连接链接</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete Telemt</source>
-        <translation type="unfinished"></translation>
+        <translation>删除 Telemt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable Telemt</source>
-        <translation type="unfinished"></translation>
+        <translation>启用 Telemt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable Telemt to edit settings</source>
-        <translation type="unfinished"></translation>
+        <translation>启用 Telemt 后才能编辑设置</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New secret saved. It will be applied when Telemt is started.</source>
-        <translation type="unfinished"></translation>
+        <translation>新密钥已保存，将在 Telemt 启动时生效。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set public IP manually</source>
-        <translation type="unfinished"></translation>
+        <translation>手动设置公网 IP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>By default the proxy auto-detects its public IP. Enable to override it manually, e.g. when the server is behind NAT / Docker bridge</source>
-        <translation type="unfinished"></translation>
+        <translation>默认情况下，代理会自动检测其公网 IP。启用此项可手动覆盖，例如服务器位于 NAT / Docker 网桥之后时</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Public IP</source>
-        <translation type="unfinished"></translation>
+        <translation>公网 IP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Public IP: enter a valid IPv4 address</source>
-        <translation type="unfinished"></translation>
+        <translation>公网 IP：请输入有效的 IPv4 地址</translation>
     </message>
 </context>
 <context>
@@ -2923,38 +2927,38 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageServiceTorWebsiteSettings.qml" line="+18"/>
         <source>Settings updated successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>设置更新成功</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Tor website settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Tor 网站设置</translation>
     </message>
     <message>
         <location line="+15"/>
         <location line="+15"/>
         <source>Website address</source>
-        <translation type="unfinished"></translation>
+        <translation>网站地址</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>已复制</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Use &lt;a href=&quot;%1&quot;&gt;Tor Browser&lt;/a&gt; to open this address.</source>
-        <translation type="unfinished"></translation>
+        <translation>请使用 &lt;a href=&quot;%1&quot;&gt;Tor Browser&lt;/a&gt; 打开此地址。</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>After creating your onion site, it takes a few minutes for the Tor network to make it available for use.</source>
-        <translation type="unfinished"></translation>
+        <translation>创建洋葱网站后，Tor 网络需要几分钟才能使其可用。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>When configuring WordPress set the this onion address as domain.</source>
-        <translation type="unfinished"></translation>
+        <translation>配置 WordPress 时，请将此洋葱地址设为域名。</translation>
     </message>
 </context>
 <context>
@@ -2962,47 +2966,47 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettings.qml" line="+58"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>连接</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>News &amp; Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>新闻与通知</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>备份</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>About VadevodIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>关于 VadevodIVE</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Dev console</source>
-        <translation type="unfinished"></translation>
+        <translation>开发者控制台</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Close application</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭应用</translation>
     </message>
 </context>
 <context>
@@ -3010,97 +3014,97 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsAbout.qml" line="+28"/>
         <source>You have the latest version of VadevodIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>您使用的是最新版本的 VadevodIVE</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Failed to check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>检查更新失败</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Support Corvane</source>
-        <translation type="unfinished"></translation>
+        <translation>支持 Corvane</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Corvane is a free and open-source application. You can support the developers if you like it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane 是一款免费的开源应用。如果您喜欢它，可以支持开发者。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>联系方式</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Telegram group</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram 群组</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>To discuss features</source>
-        <translation type="unfinished"></translation>
+        <translation>讨论功能</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Support bot</source>
-        <translation type="unfinished"></translation>
+        <translation>支持机器人</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>For help with the application</source>
-        <translation type="unfinished"></translation>
+        <translation>获取应用使用帮助</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>For reviews and bug reports</source>
-        <translation type="unfinished"></translation>
+        <translation>提交评价和错误报告</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>GitHub</source>
-        <translation type="unfinished"></translation>
+        <translation>GitHub</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Discover the source code</source>
-        <translation type="unfinished"></translation>
+        <translation>查看源代码</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>网站</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Visit official website</source>
-        <translation type="unfinished"></translation>
+        <translation>访问官方网站</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Copy version</source>
-        <translation type="unfinished"></translation>
+        <translation>复制版本号</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>已复制</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Checking...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在检查...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>检查更新</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Privacy Policy</source>
-        <translation type="unfinished"></translation>
+        <translation>隐私政策</translation>
     </message>
 </context>
 <context>
@@ -3108,42 +3112,42 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsApiAvailableCountries.qml" line="+42"/>
         <source>Unable change server location while trying to make an active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>正在建立连接时无法更改服务器位置</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unable change server location while there is an active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>存在活动连接时无法更改服务器位置</translation>
     </message>
     <message>
         <location line="+83"/>
         <source>You already have %1 locations in favorites. Remove one</source>
-        <translation type="unfinished"></translation>
+        <translation>您的收藏中已有 %1 个位置。请移除一个</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>显示</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Service information</source>
-        <translation type="unfinished"></translation>
+        <translation>服务信息</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Subscription expired</source>
-        <translation type="unfinished"></translation>
+        <translation>订阅已过期</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Subscription expiring soon</source>
-        <translation type="unfinished"></translation>
+        <translation>订阅即将到期</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Renew subscription</source>
-        <translation type="unfinished"></translation>
+        <translation>续订</translation>
     </message>
 </context>
 <context>
@@ -3151,72 +3155,72 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsApiDevices.qml" line="+19"/>
         <source>Cannot unlink device during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>连接处于活动状态时无法解绑设备</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cannot unlink device while local proxy is running</source>
-        <translation type="unfinished"></translation>
+        <translation>本地代理运行时无法解绑设备</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Are you sure you want to unlink this device?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要解绑此设备吗？</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing</source>
-        <translation type="unfinished"></translation>
+        <translation>这将从您的订阅中解绑此设备。您随时可以在设备的订阅设置中点击</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reload API config</source>
-        <translation type="unfinished"></translation>
+        <translation>重新加载 API 配置</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>in subscription settings on device.</source>
-        <translation type="unfinished"></translation>
+        <translation>来重新连接。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>继续</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Active Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>活动设备</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manage currently connected devices</source>
-        <translation type="unfinished"></translation>
+        <translation>管理当前已连接的设备</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>You can find the identifier on the Support tab or, for older versions of the app, by tapping &apos;+&apos; and then the three dots at the top of the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>您可以在“支持”选项卡中找到标识符；对于旧版应用，请点击“+”，然后点击页面顶部的三个点。</translation>
     </message>
     <message>
         <location line="+16"/>
         <source> (current device)</source>
-        <translation type="unfinished"></translation>
+        <translation> (当前设备)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Support tag: </source>
-        <translation type="unfinished"></translation>
+        <translation>支持标识： </translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Last updated: </source>
-        <translation type="unfinished"></translation>
+        <translation>上次更新： </translation>
     </message>
 </context>
 <context>
@@ -3224,82 +3228,82 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsApiInstructions.qml" line="+45"/>
         <source>How to connect on another device</source>
-        <translation type="unfinished"></translation>
+        <translation>如何在其他设备上连接</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Setup guides on the Corvane website</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane 网站上的设置指南</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>documentation/instructions/connect-corvane-premium#windows</source>
-        <translation type="unfinished"></translation>
+        <translation>documentation/instructions/connect-corvane-premium#windows</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>macOS</source>
-        <translation type="unfinished"></translation>
+        <translation>macOS</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>documentation/instructions/connect-corvane-premium#macos</source>
-        <translation type="unfinished"></translation>
+        <translation>documentation/instructions/connect-corvane-premium#macos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Android</source>
-        <translation type="unfinished"></translation>
+        <translation>Android</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>documentation/instructions/connect-corvane-premium#android</source>
-        <translation type="unfinished"></translation>
+        <translation>documentation/instructions/connect-corvane-premium#android</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>AndroidTV</source>
-        <translation type="unfinished"></translation>
+        <translation>AndroidTV</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>documentation/instructions/android_tv_connect/</source>
-        <translation type="unfinished"></translation>
+        <translation>documentation/instructions/android_tv_connect/</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>iOS</source>
-        <translation type="unfinished"></translation>
+        <translation>iOS</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>documentation/instructions/connect-corvane-premium#ios</source>
-        <translation type="unfinished"></translation>
+        <translation>documentation/instructions/connect-corvane-premium#ios</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>Linux</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>documentation/instructions/connect-corvane-premium#linux</source>
-        <translation type="unfinished"></translation>
+        <translation>documentation/instructions/connect-corvane-premium#linux</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Routers</source>
-        <translation type="unfinished"></translation>
+        <translation>路由器</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>documentation/instructions/connect-corvane-premium#routers</source>
-        <translation type="unfinished"></translation>
+        <translation>documentation/instructions/connect-corvane-premium#routers</translation>
     </message>
 </context>
 <context>
@@ -3307,114 +3311,114 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsApiNativeConfigs.qml" line="+37"/>
         <source>Save VadevodIVE config</source>
-        <translation type="unfinished"></translation>
+        <translation>保存 VadevodIVE 配置</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Config files (*</source>
-        <translation type="unfinished"></translation>
+        <translation>配置文件 (*</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Config file saved</source>
-        <translation type="unfinished"></translation>
+        <translation>配置文件已保存</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The config has been revoked</source>
-        <translation type="unfinished"></translation>
+        <translation>配置已撤销</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Generate a new %1 configuration file?</source>
-        <translation type="unfinished"></translation>
+        <translation>要生成新的 %1 配置文件吗？</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+10"/>
         <source>Your previous configuration file will no longer work, and it will not be possible to connect using it</source>
-        <translation type="unfinished"></translation>
+        <translation>您之前的配置文件将失效，无法再用它连接</translation>
     </message>
     <message>
         <location line="-9"/>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>下载</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+10"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>Revoke the current %1 configuration file?</source>
-        <translation type="unfinished"></translation>
+        <translation>要撤销当前的 %1 配置文件吗？</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>继续</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>You already have %1 locations in favorites. Remove one</source>
-        <translation type="unfinished"></translation>
+        <translation>您的收藏中已有 %1 个位置。请移除一个</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>显示</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Configuration files</source>
-        <translation type="unfinished"></translation>
+        <translation>配置文件</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>For router setup or the CorvaneWG app</source>
-        <translation type="unfinished"></translation>
+        <translation>用于路由器设置或 CorvaneWG 应用</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>New configurations are available for some locations. We recommend updating the files</source>
-        <translation type="unfinished"></translation>
+        <translation>部分位置有新的配置可用。建议您更新文件</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>Update available</source>
-        <translation type="unfinished"></translation>
+        <translation>有可用更新</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Download configuration file</source>
-        <translation type="unfinished"></translation>
+        <translation>下载配置文件</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Configuration file options</source>
-        <translation type="unfinished"></translation>
+        <translation>配置文件选项</translation>
     </message>
     <message>
         <location line="+56"/>
         <source> configuration file</source>
-        <translation type="unfinished"></translation>
+        <translation> 配置文件</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Generate a new configuration file</source>
-        <translation type="unfinished"></translation>
+        <translation>生成新的配置文件</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The previously created one will stop working</source>
-        <translation type="unfinished"></translation>
+        <translation>之前创建的文件将失效</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Revoke the current configuration file</source>
-        <translation type="unfinished"></translation>
+        <translation>撤销当前配置文件</translation>
     </message>
 </context>
 <context>
@@ -3422,178 +3426,178 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsApiServerInfo.qml" line="+54"/>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>关</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>In use by another server</source>
-        <translation type="unfinished"></translation>
+        <translation>已被其他服务器使用</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Running: 127.0.0.1:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>运行中：127.0.0.1:%1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Reload API config?</source>
-        <translation type="unfinished"></translation>
+        <translation>要重新加载 API 配置吗？</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+15"/>
         <location line="+17"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>继续</translation>
     </message>
     <message>
         <location line="-32"/>
         <location line="+15"/>
         <location line="+17"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location line="-30"/>
         <source>Cannot reload API config during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>连接处于活动状态时无法重新加载 API 配置</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Are you sure you want to unlink this device?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要解绑此设备吗？</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing</source>
-        <translation type="unfinished"></translation>
+        <translation>这将从您的订阅中解绑此设备。您随时可以在设备的订阅设置中点击</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+254"/>
         <source>Reload API config</source>
-        <translation type="unfinished"></translation>
+        <translation>重新加载 API 配置</translation>
     </message>
     <message>
         <location line="-254"/>
         <source>in subscription settings on device.</source>
-        <translation type="unfinished"></translation>
+        <translation>来重新连接。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cannot unlink device during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>连接处于活动状态时无法解绑设备</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cannot unlink device while local proxy is running</source>
-        <translation type="unfinished"></translation>
+        <translation>本地代理运行时无法解绑设备</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Remove from application?</source>
-        <translation type="unfinished"></translation>
+        <translation>要从应用中移除吗？</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot remove server during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>连接处于活动状态时无法移除服务器</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cannot remove server while local proxy is running</source>
-        <translation type="unfinished"></translation>
+        <translation>本地代理运行时无法移除服务器</translation>
     </message>
     <message>
         <location line="+92"/>
         <source>Subscription expired</source>
-        <translation type="unfinished"></translation>
+        <translation>订阅已过期</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Subscription expiring soon</source>
-        <translation type="unfinished"></translation>
+        <translation>订阅即将到期</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+36"/>
         <source>Renew subscription</source>
-        <translation type="unfinished"></translation>
+        <translation>续订</translation>
     </message>
     <message>
         <location line="-27"/>
         <source>Subscription Status</source>
-        <translation type="unfinished"></translation>
+        <translation>订阅状态</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Valid Until</source>
-        <translation type="unfinished"></translation>
+        <translation>有效期至</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Active Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>活动连接</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Configurations have been updated for some countries. Download and install the updated configuration files</source>
-        <translation type="unfinished"></translation>
+        <translation>部分国家/地区的配置已更新。请下载并安装更新后的配置文件</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Local proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>本地代理</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Subscription Key</source>
-        <translation type="unfinished"></translation>
+        <translation>订阅密钥</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>For connecting on other devices</source>
-        <translation type="unfinished"></translation>
+        <translation>用于在其他设备上连接</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Configuration Files</source>
-        <translation type="unfinished"></translation>
+        <translation>配置文件</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manage configuration files</source>
-        <translation type="unfinished"></translation>
+        <translation>管理配置文件</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Active Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>活动设备</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manage currently connected devices</source>
-        <translation type="unfinished"></translation>
+        <translation>管理当前已连接的设备</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>支持</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>How to connect on another device</source>
-        <translation type="unfinished"></translation>
+        <translation>如何在其他设备上连接</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Unlink this device</source>
-        <translation type="unfinished"></translation>
+        <translation>解绑此设备</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Remove from application</source>
-        <translation type="unfinished"></translation>
+        <translation>从应用中移除</translation>
     </message>
 </context>
 <context>
@@ -3601,52 +3605,52 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsApiSubscriptionKey.qml" line="+46"/>
         <source>Save VadevodIVE config</source>
-        <translation type="unfinished"></translation>
+        <translation>保存 VadevodIVE 配置</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Config files (*.vpn)</source>
-        <translation type="unfinished"></translation>
+        <translation>配置文件 (*.vpn)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Config file saved</source>
-        <translation type="unfinished"></translation>
+        <translation>配置文件已保存</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>%1 connection key</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 连接密钥</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Copy key</source>
-        <translation type="unfinished"></translation>
+        <translation>复制密钥</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>已复制</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Save key as a file</source>
-        <translation type="unfinished"></translation>
+        <translation>将密钥另存为文件</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Show key text</source>
-        <translation type="unfinished"></translation>
+        <translation>显示密钥文本</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 Subscription key</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 订阅密钥</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>To read the QR code in the Corvane app, tap + in the main menu → &apos;QR code&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>要在 Corvane 应用中读取二维码，请在主菜单中点击 + → “二维码”</translation>
     </message>
 </context>
 <context>
@@ -3654,42 +3658,42 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsApiSupport.qml" line="+52"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>支持</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Our technical support specialists are available to assist you at any time</source>
-        <translation type="unfinished"></translation>
+        <translation>我们的技术支持专家随时为您提供帮助</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Telegram</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>电子邮件</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Email Billing &amp; Orders</source>
-        <translation type="unfinished"></translation>
+        <translation>账单与订单邮箱</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>网站</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Support tag</source>
-        <translation type="unfinished"></translation>
+        <translation>支持标识</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>已复制</translation>
     </message>
 </context>
 <context>
@@ -3697,58 +3701,58 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsAppSplitTunneling.qml" line="+22"/>
         <source>Cannot change split tunneling settings during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>连接处于活动状态时无法更改分流设置</translation>
     </message>
     <message>
         <location line="+35"/>
         <location line="+11"/>
         <source>App split tunneling</source>
-        <translation type="unfinished"></translation>
+        <translation>按应用分流</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Via VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>通过 VPN</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Directly</source>
-        <translation type="unfinished"></translation>
+        <translation>直连</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Apps from the list should not have access via VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>列表中的应用不通过 VPN 访问</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Only the apps from the list should have access via VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>仅列表中的应用通过 VPN 访问</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>移除 %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Remove </source>
-        <translation type="unfinished"></translation>
+        <translation>移除 </translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>继续</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>application name</source>
-        <translation type="unfinished"></translation>
+        <translation>应用名称</translation>
     </message>
 </context>
 <context>
@@ -3756,107 +3760,107 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsApplication.qml" line="+54"/>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Auto start</source>
-        <translation type="unfinished"></translation>
+        <translation>开机自启</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Launch the application every time the device is starts</source>
-        <translation type="unfinished"></translation>
+        <translation>每次设备启动时自动启动应用</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Auto connect</source>
-        <translation type="unfinished"></translation>
+        <translation>自动连接</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connect to VPN on app start</source>
-        <translation type="unfinished"></translation>
+        <translation>应用启动时连接 VPN</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Start minimized</source>
-        <translation type="unfinished"></translation>
+        <translation>启动时最小化</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Launch application minimized (works with autostart option turned on)</source>
-        <translation type="unfinished"></translation>
+        <translation>以最小化方式启动应用（需开启开机自启）</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>News Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>新闻通知</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show a notification icon for unread news</source>
-        <translation type="unfinished"></translation>
+        <translation>有未读新闻时显示通知图标</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Check for updates automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>自动检查更新</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check for a new app version at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>启动时检查应用新版本</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>语言</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>日志记录</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>已启用</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>已停用</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Reset settings and remove all data from the application</source>
-        <translation type="unfinished"></translation>
+        <translation>重置设置并删除应用中的所有数据</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Reset settings and remove all data from the application?</source>
-        <translation type="unfinished"></translation>
+        <translation>要重置设置并删除应用中的所有数据吗？</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All settings will be reset to default. All installed VadevodIVE services will still remain on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>所有设置都将恢复为默认值。服务器上已安装的所有 VadevodIVE 服务将保留。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>继续</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cannot reset settings during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>连接处于活动状态时无法重置设置</translation>
     </message>
 </context>
 <context>
@@ -3864,72 +3868,72 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsBackup.qml" line="+18"/>
         <source>Backup files (*.backup)</source>
-        <translation type="unfinished"></translation>
+        <translation>备份文件 (*.backup)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Save backup file</source>
-        <translation type="unfinished"></translation>
+        <translation>保存备份文件</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Backup file saved</source>
-        <translation type="unfinished"></translation>
+        <translation>备份文件已保存</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Open backup file</source>
-        <translation type="unfinished"></translation>
+        <translation>打开备份文件</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Import settings from a backup file?</source>
-        <translation type="unfinished"></translation>
+        <translation>要从备份文件导入设置吗？</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>All current settings will be reset</source>
-        <translation type="unfinished"></translation>
+        <translation>当前所有设置都将被重置</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>继续</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cannot restore backup settings during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>连接处于活动状态时无法从备份恢复设置</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Back up your configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>备份您的配置</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You can save your settings to a backup file to restore them the next time you install the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>您可以将设置保存到备份文件，以便下次安装应用时恢复。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The backup will contain your passwords and private keys for all servers added to VadevodIVE. Keep this information in a secure place.</source>
-        <translation type="unfinished"></translation>
+        <translation>备份将包含您添加到 VadevodIVE 的所有服务器的密码和私钥。请将其保存在安全的地方。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Make a backup</source>
-        <translation type="unfinished"></translation>
+        <translation>创建备份</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Restore from backup</source>
-        <translation type="unfinished"></translation>
+        <translation>从备份恢复</translation>
     </message>
 </context>
 <context>
@@ -3937,47 +3941,47 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsConnection.qml" line="+46"/>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>连接</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Use CorvaneDNS</source>
-        <translation type="unfinished"></translation>
+        <translation>使用 CorvaneDNS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>If CorvaneDNS is installed on the server</source>
-        <translation type="unfinished"></translation>
+        <translation>如果服务器上已安装 CorvaneDNS</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>DNS servers</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS 服务器</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>When CorvaneDNS is not used or installed</source>
-        <translation type="unfinished"></translation>
+        <translation>未使用或未安装 CorvaneDNS 时</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Site-based split tunneling</source>
-        <translation type="unfinished"></translation>
+        <translation>按网站分流</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Allows you to select which sites you want to access through the VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>允许您选择哪些网站通过 VPN 访问</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>KillSwitch</source>
-        <translation type="unfinished"></translation>
+        <translation>KillSwitch</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Blocks network connections without VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>阻止不经过 VPN 的网络连接</translation>
     </message>
 </context>
 <context>
@@ -3985,67 +3989,67 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsDns.qml" line="+21"/>
         <source>Primary DNS cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>首选 DNS 不能为空</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Settings saved</source>
-        <translation type="unfinished"></translation>
+        <translation>设置已保存</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Restore default DNS settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>要恢复默认 DNS 设置吗？</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>继续</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Settings have been reset</source>
-        <translation type="unfinished"></translation>
+        <translation>设置已重置</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Default server does not support custom DNS</source>
-        <translation type="unfinished"></translation>
+        <translation>默认服务器不支持自定义 DNS</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>DNS servers</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS 服务器</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>If CorvaneDNS is not used or installed</source>
-        <translation type="unfinished"></translation>
+        <translation>如果未使用或未安装 CorvaneDNS</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Primary DNS</source>
-        <translation type="unfinished"></translation>
+        <translation>首选 DNS</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Secondary DNS</source>
-        <translation type="unfinished"></translation>
+        <translation>备用 DNS</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Restore default</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复默认</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
 </context>
 <context>
@@ -4054,37 +4058,37 @@ Create one from the current settings.</source>
         <location filename="../app/ui/qml/Pages2/PageSettingsKillSwitch.qml" line="+47"/>
         <location line="+12"/>
         <source>KillSwitch</source>
-        <translation type="unfinished"></translation>
+        <translation>KillSwitch</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>KillSwitch settings cannot be changed during an active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>连接处于活动状态时无法更改 KillSwitch 设置</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Enable to ensure network traffic goes through a secure VPN tunnel, preventing accidental exposure of your IP and DNS queries if the connection drops</source>
-        <translation type="unfinished"></translation>
+        <translation>启用后可确保网络流量经过安全的 VPN 隧道，防止连接中断时意外暴露您的 IP 和 DNS 查询</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Soft KillSwitch</source>
-        <translation type="unfinished"></translation>
+        <translation>软 KillSwitch</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Internet access is blocked if the VPN disconnects unexpectedly</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN 意外断开时阻止访问互联网</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>DNS Exceptions</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS 例外</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DNS servers listed here will remain accessible when KillSwitch is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>KillSwitch 生效时，此处列出的 DNS 服务器仍可访问。</translation>
     </message>
 </context>
 <context>
@@ -4092,72 +4096,72 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsKillSwitchExceptions.qml" line="+14"/>
         <source>Address files (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>地址文件 (*.json)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Open address file</source>
-        <translation type="unfinished"></translation>
+        <translation>打开地址文件</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Save addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>保存地址</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>DNS Exceptions</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS 例外</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DNS servers listed here will remain accessible when KillSwitch is active</source>
-        <translation type="unfinished"></translation>
+        <translation>KillSwitch 生效时，此处列出的 DNS 服务器仍可访问</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Delete %1</source>
-        <translation type="unfinished"></translation>
+        <translation>删除 %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Delete </source>
-        <translation type="unfinished"></translation>
+        <translation>删除 </translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>继续</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>IPv4 address</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4 地址</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Import / Export addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>导入/导出地址</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Add imported addresses to existing ones</source>
-        <translation type="unfinished"></translation>
+        <translation>将导入的地址添加到现有地址中</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Replace address list</source>
-        <translation type="unfinished"></translation>
+        <translation>替换地址列表</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Save address list</source>
-        <translation type="unfinished"></translation>
+        <translation>保存地址列表</translation>
     </message>
 </context>
 <context>
@@ -4165,101 +4169,101 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsLocalProxy.qml" line="+45"/>
         <source>Port is required</source>
-        <translation type="unfinished"></translation>
+        <translation>端口为必填项</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+15"/>
         <location line="+35"/>
         <source>Port must be between %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>端口必须在 %1 到 %2 之间</translation>
     </message>
     <message>
         <location line="-47"/>
         <location line="+51"/>
         <source>Port %1 is already in use on this device. Choose a different one</source>
-        <translation type="unfinished"></translation>
+        <translation>端口 %1 已被此设备占用。请选择其他端口</translation>
     </message>
     <message>
         <location line="-36"/>
         <source>Port saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>端口已保存：%1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Local proxy is available only for Corvane Premium</source>
-        <translation type="unfinished"></translation>
+        <translation>本地代理仅适用于 Corvane Premium</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Unable to determine the current server</source>
-        <translation type="unfinished"></translation>
+        <translation>无法确定当前服务器</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Local proxy is already enabled for another server</source>
-        <translation type="unfinished"></translation>
+        <translation>已为其他服务器启用本地代理</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Failed to enable local proxy. Check the port (%1-%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>无法启用本地代理。请检查端口（%1-%2）</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Local proxy stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>本地代理已停止</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Port %1 is in use — selected free port %2</source>
-        <translation type="unfinished"></translation>
+        <translation>端口 %1 已被占用，已选择空闲端口 %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>VPN off. Local proxy running: 127.0.0.1:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN 已关闭。本地代理运行中：127.0.0.1:%1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Local proxy running: 127.0.0.1:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>本地代理运行中：127.0.0.1:%1</translation>
     </message>
     <message>
         <location line="+66"/>
         <location line="+10"/>
         <source>Local proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>本地代理</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Some applications, a browser extension for instance, can use the premium service through this proxy instead of the VPN. Only one of VPN and local proxy can be active at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>某些应用（例如浏览器扩展）可以通过此代理而非 VPN 使用高级版服务。VPN 和本地代理同一时间只能启用一个。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Local proxy is already running for &quot;%1&quot;. Turn it off there to use it with this server</source>
-        <translation type="unfinished"></translation>
+        <translation>本地代理已在“%1”上运行。请先在那里关闭，才能用于此服务器</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Learn more</source>
-        <translation type="unfinished"></translation>
+        <translation>了解更多</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Address and port</source>
-        <translation type="unfinished"></translation>
+        <translation>地址和端口</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Copied: 127.0.0.1:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>已复制：127.0.0.1:%1</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
 </context>
 <context>
@@ -4268,57 +4272,57 @@ Create one from the current settings.</source>
         <location filename="../app/ui/qml/Pages2/PageSettingsLogViewer.qml" line="+42"/>
         <location line="+70"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <location line="-70"/>
         <source>Logs files (*.log)</source>
-        <translation type="unfinished"></translation>
+        <translation>日志文件 (*.log)</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Logs file saved</source>
-        <translation type="unfinished"></translation>
+        <translation>日志文件已保存</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed to save logs. Try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>日志保存失败。请稍后重试</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Tunnel</source>
-        <translation type="unfinished"></translation>
+        <translation>隧道</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>更多</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>复制</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>已复制</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>No logs yet</source>
-        <translation type="unfinished"></translation>
+        <translation>暂无日志</translation>
     </message>
 </context>
 <context>
@@ -4326,107 +4330,107 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsLogging.qml" line="+24"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Archive files (*.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>压缩文件 (*.zip)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Clear all logs?</source>
-        <translation type="unfinished"></translation>
+        <translation>要清除所有日志吗？</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>App and tunnel logs will be deleted from the device and can&apos;t be restored</source>
-        <translation type="unfinished"></translation>
+        <translation>应用和隧道日志将从设备中删除，且无法恢复</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>清除</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Logs have been cleaned up</source>
-        <translation type="unfinished"></translation>
+        <translation>日志已清除</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Logs file saved</source>
-        <translation type="unfinished"></translation>
+        <translation>日志文件已保存</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed to save logs. Try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>日志保存失败。请稍后重试</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>日志记录</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Logs help support figure out what&apos;s wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>日志可帮助技术支持找出问题所在</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Record logs</source>
-        <translation type="unfinished"></translation>
+        <translation>记录日志</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Recording turns off after 14 days and logs are deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>记录将在 14 天后关闭，日志会被删除</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>日志</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Tunnel</source>
-        <translation type="unfinished"></translation>
+        <translation>隧道</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connection events</source>
-        <translation type="unfinished"></translation>
+        <translation>连接事件</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>App events</source>
-        <translation type="unfinished"></translation>
+        <translation>应用事件</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Save all logs</source>
-        <translation type="unfinished"></translation>
+        <translation>保存所有日志</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>.zip archive with both logs</source>
-        <translation type="unfinished"></translation>
+        <translation>包含两种日志的 .zip 压缩文件</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Clear all logs</source>
-        <translation type="unfinished"></translation>
+        <translation>清除所有日志</translation>
     </message>
 </context>
 <context>
@@ -4434,7 +4438,7 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsNewsNotifications.qml" line="+49"/>
         <source>News &amp; Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>新闻与通知</translation>
     </message>
 </context>
 <context>
@@ -4442,62 +4446,62 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsServerData.qml" line="+26"/>
         <source>Cannot reboot server during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>连接处于活动状态时无法重启服务器</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>All installed containers have been added to the application</source>
-        <translation type="unfinished"></translation>
+        <translation>所有已安装的容器均已添加到应用中</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No new installed containers found</source>
-        <translation type="unfinished"></translation>
+        <translation>未发现新安装的容器</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Some updates, such as a new kernel, take effect only after a reboot. Do you want to reboot the server now?</source>
-        <translation type="unfinished"></translation>
+        <translation>某些更新（例如新内核）需要重启后才能生效。要立即重启服务器吗？</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>重启</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>暂不</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Check the server for previously installed Corvane services</source>
-        <translation type="unfinished"></translation>
+        <translation>检查服务器上之前安装的 Corvane 服务</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add them to the application if they were not displayed</source>
-        <translation type="unfinished"></translation>
+        <translation>如果它们未显示，则将其添加到应用中</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Update server packages</source>
-        <translation type="unfinished"></translation>
+        <translation>更新服务器软件包</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Install system updates with the distribution&apos;s package manager</source>
-        <translation type="unfinished"></translation>
+        <translation>使用发行版的包管理器安装系统更新</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you want to update packages on the server?</source>
-        <translation type="unfinished"></translation>
+        <translation>要更新服务器上的软件包吗？</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The update may take several minutes. Corvane services on the server may restart briefly. The server will not be rebooted.</source>
-        <translation type="unfinished"></translation>
+        <translation>更新可能需要几分钟。服务器上的 Corvane 服务可能会短暂重启。服务器不会重启。</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4505,7 +4509,7 @@ Create one from the current settings.</source>
         <location line="+12"/>
         <location line="+20"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>继续</translation>
     </message>
     <message>
         <location line="-49"/>
@@ -4513,72 +4517,72 @@ Create one from the current settings.</source>
         <location line="+12"/>
         <location line="+20"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location line="-47"/>
         <source>Updating packages on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>正在更新 %1 上的软件包</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>It may take several minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>可能需要几分钟</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Reboot server</source>
-        <translation type="unfinished"></translation>
+        <translation>重启服务器</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you want to reboot the server?</source>
-        <translation type="unfinished"></translation>
+        <translation>要重启服务器吗？</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The reboot process may take approximately 30 seconds. Are you sure you wish to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>重启过程大约需要 30 秒。确定要继续吗？</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Remove server from application</source>
-        <translation type="unfinished"></translation>
+        <translation>从应用中移除服务器</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you want to remove the server from application?</source>
-        <translation type="unfinished"></translation>
+        <translation>要从应用中移除该服务器吗？</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All installed VadevodIVE services will still remain on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器上已安装的所有 VadevodIVE 服务将保留。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cannot remove server during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>连接处于活动状态时无法移除服务器</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Clear server from Corvane software</source>
-        <translation type="unfinished"></translation>
+        <translation>清除服务器上的 Corvane 软件</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you want to clear server from Corvane software?</source>
-        <translation type="unfinished"></translation>
+        <translation>要清除服务器上的 Corvane 软件吗？</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All users whom you shared a connection with will no longer be able to connect to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>您与之分享过连接的所有用户将无法再连接。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cannot clear server from Corvane software during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>连接处于活动状态时无法清除服务器上的 Corvane 软件</translation>
     </message>
 </context>
 <context>
@@ -4586,27 +4590,27 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsServerInfo.qml" line="+38"/>
         <source>Protocols</source>
-        <translation type="unfinished"></translation>
+        <translation>协议</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Services</source>
-        <translation type="unfinished"></translation>
+        <translation>服务</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Management</source>
-        <translation type="unfinished"></translation>
+        <translation>管理</translation>
     </message>
     <message>
         <location line="+154"/>
         <source>Server name</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器名称</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
 </context>
 <context>
@@ -4614,84 +4618,84 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsServerProtocol.qml" line="+74"/>
         <source>%1 settings</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 设置</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This protocol is no longer supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>此协议已不再受支持。</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>CorvaneWG 2.0 is outdated and does not include the latest security improvements, but it will continue to work. Moving to CorvaneWG 3.1 by deploying a new container on the server is recommended for stronger protocol security</source>
-        <translation type="unfinished"></translation>
+        <translation>CorvaneWG 2.0 已过时，不包含最新的安全改进，但仍可继续使用。建议在服务器上部署新容器，迁移到 CorvaneWG 3.1，以获得更强的协议安全性</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>%1 connection settings</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 连接设置</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Click the &quot;connect&quot; button to create a connection configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>点击“连接”按钮以创建连接配置</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>%1 server settings</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 服务器设置</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Clear profile</source>
-        <translation type="unfinished"></translation>
+        <translation>清除配置档案</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear %1 profile?</source>
-        <translation type="unfinished"></translation>
+        <translation>要清除 %1 配置档案吗？</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The connection configuration will be deleted for this device only</source>
-        <translation type="unfinished"></translation>
+        <translation>仅删除此设备上的连接配置</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+21"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>继续</translation>
     </message>
     <message>
         <location line="-21"/>
         <location line="+21"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location line="-18"/>
         <source>Unable to clear %1 profile while there is an active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>存在活动连接时无法清除 %1 配置档案</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Remove </source>
-        <translation type="unfinished"></translation>
+        <translation>移除 </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove %1 from server?</source>
-        <translation type="unfinished"></translation>
+        <translation>要从服务器移除 %1 吗？</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All users with whom you shared a connection will no longer be able to connect to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>您与之分享过连接的所有用户将无法再连接。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cannot remove active container</source>
-        <translation type="unfinished"></translation>
+        <translation>无法移除活动容器</translation>
     </message>
 </context>
 <context>
@@ -4699,7 +4703,7 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsServersList.qml" line="+67"/>
         <source>Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器</translation>
     </message>
 </context>
 <context>
@@ -4707,115 +4711,115 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsSplitTunneling.qml" line="+16"/>
         <source>Sites files (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>网站文件 (*.json)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Cannot change split tunneling settings during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>连接处于活动状态时无法更改分流设置</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Default server does not support split tunneling function</source>
-        <translation type="unfinished"></translation>
+        <translation>默认服务器不支持分流功能</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Open sites file</source>
-        <translation type="unfinished"></translation>
+        <translation>打开网站文件</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Save sites</source>
-        <translation type="unfinished"></translation>
+        <translation>保存网站</translation>
     </message>
     <message>
         <location line="+40"/>
         <location line="+11"/>
         <source>Split tunneling</source>
-        <translation type="unfinished"></translation>
+        <translation>分流</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Via VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>通过 VPN</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Directly</source>
-        <translation type="unfinished"></translation>
+        <translation>直连</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Addresses from the list should not be accessed via VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>列表中的地址不通过 VPN 访问</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Only the sites listed here will be accessed through the VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>仅此处列出的网站通过 VPN 访问</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>移除 %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Remove </source>
-        <translation type="unfinished"></translation>
+        <translation>移除 </translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+64"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>继续</translation>
     </message>
     <message>
         <location line="-63"/>
         <location line="+63"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location line="-48"/>
         <source>website or IP</source>
-        <translation type="unfinished"></translation>
+        <translation>网站或 IP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Additional options</source>
-        <translation type="unfinished"></translation>
+        <translation>更多选项</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Add imported sites to existing ones</source>
-        <translation type="unfinished"></translation>
+        <translation>将导入的网站添加到现有网站中</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Replace site list</source>
-        <translation type="unfinished"></translation>
+        <translation>替换网站列表</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Save site list</source>
-        <translation type="unfinished"></translation>
+        <translation>保存网站列表</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Clear site list</source>
-        <translation type="unfinished"></translation>
+        <translation>清空网站列表</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Clear site list?</source>
-        <translation type="unfinished"></translation>
+        <translation>要清空网站列表吗？</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>All sites will be removed from list.</source>
-        <translation type="unfinished"></translation>
+        <translation>所有网站都将从列表中移除。</translation>
     </message>
 </context>
 <context>
@@ -4823,12 +4827,12 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardApiFreeInfo.qml" line="+76"/>
         <source>Free features</source>
-        <translation type="unfinished"></translation>
+        <translation>免费功能</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>继续</translation>
     </message>
 </context>
 <context>
@@ -4836,41 +4840,41 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardApiPremiumInfo.qml" line="+43"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>继续</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>Start %n-day free trial</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>开始 %n 天免费试用</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Subscribe — %1 for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>订阅 — %1 / %2</translation>
     </message>
     <message numerus="yes">
         <location line="+63"/>
         <source>Try free for %n day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>免费试用 %n 天</numerusform>
         </translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>推荐</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Change plan</source>
-        <translation type="unfinished"></translation>
+        <translation>更改套餐</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Premium features</source>
-        <translation type="unfinished"></translation>
+        <translation>高级版功能</translation>
     </message>
 </context>
 <context>
@@ -4878,17 +4882,17 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardApiServicesList.qml" line="+60"/>
         <source>VPN by Corvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane VPN</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose a VPN service that suits your needs.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择适合您需求的 VPN 服务。</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>推荐</translation>
     </message>
 </context>
 <context>
@@ -4896,33 +4900,33 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardApiTrialEmail.qml" line="+20"/>
         <source>Enter a valid email address</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入有效的电子邮件地址</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Create an account</source>
-        <translation type="unfinished"></translation>
+        <translation>创建账户</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>To manage your subscription</source>
-        <translation type="unfinished"></translation>
+        <translation>用于管理您的订阅</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+1"/>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>电子邮件</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>We will create an account for your trial subscription and send important subscription updates to this email address</source>
-        <translation type="unfinished"></translation>
+        <translation>我们将为您的试用订阅创建账户，并将重要的订阅动态发送到此邮箱</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>继续</translation>
     </message>
 </context>
 <context>
@@ -4930,143 +4934,143 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardConfigSource.qml" line="+49"/>
         <source>Open backup file</source>
-        <translation type="unfinished"></translation>
+        <translation>打开备份文件</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Backup files (*.backup)</source>
-        <translation type="unfinished"></translation>
+        <translation>备份文件 (*.backup)</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Open config file</source>
-        <translation type="unfinished"></translation>
+        <translation>打开配置文件</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Config files (*.vpn *.ovpn *.conf *.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>配置文件 (*.vpn *.ovpn *.conf *.json)</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Logs files (*.log)</source>
-        <translation type="unfinished"></translation>
+        <translation>日志文件 (*.log)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Logs file saved</source>
-        <translation type="unfinished"></translation>
+        <translation>日志文件已保存</translation>
     </message>
     <message>
         <location line="+37"/>
         <location line="+118"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <location line="-109"/>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>连接</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insert the key, add a configuration file or scan the QR-code</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴密钥、添加配置文件或扫描二维码</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Insert key</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴密钥</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>继续</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Other connection options</source>
-        <translation type="unfinished"></translation>
+        <translation>其他连接方式</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>VPN by Corvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane VPN</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The easiest way to connect to the VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>连接 VPN 的最简单方式</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>推荐</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Self-hosted VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>自建 VPN</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Configure Corvane VPN on your own server</source>
-        <translation type="unfinished"></translation>
+        <translation>在您自己的服务器上配置 Corvane VPN</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Restore from backup</source>
-        <translation type="unfinished"></translation>
+        <translation>从备份恢复</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>File with connection settings</source>
-        <translation type="unfinished"></translation>
+        <translation>包含连接设置的文件</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>QR code</source>
-        <translation type="unfinished"></translation>
+        <translation>二维码</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>I have nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>我什么都没有</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Site Corvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane 网站</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Enable logs</source>
-        <translation type="unfinished"></translation>
+        <translation>启用日志</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Export client logs</source>
-        <translation type="unfinished"></translation>
+        <translation>导出客户端日志</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Support tag</source>
-        <translation type="unfinished"></translation>
+        <translation>支持标识</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>已复制</translation>
     </message>
 </context>
 <context>
@@ -5074,82 +5078,82 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardCredentials.qml" line="+18"/>
         <source>Ip address cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>IP 地址不能为空</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Login cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>登录名不能为空</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Password/private key cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>密码/私钥不能为空</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>Configure your server</source>
-        <translation type="unfinished"></translation>
+        <translation>配置您的服务器</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You&apos;ll need server credentials. Enter the server IP and password</source>
-        <translation type="unfinished"></translation>
+        <translation>您需要服务器的登录凭据。请输入服务器 IP 和密码</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Server IP address [:port]</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器 IP 地址 [:端口]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>255.255.255.255:22</source>
-        <translation type="unfinished"></translation>
+        <translation>255.255.255.255:22</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>SSH Username</source>
-        <translation type="unfinished"></translation>
+        <translation>SSH 用户名</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Password or SSH private key</source>
-        <translation type="unfinished"></translation>
+        <translation>密码或 SSH 私钥</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>SSH key requirements: supported key types are ED25519 and RSA in PEM format. Paste the private key, including the BEGIN/END lines. If your key doesn’t work, generate a compatible one</source>
-        <translation type="unfinished"></translation>
+        <translation>SSH 密钥要求：支持 PEM 格式的 ED25519 和 RSA 密钥。请粘贴完整私钥，包括 BEGIN/END 行。如果您的密钥无法使用，请生成一个兼容的密钥</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Don&apos;t have a server?</source>
-        <translation type="unfinished"></translation>
+        <translation>没有服务器？</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Corvane Hosting - VPN servers without complicated settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane Hosting - 无需复杂设置的 VPN 服务器</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>How to run your VPN server</source>
-        <translation type="unfinished"></translation>
+        <translation>如何运行您自己的 VPN 服务器</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Where to get connection data, step-by-step instructions for buying a VPS</source>
-        <translation type="unfinished"></translation>
+        <translation>从哪里获取连接数据，以及购买 VPS 的分步说明</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>All data you enter will remain strictly confidential and will not be shared or disclosed to the Corvane or any third parties</source>
-        <translation type="unfinished"></translation>
+        <translation>您输入的所有数据都将严格保密，不会分享或透露给 Corvane 或任何第三方</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>继续</translation>
     </message>
 </context>
 <context>
@@ -5157,27 +5161,27 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardEasy.qml" line="+111"/>
         <source>Choose Installation Type</source>
-        <translation type="unfinished"></translation>
+        <translation>选择安装类型</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>手动</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose a VPN protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>选择 VPN 协议</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>继续</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Skip setup</source>
-        <translation type="unfinished"></translation>
+        <translation>跳过设置</translation>
     </message>
 </context>
 <context>
@@ -5185,37 +5189,37 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardInstalling.qml" line="+15"/>
         <source>Usually it takes no more than 5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>通常不超过 5 分钟</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>The server has already been added to the application</source>
-        <translation type="unfinished"></translation>
+        <translation>该服务器已添加到应用中</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Corvane has detected that your server is currently </source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane 检测到您的服务器当前 </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>busy installing other software. Corvane installation </source>
-        <translation type="unfinished"></translation>
+        <translation>正忙于安装其他软件。Corvane 的安装 </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>will pause until the server finishes installing other software</source>
-        <translation type="unfinished"></translation>
+        <translation>将暂停，直到服务器完成其他软件的安装</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Installing</source>
-        <translation type="unfinished"></translation>
+        <translation>正在安装</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Cancel installation</source>
-        <translation type="unfinished"></translation>
+        <translation>取消安装</translation>
     </message>
 </context>
 <context>
@@ -5223,73 +5227,73 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardProtocolSettings.qml" line="+96"/>
         <source>Enter a lowercase DNS hostname</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入小写的 DNS 主机名</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+106"/>
         <source>Enter a valid email for the TLS certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入用于 TLS 证书的有效电子邮件地址</translation>
     </message>
     <message>
         <location line="-94"/>
         <source>The port must be in the range of 1 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>端口必须在 1 到 65535 之间</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Installing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>正在安装 %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>More detailed</source>
-        <translation type="unfinished"></translation>
+        <translation>了解详情</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Network protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>网络协议</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>端口</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Hostname</source>
-        <translation type="unfinished"></translation>
+        <translation>主机名</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Use lowercase letters, digits, dots and hyphens</source>
-        <translation type="unfinished"></translation>
+        <translation>请使用小写字母、数字、点和连字符</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>ACME email</source>
-        <translation type="unfinished"></translation>
+        <translation>ACME 电子邮件</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Needs a DNS A record and free, internet-reachable ports 443 (HTTPS) and 80 (ACME). If either port is busy or blocked, the proxy will not work. Classic Telegram MTProxy links will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>需要 DNS A 记录，以及可从互联网访问的空闲端口 443（HTTPS）和 80（ACME）。如果任一端口被占用或被阻止，代理将无法工作。传统 Telegram MTProxy 链接将无法使用。</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>返回</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Install</source>
-        <translation type="unfinished"></translation>
+        <translation>安装</translation>
     </message>
 </context>
 <context>
@@ -5297,12 +5301,12 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardProtocols.qml" line="+71"/>
         <source>VPN protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN 协议</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose the one with the highest priority for you. Later, you can install other protocols and additional services, such as DNS proxy and SFTP.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择对您最重要的一个。之后您还可以安装其他协议和附加服务，例如 DNS 代理和 SFTP。</translation>
     </message>
 </context>
 <context>
@@ -5310,7 +5314,7 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardQrReader.qml" line="+27"/>
         <source>Point the camera at the QR code and hold for a couple of seconds. </source>
-        <translation type="unfinished"></translation>
+        <translation>将摄像头对准二维码并保持几秒钟。 </translation>
     </message>
 </context>
 <context>
@@ -5318,7 +5322,7 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardStart.qml" line="+43"/>
         <source>Let&apos;s get started</source>
-        <translation type="unfinished"></translation>
+        <translation>开始吧</translation>
     </message>
 </context>
 <context>
@@ -5326,27 +5330,27 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardTextKey.qml" line="+37"/>
         <source>Connection key</source>
-        <translation type="unfinished"></translation>
+        <translation>连接密钥</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A line that starts with vpn://...</source>
-        <translation type="unfinished"></translation>
+        <translation>以 vpn://... 开头的一行文本</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>密钥</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>继续</translation>
     </message>
 </context>
 <context>
@@ -5354,32 +5358,32 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardViewConfig.qml" line="+76"/>
         <source>New connection</source>
-        <translation type="unfinished"></translation>
+        <translation>新连接</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Collapse content</source>
-        <translation type="unfinished"></translation>
+        <translation>收起内容</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Show content</source>
-        <translation type="unfinished"></translation>
+        <translation>显示内容</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Enable WireGuard obfuscation. It may be useful if WireGuard is blocked on your provider.</source>
-        <translation type="unfinished"></translation>
+        <translation>启用 WireGuard 混淆。如果您的网络运营商屏蔽了 WireGuard，此功能可能有用。</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Use connection codes only from sources you trust. Codes from public sources may have been created to intercept your data.</source>
-        <translation type="unfinished"></translation>
+        <translation>请仅使用来自可信来源的连接代码。公开来源的代码可能是为了窃取您的数据而创建的。</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>连接</translation>
     </message>
 </context>
 <context>
@@ -5388,213 +5392,213 @@ Create one from the current settings.</source>
         <location filename="../app/ui/qml/Components/ShareClientInfoSheet.qml" line="+39"/>
         <location filename="../app/ui/qml/Pages2/PageShare.qml" line="+532"/>
         <source>Creation date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>创建日期：%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Latest handshake: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>最近握手：%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data received: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已接收数据：%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data sent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已发送数据：%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Allowed IPs: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>允许的 IP：%1</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Revoke</source>
-        <translation type="unfinished"></translation>
+        <translation>撤销</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Client name</source>
-        <translation type="unfinished"></translation>
+        <translation>客户端名称</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../app/ui/qml/Pages2/PageShare.qml" line="-425"/>
         <source>The field can&apos;t be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>此字段不能为空</translation>
     </message>
     <message>
         <location filename="../app/ui/qml/Pages2/PageShare.qml" line="-78"/>
         <source>For the VadevodIVE app</source>
-        <translation type="unfinished"></translation>
+        <translation>用于 VadevodIVE 应用</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save VadevodIVE config</source>
-        <translation type="unfinished"></translation>
+        <translation>保存 VadevodIVE 配置</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OpenVPN native format</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenVPN 原生格式</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save OpenVPN config</source>
-        <translation type="unfinished"></translation>
+        <translation>保存 OpenVPN 配置</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>WireGuard native format</source>
-        <translation type="unfinished"></translation>
+        <translation>WireGuard 原生格式</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save WireGuard config</source>
-        <translation type="unfinished"></translation>
+        <translation>保存 WireGuard 配置</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CorvaneWG native format</source>
-        <translation type="unfinished"></translation>
+        <translation>CorvaneWG 原生格式</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save CorvaneWG config</source>
-        <translation type="unfinished"></translation>
+        <translation>保存 CorvaneWG 配置</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>XRay native format</source>
-        <translation type="unfinished"></translation>
+        <translation>XRay 原生格式</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save XRay config</source>
-        <translation type="unfinished"></translation>
+        <translation>保存 XRay 配置</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Revoke the config for a user - %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>要撤销用户 %1 的配置吗？</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The user will no longer be able to connect to your server.</source>
-        <translation type="unfinished"></translation>
+        <translation>该用户将无法再连接到您的服务器。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>继续</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location line="+78"/>
         <source>Connection to </source>
-        <translation type="unfinished"></translation>
+        <translation>连接到 </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>File with connection settings to </source>
-        <translation type="unfinished"></translation>
+        <translation>连接设置文件： </translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Config revoked</source>
-        <translation type="unfinished"></translation>
+        <translation>配置已撤销</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>Share VPN Access</source>
-        <translation type="unfinished"></translation>
+        <translation>分享 VPN 访问权限</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>更多</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>连接</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+175"/>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation>用户</translation>
     </message>
     <message>
         <location line="-144"/>
         <source>Share VPN access without the ability to manage the server</source>
-        <translation type="unfinished"></translation>
+        <translation>分享 VPN 访问权限，但不授予服务器管理权限</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New client</source>
-        <translation type="unfinished"></translation>
+        <translation>新客户端</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+1"/>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器</translation>
     </message>
     <message>
         <location line="+31"/>
         <location line="+1"/>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>协议</translation>
     </message>
     <message>
         <location line="+33"/>
         <location line="+1"/>
         <source>Connection format</source>
-        <translation type="unfinished"></translation>
+        <translation>连接格式</translation>
     </message>
     <message>
         <location line="+32"/>
         <location line="+130"/>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>分享</translation>
     </message>
     <message>
         <location line="-98"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索</translation>
     </message>
     <message>
         <location line="+90"/>
         <source>Share full access to the server and VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>分享服务器和 VPN 的完全访问权限</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Use for your own devices, or share with those you trust to manage the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>用于您自己的设备，或分享给您信任的、可管理服务器的人。</translation>
     </message>
 </context>
 <context>
@@ -5602,48 +5606,48 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageShareConnection.qml" line="+18"/>
         <source>Save VadevodIVE config</source>
-        <translation type="unfinished"></translation>
+        <translation>保存 VadevodIVE 配置</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Config files (*</source>
-        <translation type="unfinished"></translation>
+        <translation>配置文件 (*</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>分享</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>复制</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+13"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>已复制</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>Copy config string</source>
-        <translation type="unfinished"></translation>
+        <translation>复制配置字符串</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Show connection settings</source>
-        <translation type="unfinished"></translation>
+        <translation>显示连接设置</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>To read the QR code in the Corvane app, tap + in the main menu → &apos;QR code&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>要在 Corvane 应用中读取二维码，请在主菜单中点击 + → “二维码”</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>This config is too large for a QR code. Share the file or copy the connection settings instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>此配置过大，无法生成二维码。请分享文件或复制连接设置。</translation>
     </message>
 </context>
 <context>
@@ -5651,39 +5655,40 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageShareFullAccess.qml" line="+23"/>
         <source>Accessing </source>
-        <translation type="unfinished"></translation>
+        <translation>访问 </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>File with accessing settings to </source>
-        <translation type="unfinished"></translation>
+        <translation>访问设置文件： </translation>
     </message>
     <message>
         <location line="+58"/>
         <source>Full access to the server and VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器和 VPN 的完全访问权限</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>We recommend that you use full access to the server only for your own additional devices.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>我们建议仅对您自己的其他设备使用服务器的完全访问权限。
+</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>If you share full access with other people, they can remove and add protocols and services to the server, which will cause the VPN to work incorrectly for all users. </source>
-        <translation type="unfinished"></translation>
+        <translation>如果您将完全访问权限分享给他人，他们可以在服务器上删除和添加协议与服务，这会导致所有用户的 VPN 无法正常工作。 </translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+1"/>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>分享</translation>
     </message>
 </context>
 <context>
@@ -5691,37 +5696,37 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+257"/>
         <source>Logging was disabled after 14 days, log files were deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>日志记录已在 14 天后停用，日志文件已删除</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Settings restored from backup file</source>
-        <translation type="unfinished"></translation>
+        <translation>已从备份文件恢复设置</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Logging is enabled. It switches itself off after 14 days, and all log files are then deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>日志记录已启用。它会在 14 天后自动关闭，届时所有日志文件将被删除。</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>主页</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>分享</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
 </context>
 <context>
@@ -5729,62 +5734,62 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageUpdate.qml" line="+39"/>
         <source>Done. Install the update</source>
-        <translation type="unfinished"></translation>
+        <translation>下载完成，请安装更新</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The update could not be downloaded. Download it manually from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法下载更新。请从 %1 手动下载</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>支持</translation>
     </message>
     <message>
         <location line="+109"/>
         <source>New version available</source>
-        <translation type="unfinished"></translation>
+        <translation>有新版本可用</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>No release notes yet</source>
-        <translation type="unfinished"></translation>
+        <translation>暂无更新说明</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>新增</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Improved</source>
-        <translation type="unfinished"></translation>
+        <translation>改进</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Fixed</source>
-        <translation type="unfinished"></translation>
+        <translation>修复</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Downloading update...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在下载更新...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Install update</source>
-        <translation type="unfinished"></translation>
+        <translation>安装更新</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>重试</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Update app</source>
-        <translation type="unfinished"></translation>
+        <translation>更新应用</translation>
     </message>
 </context>
 <context>
@@ -5792,12 +5797,12 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Components/PassphraseDrawer.qml" line="+41"/>
         <source>Private key passphrase</source>
-        <translation type="unfinished"></translation>
+        <translation>私钥密码短语</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
 </context>
 <context>
@@ -5805,35 +5810,35 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Components/ProtocolSaveStep.qml" line="+18"/>
         <source>Unable change settings while there is an active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>存在活动连接时无法更改设置</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+14"/>
         <source>Save settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>要保存设置吗？</translation>
     </message>
     <message>
         <location line="-13"/>
         <source>All users with whom you shared a connection with will no longer be able to connect to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>您与之分享过连接的所有用户将无法再连接。</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+13"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>继续</translation>
     </message>
     <message>
         <location line="-13"/>
         <location line="+13"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Only the settings for this device will be changed</source>
-        <translation type="unfinished"></translation>
+        <translation>仅更改此设备的设置</translation>
     </message>
 </context>
 <context>
@@ -5842,22 +5847,22 @@ Create one from the current settings.</source>
         <location filename="../app/ui/importuicontroller.cpp" line="+30"/>
         <location filename="../core/errorcode.cpp" line="+293"/>
         <source>ErrorCode: %1. </source>
-        <translation type="unfinished"></translation>
+        <translation>错误代码：%1. </translation>
     </message>
     <message>
         <location filename="../configs/cwgprotocolconfig.cpp" line="+242"/>
         <source> (version 3.1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (版本 3.1)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> (version 2)</source>
-        <translation type="unfinished"></translation>
+        <translation> (版本 2)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> (version 1.5)</source>
-        <translation type="unfinished"></translation>
+        <translation> (版本 1.5)</translation>
     </message>
     <message>
         <location filename="../core/containerutils.cpp" line="+17"/>
@@ -5870,125 +5875,133 @@ Features:
 * Highly effective in heavily censored regions
 * Minimal battery consumption on devices
 * Operates over TCP protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>REALITY 是由 XRay 开发者打造的创新协议，专为应对高强度的互联网审查而设计。REALITY 在 TLS 握手阶段识别审查系统，将可疑流量无缝重定向到 www.wikipedia.org 等合法网站，同时提供真实的 TLS 证书。这使 VPN 流量无需特殊配置即可与普通网页流量融为一体、难以区分。
+与 VMess、VLESS 和 XTLS-Vision 等较早的协议不同，REALITY 内置先进的“敌我识别”机制，可有效防御 DPI 和其他流量分析手段。
+
+特点：
+* 抵御主动探测和 DPI 检测
+* 无需特殊配置即可伪装流量
+* 在审查严格的地区非常有效
+* 设备耗电极低
+* 基于 TCP 协议运行</translation>
     </message>
     <message>
         <location line="+136"/>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>自动</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>CorvaneWG protocol will be installed. It provides high connection speed and ensures stable operation even in the most challenging network conditions.</source>
-        <translation type="unfinished"></translation>
+        <translation>将安装 CorvaneWG 协议。它连接速度快，即使在最复杂的网络条件下也能稳定运行。</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>IPsec</source>
-        <translation type="unfinished"></translation>
+        <translation>IPsec</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+114"/>
         <source>Website in Tor network</source>
-        <translation type="unfinished"></translation>
+        <translation>Tor 网络中的网站</translation>
     </message>
     <message>
         <location line="-113"/>
         <source>CorvaneDNS</source>
-        <translation type="unfinished"></translation>
+        <translation>CorvaneDNS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SFTP file sharing service</source>
-        <translation type="unfinished"></translation>
+        <translation>SFTP 文件共享服务</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+121"/>
         <location filename="../core/protocolutils.cpp" line="+223"/>
         <source>SOCKS5 proxy server</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS5 代理服务器</translation>
     </message>
     <message>
         <location line="-120"/>
         <location filename="../core/protocolutils.cpp" line="+1"/>
         <source>MTProxy (Telegram)</source>
-        <translation type="unfinished"></translation>
+        <translation>MTProxy (Telegram)</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../core/protocolutils.cpp" line="+1"/>
         <source>Telemt (Telegram)</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemt (Telegram)</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../core/protocolutils.cpp" line="+1"/>
         <source>TProxy (Telegram WEB)</source>
-        <translation type="unfinished"></translation>
+        <translation>TProxy (Telegram WEB)</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+6"/>
         <source>CorvaneWG is a special protocol from Corvane based on WireGuard. It provides high connection speed and ensures stable operation even in the most challenging network conditions.</source>
-        <translation type="unfinished"></translation>
+        <translation>CorvaneWG 是 Corvane 基于 WireGuard 打造的专用协议。它连接速度快，即使在最复杂的网络条件下也能稳定运行。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>WireGuard - popular VPN protocol with high performance, high speed and low power consumption.</source>
-        <translation type="unfinished"></translation>
+        <translation>WireGuard：流行的 VPN 协议，性能高、速度快、功耗低。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>OpenVPN is the most popular VPN protocol, with flexible configuration options. It uses its own security protocol with SSL/TLS for key exchange.</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenVPN 是最流行的 VPN 协议，配置选项灵活。它使用自有的安全协议，并通过 SSL/TLS 交换密钥。</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+2"/>
         <source>This protocol is no longer supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>此协议已不再受支持。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>IKEv2/IPsec -  Modern stable protocol, a bit faster than others, restores connection after signal loss. It has native support on the latest versions of Android and iOS.</source>
-        <translation type="unfinished"></translation>
+        <translation>IKEv2/IPsec：现代、稳定的协议，速度略快于其他协议，信号中断后可恢复连接。最新版本的 Android 和 iOS 原生支持该协议。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>XRay with REALITY masks VPN traffic as web traffic and protects against active probing. It is highly resistant to detection and offers high speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>XRay 搭配 REALITY 可将 VPN 流量伪装成网页流量，并防御主动探测。它极难被检测，且速度很快。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Deploy a WordPress site on the Tor network in two clicks.</source>
-        <translation type="unfinished"></translation>
+        <translation>一键式在 Tor 网络上部署 WordPress 网站。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Replace the current DNS server with your own. This will increase your privacy level.</source>
-        <translation type="unfinished"></translation>
+        <translation>用您自己的 DNS 服务器替换当前 DNS 服务器，以提升隐私保护水平。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Create a file vault on your server to securely store and transfer files.</source>
-        <translation type="unfinished"></translation>
+        <translation>在您的服务器上创建文件库，安全地存储和传输文件。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Telegram MTProto proxy server</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram MTProto 代理服务器</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Telegram MTProto proxy (Telemt, Rust)</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram MTProto 代理（Telemt，Rust）</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Telegram WEB proxy (tproxy-server)</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram WEB 代理（tproxy-server）</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -5999,7 +6012,13 @@ Features:
 * Normal battery consumption on mobile devices
 * Flexible customization for various devices and OS
 * Operates over both TCP and UDP protocols</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenVPN 是最流行、最可靠的 VPN 协议之一。它使用 SSL/TLS 加密，支持多种设备和操作系统，并且由于开源，社区会持续对其改进。它在速度和安全性之间取得了良好平衡，但很容易被 DPI 系统识别，因而容易被封锁。
+
+特点：
+* 可在所有 VadevodIVE 平台上使用
+* 移动设备耗电正常
+* 可针对不同设备和操作系统灵活定制
+* 同时支持 TCP 和 UDP 协议</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -6011,7 +6030,14 @@ Features:
 * Minimal configuration required
 * Easily detected by DPI systems (susceptible to blocking)
 * Operates over UDP protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>WireGuard 是一种现代、精简的 VPN 协议，可在所有设备上提供稳定的连接和出色的性能。它使用固定的加密设置，与 OpenVPN 相比延迟更低、数据传输速度更快。但由于其独特的数据包特征，WireGuard 很容易被 DPI 系统识别，因而容易被封锁。
+
+特点：
+* 可在所有 VadevodIVE 平台上使用
+* 移动设备功耗低
+* 只需极少配置
+* 容易被 DPI 系统检测（容易被封锁）
+* 基于 UDP 协议运行</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -6025,7 +6051,16 @@ Features:
 * Minimal settings required
 * Undetectable by traffic analysis systems (DPI)
 * Operates over UDP protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>CorvaneWG 是一种基于 WireGuard 的现代 VPN 协议，兼具精简的架构和在所有设备上的高性能。它通过先进的混淆技术解决了 WireGuard 的主要弱点（容易被 DPI 系统检测），使 VPN 流量与普通互联网流量无法区分。
+
+CorvaneWG 是追求快速、隐蔽 VPN 连接的用户的绝佳选择。
+
+特点：
+* 可在所有 VadevodIVE 平台上使用
+* 移动设备耗电低
+* 只需极少设置
+* 流量分析系统（DPI）无法检测
+* 基于 UDP 协议运行</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -6037,12 +6072,19 @@ Features:
 * Minimal configuration required
 * Detectable by DPI analysis systems(easily blocked)
 * Operates over UDP protocol(ports 500 and 4500)</source>
-        <translation type="unfinished"></translation>
+        <translation>IKEv2 结合 IPSec 加密，是一种现代、可靠的 VPN 协议。它在切换网络或设备时能快速重连，非常适合多变的网络环境。它具有良好的安全性和速度，但很容易被 DPI 系统识别，因而容易被封锁。
+
+特点：
+* 在 VadevodIVE 中仅适用于 Windows
+* 移动设备耗电低
+* 只需极少配置
+* 可被 DPI 分析系统检测（容易被封锁）
+* 基于 UDP 协议运行（端口 500 和 4500）</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>DNS Service</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS 服务</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6054,640 +6096,652 @@ Features:
 
 For more detailed information, you can
  find it in the support section under &quot;Create SFTP file storage.&quot; </source>
-        <translation type="unfinished"></translation>
+        <translation>安装完成后，Corvane 将在您的服务器上
+
+创建文件存储。您可以使用
+FileZilla 或其他 SFTP 客户端访问它，也可以将磁盘挂载到您的设备上，
+直接在设备上访问。
+
+更多详细信息，
+请参阅支持部分中的“创建 SFTP 文件存储”。 </translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Telegram MTProto proxy server. Allows Telegram clients to connect through your server using the MTProto protocol. Supports FakeTLS mode for bypassing DPI-based blocking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram MTProto 代理服务器。允许 Telegram 客户端使用 MTProto 协议通过您的服务器连接。支持 FakeTLS 模式，可绕过基于 DPI 的封锁。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Telegram MTProto proxy powered by Telemt (Rust). Supports secure and TLS fronting modes with optional traffic masking.</source>
-        <translation type="unfinished"></translation>
+        <translation>由 Telemt（Rust）驱动的 Telegram MTProto 代理。支持安全模式和 TLS 前置模式，可选流量伪装。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Telegram WEB proxy. Clients connect over HTTPS to a hostname; the server relays traffic to official MTProxy. Requires a domain, ports 80 and 443, and a WEB-capable Telegram app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram WEB 代理。客户端通过 HTTPS 连接到主机名，服务器将流量中继到官方 MTProxy。需要域名、80 和 443 端口，以及支持 WEB 的 Telegram 应用。</translation>
     </message>
     <message>
         <location filename="../core/errorcode.cpp" line="-278"/>
         <source>No error</source>
-        <translation type="unfinished"></translation>
+        <translation>无错误</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>未知错误</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Function not implemented</source>
-        <translation type="unfinished"></translation>
+        <translation>功能未实现</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Background service is not running</source>
-        <translation type="unfinished"></translation>
+        <translation>后台服务未运行</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The selected protocol is not supported on the current platform</source>
-        <translation type="unfinished"></translation>
+        <translation>当前平台不支持所选协议</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Server check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器检查失败</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server port already used. Check for another software</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器端口已被占用。请检查其他软件</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server error: Docker container missing</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器错误：缺少 Docker 容器</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server error: Docker failed</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器错误：Docker 运行失败</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Installation canceled by user</source>
-        <translation type="unfinished"></translation>
+        <translation>用户已取消安装</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The user is not a member of the sudo group</source>
-        <translation type="unfinished"></translation>
+        <translation>该用户不是 sudo 组成员</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server error: Package manager error</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器错误：包管理器出错</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The sudo package is not pre-installed on the server</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器上未预装 sudo 软件包</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The server user&apos;s home directory is not accessible</source>
-        <translation type="unfinished"></translation>
+        <translation>无法访问服务器用户的主目录</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Action not allowed in sudoers</source>
-        <translation type="unfinished"></translation>
+        <translation>sudoers 中不允许此操作</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The user&apos;s password is required</source>
-        <translation type="unfinished"></translation>
+        <translation>需要该用户的密码</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Docker error: runc doesn&apos;t work on cgroups v2</source>
-        <translation type="unfinished"></translation>
+        <translation>Docker 错误：runc 无法在 cgroups v2 上运行</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server error: cgroup mountpoint does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器错误：cgroup 挂载点不存在</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Docker error: The pull rate limit has been reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Docker 错误：已达到拉取速率限制</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server error: Linux kernel is too old</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器错误：Linux 内核版本过旧</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server error: invalid or unreadable XRay server configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器错误：XRay 服务器配置无效或无法读取</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Server error: XRay server has no VLESS clients</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器错误：XRay 服务器没有 VLESS 客户端</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server error: failed to read XRay Reality keys from the server</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器错误：无法从服务器读取 XRay Reality 密钥</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Server error: The default container runtime available for installation on this server is not supported.
  Install Docker Engine on the server manually and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器错误：此服务器上可安装的默认容器运行时不受支持。
+请在服务器上手动安装 Docker Engine 后重试。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Container runtime error: The container runtime service is not running.
  Check the container runtime service on the server, or wait about a minute and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>容器运行时错误：容器运行时服务未运行。
+请检查服务器上的容器运行时服务，或等待约一分钟后重试。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Server error: could not preserve the XRay keys stored on the server. The settings were not changed, so the existing configurations keep working. Check that the server is reachable and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器错误：无法保留服务器上存储的 XRay 密钥。设置未更改，现有配置仍可使用。请检查服务器是否可访问，然后重试。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Server error: could not create a TLS certificate on the XRay server. The previous settings were left unchanged. Try again, or use Reality.</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器错误：无法在 XRay 服务器上创建 TLS 证书。之前的设置保持不变。请重试，或改用 Reality。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Server error: XRay rejected the new configuration. Nothing was changed, the server keeps running with the previous settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器错误：XRay 拒绝了新配置。未做任何更改，服务器仍使用之前的设置运行。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Server error: XRay did not start with the new configuration. The previous settings were restored and the server is running again.</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器错误：XRay 无法使用新配置启动。已恢复之前的设置，服务器已重新运行。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Server error: XRay is not accepting connections and the previous configuration could not be restored. The server needs attention: check it over SSH, or reinstall the protocol.</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器错误：XRay 不接受连接，且无法恢复之前的配置。服务器需要处理：请通过 SSH 检查，或重新安装该协议。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Server error: the previous data volume could not be removed. Installing on top of it would reuse the old keys, so the configurations you expected to revoke would keep working. Check the server and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器错误：无法删除之前的数据卷。在其上安装会沿用旧密钥，您打算撤销的配置将继续可用。请检查服务器后重试。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Server error: XRay could not generate its keys on the server. Check the server and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器错误：XRay 无法在服务器上生成密钥。请检查服务器后重试。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The old XRay container will not start, so its keys cannot be preserved. Applying these settings will recreate it with new keys, and all existing configurations will stop working.</source>
-        <translation type="unfinished"></translation>
+        <translation>旧的 XRay 容器无法启动，因此无法保留其密钥。应用这些设置将使用新密钥重新创建容器，所有现有配置都将失效。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>SSH request was denied</source>
-        <translation type="unfinished"></translation>
+        <translation>SSH 请求被拒绝</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SSH request was interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>SSH 请求被中断</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SSH internal error</source>
-        <translation type="unfinished"></translation>
+        <translation>SSH 内部错误</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Invalid private key or invalid passphrase entered</source>
-        <translation type="unfinished"></translation>
+        <translation>私钥无效或密码短语错误</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The selected private key format is not supported, use openssh ED25519 key types or PEM key types</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持所选私钥格式，请使用 openssh ED25519 或 PEM 类型的密钥</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Timeout connecting to server</source>
-        <translation type="unfinished"></translation>
+        <translation>连接服务器超时</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connection refused: nothing answers on the server&apos;s SSH port</source>
-        <translation type="unfinished"></translation>
+        <translation>连接被拒绝：服务器的 SSH 端口没有响应</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Host unreachable: no network route leads to the server</source>
-        <translation type="unfinished"></translation>
+        <translation>主机不可达：没有通往服务器的网络路由</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Host name not found: check the server&apos;s address</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到主机名：请检查服务器地址</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SCP error: Generic failure</source>
-        <translation type="unfinished"></translation>
+        <translation>SCP 错误：一般性故障</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>OpenVPN config missing</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少 OpenVPN 配置</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>OpenVPN management server error</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenVPN 管理服务器错误</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>OpenVPN executable missing</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少 OpenVPN 可执行文件</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Corvane helper service error</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane 辅助服务错误</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Can&apos;t connect: another VPN connection is active</source>
-        <translation type="unfinished"></translation>
+        <translation>无法连接：另一个 VPN 连接处于活动状态</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Can&apos;t setup OpenVPN TAP network adapter</source>
-        <translation type="unfinished"></translation>
+        <translation>无法设置 OpenVPN TAP 网络适配器</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>VPN pool error: no available addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN 地址池错误：没有可用地址</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>OpenSSL failed</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenSSL 出错</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The config does not contain any containers and credentials for connecting to the server</source>
-        <translation type="unfinished"></translation>
+        <translation>该配置不包含任何容器和连接服务器所需的凭据</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Unable to open config file</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开配置文件</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>VPN Protocols is not installed.
  Please install VPN container at first</source>
-        <translation type="unfinished"></translation>
+        <translation>未安装 VPN 协议。
+请先安装 VPN 容器</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Backup files cannot be imported here. Use &apos;Restore from backup&apos; instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法在此处导入备份文件。请改用“从备份恢复”。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Backup file is corrupted or has invalid format</source>
-        <translation type="unfinished"></translation>
+        <translation>备份文件已损坏或格式无效</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This legacy Corvane subscription format is no longer supported</source>
-        <translation type="unfinished"></translation>
+        <translation>此旧版 Corvane 订阅格式已不再受支持</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This protocol is no longer supported. Please select another protocol or remove this container from the server settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>此协议已不再受支持。请选择其他协议，或在服务器设置中移除此容器。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This configuration was created in a newer version of the application and is not fully supported. Please update the application</source>
-        <translation type="unfinished"></translation>
+        <translation>此配置由较新版本的应用创建，无法完全支持。请更新应用</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Some configurations from the backup were not restored because they require a newer version of the application</source>
-        <translation type="unfinished"></translation>
+        <translation>备份中的部分配置未能恢复，因为它们需要较新版本的应用</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This is an XRay settings file, not a connection config. Import it on the XRay Configurations page using &apos;Import settings&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>这是 XRay 设置文件，而非连接配置。请在“XRay 配置”页面使用“导入设置”导入。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>VPN connection error</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN 连接错误</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+22"/>
         <source>Error when retrieving configuration from API</source>
-        <translation type="unfinished"></translation>
+        <translation>从 API 获取配置时出错</translation>
     </message>
     <message>
         <location line="-20"/>
         <source>This config has already been added to the application</source>
-        <translation type="unfinished"></translation>
+        <translation>此配置已添加到应用中</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>In the response from the server, an empty config was received</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器返回了空配置</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Server response timeout on api request</source>
-        <translation type="unfinished"></translation>
+        <translation>API 请求的服务器响应超时</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SSL error occurred</source>
-        <translation type="unfinished"></translation>
+        <translation>发生 SSL 错误</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Missing CGW public key</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少 CGW 公钥</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed to decrypt response payload</source>
-        <translation type="unfinished"></translation>
+        <translation>无法解密响应数据</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Missing list of available services</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少可用服务列表</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The limit of allowed configurations per subscription has been exceeded</source>
-        <translation type="unfinished"></translation>
+        <translation>已超出订阅允许的配置数量上限</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Please update the application to use this feature</source>
-        <translation type="unfinished"></translation>
+        <translation>请更新应用以使用此功能</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Your Corvane Premium subscription has expired.
  Please check your email for renewal instructions.
  If you haven&apos;t received an email, please contact our support.</source>
-        <translation type="unfinished"></translation>
+        <translation>您的 Corvane Premium 订阅已过期。
+请查看您的邮箱以获取续订说明。
+如果您未收到邮件，请联系我们的技术支持。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Unable to process purchase</source>
-        <translation type="unfinished"></translation>
+        <translation>无法处理购买</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No active subscription found</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到有效订阅</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No purchased subscriptions found. Please purchase a subscription first</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到已购买的订阅。请先购买订阅</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This email address has already been used to activate a trial</source>
-        <translation type="unfinished"></translation>
+        <translation>此电子邮件地址已用于激活试用</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>CAPTCHA verification is required</source>
-        <translation type="unfinished"></translation>
+        <translation>需要进行 CAPTCHA 验证</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>CAPTCHA was incorrect. Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>CAPTCHA 不正确。请重试</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>CAPTCHA refreshed. Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>CAPTCHA 已刷新。请重试</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Too many requests. Please try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>请求过多。请稍后重试</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No purchases to restore. If you have an active subscription, make sure you&apos;re signed in with the same account used for the purchase.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可恢复的购买项目。如果您有有效订阅，请确保登录的是购买时使用的同一账户。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Your payment is pending confirmation. Please complete the payment and then restore your subscription.</source>
-        <translation type="unfinished"></translation>
+        <translation>您的付款正在等待确认。请完成付款，然后恢复您的订阅。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This build is not connected to a hosted service</source>
-        <translation type="unfinished"></translation>
+        <translation>此版本未连接到托管服务</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>QFile error: The file could not be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>QFile 错误：无法打开文件</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>QFile error: An error occurred when reading from the file</source>
-        <translation type="unfinished"></translation>
+        <translation>QFile 错误：读取文件时出错</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>QFile error: The file could not be accessed</source>
-        <translation type="unfinished"></translation>
+        <translation>QFile 错误：无法访问文件</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>QFile error: An unspecified error occurred</source>
-        <translation type="unfinished"></translation>
+        <translation>QFile 错误：发生未指明的错误</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>QFile error: A fatal error occurred</source>
-        <translation type="unfinished"></translation>
+        <translation>QFile 错误：发生致命错误</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>QFile error: The operation was aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>QFile 错误：操作已中止</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Transaction was canceled by the user</source>
-        <translation type="unfinished"></translation>
+        <translation>用户已取消交易</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Billing error</source>
-        <translation type="unfinished"></translation>
+        <translation>结算错误</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Internal Google Play error, please try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play 内部错误，请稍后重试</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Billing is unavailable, please try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>结算服务不可用，请稍后重试</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You already own this subscription</source>
-        <translation type="unfinished"></translation>
+        <translation>您已拥有此订阅</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The requested subscription is not available for purchase</source>
-        <translation type="unfinished"></translation>
+        <translation>所请求的订阅无法购买</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A network error occurred during the operation, please check the Internet connection</source>
-        <translation type="unfinished"></translation>
+        <translation>操作期间发生网络错误，请检查互联网连接</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Internal error</source>
-        <translation type="unfinished"></translation>
+        <translation>内部错误</translation>
     </message>
     <message>
         <location filename="../core/protocolutils.cpp" line="-4"/>
         <source>SFTP service</source>
-        <translation type="unfinished"></translation>
+        <translation>SFTP 服务</translation>
     </message>
     <message>
         <location filename="../exchange/ss.cpp" line="+55"/>
         <source>SS URI is too short</source>
-        <translation type="unfinished"></translation>
+        <translation>SS URI 过短</translation>
     </message>
     <message>
         <location line="+19"/>
         <location line="+11"/>
         <source>Can&apos;t find the colon separator between method and password</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到加密方式与密码之间的冒号分隔符</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Can&apos;t find the at separator between password and hostname</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到密码与主机名之间的 @ 分隔符</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Can&apos;t find the colon separator between hostname and port</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到主机名与端口之间的冒号分隔符</translation>
     </message>
     <message>
         <location line="+12"/>
         <location filename="../exchange/trojan.cpp" line="+211"/>
         <source>The port must lie between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>端口必须在 1 到 65535 之间</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Invalid ssd link: should begin with ssd://</source>
-        <translation type="unfinished"></translation>
+        <translation>ssd 链接无效：应以 ssd:// 开头</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Invalid ssd link: base64 parse failed</source>
-        <translation type="unfinished"></translation>
+        <translation>ssd 链接无效：base64 解析失败</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Invalid ssd link: json parse failed</source>
-        <translation type="unfinished"></translation>
+        <translation>ssd 链接无效：JSON 解析失败</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Invalid ssd link: json: field %1 must exist</source>
-        <translation type="unfinished"></translation>
+        <translation>ssd 链接无效：JSON：字段 %1 必须存在</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Invalid ssd link: json: field %1 must be of type &apos;string&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>ssd 链接无效：JSON：字段 %1 必须为“string”类型</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Invalid ssd link: json: field %1 must be valid port number</source>
-        <translation type="unfinished"></translation>
+        <translation>ssd 链接无效：JSON：字段 %1 必须是有效的端口号</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Invalid ssd link: rc4-md5 encryption is not supported by v2ray-core</source>
-        <translation type="unfinished"></translation>
+        <translation>ssd 链接无效：v2ray-core 不支持 rc4-md5 加密</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Invalid ssd link: json: field %1 must be an array</source>
-        <translation type="unfinished"></translation>
+        <translation>ssd 链接无效：JSON：字段 %1 必须是数组</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Skipping invalid ssd server: server must be an object</source>
-        <translation type="unfinished"></translation>
+        <translation>跳过无效的 ssd 服务器：服务器必须是对象</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Skipping invalid ssd server: missing required field %1</source>
-        <translation type="unfinished"></translation>
+        <translation>跳过无效的 ssd 服务器：缺少必需字段 %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Skipping invalid ssd server: field %1 should be of type &apos;string&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>跳过无效的 ssd 服务器：字段 %1 应为“string”类型</translation>
     </message>
     <message>
         <location filename="../exchange/vmess.cpp" line="+119"/>
         <source>VMess string should start with &apos;vmess://&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>VMess 字符串应以“vmess://”开头</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>VMess string should be a valid base64 string</source>
-        <translation type="unfinished"></translation>
+        <translation>VMess 字符串应为有效的 base64 字符串</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>JSON should not be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON 不能为空</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>add does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>add 不存在。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>id does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>id 不存在。</translation>
     </message>
     <message>
         <location line="+146"/>
         <source>vmess:// url is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>vmess:// URL 无效</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Invalid streamSettings protocol: </source>
-        <translation type="unfinished"></translation>
+        <translation>无效的 streamSettings 协议： </translation>
     </message>
 </context>
 <context>
@@ -6695,7 +6749,7 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/QrCodeCard.qml" line="+23"/>
         <source>QR code</source>
-        <translation type="unfinished"></translation>
+        <translation>二维码</translation>
     </message>
 </context>
 <context>
@@ -6703,7 +6757,7 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Controls2/RadioItemType.qml" line="+28"/>
         <source>Available in Premium</source>
-        <translation type="unfinished"></translation>
+        <translation>高级版专享</translation>
     </message>
 </context>
 <context>
@@ -6711,12 +6765,12 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/RenameServerDrawer.qml" line="+29"/>
         <source>Server name</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器名称</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
 </context>
 <context>
@@ -6724,7 +6778,7 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Controls2/SearchFieldType.qml" line="+12"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索</translation>
     </message>
 </context>
 <context>
@@ -6732,7 +6786,7 @@ For more detailed information, you can
     <message>
         <location filename="../settings/secureserversrepository.cpp" line="+156"/>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器</translation>
     </message>
 </context>
 <context>
@@ -6740,7 +6794,7 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/SelectLanguageDrawer.qml" line="+32"/>
         <source>Choose language</source>
-        <translation type="unfinished"></translation>
+        <translation>选择语言</translation>
     </message>
 </context>
 <context>
@@ -6748,17 +6802,17 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/ServerListItem.qml" line="+22"/>
         <source>Subscription expired. Please renew</source>
-        <translation type="unfinished"></translation>
+        <translation>订阅已过期。请续订</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Subscription expiring soon</source>
-        <translation type="unfinished"></translation>
+        <translation>订阅即将到期</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Server settings</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器设置</translation>
     </message>
 </context>
 <context>
@@ -6766,7 +6820,7 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/ServersListView.qml" line="+41"/>
         <source>Unable change server while there is an active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>存在活动连接时无法更换服务器</translation>
     </message>
 </context>
 <context>
@@ -6774,12 +6828,12 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/serversuicontroller.cpp" line="+434"/>
         <source>Legacy API v1 configs are no longer supported. Remove this server to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>旧版 API v1 配置已不再受支持。请移除此服务器以继续。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Use the remove action to delete this legacy config.</source>
-        <translation type="unfinished"></translation>
+        <translation>请使用移除操作删除此旧版配置。</translation>
     </message>
 </context>
 <context>
@@ -6787,37 +6841,37 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/ServiceAccessRows.qml" line="+24"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>已复制</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>主机</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>端口</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>密码</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Hide password</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏密码</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Show password</source>
-        <translation type="unfinished"></translation>
+        <translation>显示密码</translation>
     </message>
 </context>
 <context>
@@ -6825,7 +6879,7 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/settingsuicontroller.cpp" line="+331"/>
         <source>All settings have been reset to default values</source>
-        <translation type="unfinished"></translation>
+        <translation>所有设置已恢复为默认值</translation>
     </message>
 </context>
 <context>
@@ -6833,7 +6887,7 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+135"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -6841,22 +6895,22 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/SortCountriesDrawer.qml" line="+23"/>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>筛选</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Sorting</source>
-        <translation type="unfinished"></translation>
+        <translation>排序</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>By region</source>
-        <translation type="unfinished"></translation>
+        <translation>按地区</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Alphabetically</source>
-        <translation type="unfinished"></translation>
+        <translation>按字母顺序</translation>
     </message>
 </context>
 <context>
@@ -6864,22 +6918,22 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/SubscriptionExpiredDrawer.qml" line="+31"/>
         <source> subscription has expired</source>
-        <translation type="unfinished"></translation>
+        <translation> 订阅已过期</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Renew to continue using VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>请续订以继续使用 VPN</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Renew</source>
-        <translation type="unfinished"></translation>
+        <translation>续订</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>支持</translation>
     </message>
 </context>
 <context>
@@ -6887,37 +6941,37 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/subscriptionuicontroller.cpp" line="+143"/>
         <source>This email address has already been used to activate a trial. Like the service? Upgrade to Premium</source>
-        <translation type="unfinished"></translation>
+        <translation>此电子邮件地址已用于激活试用。喜欢这项服务吗？升级到高级版</translation>
     </message>
     <message>
         <location line="+175"/>
         <source>API config removed</source>
-        <translation type="unfinished"></translation>
+        <translation>API 配置已移除</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Server &apos;%1&apos; was removed</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器“%1”已移除</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>%1 installed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 安装成功。</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>API config reloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>API 配置已重新加载</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Successfully changed the country of connection to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已成功将连接国家/地区更改为 %1</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Enter the digits from the image to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入图片中的数字以继续</translation>
     </message>
 </context>
 <context>
@@ -6925,27 +6979,27 @@ For more detailed information, you can
     <message>
         <location filename="../app/systemtraynotificationhandler.cpp" line="+99"/>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>显示</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>连接</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>断开连接</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Visit Website</source>
-        <translation type="unfinished"></translation>
+        <translation>访问网站</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
 </context>
 <context>
@@ -6953,7 +7007,7 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/TermsAndPrivacyText.qml" line="+16"/>
         <source>By continuing, you agree to the &lt;a href=&quot;%1&quot; style=&quot;color: %3;&quot;&gt;Terms of Use&lt;/a&gt; and &lt;a href=&quot;%2&quot; style=&quot;color: %3;&quot;&gt;Privacy Policy&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>继续即表示您同意&lt;a href=&quot;%1&quot; style=&quot;color: %3;&quot;&gt;使用条款&lt;/a&gt;和&lt;a href=&quot;%2&quot; style=&quot;color: %3;&quot;&gt;隐私政策&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -6961,7 +7015,7 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Controls2/TextAreaType.qml" line="+84"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>清除</translation>
     </message>
 </context>
 <context>
@@ -6969,22 +7023,22 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Controls2/TextFieldType.qml" line="+38"/>
         <source>The field can&apos;t be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>此字段不能为空</translation>
     </message>
     <message>
         <location line="+105"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>清除</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>显示</translation>
     </message>
 </context>
 <context>
@@ -6992,37 +7046,37 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/UpdateSupportDrawer.qml" line="+13"/>
         <source>https://t.me/vadevodive</source>
-        <translation type="unfinished"></translation>
+        <translation>https://t.me/vadevodive</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>支持</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>If the update won&apos;t install, message us</source>
-        <translation type="unfinished"></translation>
+        <translation>如果更新无法安装，请联系我们</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Telegram</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>We&apos;ll reply in chat</source>
-        <translation type="unfinished"></translation>
+        <translation>我们会在聊天中回复</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Support email</source>
-        <translation type="unfinished"></translation>
+        <translation>支持邮箱</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Download the update manually</source>
-        <translation type="unfinished"></translation>
+        <translation>手动下载更新</translation>
     </message>
 </context>
 <context>
@@ -7030,7 +7084,7 @@ For more detailed information, you can
     <message>
         <location filename="../vpn/vpnconnection.cpp" line="+100"/>
         <source>Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>Mbps</translation>
     </message>
 </context>
 <context>
@@ -7038,42 +7092,42 @@ For more detailed information, you can
     <message>
         <location filename="../vpn/vpnprotocol.cpp" line="+84"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>未知</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>已断开</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Preparing</source>
-        <translation type="unfinished"></translation>
+        <translation>正在准备</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在连接...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>已连接</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Disconnecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在断开连接...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Reconnecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在重新连接...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
 </context>
 <context>
@@ -7081,42 +7135,42 @@ For more detailed information, you can
     <message>
         <location filename="../models/xrayconfigmodel.cpp" line="+340"/>
         <source>All users with whom you shared a connection with will no longer be able to connect to it. You will need to share the connection again.</source>
-        <translation type="unfinished"></translation>
+        <translation>您与之分享过连接的所有用户将无法再连接，您需要重新分享连接。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The server configuration will be updated. All users with whom you shared a connection with will no longer be able to connect to it. You will need to share the connection again.</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器配置将被更新。您与之分享过连接的所有用户将无法再连接，您需要重新分享连接。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The server configuration will be updated. If XRay on the server is outdated, the container will be recreated with the current version; connections that were already shared keep working.</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器配置将被更新。如果服务器上的 XRay 版本过旧，容器将以当前版本重新创建；已分享的连接仍可继续使用。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The server will not be changed now. The new settings apply the next time you connect.</source>
-        <translation type="unfinished"></translation>
+        <translation>现在不会更改服务器。新设置将在下次连接时生效。</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Port must be in the range of 1 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>端口必须在 1 到 65535 之间</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>SNI: enter a valid IP address or domain name</source>
-        <translation type="unfinished"></translation>
+        <translation>SNI：请输入有效的 IP 地址或域名</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Host: enter a valid IP address or domain name</source>
-        <translation type="unfinished"></translation>
+        <translation>主机：请输入有效的 IP 地址或域名</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>XMux: set either maxConcurrency or maxConnections, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>XMux：maxConcurrency 和 maxConnections 只能设置其一</translation>
     </message>
 </context>
 <context>
@@ -7124,7 +7178,7 @@ For more detailed information, you can
     <message>
         <location filename="../models/xrayconfigsnapshotsmodel.cpp" line="+141"/>
         <source>Invalid JSON format</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON 格式无效</translation>
     </message>
 </context>
 <context>
@@ -7132,37 +7186,37 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/XrayLabels.qml" line="+19"/>
         <source>RAW (TCP)</source>
-        <translation type="unfinished"></translation>
+        <translation>RAW (TCP)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>XHTTP</source>
-        <translation type="unfinished"></translation>
+        <translation>XHTTP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>mKCP</source>
-        <translation type="unfinished"></translation>
+        <translation>mKCP</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>TLS</source>
-        <translation type="unfinished"></translation>
+        <translation>TLS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reality</source>
-        <translation type="unfinished"></translation>
+        <translation>Reality</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>空</translation>
     </message>
 </context>
 <context>
@@ -7170,27 +7224,27 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/XraySaveButton.qml" line="+20"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Save settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>要保存设置吗？</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>继续</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Unable change settings while there is an active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>存在活动连接时无法更改设置</translation>
     </message>
 </context>
 <context>
@@ -7198,27 +7252,27 @@ For more detailed information, you can
     <message>
         <location filename="../exchange/vless.cpp" line="+102"/>
         <source>VLESS link should start with vless://</source>
-        <translation type="unfinished"></translation>
+        <translation>VLESS 链接应以 vless:// 开头</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>link parse failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>链接解析失败：%1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>empty host</source>
-        <translation type="unfinished"></translation>
+        <translation>主机为空</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>missing port</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少端口</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>missing uuid</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少 UUID</translation>
     </message>
 </context>
 <context>
@@ -7226,28 +7280,29 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/main2.qml" line="+70"/>
         <source>This subscription format is no longer supported</source>
-        <translation type="unfinished"></translation>
+        <translation>此订阅格式已不再受支持</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This legacy Corvane subscription type can no longer be used to connect in this application version.
 Remove the server from the app to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>此旧版 Corvane 订阅类型无法在此版本的应用中用于连接。
+请从应用中移除该服务器以继续。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>继续</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot remove server during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>连接处于活动状态时无法移除服务器</translation>
     </message>
 </context>
 </TS>
