@@ -415,15 +415,17 @@ void TestProtocolPages::cwgSaveChecks_data()
     QTest::addColumn<QStringList>("h");
     QTest::addColumn<QStringList>("s");
     QTest::addColumn<bool>("admin");
-    QTest::addColumn<QString>("error"); // empty: the question is asked
+    // Empty: the question is asked; "disabled": a field refuses its text,
+    // so Save stays disabled.
+    QTest::addColumn<QString>("error");
 
     const QStringList h = { "100", "200", "300", "400" };
     const QStringList s = { "10", "20", "30", "40" };
     QTest::newRow("distinct") << "2" << h << s << true << QString();
     QTest::newRow("H1 = H2") << "2" << QStringList{ "100", "100", "300", "400" } << s << true
                              << kHeaders;
-    QTest::newRow("H3 = H4 with blanks")
-            << "2" << QStringList{ "100", "200", " 300", "300 " } << s << true << kHeaders;
+    QTest::newRow("H3 and H4 with blanks")
+            << "2" << QStringList{ "100", "200", " 300", "300 " } << s << true << "disabled";
     QTest::newRow("two empty H") << "2" << QStringList{ "", "", "300", "400" } << s << true
                                  << QString();
     QTest::newRow("S1 0, S2 56") << "2" << h << QStringList{ "0", "56", "30", "40" } << true
@@ -454,6 +456,13 @@ void TestProtocolPages::cwgSaveChecks()
     CwgValues values{ version, h, s };
     const QString id = w.addServer({ cwg(values) }, admin);
     QVERIFY(w.open(id, DockerContainer::Cwg, PageLoader::PageProtocolCwgSettings));
+    if (error == "disabled") {
+        QTRY_VERIFY(!w.property("cwgSaveButton", "enabled").toBool());
+        QCOMPARE(w.property("cwg_serverUnderloadPacketMagicHeaderMessage", "text").toString(),
+                 QStringLiteral("Enter a number or a range such as 100-200"));
+        QCOMPARE(w.runner.problems(), QStringList{});
+        return;
+    }
     QTRY_VERIFY(w.property("cwgSaveButton", "enabled").toBool());
     QVERIFY(w.clickSave("cwgSaveButton"));
     if (error.isEmpty()) {

@@ -445,15 +445,18 @@ private slots:
         QCOMPARE(w.pageValue("containerStatus").toInt(), 1);
         QVERIFY(w.press("tProxySettingsTab"));
 
-        // Upper case is lowered as typed; a name without a dot is refused.
+        // A name is kept as typed and the page shows the form it will be
+        // saved in; a name without a dot keeps Save disabled and says why.
         QObject *host = w.object("tProxyHostnameFieldTextField");
         host->setProperty("text", QString());
         QVERIFY(w.runner.typeText("tProxyHostnameFieldTextField", "Web.Example.ORG"));
-        QCOMPARE(host->property("text").toString(), QStringLiteral("web.example.org"));
+        QCOMPARE(host->property("text").toString(), QStringLiteral("Web.Example.ORG"));
+        QTRY_COMPARE(w.get("tProxyHostnameFieldMessage", "text").toString(),
+                     QStringLiteral("Will be saved as web.example.org"));
         host->setProperty("text", "nodot");
-        QVERIFY(w.press("tProxySaveButton"));
-        QCOMPARE(w.get("tProxyHostnameField", "errorText").toString(),
-                 QStringLiteral("Enter a lowercase DNS hostname (A record to this server)"));
+        QTRY_COMPARE(w.get("tProxyHostnameFieldMessage", "text").toString(),
+                     QStringLiteral("Enter a full host name such as vpn.example.com"));
+        QTRY_VERIFY(!w.get("tProxySaveButton", "enabled").toBool());
         QVERIFY(!w.pageValue("pageBusy").toBool());
 
         host->setProperty("text", "web.example.org");
