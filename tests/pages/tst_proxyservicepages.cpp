@@ -21,6 +21,7 @@
 #include "tests/ui/installuitestsupport.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -124,6 +125,26 @@ struct Window
         QObject *o = object(name);
         return o && o->property("visible").toBool() && o->property("enabled").toBool() &&
                 QMetaObject::invokeMethod(o, "clicked");
+    }
+
+    // Replaces the text of the named text field by key presses, as a user
+    // typing into it would.
+    bool typeInto(const QString &field, const QString &text)
+    {
+        QObject *input = object(field + "TextField");
+        if (!input)
+            return false;
+        QMetaObject::invokeMethod(input, "forceActiveFocus");
+        QMetaObject::invokeMethod(input, "selectAll");
+        runner.pressKey(Qt::Key_Delete);
+        for (const QChar c : text) {
+            if (c.unicode() < 128)
+                QTest::keyClick(runner.window(), char(c.unicode()));
+            else
+                QTest::sendKeyEvent(QTest::Click, runner.window(), Qt::Key_unknown, QString(c),
+                                    Qt::NoModifier);
+        }
+        return input->property("text").toString() == text;
     }
 
     // Shown, asked and answered: the page's first round is over.
@@ -368,6 +389,74 @@ private slots:
         reachability->onReachabilityChanged(QNetworkInformation::Reachability::Online);
         QTRY_COMPARE_WITH_TIMEOUT(w.pageValue("containerStatus").toInt(), 2, 60000);
         QVERIFY(!w.get("mtProtoNoInternetText", "visible").toBool());
+        QCOMPARE(w.runner.problems(), QStringList{});
+    }
+
+    // The host fields take what is typed as it is: a host nobody else can
+    // reach, or an address where a certificate needs a name, keeps Save
+    // disabled and says why; an internationalised name shows its ASCII form.
+    void hostFieldsShowWhatTheEditorRefuses_data()
+    {
+        QTest::addColumn<DockerContainer>("container");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QStringList>("bad");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("good");
+        QTest::addColumn<QString>("goodMessage"); // a part of it
+        QTest::addColumn<QString>("prefix");
+        const QString unreachable = QStringLiteral(
+                "Other devices cannot reach a loopback, unspecified, link-local or multicast "
+                "address");
+        QTest::newRow("MTProxy") << DockerContainer::MtProxy << "mtProtoPublicHostField"
+                                 << QStringList{ "127.0.0.1", "::1", "0.0.0.0", "::" }
+                                 << unreachable << "2001:db8::5"
+                                 << "overrides the server IP"
+                                 << "mtProto";
+        QTest::newRow("Telemt") << DockerContainer::Telemt << "mtProtoPublicHostField"
+                                << QStringList{ "0.0.0.0", "fe80::1" } << unreachable
+                                << QString::fromUtf8("ex\u0430mple.com")
+                                << "Will be saved as xn--exmple-4nf.com"
+                                << "mtProto";
+        QTest::newRow("TProxy") << DockerContainer::TProxy << "tProxyHostnameField"
+                                << QStringList{ "127.0.0.1", "0.0.0.0", "2001:db8::5" }
+                                << "A certificate needs a host name, not an IP address"
+                                << QString::fromUtf8("ex\u0430mple.com")
+                                << "Will be saved as xn--exmple-4nf.com"
+                                << "tProxy";
+    }
+    void hostFieldsShowWhatTheEditorRefuses()
+    {
+        QFETCH(DockerContainer, container);
+        QFETCH(QString, field);
+        QFETCH(QStringList, bad);
+        QFETCH(QString, message);
+        QFETCH(QString, good);
+        QFETCH(QString, goodMessage);
+        QFETCH(QString, prefix);
+        if (!ready())
+            QSKIP(qPrintable(m_why));
+        const QString docker = ContainerUtils::containerToString(container);
+        QVERIFY(m_server->createContainer(docker));
+        QVERIFY(installtest::writeFile(m_server->containerFolder(docker) + "/data/secret",
+                                       (kSecret + "\n").toUtf8()));
+        Window w(m_server, QStringLiteral("proxy-host-fields"), { storedProxy(container) });
+        QVERIFY(w.runner.load());
+        w.open(container);
+        QTRY_VERIFY_WITH_TIMEOUT(w.settled(), 60000);
+        QCOMPARE(w.pageValue("containerStatus").toInt(), 1);
+        QVERIFY(w.press(prefix + "SettingsTab"));
+        const QString save = prefix + "SaveButton";
+        QTRY_VERIFY(w.get(save, "enabled").toBool());
+
+        for (const QString &text : bad) {
+            QVERIFY2(w.typeInto(field, text), qPrintable(text));
+            QTRY_COMPARE(w.get(field + "Message", "text").toString(), message);
+            QVERIFY(!w.get(save, "enabled").toBool());
+        }
+        QVERIFY(w.typeInto(field, good));
+        QTRY_VERIFY(w.get(save, "enabled").toBool());
+        QVERIFY2(w.get(field + "Message", "text").toString().contains(goodMessage),
+                 qPrintable(w.get(field + "Message", "text").toString()));
         QCOMPARE(w.runner.problems(), QStringList{});
     }
 
