@@ -283,6 +283,7 @@ private slots:
     void clientPagesSaveOnThisDevice();
     void fieldsShowWhatTheEditorRefuses_data();
     void fieldsShowWhatTheEditorRefuses();
+    void wizardTProxyHostName();
     void openVpnEncryptionAndCommands();
     void rawPage();
     void serverSaveOverLoopback_data();
@@ -761,6 +762,36 @@ void TestProtocolPages::fieldsShowWhatTheEditorRefuses()
     QTRY_VERIFY(w.isOpen("questionDrawer"));
     QCOMPARE(w.property("questionHeader", "text").toString(), QStringLiteral("Save settings?"));
     QVERIFY(w.runner.click(QStringLiteral("questionNoButton")));
+    QCOMPARE(w.runner.problems(), QStringList{});
+}
+
+// The installation wizard's TProxy host name follows the certificate-host
+// rule: empty or an address keeps Install disabled, the address saying why;
+// an internationalised name shows the ASCII form the certificate is for.
+void TestProtocolPages::wizardTProxyHostName()
+{
+    Pages w(QStringLiteral("wizard-tproxy"));
+    QVERIFY(w.runner.load());
+    const QString id = w.addServer({ wireGuard() });
+    auto *servers = w.find<ServersUiController>();
+    servers->setProcessedServerId(id);
+    servers->setProcessedContainerIndex(int(DockerContainer::TProxy));
+    emit w.find<PageController>()->goToPage(PageLoader::PageSetupWizardProtocolSettings, false,
+                                            QVariantMap());
+    QTRY_COMPARE(w.currentPage(), pagePath(PageLoader::PageSetupWizardProtocolSettings));
+    QTRY_VERIFY(w.property(QStringLiteral("hostnameField"), "visible").toBool());
+    QTRY_VERIFY(!w.property(QStringLiteral("installButton"), "enabled").toBool());
+
+    for (const char *address : { "127.0.0.1", "0.0.0.0", "203.0.113.5", "2001:db8::1" }) {
+        QVERIFY(w.typeInto(QStringLiteral("hostnameField"), QString::fromLatin1(address)));
+        QTRY_COMPARE(w.property(QStringLiteral("hostnameFieldMessage"), "text").toString(),
+                     QStringLiteral("A certificate needs a host name, not an IP address"));
+        QVERIFY(!w.property(QStringLiteral("installButton"), "enabled").toBool());
+    }
+    QVERIFY(w.typeInto(QStringLiteral("hostnameField"), QString::fromUtf8("ex\u0430mple.com")));
+    QTRY_VERIFY(w.property(QStringLiteral("installButton"), "enabled").toBool());
+    QCOMPARE(w.property(QStringLiteral("hostnameFieldMessage"), "text").toString(),
+             QStringLiteral("Will be saved as xn--exmple-4nf.com"));
     QCOMPARE(w.runner.problems(), QStringList{});
 }
 
