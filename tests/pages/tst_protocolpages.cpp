@@ -221,26 +221,6 @@ struct Pages
         return true;
     }
 
-    // Replaces the text of the named text field by key presses, wherever the
-    // field is scrolled to, as a user typing into it would.
-    bool typeInto(const QString &field, const QString &text)
-    {
-        QObject *input = property(field, "textField").value<QObject *>();
-        if (!input)
-            return false;
-        QMetaObject::invokeMethod(input, "forceActiveFocus");
-        QMetaObject::invokeMethod(input, "selectAll");
-        runner.pressKey(Qt::Key_Delete);
-        for (const QChar c : text) {
-            if (c.unicode() < 128)
-                QTest::keyClick(runner.window(), char(c.unicode()));
-            else
-                QTest::sendKeyEvent(QTest::Click, runner.window(), Qt::Key_unknown, QString(c),
-                                    Qt::NoModifier);
-        }
-        return input->property("text").toString() == text;
-    }
-
     // Unnamed controls of the page on top of the stack.
     QStringList unnamed() const
     {
@@ -751,11 +731,11 @@ void TestProtocolPages::fieldsShowWhatTheEditorRefuses()
     QVERIFY(w.open(id, DockerContainer(container), PageLoader::PageEnum(page)));
     QTRY_VERIFY(w.property(button, "enabled").toBool());
 
-    QVERIFY(w.typeInto(field, bad));
+    QVERIFY(w.runner.replaceText(field + "TextField", bad));
     QTRY_COMPARE(w.property(field + "Message", "text").toString(), message);
     QVERIFY(!w.property(button, "enabled").toBool());
 
-    QVERIFY(w.typeInto(field, good));
+    QVERIFY(w.runner.replaceText(field + "TextField", good));
     QTRY_VERIFY(w.property(button, "enabled").toBool());
     QCOMPARE(w.property(field + "Message", "text").toString(), goodMessage);
     QVERIFY(w.clickSave(button));
@@ -783,12 +763,14 @@ void TestProtocolPages::wizardTProxyHostName()
     QTRY_VERIFY(!w.property(QStringLiteral("installButton"), "enabled").toBool());
 
     for (const char *address : { "127.0.0.1", "0.0.0.0", "203.0.113.5", "2001:db8::1" }) {
-        QVERIFY(w.typeInto(QStringLiteral("hostnameField"), QString::fromLatin1(address)));
+        QVERIFY(w.runner.replaceText(QStringLiteral("hostnameFieldTextField"),
+                                     QString::fromLatin1(address)));
         QTRY_COMPARE(w.property(QStringLiteral("hostnameFieldMessage"), "text").toString(),
                      QStringLiteral("A certificate needs a host name, not an IP address"));
         QVERIFY(!w.property(QStringLiteral("installButton"), "enabled").toBool());
     }
-    QVERIFY(w.typeInto(QStringLiteral("hostnameField"), QString::fromUtf8("ex\u0430mple.com")));
+    QVERIFY(w.runner.replaceText(QStringLiteral("hostnameFieldTextField"),
+                                 QString::fromUtf8("ex\u0430mple.com")));
     QTRY_VERIFY(w.property(QStringLiteral("installButton"), "enabled").toBool());
     QCOMPARE(w.property(QStringLiteral("hostnameFieldMessage"), "text").toString(),
              QStringLiteral("Will be saved as xn--exmple-4nf.com"));

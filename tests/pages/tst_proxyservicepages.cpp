@@ -21,7 +21,6 @@
 #include "tests/ui/installuitestsupport.h"
 
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -125,26 +124,6 @@ struct Window
         QObject *o = object(name);
         return o && o->property("visible").toBool() && o->property("enabled").toBool() &&
                 QMetaObject::invokeMethod(o, "clicked");
-    }
-
-    // Replaces the text of the named text field by key presses, as a user
-    // typing into it would.
-    bool typeInto(const QString &field, const QString &text)
-    {
-        QObject *input = object(field + "TextField");
-        if (!input)
-            return false;
-        QMetaObject::invokeMethod(input, "forceActiveFocus");
-        QMetaObject::invokeMethod(input, "selectAll");
-        runner.pressKey(Qt::Key_Delete);
-        for (const QChar c : text) {
-            if (c.unicode() < 128)
-                QTest::keyClick(runner.window(), char(c.unicode()));
-            else
-                QTest::sendKeyEvent(QTest::Click, runner.window(), Qt::Key_unknown, QString(c),
-                                    Qt::NoModifier);
-        }
-        return input->property("text").toString() == text;
     }
 
     // Shown, asked and answered: the page's first round is over.
@@ -449,11 +428,11 @@ private slots:
         QTRY_VERIFY(w.get(save, "enabled").toBool());
 
         for (const QString &text : bad) {
-            QVERIFY2(w.typeInto(field, text), qPrintable(text));
+            QVERIFY2(w.runner.replaceText(field + "TextField", text), qPrintable(text));
             QTRY_COMPARE(w.get(field + "Message", "text").toString(), message);
             QVERIFY(!w.get(save, "enabled").toBool());
         }
-        QVERIFY(w.typeInto(field, good));
+        QVERIFY(w.runner.replaceText(field + "TextField", good));
         QTRY_VERIFY(w.get(save, "enabled").toBool());
         QVERIFY2(w.get(field + "Message", "text").toString().contains(goodMessage),
                  qPrintable(w.get(field + "Message", "text").toString()));
