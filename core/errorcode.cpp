@@ -110,6 +110,26 @@ const char *messageOf(int code)
                                  "The old XRay container will not start, so its keys cannot be "
                                  "preserved. Applying these settings will recreate it with new "
                                  "keys, and all existing configurations will stop working.");
+    case ServerSettingPortRefused:
+        return QT_TRANSLATE_NOOP(
+                "QObject", "Settings not sent: the port must be a number between 1 and 65535");
+    case ServerSettingSubnetRefused:
+        return QT_TRANSLATE_NOOP(
+                "QObject", "Settings not sent: the VPN address subnet must be an IPv4 address");
+    case ServerSettingHostNameRefused:
+        return QT_TRANSLATE_NOOP("QObject",
+                                 "Settings not sent: the host or domain name must be letters, "
+                                 "digits, hyphens and dots");
+    case ServerSettingPublicHostRefused:
+        return QT_TRANSLATE_NOOP("QObject",
+                                 "Settings not sent: the public host must be a host name or an IP "
+                                 "address other devices can reach");
+    case ServerSettingParameterRefused:
+        return QT_TRANSLATE_NOOP("QObject",
+                                 "Settings not sent: a junk packet or magic header parameter must "
+                                 "be a number or a range such as 100-200");
+    case ServerSettingEmailRefused:
+        return QT_TRANSLATE_NOOP("QObject", "Settings not sent: the e-mail address is not valid");
     case SshRequestDeniedError:
         return QT_TRANSLATE_NOOP("QObject", "SSH request was denied");
     case SshInterruptedError:

@@ -48,6 +48,12 @@ enum ErrorCode : int {
     ServerDataVolumeNotRemoved = 225,
     XrayKeyGenerationFailed = 226,
     XrayKeyMigrationNeedsConfirm = 227,
+    ServerSettingPortRefused = 228,
+    ServerSettingSubnetRefused = 229,
+    ServerSettingHostNameRefused = 230,
+    ServerSettingPublicHostRefused = 231,
+    ServerSettingParameterRefused = 232,
+    ServerSettingEmailRefused = 233,
 
     SshRequestDeniedError = 300,
     SshInterruptedError = 301,

@@ -2,6 +2,7 @@
 
 #include "core/logger.h"
 #include "core/protocolconstants.h"
+#include "models/cascadefields.h"
 #include "server/wireguardconfigurator.h"
 
 using namespace corvane;
@@ -53,6 +54,8 @@ void CwgConfigModel::updateModel(DockerContainer container, const CwgProtocolCon
 
 CwgProtocolConfig CwgConfigModel::getProtocolConfig()
 {
+    auto &client = m_protocolConfig.clientConfig;
+    cascadeFields::canonicalise(m_protocolConfig.serverConfig, client ? &*client : nullptr);
     const CwgServerConfig &server = m_protocolConfig.serverConfig;
     const CwgServerConfig &loaded = m_loadedConfig.serverConfig;
     const bool settingsEqual = server.hasEqualServerSettings(loaded);
@@ -63,9 +66,22 @@ CwgProtocolConfig CwgConfigModel::getProtocolConfig()
     // cascade entry only moves its Endpoint line.
     if (!settingsEqual)
         m_protocolConfig.clearClientConfig();
-    else if (!cascadeSame && m_protocolConfig.clientConfig)
+    else if (!cascadeSame && m_protocolConfig.clientConfig &&
+             cascadeFields::isAcceptable(server.cascadeEndpoint, server.cascadePort))
         m_protocolConfig.clientConfig->setCascade(server.cascadeEndpoint, server.cascadePort);
     return m_protocolConfig;
+}
+
+QVariantMap CwgConfigModel::fieldErrors() const
+{
+    const auto &client = m_protocolConfig.clientConfig;
+    return cascadeFields::fieldErrors(m_protocolConfig.serverConfig, client ? &*client : nullptr);
+}
+
+QVariantMap CwgConfigModel::asciiForms() const
+{
+    const auto &client = m_protocolConfig.clientConfig;
+    return cascadeFields::asciiForms(m_protocolConfig.serverConfig, client ? &*client : nullptr);
 }
 
 bool CwgConfigModel::isServerSettingsEqual() const
@@ -234,12 +250,15 @@ QString CwgConfigModel::clientCascadeEndpoint() const
 
 void CwgConfigModel::setClientCascadeEndpoint(const QString &value)
 {
-    CwgClientConfig *client =
-            m_protocolConfig.clientConfig ? &*m_protocolConfig.clientConfig : nullptr;
-    if (!client || client->cascadeEndpoint == value)
-        return;
-    client->setCascade(value, client->cascadePort);
-    emit changed();
+    if (m_protocolConfig.clientConfig)
+        setClientCascadeTexts(value, m_protocolConfig.clientConfig->cascadePort);
+}
+
+void CwgConfigModel::setClientCascadeTexts(const QString &endpoint, const QString &port)
+{
+    if (m_protocolConfig.clientConfig &&
+        cascadeFields::setCascadeTexts(*m_protocolConfig.clientConfig, endpoint, port))
+        emit changed();
 }
 
 QString CwgConfigModel::clientCascadePort() const
@@ -249,12 +268,8 @@ QString CwgConfigModel::clientCascadePort() const
 
 void CwgConfigModel::setClientCascadePort(const QString &value)
 {
-    CwgClientConfig *client =
-            m_protocolConfig.clientConfig ? &*m_protocolConfig.clientConfig : nullptr;
-    if (!client || client->cascadePort == value)
-        return;
-    client->setCascade(client->cascadeEndpoint, value);
-    emit changed();
+    if (m_protocolConfig.clientConfig)
+        setClientCascadeTexts(m_protocolConfig.clientConfig->cascadeEndpoint, value);
 }
 
 bool CwgConfigModel::clientHeaderProtectionEnabled() const

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 
 // The editor behind the CWG server and client settings pages: a working copy
 // of one CWG configuration and the copy taken when it was loaded. On save,
@@ -109,6 +110,13 @@ class CwgConfigModel : public QObject
                        NOTIFY changed)
     Q_PROPERTY(bool serverDisableCookies READ serverDisableCookies WRITE setServerDisableCookies
                        NOTIFY changed)
+
+    // Property name to the message its field shows; nothing is saved while
+    // the map holds a field of the part being saved.
+    Q_PROPERTY(QVariantMap fieldErrors READ fieldErrors NOTIFY changed)
+    // Property name to the ASCII form a host field will be saved as, where it
+    // differs from the text typed.
+    Q_PROPERTY(QVariantMap asciiForms READ asciiForms NOTIFY changed)
 
     Q_PROPERTY(bool isCwg2 READ isCwg2 NOTIFY changed)
     Q_PROPERTY(bool isCwg3 READ isCwg3 NOTIFY changed)
@@ -223,6 +231,9 @@ public:
     bool isCwg2() const;
     bool isCwg3() const;
 
+    QVariantMap fieldErrors() const;
+    QVariantMap asciiForms() const;
+
 public slots:
     void updateModel(corvane::DockerContainer container,
                      const corvane::CwgProtocolConfig &protocolConfig);
@@ -244,6 +255,9 @@ private:
     void setClientText(ClientText member, const QString &value);
     void setServerSwitch(ServerText member, bool value);
     void setClientSwitch(ClientText member, bool value);
+    // Keeps both texts as typed; the Endpoint line moves only to an entry
+    // that passes the checks.
+    void setClientCascadeTexts(const QString &endpoint, const QString &port);
 
     corvane::DockerContainer m_container = corvane::DockerContainer::None;
     corvane::CwgProtocolConfig m_protocolConfig;

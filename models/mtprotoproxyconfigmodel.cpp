@@ -2,8 +2,8 @@
 
 #include "core/protocolconstants.h"
 #include "exchange/qrcodeutils.h"
+#include "models/fieldchecks.h"
 #include "models/proxyfieldrules.h"
-#include "models/publichostinputvalidator.h"
 
 #include <string_view>
 
@@ -107,7 +107,8 @@ void MtProtoProxyConfigModel::setAdditionalSecrets(const QStringList &secrets)
 
 void MtProtoProxyConfigModel::setPort(const QString &port)
 {
-    setText(m_fields.port, port);
+    if (fieldChecks::optionalPortError(port).isEmpty())
+        setText(m_fields.port, port);
 }
 
 void MtProtoProxyConfigModel::setSecret(const QString &secret)
@@ -131,9 +132,11 @@ void MtProtoProxyConfigModel::setEnabled(bool enabled)
 
 void MtProtoProxyConfigModel::setPublicHost(const QString &host)
 {
-    const QString trimmed = host.trimmed();
-    if (proxyFieldRules::isValidPublicHost(trimmed))
-        setText(m_fields.publicHost, trimmed);
+    // Refused as a whole, never trimmed; stored in its ASCII form, which is
+    // what the shared links carry.
+    const fieldChecks::HostCheck check = fieldChecks::checkOptionalPublicHost(host);
+    if (check.error.isEmpty())
+        setText(m_fields.publicHost, check.host);
 }
 
 void MtProtoProxyConfigModel::setTransportMode(const QString &mode)
@@ -272,19 +275,19 @@ bool MtProtoProxyConfigModel::isValidPublicHost(const QString &host) const
     return proxyFieldRules::isValidPublicHost(host);
 }
 
-bool MtProtoProxyConfigModel::isPublicHostInputAllowed(const QString &text) const
+QString MtProtoProxyConfigModel::publicHostError(const QString &text) const
 {
-    return mtproxyPublicHostInputAllowed(text);
+    return fieldChecks::checkOptionalPublicHost(text).error;
 }
 
-bool MtProtoProxyConfigModel::isPublicHostTypingIncomplete(const QString &text) const
+QString MtProtoProxyConfigModel::publicHostAsciiForm(const QString &text) const
 {
-    return proxyFieldRules::isPublicHostTypingIncomplete(text);
+    return fieldChecks::changedAsciiForm(text, fieldChecks::checkOptionalPublicHost(text));
 }
 
-QString MtProtoProxyConfigModel::sanitizePublicHostFieldText(const QString &input) const
+QString MtProtoProxyConfigModel::portError(const QString &text) const
 {
-    return proxyFieldRules::sanitizePublicHostFieldText(input);
+    return fieldChecks::optionalPortError(text);
 }
 
 bool MtProtoProxyConfigModel::isValidMtProxyTag(const QString &tag) const

@@ -105,10 +105,14 @@ public slots:
     int maxWorkers() const { return m_traits.maxWorkers; }
     int mtProxyBotTagHexLength() const;
 
+    // The public host as typed: whether it may be saved, the message its
+    // field shows (empty when it may) and the ASCII form it is saved as,
+    // where that differs from the text.
     bool isValidPublicHost(const QString &host) const;
-    bool isPublicHostInputAllowed(const QString &text) const;
-    bool isPublicHostTypingIncomplete(const QString &text) const;
-    QString sanitizePublicHostFieldText(const QString &input) const;
+    QString publicHostError(const QString &text) const;
+    QString publicHostAsciiForm(const QString &text) const;
+    // Empty stands for the default port.
+    QString portError(const QString &text) const;
 
     bool isValidMtProxyTag(const QString &tag) const;
     bool isMtProxyTagTypingIncomplete(const QString &text) const;

@@ -1,6 +1,7 @@
 #include "models/openvpnconfigmodel.h"
 
 #include "core/protocolconstants.h"
+#include "models/fieldchecks.h"
 
 using namespace corvane;
 
@@ -15,6 +16,14 @@ void fillWhenEmpty(QString &text, QLatin1String value)
 } // namespace
 
 OpenVpnConfigModel::OpenVpnConfigModel(QObject *parent) : QObject(parent) { }
+
+QVariantMap OpenVpnConfigModel::fieldErrors() const
+{
+    QVariantMap errors;
+    fieldChecks::putError(errors, QStringLiteral("port"),
+                          fieldChecks::portError(m_protocolConfig.serverConfig.port));
+    return errors;
+}
 
 void OpenVpnConfigModel::updateModel(DockerContainer container,
                                      const OpenVpnProtocolConfig &protocolConfig)

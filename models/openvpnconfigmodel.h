@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 
 // The editor behind the OpenVPN settings page: a working copy of one OpenVPN
 // configuration and the copy taken when it was loaded. Port, transport and
@@ -29,9 +30,14 @@ class OpenVpnConfigModel : public QObject
     Q_PROPERTY(bool isPortEditable READ isPortEditable NOTIFY changed)
     Q_PROPERTY(bool isTransportProtoEditable READ isTransportProtoEditable NOTIFY changed)
     Q_PROPERTY(bool hasRemoveButton READ hasRemoveButton NOTIFY changed)
+    // Property name to the message its field shows; nothing is saved while
+    // the map is not empty.
+    Q_PROPERTY(QVariantMap fieldErrors READ fieldErrors NOTIFY changed)
 
 public:
     explicit OpenVpnConfigModel(QObject *parent = nullptr);
+
+    QVariantMap fieldErrors() const;
 
     QString subnetAddress() const { return m_protocolConfig.serverConfig.subnetAddress; }
     void setSubnetAddress(const QString &value);

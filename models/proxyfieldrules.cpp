@@ -1,6 +1,7 @@
 #include "models/proxyfieldrules.h"
 
 #include "core/networkutilities.h"
+#include "models/fieldchecks.h"
 
 #include <QHostAddress>
 #include <QRandomGenerator>
@@ -125,71 +126,9 @@ bool isTagTypingIncomplete(const QString &text)
     return matches(hexOnly, t) && t.size() < botTagHexLength;
 }
 
-QString sanitizePublicHostFieldText(const QString &input)
-{
-    QString kept;
-    for (const QChar c : input) {
-        if (kept.size() == kMaxHostLength)
-            break;
-        if (isAsciiLetter(c) || isAsciiDigit(c) || c == u'.' || c == u'-' || c == u':')
-            kept += c;
-    }
-    return kept;
-}
-
 bool isValidPublicHost(const QString &host)
 {
-    const QString t = host.trimmed();
-    if (t.isEmpty())
-        return true;
-    if (t.size() > kMaxHostLength)
-        return false;
-    QHostAddress address;
-    if (address.setAddress(t)) {
-        if (address.protocol() == QAbstractSocket::IPv4Protocol)
-            return NetworkUtilities::checkIPv4Format(t);
-        // Clients told to reach the proxy at the loopback or the unspecified
-        // address would only ever reach themselves.
-        if (address.protocol() == QAbstractSocket::IPv6Protocol)
-            return !address.isNull() && !address.isLoopback() &&
-                    address != QHostAddress(QHostAddress::AnyIPv6);
-    }
-    if (isAllDigits(t))
-        return false;
-    return isDomain(t, Qt::CaseSensitive);
-}
-
-bool isPublicHostTypingIncomplete(const QString &text)
-{
-    const QString t = text.trimmed();
-    if (isValidPublicHost(t))
-        return false;
-
-    static const QRegularExpression digitsAndDots = wholeText(QStringLiteral("[0-9.]+"));
-    if (matches(digitsAndDots, t)) {
-        if (t.endsWith(QLatin1Char('.')))
-            return true;
-        const QStringList parts = t.split(QLatin1Char('.'), Qt::KeepEmptyParts);
-        if (parts.size() <= 3)
-            return true;
-        return parts.contains(QString());
-    }
-    if (!t.contains(QLatin1Char(':')))
-        return !t.contains(QLatin1Char('.'));
-
-    if (t.contains(QLatin1String(":::")))
-        return false;
-    if (t.endsWith(QLatin1Char(':')))
-        return true;
-    if (QHostAddress(t).protocol() == QAbstractSocket::IPv6Protocol)
-        return false; // a complete address that isValidPublicHost refused
-    if (t.contains(QLatin1String("::")))
-        return false;
-    if (t.count(QLatin1Char(':')) > 6)
-        return false;
-    if (t.contains(QLatin1Char('.')))
-        return false;
-    return true;
+    return fieldChecks::checkOptionalPublicHost(host).error.isEmpty();
 }
 
 QString normalizeFakeTlsDomainInput(const QString &input)

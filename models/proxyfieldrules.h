@@ -5,7 +5,8 @@
 // The field rules of the messaging-proxy editors (MTProxy, Telemt, TProxy):
 // the sanitisers their pages run on every keystroke, the validators of a
 // finished value and the typing-incomplete tests that keep an error hidden
-// while a text is still a plausible beginning. Stateless and pure.
+// while a text is still a plausible beginning. Host fields are judged by
+// fieldChecks and never sanitised. Stateless and pure.
 namespace proxyFieldRules {
 
 // Bot tags and secrets are 16 bytes written as hex digits.
@@ -21,10 +22,9 @@ QString sanitizeTagFieldText(const QString &input);
 bool isValidTag(const QString &tag);
 bool isTagTypingIncomplete(const QString &text);
 
-// Public host: a host name (lower case), an IPv4 or a global IPv6 address.
-QString sanitizePublicHostFieldText(const QString &input);
+// Public host: empty (the server's own address is used) or a host other
+// devices can reach (fieldChecks::checkPublicHost), as typed.
 bool isValidPublicHost(const QString &host);
-bool isPublicHostTypingIncomplete(const QString &text);
 
 // FakeTLS camouflage domain: a pasted address comes down to its bare domain.
 QString normalizeFakeTlsDomainInput(const QString &input);

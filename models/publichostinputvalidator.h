@@ -3,14 +3,11 @@
 #include <QString>
 #include <QValidator>
 
-// Whether a partly typed public host (host name, IPv4 or IPv6 address) may
-// stand in its field: true for every prefix of a usable host, false once no
-// further keystroke could make the text one. Whether the finished text is a
-// valid host is decided by the editors' isValidPublicHost.
-bool mtproxyPublicHostInputAllowed(const QString &text);
-
-// Puts that rule on a QML text field: an edit the rule refuses is refused,
-// any other is kept as typed.
+// Puts the public-host rule (fieldChecks::checkPublicHost) on a QML text
+// field, so the field's acceptableInput is the editor's verdict: Acceptable
+// for an empty text or a host other devices can reach, Intermediate for
+// anything else. Never Invalid: the text stays as typed or pasted, and the
+// page says what is wrong instead of dropping keystrokes.
 class PublicHostInputValidator : public QValidator
 {
     Q_OBJECT
@@ -18,6 +15,6 @@ class PublicHostInputValidator : public QValidator
 public:
     explicit PublicHostInputValidator(QObject *parent = nullptr);
 
-    // Acceptable or Invalid only; never touches the text or the cursor.
+    // Never touches the text or the cursor.
     State validate(QString &input, int &pos) const override;
 };

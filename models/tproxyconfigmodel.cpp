@@ -1,6 +1,7 @@
 #include "models/tproxyconfigmodel.h"
 
 #include "core/protocolconstants.h"
+#include "models/fieldchecks.h"
 #include "models/proxyfieldrules.h"
 
 #include <QRegularExpression>
@@ -10,10 +11,8 @@ namespace tProxy = corvane::protocols::tProxy;
 
 namespace {
 
-// Whole-text patterns (\A…\z: a trailing line break never passes), built
+// A whole-text pattern (\A…\z: a trailing line break never passes), built
 // with the program, before any editor call.
-const QRegularExpression kHostnameRe(
-        QRegularExpression::anchoredPattern(QStringLiteral("[a-z0-9]([a-z0-9.-]*[a-z0-9])?")));
 const QRegularExpression kEmailRe(QRegularExpression::anchoredPattern(
         QStringLiteral(R"([A-Za-z0-9._+-]+@[A-Za-z0-9.-]+\.[A-Za-z]{2,})")));
 
@@ -55,7 +54,9 @@ QString TProxyConfigModel::getPort() const
 
 void TProxyConfigModel::setPort(const QString &port)
 {
-    setText(&m_protocolConfig.port, sanitizePortFieldText(port));
+    // Empty stands for the default; anything else must be a whole port.
+    if (fieldChecks::optionalPortError(port).isEmpty())
+        setText(&m_protocolConfig.port, port);
 }
 
 QString TProxyConfigModel::getHttpPort() const
@@ -65,7 +66,8 @@ QString TProxyConfigModel::getHttpPort() const
 
 void TProxyConfigModel::setHttpPort(const QString &port)
 {
-    setText(&m_protocolConfig.httpPort, sanitizePortFieldText(port));
+    if (fieldChecks::optionalPortError(port).isEmpty())
+        setText(&m_protocolConfig.httpPort, port);
 }
 
 void TProxyConfigModel::setSecret(const QString &secret)
@@ -77,9 +79,11 @@ void TProxyConfigModel::setSecret(const QString &secret)
 
 void TProxyConfigModel::setHostname(const QString &hostname)
 {
-    const QString sanitized = sanitizeHostnameFieldText(hostname);
-    if (isValidHostname(sanitized))
-        setText(&m_protocolConfig.hostname, sanitized);
+    // Refused as a whole, never trimmed or cut into another name; stored in
+    // the ASCII form the certificate is issued for.
+    const fieldChecks::HostCheck check = fieldChecks::checkCertificateHost(hostname);
+    if (check.error.isEmpty())
+        setText(&m_protocolConfig.hostname, check.host);
 }
 
 void TProxyConfigModel::setAcmeEmail(const QString &email)
@@ -182,27 +186,23 @@ int TProxyConfigModel::maxWorkers() const
 
 bool TProxyConfigModel::isValidHostname(const QString &host) const
 {
-    // The certificate is issued for this name: lower case only, as typed.
-    return !host.isEmpty() && host.contains(QLatin1Char('.')) && kHostnameRe.match(host).hasMatch();
+    return hostnameError(host).isEmpty();
 }
 
-bool TProxyConfigModel::isHostnameTypingIncomplete(const QString &text) const
+QString TProxyConfigModel::hostnameError(const QString &text) const
 {
-    const QString t = text.trimmed().toLower();
-    return t.isEmpty() || t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('.')) ||
-            t.endsWith(QLatin1Char('.')) || t.endsWith(QLatin1Char('-')) ||
-            !t.contains(QLatin1Char('.'));
+    // The certificate is issued for this name: an address cannot have one.
+    return fieldChecks::checkCertificateHost(text).error;
 }
 
-QString TProxyConfigModel::sanitizeHostnameFieldText(const QString &input) const
+QString TProxyConfigModel::hostnameAsciiForm(const QString &text) const
 {
-    static const QRegularExpression notHostChar(QStringLiteral("[^a-z0-9.-]"));
-    QString text = input.trimmed().toLower();
-    text.remove(notHostChar);
-    qsizetype lead = 0;
-    while (lead < text.size() && (text.at(lead) == u'-' || text.at(lead) == u'.'))
-        ++lead;
-    return text.mid(lead);
+    return fieldChecks::changedAsciiForm(text, fieldChecks::checkCertificateHost(text));
+}
+
+QString TProxyConfigModel::portError(const QString &text) const
+{
+    return fieldChecks::portError(text);
 }
 
 bool TProxyConfigModel::isValidAcmeEmail(const QString &email) const
@@ -273,9 +273,4 @@ QString TProxyConfigModel::sanitizeWorkersFieldText(const QString &input) const
     if (value > kMaxWorkers)
         return QString::number(kMaxWorkers);
     return QString::number(value);
-}
-
-QString TProxyConfigModel::sanitizePortFieldText(const QString &input) const
-{
-    return proxyFieldRules::sanitizePortFieldText(input);
 }

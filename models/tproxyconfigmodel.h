@@ -8,8 +8,9 @@
 #include <QString>
 
 // The editor behind the TProxy settings page: one web-proxy configuration in
-// memory, with the sanitisers and validators of its host name, ACME e-mail
-// address, ports and worker count. Lives on the GUI thread.
+// memory, with the checks of its host name, ACME e-mail address, ports and
+// worker count. Its setters refuse what the checks refuse. Lives on the GUI
+// thread.
 class TProxyConfigModel : public QObject
 {
     Q_OBJECT
@@ -64,9 +65,12 @@ public slots:
     QString carrierModeHttps() const;
     int maxWorkers() const;
 
+    // The host name a certificate is issued for: the message its field
+    // shows (empty when it may be saved) and the ASCII form it is saved as,
+    // where that differs from the text typed.
     bool isValidHostname(const QString &host) const;
-    bool isHostnameTypingIncomplete(const QString &text) const;
-    QString sanitizeHostnameFieldText(const QString &input) const;
+    QString hostnameError(const QString &text) const;
+    QString hostnameAsciiForm(const QString &text) const;
 
     bool isValidAcmeEmail(const QString &email) const;
     bool isAcmeEmailTypingIncomplete(const QString &text) const;
@@ -76,7 +80,7 @@ public slots:
     QString carrierModeLabel(const QString &mode) const;
 
     QString sanitizeWorkersFieldText(const QString &input) const;
-    QString sanitizePortFieldText(const QString &input) const;
+    QString portError(const QString &text) const;
 
 signals:
     void changed();

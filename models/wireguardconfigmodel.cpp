@@ -1,6 +1,7 @@
 #include "models/wireguardconfigmodel.h"
 
 #include "core/protocolconstants.h"
+#include "models/cascadefields.h"
 
 using namespace corvane;
 
@@ -29,6 +30,8 @@ void WireGuardConfigModel::updateModel(DockerContainer container,
 
 WireGuardProtocolConfig WireGuardConfigModel::getProtocolConfig()
 {
+    auto &client = m_protocolConfig.clientConfig;
+    cascadeFields::canonicalise(m_protocolConfig.serverConfig, client ? &*client : nullptr);
     const WireGuardServerConfig &server = m_protocolConfig.serverConfig;
     const WireGuardServerConfig &loaded = m_loadedConfig.serverConfig;
     const bool settingsEqual = server.hasEqualServerSettings(loaded);
@@ -39,9 +42,22 @@ WireGuardProtocolConfig WireGuardConfigModel::getProtocolConfig()
     // cascade entry only moves its Endpoint line.
     if (!settingsEqual)
         m_protocolConfig.clearClientConfig();
-    else if (!cascadeSame && m_protocolConfig.clientConfig)
+    else if (!cascadeSame && m_protocolConfig.clientConfig &&
+             cascadeFields::isAcceptable(server.cascadeEndpoint, server.cascadePort))
         m_protocolConfig.clientConfig->setCascade(server.cascadeEndpoint, server.cascadePort);
     return m_protocolConfig;
+}
+
+QVariantMap WireGuardConfigModel::fieldErrors() const
+{
+    const auto &client = m_protocolConfig.clientConfig;
+    return cascadeFields::fieldErrors(m_protocolConfig.serverConfig, client ? &*client : nullptr);
+}
+
+QVariantMap WireGuardConfigModel::asciiForms() const
+{
+    const auto &client = m_protocolConfig.clientConfig;
+    return cascadeFields::asciiForms(m_protocolConfig.serverConfig, client ? &*client : nullptr);
 }
 
 bool WireGuardConfigModel::isServerSettingsEqual() const
@@ -118,10 +134,15 @@ QString WireGuardConfigModel::clientCascadeEndpoint() const
 
 void WireGuardConfigModel::setClientCascadeEndpoint(const QString &value)
 {
-    if (!m_protocolConfig.clientConfig || m_protocolConfig.clientConfig->cascadeEndpoint == value)
-        return;
-    m_protocolConfig.clientConfig->setCascade(value, m_protocolConfig.clientConfig->cascadePort);
-    emit changed();
+    if (m_protocolConfig.clientConfig)
+        setClientCascadeTexts(value, m_protocolConfig.clientConfig->cascadePort);
+}
+
+void WireGuardConfigModel::setClientCascadeTexts(const QString &endpoint, const QString &port)
+{
+    if (m_protocolConfig.clientConfig &&
+        cascadeFields::setCascadeTexts(*m_protocolConfig.clientConfig, endpoint, port))
+        emit changed();
 }
 
 QString WireGuardConfigModel::clientCascadePort() const
@@ -131,9 +152,6 @@ QString WireGuardConfigModel::clientCascadePort() const
 
 void WireGuardConfigModel::setClientCascadePort(const QString &value)
 {
-    if (!m_protocolConfig.clientConfig || m_protocolConfig.clientConfig->cascadePort == value)
-        return;
-    m_protocolConfig.clientConfig->setCascade(m_protocolConfig.clientConfig->cascadeEndpoint,
-                                              value);
-    emit changed();
+    if (m_protocolConfig.clientConfig)
+        setClientCascadeTexts(m_protocolConfig.clientConfig->cascadeEndpoint, value);
 }

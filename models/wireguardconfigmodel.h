@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 
 // The editor behind the WireGuard server and client settings pages: a working
 // copy of one WireGuard configuration and the copy taken when it was loaded.
@@ -23,6 +24,12 @@ class WireGuardConfigModel : public QObject
                        setClientCascadeEndpoint NOTIFY changed)
     Q_PROPERTY(QString clientCascadePort READ clientCascadePort WRITE setClientCascadePort NOTIFY
                        changed)
+    // Property name to the message its field shows; nothing is saved while
+    // the map holds a field of the part being saved.
+    Q_PROPERTY(QVariantMap fieldErrors READ fieldErrors NOTIFY changed)
+    // Property name to the ASCII form a host field will be saved as, where it
+    // differs from the text typed.
+    Q_PROPERTY(QVariantMap asciiForms READ asciiForms NOTIFY changed)
 
 public:
     explicit WireGuardConfigModel(QObject *parent = nullptr);
@@ -48,6 +55,9 @@ public:
     QString clientCascadePort() const;
     void setClientCascadePort(const QString &value);
 
+    QVariantMap fieldErrors() const;
+    QVariantMap asciiForms() const;
+
 public slots:
     void updateModel(corvane::DockerContainer container,
                      const corvane::WireGuardProtocolConfig &protocolConfig);
@@ -59,6 +69,9 @@ signals:
 
 private:
     void setServerText(QString corvane::WireGuardServerConfig::*member, const QString &value);
+    // Keeps both texts as typed; the Endpoint line moves only to an entry
+    // that passes the checks.
+    void setClientCascadeTexts(const QString &endpoint, const QString &port);
 
     corvane::DockerContainer m_container = corvane::DockerContainer::None;
     corvane::WireGuardProtocolConfig m_protocolConfig;

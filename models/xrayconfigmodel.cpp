@@ -3,6 +3,7 @@
 #include "configs/xrayeffective.h"
 #include "core/networkutilities.h"
 #include "core/protocolconstants.h"
+#include "models/fieldchecks.h"
 
 #include <QHostAddress>
 #include <QRegExp>
@@ -41,18 +42,6 @@ QJsonObject comparableJson(XrayServerConfig config)
 QString effectivePort(const QString &port)
 {
     return port.isEmpty() ? QString(x::defaultPort) : port;
-}
-
-// Only plain decimal digits: the server scripts take nothing else as a port,
-// so a text Qt would also read (" 443", "+443") must not pass here.
-bool isValidPort(const QString &text)
-{
-    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
-    if (!digits.match(text).hasMatch())
-        return false;
-    bool ok = false;
-    const qint32 port = text.toInt(&ok, 10);
-    return ok && port >= 1 && port <= 65535;
 }
 
 bool isValidSingleHost(const QString &text)
@@ -370,6 +359,11 @@ bool XrayConfigModel::isValidHost(const QString &host)
     return isValidSingleHost(text);
 }
 
+QString XrayConfigModel::portError(const QString &text)
+{
+    return fieldChecks::portError(text);
+}
+
 QStringList XrayConfigModel::validationErrors() const
 {
     const XrayServerConfig &s = server();
@@ -377,8 +371,13 @@ QStringList XrayConfigModel::validationErrors() const
 
     // An imported configuration may leave the port to its client document.
     const bool portExempt = s.port.isEmpty() && s.isThirdPartyConfig;
-    if (!portExempt && !isValidPort(s.port))
-        errors.append(tr("Port must be in the range of 1 to 65535"));
+    // Only plain decimal digits, matched whole: the server scripts take
+    // nothing else as a port, so a text Qt would also read (" 443", "+443",
+    // "443" and a line feed) must not pass here.
+    if (!portExempt) {
+        if (const QString message = portError(s.port); !message.isEmpty())
+            errors.append(message);
+    }
 
     const QString security = corvane::xrayEffective::security(s);
     if ((security == x::securityTls || security == x::securityReality) && !isValidSni(s.xraySni))

@@ -364,6 +364,8 @@ public:
     Q_INVOKABLE static bool isValidSni(const QString &sni);
     Q_INVOKABLE static bool isValidHost(const QString &host);
     Q_INVOKABLE QStringList validationErrors() const;
+    // The message the port field shows for text (empty when it may be saved).
+    Q_INVOKABLE static QString portError(const QString &text);
 
     // Fills the empty fields of the settings, flow excluded: what every load
     // and apply of settings that are not imported does.

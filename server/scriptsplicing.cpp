@@ -486,6 +486,7 @@ public:
 private:
     bool put(const std::pair<QString, QString> &pair, Place place, const QString &delimiter)
     {
+        m_refused = pair.first;
         if (!checkField(pair))
             return false;
         // An unset value (a default secret, an optional CWG field) inserts
@@ -500,6 +501,7 @@ private:
             return false;
         }
         m_out += value;
+        m_refused.clear();
         return true;
     }
 
@@ -595,6 +597,8 @@ private:
 
 public:
     bool failed() const { return m_failed; }
+    // The name whose value was refused, once run() failed.
+    QString refused() const { return m_refused; }
 
 private:
     const QString &m_text;
@@ -602,6 +606,7 @@ private:
     QString m_out;
     QList<HereDoc> m_hereDocs;
     bool m_failed = false;
+    QString m_refused;
 };
 
 } // namespace
@@ -612,11 +617,59 @@ bool isValidFieldValue(const QString &name, const QString &value)
             isValid(fields().value(name, Field::FreeText), value);
 }
 
+ErrorCode refusalError(const QString &name)
+{
+    static const QHash<QString, ErrorCode> table = [] {
+        QHash<QString, ErrorCode> t;
+        const auto set = [&t](std::initializer_list<const char *> names, ErrorCode error) {
+            for (const char *name : names)
+                t.insert(QLatin1String(name), error);
+        };
+        set({ "$OPENVPN_PORT", "$XRAY_SERVER_PORT", "$WIREGUARD_SERVER_PORT", "$CWG_SERVER_PORT",
+              "$SFTP_PORT", "$SOCKS5_PROXY_PORT", "$TPROXY_HTTPS_PORT", "$TPROXY_HTTP_PORT",
+              "$TELEMT_PORT", "$MTPROXY_PORT" },
+            ErrorCode::ServerSettingPortRefused);
+        set({ "$OPENVPN_SUBNET_IP", "$OPENVPN_SUBNET_MASK", "$OPENVPN_SUBNET_CIDR",
+              "$WIREGUARD_SUBNET_IP", "$WIREGUARD_SUBNET_CIDR", "$CWG_SUBNET_IP" },
+            ErrorCode::ServerSettingSubnetRefused);
+        set({ "$XRAY_SITE_NAME", "$TPROXY_HOSTNAME", "$TELEMT_TLS_DOMAIN", "$MTPROXY_TLS_DOMAIN" },
+            ErrorCode::ServerSettingHostNameRefused);
+        set({ "$TELEMT_PUBLIC_HOST", "$MTPROXY_PUBLIC_HOST" },
+            ErrorCode::ServerSettingPublicHostRefused);
+        set({ "$JUNK_PACKET_COUNT",
+              "$JUNK_PACKET_MIN_SIZE",
+              "$JUNK_PACKET_MAX_SIZE",
+              "$INIT_PACKET_JUNK_SIZE",
+              "$RESPONSE_PACKET_JUNK_SIZE",
+              "$COOKIE_REPLY_PACKET_JUNK_SIZE",
+              "$TRANSPORT_PACKET_JUNK_SIZE",
+              "$INIT_PACKET_MAGIC_HEADER",
+              "$RESPONSE_PACKET_MAGIC_HEADER",
+              "$UNDERLOAD_PACKET_MAGIC_HEADER",
+              "$TRANSPORT_PACKET_MAGIC_HEADER",
+              "$CONTENT_PADDING_ADDITION",
+              "$REKEY_AFTER_TIME",
+              "$REKEY_TIMEOUT",
+              "$REJECT_AFTER_TIME",
+              "$KEEPALIVE_TIMEOUT",
+              "$MAX_HANDSHAKE_ATTEMPTS",
+              "$SPECIAL_JUNK_1",
+              "$SPECIAL_JUNK_2",
+              "$SPECIAL_JUNK_3",
+              "$SPECIAL_JUNK_4",
+              "$SPECIAL_JUNK_5" },
+            ErrorCode::ServerSettingParameterRefused);
+        set({ "$TPROXY_ACME_EMAIL" }, ErrorCode::ServerSettingEmailRefused);
+        return t;
+    }();
+    return table.value(name, ErrorCode::InternalError);
+}
+
 QString fillScript(const QString &script, const ScriptVars &vars, ErrorCode &error)
 {
     ScriptFiller filler(script, vars);
     if (!filler.run() || filler.failed()) {
-        error = ErrorCode::InternalError;
+        error = refusalError(filler.refused());
         return {};
     }
     error = ErrorCode::NoError;
@@ -631,7 +684,7 @@ QString fillFile(const QString &text, const ScriptVars &vars, ErrorCode &error)
         if (text.at(i) == QLatin1Char('$')) {
             if (const auto *pair = pairAt(text, i, vars)) {
                 if (!checkField(*pair)) {
-                    error = ErrorCode::InternalError;
+                    error = refusalError(pair->first);
                     return {};
                 }
                 out += pair->second;

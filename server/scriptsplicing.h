@@ -13,8 +13,9 @@
 // (ports, transports, hex ids, host names, e-mail, ...); free text only by the
 // characters of the place it lands in. No value may hold "$": the texts are
 // filled pair by pair elsewhere, and a later pair would find its name inside
-// an earlier value. A refused value gives InternalError and no text, so the
-// caller sends nothing.
+// an earlier value. A refused value gives no text, so the caller sends
+// nothing, and the error of the settings field the value came from
+// (refusalError), so the user learns which field to correct.
 //
 // Names are matched in list order at each "$", which gives the same result as
 // replacing pair after pair (SshSession::replaceVars) for the values allowed.
@@ -34,5 +35,10 @@ QString fillFile(const QString &text, const ScriptVars &vars, ErrorCode &error);
 
 // The field check alone: whether value may stand for name anywhere.
 bool isValidFieldValue(const QString &name, const QString &value);
+
+// The error naming the settings field a refused name stands for (the port,
+// the VPN subnet, a host name, ...); InternalError for a name that no page
+// edits, such as the program's own values and the server's address.
+ErrorCode refusalError(const QString &name);
 
 } // namespace corvane::ScriptSplicing

@@ -452,6 +452,23 @@ void InstallUiController::openClientSettings(const QString &serverId, int contai
     updateProtocolConfigModel(serverId, containerIndex, protocolIndex);
 }
 
+QString InstallUiController::editorFieldError(int protocolIndex, bool clientPart) const
+{
+    QVariantMap errors;
+    if (protocolIndex == Proto::Cwg && m_cwgConfigModel)
+        errors = m_cwgConfigModel->fieldErrors();
+    else if (protocolIndex == Proto::WireGuard && m_wireGuardConfigModel)
+        errors = m_wireGuardConfigModel->fieldErrors();
+    else if (protocolIndex == Proto::OpenVpn && m_openVpnConfigModel)
+        errors = m_openVpnConfigModel->fieldErrors();
+    // The client part's properties are the ones named "client...".
+    for (auto it = errors.cbegin(); it != errors.cend(); ++it) {
+        if (it.key().startsWith(QLatin1String("client")) == clientPart)
+            return it.value().toString();
+    }
+    return QString();
+}
+
 bool InstallUiController::buildContainerConfigFromModel(int containerIndex, int protocolIndex,
                                                         ContainerConfig &config)
 {
@@ -497,6 +514,10 @@ void InstallUiController::updateServerConfig(const QString &serverId, int contai
     if (isXrayProtocol(protocolIndex) && m_xrayConfigModel &&
         !m_xrayConfigModel->validationErrors().isEmpty()) {
         emit installationErrorOccurred(ErrorCode::XrayServerConfigInvalid);
+        return;
+    }
+    if (const QString refusal = editorFieldError(protocolIndex, false); !refusal.isEmpty()) {
+        emit settingsRefused(refusal);
         return;
     }
 
@@ -562,6 +583,10 @@ void InstallUiController::onServerConfigUpdated(ErrorCode result, const QString 
 void InstallUiController::updateClientConfig(const QString &serverId, int containerIndex,
                                              int protocolIndex, bool closePage)
 {
+    if (const QString refusal = editorFieldError(protocolIndex, true); !refusal.isEmpty()) {
+        emit settingsRefused(refusal);
+        return;
+    }
     ContainerConfig newConfig;
     if (!buildContainerConfigFromModel(containerIndex, protocolIndex, newConfig))
         return;

@@ -57,6 +57,9 @@ public:
     void updateProtocolConfigModel(const QString &serverId, int containerIndex, int protocolIndex);
     // config names containerIndex in any case; its protocol part becomes the
     // editor's when the protocol has one (true), else stays (false).
+    // The first message of the editor's field checks for the part being
+    // saved (the client part or the server's), empty when all pass.
+    QString editorFieldError(int protocolIndex, bool clientPart) const;
     bool buildContainerConfigFromModel(int containerIndex, int protocolIndex,
                                        corvane::ContainerConfig &config);
 
@@ -120,6 +123,8 @@ signals:
     void containerSecretFetched(const QString &secret);
     void installationErrorOccurred(corvane::ErrorCode errorCode);
     void wrongInstallationUser(const QString &message);
+    // A save refused before anything was sent: the message names the field.
+    void settingsRefused(const QString &message);
     void xrayKeyMigrationNeedsConfirm(const QString &message);
     void serverAlreadyExists(int serverIndex);
     void passphraseRequestStarted();

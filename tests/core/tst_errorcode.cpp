@@ -141,6 +141,27 @@ void tst_ErrorCode::everyCodeHasItsText_data()
             << QStringLiteral("The old XRay container will not start, so its keys cannot be "
                               "preserved. Applying these settings will recreate it with new keys, "
                               "and all existing configurations will stop working.");
+    QTest::newRow("228 ServerSettingPortRefused")
+            << int(ServerSettingPortRefused) << 228
+            << QStringLiteral("Settings not sent: the port must be a number between 1 and 65535");
+    QTest::newRow("229 ServerSettingSubnetRefused")
+            << int(ServerSettingSubnetRefused) << 229
+            << QStringLiteral("Settings not sent: the VPN address subnet must be an IPv4 address");
+    QTest::newRow("230 ServerSettingHostNameRefused")
+            << int(ServerSettingHostNameRefused) << 230
+            << QStringLiteral("Settings not sent: the host or domain name must be letters, digits, "
+                              "hyphens and dots");
+    QTest::newRow("231 ServerSettingPublicHostRefused")
+            << int(ServerSettingPublicHostRefused) << 231
+            << QStringLiteral("Settings not sent: the public host must be a host name or an IP "
+                              "address other devices can reach");
+    QTest::newRow("232 ServerSettingParameterRefused")
+            << int(ServerSettingParameterRefused) << 232
+            << QStringLiteral("Settings not sent: a junk packet or magic header parameter must be "
+                              "a number or a range such as 100-200");
+    QTest::newRow("233 ServerSettingEmailRefused")
+            << int(ServerSettingEmailRefused) << 233
+            << QStringLiteral("Settings not sent: the e-mail address is not valid");
     QTest::newRow("300 SshRequestDeniedError")
             << int(SshRequestDeniedError) << 300 << QStringLiteral("SSH request was denied");
     QTest::newRow("301 SshInterruptedError")

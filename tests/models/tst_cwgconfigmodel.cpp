@@ -659,6 +659,75 @@ private slots:
         }
         QVERIFY(!model.getProtocolConfig().hasClientConfig());
     }
+
+    // --- field checks --------------------------------------------------------
+
+    // The values a user could type into the CWG pages: each bad one names its
+    // field with the message the page shows, and nothing of it reaches the
+    // issued text.
+    void fieldErrors_data()
+    {
+        QTest::addColumn<QStringList>("edits");
+        QTest::addColumn<QVariantMap>("errors"); // property -> a word of its message
+
+        const QString portWords = QStringLiteral("between 1 and 65535");
+        const QString mtuWords = QStringLiteral("MTU must be between 576 and 65535");
+        QTest::newRow("loaded") << QStringList() << QVariantMap();
+        for (const char *mtu : { "0", "50", "575", "65536", "", " 1280" })
+            QTest::addRow("mtu '%s'", mtu) << QStringList{ QStringLiteral("clientMtu=") + mtu }
+                                           << QVariantMap{ { "clientMtu", mtuWords } };
+        QTest::newRow("mtu 576") << QStringList{ "clientMtu=576" } << QVariantMap();
+        for (const char *port : { "0", "65536", "99999" })
+            QTest::addRow("ports '%s'", port)
+                    << QStringList{ QStringLiteral("port=") + port,
+                                    "cascadeEndpoint=vpn.example.com",
+                                    QStringLiteral("cascadePort=") + port,
+                                    QStringLiteral("clientCascadePort=") + port }
+                    << QVariantMap{ { "port", portWords },
+                                    { "cascadePort", portWords },
+                                    { "clientCascadePort", portWords } };
+        for (const char *endpoint : { "10.0.", "a", "-", "::" })
+            QTest::addRow("cascade endpoint '%s'", endpoint)
+                    << QStringList{ QStringLiteral("cascadeEndpoint=") + endpoint,
+                                    QStringLiteral("clientCascadeEndpoint=") + endpoint }
+                    << QVariantMap{ { "cascadeEndpoint", "" }, { "clientCascadeEndpoint", "" } };
+        QTest::newRow("cascade entry")
+                << QStringList{ "cascadeEndpoint=198.51.100.4", "cascadePort=51000",
+                                "clientCascadeEndpoint=entry.example.net",
+                                "clientCascadePort=51000" }
+                << QVariantMap();
+    }
+
+    void fieldErrors()
+    {
+        QFETCH(QStringList, edits);
+        QFETCH(QVariantMap, errors);
+
+        CwgConfigModel model;
+        model.updateModel(DockerContainer::Cwg, issued());
+        applyEdits(model, edits);
+
+        const QVariantMap found = model.fieldErrors();
+        QCOMPARE(found.keys(), errors.keys());
+        for (auto it = errors.cbegin(); it != errors.cend(); ++it)
+            QVERIFY2(found.value(it.key()).toString().contains(it.value().toString()),
+                     qPrintable(found.value(it.key()).toString()));
+        // A refused cascade entry never moves the Endpoint line (a new server
+        // port drops the issued text altogether).
+        if (found.contains("clientCascadeEndpoint") && !found.contains("port"))
+            QCOMPARE(endpointLine(model.getProtocolConfig().clientConfig->config),
+                     QStringLiteral("203.0.113.5:55424"));
+    }
+
+    void withoutClientPartOnlyTheServerFieldsAreChecked()
+    {
+        CwgProtocolConfig config = issued();
+        config.clientConfig.reset();
+        CwgConfigModel model;
+        model.updateModel(DockerContainer::Cwg, config);
+        model.setPort("0");
+        QCOMPARE(model.fieldErrors().keys(), QStringList{ "port" });
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCwgConfigModel)

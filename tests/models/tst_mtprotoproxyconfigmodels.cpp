@@ -172,83 +172,70 @@ private slots:
         QCOMPARE(changed.count(), storedAfterSet == kTagB ? 0 : 1);
     }
 
-    // Public host: sanitiser, keystroke rule, validator, typing test, setter.
+    // Public host: the check, the ASCII form shown before saving and the
+    // setter, which stores that form and refuses, never trims, the rest. The
+    // same rule holds for IPv4 and IPv6.
     void publicHost_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("input");
-        QTest::addColumn<QString>("sanitized");
-        QTest::addColumn<bool>("inputAllowed");
-        QTest::addColumn<bool>("valid");
-        QTest::addColumn<bool>("incomplete");
-
-        // 253 characters in labels of at most 62, as the domain pattern takes them.
-        const QString longName = QString(62, u'a') + '.' + QString(62, u'b') + '.' +
-                QString(62, u'c') + '.' + QString(60, u'd') + ".com";
+        QTest::addColumn<QString>("error"); // a word of the message, or empty
         QTest::addColumn<QString>("storedAfterSet");
+
+        const QString name253 = QString(62, u'a') + '.' + QString(62, u'b') + '.' +
+                QString(62, u'c') + '.' + QString(60, u'd') + ".com";
         const QString before = QStringLiteral("old.example.org");
 
-        forBoth("host name", QString("proxy.example.com"), QString("proxy.example.com"), true, true,
-                false, QString("proxy.example.com"));
-        forBoth("capital letter", QString("Proxy.example.com"), QString("Proxy.example.com"), true,
-                false, false, before);
-        forBoth("surrounding spaces trimmed by the setter", QString(" proxy.example.com "),
-                QString("proxy.example.com"), false, true, false, QString("proxy.example.com"));
-        forBoth("empty clears", QString(""), QString(""), true, true, false, QString(""));
-        forBoth("blank clears", QString("  "), QString(""), false, true, false, QString(""));
-        forBoth("all digits", QString("8080"), QString("8080"), false, false, true, before);
-        forBoth("IPv4", QString("203.0.113.7"), QString("203.0.113.7"), true, true, false,
-                QString("203.0.113.7"));
-        forBoth("IPv4 short form", QString("10.1"), QString("10.1"), true, false, true, before);
-        forBoth("IPv4 being typed", QString("10.0."), QString("10.0."), true, false, true, before);
-        forBoth("IPv4 three groups", QString("10.0.0"), QString("10.0.0"), true, false, true,
+        forBoth("host name", QString("proxy.example.com"), QString(), QString("proxy.example.com"));
+        forBoth("capitals: stored in lower case", QString("Proxy.example.com"), QString(),
+                QString("proxy.example.com"));
+        forBoth("internationalised name", QStringLiteral("b\u00fccher.example"), QString(),
+                QString("xn--bcher-kva.example"));
+        forBoth("look-alike letter", QStringLiteral("ex\u0430mple.com"), QString(),
+                QString("xn--exmple-4nf.com"));
+        forBoth("253 characters", name253, QString(), name253);
+        forBoth("254 characters", QString(name253 + "x"), QString("253"), before);
+        forBoth("empty clears", QString(""), QString(), QString(""));
+        forBoth("surrounding spaces", QString(" proxy.example.com "), QString("spaces"), before);
+        forBoth("blank", QString("  "), QString("spaces"), before);
+        forBoth("single label", QString("myproxy"), QString("full host name"), before);
+        forBoth("all digits", QString("8080"), QString("IPv4"), before);
+        forBoth("underscore", QString("prox_y.example.com"), QString("1 to 63"), before);
+        forBoth("IPv4", QString("203.0.113.7"), QString(), QString("203.0.113.7"));
+        forBoth("IPv4 private", QString("192.168.1.10"), QString(), QString("192.168.1.10"));
+        forBoth("IPv4 cut", QString("10.0."), QString("IPv4"), before);
+        forBoth("IPv4 out of range", QString("10.0.0.999"), QString("IPv4"), before);
+        forBoth("IPv4 loopback", QString("127.0.0.1"), QString("loopback"), before);
+        forBoth("IPv4 unspecified", QString("0.0.0.0"), QString("loopback"), before);
+        forBoth("IPv4 link-local", QString("169.254.10.1"), QString("loopback"), before);
+        forBoth("IPv4 multicast", QString("239.1.1.1"), QString("loopback"), before);
+        forBoth("IPv6 global", QString("2001:db8::1"), QString(), QString("2001:db8::1"));
+        forBoth("IPv6 in brackets", QString("[2001:db8::1]"), QString(), QString("2001:db8::1"));
+        forBoth("IPv6 unique local", QString("fd12::1"), QString(), QString("fd12::1"));
+        forBoth("IPv6 loopback", QString("::1"), QString("loopback"), before);
+        forBoth("IPv6 unspecified", QString("::"), QString("loopback"), before);
+        forBoth("IPv6 full-length loopback", QString("0:0:0:0:0:0:0:1"), QString("loopback"),
                 before);
-        forBoth("IPv4 out of range", QString("10.0.0.999"), QString("10.0.0.999"), true, false,
-                false, before);
-        forBoth("IPv4 empty group", QString("10..0.1"), QString("10..0.1"), false, false, true,
-                before);
-        forBoth("IPv6 global", QString("2001:db8::1"), QString("2001:db8::1"), true, true, false,
-                QString("2001:db8::1"));
-        forBoth("IPv6 loopback", QString("::1"), QString("::1"), true, false, false, before);
-        // Ends in a colon, so still taken for an address being typed.
-        forBoth("IPv6 unspecified", QString("::"), QString("::"), true, false, true, before);
-        forBoth("IPv6 full-length loopback", QString("0:0:0:0:0:0:0:1"), QString("0:0:0:0:0:0:0:1"),
-                true, false, false, before);
-        forBoth("two IPv6 groups", QString("2001:db8"), QString("2001:db8"), true, false, true,
-                before);
-        forBoth("IPv6 ends in a colon", QString("2001:"), QString("2001:"), true, false, true,
-                before);
-        forBoth("IPv6 with :: and a letter beyond f", QString("2001::g"), QString("2001::g"), false,
-                false, false, before);
-        forBoth("triple colon", QString("2001:::1"), QString("2001:::1"), true, false, false,
-                before);
-        forBoth("seven colons, no address", QString("1:2:3:4:5:6:7:8:9"),
-                QString("1:2:3:4:5:6:7:8:9"), true, false, false, before);
-        forBoth("single label", QString("myproxy"), QString("myproxy"), true, false, true, before);
-        forBoth("one-letter suffix", QString("proxy.example.c"), QString("proxy.example.c"), true,
-                false, false, before);
-        forBoth("underscore and slash dropped", QString("prox_y.exa/mple.com"),
-                QString("proxy.example.com"), false, false, false, before);
-        forBoth("253 characters", longName, longName, true, true, false, longName);
-        forBoth("sanitiser stops at 253", QString(longName + "xyz"), longName, false, false, false,
-                before);
+        forBoth("IPv6 link-local", QString("fe80::1"), QString("loopback"), before);
+        forBoth("IPv6 multicast", QString("ff05::2"), QString("loopback"), before);
+        forBoth("triple colon", QString("2001:::1"), QString("IPv6"), before);
+        forBoth("IPv6 with a letter beyond f", QString("2001::g"), QString("IPv6"), before);
     }
 
     void publicHost()
     {
         QFETCH(QString, kind);
         QFETCH(QString, input);
-        QFETCH(QString, sanitized);
-        QFETCH(bool, inputAllowed);
-        QFETCH(bool, valid);
-        QFETCH(bool, incomplete);
+        QFETCH(QString, error);
         QFETCH(QString, storedAfterSet);
 
         auto editor = makeEditor(kind);
-        QCOMPARE(editor->sanitizePublicHostFieldText(input), sanitized);
-        QCOMPARE(editor->isPublicHostInputAllowed(input), inputAllowed);
-        QCOMPARE(editor->isValidPublicHost(input), valid);
-        QCOMPARE(editor->isPublicHostTypingIncomplete(input), incomplete);
+        const QString message = editor->publicHostError(input);
+        QCOMPARE(message.isEmpty(), error.isEmpty());
+        QVERIFY2(message.contains(error), qPrintable(message));
+        QCOMPARE(editor->isValidPublicHost(input), error.isEmpty());
+        QCOMPARE(editor->publicHostAsciiForm(input),
+                 error.isEmpty() && storedAfterSet != input ? storedAfterSet : QString());
 
         const QString before = QStringLiteral("old.example.org");
         editor->setPublicHost(before);
@@ -408,6 +395,33 @@ private slots:
         QCOMPARE(changed.count(), storedAfterSet == before ? 0 : 2);
     }
 
+    // The port is taken whole or not at all; empty stands for the default.
+    void port_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<bool>("taken");
+        for (const char *good : { "", "1", "443", "65535" })
+            forBoth(good, QString::fromLatin1(good), true);
+        for (const char *bad : { "0", "65536", "99999", "-1", "443\n", " 443", "abc" })
+            forBoth(bad, QString::fromLatin1(bad), false);
+    }
+
+    void port()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, input);
+        QFETCH(bool, taken);
+
+        auto editor = makeEditor(kind);
+        QCOMPARE(editor->portError(input).isEmpty(), taken);
+        editor->setPort(QStringLiteral("8443"));
+        editor->setPort(input);
+        QCOMPARE(editor->port(),
+                 taken ? (input.isEmpty() ? editor->defaultPort() : input)
+                       : QStringLiteral("8443"));
+    }
+
     // Where the twins part: the key they load from and save to, the defaults
     // of each way of loading, the tag normalising, the worker bound and the
     // normaliser offered to QML.
@@ -518,7 +532,8 @@ private slots:
         QCOMPARE(editor.property("userName").toString(), QStringLiteral(" alice "));
     }
 
-    // Setters that store what they are given: an equal value is no change.
+    // Setters that store what they are given (the port once it is one): an
+    // equal value is no change.
     void plainSetters_data()
     {
         QTest::addColumn<QString>("kind");
@@ -526,9 +541,11 @@ private slots:
         QTest::addColumn<QVariant>("value");
         QTest::addColumn<QVariant>("reads");
 
-        for (const char *name : { "port", "transportMode", "workersMode", "workers" })
+        for (const char *name : { "transportMode", "workersMode", "workers" })
             forBoth(name, QByteArray(name), QVariant(QStringLiteral(" any text ")),
                     QVariant(QStringLiteral(" any text ")));
+        forBoth("port", QByteArray("port"), QVariant(QStringLiteral("8443")),
+                QVariant(QStringLiteral("8443")));
         forBoth("isEnabled", QByteArray("isEnabled"), QVariant(false), QVariant(false));
         forBoth("natEnabled", QByteArray("natEnabled"), QVariant(true), QVariant(true));
         forBoth("secret", QByteArray("secret"), QVariant(QStringLiteral("not checked")),

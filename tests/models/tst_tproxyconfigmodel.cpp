@@ -14,60 +14,92 @@ class TestTProxyConfigModel : public QObject
     Q_OBJECT
 
 private slots:
-    // Host name: sanitiser, validator, typing test and the setter, which
-    // sanitises and never clears.
+    // Host name: the check, the ASCII form the page shows and the setter,
+    // which stores that form and refuses, never trims or cuts, anything else.
     void hostname_data()
     {
         QTest::addColumn<QString>("input");
-        QTest::addColumn<QString>("sanitized");
-        QTest::addColumn<bool>("valid");
-        QTest::addColumn<bool>("incomplete");
+        QTest::addColumn<QString>("error"); // a word of the message, or empty
+        QTest::addColumn<QString>("asciiForm");
         QTest::addColumn<QString>("storedAfterSet");
         const QString before = QStringLiteral("old.example.org");
 
         QTest::newRow("host name") << "proxy.example.com"
-                                   << "proxy.example.com" << true << false << "proxy.example.com";
+                                   << ""
+                                   << ""
+                                   << "proxy.example.com";
         QTest::newRow("shortest") << "a.b"
-                                  << "a.b" << true << false << "a.b";
-        QTest::newRow("capitals, spaces, underscore and a leading -.")
-                << "  -.My Host_Name.Example.COM "
-                << "myhostname.example.com" << false << true << "myhostname.example.com";
-        QTest::newRow("one capital: invalid as typed, lowered by the setter")
-                << "Proxy.example.com"
-                << "proxy.example.com" << false << false << "proxy.example.com";
+                                  << ""
+                                  << ""
+                                  << "a.b";
+        QTest::newRow("capitals: stored in lower case, shown first") << "Proxy.Example.com"
+                                                                     << ""
+                                                                     << "proxy.example.com"
+                                                                     << "proxy.example.com";
+        QTest::newRow("internationalised name") << QStringLiteral("b\u00fccher.example") << ""
+                                                << "xn--bcher-kva.example"
+                                                << "xn--bcher-kva.example";
+        QTest::newRow("look-alike letter: another name, shown before saving")
+                << QStringLiteral("ex\u0430mple.com") << ""
+                << "xn--exmple-4nf.com"
+                << "xn--exmple-4nf.com";
+        QTest::newRow("spaces and underscore") << "  My Host_Name.Example.COM "
+                                               << "spaces"
+                                               << "" << before;
+        QTest::newRow("underscore") << "my_host.example.com"
+                                    << "1 to 63"
+                                    << "" << before;
         QTest::newRow("single label") << "localhost"
-                                      << "localhost" << false << true << before;
-        QTest::newRow("trailing hyphen kept") << "proxy.example-"
-                                              << "proxy.example-" << false << true << before;
-        QTest::newRow("trailing dot kept") << "proxy.example."
-                                           << "proxy.example." << false << true << before;
-        QTest::newRow("leading dots and hyphens")
-                << "..--proxy.example.com"
-                << "proxy.example.com" << false << true << "proxy.example.com";
+                                      << "full host name"
+                                      << "" << before;
+        QTest::newRow("trailing hyphen") << "proxy.example-"
+                                         << "1 to 63"
+                                         << "" << before;
+        QTest::newRow("trailing dot") << "proxy.example."
+                                      << "1 to 63"
+                                      << "" << before;
+        QTest::newRow("leading dots and hyphens") << "..--proxy.example.com"
+                                                  << "1 to 63"
+                                                  << "" << before;
+        QTest::newRow("label of 64") << QString(64, u'a') + ".com"
+                                     << "1 to 63"
+                                     << "" << before;
+        QTest::newRow("ten thousand characters") << QString(10000, u'a') + ".com"
+                                                 << "253"
+                                                 << "" << before;
         QTest::newRow("empty never clears") << ""
-                                            << "" << false << true << before;
-        QTest::newRow("blank never clears") << "   "
-                                            << "" << false << true << before;
-        QTest::newRow("non-ASCII letter dropped")
-                << QStringLiteral("b\u00fccher.example") << "bcher.example" << false << false
-                << "bcher.example";
-        QTest::newRow("trailing line break")
-                << "proxy.example.com\n"
-                << "proxy.example.com" << false << false << "proxy.example.com";
+                                            << "Enter a host name"
+                                            << "" << before;
+        QTest::newRow("loopback address") << "127.0.0.1"
+                                          << "not an IP"
+                                          << "" << before;
+        QTest::newRow("unspecified address") << "0.0.0.0"
+                                             << "not an IP"
+                                             << "" << before;
+        QTest::newRow("public address") << "203.0.113.5"
+                                        << "not an IP"
+                                        << "" << before;
+        QTest::newRow("IPv6 address") << "2001:db8::1"
+                                      << "not an IP"
+                                      << "" << before;
+        QTest::newRow("trailing line break") << "proxy.example.com\n"
+                                             << "spaces"
+                                             << "" << before;
     }
 
     void hostname()
     {
         QFETCH(QString, input);
-        QFETCH(QString, sanitized);
-        QFETCH(bool, valid);
-        QFETCH(bool, incomplete);
+        QFETCH(QString, error);
+        QFETCH(QString, asciiForm);
         QFETCH(QString, storedAfterSet);
 
         TProxyConfigModel editor;
-        QCOMPARE(editor.sanitizeHostnameFieldText(input), sanitized);
-        QCOMPARE(editor.isValidHostname(input), valid);
-        QCOMPARE(editor.isHostnameTypingIncomplete(input), incomplete);
+        const QString message = editor.hostnameError(input);
+        QCOMPARE(message.isEmpty(), error.isEmpty());
+        QVERIFY2(message.contains(error), qPrintable(message));
+        QCOMPARE(editor.isValidHostname(input), error.isEmpty());
+        QCOMPARE(editor.hostnameAsciiForm(input), asciiForm);
 
         const QString before = QStringLiteral("old.example.org");
         editor.setHostname(before);
@@ -226,6 +258,7 @@ private slots:
         QCOMPARE(editor.maxWorkers(), 32);
     }
 
+    // Ports are taken whole or not at all; empty stands for the default.
     void ports_data()
     {
         QTest::addColumn<QString>("input");
@@ -233,13 +266,11 @@ private slots:
 
         QTest::newRow("port") << "8443"
                               << "8443";
-        QTest::newRow("letters store an empty port") << "abc"
-                                                     << "";
-        QTest::newRow("spaces dropped") << " 80 80 "
-                                        << "8080";
-        QTest::newRow("five digits at most") << "123456"
-                                             << "12345";
-        QTest::newRow("non-ASCII digits dropped") << QStringLiteral("\u0664\u0664\u0663") << "";
+        QTest::newRow("empty: the default") << ""
+                                            << "";
+        for (const char *bad : { "abc", " 80 80 ", "123456", "0", "65536", "443\n", "-1" })
+            QTest::addRow("'%s' refused", bad) << QString::fromLatin1(bad) << "1";
+        QTest::newRow("non-ASCII digits refused") << QStringLiteral("\u0664\u0664\u0663") << "1";
     }
 
     void ports()
@@ -248,14 +279,14 @@ private slots:
         QFETCH(QString, stored);
 
         TProxyConfigModel editor;
-        QCOMPARE(editor.sanitizePortFieldText(input), stored);
+        QCOMPARE(editor.portError(input).isEmpty(), !input.isEmpty() && stored == input);
 
         editor.setPort(QStringLiteral("1"));
         editor.setHttpPort(QStringLiteral("1"));
         QSignalSpy changed(&editor, &TProxyConfigModel::changed);
         editor.setPort(input);
         editor.setHttpPort(input);
-        QCOMPARE(changed.count(), 2);
+        QCOMPARE(changed.count(), stored == "1" ? 0 : 2);
         QCOMPARE(editor.getProtocolConfig().port, stored);
         QCOMPARE(editor.getProtocolConfig().httpPort, stored);
         // An empty port reads as the default.

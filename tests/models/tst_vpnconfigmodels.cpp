@@ -265,6 +265,116 @@ private slots:
         QCOMPARE(endpointLine(model.getProtocolConfig().clientConfig->config), "198.51.100.9:8443");
     }
 
+    // The values a user could type into the WireGuard and OpenVPN pages:
+    // each bad one names its field with the message the page shows.
+    void fieldErrors_data()
+    {
+        QTest::addColumn<QString>("editor");
+        QTest::addColumn<QStringList>("edits");
+        QTest::addColumn<QVariantMap>("errors"); // property -> a word of its message
+
+        const QVariantMap none;
+        const QString portWords = QStringLiteral("between 1 and 65535");
+        const QString mtuWords = QStringLiteral("MTU must be between 576 and 65535");
+        QTest::newRow("wg loaded") << "wg" << QStringList() << none;
+        for (const char *mtu : { "0", "50", "575", "65536", "", "1280\n", "abc" })
+            QTest::addRow("wg mtu '%s'", mtu)
+                    << "wg" << QStringList{ QStringLiteral("clientMtu=") + mtu }
+                    << QVariantMap{ { "clientMtu", mtuWords } };
+        for (const char *mtu : { "576", "1420", "65535" })
+            QTest::addRow("wg mtu %s", mtu)
+                    << "wg" << QStringList{ QStringLiteral("clientMtu=") + mtu } << none;
+        for (const char *port : { "0", "65536", "99999", "", "-1", "443\n" })
+            QTest::addRow("wg port '%s'", port)
+                    << "wg" << QStringList{ QStringLiteral("port=") + port }
+                    << QVariantMap{ { "port", portWords } };
+        for (const char *port : { "0", "65536", "99999", "-1" })
+            QTest::addRow("wg cascade port '%s'", port)
+                    << "wg"
+                    << QStringList{ "clientCascadeEndpoint=203.0.113.9",
+                                    QStringLiteral("clientCascadePort=") + port,
+                                    "cascadeEndpoint=203.0.113.9",
+                                    QStringLiteral("cascadePort=") + port }
+                    << QVariantMap{ { "clientCascadePort", portWords },
+                                    { "cascadePort", portWords } };
+        const QList<std::pair<const char *, const char *>> badEndpoints = {
+            { "10.0.", "IPv4" },         { "a", "full host name" },
+            { "-", "1 to 63" },          { "::", "loopback" },
+            { "127.0.0.1", "loopback" }, { " vpn.example.com", "spaces" },
+            { "fe80::1", "loopback" },
+        };
+        for (const auto &[endpoint, words] : badEndpoints)
+            QTest::addRow("wg cascade endpoint '%s'", endpoint)
+                    << "wg"
+                    << QStringList{ QStringLiteral("clientCascadeEndpoint=") + endpoint,
+                                    QStringLiteral("cascadeEndpoint=") + endpoint }
+                    << QVariantMap{ { "clientCascadeEndpoint", words },
+                                    { "cascadeEndpoint", words } };
+        for (const char *endpoint : { "", "vpn.example.com", "198.51.100.1", "2001:db8::1",
+                                      "[2001:db8::1]", "192.168.1.1" })
+            QTest::addRow("wg cascade endpoint '%s'", endpoint)
+                    << "wg"
+                    << QStringList{ QStringLiteral("clientCascadeEndpoint=") + endpoint,
+                                    QStringLiteral("cascadeEndpoint=") + endpoint }
+                    << none;
+
+        QTest::newRow("openvpn loaded") << "openvpn" << QStringList() << none;
+        for (const char *port : { "0", "65536", "99999", "", "1194\n" })
+            QTest::addRow("openvpn port '%s'", port)
+                    << "openvpn" << QStringList{ QStringLiteral("port=") + port }
+                    << QVariantMap{ { "port", portWords } };
+        QTest::newRow("openvpn port 443") << "openvpn" << QStringList{ "port=443" } << none;
+    }
+
+    void fieldErrors()
+    {
+        QFETCH(QString, editor);
+        QFETCH(QStringList, edits);
+        QFETCH(QVariantMap, errors);
+
+        WireGuardConfigModel wireGuard;
+        wireGuard.updateModel(DockerContainer::WireGuard, issuedWireGuard());
+        OpenVpnConfigModel openVpn;
+        openVpn.updateModel(DockerContainer::OpenVpn, issuedOpenVpn());
+        QObject &model = editor == "wg" ? static_cast<QObject &>(wireGuard) : openVpn;
+        applyEdits(model, edits);
+
+        const QVariantMap found = model.property("fieldErrors").toMap();
+        QCOMPARE(found.keys(), errors.keys());
+        for (auto it = errors.cbegin(); it != errors.cend(); ++it)
+            QVERIFY2(found.value(it.key()).toString().contains(it.value().toString()),
+                     qPrintable(found.value(it.key()).toString()));
+    }
+
+    // A cascade entry that fails its check is kept as typed for the page but
+    // never reaches the configuration text; a good one arrives in its ASCII
+    // form, which the page showed first.
+    void wireGuardCascadeReachesTheTextOnlyWhenAcceptable()
+    {
+        WireGuardConfigModel model;
+        model.updateModel(DockerContainer::WireGuard, issuedWireGuard());
+        model.setClientCascadeEndpoint("10.0.");
+        model.setClientCascadePort("70000");
+        QCOMPARE(model.clientCascadeEndpoint(), QStringLiteral("10.0."));
+        QCOMPARE(endpointLine(model.getProtocolConfig().clientConfig->config),
+                 QStringLiteral("203.0.113.5:51820"));
+
+        const QString idn = QString::fromUtf8("b\u00fccher.example");
+        model.setClientCascadeEndpoint(idn);
+        model.setClientCascadePort("8443");
+        QCOMPARE(model.asciiForms(),
+                 (QVariantMap{ { "clientCascadeEndpoint", "xn--bcher-kva.example" } }));
+        QVERIFY(model.fieldErrors().isEmpty());
+        const WireGuardProtocolConfig saved = model.getProtocolConfig();
+        QCOMPARE(saved.clientConfig->cascadeEndpoint, QStringLiteral("xn--bcher-kva.example"));
+        QCOMPARE(endpointLine(saved.clientConfig->config),
+                 QStringLiteral("xn--bcher-kva.example:8443"));
+
+        model.setCascadeEndpoint("[2001:db8::7]");
+        QCOMPARE(model.getProtocolConfig().serverConfig.cascadeEndpoint,
+                 QStringLiteral("2001:db8::7"));
+    }
+
     void wireGuardWithoutClientPart_data()
     {
         QTest::addColumn<bool>("loadedAndCleared");

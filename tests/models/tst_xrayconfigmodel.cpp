@@ -103,7 +103,7 @@ const QString textTouches = QStringLiteral(
 const QString textUnchanged = QStringLiteral(
         "The server will not be changed now. The new settings apply the next time you connect.");
 
-const QString portError = QStringLiteral("Port must be in the range of 1 to 65535");
+const QString portError = QStringLiteral("Port must be between 1 and 65535");
 const QString sniError = QStringLiteral("SNI: enter a valid IP address or domain name");
 const QString hostError = QStringLiteral("Host: enter a valid IP address or domain name");
 const QString xmuxError =
@@ -990,11 +990,14 @@ void tst_XrayConfigModel::validationErrors_data()
     QTest::newRow("valid") << raw << noEdit << QStringList();
     for (const char *p : { "1", "443", "65535", "0443" })
         QTest::addRow("port %s", p) << raw << port(p) << QStringList();
-    for (const char *p : { "0", "65536", "-1", "4294967297", "abc", " 443", "+443", "44 3" })
+    for (const char *p :
+         { "0", "65536", "-1", "4294967297", "abc", " 443", "+443", "44 3", "443\n", "443\r\n" })
         QTest::addRow("port '%s'", p) << raw << port(p) << QStringList{ portError };
     QTest::newRow("port empty") << raw << port("") << QStringList{ portError };
     QTest::newRow("port empty, imported") << imported << port("") << QStringList();
     QTest::newRow("port 0, imported") << imported << port("0") << QStringList{ portError };
+    QTest::newRow("port with a line feed, imported")
+            << imported << port("443\n") << QStringList{ portError };
 
     auto security = [](const char *transport, const char *sec) {
         return Edit([=](XrayConfigModel &m) {

@@ -486,9 +486,9 @@ void TestApiServicePages::renameDrawer()
     QVERIFY(field);
     QCOMPARE(field->property("text").toString(), QString("Hosted"));
 
+    // An empty name keeps Save disabled.
     field->setProperty("text", QString());
-    QVERIFY(runner.click(QStringLiteral("saveServerNameButton")));
-    QCOMPARE(field->property("errorText").toString(), QString("The field can't be empty"));
+    QTRY_VERIFY(!runner.findItem(QStringLiteral("saveServerNameButton"))->isEnabled());
     QVERIFY(drawer->property("visible").toBool());
 
     field->setProperty("text", QStringLiteral("Office"));

@@ -261,6 +261,9 @@ private slots:
     void saveRefusedOnTheRunningContainer();
     void clientPagesSaveOnThisDevice_data();
     void clientPagesSaveOnThisDevice();
+    void fieldsShowWhatTheEditorRefuses_data();
+    void fieldsShowWhatTheEditorRefuses();
+    void wizardTProxyHostName();
     void openVpnEncryptionAndCommands();
     void rawPage();
     void serverSaveOverLoopback_data();
@@ -415,15 +418,17 @@ void TestProtocolPages::cwgSaveChecks_data()
     QTest::addColumn<QStringList>("h");
     QTest::addColumn<QStringList>("s");
     QTest::addColumn<bool>("admin");
-    QTest::addColumn<QString>("error"); // empty: the question is asked
+    // Empty: the question is asked; "disabled": a field refuses its text,
+    // so Save stays disabled.
+    QTest::addColumn<QString>("error");
 
     const QStringList h = { "100", "200", "300", "400" };
     const QStringList s = { "10", "20", "30", "40" };
     QTest::newRow("distinct") << "2" << h << s << true << QString();
     QTest::newRow("H1 = H2") << "2" << QStringList{ "100", "100", "300", "400" } << s << true
                              << kHeaders;
-    QTest::newRow("H3 = H4 with blanks")
-            << "2" << QStringList{ "100", "200", " 300", "300 " } << s << true << kHeaders;
+    QTest::newRow("H3 and H4 with blanks")
+            << "2" << QStringList{ "100", "200", " 300", "300 " } << s << true << "disabled";
     QTest::newRow("two empty H") << "2" << QStringList{ "", "", "300", "400" } << s << true
                                  << QString();
     QTest::newRow("S1 0, S2 56") << "2" << h << QStringList{ "0", "56", "30", "40" } << true
@@ -454,6 +459,13 @@ void TestProtocolPages::cwgSaveChecks()
     CwgValues values{ version, h, s };
     const QString id = w.addServer({ cwg(values) }, admin);
     QVERIFY(w.open(id, DockerContainer::Cwg, PageLoader::PageProtocolCwgSettings));
+    if (error == "disabled") {
+        QTRY_VERIFY(!w.property("cwgSaveButton", "enabled").toBool());
+        QCOMPARE(w.property("cwg_serverUnderloadPacketMagicHeaderMessage", "text").toString(),
+                 QStringLiteral("Enter a number or a range such as 100-200"));
+        QCOMPARE(w.runner.problems(), QStringList{});
+        return;
+    }
     QTRY_VERIFY(w.property("cwgSaveButton", "enabled").toBool());
     QVERIFY(w.clickSave("cwgSaveButton"));
     if (error.isEmpty()) {
@@ -641,6 +653,127 @@ void TestProtocolPages::clientPagesSaveOnThisDevice()
     QTRY_COMPARE(w.currentPage(), pagePath(PageLoader::PageHome));
     const QJsonObject stored = *w.runner.root()->serversRepository()->serverJsonById(id);
     QVERIFY(QJsonDocument(stored).toJson().contains("1400"));
+    QCOMPARE(w.runner.problems(), QStringList{});
+}
+
+void TestProtocolPages::fieldsShowWhatTheEditorRefuses_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("container");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("bad");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("good");
+    QTest::addColumn<QString>("goodMessage"); // what the field shows for the good value
+    QTest::addColumn<QString>("button");
+
+    const QString mtu = QStringLiteral("MTU must be between 576 and 65535");
+    const QString port = QStringLiteral("Port must be between 1 and 65535");
+    const QString unreachable = QStringLiteral(
+            "Other devices cannot reach a loopback, unspecified, link-local or multicast address");
+    const QString ipv4 =
+            QStringLiteral("An IPv4 address is four numbers from 0 to 255 without leading zeros");
+    const auto row = [](const char *tag, PageLoader::PageEnum page, DockerContainer container,
+                        const char *field, const QString &bad, const QString &message,
+                        const QString &good, const QString &goodMessage, const char *button) {
+        QTest::newRow(tag) << int(page) << int(container) << QString::fromLatin1(field) << bad
+                           << message << good << goodMessage << QString::fromLatin1(button);
+    };
+    const auto cwgClient = PageLoader::PageProtocolCwgClientSettings;
+    const auto wgClient = PageLoader::PageProtocolWireGuardClientSettings;
+    row("CWG client MTU 50", cwgClient, DockerContainer::Cwg, "cwgClientMtu", "50", mtu, "1400", "",
+        "cwgClientSaveButton");
+    row("CWG client MTU 575", cwgClient, DockerContainer::Cwg, "cwgClientMtu", "575", mtu, "576",
+        "", "cwgClientSaveButton");
+    row("CWG client cascade 10.0.", cwgClient, DockerContainer::Cwg, "cwgClientCascadeEndpoint",
+        "10.0.", ipv4, "10.0.0.9", "", "cwgClientSaveButton");
+    row("CWG client cascade ::", cwgClient, DockerContainer::Cwg, "cwgClientCascadeEndpoint",
+        "::", unreachable, "2001:db8::9", "", "cwgClientSaveButton");
+    row("CWG client cascade a", cwgClient, DockerContainer::Cwg, "cwgClientCascadeEndpoint", "a",
+        "Enter a full host name such as vpn.example.com", "entry.example.net", "",
+        "cwgClientSaveButton");
+    row("CWG client cascade port 0", cwgClient, DockerContainer::Cwg, "cwgClientCascadePort", "0",
+        port, "51820", "", "cwgClientSaveButton");
+    row("WireGuard client MTU 0", wgClient, DockerContainer::WireGuard, "wireGuardClientMtu", "0",
+        mtu, "1280", "", "wireGuardClientSaveButton");
+    row("WireGuard client cascade look-alike letter", wgClient, DockerContainer::WireGuard,
+        "wireGuardClientCascadeEndpoint", "ex ample.com", "A host name cannot contain spaces",
+        QString::fromUtf8("ex\u0430mple.com"), "Will be saved as xn--exmple-4nf.com",
+        "wireGuardClientSaveButton");
+    row("CWG server port 0", PageLoader::PageProtocolCwgSettings, DockerContainer::Cwg, "cwgPort",
+        "0", port, "40004", "", "cwgSaveButton");
+    row("WireGuard server port 0", PageLoader::PageProtocolWireGuardSettings,
+        DockerContainer::WireGuard, "wireGuardPort", "0", port, "40005", "", "wireGuardSaveButton");
+    row("WireGuard server cascade loopback", PageLoader::PageProtocolWireGuardSettings,
+        DockerContainer::WireGuard, "wireGuardCascadeEndpoint", "127.0.0.1", unreachable,
+        "192.168.1.20", "", "wireGuardSaveButton");
+    row("OpenVPN port 0", PageLoader::PageProtocolOpenVpnSettings, DockerContainer::OpenVpn,
+        "openVpnPort", "0", port, "1194", "", "openVpnSaveButton");
+}
+
+// One rule on every field: a value the editor refuses keeps Save disabled
+// and shows why under the field; a good value lets the save go on to its
+// question.
+void TestProtocolPages::fieldsShowWhatTheEditorRefuses()
+{
+    QFETCH(int, page);
+    QFETCH(int, container);
+    QFETCH(QString, field);
+    QFETCH(QString, bad);
+    QFETCH(QString, message);
+    QFETCH(QString, good);
+    QFETCH(QString, goodMessage);
+    QFETCH(QString, button);
+
+    Pages w(QStringLiteral("field-rule"));
+    QVERIFY(w.runner.load());
+    const QString id = w.addServer({ cwg({ "2" }), wireGuard(), openVpn() });
+    QVERIFY(w.open(id, DockerContainer(container), PageLoader::PageEnum(page)));
+    QTRY_VERIFY(w.property(button, "enabled").toBool());
+
+    QVERIFY(w.runner.replaceText(field + "TextField", bad));
+    QTRY_COMPARE(w.property(field + "Message", "text").toString(), message);
+    QVERIFY(!w.property(button, "enabled").toBool());
+
+    QVERIFY(w.runner.replaceText(field + "TextField", good));
+    QTRY_VERIFY(w.property(button, "enabled").toBool());
+    QCOMPARE(w.property(field + "Message", "text").toString(), goodMessage);
+    QVERIFY(w.clickSave(button));
+    QTRY_VERIFY(w.isOpen("questionDrawer"));
+    QCOMPARE(w.property("questionHeader", "text").toString(), QStringLiteral("Save settings?"));
+    QVERIFY(w.runner.click(QStringLiteral("questionNoButton")));
+    QCOMPARE(w.runner.problems(), QStringList{});
+}
+
+// The installation wizard's TProxy host name follows the certificate-host
+// rule: empty or an address keeps Install disabled, the address saying why;
+// an internationalised name shows the ASCII form the certificate is for.
+void TestProtocolPages::wizardTProxyHostName()
+{
+    Pages w(QStringLiteral("wizard-tproxy"));
+    QVERIFY(w.runner.load());
+    const QString id = w.addServer({ wireGuard() });
+    auto *servers = w.find<ServersUiController>();
+    servers->setProcessedServerId(id);
+    servers->setProcessedContainerIndex(int(DockerContainer::TProxy));
+    emit w.find<PageController>()->goToPage(PageLoader::PageSetupWizardProtocolSettings, false,
+                                            QVariantMap());
+    QTRY_COMPARE(w.currentPage(), pagePath(PageLoader::PageSetupWizardProtocolSettings));
+    QTRY_VERIFY(w.property(QStringLiteral("hostnameField"), "visible").toBool());
+    QTRY_VERIFY(!w.property(QStringLiteral("installButton"), "enabled").toBool());
+
+    for (const char *address : { "127.0.0.1", "0.0.0.0", "203.0.113.5", "2001:db8::1" }) {
+        QVERIFY(w.runner.replaceText(QStringLiteral("hostnameFieldTextField"),
+                                     QString::fromLatin1(address)));
+        QTRY_COMPARE(w.property(QStringLiteral("hostnameFieldMessage"), "text").toString(),
+                     QStringLiteral("A certificate needs a host name, not an IP address"));
+        QVERIFY(!w.property(QStringLiteral("installButton"), "enabled").toBool());
+    }
+    QVERIFY(w.runner.replaceText(QStringLiteral("hostnameFieldTextField"),
+                                 QString::fromUtf8("ex\u0430mple.com")));
+    QTRY_VERIFY(w.property(QStringLiteral("installButton"), "enabled").toBool());
+    QCOMPARE(w.property(QStringLiteral("hostnameFieldMessage"), "text").toString(),
+             QStringLiteral("Will be saved as xn--exmple-4nf.com"));
     QCOMPARE(w.runner.problems(), QStringList{});
 }
 

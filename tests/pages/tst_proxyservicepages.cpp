@@ -371,6 +371,74 @@ private slots:
         QCOMPARE(w.runner.problems(), QStringList{});
     }
 
+    // The host fields take what is typed as it is: a host nobody else can
+    // reach, or an address where a certificate needs a name, keeps Save
+    // disabled and says why; an internationalised name shows its ASCII form.
+    void hostFieldsShowWhatTheEditorRefuses_data()
+    {
+        QTest::addColumn<DockerContainer>("container");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QStringList>("bad");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("good");
+        QTest::addColumn<QString>("goodMessage"); // a part of it
+        QTest::addColumn<QString>("prefix");
+        const QString unreachable = QStringLiteral(
+                "Other devices cannot reach a loopback, unspecified, link-local or multicast "
+                "address");
+        QTest::newRow("MTProxy") << DockerContainer::MtProxy << "mtProtoPublicHostField"
+                                 << QStringList{ "127.0.0.1", "::1", "0.0.0.0", "::" }
+                                 << unreachable << "2001:db8::5"
+                                 << "overrides the server IP"
+                                 << "mtProto";
+        QTest::newRow("Telemt") << DockerContainer::Telemt << "mtProtoPublicHostField"
+                                << QStringList{ "0.0.0.0", "fe80::1" } << unreachable
+                                << QString::fromUtf8("ex\u0430mple.com")
+                                << "Will be saved as xn--exmple-4nf.com"
+                                << "mtProto";
+        QTest::newRow("TProxy") << DockerContainer::TProxy << "tProxyHostnameField"
+                                << QStringList{ "127.0.0.1", "0.0.0.0", "2001:db8::5" }
+                                << "A certificate needs a host name, not an IP address"
+                                << QString::fromUtf8("ex\u0430mple.com")
+                                << "Will be saved as xn--exmple-4nf.com"
+                                << "tProxy";
+    }
+    void hostFieldsShowWhatTheEditorRefuses()
+    {
+        QFETCH(DockerContainer, container);
+        QFETCH(QString, field);
+        QFETCH(QStringList, bad);
+        QFETCH(QString, message);
+        QFETCH(QString, good);
+        QFETCH(QString, goodMessage);
+        QFETCH(QString, prefix);
+        if (!ready())
+            QSKIP(qPrintable(m_why));
+        const QString docker = ContainerUtils::containerToString(container);
+        QVERIFY(m_server->createContainer(docker));
+        QVERIFY(installtest::writeFile(m_server->containerFolder(docker) + "/data/secret",
+                                       (kSecret + "\n").toUtf8()));
+        Window w(m_server, QStringLiteral("proxy-host-fields"), { storedProxy(container) });
+        QVERIFY(w.runner.load());
+        w.open(container);
+        QTRY_VERIFY_WITH_TIMEOUT(w.settled(), 60000);
+        QCOMPARE(w.pageValue("containerStatus").toInt(), 1);
+        QVERIFY(w.press(prefix + "SettingsTab"));
+        const QString save = prefix + "SaveButton";
+        QTRY_VERIFY(w.get(save, "enabled").toBool());
+
+        for (const QString &text : bad) {
+            QVERIFY2(w.runner.replaceText(field + "TextField", text), qPrintable(text));
+            QTRY_COMPARE(w.get(field + "Message", "text").toString(), message);
+            QVERIFY(!w.get(save, "enabled").toBool());
+        }
+        QVERIFY(w.runner.replaceText(field + "TextField", good));
+        QTRY_VERIFY(w.get(save, "enabled").toBool());
+        QVERIFY2(w.get(field + "Message", "text").toString().contains(goodMessage),
+                 qPrintable(w.get(field + "Message", "text").toString()));
+        QCOMPARE(w.runner.problems(), QStringList{});
+    }
+
     // A failed first start puts back what was loaded, not empty values that
     // the next save would push to the server.
     void failedFirstStartRestoresTheLoadedModel_data()
@@ -445,15 +513,18 @@ private slots:
         QCOMPARE(w.pageValue("containerStatus").toInt(), 1);
         QVERIFY(w.press("tProxySettingsTab"));
 
-        // Upper case is lowered as typed; a name without a dot is refused.
+        // A name is kept as typed and the page shows the form it will be
+        // saved in; a name without a dot keeps Save disabled and says why.
         QObject *host = w.object("tProxyHostnameFieldTextField");
         host->setProperty("text", QString());
         QVERIFY(w.runner.typeText("tProxyHostnameFieldTextField", "Web.Example.ORG"));
-        QCOMPARE(host->property("text").toString(), QStringLiteral("web.example.org"));
+        QCOMPARE(host->property("text").toString(), QStringLiteral("Web.Example.ORG"));
+        QTRY_COMPARE(w.get("tProxyHostnameFieldMessage", "text").toString(),
+                     QStringLiteral("Will be saved as web.example.org"));
         host->setProperty("text", "nodot");
-        QVERIFY(w.press("tProxySaveButton"));
-        QCOMPARE(w.get("tProxyHostnameField", "errorText").toString(),
-                 QStringLiteral("Enter a lowercase DNS hostname (A record to this server)"));
+        QTRY_COMPARE(w.get("tProxyHostnameFieldMessage", "text").toString(),
+                     QStringLiteral("Enter a full host name such as vpn.example.com"));
+        QTRY_VERIFY(!w.get("tProxySaveButton", "enabled").toBool());
         QVERIFY(!w.pageValue("pageBusy").toBool());
 
         host->setProperty("text", "web.example.org");

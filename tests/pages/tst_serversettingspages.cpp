@@ -494,9 +494,8 @@ void TestServerSettingsPages::tabsAndHeader()
     QTRY_VERIFY(sheet->property("opened").toBool() && sheet->property("offset").toReal() == 0);
     QQuickItem *field = w.runner.findItem(QStringLiteral("serverNameFieldTextField"));
     field->setProperty("text", QString());
-    QVERIFY(w.tap(QStringLiteral("serverNameSaveButton")));
-    QCOMPARE(w.runner.findItem(QStringLiteral("serverNameField"))->property("errorText").toString(),
-             QStringLiteral("The field can't be empty"));
+    // An empty name keeps Save disabled.
+    QTRY_VERIFY(!w.runner.findItem(QStringLiteral("serverNameSaveButton"))->isEnabled());
     QVERIFY(sheet->property("opened").toBool());
     QVERIFY(w.runner.typeText(QStringLiteral("serverNameFieldTextField"),
                               QStringLiteral("A much longer name than thirty characters")));
@@ -977,6 +976,8 @@ void TestServerSettingsPages::socksSettingsSheet()
     QCOMPARE(model->port(), QStringLiteral("1080"));
     QCOMPARE(textOf("accessPortRow"), QStringLiteral("1080"));
 
+    // A port out of range keeps the button disabled and says why under the
+    // field; the other refusals come when the button is pressed.
     struct Refusal
     {
         const char *port;
@@ -984,16 +985,17 @@ void TestServerSettingsPages::socksSettingsSheet()
         const char *password;
         const char *field;
         const char *error;
+        bool disabled;
     };
     const QList<Refusal> refusals = {
         { "", "proxy_user", "proxy_pass", "socksPortField",
-          "The port must be in the range of 1 to 65535" },
-        { "0", "proxy_user", "proxy_pass", "socksPortField",
-          "The port must be in the range of 1 to 65535" },
-        { "70000", "proxy_user", "proxy_pass", "socksPortField",
-          "The port must be in the range of 1 to 65535" },
-        { "1080", "proxy_user", "", "socksPasswordField", "Password cannot be empty" },
-        { "1080", "", "proxy_pass", "socksUsernameField", "Username cannot be empty" },
+          "The port must be in the range of 1 to 65535", false },
+        { "0", "proxy_user", "proxy_pass", "socksPortField", "Port must be between 1 and 65535",
+          true },
+        { "70000", "proxy_user", "proxy_pass", "socksPortField", "Port must be between 1 and 65535",
+          true },
+        { "1080", "proxy_user", "", "socksPasswordField", "Password cannot be empty", false },
+        { "1080", "", "proxy_pass", "socksUsernameField", "Username cannot be empty", false },
     };
     QVERIFY(openSheet());
     for (const Refusal &r : refusals) {
@@ -1001,8 +1003,17 @@ void TestServerSettingsPages::socksSettingsSheet()
         QVERIFY(retype(QStringLiteral("socksUsernameField"), QLatin1String(r.username)));
         QVERIFY(retype(QStringLiteral("socksPasswordField"), QLatin1String(r.password)));
         w.clearSpies();
-        QVERIFY(w.tap(QStringLiteral("socksChangeSettingsButton")));
-        QCOMPARE(errorOf(QLatin1String(r.field)), QLatin1String(r.error));
+        if (r.disabled) {
+            QTRY_VERIFY(
+                    !w.runner.findItem(QStringLiteral("socksChangeSettingsButton"))->isEnabled());
+            QCOMPARE(w.runner.findItem(QLatin1String(r.field) + QStringLiteral("Message"))
+                             ->property("text")
+                             .toString(),
+                     QLatin1String(r.error));
+        } else {
+            QVERIFY(w.tap(QStringLiteral("socksChangeSettingsButton")));
+            QCOMPARE(errorOf(QLatin1String(r.field)), QLatin1String(r.error));
+        }
         QVERIFY(w.pages->isEmpty());
         QVERIFY(sheet->property("opened").toBool());
     }

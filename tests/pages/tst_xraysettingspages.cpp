@@ -546,22 +546,18 @@ void TestXraySettingsPages::localSaveAndGuard()
     QTRY_COMPARE(w.text("notificationSnackbar"), kUpdated);
     QCOMPARE(w.currentPage(), pagePath(PageLoader::PageProtocolXraySecuritySettings));
 
-    // Save while the SNI is still being typed: Save takes the focus first, so
-    // the edit is finished (its error shown) and the save stops at the
-    // validation with the model's text.
+    // An SNI being typed that the editor refuses: the field says why at
+    // once and Save stays disabled, so nothing is asked or stored.
     QTRY_VERIFY_WITH_TIMEOUT(!w.isShown("notificationSnackbar"), 10000);
     QVERIFY(w.click(QStringLiteral("xraySecuritySniTextField")));
     w.runner.pressKey(Qt::Key_A, Qt::ControlModifier);
     w.runner.pressKey(Qt::Key_Delete);
     QVERIFY(w.runner.typeText(QStringLiteral("xraySecuritySniTextField"), QStringLiteral("-bad-")));
-    QTRY_VERIFY_WITH_TIMEOUT(!w.isShown("notificationSnackbar"), 10000);
     QCOMPARE(w.editor()->sni(), QStringLiteral("-bad-"));
-    QVERIFY(w.item(QStringLiteral("xraySecuritySaveButton"))->isEnabled());
-    QVERIFY(w.click(QStringLiteral("xraySecuritySaveButton")));
-    QTRY_COMPARE(w.object(QStringLiteral("xraySecuritySni"))->property("errorText").toString(),
+    QTRY_COMPARE(w.object(QStringLiteral("xraySecuritySniMessage"))->property("text").toString(),
                  QStringLiteral("Enter a valid IP address or domain name"));
-    QTRY_VERIFY(w.isOpen("errorSnackbar"));
-    QVERIFY(w.text("errorSnackbar").contains(QStringLiteral("SNI")));
+    QTRY_VERIFY(!w.item(QStringLiteral("xraySecuritySaveButton"))->isEnabled());
+    QVERIFY(!w.isOpen("questionDrawer"));
     QCOMPARE(w.runner.problems(), QStringList{});
 }
 

@@ -114,6 +114,49 @@ private slots:
         QCOMPARE(runBash(filled), expected);
     }
 
+    // A refused value names the settings field it came from, so the page can
+    // say what to correct; a value no page edits stays an internal error.
+    void refusalNamesTheField_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<ErrorCode>("error");
+        QTest::newRow("CWG port 0") << "$CWG_SERVER_PORT"
+                                    << "0" << ErrorCode::ServerSettingPortRefused;
+        QTest::newRow("WireGuard port 65536") << "$WIREGUARD_SERVER_PORT"
+                                              << "65536" << ErrorCode::ServerSettingPortRefused;
+        QTest::newRow("OpenVPN port 99999") << "$OPENVPN_PORT"
+                                            << "99999" << ErrorCode::ServerSettingPortRefused;
+        QTest::newRow("subnet") << "$CWG_SUBNET_IP"
+                                << "10.8.1.x" << ErrorCode::ServerSettingSubnetRefused;
+        QTest::newRow("certificate host") << "$TPROXY_HOSTNAME"
+                                          << "a b" << ErrorCode::ServerSettingHostNameRefused;
+        QTest::newRow("public host") << "$MTPROXY_PUBLIC_HOST"
+                                     << "a;b" << ErrorCode::ServerSettingPublicHostRefused;
+        QTest::newRow("magic header") << "$INIT_PACKET_MAGIC_HEADER"
+                                      << "1;2" << ErrorCode::ServerSettingParameterRefused;
+        QTest::newRow("e-mail") << "$TPROXY_ACME_EMAIL"
+                                << "no at" << ErrorCode::ServerSettingEmailRefused;
+        QTest::newRow("container name: no page edits it") << "$CONTAINER_NAME"
+                                                          << "a b" << ErrorCode::InternalError;
+    }
+    void refusalNamesTheField()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, value);
+        QFETCH(ErrorCode, error);
+        QCOMPARE(ScriptSplicing::refusalError(name), error);
+        // The first value passes; the refused one decides, in a script and in a file.
+        const ScriptVars vars = { { "$SFTP_PORT", "22" }, { name, value } };
+        const QString text = QStringLiteral("printf '%s %s' $SFTP_PORT ") + name;
+        ErrorCode found = ErrorCode::NoError;
+        QVERIFY(ScriptSplicing::fillScript(text, vars, found).isEmpty());
+        QCOMPARE(found, error);
+        found = ErrorCode::NoError;
+        QVERIFY(ScriptSplicing::fillFile(text, vars, found).isEmpty());
+        QCOMPARE(found, error);
+    }
+
     // Field checks: what may stand for each kind of name, wherever it lands.
     void fields_data()
     {

@@ -301,19 +301,39 @@ bool ScenarioRunner::click(const QString &objectName)
     return true;
 }
 
+namespace {
+
+// Qt 6.4 types strings into widgets only: one key at a time here.
+void typeKeys(QWindow *window, const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 128)
+            QTest::keyClick(window, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+} // namespace
+
 bool ScenarioRunner::typeText(const QString &objectName, const QString &text)
 {
     if (!click(objectName))
         return false;
-    // Qt 6.4 types strings into widgets only: one key at a time here.
-    for (const QChar c : text) {
-        if (c.unicode() < 128)
-            QTest::keyClick(m_window.data(), char(c.unicode()));
-        else
-            QTest::sendKeyEvent(QTest::Click, m_window.data(), Qt::Key_unknown, QString(c),
-                                Qt::NoModifier);
-    }
+    typeKeys(m_window.data(), text);
     return true;
+}
+
+bool ScenarioRunner::replaceText(const QString &objectName, const QString &text)
+{
+    QObject *input = findObject(objectName);
+    if (!input || !m_window)
+        return false;
+    QMetaObject::invokeMethod(input, "forceActiveFocus");
+    QMetaObject::invokeMethod(input, "selectAll");
+    QTest::keyClick(m_window.data(), Qt::Key_Delete);
+    typeKeys(m_window.data(), text);
+    return input->property("text").toString() == text;
 }
 
 void ScenarioRunner::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)

@@ -70,6 +70,10 @@ public:
     bool click(const QString &objectName);
     // Clicks the named item, then types the text as key presses.
     bool typeText(const QString &objectName, const QString &text);
+    // Gives the named text input the focus wherever it is scrolled to,
+    // deletes its text and types the new one as key presses; true when the
+    // input then holds exactly that text.
+    bool replaceText(const QString &objectName, const QString &text);
     void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
     // The next time the window's "mainFileDialog" opens, it gets the file as

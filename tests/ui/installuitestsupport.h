@@ -287,6 +287,8 @@ public:
         });
         connect(c, &C::wrongInstallationUser, this,
                 [this](const QString &m) { add("wrongInstallationUser", { m }); });
+        connect(c, &C::settingsRefused, this,
+                [this](const QString &m) { add("settingsRefused", { m }); });
         connect(c, &C::xrayKeyMigrationNeedsConfirm, this,
                 [this](const QString &m) { add("xrayKeyMigrationNeedsConfirm", { m }); });
         connect(c, &C::serverAlreadyExists, this,

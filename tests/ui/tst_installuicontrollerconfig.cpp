@@ -231,6 +231,38 @@ private slots:
         QCOMPARE(*m_stack->servers.serverJsonById(id), before);
     }
 
+    // A field the editor refuses stops the save of its part before anything
+    // is sent, and the message names the field.
+    void settingsWithRefusedFieldsAreNotSent_data()
+    {
+        QTest::addColumn<bool>("clientPart");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("server port") << false << "Port must be between 1 and 65535";
+        QTest::newRow("client MTU") << true << "MTU must be between 576 and 65535";
+    }
+
+    void settingsWithRefusedFieldsAreNotSent()
+    {
+        QFETCH(bool, clientPart);
+        QFETCH(QString, message);
+
+        const QString id = addEntryWithoutServer({ wireGuardWithProfile() });
+        const QJsonObject before = *m_stack->servers.serverJsonById(id);
+        InstallUiController &c = m_stack->controller;
+        c.openServerSettings(id, DockerContainer::WireGuard, Proto::WireGuard);
+        if (clientPart)
+            m_stack->wireGuard.setClientMtu("50");
+        else
+            m_stack->wireGuard.setPort("65536");
+        if (clientPart)
+            c.updateClientConfig(id, DockerContainer::WireGuard, Proto::WireGuard, false);
+        else
+            c.updateServerConfig(id, DockerContainer::WireGuard, Proto::WireGuard);
+        QCOMPARE(m_log->entries, QStringList{ SignalLog::entry("settingsRefused", { message }) });
+        QVERIFY(findChildren());
+        QCOMPARE(*m_stack->servers.serverJsonById(id), before);
+    }
+
     void updateProtocolsOfAMissingContainer()
     {
         const QString id = addEntryWithoutServer(

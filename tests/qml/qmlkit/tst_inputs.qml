@@ -4,8 +4,9 @@ import QtTest
 import "qrc:/ui/qml/Config"
 import "qrc:/ui/qml/Controls2"
 
-// The input controls' own rules: empty-field errors, the range row, the
-// text area's limit, and the list rows' choices and descriptions.
+// The input controls' own rules: empty-field errors, the one rule of every
+// field and its page, the range row, the text area's limit, and the list
+// rows' choices and descriptions.
 Item {
     id: stage
 
@@ -20,6 +21,36 @@ Item {
 
         Component { id: textField; TextFieldType { headerText: "Name"; width: 300 } }
         Component { id: otherField; TextField { y: 200 } }
+        Component {
+            id: mtuField
+
+            TextFieldType {
+                width: 300
+                invalidText: "MTU must be between 576 and 65535"
+                textField.validator: IntValidator { bottom: 576; top: 65535 }
+            }
+        }
+        Component {
+            id: page
+
+            PageType {
+                width: 400
+                height: 400
+
+                property alias first: first
+                property alias second: second
+
+                Column {
+                    TextFieldType { id: first; width: 300; checkEmptyText: true; text: "a" }
+                    TextFieldType {
+                        id: second
+                        width: 300
+                        textField.validator: IntValidator { bottom: 1; top: 65535 }
+                    }
+                }
+            }
+        }
+        Component { id: lateField; TextFieldType { width: 300 } }
         Component { id: minMax; MinMaxRowType { width: 400; minLimit: 0; maxLimit: 65535 } }
         Component { id: textArea; TextAreaType { width: 300 } }
         Component { id: radioItem; RadioItemType { text: "Frankfurt" } }
@@ -56,6 +87,67 @@ Item {
             // A field that is not empty raises nothing on focus changes.
             other.forceActiveFocus()
             compare(field.errorText, "")
+        }
+
+        // One rule: the editor's verdict first, then the validator's; a text
+        // the validator does not call acceptable shows invalidText at once.
+        function test_oneRuleForEveryField_data() {
+            return [
+                { tag: "below the range", text: "50", fieldError: "", shown: "MTU must be between 576 and 65535" },
+                { tag: "one below", text: "575", fieldError: "", shown: "MTU must be between 576 and 65535" },
+                { tag: "zero", text: "0", fieldError: "", shown: "MTU must be between 576 and 65535" },
+                { tag: "in range", text: "1400", fieldError: "", shown: "" },
+                { tag: "the editor refuses", text: "1400", fieldError: "Not on this server", shown: "Not on this server" },
+                { tag: "empty, optional", text: "", fieldError: "", shown: "" }
+            ]
+        }
+
+        function test_oneRuleForEveryField(data) {
+            const field = createTemporaryObject(mtuField, stage, { fieldError: data.fieldError })
+            field.textField.forceActiveFocus()
+            for (const ch of data.text)
+                keyClick(ch)
+            compare(field.text, data.text)
+            compare(field.shownError, data.shown)
+            compare(field.acceptable, data.shown === "")
+            compare(field.blocking, data.shown !== "")
+        }
+
+        function test_emptyRequiredFieldSpeaksOnceLeft() {
+            const field = createTemporaryObject(textField, stage, { checkEmptyText: true })
+            const other = createTemporaryObject(otherField, stage)
+            verify(!field.acceptable)
+            compare(field.shownError, "")
+            field.textField.forceActiveFocus()
+            other.forceActiveFocus()
+            compare(field.shownError, "The field can't be empty")
+        }
+
+        // The page waits for every visible, enabled field; a hidden or
+        // disabled one, or one gone, does not hold it.
+        function test_pageWaitsForEveryField() {
+            const p = createTemporaryObject(page, stage)
+            compare(p.fields.length, 2)
+            verify(p.fieldsAcceptable)
+            p.second.text = "0"
+            verify(!p.fieldsAcceptable)
+            p.second.visible = false
+            verify(p.fieldsAcceptable)
+            p.second.visible = true
+            p.second.enabled = false
+            verify(p.fieldsAcceptable)
+            p.second.enabled = true
+            p.second.text = "443"
+            verify(p.fieldsAcceptable)
+            p.first.text = ""
+            verify(!p.fieldsAcceptable)
+            p.first.text = "b"
+            const late = createTemporaryObject(lateField, p, { fieldError: "No" })
+            compare(p.fields.length, 3)
+            verify(!p.fieldsAcceptable)
+            late.destroy()
+            tryVerify(() => p.fields.length === 2)
+            verify(p.fieldsAcceptable)
         }
 
         function test_fieldWithoutCheckStaysQuiet() {

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import MtProxyConfig 1.0
 import Style 1.0
 import "../Controls2"
 import "../Controls2/TextTypes"
@@ -14,6 +13,11 @@ ColumnLayout {
     property string port
     property string endpointPlaceholder
     property string portPlaceholder
+    // The editor's verdicts on the two texts, and the ASCII form an
+    // internationalised endpoint name will be saved as.
+    property string endpointError
+    property string portError
+    property string endpointAsciiForm
     property bool warningVisible: false
     property SmartScroll scroller
 
@@ -54,9 +58,10 @@ ColumnLayout {
         headerText: qsTr("Cascade endpoint")
         text: root.endpoint
         placeholderText: root.endpointPlaceholder
-        textField.maximumLength: 253
-        textField.validator: PublicHostInputValidator {}
-        textField.onTextEdited: root.endpointEdited(textField.text.trim())
+        fieldError: root.endpointError
+        helperText: root.endpointAsciiForm !== "" ? qsTr("Will be saved as %1").arg(root.endpointAsciiForm) : ""
+        // Taken as typed: the editor says what is wrong, nothing is cut or trimmed.
+        textField.onTextEdited: root.endpointEdited(textField.text)
         textField.onActiveFocusChanged: if (textField.activeFocus && root.scroller) root.scroller.scrollToItem(endpointField)
     }
 
@@ -68,6 +73,8 @@ ColumnLayout {
         headerText: qsTr("Cascade port")
         text: root.port
         placeholderText: root.portPlaceholder
+        fieldError: root.portError
+        invalidText: qsTr("Port must be between 1 and 65535")
         textField.maximumLength: 5
         textField.validator: IntValidator {
             bottom: 1

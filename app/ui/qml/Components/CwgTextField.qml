@@ -12,6 +12,7 @@ TextFieldType {
     signal edited(string text)
 
     checkEmptyText: false
+    invalidText: qsTr("Enter a number or a range such as 100-200")
     textField.validator: rangeValidation ? rangeValidator : null
 
     RegularExpressionValidator {

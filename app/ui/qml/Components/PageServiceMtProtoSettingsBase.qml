@@ -256,13 +256,12 @@ PageType {
         externalIpField.errorText = ""
         const portValue = portField.text !== "" ? portField.text : configModel.defaultPort()
         let lines = []
-        const portNumber = parseInt(portField.text, 10)
-        if (portField.text !== "" && !(portNumber >= 1 && portNumber <= 65535)) {
-            portField.errorText = qsTr("The port must be in the range of 1 to 65535")
+        if (configModel.portError(portField.text) !== "") {
+            portField.errorText = configModel.portError(portField.text)
             lines.push("- " + portField.errorText)
         }
         if (!configModel.isValidPublicHost(publicHostField.text)) {
-            publicHostField.errorText = qsTr("Enter a valid IP address or domain name")
+            publicHostField.errorText = configModel.publicHostError(publicHostField.text)
             lines.push("- " + publicHostField.errorText)
         }
         const tag = configModel.sanitizeMtProxyTagFieldText(tagField.text)
@@ -712,24 +711,17 @@ PageType {
                         enabled: root.fieldsEditable
                         headerText: qsTr("Public host / IP")
                         placeholderText: ServersUiController.serverHostName(ServersUiController.processedServerId)
-                        textField.maximumLength: 253
+                        // Taken as typed: the editor says what is wrong, and an
+                        // internationalised name shows the ASCII form the links
+                        // will carry before it is saved.
+                        readonly property string asciiForm: root.configModel.publicHostAsciiForm(text)
+                        fieldError: root.configModel.publicHostError(text)
                         helperText: text === "" ? qsTr("Leave empty to use server IP automatically")
+                                                : asciiForm !== "" ? qsTr("Will be saved as %1").arg(asciiForm)
                                                 : text !== placeholderText ? qsTr("⚠ This overrides the server IP in connection links. Make sure this host/domain points to your server.") : ""
-                        textField.onTextEdited: {
-                            const clean = root.configModel.sanitizePublicHostFieldText(textField.text)
-                            if (clean !== textField.text)
-                                textField.text = clean
-                            if (textField.text !== "" && !root.configModel.isPublicHostTypingIncomplete(textField.text)
-                                    && !root.configModel.isValidPublicHost(textField.text))
-                                errorText = qsTr("Enter a valid IP address or domain name")
-                        }
                         textField.onEditingFinished: {
-                            const trimmed = textField.text.trim()
-                            textField.text = trimmed
-                            if (!root.configModel.isValidPublicHost(trimmed))
-                                errorText = qsTr("Enter a valid IP address or domain name")
-                            else if (trimmed !== root.configModel.getPublicHost())
-                                root.configModel.publicHost = trimmed
+                            if (fieldError === "" && textField.text !== root.configModel.getPublicHost())
+                                root.configModel.publicHost = textField.text
                         }
                     }
 
@@ -741,6 +733,7 @@ PageType {
                         enabled: root.fieldsEditable
                         headerText: qsTr("Server port")
                         placeholderText: root.configModel.defaultPort()
+                        fieldError: root.configModel.portError(text)
                         textField.maximumLength: 5
                         helperText: root.configModel.transportMode === "faketls" && text !== "" && text !== "443"
                                     ? qsTr("FakeTLS may not work on ports other than 443") : ""
@@ -1146,7 +1139,7 @@ PageType {
                         objectName: "mtProtoSaveButton"
                         Layout.fillWidth: true
                         visible: root.hasWriteAccess
-                        enabled: root.fieldsEditable && !root.networkBlocked
+                        enabled: root.fieldsEditable && !root.networkBlocked && root.fieldsAcceptable
                         text: qsTr("Save")
                         onClicked: root.save()
                     }

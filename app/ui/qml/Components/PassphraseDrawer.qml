@@ -45,6 +45,7 @@ SheetType {
         ButtonType {
             objectName: "passphraseSaveButton"
             Layout.fillWidth: true
+            enabled: root.fieldsAcceptable
             Layout.leftMargin: 16
             Layout.rightMargin: 16
             Layout.bottomMargin: 24

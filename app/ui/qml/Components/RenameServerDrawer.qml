@@ -34,6 +34,7 @@ SheetType {
         ButtonType {
             objectName: "saveServerNameButton"
             Layout.fillWidth: true
+            enabled: root.fieldsAcceptable
             Layout.leftMargin: 16
             Layout.rightMargin: 16
             Layout.bottomMargin: 24

@@ -15,8 +15,22 @@ ButtonType {
     property bool portRequired: false
     property bool hasWriteAccess: ServersUiController.isProcessedServerHasWriteAccess()
 
+    // The page it saves from: nothing is saved while one of its fields is
+    // not acceptable.
+    property Item page: null
+
+    Component.onCompleted: {
+        for (let item = parent; item; item = item.parent) {
+            if (typeof item.registerField === "function") {
+                page = item
+                break
+            }
+        }
+    }
+
     visible: hasWriteAccess
     enabled: XrayConfigModel.hasUnsavedChanges && (!portRequired || pendingPort !== "")
+             && (page === null || page.fieldsAcceptable)
     text: qsTr("Save")
 
     onClicked: {

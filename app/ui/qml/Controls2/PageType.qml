@@ -12,6 +12,26 @@ FocusScope {
     property Item initialFocusItem: root
     property bool isTabBarHidden: false
 
+    // The text fields on the page (each registers itself); a save or apply
+    // button binds its enabled state to fieldsAcceptable, so no field can be
+    // forgotten.
+    property var fields: []
+    readonly property bool fieldsAcceptable: {
+        for (const field of fields) {
+            if (field && field.blocking)
+                return false
+        }
+        return true
+    }
+
+    function registerField(field) {
+        fields = fields.concat([field])
+    }
+
+    function unregisterField(field) {
+        fields = fields.filter(other => other !== field)
+    }
+
     // An open popup keeps its focus: the page behind it does not take it away.
     function focusIsInPopup() {
         const overlay = root.Overlay.overlay

@@ -17,6 +17,16 @@ Popup {
     property real offset: height
     // Placed in the window's coordinates, whichever item declared the sheet.
     readonly property Item overlayItem: parent ? parent.Overlay.overlay : null
+    // The fields in the sheet belong to the page that declared it, so that
+    // page's rule covers them and the sheet's own buttons can wait for it.
+    readonly property Item page: {
+        for (let item = parent; item; item = item.parent) {
+            if (typeof item.registerField === "function")
+                return item
+        }
+        return null
+    }
+    readonly property bool fieldsAcceptable: page ? page.fieldsAcceptable : true
     readonly property real openY: overlayItem ? overlayItem.height - height : 0
     readonly property real shown: height > 0 ? Math.max(0, Math.min(1, 1 - offset / height)) : 0
     property bool dragging: false
@@ -181,6 +191,19 @@ Popup {
 
             Column {
                 id: contentColumn
+
+                // A sheet opened from another sheet reaches the page through it.
+                readonly property bool fieldsAcceptable: root.fieldsAcceptable
+
+                function registerField(field) {
+                    if (root.page)
+                        root.page.registerField(field)
+                }
+
+                function unregisterField(field) {
+                    if (root.page)
+                        root.page.unregisterField(field)
+                }
 
                 width: flick.width
             }

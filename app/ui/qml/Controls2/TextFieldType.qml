@@ -25,6 +25,49 @@ Item {
     property alias placeholderText: field.placeholderText
     readonly property int fieldHeight: headerText !== "" ? 64 : 56
 
+    // One rule for every field: the editor's verdict on the text (bound by
+    // the page, empty when the editor takes it), then the validator's. A text
+    // the validator does not call acceptable shows invalidText.
+    property string fieldError
+    property string invalidText: qsTr("Enter a valid value")
+    readonly property string problem: {
+        if (fieldError !== "")
+            return fieldError
+        if (field.text === "")
+            return checkEmptyText ? qsTr("The field can't be empty") : ""
+        return field.acceptableInput ? "" : invalidText
+    }
+    readonly property bool acceptable: problem === "" && errorText === ""
+    // Whether this field keeps its page's save or apply button disabled: a
+    // hidden, disabled or read-only field does not.
+    readonly property bool blocking: !acceptable && visible && enabled && !field.readOnly
+    // An empty field speaks once it has been left; any other text at once.
+    property bool leftOnce: false
+    readonly property string shownError: errorText !== "" ? errorText
+                                       : problem !== "" && (field.text !== "" || leftOnce) ? problem : ""
+
+    // The page collects its fields, so its save button can wait for all of
+    // them without naming each one.
+    property Item registeredPage: null
+
+    function findPage() {
+        for (let item = parent; item; item = item.parent) {
+            if (typeof item.registerField === "function")
+                return item
+        }
+        return null
+    }
+
+    Component.onCompleted: {
+        registeredPage = findPage()
+        if (registeredPage)
+            registeredPage.registerField(root)
+    }
+    Component.onDestruction: {
+        if (registeredPage)
+            registeredPage.unregisterField(root)
+    }
+
     signal trailingClicked
 
     implicitWidth: 320
@@ -61,8 +104,8 @@ Item {
                 Layout.preferredHeight: root.fieldHeight
                 radius: 16
                 color: CorvaneStyle.color.bgField
-                border.width: field.activeFocus && root.errorText === "" ? 2 : 1
-                border.color: root.errorText !== "" ? CorvaneStyle.color.statusDestructive
+                border.width: field.activeFocus && root.shownError === "" ? 2 : 1
+                border.color: root.shownError !== "" ? CorvaneStyle.color.statusDestructive
                                                     : field.activeFocus ? CorvaneStyle.color.borderFocus : CorvaneStyle.color.borderBold
 
                 Behavior on border.color {
@@ -111,7 +154,11 @@ Item {
 
                     // A new keystroke starts a new attempt: the old error goes.
                     onTextChanged: root.errorText = ""
-                    onActiveFocusChanged: root.checkEmpty()
+                    onActiveFocusChanged: {
+                        if (!activeFocus)
+                            root.leftOnce = true
+                        root.checkEmpty()
+                    }
 
                     Keys.onReturnPressed: event => root.enterPressed(event)
                     Keys.onEnterPressed: event => root.enterPressed(event)
@@ -184,11 +231,12 @@ Item {
         }
 
         CaptionTextType {
+            objectName: root.objectName !== "" ? root.objectName + "Message" : ""
             Layout.fillWidth: true
             Layout.leftMargin: 16
             visible: text !== ""
-            text: root.errorText !== "" ? root.errorText : root.helperText
-            color: root.errorText !== "" ? CorvaneStyle.color.statusDestructive : CorvaneStyle.color.textTertiary
+            text: root.shownError !== "" ? root.shownError : root.helperText
+            color: root.shownError !== "" ? CorvaneStyle.color.statusDestructive : CorvaneStyle.color.textTertiary
         }
     }
 

@@ -78,6 +78,7 @@ PageType {
             ButtonType {
                 objectName: "devMenuSaveButton"
                 Layout.fillWidth: true
+                enabled: root.fieldsAcceptable
                 text: qsTr("Save")
                 onClicked: {
                     SettingsController.saveDevGatewayConfig(endpointField.text.trim(),

@@ -90,6 +90,8 @@ PageType {
                     headerText: qsTr("MTU")
                     checkEmptyText: true
                     text: CwgConfigModel.clientMtu
+                    fieldError: CwgConfigModel.fieldErrors.clientMtu ?? ""
+                    invalidText: qsTr("MTU must be between 576 and 65535")
                     textField.validator: IntValidator {
                         bottom: 576
                         top: 65535
@@ -159,6 +161,9 @@ PageType {
                     scroller: pageScroller
                     endpoint: CwgConfigModel.clientCascadeEndpoint
                     port: CwgConfigModel.clientCascadePort
+                    endpointError: CwgConfigModel.fieldErrors.clientCascadeEndpoint ?? ""
+                    portError: CwgConfigModel.fieldErrors.clientCascadePort ?? ""
+                    endpointAsciiForm: CwgConfigModel.asciiForms.clientCascadeEndpoint ?? ""
                     endpointPlaceholder: CwgConfigModel.clientHostName
                     portPlaceholder: CwgConfigModel.clientPort
                     onEndpointEdited: text => CwgConfigModel.clientCascadeEndpoint = text
@@ -190,7 +195,7 @@ PageType {
                     objectName: "cwgClientSaveButton"
                     Layout.fillWidth: true
                     Layout.topMargin: 8
-                    enabled: mtuField.errorText === ""
+                    enabled: root.fieldsAcceptable
                     text: qsTr("Save")
                     onClicked: saveStep.saveClient(ProtocolEnum.Cwg)
                 }

@@ -137,6 +137,8 @@ PageType {
                     headerText: qsTr("Port")
                     checkEmptyText: true
                     text: CwgConfigModel.port
+                    fieldError: CwgConfigModel.fieldErrors.port ?? ""
+                    invalidText: qsTr("Port must be between 1 and 65535")
                     textField.maximumLength: 5
                     textField.validator: IntValidator {
                         bottom: 1
@@ -216,6 +218,9 @@ PageType {
                     scroller: pageScroller
                     endpoint: CwgConfigModel.cascadeEndpoint
                     port: CwgConfigModel.cascadePort
+                    endpointError: CwgConfigModel.fieldErrors.cascadeEndpoint ?? ""
+                    portError: CwgConfigModel.fieldErrors.cascadePort ?? ""
+                    endpointAsciiForm: CwgConfigModel.asciiForms.cascadeEndpoint ?? ""
                     endpointPlaceholder: ServersUiController.serverHostName(ServersUiController.processedServerId)
                     portPlaceholder: CwgConfigModel.port
                     onEndpointEdited: text => CwgConfigModel.cascadeEndpoint = text
@@ -226,7 +231,7 @@ PageType {
                     objectName: "cwgSaveButton"
                     Layout.fillWidth: true
                     Layout.topMargin: 8
-                    enabled: subnetField.errorText === "" && portField.errorText === ""
+                    enabled: root.fieldsAcceptable
                     text: qsTr("Save")
                     onClicked: root.save()
                 }

@@ -121,6 +121,8 @@ PageType {
                     headerText: qsTr("Port")
                     checkEmptyText: true
                     text: OpenVpnConfigModel.port
+                    fieldError: OpenVpnConfigModel.fieldErrors.port ?? ""
+                    invalidText: qsTr("Port must be between 1 and 65535")
                     textField.maximumLength: 5
                     textField.validator: IntValidator {
                         bottom: 1
@@ -236,7 +238,7 @@ PageType {
                     objectName: "openVpnSaveButton"
                     Layout.fillWidth: true
                     Layout.topMargin: 8
-                    enabled: root.hasWriteAccess && subnetField.errorText === "" && portField.errorText === ""
+                    enabled: root.hasWriteAccess && root.fieldsAcceptable
                     text: qsTr("Save")
                     onClicked: saveStep.saveServer(ProtocolEnum.OpenVpn)
                 }

@@ -60,6 +60,8 @@ PageType {
                     headerText: qsTr("MTU")
                     checkEmptyText: true
                     text: WireGuardConfigModel.clientMtu
+                    fieldError: WireGuardConfigModel.fieldErrors.clientMtu ?? ""
+                    invalidText: qsTr("MTU must be between 576 and 65535")
                     textField.validator: IntValidator {
                         bottom: 576
                         top: 65535
@@ -74,6 +76,9 @@ PageType {
                     scroller: pageScroller
                     endpoint: WireGuardConfigModel.clientCascadeEndpoint
                     port: WireGuardConfigModel.clientCascadePort
+                    endpointError: WireGuardConfigModel.fieldErrors.clientCascadeEndpoint ?? ""
+                    portError: WireGuardConfigModel.fieldErrors.clientCascadePort ?? ""
+                    endpointAsciiForm: WireGuardConfigModel.asciiForms.clientCascadeEndpoint ?? ""
                     endpointPlaceholder: WireGuardConfigModel.clientHostName
                     portPlaceholder: WireGuardConfigModel.clientPort
                     onEndpointEdited: text => WireGuardConfigModel.clientCascadeEndpoint = text
@@ -98,7 +103,7 @@ PageType {
                     objectName: "wireGuardClientSaveButton"
                     Layout.fillWidth: true
                     Layout.topMargin: 8
-                    enabled: mtuField.errorText === ""
+                    enabled: root.fieldsAcceptable
                     text: qsTr("Save")
                     onClicked: saveStep.saveClient(ProtocolEnum.WireGuard)
                 }

@@ -75,6 +75,8 @@ PageType {
                     headerText: qsTr("Port")
                     checkEmptyText: true
                     text: WireGuardConfigModel.port
+                    fieldError: WireGuardConfigModel.fieldErrors.port ?? ""
+                    invalidText: qsTr("Port must be between 1 and 65535")
                     textField.maximumLength: 5
                     textField.validator: IntValidator {
                         bottom: 1
@@ -91,6 +93,9 @@ PageType {
                     scroller: pageScroller
                     endpoint: WireGuardConfigModel.cascadeEndpoint
                     port: WireGuardConfigModel.cascadePort
+                    endpointError: WireGuardConfigModel.fieldErrors.cascadeEndpoint ?? ""
+                    portError: WireGuardConfigModel.fieldErrors.cascadePort ?? ""
+                    endpointAsciiForm: WireGuardConfigModel.asciiForms.cascadeEndpoint ?? ""
                     endpointPlaceholder: ServersUiController.serverHostName(ServersUiController.processedServerId)
                     portPlaceholder: WireGuardConfigModel.port
                     onEndpointEdited: text => WireGuardConfigModel.cascadeEndpoint = text
@@ -101,7 +106,7 @@ PageType {
                     objectName: "wireGuardSaveButton"
                     Layout.fillWidth: true
                     Layout.topMargin: 8
-                    enabled: root.hasWriteAccess && subnetField.errorText === "" && portField.errorText === ""
+                    enabled: root.hasWriteAccess && root.fieldsAcceptable
                     text: qsTr("Save")
                     onClicked: saveStep.saveServer(ProtocolEnum.WireGuard)
                 }

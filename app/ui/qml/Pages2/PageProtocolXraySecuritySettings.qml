@@ -77,6 +77,7 @@ PageType {
                 visible: labels.effectiveSecurity === "tls" || labels.effectiveSecurity === "reality"
                 headerText: qsTr("Server Name (SNI)")
                 text: XrayConfigModel.sni
+                fieldError: XrayConfigModel.isValidSni(text) ? "" : qsTr("Enter a valid IP address or domain name")
                 textField.validator: RegularExpressionValidator {
                     regularExpression: /[A-Za-z0-9._\-]*/
                 }

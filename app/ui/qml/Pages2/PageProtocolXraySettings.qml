@@ -68,6 +68,8 @@ PageType {
             placeholderText: XrayConfigModel.portDefault()
             checkEmptyText: true
             text: root.portText
+            fieldError: text === "" ? "" : XrayConfigModel.portError(text)
+            invalidText: qsTr("Port must be between 1 and 65535")
             textField.maximumLength: 5
             textField.inputMethodHints: Qt.ImhDigitsOnly
             textField.validator: RegularExpressionValidator {

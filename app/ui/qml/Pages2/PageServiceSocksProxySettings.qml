@@ -164,6 +164,7 @@ PageType {
                 Layout.leftMargin: 16
                 Layout.rightMargin: 16
                 headerText: qsTr("Port")
+                invalidText: qsTr("Port must be between 1 and 65535")
                 textField.maximumLength: 5
                 textField.validator: IntValidator {
                     bottom: 1
@@ -238,6 +239,7 @@ PageType {
             ButtonType {
                 objectName: "socksChangeSettingsButton"
                 Layout.fillWidth: true
+                enabled: settingsSheet.fieldsAcceptable
                 Layout.leftMargin: 16
                 Layout.rightMargin: 16
                 Layout.bottomMargin: 24

@@ -138,11 +138,10 @@ PageType {
             PageController.showErrorMessage(qsTr("No internet connection. Connect to the internet to change TProxy settings."))
             return
         }
-        hostnameField.text = configModel.sanitizeHostnameFieldText(hostnameField.text)
         emailField.text = configModel.sanitizeAcmeEmailFieldText(emailField.text)
         let ok = true
         if (!configModel.isValidHostname(hostnameField.text)) {
-            hostnameField.errorText = qsTr("Enter a lowercase DNS hostname (A record to this server)")
+            hostnameField.errorText = configModel.hostnameError(hostnameField.text)
             ok = false
         }
         if (!configModel.isValidAcmeEmail(emailField.text)) {
@@ -503,23 +502,16 @@ PageType {
                         headerText: qsTr("Hostname")
                         placeholderText: "proxy.example.com"
                         text: root.configModel.hostname
-                        helperText: qsTr("Required. Point a DNS A record at this server. Do not put a CDN in front.")
-                        textField.onTextEdited: {
-                            const clean = root.configModel.sanitizeHostnameFieldText(textField.text)
-                            if (clean !== textField.text) {
-                                textField.text = clean
-                                textField.cursorPosition = clean.length
-                            }
-                            if (!root.configModel.isHostnameTypingIncomplete(clean) && !root.configModel.isValidHostname(clean))
-                                errorText = qsTr("Use lowercase letters, digits, dots and hyphens")
-                        }
+                        // Taken as typed: the editor says what is wrong, and an
+                        // internationalised name shows the ASCII form the
+                        // certificate will be issued for before it is saved.
+                        readonly property string asciiForm: root.configModel.hostnameAsciiForm(text)
+                        fieldError: root.configModel.hostnameError(text)
+                        helperText: asciiForm !== "" ? qsTr("Will be saved as %1").arg(asciiForm)
+                                                     : qsTr("Required. Point a DNS A record at this server. Do not put a CDN in front.")
                         textField.onEditingFinished: {
-                            const clean = root.configModel.sanitizeHostnameFieldText(textField.text)
-                            textField.text = clean
-                            if (!root.configModel.isValidHostname(clean))
-                                errorText = qsTr("Enter a lowercase DNS hostname (A record to this server)")
-                            else
-                                root.configModel.setHostname(clean)
+                            if (fieldError === "")
+                                root.configModel.setHostname(textField.text)
                         }
                     }
 
@@ -611,7 +603,7 @@ PageType {
                         objectName: "tProxySaveButton"
                         Layout.fillWidth: true
                         visible: root.hasWriteAccess
-                        enabled: root.fieldsEditable && !root.networkBlocked
+                        enabled: root.fieldsEditable && !root.networkBlocked && root.fieldsAcceptable
                         text: qsTr("Save")
                         onClicked: root.save()
                     }

@@ -308,6 +308,7 @@ PageType {
             ButtonType {
                 objectName: "savePortButton"
                 Layout.fillWidth: true
+                enabled: root.fieldsAcceptable
                 text: qsTr("Save")
                 onClicked: root.savePort()
             }

@@ -197,6 +197,7 @@ PageType {
             ButtonType {
                 objectName: "serverNameSaveButton"
                 Layout.fillWidth: true
+                enabled: renameSheet.fieldsAcceptable
                 Layout.leftMargin: 16
                 Layout.rightMargin: 16
                 Layout.bottomMargin: 24

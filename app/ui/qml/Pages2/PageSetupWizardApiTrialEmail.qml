@@ -85,6 +85,7 @@ PageType {
 
     ButtonType {
         objectName: "continueButton"
+        enabled: root.fieldsAcceptable
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom

@@ -150,6 +150,7 @@ PageType {
         ButtonType {
             objectName: "credentialsContinueButton"
             Layout.fillWidth: true
+            enabled: root.fieldsAcceptable
             text: qsTr("Continue")
             onClicked: root.proceed()
         }

@@ -90,10 +90,9 @@ PageType {
                         if (isTProxy) {
                             hostnameField.errorText = ""
                             emailField.errorText = ""
-                            hostnameField.text = TProxyConfigModel.sanitizeHostnameFieldText(hostnameField.text)
                             emailField.text = TProxyConfigModel.sanitizeAcmeEmailFieldText(emailField.text)
                             if (!TProxyConfigModel.isValidHostname(hostnameField.text))
-                                hostnameField.errorText = qsTr("Enter a lowercase DNS hostname")
+                                hostnameField.errorText = TProxyConfigModel.hostnameError(hostnameField.text)
                             if (!TProxyConfigModel.isValidAcmeEmail(emailField.text))
                                 emailField.errorText = qsTr("Enter a valid email for the TLS certificate")
                             if (hostnameField.errorText !== "" || emailField.errorText !== "")
@@ -167,6 +166,7 @@ PageType {
                         objectName: "portField"
                         Layout.fillWidth: true
                         headerText: qsTr("Port")
+                        invalidText: qsTr("Port must be between 1 and 65535")
                         textField.maximumLength: 5
                         textField.validator: IntValidator {
                             bottom: 1
@@ -182,11 +182,11 @@ PageType {
                         visible: settingsBlock.isTProxy
                         headerText: qsTr("Hostname")
                         placeholderText: "vpn.example.com"
-                        textField.onTextEdited: settingsBlock.fieldCheck(hostnameField,
-                                                                         TProxyConfigModel.sanitizeHostnameFieldText,
-                                                                         TProxyConfigModel.isHostnameTypingIncomplete,
-                                                                         TProxyConfigModel.isValidHostname,
-                                                                         qsTr("Use lowercase letters, digits, dots and hyphens"))
+                        // Taken as typed; an internationalised name shows the
+                        // ASCII form the certificate will be issued for.
+                        fieldError: TProxyConfigModel.hostnameError(text)
+                        helperText: TProxyConfigModel.hostnameAsciiForm(text) !== ""
+                                    ? qsTr("Will be saved as %1").arg(TProxyConfigModel.hostnameAsciiForm(text)) : ""
                     }
 
                     TextFieldType {
@@ -270,7 +270,7 @@ PageType {
         ButtonType {
             objectName: "installButton"
             Layout.fillWidth: true
-            enabled: root.settingsItem !== null
+            enabled: root.settingsItem !== null && root.fieldsAcceptable
             text: qsTr("Install")
             onClicked: root.settingsItem.install()
         }

@@ -59,7 +59,7 @@ PageType {
         ButtonType {
             objectName: "textKeyContinueButton"
             Layout.fillWidth: true
-            enabled: keyField.text !== ""
+            enabled: keyField.text !== "" && root.fieldsAcceptable
             text: qsTr("Continue")
             onClicked: root.continueWithKey()
         }

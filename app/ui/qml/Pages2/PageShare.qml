@@ -448,7 +448,7 @@ PageType {
             ButtonType {
                 objectName: "shareButton"
                 Layout.fillWidth: true
-                enabled: shareableContainers.count > 0
+                enabled: shareableContainers.count > 0 && root.fieldsAcceptable
                 text: qsTr("Share")
                 leftImageSource: "qrc:/images/controls/share-2.svg"
                 onClicked: root.share()
