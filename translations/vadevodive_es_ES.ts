@@ -667,7 +667,7 @@ No se puede desactivar para el servidor actual</translation>
     <message>
         <location filename="../app/ui/installuicontroller.cpp" line="+141"/>
         <source>Please login as the user</source>
-        <translation>Inicia sesión como ese usuario</translation>
+        <translation>Inicia sesión como el usuario</translation>
     </message>
     <message>
         <location line="+78"/>
@@ -728,7 +728,7 @@ Se encontraron contenedores ya instalados en el servidor. Todos se han añadido 
     <message>
         <location line="+9"/>
         <source>%1 cached profile cleared</source>
-        <translation>Perfil en caché de %1 borrado</translation>
+        <translation>Se ha borrado el perfil en caché de %1</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -1018,7 +1018,7 @@ Se encontraron contenedores ya instalados en el servidor. Todos se han añadido 
     <message>
         <location line="+1"/>
         <source>RekeyAfterTime - Rekey after time</source>
-        <translation>RekeyAfterTime: renovar clave tras un tiempo</translation>
+        <translation>RekeyAfterTime: tiempo hasta renovar la clave</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1028,7 +1028,7 @@ Se encontraron contenedores ya instalados en el servidor. Todos se han añadido 
     <message>
         <location line="+1"/>
         <source>RejectAfterTime - Reject after time</source>
-        <translation>RejectAfterTime: rechazar tras un tiempo</translation>
+        <translation>RejectAfterTime: tiempo hasta el rechazo</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1211,7 +1211,7 @@ Se encontraron contenedores ya instalados en el servidor. Todos se han añadido 
     <message>
         <location line="+1"/>
         <source>RekeyAfterTime - Rekey after time</source>
-        <translation>RekeyAfterTime: renovar clave tras un tiempo</translation>
+        <translation>RekeyAfterTime: tiempo hasta renovar la clave</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1221,7 +1221,7 @@ Se encontraron contenedores ya instalados en el servidor. Todos se han añadido 
     <message>
         <location line="+1"/>
         <source>RejectAfterTime - Reject after time</source>
-        <translation>RejectAfterTime: rechazar tras un tiempo</translation>
+        <translation>RejectAfterTime: tiempo hasta el rechazo</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4385,12 +4385,12 @@ Crea una a partir de los ajustes actuales.</translation>
     <message>
         <location line="+13"/>
         <source>Record logs</source>
-        <translation>Grabar registros</translation>
+        <translation>Registrar actividad</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Recording turns off after 14 days and logs are deleted</source>
-        <translation>La grabación se desactiva a los 14 días y los registros se eliminan</translation>
+        <translation>Se desactiva a los 14 días y los registros se eliminan</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -5085,7 +5085,7 @@ Crea una a partir de los ajustes actuales.</translation>
     <message>
         <location line="+1"/>
         <source>Login cannot be empty</source>
-        <translation>El usuario no puede estar vacío</translation>
+        <translation>El nombre de usuario no puede estar vacío</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5115,7 +5115,7 @@ Crea una a partir de los ajustes actuales.</translation>
     <message>
         <location line="+9"/>
         <source>SSH Username</source>
-        <translation>Usuario SSH</translation>
+        <translation>Nombre de usuario SSH</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -6920,7 +6920,7 @@ Encontrarás información más detallada
     <message>
         <location filename="../app/ui/qml/Components/SubscriptionExpiredDrawer.qml" line="+31"/>
         <source> subscription has expired</source>
-        <translation> suscripción ha caducado</translation>
+        <translation> — suscripción caducada</translation>
     </message>
     <message>
         <location line="+8"/>
