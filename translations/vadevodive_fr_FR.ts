@@ -800,7 +800,7 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
     <message>
         <location filename="../vpn/localproxycontroller.cpp" line="+66"/>
         <source>Couldn’t start the proxy due to an internal error. Try restarting the app</source>
-        <translation>Impossible de démarrer le proxy suite à une erreur interne. Essayez de redémarrer l’application</translation>
+        <translation>Impossible de démarrer le proxy en raison d’une erreur interne. Essayez de redémarrer l’application</translation>
     </message>
     <message>
         <location line="+307"/>
@@ -1038,7 +1038,7 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
     <message>
         <location line="+1"/>
         <source>MaxHandshakeAttempts - Max handshake attempts</source>
-        <translation>MaxHandshakeAttempts : nombre max. de handshakes</translation>
+        <translation>MaxHandshakeAttempts : nombre max. de tentatives de handshake</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1231,7 +1231,7 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
     <message>
         <location line="+1"/>
         <source>MaxHandshakeAttempts - Max handshake attempts</source>
-        <translation>MaxHandshakeAttempts : nombre max. de handshakes</translation>
+        <translation>MaxHandshakeAttempts : nombre max. de tentatives de handshake</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -2257,7 +2257,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+22"/>
         <source>Public host / IP</source>
-        <translation>Hôte / IP public</translation>
+        <translation>Hôte / IP publique</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4385,7 +4385,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+13"/>
         <source>Record logs</source>
-        <translation>Enregistrer l’activité</translation>
+        <translation>Consigner l’activité</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5095,7 +5095,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+50"/>
         <source>Configure your server</source>
-        <translation>Configurer votre serveur</translation>
+        <translation>Configurez votre serveur</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5211,7 +5211,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+1"/>
         <source>will pause until the server finishes installing other software</source>
-        <translation>reprendra lorsque le serveur aura terminé d’installer les autres logiciels</translation>
+        <translation>sera suspendue jusqu’à ce que le serveur ait fini d’installer les autres logiciels</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -6526,12 +6526,12 @@ Vous trouverez des informations plus détaillées
     <message>
         <location line="+2"/>
         <source>CAPTCHA was incorrect. Please try again</source>
-        <translation>CAPTCHA incorrect. Veuillez réessayer</translation>
+        <translation>CAPTCHA incorrect. Réessayez</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>CAPTCHA refreshed. Please try again</source>
-        <translation>CAPTCHA actualisé. Veuillez réessayer</translation>
+        <translation>CAPTCHA actualisé. Réessayez</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6596,12 +6596,12 @@ Vous trouverez des informations plus détaillées
     <message>
         <location line="+2"/>
         <source>Internal Google Play error, please try again later</source>
-        <translation>Erreur interne de Google Play, réessayez plus tard</translation>
+        <translation>Erreur interne de Google Play ; réessayez plus tard</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Billing is unavailable, please try again later</source>
-        <translation>La facturation est indisponible, réessayez plus tard</translation>
+        <translation>La facturation est indisponible ; réessayez plus tard</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6616,7 +6616,7 @@ Vous trouverez des informations plus détaillées
     <message>
         <location line="+3"/>
         <source>A network error occurred during the operation, please check the Internet connection</source>
-        <translation>Une erreur réseau s’est produite pendant l’opération, vérifiez la connexion Internet</translation>
+        <translation>Une erreur réseau s’est produite pendant l’opération ; vérifiez la connexion Internet</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6804,7 +6804,7 @@ Vous trouverez des informations plus détaillées
     <message>
         <location filename="../app/ui/qml/Components/ServerListItem.qml" line="+22"/>
         <source>Subscription expired. Please renew</source>
-        <translation>Abonnement expiré. Veuillez le renouveler</translation>
+        <translation>Abonnement expiré. Renouvelez-le</translation>
     </message>
     <message>
         <location line="+1"/>
