@@ -537,7 +537,7 @@
     <message>
         <location line="+29"/>
         <source>Sort</source>
-        <translation>क्रम</translation>
+        <translation>क्रमबद्ध करें</translation>
     </message>
 </context>
 <context>
@@ -693,7 +693,7 @@ Added containers that were already installed on the server</source>
         <source>
 Already installed containers were found on the server. All installed containers have been added to the application</source>
         <translation>
-सर्वर पर पहले से इंस्टॉल कंटेनर मिले। सभी इंस्टॉल कंटेनर ऐप में जोड़ दिए गए हैं</translation>
+सर्वर पर पहले से इंस्टॉल कंटेनर मिले। इंस्टॉल किए गए सभी कंटेनर ऐप में जोड़ दिए गए हैं</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -2282,7 +2282,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+13"/>
         <source>Choose the promoted channel with %1; the tag is the 32 hexadecimal characters from the bot&apos;s message, or empty.</source>
-        <translation>%1 के साथ प्रचारित चैनल चुनें; टैग बॉट के संदेश में दिए 32 हेक्साडेसिमल वर्ण है, या खाली।</translation>
+        <translation>%1 के साथ प्रचारित चैनल चुनें; टैग बॉट के संदेश में दिए गए 32 हेक्साडेसिमल वर्ण होते हैं, या खाली छोड़ें।</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -2442,7 +2442,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+1"/>
         <source>Clients connected</source>
-        <translation>कनेक्ट क्लाइंट</translation>
+        <translation>कनेक्ट हुए क्लाइंट</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2535,7 +2535,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+1"/>
         <source>Enable if your server is not directly accessible from the internet, e.g. Docker or private network</source>
-        <translation>चालू करें यदि आपका सर्वर इंटरनेट से सीधे उपलब्ध नहीं है, जैसे Docker या निजी नेटवर्क</translation>
+        <translation>यदि आपका सर्वर इंटरनेट से सीधे उपलब्ध नहीं है (जैसे Docker या निजी नेटवर्क), तो चालू करें</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2815,7 +2815,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+3"/>
         <source>Required. Point a DNS A record at this server. Do not put a CDN in front.</source>
-        <translation>ज़रूरी। DNS A रिकॉर्ड को इस सर्वर पर इंगित करें। आगे CDN न लगाएँ।</translation>
+        <translation>ज़रूरी। DNS A रिकॉर्ड को इस सर्वर पर इंगित करें। इसके आगे CDN न लगाएँ।</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -3200,7 +3200,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+1"/>
         <source>Manage currently connected devices</source>
-        <translation>अभी कनेक्ट डिवाइस प्रबंधित करें</translation>
+        <translation>अभी कनेक्ट हुए डिवाइस प्रबंधित करें</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3577,7 +3577,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+1"/>
         <source>Manage currently connected devices</source>
-        <translation>अभी कनेक्ट डिवाइस प्रबंधित करें</translation>
+        <translation>अभी कनेक्ट हुए डिवाइस प्रबंधित करें</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -4451,12 +4451,12 @@ Create one from the current settings.</source>
     <message>
         <location line="+21"/>
         <source>All installed containers have been added to the application</source>
-        <translation>सभी इंस्टॉल कंटेनर ऐप में जोड़ दिए गए हैं</translation>
+        <translation>इंस्टॉल किए गए सभी कंटेनर ऐप में जोड़ दिए गए हैं</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No new installed containers found</source>
-        <translation>कोई नया इंस्टॉल कंटेनर नहीं मिला</translation>
+        <translation>कोई नया इंस्टॉल किया गया कंटेनर नहीं मिला</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -6289,7 +6289,7 @@ For more detailed information, you can
     <message>
         <location line="+4"/>
         <source>The old XRay container will not start, so its keys cannot be preserved. Applying these settings will recreate it with new keys, and all existing configurations will stop working.</source>
-        <translation>पुराना XRay कंटेनर शुरू नहीं होगा, इसलिए उसकी कुंजियाँ सुरक्षित नहीं रखी जा सकतीं। ये सेटिंग्स लागू करने पर इसे नई कुंजियों के साथ फिर से बनाया जाएगा, और सभी मौजूदा कॉन्फ़िगरेशन काम करना बंद कर देंगे।</translation>
+        <translation>पुराना XRay कंटेनर शुरू नहीं हो रहा, इसलिए उसकी कुंजियाँ सुरक्षित नहीं रखी जा सकतीं। ये सेटिंग्स लागू करने पर इसे नई कुंजियों के साथ फिर से बनाया जाएगा, और सभी मौजूदा कॉन्फ़िगरेशन काम करना बंद कर देंगे।</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6943,7 +6943,7 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/subscriptionuicontroller.cpp" line="+143"/>
         <source>This email address has already been used to activate a trial. Like the service? Upgrade to Premium</source>
-        <translation>इस ईमेल पते का उपयोग पहले ही ट्रायल सक्रिय करने के लिए किया जा चुका है। सेवा पसंद आई? Premium में अपग्रेड करें</translation>
+        <translation>इस ईमेल पते का उपयोग पहले ही ट्रायल सक्रिय करने के लिए किया जा चुका है। सेवा पसंद आई? प्रीमियम में अपग्रेड करें</translation>
     </message>
     <message>
         <location line="+175"/>
@@ -7269,12 +7269,12 @@ For more detailed information, you can
     <message>
         <location line="+7"/>
         <source>missing port</source>
-        <translation>पोर्ट नहीं है</translation>
+        <translation>पोर्ट मौजूद नहीं है</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>missing uuid</source>
-        <translation>uuid नहीं है</translation>
+        <translation>uuid मौजूद नहीं है</translation>
     </message>
 </context>
 <context>
