@@ -571,7 +571,7 @@
     <message>
         <location filename="../app/ui/qml/Components/HomeServerSummary.qml" line="+51"/>
         <source>Show servers</source>
-        <translation>سرور دکھائیں</translation>
+        <translation>سرورز دکھائیں</translation>
     </message>
     <message>
         <location line="+41"/>
@@ -1556,7 +1556,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+8"/>
         <source>More about settings</source>
-        <translation>ترتیبات کے بارے میں مزید</translation>
+        <translation>ترتیبات کے بارے میں مزید جانیں</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -2227,7 +2227,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+8"/>
         <source>Base secret</source>
-        <translation>بنیادی سیکرٹ</translation>
+        <translation>مرکزی سیکرٹ</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -4073,7 +4073,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+7"/>
         <source>Soft KillSwitch</source>
-        <translation>نرم KillSwitch</translation>
+        <translation>سافٹ KillSwitch</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5895,7 +5895,7 @@ VMess، VLESS اور XTLS-Vision جیسے پرانے پروٹوکولز کے ب�
     <message>
         <location line="+7"/>
         <source>CorvaneWG protocol will be installed. It provides high connection speed and ensures stable operation even in the most challenging network conditions.</source>
-        <translation>CorvaneWG پروٹوکول انسٹال کیا جائے گا۔ یہ تیز کنکشن اسپیڈ دیتا ہے اور مشکل ترین نیٹ ورک حالات میں بھی مستحکم کام کرتا ہے۔</translation>
+        <translation>CorvaneWG پروٹوکول انسٹال کیا جائے گا۔ یہ تیز کنکشن رفتار دیتا ہے اور مشکل ترین نیٹ ورک حالات میں بھی مستحکم کام کرتا ہے۔</translation>
     </message>
     <message>
         <location line="+70"/>
@@ -5947,7 +5947,7 @@ VMess، VLESS اور XTLS-Vision جیسے پرانے پروٹوکولز کے ب�
         <location line="+8"/>
         <location line="+6"/>
         <source>CorvaneWG is a special protocol from Corvane based on WireGuard. It provides high connection speed and ensures stable operation even in the most challenging network conditions.</source>
-        <translation>CorvaneWG، Corvane کا WireGuard پر مبنی ایک خاص پروٹوکول ہے۔ یہ تیز کنکشن اسپیڈ دیتا ہے اور مشکل ترین نیٹ ورک حالات میں بھی مستحکم کام کرتا ہے۔</translation>
+        <translation>CorvaneWG، Corvane کا WireGuard پر مبنی ایک خاص پروٹوکول ہے۔ یہ تیز کنکشن رفتار دیتا ہے اور مشکل ترین نیٹ ورک حالات میں بھی مستحکم کام کرتا ہے۔</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -6683,7 +6683,7 @@ For more detailed information, you can
     <message>
         <location line="+15"/>
         <source>Invalid ssd link: json: field %1 must be valid port number</source>
-        <translation>غلط ssd لنک: json: فیلڈ %1 درست پورٹ نمبر ہونی چاہیے</translation>
+        <translation>غلط ssd لنک: json: فیلڈ %1 میں درست پورٹ نمبر ہونا چاہیے</translation>
     </message>
     <message>
         <location line="+10"/>
