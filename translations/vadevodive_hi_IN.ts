@@ -6,7 +6,7 @@
     <message>
         <location filename="../app/ui/qml/Controls2/AlertDialogType.qml" line="+15"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द करें</translation>
     </message>
 </context>
 <context>
@@ -14,52 +14,52 @@
     <message>
         <location filename="../app/ui/alloweddnsuicontroller.cpp" line="+42"/>
         <source>The address does not look like a valid IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>यह पता मान्य IP पता नहीं लगता</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>New DNS server added: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>नया DNS सर्वर जोड़ा गया: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DNS server already exists: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS सर्वर पहले से मौजूद है: %1</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>DNS server removed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS सर्वर हटाया गया: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Can&apos;t open file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल नहीं खुल सकी: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Failed to parse JSON data from file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल से JSON डेटा पढ़ा नहीं जा सका: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The JSON data is not an array in file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल में JSON डेटा ऐरे नहीं है: %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Import completed</source>
-        <translation type="unfinished"></translation>
+        <translation>इंपोर्ट पूरा हुआ</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Export completed</source>
-        <translation type="unfinished"></translation>
+        <translation>एक्सपोर्ट पूरा हुआ</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Can&apos;t save file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल सहेजी नहीं जा सकी: %1</translation>
     </message>
 </context>
 <context>
@@ -67,17 +67,17 @@
     <message>
         <location filename="../models/apiaccountinfomodel.cpp" line="+23"/>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>सक्रिय</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>निष्क्रिय</translation>
     </message>
     <message>
         <location line="+55"/>
         <source>%1 out of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 में से %1</translation>
     </message>
 </context>
 <context>
@@ -85,7 +85,7 @@
     <message>
         <location filename="../models/apiservicesmodel.cpp" line="+53"/>
         <source>&lt;p&gt;&lt;a style=&quot;color: #EB5757;&quot;&gt;Not available in your region. If you have VPN enabled, disable it, return to the previous screen, and try again.&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;a style=&quot;color: #EB5757;&quot;&gt;आपके क्षेत्र में उपलब्ध नहीं है। यदि VPN चालू है, तो उसे बंद करें, पिछली स्क्रीन पर लौटें और फिर से कोशिश करें।&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -93,22 +93,22 @@
     <message>
         <location filename="../app/ui/appsplittunnelinguicontroller.cpp" line="+53"/>
         <source>Application added: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ऐप जोड़ा गया: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The application has already been added</source>
-        <translation type="unfinished"></translation>
+        <translation>यह ऐप पहले ही जोड़ा जा चुका है</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The selected applications have been added</source>
-        <translation type="unfinished"></translation>
+        <translation>चुने गए ऐप जोड़ दिए गए हैं</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Application removed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ऐप हटाया गया: %1</translation>
     </message>
 </context>
 <context>
@@ -116,7 +116,7 @@
     <message>
         <location filename="../app/ui/qml/Controls2/BackButtonType.qml" line="+9"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>वापस</translation>
     </message>
 </context>
 <context>
@@ -124,22 +124,22 @@
     <message>
         <location filename="../app/ui/qml/Controls2/CaptchaDialogType.qml" line="+13"/>
         <source>Enter the digits from the image to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>जारी रखने के लिए चित्र में दिखे अंक दर्ज करें</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>रीफ़्रेश करें</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Digits from the image</source>
-        <translation type="unfinished"></translation>
+        <translation>चित्र के अंक</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>जारी रखें</translation>
     </message>
 </context>
 <context>
@@ -147,22 +147,22 @@
     <message>
         <location filename="../app/ui/qml/Components/CascadeSettings.qml" line="+28"/>
         <source>Cascade connection</source>
-        <translation type="unfinished"></translation>
+        <translation>कैस्केड कनेक्शन</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Cascade endpoint and port are the address and port of the entry server that forwards traffic to this server. New client configs will connect to them instead of this server&apos;s address and port. Existing configs are not changed</source>
-        <translation type="unfinished"></translation>
+        <translation>कैस्केड एंडपॉइंट और पोर्ट उस प्रवेश सर्वर का पता और पोर्ट हैं जो ट्रैफ़िक को इस सर्वर तक भेजता है। नए क्लाइंट कॉन्फ़िगरेशन इस सर्वर के पते और पोर्ट के बजाय इन्हीं से कनेक्ट होंगे। मौजूदा कॉन्फ़िगरेशन नहीं बदलते</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Cascade endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>कैस्केड एंडपॉइंट</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Cascade port</source>
-        <translation type="unfinished"></translation>
+        <translation>कैस्केड पोर्ट</translation>
     </message>
 </context>
 <context>
@@ -170,12 +170,12 @@
     <message>
         <location filename="../app/ui/qml/Components/ConfigContentSheet.qml" line="+42"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>कॉपी करें</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>कॉपी हो गया</translation>
     </message>
 </context>
 <context>
@@ -183,7 +183,7 @@
     <message>
         <location filename="../app/ui/qml/Components/ConnectButton.qml" line="+58"/>
         <source>Unable to disconnect during configuration preparation</source>
-        <translation type="unfinished"></translation>
+        <translation>कॉन्फ़िगरेशन तैयार होते समय डिस्कनेक्ट नहीं किया जा सकता</translation>
     </message>
 </context>
 <context>
@@ -194,33 +194,33 @@
         <location line="+5"/>
         <location line="+17"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>कनेक्ट करें</translation>
     </message>
     <message>
         <location line="-52"/>
         <location line="+18"/>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>कनेक्ट हो रहा है...</translation>
     </message>
     <message>
         <location line="-9"/>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>कनेक्ट है</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Preparing...</source>
-        <translation type="unfinished"></translation>
+        <translation>तैयारी हो रही है...</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Disconnecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>डिस्कनेक्ट हो रहा है...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Reconnecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>फिर से कनेक्ट हो रहा है...</translation>
     </message>
 </context>
 <context>
@@ -228,22 +228,22 @@
     <message>
         <location filename="../app/ui/qml/Controls2/ContextMenuType.qml" line="+25"/>
         <source>C&amp;ut</source>
-        <translation type="unfinished"></translation>
+        <translation>काटें (&amp;U)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>कॉपी करें (&amp;C)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>चिपकाएँ (&amp;P)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;SelectAll</source>
-        <translation type="unfinished"></translation>
+        <translation>सभी चुनें (&amp;S)</translation>
     </message>
 </context>
 <context>
@@ -251,22 +251,22 @@
     <message>
         <location filename="../app/ui/qml/Components/CountriesEmptyState.qml" line="+14"/>
         <source>Nothing found in &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; में कुछ नहीं मिला</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nothing found. Check the spelling or change your query</source>
-        <translation type="unfinished"></translation>
+        <translation>कुछ नहीं मिला। वर्तनी जाँचें या खोज बदलें</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No locations available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>अभी कोई लोकेशन उपलब्ध नहीं है</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Show all</source>
-        <translation type="unfinished"></translation>
+        <translation>सभी दिखाएँ</translation>
     </message>
 </context>
 <context>
@@ -274,257 +274,257 @@
     <message>
         <location filename="../app/ui/qml/Config/CountryRegionNames.qml" line="+8"/>
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>यूरोप</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>एशिया</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Americas</source>
-        <translation type="unfinished"></translation>
+        <translation>अमेरिका महाद्वीप</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>अफ़्रीका</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Oceania</source>
-        <translation type="unfinished"></translation>
+        <translation>ओशिनिया</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Special</source>
-        <translation type="unfinished"></translation>
+        <translation>विशेष</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>अन्य</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Northern Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>उत्तरी यूरोप</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Western Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>पश्चिमी यूरोप</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Central &amp; Eastern Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>मध्य और पूर्वी यूरोप</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Southern Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>दक्षिणी यूरोप</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Western Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>पश्चिमी एशिया</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Central Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>मध्य एशिया</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Southern Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>दक्षिणी एशिया</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Eastern Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>पूर्वी एशिया</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>South-eastern Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>दक्षिण-पूर्वी एशिया</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Northern America</source>
-        <translation type="unfinished"></translation>
+        <translation>उत्तरी अमेरिका</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Central America</source>
-        <translation type="unfinished"></translation>
+        <translation>मध्य अमेरिका</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Caribbean</source>
-        <translation type="unfinished"></translation>
+        <translation>कैरिबियन</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>South America</source>
-        <translation type="unfinished"></translation>
+        <translation>दक्षिण अमेरिका</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Northern Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>उत्तरी अफ़्रीका</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Western Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>पश्चिमी अफ़्रीका</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Middle Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>मध्य अफ़्रीका</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Eastern Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>पूर्वी अफ़्रीका</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Southern Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>दक्षिणी अफ़्रीका</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Australia and New Zealand</source>
-        <translation type="unfinished"></translation>
+        <translation>ऑस्ट्रेलिया और न्यूज़ीलैंड</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Melanesia</source>
-        <translation type="unfinished"></translation>
+        <translation>मेलानेशिया</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Micronesia</source>
-        <translation type="unfinished"></translation>
+        <translation>माइक्रोनेशिया</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Polynesia</source>
-        <translation type="unfinished"></translation>
+        <translation>पोलिनेशिया</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Nordic countries</source>
-        <translation type="unfinished"></translation>
+        <translation>नॉर्डिक देश</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Baltic states</source>
-        <translation type="unfinished"></translation>
+        <translation>बाल्टिक देश</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>United Kingdom and Ireland</source>
-        <translation type="unfinished"></translation>
+        <translation>यूनाइटेड किंगडम और आयरलैंड</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Southwestern Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>दक्षिण-पश्चिमी यूरोप</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Southeastern Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>दक्षिण-पूर्वी यूरोप</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Caucasus and Turkey</source>
-        <translation type="unfinished"></translation>
+        <translation>कॉकस और तुर्की</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Arabian Peninsula</source>
-        <translation type="unfinished"></translation>
+        <translation>अरब प्रायद्वीप</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Levant and Mesopotamia</source>
-        <translation type="unfinished"></translation>
+        <translation>लेवांत और मेसोपोटामिया</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Greater Antilles</source>
-        <translation type="unfinished"></translation>
+        <translation>ग्रेटर एंटिलीज़</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lesser Antilles</source>
-        <translation type="unfinished"></translation>
+        <translation>लेसर एंटिलीज़</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bahamas and Southern Caribbean</source>
-        <translation type="unfinished"></translation>
+        <translation>बहामास और दक्षिणी कैरिबियन</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sahel</source>
-        <translation type="unfinished"></translation>
+        <translation>साहेल</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gulf of Guinea</source>
-        <translation type="unfinished"></translation>
+        <translation>गिनी की खाड़ी</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Atlantic West Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>अटलांटिक पश्चिमी अफ़्रीका</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>East Africa (mainland)</source>
-        <translation type="unfinished"></translation>
+        <translation>पूर्वी अफ़्रीका (मुख्य भूमि)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Southeast Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>दक्षिण-पूर्वी अफ़्रीका</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Indian Ocean islands</source>
-        <translation type="unfinished"></translation>
+        <translation>हिंद महासागर के द्वीप</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>पसंदीदा</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>सभी</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Allowlists</source>
-        <translation type="unfinished"></translation>
+        <translation>अनुमति-सूचियाँ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Created</source>
-        <translation type="unfinished"></translation>
+        <translation>बनाए गए</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>For networks with allowlists</source>
-        <translation type="unfinished"></translation>
+        <translation>अनुमति-सूची वाले नेटवर्क के लिए</translation>
     </message>
 </context>
 <context>
@@ -532,12 +532,12 @@
     <message>
         <location filename="../app/ui/qml/Components/CountrySearchRow.qml" line="+33"/>
         <source>Country or region</source>
-        <translation type="unfinished"></translation>
+        <translation>देश या क्षेत्र</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>क्रमबद्ध करें</translation>
     </message>
 </context>
 <context>
@@ -545,12 +545,12 @@
     <message>
         <location filename="../app/ui/qml/Components/FavoriteButton.qml" line="+10"/>
         <source>Remove from favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>पसंदीदा से हटाएँ</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Add to favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>पसंदीदा में जोड़ें</translation>
     </message>
 </context>
 <context>
@@ -558,12 +558,12 @@
     <message>
         <location filename="../app/ui/qml/Components/HomeContainersListView.qml" line="+87"/>
         <source>Unable change protocol while trying to make an active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>कनेक्शन बनाते समय प्रोटोकॉल नहीं बदला जा सकता</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unable change protocol while there is an active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>सक्रिय कनेक्शन के दौरान प्रोटोकॉल नहीं बदला जा सकता</translation>
     </message>
 </context>
 <context>
@@ -571,12 +571,12 @@
     <message>
         <location filename="../app/ui/qml/Components/HomeServerSummary.qml" line="+51"/>
         <source>Show servers</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्वर दिखाएँ</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>CorvaneWG 2.0 is outdated and no longer supported. Continued use requires a fresh installation of the CorvaneWG 3.1 container.</source>
-        <translation type="unfinished"></translation>
+        <translation>CorvaneWG 2.0 पुराना हो चुका है और अब समर्थित नहीं है। आगे उपयोग के लिए CorvaneWG 3.1 कंटेनर नए सिरे से इंस्टॉल करना होगा।</translation>
     </message>
 </context>
 <context>
@@ -584,38 +584,39 @@
     <message>
         <location filename="../app/ui/qml/Components/HomeSplitTunnelingDrawer.qml" line="+23"/>
         <source>Split tunneling</source>
-        <translation type="unfinished"></translation>
+        <translation>स्प्लिट टनलिंग</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Allows you to connect to some sites or applications through a VPN connection and bypass others</source>
-        <translation type="unfinished"></translation>
+        <translation>कुछ साइटों या ऐप्स को VPN कनेक्शन से और बाकी को सीधे खोलने देता है</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Split tunneling on the server</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्वर पर स्प्लिट टनलिंग</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enabled 
 Can&apos;t be disabled for current server</source>
-        <translation type="unfinished"></translation>
+        <translation>चालू 
+इस सर्वर के लिए बंद नहीं किया जा सकता</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Site-based split tunneling</source>
-        <translation type="unfinished"></translation>
+        <translation>साइट के आधार पर स्प्लिट टनलिंग</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>चालू</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>बंद</translation>
     </message>
 </context>
 <context>
@@ -623,42 +624,42 @@ Can&apos;t be disabled for current server</source>
     <message>
         <location filename="../exchange/importcontroller.cpp" line="+398"/>
         <source>The connection&apos;s %1 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>कनेक्शन का %1 %2।</translation>
     </message>
     <message>
         <location line="+219"/>
         <source>The file holds %1 [Peer] sections, but the program carries one peer per connection. Import each peer as its own connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल में %1 [Peer] सेक्शन हैं, लेकिन प्रोग्राम एक कनेक्शन में एक ही पीयर रखता है। हर पीयर को अलग कनेक्शन के रूप में इंपोर्ट करें।</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Line %1 (Endpoint) is not a host with an optional port.</source>
-        <translation type="unfinished"></translation>
+        <translation>पंक्ति %1 (Endpoint) में वैकल्पिक पोर्ट के साथ होस्ट नहीं है।</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The file has no Endpoint.</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल में Endpoint नहीं है।</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The file lacks one of PrivateKey, Address and PublicKey.</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल में PrivateKey, Address या PublicKey में से कोई एक नहीं है।</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Line %1 (%2): the value %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>पंक्ति %1 (%2): मान %3।</translation>
     </message>
     <message>
         <location line="+111"/>
         <source>This configuration contains an OpenVPN setup. OpenVPN configurations can include malicious scripts, so only add it if you fully trust the provider of this config. </source>
-        <translation type="unfinished"></translation>
+        <translation>इस कॉन्फ़िगरेशन में OpenVPN सेटअप है। OpenVPN कॉन्फ़िगरेशन में हानिकारक स्क्रिप्ट हो सकती हैं, इसलिए इसे तभी जोड़ें जब आपको इसके प्रदाता पर पूरा भरोसा हो. </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&lt;br&gt;In the imported configuration, potentially dangerous lines were found:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;इंपोर्ट किए गए कॉन्फ़िगरेशन में संभावित रूप से खतरनाक पंक्तियाँ मिलीं:</translation>
     </message>
 </context>
 <context>
@@ -666,71 +667,73 @@ Can&apos;t be disabled for current server</source>
     <message>
         <location filename="../app/ui/installuicontroller.cpp" line="+141"/>
         <source>Please login as the user</source>
-        <translation type="unfinished"></translation>
+        <translation>कृपया उपयोगकर्ता के रूप में लॉग इन करें</translation>
     </message>
     <message>
         <location line="+78"/>
         <location line="+43"/>
         <source>%1 installed successfully. </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 सफलतापूर्वक इंस्टॉल हो गया. </translation>
     </message>
     <message>
         <location line="-42"/>
         <location line="+43"/>
         <source>%1 is already installed on the server. </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 सर्वर पर पहले से इंस्टॉल है. </translation>
     </message>
     <message>
         <location line="-41"/>
         <source>
 Added containers that were already installed on the server</source>
-        <translation type="unfinished"></translation>
+        <translation>
+सर्वर पर पहले से इंस्टॉल कंटेनर जोड़ दिए गए</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>
 Already installed containers were found on the server. All installed containers have been added to the application</source>
-        <translation type="unfinished"></translation>
+        <translation>
+सर्वर पर पहले से इंस्टॉल कंटेनर मिले। इंस्टॉल किए गए सभी कंटेनर ऐप में जोड़ दिए गए हैं</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Server added successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्वर सफलतापूर्वक जोड़ा गया</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Server &apos;%1&apos; was rebooted</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्वर &apos;%1&apos; रीबूट हो गया</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Packages on server &apos;%1&apos; were updated</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्वर &apos;%1&apos; के पैकेज अपडेट हो गए</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>All containers from server &apos;%1&apos; have been removed</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्वर &apos;%1&apos; से सभी कंटेनर हटा दिए गए</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Server &apos;%1&apos; was removed</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्वर &apos;%1&apos; हटा दिया गया</translation>
     </message>
     <message>
         <location line="+228"/>
         <source>Settings updated successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>सेटिंग्स सफलतापूर्वक अपडेट हो गईं</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 cached profile cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 की कैश की गई प्रोफ़ाइल साफ़ की गई</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>%1 has been removed from the server &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 को सर्वर &apos;%2&apos; से हटा दिया गया</translation>
     </message>
 </context>
 <context>
@@ -738,12 +741,12 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+259"/>
         <source>Failed to parse JSON data: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON डेटा पढ़ा नहीं जा सका: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The JSON data is not an array</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON डेटा ऐरे नहीं है</translation>
     </message>
 </context>
 <context>
@@ -751,37 +754,37 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/ipsplittunnelinguicontroller.cpp" line="+56"/>
         <source>New site added: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>नई साइट जोड़ी गई: %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Site removed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>साइट हटाई गई: %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Site list cleared!</source>
-        <translation type="unfinished"></translation>
+        <translation>साइट सूची साफ़ कर दी गई!</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Can&apos;t open file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल नहीं खुल सकी: %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Import completed</source>
-        <translation type="unfinished"></translation>
+        <translation>इंपोर्ट पूरा हुआ</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Export completed</source>
-        <translation type="unfinished"></translation>
+        <translation>एक्सपोर्ट पूरा हुआ</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Can&apos;t save file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल सहेजी नहीं जा सकी: %1</translation>
     </message>
 </context>
 <context>
@@ -789,7 +792,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Controls2/ListItemType.qml" line="+35"/>
         <source>Available in Premium</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रीमियम में उपलब्ध</translation>
     </message>
 </context>
 <context>
@@ -797,17 +800,17 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../vpn/localproxycontroller.cpp" line="+66"/>
         <source>Couldn’t start the proxy due to an internal error. Try restarting the app</source>
-        <translation type="unfinished"></translation>
+        <translation>आंतरिक त्रुटि के कारण प्रॉक्सी शुरू नहीं हो सकी। ऐप को फिर से शुरू करके देखें</translation>
     </message>
     <message>
         <location line="+307"/>
         <source>Local proxy failed to start. Check if the port is available</source>
-        <translation type="unfinished"></translation>
+        <translation>लोकल प्रॉक्सी शुरू नहीं हो सकी। जाँचें कि पोर्ट खाली है या नहीं</translation>
     </message>
     <message>
         <location line="+100"/>
         <source>Local proxy stopped because VPN was turned on</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN चालू होने के कारण लोकल प्रॉक्सी बंद हो गई</translation>
     </message>
 </context>
 <context>
@@ -815,17 +818,17 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/logsuicontroller.cpp" line="+86"/>
         <source>%1 B</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 B</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
 </context>
 <context>
@@ -833,12 +836,12 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Controls2/MinMaxRowType.qml" line="+71"/>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>न्यूनतम</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>अधिकतम</translation>
     </message>
 </context>
 <context>
@@ -846,28 +849,28 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/notificationhandler.cpp" line="+42"/>
         <source>VadevodIVE notification</source>
-        <translation type="unfinished"></translation>
+        <translation>VadevodIVE सूचना</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unsecured network detected: </source>
-        <translation type="unfinished"></translation>
+        <translation>असुरक्षित नेटवर्क मिला: </translation>
     </message>
     <message>
         <location line="+23"/>
         <location line="+9"/>
         <source>VadevodIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>VadevodIVE</translation>
     </message>
     <message>
         <location line="-8"/>
         <source>VPN Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN कनेक्ट है</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>VPN Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN डिस्कनेक्ट है</translation>
     </message>
 </context>
 <context>
@@ -875,12 +878,12 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageDeinstalling.qml" line="+13"/>
         <source>Removing services from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 से सेवाएँ हटाई जा रही हैं</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Usually it takes no more than 5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>आमतौर पर इसमें 5 मिनट से ज़्यादा नहीं लगते</translation>
     </message>
 </context>
 <context>
@@ -888,32 +891,32 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageDevMenu.qml" line="+59"/>
         <source>Gateway endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>गेटवे एंडपॉइंट</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Gateway proxy storages</source>
-        <translation type="unfinished"></translation>
+        <translation>गेटवे प्रॉक्सी स्टोरेज</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Gateway public key</source>
-        <translation type="unfinished"></translation>
+        <translation>गेटवे सार्वजनिक कुंजी</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>सहेजें</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Settings saved</source>
-        <translation type="unfinished"></translation>
+        <translation>सेटिंग्स सहेजी गईं</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Dev gateway environment</source>
-        <translation type="unfinished"></translation>
+        <translation>डेव गेटवे परिवेश</translation>
     </message>
 </context>
 <context>
@@ -921,48 +924,48 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageHome.qml" line="+82"/>
         <source>Unable change protocol while trying to make an active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>कनेक्शन बनाते समय प्रोटोकॉल नहीं बदला जा सकता</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot change protocol during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>सक्रिय कनेक्शन के दौरान प्रोटोकॉल नहीं बदला जा सकता</translation>
     </message>
     <message>
         <location line="+76"/>
         <source>Logging enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>लॉगिंग चालू है</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Dev gateway enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>डेव गेटवे चालू है</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Split tunneling enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>स्प्लिट टनलिंग चालू है</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Split tunneling disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>स्प्लिट टनलिंग बंद है</translation>
     </message>
     <message>
         <location line="+158"/>
         <source>Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्वर</translation>
     </message>
     <message>
         <location line="+39"/>
         <location line="+30"/>
         <source>VPN protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN प्रोटोकॉल</translation>
     </message>
     <message>
         <location line="-29"/>
         <source>Select an installed protocol or add a new one</source>
-        <translation type="unfinished"></translation>
+        <translation>इंस्टॉल किया गया प्रोटोकॉल चुनें या नया जोड़ें</translation>
     </message>
 </context>
 <context>
@@ -970,152 +973,152 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolCwgClientSettings.qml" line="+13"/>
         <source>Jc - Junk packet count</source>
-        <translation type="unfinished"></translation>
+        <translation>Jc - जंक पैकेट की संख्या</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jmin - Junk packet minimum size</source>
-        <translation type="unfinished"></translation>
+        <translation>Jmin - जंक पैकेट का न्यूनतम आकार</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jmax - Junk packet maximum size</source>
-        <translation type="unfinished"></translation>
+        <translation>Jmax - जंक पैकेट का अधिकतम आकार</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I1 - First special junk packet</source>
-        <translation type="unfinished"></translation>
+        <translation>I1 - पहला विशेष जंक पैकेट</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I2 - Second special junk packet</source>
-        <translation type="unfinished"></translation>
+        <translation>I2 - दूसरा विशेष जंक पैकेट</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I3 - Third special junk packet</source>
-        <translation type="unfinished"></translation>
+        <translation>I3 - तीसरा विशेष जंक पैकेट</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I4 - Fourth special junk packet</source>
-        <translation type="unfinished"></translation>
+        <translation>I4 - चौथा विशेष जंक पैकेट</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I5 - Fifth special junk packet</source>
-        <translation type="unfinished"></translation>
+        <translation>I5 - पाँचवाँ विशेष जंक पैकेट</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>ContentPaddingAddition - Content padding addition</source>
-        <translation type="unfinished"></translation>
+        <translation>ContentPaddingAddition - अतिरिक्त कंटेंट पैडिंग</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RekeyAfterTime - Rekey after time</source>
-        <translation type="unfinished"></translation>
+        <translation>RekeyAfterTime - इतने समय बाद नई कुंजी</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RekeyTimeout - Rekey timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>RekeyTimeout - नई कुंजी का टाइमआउट</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RejectAfterTime - Reject after time</source>
-        <translation type="unfinished"></translation>
+        <translation>RejectAfterTime - इतने समय बाद अस्वीकार</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>KeepaliveTimeout - Keepalive timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>KeepaliveTimeout - Keepalive टाइमआउट</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MaxHandshakeAttempts - Max handshake attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>MaxHandshakeAttempts - हैंडशेक के अधिकतम प्रयास</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>पोर्ट</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S1 - Init packet junk size</source>
-        <translation type="unfinished"></translation>
+        <translation>S1 - Init पैकेट का जंक आकार</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S2 - Response packet junk size</source>
-        <translation type="unfinished"></translation>
+        <translation>S2 - Response पैकेट का जंक आकार</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S3 - Cookie Reply packet junk size</source>
-        <translation type="unfinished"></translation>
+        <translation>S3 - Cookie Reply पैकेट का जंक आकार</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S4 - Transport packet junk size</source>
-        <translation type="unfinished"></translation>
+        <translation>S4 - Transport पैकेट का जंक आकार</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H1 - Init packet magic header</source>
-        <translation type="unfinished"></translation>
+        <translation>H1 - Init पैकेट का मैजिक हेडर</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H2 - Response packet magic header</source>
-        <translation type="unfinished"></translation>
+        <translation>H2 - Response पैकेट का मैजिक हेडर</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H3 - Underload packet magic header</source>
-        <translation type="unfinished"></translation>
+        <translation>H3 - Underload पैकेट का मैजिक हेडर</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H4 - Transport packet magic header</source>
-        <translation type="unfinished"></translation>
+        <translation>H4 - Transport पैकेट का मैजिक हेडर</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>CorvaneWG settings</source>
-        <translation type="unfinished"></translation>
+        <translation>CorvaneWG सेटिंग्स</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>MTU</source>
-        <translation type="unfinished"></translation>
+        <translation>MTU</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>HeaderProtectionKey</source>
-        <translation type="unfinished"></translation>
+        <translation>HeaderProtectionKey</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>RandomTrailers</source>
-        <translation type="unfinished"></translation>
+        <translation>RandomTrailers</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>DisableCookies</source>
-        <translation type="unfinished"></translation>
+        <translation>DisableCookies</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Server settings</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्वर सेटिंग्स</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>सहेजें</translation>
     </message>
 </context>
 <context>
@@ -1123,157 +1126,157 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolCwgSettings.qml" line="+16"/>
         <source>Jc - Junk packet count</source>
-        <translation type="unfinished"></translation>
+        <translation>Jc - जंक पैकेट की संख्या</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jmin - Junk packet minimum size</source>
-        <translation type="unfinished"></translation>
+        <translation>Jmin - जंक पैकेट का न्यूनतम आकार</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jmax - Junk packet maximum size</source>
-        <translation type="unfinished"></translation>
+        <translation>Jmax - जंक पैकेट का अधिकतम आकार</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S1 - Init packet junk size</source>
-        <translation type="unfinished"></translation>
+        <translation>S1 - Init पैकेट का जंक आकार</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S2 - Response packet junk size</source>
-        <translation type="unfinished"></translation>
+        <translation>S2 - Response पैकेट का जंक आकार</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S3 - Cookie reply packet junk size</source>
-        <translation type="unfinished"></translation>
+        <translation>S3 - Cookie reply पैकेट का जंक आकार</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S4 - Transport packet junk size</source>
-        <translation type="unfinished"></translation>
+        <translation>S4 - Transport पैकेट का जंक आकार</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H1 - Init packet magic header</source>
-        <translation type="unfinished"></translation>
+        <translation>H1 - Init पैकेट का मैजिक हेडर</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H2 - Response packet magic header</source>
-        <translation type="unfinished"></translation>
+        <translation>H2 - Response पैकेट का मैजिक हेडर</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H3 - Underload packet magic header</source>
-        <translation type="unfinished"></translation>
+        <translation>H3 - Underload पैकेट का मैजिक हेडर</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H4 - Transport packet magic header</source>
-        <translation type="unfinished"></translation>
+        <translation>H4 - Transport पैकेट का मैजिक हेडर</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I1 - Special junk 1</source>
-        <translation type="unfinished"></translation>
+        <translation>I1 - विशेष जंक 1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I2 - Special junk 2</source>
-        <translation type="unfinished"></translation>
+        <translation>I2 - विशेष जंक 2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I3 - Special junk 3</source>
-        <translation type="unfinished"></translation>
+        <translation>I3 - विशेष जंक 3</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I4 - Special junk 4</source>
-        <translation type="unfinished"></translation>
+        <translation>I4 - विशेष जंक 4</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I5 - Special junk 5</source>
-        <translation type="unfinished"></translation>
+        <translation>I5 - विशेष जंक 5</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>ContentPaddingAddition - Content padding addition</source>
-        <translation type="unfinished"></translation>
+        <translation>ContentPaddingAddition - अतिरिक्त कंटेंट पैडिंग</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RekeyAfterTime - Rekey after time</source>
-        <translation type="unfinished"></translation>
+        <translation>RekeyAfterTime - इतने समय बाद नई कुंजी</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RekeyTimeout - Rekey timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>RekeyTimeout - नई कुंजी का टाइमआउट</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RejectAfterTime - Reject after time</source>
-        <translation type="unfinished"></translation>
+        <translation>RejectAfterTime - इतने समय बाद अस्वीकार</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>KeepaliveTimeout - Keepalive timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>KeepaliveTimeout - Keepalive टाइमआउट</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MaxHandshakeAttempts - Max handshake attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>MaxHandshakeAttempts - हैंडशेक के अधिकतम प्रयास</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>The values of the H1-H4 fields must be unique</source>
-        <translation type="unfinished"></translation>
+        <translation>H1-H4 फ़ील्ड के मान अलग-अलग होने चाहिए</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The value of the field S1 + message initiation size (148) must not equal S2 + message response size (92) + S3 + cookie reply size (64) + S4 + transport packet size (32)</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ील्ड S1 + इनिशिएशन संदेश का आकार (148) का मान S2 + रिस्पॉन्स संदेश का आकार (92) + S3 + cookie reply का आकार (64) + S4 + ट्रांसपोर्ट पैकेट का आकार (32) के बराबर नहीं होना चाहिए</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>CorvaneWG settings</source>
-        <translation type="unfinished"></translation>
+        <translation>CorvaneWG सेटिंग्स</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>VPN address subnet</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN पता सबनेट</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>पोर्ट</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>HeaderProtectionKey</source>
-        <translation type="unfinished"></translation>
+        <translation>HeaderProtectionKey</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>RandomTrailers</source>
-        <translation type="unfinished"></translation>
+        <translation>RandomTrailers</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>DisableCookies</source>
-        <translation type="unfinished"></translation>
+        <translation>DisableCookies</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>सहेजें</translation>
     </message>
 </context>
 <context>
@@ -1281,80 +1284,80 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolOpenVpnSettings.qml" line="+86"/>
         <source>OpenVPN Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenVPN सेटिंग्स</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>VPN address subnet</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN पता सबनेट</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Network protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>नेटवर्क प्रोटोकॉल</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>UDP</source>
-        <translation type="unfinished"></translation>
+        <translation>UDP</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>TCP</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>पोर्ट</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Auto-negotiate encryption</source>
-        <translation type="unfinished"></translation>
+        <translation>एन्क्रिप्शन अपने-आप तय करें</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+1"/>
         <source>Hash</source>
-        <translation type="unfinished"></translation>
+        <translation>हैश</translation>
     </message>
     <message>
         <location line="+19"/>
         <location line="+1"/>
         <source>Cipher</source>
-        <translation type="unfinished"></translation>
+        <translation>साइफ़र</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>TLS auth</source>
-        <translation type="unfinished"></translation>
+        <translation>TLS प्रमाणीकरण</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Block DNS requests outside of VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN के बाहर DNS अनुरोध ब्लॉक करें</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Additional client configuration commands</source>
-        <translation type="unfinished"></translation>
+        <translation>क्लाइंट कॉन्फ़िगरेशन के अतिरिक्त कमांड</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+19"/>
         <source>Commands:</source>
-        <translation type="unfinished"></translation>
+        <translation>कमांड:</translation>
     </message>
     <message>
         <location line="-9"/>
         <source>Additional server configuration commands</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्वर कॉन्फ़िगरेशन के अतिरिक्त कमांड</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>सहेजें</translation>
     </message>
 </context>
 <context>
@@ -1362,47 +1365,47 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolRaw.qml" line="+23"/>
         <source>Remove %1 from server?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 को सर्वर से हटाएँ?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All users with whom you shared a connection with will no longer be able to connect to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>जिन उपयोगकर्ताओं के साथ आपने कनेक्शन शेयर किया है, वे अब इससे कनेक्ट नहीं कर पाएँगे।</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>जारी रखें</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द करें</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot remove active container</source>
-        <translation type="unfinished"></translation>
+        <translation>सक्रिय कंटेनर हटाया नहीं जा सकता</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>%1 settings</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 सेटिंग्स</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Show connection options</source>
-        <translation type="unfinished"></translation>
+        <translation>कनेक्शन विकल्प दिखाएँ</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Remove </source>
-        <translation type="unfinished"></translation>
+        <translation>हटाएँ </translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Connection options %1</source>
-        <translation type="unfinished"></translation>
+        <translation>कनेक्शन विकल्प %1</translation>
     </message>
 </context>
 <context>
@@ -1410,27 +1413,27 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolWireGuardClientSettings.qml" line="+52"/>
         <source>WG settings</source>
-        <translation type="unfinished"></translation>
+        <translation>WG सेटिंग्स</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>MTU</source>
-        <translation type="unfinished"></translation>
+        <translation>MTU</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Server settings</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्वर सेटिंग्स</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>पोर्ट</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>सहेजें</translation>
     </message>
 </context>
 <context>
@@ -1438,22 +1441,22 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolWireGuardSettings.qml" line="+55"/>
         <source>WG settings</source>
-        <translation type="unfinished"></translation>
+        <translation>WG सेटिंग्स</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>VPN address subnet</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN पता सबनेट</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>पोर्ट</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>सहेजें</translation>
     </message>
 </context>
 <context>
@@ -1461,22 +1464,22 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolXrayFlowSettings.qml" line="+19"/>
         <source>Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Flow मोड</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>खाली</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>For apps that require QUIC. Browsers may stop loading.</source>
-        <translation type="unfinished"></translation>
+        <translation>उन ऐप्स के लिए जिन्हें QUIC चाहिए। ब्राउज़र में पेज लोड होना रुक सकता है।</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>xtls-rprx-vision is available only with the RAW (TCP) transport and TLS or Reality security.</source>
-        <translation type="unfinished"></translation>
+        <translation>xtls-rprx-vision केवल RAW (TCP) ट्रांसपोर्ट और TLS या Reality सुरक्षा के साथ उपलब्ध है।</translation>
     </message>
 </context>
 <context>
@@ -1484,47 +1487,47 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolXraySecuritySettings.qml" line="+19"/>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>सुरक्षा</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>कोई नहीं</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>TLS</source>
-        <translation type="unfinished"></translation>
+        <translation>TLS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reality</source>
-        <translation type="unfinished"></translation>
+        <translation>Reality</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>REALITY is not supported with the mKCP transport. Use None or TLS.</source>
-        <translation type="unfinished"></translation>
+        <translation>mKCP ट्रांसपोर्ट के साथ REALITY समर्थित नहीं है। &quot;कोई नहीं&quot; या TLS चुनें।</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>ALPN</source>
-        <translation type="unfinished"></translation>
+        <translation>ALPN</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Fingerprint</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़िंगरप्रिंट</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Server Name (SNI)</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्वर नाम (SNI)</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Enter a valid IP address or domain name</source>
-        <translation type="unfinished"></translation>
+        <translation>मान्य IP पता या डोमेन नाम दर्ज करें</translation>
     </message>
 </context>
 <context>
@@ -1532,73 +1535,73 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolXraySettings.qml" line="+29"/>
         <source>Recreate XRay with new keys?</source>
-        <translation type="unfinished"></translation>
+        <translation>XRay को नई कुंजियों के साथ फिर से बनाएँ?</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>जारी रखें</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+119"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द करें</translation>
     </message>
     <message>
         <location line="-99"/>
         <source>XRay VLESS settings</source>
-        <translation type="unfinished"></translation>
+        <translation>XRay VLESS सेटिंग्स</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>More about settings</source>
-        <translation type="unfinished"></translation>
+        <translation>सेटिंग्स के बारे में और जानें</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>पोर्ट</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Transport</source>
-        <translation type="unfinished"></translation>
+        <translation>ट्रांसपोर्ट</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>सुरक्षा</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Flow मोड</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Reset settings</source>
-        <translation type="unfinished"></translation>
+        <translation>सेटिंग्स रीसेट करें</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>सेटिंग्स रीसेट करें?</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>All XRay settings will be restored to defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>XRay की सभी सेटिंग्स डिफ़ॉल्ट पर लौट आएँगी।</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>रीसेट करें</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Settings were reset to defaults. Tap Save to apply them on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>सेटिंग्स डिफ़ॉल्ट पर रीसेट हो गईं। सर्वर पर लागू करने के लिए &quot;सहेजें&quot; दबाएँ।</translation>
     </message>
 </context>
 <context>
@@ -1606,104 +1609,105 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolXraySnapshots.qml" line="+25"/>
         <source>Save XRay configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>XRay कॉन्फ़िगरेशन सहेजें</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+14"/>
         <source>JSON files (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON फ़ाइलें (*.json)</translation>
     </message>
     <message>
         <location line="-6"/>
         <source>Configuration saved</source>
-        <translation type="unfinished"></translation>
+        <translation>कॉन्फ़िगरेशन सहेजा गया</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Open XRay configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>XRay कॉन्फ़िगरेशन खोलें</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Configuration imported successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>कॉन्फ़िगरेशन सफलतापूर्वक इंपोर्ट हुआ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed to import configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>कॉन्फ़िगरेशन इंपोर्ट नहीं हो सका</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>XRay Configurations</source>
-        <translation type="unfinished"></translation>
+        <translation>XRay कॉन्फ़िगरेशन</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Create configuration based on current settings</source>
-        <translation type="unfinished"></translation>
+        <translation>मौजूदा सेटिंग्स से कॉन्फ़िगरेशन बनाएँ</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Export settings</source>
-        <translation type="unfinished"></translation>
+        <translation>सेटिंग्स एक्सपोर्ट करें</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Import settings</source>
-        <translation type="unfinished"></translation>
+        <translation>सेटिंग्स इंपोर्ट करें</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>In JSON format</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON फ़ॉर्मैट में</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Configurations</source>
-        <translation type="unfinished"></translation>
+        <translation>कॉन्फ़िगरेशन</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>No saved configurations yet.
 Create one from the current settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>अभी कोई सहेजा गया कॉन्फ़िगरेशन नहीं है।
+मौजूदा सेटिंग्स से एक बनाएँ।</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Apply configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>कॉन्फ़िगरेशन लागू करें</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Export configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>कॉन्फ़िगरेशन एक्सपोर्ट करें</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Delete configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>कॉन्फ़िगरेशन हटाएँ</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Delete configuration?</source>
-        <translation type="unfinished"></translation>
+        <translation>कॉन्फ़िगरेशन हटाएँ?</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>This action cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह कार्रवाई वापस नहीं ली जा सकती।</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>हटाएँ</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द करें</translation>
     </message>
 </context>
 <context>
@@ -1711,247 +1715,247 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolXrayTransportSettings.qml" line="+25"/>
         <source>Transport</source>
-        <translation type="unfinished"></translation>
+        <translation>ट्रांसपोर्ट</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>RAW (TCP)</source>
-        <translation type="unfinished"></translation>
+        <translation>RAW (TCP)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>XHTTP</source>
-        <translation type="unfinished"></translation>
+        <translation>XHTTP</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Advanced users</source>
-        <translation type="unfinished"></translation>
+        <translation>उन्नत उपयोगकर्ताओं के लिए</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>mKCP</source>
-        <translation type="unfinished"></translation>
+        <translation>mKCP</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>mKCP Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>mKCP सेटिंग्स</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>TTI</source>
-        <translation type="unfinished"></translation>
+        <translation>TTI</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Transmission time interval (ms). Valid range: 10–100.</source>
-        <translation type="unfinished"></translation>
+        <translation>ट्रांसमिशन समय अंतराल (ms)। मान्य सीमा: 10–100।</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>uplinkCapacity</source>
-        <translation type="unfinished"></translation>
+        <translation>uplinkCapacity</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Uplink capacity (MB/s). Maximum: 2147483647.</source>
-        <translation type="unfinished"></translation>
+        <translation>अपलिंक क्षमता (MB/s)। अधिकतम: 2147483647।</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>downlinkCapacity</source>
-        <translation type="unfinished"></translation>
+        <translation>downlinkCapacity</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Downlink capacity (MB/s). Maximum: 2147483647.</source>
-        <translation type="unfinished"></translation>
+        <translation>डाउनलिंक क्षमता (MB/s)। अधिकतम: 2147483647।</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>mtu</source>
-        <translation type="unfinished"></translation>
+        <translation>mtu</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Maximum packet size in bytes. Range: 576–1460.</source>
-        <translation type="unfinished"></translation>
+        <translation>पैकेट का अधिकतम आकार बाइट में। सीमा: 576–1460।</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>cwndMultiplier</source>
-        <translation type="unfinished"></translation>
+        <translation>cwndMultiplier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Congestion window multiplier. Minimum: 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>कंजेशन विंडो गुणक। न्यूनतम: 1।</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>maxSendingWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>maxSendingWindow</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Send window in bytes. Must not be smaller than mtu. Leave empty to let Xray decide.</source>
-        <translation type="unfinished"></translation>
+        <translation>भेजने की विंडो बाइट में। यह mtu से छोटी नहीं होनी चाहिए। Xray को तय करने देने के लिए खाली छोड़ें।</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>मोड</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>HTTP Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP प्रोफ़ाइल</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>होस्ट</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Enter a valid IP address or domain name</source>
-        <translation type="unfinished"></translation>
+        <translation>मान्य IP पता या डोमेन नाम दर्ज करें</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>पाथ</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>UplinkHTTPMethod</source>
-        <translation type="unfinished"></translation>
+        <translation>UplinkHTTPMethod</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Disable gRPC Header</source>
-        <translation type="unfinished"></translation>
+        <translation>gRPC हेडर बंद करें</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>noGRPCHeader</source>
-        <translation type="unfinished"></translation>
+        <translation>noGRPCHeader</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Disable SSE Header</source>
-        <translation type="unfinished"></translation>
+        <translation>SSE हेडर बंद करें</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>noSSEHeader</source>
-        <translation type="unfinished"></translation>
+        <translation>noSSEHeader</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Session &amp; Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>सेशन और सीक्वेंस</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>SessionPlacement</source>
-        <translation type="unfinished"></translation>
+        <translation>SessionPlacement</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>SessionKey</source>
-        <translation type="unfinished"></translation>
+        <translation>SessionKey</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>SeqPlacement</source>
-        <translation type="unfinished"></translation>
+        <translation>SeqPlacement</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>SeqKey</source>
-        <translation type="unfinished"></translation>
+        <translation>SeqKey</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>UplinkDataPlacement</source>
-        <translation type="unfinished"></translation>
+        <translation>UplinkDataPlacement</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Where the uploaded data is carried in the request</source>
-        <translation type="unfinished"></translation>
+        <translation>अपलोड किया गया डेटा अनुरोध में कहाँ रखा जाता है</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>UplinkDataKey</source>
-        <translation type="unfinished"></translation>
+        <translation>UplinkDataKey</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Traffic Shaping</source>
-        <translation type="unfinished"></translation>
+        <translation>ट्रैफ़िक शेपिंग</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>UplinkChunkSize</source>
-        <translation type="unfinished"></translation>
+        <translation>UplinkChunkSize</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Uplink chunk size in bytes. Maximum: 2147483647. 0 = off.</source>
-        <translation type="unfinished"></translation>
+        <translation>अपलिंक चंक का आकार बाइट में। अधिकतम: 2147483647। 0 = बंद।</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>scMaxBufferedPosts</source>
-        <translation type="unfinished"></translation>
+        <translation>scMaxBufferedPosts</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max buffered POSTs. Range: 0–2147483647.</source>
-        <translation type="unfinished"></translation>
+        <translation>अधिकतम बफ़र किए गए POST। सीमा: 0–2147483647।</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>scMaxEachPostBytes</source>
-        <translation type="unfinished"></translation>
+        <translation>scMaxEachPostBytes</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>scStreamUpServerSecs</source>
-        <translation type="unfinished"></translation>
+        <translation>scStreamUpServerSecs</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>scMinPostsIntervalMs</source>
-        <translation type="unfinished"></translation>
+        <translation>scMinPostsIntervalMs</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Padding and multiplexing</source>
-        <translation type="unfinished"></translation>
+        <translation>पैडिंग और मल्टीप्लेक्सिंग</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>xPadding</source>
-        <translation type="unfinished"></translation>
+        <translation>xPadding</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>XMux</source>
-        <translation type="unfinished"></translation>
+        <translation>XMux</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>चालू</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>बंद</translation>
     </message>
 </context>
 <context>
@@ -1959,12 +1963,12 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolXrayXPaddingBytesSettings.qml" line="+14"/>
         <source>xPaddingBytes</source>
-        <translation type="unfinished"></translation>
+        <translation>xPaddingBytes</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>सीमा</translation>
     </message>
 </context>
 <context>
@@ -1972,42 +1976,42 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolXrayXPaddingSettings.qml" line="+15"/>
         <source>xPadding</source>
-        <translation type="unfinished"></translation>
+        <translation>xPadding</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>xPaddingBytes</source>
-        <translation type="unfinished"></translation>
+        <translation>xPaddingBytes</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>डिफ़ॉल्ट</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>xPaddingObfsMode</source>
-        <translation type="unfinished"></translation>
+        <translation>xPaddingObfsMode</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>xPaddingKey</source>
-        <translation type="unfinished"></translation>
+        <translation>xPaddingKey</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>xPaddingHeader</source>
-        <translation type="unfinished"></translation>
+        <translation>xPaddingHeader</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>xPaddingPlacement</source>
-        <translation type="unfinished"></translation>
+        <translation>xPaddingPlacement</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>xPaddingMethod</source>
-        <translation type="unfinished"></translation>
+        <translation>xPaddingMethod</translation>
     </message>
 </context>
 <context>
@@ -2016,22 +2020,22 @@ Create one from the current settings.</source>
         <location filename="../app/ui/qml/Pages2/PageProtocolXrayXmuxSettings.qml" line="+15"/>
         <location line="+10"/>
         <source>xmux</source>
-        <translation type="unfinished"></translation>
+        <translation>xmux</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set either maxConcurrency or maxConnections, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>maxConcurrency या maxConnections में से केवल एक सेट करें, दोनों नहीं</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>hKeepAlivePeriod</source>
-        <translation type="unfinished"></translation>
+        <translation>hKeepAlivePeriod</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>HTTP keep-alive period. Integer, may be negative.</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP keep-alive अवधि। पूर्णांक, ऋणात्मक भी हो सकता है।</translation>
     </message>
 </context>
 <context>
@@ -2039,37 +2043,37 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageServiceDnsSettings.qml" line="+44"/>
         <source>A DNS service is installed on your server, and it is only accessible via VPN.</source>
-        <translation type="unfinished"></translation>
+        <translation>आपके सर्वर पर एक DNS सेवा इंस्टॉल है, और यह केवल VPN के ज़रिए उपलब्ध है।</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The DNS address is the same as the address of your server. You can configure DNS in the settings, under the connections tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS पता आपके सर्वर के पते जैसा ही है। आप DNS को सेटिंग्स में &quot;कनेक्शन&quot; टैब में कॉन्फ़िगर कर सकते हैं।</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Remove </source>
-        <translation type="unfinished"></translation>
+        <translation>हटाएँ </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove %1 from server?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 को सर्वर से हटाएँ?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>जारी रखें</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द करें</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Cannot remove CorvaneDNS from running server</source>
-        <translation type="unfinished"></translation>
+        <translation>चल रहे सर्वर से CorvaneDNS हटाया नहीं जा सकता</translation>
     </message>
 </context>
 <context>
@@ -2077,31 +2081,31 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Components/PageServiceMtProtoSettingsBase.qml" line="+40"/>
         <source>Settings locked: connection timed out (error code %1). Re-open the page to retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>सेटिंग्स लॉक हैं: कनेक्शन का समय समाप्त हो गया (त्रुटि कोड %1)। फिर से कोशिश करने के लिए पेज दोबारा खोलें।</translation>
     </message>
     <message>
         <location line="+221"/>
         <source>The port must be in the range of 1 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>पोर्ट 1 से 65535 के बीच होना चाहिए</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+459"/>
         <location line="+6"/>
         <source>Enter a valid IP address or domain name</source>
-        <translation type="unfinished"></translation>
+        <translation>मान्य IP पता या डोमेन नाम दर्ज करें</translation>
     </message>
     <message>
         <location line="-459"/>
         <source>Proxy tag must be exactly 32 hexadecimal characters (0-9, A-F), or leave empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रॉक्सी टैग ठीक 32 हेक्साडेसिमल वर्णों (0-9, A-F) का होना चाहिए, या इसे खाली छोड़ें।</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+575"/>
         <location line="+7"/>
         <source>Enter a valid domain name</source>
-        <translation type="unfinished"></translation>
+        <translation>मान्य डोमेन नाम दर्ज करें</translation>
     </message>
     <message>
         <location line="-578"/>
@@ -2111,45 +2115,45 @@ Create one from the current settings.</source>
         <location line="+19"/>
         <location line="+4"/>
         <source>Enter a valid IPv4 address</source>
-        <translation type="unfinished"></translation>
+        <translation>मान्य IPv4 पता दर्ज करें</translation>
     </message>
     <message>
         <location line="-795"/>
         <source>NAT internal IP: enter a valid IPv4 address</source>
-        <translation type="unfinished"></translation>
+        <translation>NAT आंतरिक IP: मान्य IPv4 पता दर्ज करें</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Telegram connection link</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram कनेक्शन लिंक</translation>
     </message>
     <message>
         <location line="+146"/>
         <source>Read more about this settings</source>
-        <translation type="unfinished"></translation>
+        <translation>इन सेटिंग्स के बारे में और पढ़ें</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>कनेक्शन</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>सेटिंग्स</translation>
     </message>
     <message>
         <location line="+26"/>
         <location line="+400"/>
         <location line="+9"/>
         <source>Use Telegram connection link</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram कनेक्शन लिंक का उपयोग करें</translation>
     </message>
     <message>
         <location line="-394"/>
         <location line="+27"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>कॉपी करें</translation>
     </message>
     <message>
         <location line="-24"/>
@@ -2161,314 +2165,314 @@ Create one from the current settings.</source>
         <location line="+7"/>
         <location line="+181"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>कॉपी हो गया</translation>
     </message>
     <message>
         <location line="-568"/>
         <location line="+393"/>
         <source>QR</source>
-        <translation type="unfinished"></translation>
+        <translation>QR</translation>
     </message>
     <message>
         <location line="-377"/>
         <source>Or enter the proxy details manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>या प्रॉक्सी का विवरण मैन्युअल रूप से दर्ज करें।</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>होस्ट</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>पोर्ट</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Secret</source>
-        <translation type="unfinished"></translation>
+        <translation>सीक्रेट</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>How to do it</source>
-        <translation type="unfinished"></translation>
+        <translation>यह कैसे करें</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Remove %1 from server?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 को सर्वर से हटाएँ?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The proxy will be stopped and all users will lose access.</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रॉक्सी बंद हो जाएगी और सभी उपयोगकर्ताओं की पहुँच समाप्त हो जाएगी।</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>जारी रखें</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+71"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द करें</translation>
     </message>
     <message>
         <location line="-28"/>
         <source>Cannot reach the server — settings are unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्वर तक पहुँचा नहीं जा सका — सेटिंग्स उपलब्ध नहीं हैं</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Base secret</source>
-        <translation type="unfinished"></translation>
+        <translation>मूल सीक्रेट</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Not generated</source>
-        <translation type="unfinished"></translation>
+        <translation>जनरेट नहीं किया गया</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Generate new secret</source>
-        <translation type="unfinished"></translation>
+        <translation>नया सीक्रेट जनरेट करें</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Generate new secret?</source>
-        <translation type="unfinished"></translation>
+        <translation>नया सीक्रेट जनरेट करें?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All existing connection links will stop working. Users will need new links.</source>
-        <translation type="unfinished"></translation>
+        <translation>सभी मौजूदा कनेक्शन लिंक काम करना बंद कर देंगे। उपयोगकर्ताओं को नए लिंक चाहिए होंगे।</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>जनरेट करें</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Public host / IP</source>
-        <translation type="unfinished"></translation>
+        <translation>सार्वजनिक होस्ट / IP</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Leave empty to use server IP automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्वर का IP अपने-आप उपयोग करने के लिए खाली छोड़ें</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>⚠ This overrides the server IP in connection links. Make sure this host/domain points to your server.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ यह कनेक्शन लिंक में सर्वर के IP की जगह लेगा। सुनिश्चित करें कि यह होस्ट/डोमेन आपके सर्वर की ओर इंगित करता है।</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Server port</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्वर पोर्ट</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>FakeTLS may not work on ports other than 443</source>
-        <translation type="unfinished"></translation>
+        <translation>FakeTLS शायद 443 के अलावा अन्य पोर्ट पर काम न करे</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Choose the promoted channel with %1; the tag is the 32 hexadecimal characters from the bot&apos;s message, or empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 के साथ प्रचारित चैनल चुनें; टैग बॉट के संदेश में दिए गए 32 हेक्साडेसिमल वर्ण होते हैं, या खाली छोड़ें।</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Promoted channel tag (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रचारित चैनल का टैग (वैकल्पिक)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>32 hex characters from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 से मिले 32 हेक्स वर्ण</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Proxy tag must be exactly 32 hexadecimal characters (0-9, A-F).</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रॉक्सी टैग ठीक 32 हेक्साडेसिमल वर्णों (0-9, A-F) का होना चाहिए।</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Proxy tag must be exactly 32 hexadecimal characters (0-9, A-F). Leave empty if unused.</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रॉक्सी टैग ठीक 32 हेक्साडेसिमल वर्णों (0-9, A-F) का होना चाहिए। उपयोग न हो तो खाली छोड़ें।</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Get a tag from</source>
-        <translation type="unfinished"></translation>
+        <translation>टैग यहाँ से लें</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+1"/>
         <source>Transport mode</source>
-        <translation type="unfinished"></translation>
+        <translation>ट्रांसपोर्ट मोड</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+5"/>
         <source>FakeTLS</source>
-        <translation type="unfinished"></translation>
+        <translation>FakeTLS</translation>
     </message>
     <message>
         <location line="-5"/>
         <location line="+4"/>
         <source>Standard MTProto</source>
-        <translation type="unfinished"></translation>
+        <translation>मानक MTProto</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>FakeTLS domain</source>
-        <translation type="unfinished"></translation>
+        <translation>FakeTLS डोमेन</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The domain is encoded into the FakeTLS client secret (ee + base_secret + hex(domain)). It must support HTTPS / TLS 1.3.</source>
-        <translation type="unfinished"></translation>
+        <translation>डोमेन FakeTLS क्लाइंट सीक्रेट में एन्कोड किया जाता है (ee + base_secret + hex(domain))। इसे HTTPS / TLS 1.3 का समर्थन करना चाहिए।</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>⚠ Changing the domain will invalidate all previously issued FakeTLS connection links.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ डोमेन बदलने से पहले जारी किए गए सभी FakeTLS कनेक्शन लिंक अमान्य हो जाएँगे।</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>उन्नत</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Additional secrets</source>
-        <translation type="unfinished"></translation>
+        <translation>अतिरिक्त सीक्रेट</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Add extra secrets to allow gradual migration without disconnecting existing users.</source>
-        <translation type="unfinished"></translation>
+        <translation>मौजूदा उपयोगकर्ताओं को डिस्कनेक्ट किए बिना धीरे-धीरे बदलाव के लिए अतिरिक्त सीक्रेट जोड़ें।</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>हटाएँ</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Web link</source>
-        <translation type="unfinished"></translation>
+        <translation>वेब लिंक</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>App link</source>
-        <translation type="unfinished"></translation>
+        <translation>ऐप लिंक</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Add additional secret</source>
-        <translation type="unfinished"></translation>
+        <translation>अतिरिक्त सीक्रेट जोड़ें</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Worker mode</source>
-        <translation type="unfinished"></translation>
+        <translation>वर्कर मोड</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>स्वचालित</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>मैन्युअल</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Workers are set to 0 automatically for FakeTLS mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>FakeTLS मोड में वर्कर अपने-आप 0 पर सेट होते हैं।</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Workers count</source>
-        <translation type="unfinished"></translation>
+        <translation>वर्कर की संख्या</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Internal IP</source>
-        <translation type="unfinished"></translation>
+        <translation>आंतरिक IP</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>डायग्नोस्टिक्स</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Refresh diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>डायग्नोस्टिक्स रीफ़्रेश करें</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Public port reachable</source>
-        <translation type="unfinished"></translation>
+        <translation>सार्वजनिक पोर्ट पहुँच योग्य है</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+1"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>हाँ</translation>
     </message>
     <message>
         <location line="-1"/>
         <location line="+1"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>नहीं</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Telegram upstream reachable</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram अपस्ट्रीम पहुँच योग्य है</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clients connected</source>
-        <translation type="unfinished"></translation>
+        <translation>कनेक्ट हुए क्लाइंट</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last config refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>कॉन्फ़िगरेशन का पिछला रीफ़्रेश</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Stats endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>आँकड़ों का एंडपॉइंट</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Refreshing…</source>
-        <translation type="unfinished"></translation>
+        <translation>रीफ़्रेश हो रहा है…</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Tap ↻ to refresh diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>डायग्नोस्टिक्स रीफ़्रेश करने के लिए ↻ दबाएँ</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>सहेजें</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>If you change the settings, the proxy connection link will change. The old link will stop working.</source>
-        <translation type="unfinished"></translation>
+        <translation>सेटिंग्स बदलने पर प्रॉक्सी कनेक्शन लिंक बदल जाएगा। पुराना लिंक काम करना बंद कर देगा।</translation>
     </message>
 </context>
 <context>
@@ -2476,72 +2480,72 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageServiceMtProxySettings.qml" line="+11"/>
         <source>MTProxy settings</source>
-        <translation type="unfinished"></translation>
+        <translation>MTProxy सेटिंग्स</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No internet connection. Connect to the internet to change MTProxy settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>इंटरनेट कनेक्शन नहीं है। MTProxy सेटिंग्स बदलने के लिए इंटरनेट से कनेक्ट करें।</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MTProxy started</source>
-        <translation type="unfinished"></translation>
+        <translation>MTProxy शुरू हो गया</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MTProxy stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>MTProxy बंद हो गया</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Deploy MTProxy first</source>
-        <translation type="unfinished"></translation>
+        <translation>पहले MTProxy डिप्लॉय करें</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MTProxy connection link</source>
-        <translation type="unfinished"></translation>
+        <translation>MTProxy कनेक्शन लिंक</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete MTProxy</source>
-        <translation type="unfinished"></translation>
+        <translation>MTProxy हटाएँ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable MTProxy</source>
-        <translation type="unfinished"></translation>
+        <translation>MTProxy चालू करें</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable MTProxy to edit settings</source>
-        <translation type="unfinished"></translation>
+        <translation>सेटिंग्स बदलने के लिए MTProxy चालू करें</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New secret saved. It will be applied when MTProxy is started.</source>
-        <translation type="unfinished"></translation>
+        <translation>नया सीक्रेट सहेजा गया। MTProxy शुरू होने पर यह लागू होगा।</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Server is behind NAT / Docker bridge</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्वर NAT / Docker ब्रिज के पीछे है</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable if your server is not directly accessible from the internet, e.g. Docker or private network</source>
-        <translation type="unfinished"></translation>
+        <translation>यदि आपका सर्वर इंटरनेट से सीधे उपलब्ध नहीं है (जैसे Docker या निजी नेटवर्क), तो चालू करें</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>External IP</source>
-        <translation type="unfinished"></translation>
+        <translation>बाहरी IP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>NAT external IP: enter a valid IPv4 address</source>
-        <translation type="unfinished"></translation>
+        <translation>NAT बाहरी IP: मान्य IPv4 पता दर्ज करें</translation>
     </message>
 </context>
 <context>
@@ -2550,37 +2554,37 @@ Create one from the current settings.</source>
         <location filename="../app/ui/qml/Pages2/PageServiceSftpSettings.qml" line="+18"/>
         <location line="+3"/>
         <source>In order to mount remote SFTP folder as local drive, perform following steps: &lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>रिमोट SFTP फ़ोल्डर को लोकल ड्राइव के रूप में माउंट करने के लिए ये चरण पूरे करें: &lt;br&gt;</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>1. Install the latest version of WinFsp.&lt;br&gt;2. Install the latest version of SSHFS-Win.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. WinFsp का नवीनतम संस्करण इंस्टॉल करें।&lt;br&gt;2. SSHFS-Win का नवीनतम संस्करण इंस्टॉल करें।</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>1. Install the latest version of macFUSE.&lt;br&gt;2. Install the latest version of SSHFS.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. macFUSE का नवीनतम संस्करण इंस्टॉल करें।&lt;br&gt;2. SSHFS का नवीनतम संस्करण इंस्टॉल करें।</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Settings updated successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>सेटिंग्स सफलतापूर्वक अपडेट हो गईं</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>SFTP settings</source>
-        <translation type="unfinished"></translation>
+        <translation>SFTP सेटिंग्स</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Mount folder on device</source>
-        <translation type="unfinished"></translation>
+        <translation>डिवाइस पर फ़ोल्डर माउंट करें</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Detailed instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>विस्तृत निर्देश</translation>
     </message>
 </context>
 <context>
@@ -2588,59 +2592,59 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageServiceSocksProxySettings.qml" line="+42"/>
         <source>The port must be in the range of 1 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>पोर्ट 1 से 65535 के बीच होना चाहिए</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Password cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>पासवर्ड खाली नहीं हो सकता</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Username cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>उपयोगकर्ता नाम खाली नहीं हो सकता</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Settings updated successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>सेटिंग्स सफलतापूर्वक अपडेट हो गईं</translation>
     </message>
     <message>
         <location line="+33"/>
         <location line="+59"/>
         <source>SOCKS5 settings</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS5 सेटिंग्स</translation>
     </message>
     <message>
         <location line="-39"/>
         <location line="+127"/>
         <source>Change connection settings</source>
-        <translation type="unfinished"></translation>
+        <translation>कनेक्शन सेटिंग्स बदलें</translation>
     </message>
     <message>
         <location line="-78"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>पोर्ट</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>उपयोगकर्ता नाम</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>username</source>
-        <translation type="unfinished"></translation>
+        <translation>उपयोगकर्ता नाम</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>पासवर्ड</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>password</source>
-        <translation type="unfinished"></translation>
+        <translation>पासवर्ड</translation>
     </message>
 </context>
 <context>
@@ -2648,72 +2652,72 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageServiceTProxySettings.qml" line="+20"/>
         <source>Settings locked: connection timed out (error code %1). Re-open the page to retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>सेटिंग्स लॉक हैं: कनेक्शन का समय समाप्त हो गया (त्रुटि कोड %1)। फिर से कोशिश करने के लिए पेज दोबारा खोलें।</translation>
     </message>
     <message>
         <location line="+118"/>
         <location line="+173"/>
         <source>No internet connection. Connect to the internet to change TProxy settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>इंटरनेट कनेक्शन नहीं है। TProxy सेटिंग्स बदलने के लिए इंटरनेट से कनेक्ट करें।</translation>
     </message>
     <message>
         <location line="-166"/>
         <location line="+375"/>
         <source>Enter a lowercase DNS hostname (A record to this server)</source>
-        <translation type="unfinished"></translation>
+        <translation>छोटे अक्षरों में DNS होस्टनेम दर्ज करें (इस सर्वर का A रिकॉर्ड)</translation>
     </message>
     <message>
         <location line="-371"/>
         <location line="+394"/>
         <location line="+6"/>
         <source>Enter a valid email for the TLS certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>TLS प्रमाणपत्र के लिए मान्य ईमेल दर्ज करें</translation>
     </message>
     <message>
         <location line="-300"/>
         <source>TProxy started</source>
-        <translation type="unfinished"></translation>
+        <translation>TProxy शुरू हो गया</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>TProxy stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>TProxy बंद हो गया</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>TProxy settings</source>
-        <translation type="unfinished"></translation>
+        <translation>TProxy सेटिंग्स</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Read more about Telegram WEB proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram WEB प्रॉक्सी के बारे में और पढ़ें</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>कनेक्शन</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>सेटिंग्स</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Use Telegram WEB proxy link</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram WEB प्रॉक्सी लिंक का उपयोग करें</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Set a hostname first</source>
-        <translation type="unfinished"></translation>
+        <translation>पहले होस्टनेम सेट करें</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+30"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>कॉपी करें</translation>
     </message>
     <message>
         <location line="-27"/>
@@ -2721,128 +2725,128 @@ Create one from the current settings.</source>
         <location line="+16"/>
         <location line="+8"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>कॉपी हो गया</translation>
     </message>
     <message>
         <location line="-36"/>
         <source>QR</source>
-        <translation type="unfinished"></translation>
+        <translation>QR</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Telegram connection link</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram कनेक्शन लिंक</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>TProxy WEB proxy link</source>
-        <translation type="unfinished"></translation>
+        <translation>TProxy WEB प्रॉक्सी लिंक</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Or enter the proxy details manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>या प्रॉक्सी का विवरण मैन्युअल रूप से दर्ज करें।</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>होस्ट</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Secret</source>
-        <translation type="unfinished"></translation>
+        <translation>सीक्रेट</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>How to do it</source>
-        <translation type="unfinished"></translation>
+        <translation>यह कैसे करें</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Needs a WEB-capable Telegram client (Desktop proof of concept). Classic MTProxy links will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>WEB को सपोर्ट करने वाला Telegram क्लाइंट चाहिए (Desktop का प्रायोगिक संस्करण)। सामान्य MTProxy लिंक काम नहीं करेंगे।</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Delete TProxy</source>
-        <translation type="unfinished"></translation>
+        <translation>TProxy हटाएँ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove %1 from server?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 को सर्वर से हटाएँ?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The proxy will be stopped and all users will lose access.</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रॉक्सी बंद हो जाएगी और सभी उपयोगकर्ताओं की पहुँच समाप्त हो जाएगी।</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>जारी रखें</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द करें</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Enable TProxy</source>
-        <translation type="unfinished"></translation>
+        <translation>TProxy चालू करें</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Enable TProxy to edit settings</source>
-        <translation type="unfinished"></translation>
+        <translation>सेटिंग्स बदलने के लिए TProxy चालू करें</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot reach the server — settings are unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्वर तक पहुँचा नहीं जा सका — सेटिंग्स उपलब्ध नहीं हैं</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Hostname</source>
-        <translation type="unfinished"></translation>
+        <translation>होस्टनेम</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Required. Point a DNS A record at this server. Do not put a CDN in front.</source>
-        <translation type="unfinished"></translation>
+        <translation>ज़रूरी। DNS A रिकॉर्ड को इस सर्वर पर इंगित करें। इसके आगे CDN न लगाएँ।</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Use lowercase letters, digits, dots and hyphens</source>
-        <translation type="unfinished"></translation>
+        <translation>छोटे अक्षर, अंक, बिंदु और हाइफ़न का उपयोग करें</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>ACME email</source>
-        <translation type="unfinished"></translation>
+        <translation>ACME ईमेल</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Used by Caddy to issue a Let&apos;s Encrypt certificate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Caddy इसका उपयोग Let&apos;s Encrypt प्रमाणपत्र जारी करने के लिए करता है।</translation>
     </message>
     <message>
         <location line="+26"/>
         <location line="+1"/>
         <source>Carrier mode</source>
-        <translation type="unfinished"></translation>
+        <translation>कैरियर मोड</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>MTProxy workers</source>
-        <translation type="unfinished"></translation>
+        <translation>MTProxy वर्कर</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>सहेजें</translation>
     </message>
 </context>
 <context>
@@ -2850,72 +2854,72 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageServiceTelemtSettings.qml" line="+11"/>
         <source>Telemt settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemt सेटिंग्स</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No internet connection. Connect to the internet to change Telemt settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>इंटरनेट कनेक्शन नहीं है। Telemt सेटिंग्स बदलने के लिए इंटरनेट से कनेक्ट करें।</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Telemt started</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemt शुरू हो गया</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Telemt stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemt बंद हो गया</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Deploy Telemt first</source>
-        <translation type="unfinished"></translation>
+        <translation>पहले Telemt डिप्लॉय करें</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Telemt connection link</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemt कनेक्शन लिंक</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete Telemt</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemt हटाएँ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable Telemt</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemt चालू करें</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable Telemt to edit settings</source>
-        <translation type="unfinished"></translation>
+        <translation>सेटिंग्स बदलने के लिए Telemt चालू करें</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New secret saved. It will be applied when Telemt is started.</source>
-        <translation type="unfinished"></translation>
+        <translation>नया सीक्रेट सहेजा गया। Telemt शुरू होने पर यह लागू होगा।</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set public IP manually</source>
-        <translation type="unfinished"></translation>
+        <translation>सार्वजनिक IP मैन्युअल रूप से सेट करें</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>By default the proxy auto-detects its public IP. Enable to override it manually, e.g. when the server is behind NAT / Docker bridge</source>
-        <translation type="unfinished"></translation>
+        <translation>डिफ़ॉल्ट रूप से प्रॉक्सी अपना सार्वजनिक IP अपने-आप पहचानती है। इसे मैन्युअल रूप से बदलने के लिए चालू करें, जैसे जब सर्वर NAT / Docker ब्रिज के पीछे हो</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Public IP</source>
-        <translation type="unfinished"></translation>
+        <translation>सार्वजनिक IP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Public IP: enter a valid IPv4 address</source>
-        <translation type="unfinished"></translation>
+        <translation>सार्वजनिक IP: मान्य IPv4 पता दर्ज करें</translation>
     </message>
 </context>
 <context>
@@ -2923,38 +2927,38 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageServiceTorWebsiteSettings.qml" line="+18"/>
         <source>Settings updated successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>सेटिंग्स सफलतापूर्वक अपडेट हो गईं</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Tor website settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Tor वेबसाइट सेटिंग्स</translation>
     </message>
     <message>
         <location line="+15"/>
         <location line="+15"/>
         <source>Website address</source>
-        <translation type="unfinished"></translation>
+        <translation>वेबसाइट का पता</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>कॉपी हो गया</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Use &lt;a href=&quot;%1&quot;&gt;Tor Browser&lt;/a&gt; to open this address.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह पता खोलने के लिए &lt;a href=&quot;%1&quot;&gt;Tor Browser&lt;/a&gt; का उपयोग करें।</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>After creating your onion site, it takes a few minutes for the Tor network to make it available for use.</source>
-        <translation type="unfinished"></translation>
+        <translation>आपकी onion साइट बनने के बाद Tor नेटवर्क में इसे उपलब्ध होने में कुछ मिनट लगते हैं।</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>When configuring WordPress set the this onion address as domain.</source>
-        <translation type="unfinished"></translation>
+        <translation>WordPress कॉन्फ़िगर करते समय इस onion पते को डोमेन के रूप में सेट करें।</translation>
     </message>
 </context>
 <context>
@@ -2962,47 +2966,47 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettings.qml" line="+58"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>सेटिंग्स</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्वर</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>कनेक्शन</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>ऐप</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>News &amp; Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>समाचार और सूचनाएँ</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>बैकअप</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>About VadevodIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>VadevodIVE के बारे में</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Dev console</source>
-        <translation type="unfinished"></translation>
+        <translation>डेव कंसोल</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Close application</source>
-        <translation type="unfinished"></translation>
+        <translation>ऐप बंद करें</translation>
     </message>
 </context>
 <context>
@@ -3010,97 +3014,97 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsAbout.qml" line="+28"/>
         <source>You have the latest version of VadevodIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>आपके पास VadevodIVE का नवीनतम संस्करण है</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Failed to check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>अपडेट की जाँच नहीं हो सकी</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Support Corvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane का समर्थन करें</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Corvane is a free and open-source application. You can support the developers if you like it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane एक मुफ़्त और ओपन-सोर्स ऐप है। अगर आपको यह पसंद है, तो आप डेवलपर्स का समर्थन कर सकते हैं।</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>संपर्क</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Telegram group</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram ग्रुप</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>To discuss features</source>
-        <translation type="unfinished"></translation>
+        <translation>सुविधाओं पर चर्चा के लिए</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Support bot</source>
-        <translation type="unfinished"></translation>
+        <translation>सहायता बॉट</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>For help with the application</source>
-        <translation type="unfinished"></translation>
+        <translation>ऐप से जुड़ी मदद के लिए</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>For reviews and bug reports</source>
-        <translation type="unfinished"></translation>
+        <translation>समीक्षा और बग रिपोर्ट के लिए</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>GitHub</source>
-        <translation type="unfinished"></translation>
+        <translation>GitHub</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Discover the source code</source>
-        <translation type="unfinished"></translation>
+        <translation>सोर्स कोड देखें</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>वेबसाइट</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Visit official website</source>
-        <translation type="unfinished"></translation>
+        <translation>आधिकारिक वेबसाइट पर जाएँ</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Copy version</source>
-        <translation type="unfinished"></translation>
+        <translation>संस्करण कॉपी करें</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>कॉपी हो गया</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Checking...</source>
-        <translation type="unfinished"></translation>
+        <translation>जाँच हो रही है...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>अपडेट की जाँच करें</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Privacy Policy</source>
-        <translation type="unfinished"></translation>
+        <translation>गोपनीयता नीति</translation>
     </message>
 </context>
 <context>
@@ -3108,42 +3112,42 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsApiAvailableCountries.qml" line="+42"/>
         <source>Unable change server location while trying to make an active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>कनेक्शन बनाते समय सर्वर लोकेशन नहीं बदली जा सकती</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unable change server location while there is an active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>सक्रिय कनेक्शन के दौरान सर्वर लोकेशन नहीं बदली जा सकती</translation>
     </message>
     <message>
         <location line="+83"/>
         <source>You already have %1 locations in favorites. Remove one</source>
-        <translation type="unfinished"></translation>
+        <translation>पसंदीदा में पहले से %1 लोकेशन हैं। एक हटाएँ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>दिखाएँ</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Service information</source>
-        <translation type="unfinished"></translation>
+        <translation>सेवा की जानकारी</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Subscription expired</source>
-        <translation type="unfinished"></translation>
+        <translation>सदस्यता समाप्त हो गई</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Subscription expiring soon</source>
-        <translation type="unfinished"></translation>
+        <translation>सदस्यता जल्द समाप्त होगी</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Renew subscription</source>
-        <translation type="unfinished"></translation>
+        <translation>सदस्यता नवीनीकृत करें</translation>
     </message>
 </context>
 <context>
@@ -3151,72 +3155,72 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsApiDevices.qml" line="+19"/>
         <source>Cannot unlink device during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>सक्रिय कनेक्शन के दौरान डिवाइस अनलिंक नहीं किया जा सकता</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cannot unlink device while local proxy is running</source>
-        <translation type="unfinished"></translation>
+        <translation>लोकल प्रॉक्सी चलते समय डिवाइस अनलिंक नहीं किया जा सकता</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Are you sure you want to unlink this device?</source>
-        <translation type="unfinished"></translation>
+        <translation>क्या आप वाकई इस डिवाइस को अनलिंक करना चाहते हैं?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing</source>
-        <translation type="unfinished"></translation>
+        <translation>इससे डिवाइस आपकी सदस्यता से अनलिंक हो जाएगा। इसे कभी भी फिर से कनेक्ट करने के लिए दबाएँ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reload API config</source>
-        <translation type="unfinished"></translation>
+        <translation>API कॉन्फ़िगरेशन फिर से लोड करें</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>in subscription settings on device.</source>
-        <translation type="unfinished"></translation>
+        <translation>(डिवाइस की सदस्यता सेटिंग्स में)।</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>जारी रखें</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द करें</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Active Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>सक्रिय डिवाइस</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manage currently connected devices</source>
-        <translation type="unfinished"></translation>
+        <translation>अभी कनेक्ट हुए डिवाइस प्रबंधित करें</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>You can find the identifier on the Support tab or, for older versions of the app, by tapping &apos;+&apos; and then the three dots at the top of the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>आप पहचानकर्ता &quot;सहायता&quot; टैब में पा सकते हैं, या ऐप के पुराने संस्करणों में &apos;+&apos; और फिर पेज के ऊपर तीन बिंदुओं पर टैप करके।</translation>
     </message>
     <message>
         <location line="+16"/>
         <source> (current device)</source>
-        <translation type="unfinished"></translation>
+        <translation> (यह डिवाइस)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Support tag: </source>
-        <translation type="unfinished"></translation>
+        <translation>सहायता टैग: </translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Last updated: </source>
-        <translation type="unfinished"></translation>
+        <translation>पिछला अपडेट: </translation>
     </message>
 </context>
 <context>
@@ -3224,82 +3228,82 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsApiInstructions.qml" line="+45"/>
         <source>How to connect on another device</source>
-        <translation type="unfinished"></translation>
+        <translation>दूसरे डिवाइस पर कैसे कनेक्ट करें</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Setup guides on the Corvane website</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane वेबसाइट पर सेटअप गाइड</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>documentation/instructions/connect-corvane-premium#windows</source>
-        <translation type="unfinished"></translation>
+        <translation>documentation/instructions/connect-corvane-premium#windows</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>macOS</source>
-        <translation type="unfinished"></translation>
+        <translation>macOS</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>documentation/instructions/connect-corvane-premium#macos</source>
-        <translation type="unfinished"></translation>
+        <translation>documentation/instructions/connect-corvane-premium#macos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Android</source>
-        <translation type="unfinished"></translation>
+        <translation>Android</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>documentation/instructions/connect-corvane-premium#android</source>
-        <translation type="unfinished"></translation>
+        <translation>documentation/instructions/connect-corvane-premium#android</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>AndroidTV</source>
-        <translation type="unfinished"></translation>
+        <translation>AndroidTV</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>documentation/instructions/android_tv_connect/</source>
-        <translation type="unfinished"></translation>
+        <translation>documentation/instructions/android_tv_connect/</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>iOS</source>
-        <translation type="unfinished"></translation>
+        <translation>iOS</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>documentation/instructions/connect-corvane-premium#ios</source>
-        <translation type="unfinished"></translation>
+        <translation>documentation/instructions/connect-corvane-premium#ios</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>Linux</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>documentation/instructions/connect-corvane-premium#linux</source>
-        <translation type="unfinished"></translation>
+        <translation>documentation/instructions/connect-corvane-premium#linux</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Routers</source>
-        <translation type="unfinished"></translation>
+        <translation>राउटर</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>documentation/instructions/connect-corvane-premium#routers</source>
-        <translation type="unfinished"></translation>
+        <translation>documentation/instructions/connect-corvane-premium#routers</translation>
     </message>
 </context>
 <context>
@@ -3307,114 +3311,114 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsApiNativeConfigs.qml" line="+37"/>
         <source>Save VadevodIVE config</source>
-        <translation type="unfinished"></translation>
+        <translation>VadevodIVE कॉन्फ़िगरेशन सहेजें</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Config files (*</source>
-        <translation type="unfinished"></translation>
+        <translation>कॉन्फ़िगरेशन फ़ाइलें (*</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Config file saved</source>
-        <translation type="unfinished"></translation>
+        <translation>कॉन्फ़िगरेशन फ़ाइल सहेजी गई</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The config has been revoked</source>
-        <translation type="unfinished"></translation>
+        <translation>कॉन्फ़िगरेशन निरस्त कर दिया गया है</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Generate a new %1 configuration file?</source>
-        <translation type="unfinished"></translation>
+        <translation>नई %1 कॉन्फ़िगरेशन फ़ाइल जनरेट करें?</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+10"/>
         <source>Your previous configuration file will no longer work, and it will not be possible to connect using it</source>
-        <translation type="unfinished"></translation>
+        <translation>आपकी पिछली कॉन्फ़िगरेशन फ़ाइल काम करना बंद कर देगी, और उससे कनेक्ट करना संभव नहीं होगा</translation>
     </message>
     <message>
         <location line="-9"/>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>डाउनलोड करें</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+10"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द करें</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>Revoke the current %1 configuration file?</source>
-        <translation type="unfinished"></translation>
+        <translation>मौजूदा %1 कॉन्फ़िगरेशन फ़ाइल निरस्त करें?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>जारी रखें</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>You already have %1 locations in favorites. Remove one</source>
-        <translation type="unfinished"></translation>
+        <translation>पसंदीदा में पहले से %1 लोकेशन हैं। एक हटाएँ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>दिखाएँ</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Configuration files</source>
-        <translation type="unfinished"></translation>
+        <translation>कॉन्फ़िगरेशन फ़ाइलें</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>For router setup or the CorvaneWG app</source>
-        <translation type="unfinished"></translation>
+        <translation>राउटर सेटअप या CorvaneWG ऐप के लिए</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>New configurations are available for some locations. We recommend updating the files</source>
-        <translation type="unfinished"></translation>
+        <translation>कुछ लोकेशन के लिए नए कॉन्फ़िगरेशन उपलब्ध हैं। हम फ़ाइलें अपडेट करने की सलाह देते हैं</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>Update available</source>
-        <translation type="unfinished"></translation>
+        <translation>अपडेट उपलब्ध है</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Download configuration file</source>
-        <translation type="unfinished"></translation>
+        <translation>कॉन्फ़िगरेशन फ़ाइल डाउनलोड करें</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Configuration file options</source>
-        <translation type="unfinished"></translation>
+        <translation>कॉन्फ़िगरेशन फ़ाइल के विकल्प</translation>
     </message>
     <message>
         <location line="+56"/>
         <source> configuration file</source>
-        <translation type="unfinished"></translation>
+        <translation> कॉन्फ़िगरेशन फ़ाइल</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Generate a new configuration file</source>
-        <translation type="unfinished"></translation>
+        <translation>नई कॉन्फ़िगरेशन फ़ाइल जनरेट करें</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The previously created one will stop working</source>
-        <translation type="unfinished"></translation>
+        <translation>पहले बनाई गई फ़ाइल काम करना बंद कर देगी</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Revoke the current configuration file</source>
-        <translation type="unfinished"></translation>
+        <translation>मौजूदा कॉन्फ़िगरेशन फ़ाइल निरस्त करें</translation>
     </message>
 </context>
 <context>
@@ -3422,178 +3426,178 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsApiServerInfo.qml" line="+54"/>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>बंद</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>In use by another server</source>
-        <translation type="unfinished"></translation>
+        <translation>दूसरे सर्वर द्वारा उपयोग में</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Running: 127.0.0.1:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>चल रही है: 127.0.0.1:%1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Reload API config?</source>
-        <translation type="unfinished"></translation>
+        <translation>API कॉन्फ़िगरेशन फिर से लोड करें?</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+15"/>
         <location line="+17"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>जारी रखें</translation>
     </message>
     <message>
         <location line="-32"/>
         <location line="+15"/>
         <location line="+17"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द करें</translation>
     </message>
     <message>
         <location line="-30"/>
         <source>Cannot reload API config during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>सक्रिय कनेक्शन के दौरान API कॉन्फ़िगरेशन फिर से लोड नहीं किया जा सकता</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Are you sure you want to unlink this device?</source>
-        <translation type="unfinished"></translation>
+        <translation>क्या आप वाकई इस डिवाइस को अनलिंक करना चाहते हैं?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing</source>
-        <translation type="unfinished"></translation>
+        <translation>इससे डिवाइस आपकी सदस्यता से अनलिंक हो जाएगा। इसे कभी भी फिर से कनेक्ट करने के लिए दबाएँ</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+254"/>
         <source>Reload API config</source>
-        <translation type="unfinished"></translation>
+        <translation>API कॉन्फ़िगरेशन फिर से लोड करें</translation>
     </message>
     <message>
         <location line="-254"/>
         <source>in subscription settings on device.</source>
-        <translation type="unfinished"></translation>
+        <translation>(डिवाइस की सदस्यता सेटिंग्स में)।</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cannot unlink device during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>सक्रिय कनेक्शन के दौरान डिवाइस अनलिंक नहीं किया जा सकता</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cannot unlink device while local proxy is running</source>
-        <translation type="unfinished"></translation>
+        <translation>लोकल प्रॉक्सी चलते समय डिवाइस अनलिंक नहीं किया जा सकता</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Remove from application?</source>
-        <translation type="unfinished"></translation>
+        <translation>ऐप से हटाएँ?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot remove server during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>सक्रिय कनेक्शन के दौरान सर्वर हटाया नहीं जा सकता</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cannot remove server while local proxy is running</source>
-        <translation type="unfinished"></translation>
+        <translation>लोकल प्रॉक्सी चलते समय सर्वर हटाया नहीं जा सकता</translation>
     </message>
     <message>
         <location line="+92"/>
         <source>Subscription expired</source>
-        <translation type="unfinished"></translation>
+        <translation>सदस्यता समाप्त हो गई</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Subscription expiring soon</source>
-        <translation type="unfinished"></translation>
+        <translation>सदस्यता जल्द समाप्त होगी</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+36"/>
         <source>Renew subscription</source>
-        <translation type="unfinished"></translation>
+        <translation>सदस्यता नवीनीकृत करें</translation>
     </message>
     <message>
         <location line="-27"/>
         <source>Subscription Status</source>
-        <translation type="unfinished"></translation>
+        <translation>सदस्यता की स्थिति</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Valid Until</source>
-        <translation type="unfinished"></translation>
+        <translation>इस तारीख तक मान्य</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Active Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>सक्रिय कनेक्शन</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Configurations have been updated for some countries. Download and install the updated configuration files</source>
-        <translation type="unfinished"></translation>
+        <translation>कुछ देशों के कॉन्फ़िगरेशन अपडेट हुए हैं। अपडेट की गई कॉन्फ़िगरेशन फ़ाइलें डाउनलोड करके इंस्टॉल करें</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Local proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>लोकल प्रॉक्सी</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Subscription Key</source>
-        <translation type="unfinished"></translation>
+        <translation>सदस्यता कुंजी</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>For connecting on other devices</source>
-        <translation type="unfinished"></translation>
+        <translation>दूसरे डिवाइस पर कनेक्ट करने के लिए</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Configuration Files</source>
-        <translation type="unfinished"></translation>
+        <translation>कॉन्फ़िगरेशन फ़ाइलें</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manage configuration files</source>
-        <translation type="unfinished"></translation>
+        <translation>कॉन्फ़िगरेशन फ़ाइलें प्रबंधित करें</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Active Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>सक्रिय डिवाइस</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manage currently connected devices</source>
-        <translation type="unfinished"></translation>
+        <translation>अभी कनेक्ट हुए डिवाइस प्रबंधित करें</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>सहायता</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>How to connect on another device</source>
-        <translation type="unfinished"></translation>
+        <translation>दूसरे डिवाइस पर कैसे कनेक्ट करें</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Unlink this device</source>
-        <translation type="unfinished"></translation>
+        <translation>इस डिवाइस को अनलिंक करें</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Remove from application</source>
-        <translation type="unfinished"></translation>
+        <translation>ऐप से हटाएँ</translation>
     </message>
 </context>
 <context>
@@ -3601,52 +3605,52 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsApiSubscriptionKey.qml" line="+46"/>
         <source>Save VadevodIVE config</source>
-        <translation type="unfinished"></translation>
+        <translation>VadevodIVE कॉन्फ़िगरेशन सहेजें</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Config files (*.vpn)</source>
-        <translation type="unfinished"></translation>
+        <translation>कॉन्फ़िगरेशन फ़ाइलें (*.vpn)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Config file saved</source>
-        <translation type="unfinished"></translation>
+        <translation>कॉन्फ़िगरेशन फ़ाइल सहेजी गई</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>%1 connection key</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 कनेक्शन कुंजी</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Copy key</source>
-        <translation type="unfinished"></translation>
+        <translation>कुंजी कॉपी करें</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>कॉपी हो गया</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Save key as a file</source>
-        <translation type="unfinished"></translation>
+        <translation>कुंजी फ़ाइल के रूप में सहेजें</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Show key text</source>
-        <translation type="unfinished"></translation>
+        <translation>कुंजी का टेक्स्ट दिखाएँ</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 Subscription key</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 सदस्यता कुंजी</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>To read the QR code in the Corvane app, tap + in the main menu → &apos;QR code&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane ऐप में QR कोड पढ़ने के लिए मुख्य मेनू में + → &apos;QR कोड&apos; पर टैप करें</translation>
     </message>
 </context>
 <context>
@@ -3654,42 +3658,42 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsApiSupport.qml" line="+52"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>सहायता</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Our technical support specialists are available to assist you at any time</source>
-        <translation type="unfinished"></translation>
+        <translation>हमारे तकनीकी सहायता विशेषज्ञ किसी भी समय आपकी मदद के लिए उपलब्ध हैं</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Telegram</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>ईमेल</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Email Billing &amp; Orders</source>
-        <translation type="unfinished"></translation>
+        <translation>बिलिंग और ऑर्डर के लिए ईमेल</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>वेबसाइट</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Support tag</source>
-        <translation type="unfinished"></translation>
+        <translation>सहायता टैग</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>कॉपी हो गया</translation>
     </message>
 </context>
 <context>
@@ -3697,58 +3701,58 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsAppSplitTunneling.qml" line="+22"/>
         <source>Cannot change split tunneling settings during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>सक्रिय कनेक्शन के दौरान स्प्लिट टनलिंग सेटिंग्स बदली नहीं जा सकतीं</translation>
     </message>
     <message>
         <location line="+35"/>
         <location line="+11"/>
         <source>App split tunneling</source>
-        <translation type="unfinished"></translation>
+        <translation>ऐप के आधार पर स्प्लिट टनलिंग</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Via VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN के ज़रिए</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Directly</source>
-        <translation type="unfinished"></translation>
+        <translation>सीधे</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Apps from the list should not have access via VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>सूची के ऐप्स VPN के ज़रिए नहीं चलेंगे</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Only the apps from the list should have access via VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>केवल सूची के ऐप्स VPN के ज़रिए चलेंगे</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 हटाएँ</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Remove </source>
-        <translation type="unfinished"></translation>
+        <translation>हटाएँ </translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>जारी रखें</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द करें</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>application name</source>
-        <translation type="unfinished"></translation>
+        <translation>ऐप का नाम</translation>
     </message>
 </context>
 <context>
@@ -3756,107 +3760,107 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsApplication.qml" line="+54"/>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>ऐप</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Auto start</source>
-        <translation type="unfinished"></translation>
+        <translation>ऑटो स्टार्ट</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Launch the application every time the device is starts</source>
-        <translation type="unfinished"></translation>
+        <translation>हर बार डिवाइस चालू होने पर ऐप शुरू करें</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Auto connect</source>
-        <translation type="unfinished"></translation>
+        <translation>ऑटो कनेक्ट</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connect to VPN on app start</source>
-        <translation type="unfinished"></translation>
+        <translation>ऐप शुरू होने पर VPN से कनेक्ट करें</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Start minimized</source>
-        <translation type="unfinished"></translation>
+        <translation>छोटा करके शुरू करें</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Launch application minimized (works with autostart option turned on)</source>
-        <translation type="unfinished"></translation>
+        <translation>ऐप को छोटा करके शुरू करें (ऑटो स्टार्ट चालू होने पर काम करता है)</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>News Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>समाचार सूचना</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show a notification icon for unread news</source>
-        <translation type="unfinished"></translation>
+        <translation>अपठित समाचार के लिए सूचना आइकन दिखाएँ</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Check for updates automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>अपडेट की अपने-आप जाँच करें</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check for a new app version at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>शुरू होने पर ऐप का नया संस्करण जाँचें</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>भाषा</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>लॉगिंग</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>चालू</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>बंद</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Reset settings and remove all data from the application</source>
-        <translation type="unfinished"></translation>
+        <translation>सेटिंग्स रीसेट करें और ऐप से सारा डेटा हटाएँ</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Reset settings and remove all data from the application?</source>
-        <translation type="unfinished"></translation>
+        <translation>सेटिंग्स रीसेट करें और ऐप से सारा डेटा हटाएँ?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All settings will be reset to default. All installed VadevodIVE services will still remain on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>सभी सेटिंग्स डिफ़ॉल्ट पर रीसेट हो जाएँगी। इंस्टॉल की गई सभी VadevodIVE सेवाएँ सर्वर पर बनी रहेंगी।</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>जारी रखें</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द करें</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cannot reset settings during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>सक्रिय कनेक्शन के दौरान सेटिंग्स रीसेट नहीं की जा सकतीं</translation>
     </message>
 </context>
 <context>
@@ -3864,72 +3868,72 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsBackup.qml" line="+18"/>
         <source>Backup files (*.backup)</source>
-        <translation type="unfinished"></translation>
+        <translation>बैकअप फ़ाइलें (*.backup)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Save backup file</source>
-        <translation type="unfinished"></translation>
+        <translation>बैकअप फ़ाइल सहेजें</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Backup file saved</source>
-        <translation type="unfinished"></translation>
+        <translation>बैकअप फ़ाइल सहेजी गई</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Open backup file</source>
-        <translation type="unfinished"></translation>
+        <translation>बैकअप फ़ाइल खोलें</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Import settings from a backup file?</source>
-        <translation type="unfinished"></translation>
+        <translation>बैकअप फ़ाइल से सेटिंग्स इंपोर्ट करें?</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>All current settings will be reset</source>
-        <translation type="unfinished"></translation>
+        <translation>सभी मौजूदा सेटिंग्स रीसेट हो जाएँगी</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>जारी रखें</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द करें</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cannot restore backup settings during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>सक्रिय कनेक्शन के दौरान बैकअप से सेटिंग्स पुनर्स्थापित नहीं की जा सकतीं</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Back up your configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>अपने कॉन्फ़िगरेशन का बैकअप लें</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You can save your settings to a backup file to restore them the next time you install the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>आप अपनी सेटिंग्स बैकअप फ़ाइल में सहेज सकते हैं, ताकि अगली बार ऐप इंस्टॉल करने पर उन्हें पुनर्स्थापित कर सकें।</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The backup will contain your passwords and private keys for all servers added to VadevodIVE. Keep this information in a secure place.</source>
-        <translation type="unfinished"></translation>
+        <translation>बैकअप में VadevodIVE में जोड़े गए सभी सर्वर के पासवर्ड और निजी कुंजियाँ होंगी। यह जानकारी सुरक्षित जगह पर रखें।</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Make a backup</source>
-        <translation type="unfinished"></translation>
+        <translation>बैकअप बनाएँ</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Restore from backup</source>
-        <translation type="unfinished"></translation>
+        <translation>बैकअप से पुनर्स्थापित करें</translation>
     </message>
 </context>
 <context>
@@ -3937,47 +3941,47 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsConnection.qml" line="+46"/>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>कनेक्शन</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Use CorvaneDNS</source>
-        <translation type="unfinished"></translation>
+        <translation>CorvaneDNS का उपयोग करें</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>If CorvaneDNS is installed on the server</source>
-        <translation type="unfinished"></translation>
+        <translation>यदि सर्वर पर CorvaneDNS इंस्टॉल है</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>DNS servers</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS सर्वर</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>When CorvaneDNS is not used or installed</source>
-        <translation type="unfinished"></translation>
+        <translation>जब CorvaneDNS उपयोग में या इंस्टॉल न हो</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Site-based split tunneling</source>
-        <translation type="unfinished"></translation>
+        <translation>साइट के आधार पर स्प्लिट टनलिंग</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Allows you to select which sites you want to access through the VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>चुनें कि किन साइटों को VPN के ज़रिए खोलना है</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>KillSwitch</source>
-        <translation type="unfinished"></translation>
+        <translation>KillSwitch</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Blocks network connections without VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN के बिना नेटवर्क कनेक्शन ब्लॉक करता है</translation>
     </message>
 </context>
 <context>
@@ -3985,67 +3989,67 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsDns.qml" line="+21"/>
         <source>Primary DNS cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>प्राथमिक DNS खाली नहीं हो सकता</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Settings saved</source>
-        <translation type="unfinished"></translation>
+        <translation>सेटिंग्स सहेजी गईं</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Restore default DNS settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>डिफ़ॉल्ट DNS सेटिंग्स पुनर्स्थापित करें?</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>जारी रखें</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द करें</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Settings have been reset</source>
-        <translation type="unfinished"></translation>
+        <translation>सेटिंग्स रीसेट हो गई हैं</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Default server does not support custom DNS</source>
-        <translation type="unfinished"></translation>
+        <translation>डिफ़ॉल्ट सर्वर कस्टम DNS का समर्थन नहीं करता</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>DNS servers</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS सर्वर</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>If CorvaneDNS is not used or installed</source>
-        <translation type="unfinished"></translation>
+        <translation>यदि CorvaneDNS उपयोग में या इंस्टॉल न हो</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Primary DNS</source>
-        <translation type="unfinished"></translation>
+        <translation>प्राथमिक DNS</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Secondary DNS</source>
-        <translation type="unfinished"></translation>
+        <translation>द्वितीयक DNS</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Restore default</source>
-        <translation type="unfinished"></translation>
+        <translation>डिफ़ॉल्ट पुनर्स्थापित करें</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>सहेजें</translation>
     </message>
 </context>
 <context>
@@ -4054,37 +4058,37 @@ Create one from the current settings.</source>
         <location filename="../app/ui/qml/Pages2/PageSettingsKillSwitch.qml" line="+47"/>
         <location line="+12"/>
         <source>KillSwitch</source>
-        <translation type="unfinished"></translation>
+        <translation>KillSwitch</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>KillSwitch settings cannot be changed during an active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>सक्रिय कनेक्शन के दौरान KillSwitch सेटिंग्स बदली नहीं जा सकतीं</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Enable to ensure network traffic goes through a secure VPN tunnel, preventing accidental exposure of your IP and DNS queries if the connection drops</source>
-        <translation type="unfinished"></translation>
+        <translation>चालू करें ताकि नेटवर्क ट्रैफ़िक सुरक्षित VPN टनल से ही जाए और कनेक्शन टूटने पर आपका IP और DNS अनुरोध गलती से उजागर न हों</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Soft KillSwitch</source>
-        <translation type="unfinished"></translation>
+        <translation>सॉफ़्ट KillSwitch</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Internet access is blocked if the VPN disconnects unexpectedly</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN अचानक डिस्कनेक्ट होने पर इंटरनेट एक्सेस ब्लॉक हो जाता है</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>DNS Exceptions</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS अपवाद</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DNS servers listed here will remain accessible when KillSwitch is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>KillSwitch सक्रिय होने पर यहाँ दिए DNS सर्वर उपलब्ध रहेंगे।</translation>
     </message>
 </context>
 <context>
@@ -4092,72 +4096,72 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsKillSwitchExceptions.qml" line="+14"/>
         <source>Address files (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>पतों की फ़ाइलें (*.json)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Open address file</source>
-        <translation type="unfinished"></translation>
+        <translation>पतों की फ़ाइल खोलें</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Save addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>पते सहेजें</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>DNS Exceptions</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS अपवाद</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DNS servers listed here will remain accessible when KillSwitch is active</source>
-        <translation type="unfinished"></translation>
+        <translation>KillSwitch सक्रिय होने पर यहाँ दिए DNS सर्वर उपलब्ध रहेंगे</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Delete %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 हटाएँ</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Delete </source>
-        <translation type="unfinished"></translation>
+        <translation>हटाएँ </translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>जारी रखें</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द करें</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>IPv4 address</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4 पता</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Import / Export addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>पते इंपोर्ट / एक्सपोर्ट करें</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Add imported addresses to existing ones</source>
-        <translation type="unfinished"></translation>
+        <translation>इंपोर्ट किए गए पते मौजूदा पतों में जोड़ें</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Replace address list</source>
-        <translation type="unfinished"></translation>
+        <translation>पतों की सूची बदलें</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Save address list</source>
-        <translation type="unfinished"></translation>
+        <translation>पतों की सूची सहेजें</translation>
     </message>
 </context>
 <context>
@@ -4165,101 +4169,101 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsLocalProxy.qml" line="+45"/>
         <source>Port is required</source>
-        <translation type="unfinished"></translation>
+        <translation>पोर्ट ज़रूरी है</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+15"/>
         <location line="+35"/>
         <source>Port must be between %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>पोर्ट %1 और %2 के बीच होना चाहिए</translation>
     </message>
     <message>
         <location line="-47"/>
         <location line="+51"/>
         <source>Port %1 is already in use on this device. Choose a different one</source>
-        <translation type="unfinished"></translation>
+        <translation>पोर्ट %1 इस डिवाइस पर पहले से उपयोग में है। कोई दूसरा चुनें</translation>
     </message>
     <message>
         <location line="-36"/>
         <source>Port saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>पोर्ट सहेजा गया: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Local proxy is available only for Corvane Premium</source>
-        <translation type="unfinished"></translation>
+        <translation>लोकल प्रॉक्सी केवल Corvane Premium के लिए उपलब्ध है</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Unable to determine the current server</source>
-        <translation type="unfinished"></translation>
+        <translation>मौजूदा सर्वर का पता नहीं चल सका</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Local proxy is already enabled for another server</source>
-        <translation type="unfinished"></translation>
+        <translation>लोकल प्रॉक्सी पहले से किसी दूसरे सर्वर के लिए चालू है</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Failed to enable local proxy. Check the port (%1-%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>लोकल प्रॉक्सी चालू नहीं हो सकी। पोर्ट (%1-%2) जाँचें</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Local proxy stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>लोकल प्रॉक्सी बंद हो गई</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Port %1 is in use — selected free port %2</source>
-        <translation type="unfinished"></translation>
+        <translation>पोर्ट %1 उपयोग में है — खाली पोर्ट %2 चुना गया</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>VPN off. Local proxy running: 127.0.0.1:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN बंद। लोकल प्रॉक्सी चल रही है: 127.0.0.1:%1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Local proxy running: 127.0.0.1:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>लोकल प्रॉक्सी चल रही है: 127.0.0.1:%1</translation>
     </message>
     <message>
         <location line="+66"/>
         <location line="+10"/>
         <source>Local proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>लोकल प्रॉक्सी</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Some applications, a browser extension for instance, can use the premium service through this proxy instead of the VPN. Only one of VPN and local proxy can be active at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>कुछ ऐप्स, जैसे ब्राउज़र एक्सटेंशन, VPN के बजाय इस प्रॉक्सी से प्रीमियम सेवा का उपयोग कर सकते हैं। एक समय में VPN या लोकल प्रॉक्सी में से केवल एक ही सक्रिय हो सकता है।</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Local proxy is already running for &quot;%1&quot;. Turn it off there to use it with this server</source>
-        <translation type="unfinished"></translation>
+        <translation>लोकल प्रॉक्सी पहले से &quot;%1&quot; के लिए चल रही है। इस सर्वर के साथ उपयोग करने के लिए उसे वहाँ बंद करें</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Learn more</source>
-        <translation type="unfinished"></translation>
+        <translation>और जानें</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Address and port</source>
-        <translation type="unfinished"></translation>
+        <translation>पता और पोर्ट</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Copied: 127.0.0.1:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>कॉपी हो गया: 127.0.0.1:%1</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>सहेजें</translation>
     </message>
 </context>
 <context>
@@ -4268,57 +4272,57 @@ Create one from the current settings.</source>
         <location filename="../app/ui/qml/Pages2/PageSettingsLogViewer.qml" line="+42"/>
         <location line="+70"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>सहेजें</translation>
     </message>
     <message>
         <location line="-70"/>
         <source>Logs files (*.log)</source>
-        <translation type="unfinished"></translation>
+        <translation>लॉग फ़ाइलें (*.log)</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Logs file saved</source>
-        <translation type="unfinished"></translation>
+        <translation>लॉग फ़ाइल सहेजी गई</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed to save logs. Try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>लॉग सहेजे नहीं जा सके। बाद में फिर से कोशिश करें</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>ऐप</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Tunnel</source>
-        <translation type="unfinished"></translation>
+        <translation>टनल</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>और</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>रीफ़्रेश करें</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>कॉपी करें</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>कॉपी हो गया</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>No logs yet</source>
-        <translation type="unfinished"></translation>
+        <translation>अभी कोई लॉग नहीं है</translation>
     </message>
 </context>
 <context>
@@ -4326,107 +4330,107 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsLogging.qml" line="+24"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>सहेजें</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Archive files (*.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>आर्काइव फ़ाइलें (*.zip)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Clear all logs?</source>
-        <translation type="unfinished"></translation>
+        <translation>सभी लॉग साफ़ करें?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>App and tunnel logs will be deleted from the device and can&apos;t be restored</source>
-        <translation type="unfinished"></translation>
+        <translation>ऐप और टनल के लॉग डिवाइस से हटा दिए जाएँगे और वापस नहीं आ सकेंगे</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>साफ़ करें</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द करें</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Logs have been cleaned up</source>
-        <translation type="unfinished"></translation>
+        <translation>लॉग साफ़ कर दिए गए हैं</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Logs file saved</source>
-        <translation type="unfinished"></translation>
+        <translation>लॉग फ़ाइल सहेजी गई</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed to save logs. Try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>लॉग सहेजे नहीं जा सके। बाद में फिर से कोशिश करें</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>लॉगिंग</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Logs help support figure out what&apos;s wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>लॉग से सहायता टीम को समस्या समझने में मदद मिलती है</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Record logs</source>
-        <translation type="unfinished"></translation>
+        <translation>लॉग रिकॉर्ड करें</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Recording turns off after 14 days and logs are deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>रिकॉर्डिंग 14 दिनों बाद बंद हो जाती है और लॉग हटा दिए जाते हैं</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>लॉग</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Tunnel</source>
-        <translation type="unfinished"></translation>
+        <translation>टनल</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connection events</source>
-        <translation type="unfinished"></translation>
+        <translation>कनेक्शन की घटनाएँ</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>ऐप</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>App events</source>
-        <translation type="unfinished"></translation>
+        <translation>ऐप की घटनाएँ</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Save all logs</source>
-        <translation type="unfinished"></translation>
+        <translation>सभी लॉग सहेजें</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>.zip archive with both logs</source>
-        <translation type="unfinished"></translation>
+        <translation>दोनों लॉग वाला .zip आर्काइव</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Clear all logs</source>
-        <translation type="unfinished"></translation>
+        <translation>सभी लॉग साफ़ करें</translation>
     </message>
 </context>
 <context>
@@ -4434,7 +4438,7 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsNewsNotifications.qml" line="+49"/>
         <source>News &amp; Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>समाचार और सूचनाएँ</translation>
     </message>
 </context>
 <context>
@@ -4442,62 +4446,62 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsServerData.qml" line="+26"/>
         <source>Cannot reboot server during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>सक्रिय कनेक्शन के दौरान सर्वर रीबूट नहीं किया जा सकता</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>All installed containers have been added to the application</source>
-        <translation type="unfinished"></translation>
+        <translation>इंस्टॉल किए गए सभी कंटेनर ऐप में जोड़ दिए गए हैं</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No new installed containers found</source>
-        <translation type="unfinished"></translation>
+        <translation>कोई नया इंस्टॉल किया गया कंटेनर नहीं मिला</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Some updates, such as a new kernel, take effect only after a reboot. Do you want to reboot the server now?</source>
-        <translation type="unfinished"></translation>
+        <translation>कुछ अपडेट, जैसे नया कर्नेल, रीबूट के बाद ही लागू होते हैं। क्या आप अभी सर्वर रीबूट करना चाहते हैं?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>रीबूट करें</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>अभी नहीं</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Check the server for previously installed Corvane services</source>
-        <translation type="unfinished"></translation>
+        <translation>पहले से इंस्टॉल Corvane सेवाओं के लिए सर्वर जाँचें</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add them to the application if they were not displayed</source>
-        <translation type="unfinished"></translation>
+        <translation>यदि वे नहीं दिख रही थीं, तो उन्हें ऐप में जोड़ें</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Update server packages</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्वर पैकेज अपडेट करें</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Install system updates with the distribution&apos;s package manager</source>
-        <translation type="unfinished"></translation>
+        <translation>डिस्ट्रीब्यूशन के पैकेज मैनेजर से सिस्टम अपडेट इंस्टॉल करें</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you want to update packages on the server?</source>
-        <translation type="unfinished"></translation>
+        <translation>क्या आप सर्वर पर पैकेज अपडेट करना चाहते हैं?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The update may take several minutes. Corvane services on the server may restart briefly. The server will not be rebooted.</source>
-        <translation type="unfinished"></translation>
+        <translation>अपडेट में कुछ मिनट लग सकते हैं। सर्वर पर Corvane सेवाएँ कुछ देर के लिए फिर से शुरू हो सकती हैं। सर्वर रीबूट नहीं होगा।</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4505,7 +4509,7 @@ Create one from the current settings.</source>
         <location line="+12"/>
         <location line="+20"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>जारी रखें</translation>
     </message>
     <message>
         <location line="-49"/>
@@ -4513,72 +4517,72 @@ Create one from the current settings.</source>
         <location line="+12"/>
         <location line="+20"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द करें</translation>
     </message>
     <message>
         <location line="-47"/>
         <source>Updating packages on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 पर पैकेज अपडेट हो रहे हैं</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>It may take several minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>इसमें कुछ मिनट लग सकते हैं</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Reboot server</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्वर रीबूट करें</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you want to reboot the server?</source>
-        <translation type="unfinished"></translation>
+        <translation>क्या आप सर्वर रीबूट करना चाहते हैं?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The reboot process may take approximately 30 seconds. Are you sure you wish to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>रीबूट में लगभग 30 सेकंड लग सकते हैं। क्या आप वाकई आगे बढ़ना चाहते हैं?</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Remove server from application</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्वर को ऐप से हटाएँ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you want to remove the server from application?</source>
-        <translation type="unfinished"></translation>
+        <translation>क्या आप सर्वर को ऐप से हटाना चाहते हैं?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All installed VadevodIVE services will still remain on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>इंस्टॉल की गई सभी VadevodIVE सेवाएँ सर्वर पर बनी रहेंगी।</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cannot remove server during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>सक्रिय कनेक्शन के दौरान सर्वर हटाया नहीं जा सकता</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Clear server from Corvane software</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्वर से Corvane सॉफ़्टवेयर हटाएँ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you want to clear server from Corvane software?</source>
-        <translation type="unfinished"></translation>
+        <translation>क्या आप सर्वर से Corvane सॉफ़्टवेयर हटाना चाहते हैं?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All users whom you shared a connection with will no longer be able to connect to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>जिन उपयोगकर्ताओं के साथ आपने कनेक्शन शेयर किया है, वे अब इससे कनेक्ट नहीं कर पाएँगे।</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cannot clear server from Corvane software during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>सक्रिय कनेक्शन के दौरान सर्वर से Corvane सॉफ़्टवेयर नहीं हटाया जा सकता</translation>
     </message>
 </context>
 <context>
@@ -4586,27 +4590,27 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsServerInfo.qml" line="+38"/>
         <source>Protocols</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रोटोकॉल</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Services</source>
-        <translation type="unfinished"></translation>
+        <translation>सेवाएँ</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Management</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रबंधन</translation>
     </message>
     <message>
         <location line="+154"/>
         <source>Server name</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्वर का नाम</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>सहेजें</translation>
     </message>
 </context>
 <context>
@@ -4614,84 +4618,84 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsServerProtocol.qml" line="+74"/>
         <source>%1 settings</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 सेटिंग्स</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This protocol is no longer supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह प्रोटोकॉल अब समर्थित नहीं है।</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>CorvaneWG 2.0 is outdated and does not include the latest security improvements, but it will continue to work. Moving to CorvaneWG 3.1 by deploying a new container on the server is recommended for stronger protocol security</source>
-        <translation type="unfinished"></translation>
+        <translation>CorvaneWG 2.0 पुराना है और इसमें नवीनतम सुरक्षा सुधार नहीं हैं, लेकिन यह काम करता रहेगा। बेहतर प्रोटोकॉल सुरक्षा के लिए सर्वर पर नया कंटेनर डिप्लॉय करके CorvaneWG 3.1 पर जाने की सलाह दी जाती है</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>%1 connection settings</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 कनेक्शन सेटिंग्स</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Click the &quot;connect&quot; button to create a connection configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>कनेक्शन कॉन्फ़िगरेशन बनाने के लिए &quot;कनेक्ट करें&quot; बटन पर क्लिक करें</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>%1 server settings</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 सर्वर सेटिंग्स</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Clear profile</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रोफ़ाइल साफ़ करें</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear %1 profile?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 प्रोफ़ाइल साफ़ करें?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The connection configuration will be deleted for this device only</source>
-        <translation type="unfinished"></translation>
+        <translation>कनेक्शन कॉन्फ़िगरेशन केवल इस डिवाइस के लिए हटाया जाएगा</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+21"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>जारी रखें</translation>
     </message>
     <message>
         <location line="-21"/>
         <location line="+21"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द करें</translation>
     </message>
     <message>
         <location line="-18"/>
         <source>Unable to clear %1 profile while there is an active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>सक्रिय कनेक्शन के दौरान %1 प्रोफ़ाइल साफ़ नहीं की जा सकती</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Remove </source>
-        <translation type="unfinished"></translation>
+        <translation>हटाएँ </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove %1 from server?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 को सर्वर से हटाएँ?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All users with whom you shared a connection will no longer be able to connect to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>जिन उपयोगकर्ताओं के साथ आपने कनेक्शन शेयर किया है, वे अब इससे कनेक्ट नहीं कर पाएँगे।</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cannot remove active container</source>
-        <translation type="unfinished"></translation>
+        <translation>सक्रिय कंटेनर हटाया नहीं जा सकता</translation>
     </message>
 </context>
 <context>
@@ -4699,7 +4703,7 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsServersList.qml" line="+67"/>
         <source>Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्वर</translation>
     </message>
 </context>
 <context>
@@ -4707,115 +4711,115 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsSplitTunneling.qml" line="+16"/>
         <source>Sites files (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>साइट फ़ाइलें (*.json)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Cannot change split tunneling settings during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>सक्रिय कनेक्शन के दौरान स्प्लिट टनलिंग सेटिंग्स बदली नहीं जा सकतीं</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Default server does not support split tunneling function</source>
-        <translation type="unfinished"></translation>
+        <translation>डिफ़ॉल्ट सर्वर स्प्लिट टनलिंग का समर्थन नहीं करता</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Open sites file</source>
-        <translation type="unfinished"></translation>
+        <translation>साइट फ़ाइल खोलें</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Save sites</source>
-        <translation type="unfinished"></translation>
+        <translation>साइटें सहेजें</translation>
     </message>
     <message>
         <location line="+40"/>
         <location line="+11"/>
         <source>Split tunneling</source>
-        <translation type="unfinished"></translation>
+        <translation>स्प्लिट टनलिंग</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Via VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN के ज़रिए</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Directly</source>
-        <translation type="unfinished"></translation>
+        <translation>सीधे</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Addresses from the list should not be accessed via VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>सूची के पते VPN के ज़रिए नहीं खुलेंगे</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Only the sites listed here will be accessed through the VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>केवल यहाँ दी गई साइटें VPN के ज़रिए खुलेंगी</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 हटाएँ</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Remove </source>
-        <translation type="unfinished"></translation>
+        <translation>हटाएँ </translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+64"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>जारी रखें</translation>
     </message>
     <message>
         <location line="-63"/>
         <location line="+63"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द करें</translation>
     </message>
     <message>
         <location line="-48"/>
         <source>website or IP</source>
-        <translation type="unfinished"></translation>
+        <translation>वेबसाइट या IP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Additional options</source>
-        <translation type="unfinished"></translation>
+        <translation>अतिरिक्त विकल्प</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Add imported sites to existing ones</source>
-        <translation type="unfinished"></translation>
+        <translation>इंपोर्ट की गई साइटें मौजूदा साइटों में जोड़ें</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Replace site list</source>
-        <translation type="unfinished"></translation>
+        <translation>साइट सूची बदलें</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Save site list</source>
-        <translation type="unfinished"></translation>
+        <translation>साइट सूची सहेजें</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Clear site list</source>
-        <translation type="unfinished"></translation>
+        <translation>साइट सूची साफ़ करें</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Clear site list?</source>
-        <translation type="unfinished"></translation>
+        <translation>साइट सूची साफ़ करें?</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>All sites will be removed from list.</source>
-        <translation type="unfinished"></translation>
+        <translation>सूची से सभी साइटें हटा दी जाएँगी।</translation>
     </message>
 </context>
 <context>
@@ -4823,12 +4827,12 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardApiFreeInfo.qml" line="+76"/>
         <source>Free features</source>
-        <translation type="unfinished"></translation>
+        <translation>मुफ़्त सुविधाएँ</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>जारी रखें</translation>
     </message>
 </context>
 <context>
@@ -4836,43 +4840,43 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardApiPremiumInfo.qml" line="+43"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>जारी रखें</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>Start %n-day free trial</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n दिन का मुफ़्त ट्रायल शुरू करें</numerusform>
+            <numerusform>%n दिन का मुफ़्त ट्रायल शुरू करें</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Subscribe — %1 for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>सदस्यता लें — %2 के लिए %1</translation>
     </message>
     <message numerus="yes">
         <location line="+63"/>
         <source>Try free for %n day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n दिन मुफ़्त आज़माएँ</numerusform>
+            <numerusform>%n दिन मुफ़्त आज़माएँ</numerusform>
         </translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>अनुशंसित</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Change plan</source>
-        <translation type="unfinished"></translation>
+        <translation>प्लान बदलें</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Premium features</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रीमियम सुविधाएँ</translation>
     </message>
 </context>
 <context>
@@ -4880,17 +4884,17 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardApiServicesList.qml" line="+60"/>
         <source>VPN by Corvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane का VPN</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose a VPN service that suits your needs.</source>
-        <translation type="unfinished"></translation>
+        <translation>अपनी ज़रूरत के अनुसार VPN सेवा चुनें।</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>अनुशंसित</translation>
     </message>
 </context>
 <context>
@@ -4898,33 +4902,33 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardApiTrialEmail.qml" line="+20"/>
         <source>Enter a valid email address</source>
-        <translation type="unfinished"></translation>
+        <translation>मान्य ईमेल पता दर्ज करें</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Create an account</source>
-        <translation type="unfinished"></translation>
+        <translation>खाता बनाएँ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>To manage your subscription</source>
-        <translation type="unfinished"></translation>
+        <translation>अपनी सदस्यता प्रबंधित करने के लिए</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+1"/>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>ईमेल</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>We will create an account for your trial subscription and send important subscription updates to this email address</source>
-        <translation type="unfinished"></translation>
+        <translation>हम आपकी ट्रायल सदस्यता के लिए खाता बनाएँगे और सदस्यता से जुड़ी ज़रूरी सूचनाएँ इसी ईमेल पते पर भेजेंगे</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>जारी रखें</translation>
     </message>
 </context>
 <context>
@@ -4932,143 +4936,143 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardConfigSource.qml" line="+49"/>
         <source>Open backup file</source>
-        <translation type="unfinished"></translation>
+        <translation>बैकअप फ़ाइल खोलें</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Backup files (*.backup)</source>
-        <translation type="unfinished"></translation>
+        <translation>बैकअप फ़ाइलें (*.backup)</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Open config file</source>
-        <translation type="unfinished"></translation>
+        <translation>कॉन्फ़िगरेशन फ़ाइल खोलें</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Config files (*.vpn *.ovpn *.conf *.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>कॉन्फ़िगरेशन फ़ाइलें (*.vpn *.ovpn *.conf *.json)</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>सहेजें</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Logs files (*.log)</source>
-        <translation type="unfinished"></translation>
+        <translation>लॉग फ़ाइलें (*.log)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Logs file saved</source>
-        <translation type="unfinished"></translation>
+        <translation>लॉग फ़ाइल सहेजी गई</translation>
     </message>
     <message>
         <location line="+37"/>
         <location line="+118"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>सेटिंग्स</translation>
     </message>
     <message>
         <location line="-109"/>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>कनेक्शन</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insert the key, add a configuration file or scan the QR-code</source>
-        <translation type="unfinished"></translation>
+        <translation>कुंजी डालें, कॉन्फ़िगरेशन फ़ाइल जोड़ें या QR कोड स्कैन करें</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Insert key</source>
-        <translation type="unfinished"></translation>
+        <translation>कुंजी डालें</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>डालें</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>जारी रखें</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Other connection options</source>
-        <translation type="unfinished"></translation>
+        <translation>कनेक्शन के अन्य विकल्प</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>VPN by Corvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane का VPN</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The easiest way to connect to the VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN से कनेक्ट करने का सबसे आसान तरीका</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>अनुशंसित</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Self-hosted VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>अपना VPN सर्वर</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Configure Corvane VPN on your own server</source>
-        <translation type="unfinished"></translation>
+        <translation>अपने सर्वर पर Corvane VPN कॉन्फ़िगर करें</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Restore from backup</source>
-        <translation type="unfinished"></translation>
+        <translation>बैकअप से पुनर्स्थापित करें</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>File with connection settings</source>
-        <translation type="unfinished"></translation>
+        <translation>कनेक्शन सेटिंग्स वाली फ़ाइल</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>QR code</source>
-        <translation type="unfinished"></translation>
+        <translation>QR कोड</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>I have nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>मेरे पास कुछ नहीं है</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Site Corvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane साइट</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Enable logs</source>
-        <translation type="unfinished"></translation>
+        <translation>लॉग चालू करें</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Export client logs</source>
-        <translation type="unfinished"></translation>
+        <translation>क्लाइंट लॉग एक्सपोर्ट करें</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Support tag</source>
-        <translation type="unfinished"></translation>
+        <translation>सहायता टैग</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>कॉपी हो गया</translation>
     </message>
 </context>
 <context>
@@ -5076,82 +5080,82 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardCredentials.qml" line="+18"/>
         <source>Ip address cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>IP पता खाली नहीं हो सकता</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Login cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>लॉगिन खाली नहीं हो सकता</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Password/private key cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>पासवर्ड/निजी कुंजी खाली नहीं हो सकती</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>Configure your server</source>
-        <translation type="unfinished"></translation>
+        <translation>अपना सर्वर कॉन्फ़िगर करें</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You&apos;ll need server credentials. Enter the server IP and password</source>
-        <translation type="unfinished"></translation>
+        <translation>आपको सर्वर के क्रेडेंशियल चाहिए होंगे। सर्वर का IP और पासवर्ड दर्ज करें</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Server IP address [:port]</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्वर का IP पता [:पोर्ट]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>255.255.255.255:22</source>
-        <translation type="unfinished"></translation>
+        <translation>255.255.255.255:22</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>SSH Username</source>
-        <translation type="unfinished"></translation>
+        <translation>SSH उपयोगकर्ता नाम</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Password or SSH private key</source>
-        <translation type="unfinished"></translation>
+        <translation>पासवर्ड या SSH निजी कुंजी</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>SSH key requirements: supported key types are ED25519 and RSA in PEM format. Paste the private key, including the BEGIN/END lines. If your key doesn’t work, generate a compatible one</source>
-        <translation type="unfinished"></translation>
+        <translation>SSH कुंजी की शर्तें: समर्थित कुंजी प्रकार PEM फ़ॉर्मैट में ED25519 और RSA हैं। निजी कुंजी BEGIN/END पंक्तियों सहित चिपकाएँ। यदि आपकी कुंजी काम नहीं करती, तो एक संगत कुंजी जनरेट करें</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Don&apos;t have a server?</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्वर नहीं है?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Corvane Hosting - VPN servers without complicated settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane Hosting - बिना जटिल सेटिंग्स के VPN सर्वर</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>How to run your VPN server</source>
-        <translation type="unfinished"></translation>
+        <translation>अपना VPN सर्वर कैसे चलाएँ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Where to get connection data, step-by-step instructions for buying a VPS</source>
-        <translation type="unfinished"></translation>
+        <translation>कनेक्शन डेटा कहाँ से लें, VPS खरीदने के लिए चरण-दर-चरण निर्देश</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>All data you enter will remain strictly confidential and will not be shared or disclosed to the Corvane or any third parties</source>
-        <translation type="unfinished"></translation>
+        <translation>आपके द्वारा दर्ज किया गया सारा डेटा पूरी तरह गोपनीय रहेगा और Corvane या किसी तीसरे पक्ष के साथ साझा या प्रकट नहीं किया जाएगा</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>जारी रखें</translation>
     </message>
 </context>
 <context>
@@ -5159,27 +5163,27 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardEasy.qml" line="+111"/>
         <source>Choose Installation Type</source>
-        <translation type="unfinished"></translation>
+        <translation>इंस्टॉलेशन का प्रकार चुनें</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>मैन्युअल</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose a VPN protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN प्रोटोकॉल चुनें</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>जारी रखें</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Skip setup</source>
-        <translation type="unfinished"></translation>
+        <translation>सेटअप छोड़ें</translation>
     </message>
 </context>
 <context>
@@ -5187,37 +5191,37 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardInstalling.qml" line="+15"/>
         <source>Usually it takes no more than 5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>आमतौर पर इसमें 5 मिनट से ज़्यादा नहीं लगते</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>The server has already been added to the application</source>
-        <translation type="unfinished"></translation>
+        <translation>यह सर्वर पहले ही ऐप में जोड़ा जा चुका है</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Corvane has detected that your server is currently </source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane ने पाया है कि आपका सर्वर अभी </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>busy installing other software. Corvane installation </source>
-        <translation type="unfinished"></translation>
+        <translation>दूसरा सॉफ़्टवेयर इंस्टॉल करने में व्यस्त है। Corvane इंस्टॉलेशन </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>will pause until the server finishes installing other software</source>
-        <translation type="unfinished"></translation>
+        <translation>तब तक रुका रहेगा जब तक सर्वर दूसरा सॉफ़्टवेयर इंस्टॉल करना पूरा नहीं कर लेता</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Installing</source>
-        <translation type="unfinished"></translation>
+        <translation>इंस्टॉल हो रहा है</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Cancel installation</source>
-        <translation type="unfinished"></translation>
+        <translation>इंस्टॉलेशन रद्द करें</translation>
     </message>
 </context>
 <context>
@@ -5225,73 +5229,73 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardProtocolSettings.qml" line="+96"/>
         <source>Enter a lowercase DNS hostname</source>
-        <translation type="unfinished"></translation>
+        <translation>छोटे अक्षरों में DNS होस्टनेम दर्ज करें</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+106"/>
         <source>Enter a valid email for the TLS certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>TLS प्रमाणपत्र के लिए मान्य ईमेल दर्ज करें</translation>
     </message>
     <message>
         <location line="-94"/>
         <source>The port must be in the range of 1 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>पोर्ट 1 से 65535 के बीच होना चाहिए</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Installing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 इंस्टॉल हो रहा है</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>More detailed</source>
-        <translation type="unfinished"></translation>
+        <translation>विस्तार से</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Network protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>नेटवर्क प्रोटोकॉल</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>पोर्ट</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Hostname</source>
-        <translation type="unfinished"></translation>
+        <translation>होस्टनेम</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Use lowercase letters, digits, dots and hyphens</source>
-        <translation type="unfinished"></translation>
+        <translation>छोटे अक्षर, अंक, बिंदु और हाइफ़न का उपयोग करें</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>ACME email</source>
-        <translation type="unfinished"></translation>
+        <translation>ACME ईमेल</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Needs a DNS A record and free, internet-reachable ports 443 (HTTPS) and 80 (ACME). If either port is busy or blocked, the proxy will not work. Classic Telegram MTProxy links will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS A रिकॉर्ड और इंटरनेट से पहुँच योग्य खाली पोर्ट 443 (HTTPS) और 80 (ACME) ज़रूरी हैं। यदि कोई भी पोर्ट व्यस्त या ब्लॉक है, तो प्रॉक्सी काम नहीं करेगी। सामान्य Telegram MTProxy लिंक काम नहीं करेंगे।</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>वापस</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>बंद करें</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Install</source>
-        <translation type="unfinished"></translation>
+        <translation>इंस्टॉल करें</translation>
     </message>
 </context>
 <context>
@@ -5299,12 +5303,12 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardProtocols.qml" line="+71"/>
         <source>VPN protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN प्रोटोकॉल</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose the one with the highest priority for you. Later, you can install other protocols and additional services, such as DNS proxy and SFTP.</source>
-        <translation type="unfinished"></translation>
+        <translation>वह चुनें जो आपके लिए सबसे ज़्यादा महत्वपूर्ण है। बाद में आप दूसरे प्रोटोकॉल और अतिरिक्त सेवाएँ, जैसे DNS प्रॉक्सी और SFTP, इंस्टॉल कर सकते हैं।</translation>
     </message>
 </context>
 <context>
@@ -5312,7 +5316,7 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardQrReader.qml" line="+27"/>
         <source>Point the camera at the QR code and hold for a couple of seconds. </source>
-        <translation type="unfinished"></translation>
+        <translation>कैमरे को QR कोड की ओर रखें और कुछ सेकंड तक स्थिर रखें. </translation>
     </message>
 </context>
 <context>
@@ -5320,7 +5324,7 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardStart.qml" line="+43"/>
         <source>Let&apos;s get started</source>
-        <translation type="unfinished"></translation>
+        <translation>चलिए शुरू करते हैं</translation>
     </message>
 </context>
 <context>
@@ -5328,27 +5332,27 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardTextKey.qml" line="+37"/>
         <source>Connection key</source>
-        <translation type="unfinished"></translation>
+        <translation>कनेक्शन कुंजी</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A line that starts with vpn://...</source>
-        <translation type="unfinished"></translation>
+        <translation>vpn://... से शुरू होने वाली पंक्ति</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>कुंजी</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>डालें</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>जारी रखें</translation>
     </message>
 </context>
 <context>
@@ -5356,32 +5360,32 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardViewConfig.qml" line="+76"/>
         <source>New connection</source>
-        <translation type="unfinished"></translation>
+        <translation>नया कनेक्शन</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Collapse content</source>
-        <translation type="unfinished"></translation>
+        <translation>सामग्री छिपाएँ</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Show content</source>
-        <translation type="unfinished"></translation>
+        <translation>सामग्री दिखाएँ</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Enable WireGuard obfuscation. It may be useful if WireGuard is blocked on your provider.</source>
-        <translation type="unfinished"></translation>
+        <translation>WireGuard ऑबफ़्यूसकेशन चालू करें। यदि आपका प्रदाता WireGuard को ब्लॉक करता है, तो यह उपयोगी हो सकता है।</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Use connection codes only from sources you trust. Codes from public sources may have been created to intercept your data.</source>
-        <translation type="unfinished"></translation>
+        <translation>केवल भरोसेमंद स्रोतों से मिले कनेक्शन कोड का उपयोग करें। सार्वजनिक स्रोतों के कोड आपका डेटा चुराने के लिए बनाए गए हो सकते हैं।</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>कनेक्ट करें</translation>
     </message>
 </context>
 <context>
@@ -5390,213 +5394,213 @@ Create one from the current settings.</source>
         <location filename="../app/ui/qml/Components/ShareClientInfoSheet.qml" line="+39"/>
         <location filename="../app/ui/qml/Pages2/PageShare.qml" line="+532"/>
         <source>Creation date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>बनाने की तारीख: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Latest handshake: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>पिछला हैंडशेक: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data received: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>प्राप्त डेटा: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data sent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>भेजा गया डेटा: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Allowed IPs: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>अनुमत IP: %1</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>नाम बदलें</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Revoke</source>
-        <translation type="unfinished"></translation>
+        <translation>निरस्त करें</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Client name</source>
-        <translation type="unfinished"></translation>
+        <translation>क्लाइंट का नाम</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>सहेजें</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../app/ui/qml/Pages2/PageShare.qml" line="-425"/>
         <source>The field can&apos;t be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ील्ड खाली नहीं हो सकता</translation>
     </message>
     <message>
         <location filename="../app/ui/qml/Pages2/PageShare.qml" line="-78"/>
         <source>For the VadevodIVE app</source>
-        <translation type="unfinished"></translation>
+        <translation>VadevodIVE ऐप के लिए</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save VadevodIVE config</source>
-        <translation type="unfinished"></translation>
+        <translation>VadevodIVE कॉन्फ़िगरेशन सहेजें</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OpenVPN native format</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenVPN का मूल फ़ॉर्मैट</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save OpenVPN config</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenVPN कॉन्फ़िगरेशन सहेजें</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>WireGuard native format</source>
-        <translation type="unfinished"></translation>
+        <translation>WireGuard का मूल फ़ॉर्मैट</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save WireGuard config</source>
-        <translation type="unfinished"></translation>
+        <translation>WireGuard कॉन्फ़िगरेशन सहेजें</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CorvaneWG native format</source>
-        <translation type="unfinished"></translation>
+        <translation>CorvaneWG का मूल फ़ॉर्मैट</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save CorvaneWG config</source>
-        <translation type="unfinished"></translation>
+        <translation>CorvaneWG कॉन्फ़िगरेशन सहेजें</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>XRay native format</source>
-        <translation type="unfinished"></translation>
+        <translation>XRay का मूल फ़ॉर्मैट</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save XRay config</source>
-        <translation type="unfinished"></translation>
+        <translation>XRay कॉन्फ़िगरेशन सहेजें</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Revoke the config for a user - %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>उपयोगकर्ता %1 का कॉन्फ़िगरेशन निरस्त करें?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The user will no longer be able to connect to your server.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह उपयोगकर्ता अब आपके सर्वर से कनेक्ट नहीं कर पाएगा।</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>जारी रखें</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द करें</translation>
     </message>
     <message>
         <location line="+78"/>
         <source>Connection to </source>
-        <translation type="unfinished"></translation>
+        <translation>कनेक्शन: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>File with connection settings to </source>
-        <translation type="unfinished"></translation>
+        <translation>कनेक्शन सेटिंग्स वाली फ़ाइल: </translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Config revoked</source>
-        <translation type="unfinished"></translation>
+        <translation>कॉन्फ़िगरेशन निरस्त किया गया</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>Share VPN Access</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN एक्सेस शेयर करें</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>और</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>कनेक्शन</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+175"/>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation>उपयोगकर्ता</translation>
     </message>
     <message>
         <location line="-144"/>
         <source>Share VPN access without the ability to manage the server</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्वर प्रबंधन की अनुमति के बिना VPN एक्सेस शेयर करें</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>उपयोगकर्ता नाम</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New client</source>
-        <translation type="unfinished"></translation>
+        <translation>नया क्लाइंट</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+1"/>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्वर</translation>
     </message>
     <message>
         <location line="+31"/>
         <location line="+1"/>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रोटोकॉल</translation>
     </message>
     <message>
         <location line="+33"/>
         <location line="+1"/>
         <source>Connection format</source>
-        <translation type="unfinished"></translation>
+        <translation>कनेक्शन फ़ॉर्मैट</translation>
     </message>
     <message>
         <location line="+32"/>
         <location line="+130"/>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>शेयर करें</translation>
     </message>
     <message>
         <location line="-98"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>खोजें</translation>
     </message>
     <message>
         <location line="+90"/>
         <source>Share full access to the server and VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्वर और VPN का पूर्ण एक्सेस शेयर करें</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Use for your own devices, or share with those you trust to manage the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>अपने डिवाइस के लिए उपयोग करें, या उन लोगों के साथ शेयर करें जिन पर आप सर्वर प्रबंधन के लिए भरोसा करते हैं।</translation>
     </message>
 </context>
 <context>
@@ -5604,48 +5608,48 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageShareConnection.qml" line="+18"/>
         <source>Save VadevodIVE config</source>
-        <translation type="unfinished"></translation>
+        <translation>VadevodIVE कॉन्फ़िगरेशन सहेजें</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Config files (*</source>
-        <translation type="unfinished"></translation>
+        <translation>कॉन्फ़िगरेशन फ़ाइलें (*</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>शेयर करें</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>कॉपी करें</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+13"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>कॉपी हो गया</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>Copy config string</source>
-        <translation type="unfinished"></translation>
+        <translation>कॉन्फ़िगरेशन स्ट्रिंग कॉपी करें</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Show connection settings</source>
-        <translation type="unfinished"></translation>
+        <translation>कनेक्शन सेटिंग्स दिखाएँ</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>To read the QR code in the Corvane app, tap + in the main menu → &apos;QR code&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane ऐप में QR कोड पढ़ने के लिए मुख्य मेनू में + → &apos;QR कोड&apos; पर टैप करें</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>This config is too large for a QR code. Share the file or copy the connection settings instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह कॉन्फ़िगरेशन QR कोड के लिए बहुत बड़ा है। इसके बजाय फ़ाइल शेयर करें या कनेक्शन सेटिंग्स कॉपी करें।</translation>
     </message>
 </context>
 <context>
@@ -5653,39 +5657,40 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageShareFullAccess.qml" line="+23"/>
         <source>Accessing </source>
-        <translation type="unfinished"></translation>
+        <translation>एक्सेस: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>File with accessing settings to </source>
-        <translation type="unfinished"></translation>
+        <translation>एक्सेस सेटिंग्स वाली फ़ाइल: </translation>
     </message>
     <message>
         <location line="+58"/>
         <source>Full access to the server and VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्वर और VPN का पूर्ण एक्सेस</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>We recommend that you use full access to the server only for your own additional devices.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>हम सलाह देते हैं कि सर्वर का पूर्ण एक्सेस केवल अपने अतिरिक्त डिवाइस के लिए ही उपयोग करें।
+</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>If you share full access with other people, they can remove and add protocols and services to the server, which will cause the VPN to work incorrectly for all users. </source>
-        <translation type="unfinished"></translation>
+        <translation>अगर आप दूसरों के साथ पूर्ण एक्सेस शेयर करते हैं, तो वे सर्वर पर प्रोटोकॉल और सेवाएँ हटा और जोड़ सकते हैं, जिससे सभी उपयोगकर्ताओं के लिए VPN ठीक से काम नहीं करेगा. </translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+1"/>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्वर</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>शेयर करें</translation>
     </message>
 </context>
 <context>
@@ -5693,37 +5698,37 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+257"/>
         <source>Logging was disabled after 14 days, log files were deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>14 दिनों बाद लॉगिंग बंद कर दी गई, लॉग फ़ाइलें हटा दी गईं</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Settings restored from backup file</source>
-        <translation type="unfinished"></translation>
+        <translation>बैकअप फ़ाइल से सेटिंग्स पुनर्स्थापित की गईं</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Logging is enabled. It switches itself off after 14 days, and all log files are then deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>लॉगिंग चालू है। यह 14 दिनों बाद अपने-आप बंद हो जाती है, और फिर सभी लॉग फ़ाइलें हटा दी जाती हैं।</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>होम</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>शेयर करें</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>सेटिंग्स</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>जोड़ें</translation>
     </message>
 </context>
 <context>
@@ -5731,62 +5736,62 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageUpdate.qml" line="+39"/>
         <source>Done. Install the update</source>
-        <translation type="unfinished"></translation>
+        <translation>हो गया। अपडेट इंस्टॉल करें</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The update could not be downloaded. Download it manually from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>अपडेट डाउनलोड नहीं हो सका। इसे %1 से मैन्युअल रूप से डाउनलोड करें</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>सहायता</translation>
     </message>
     <message>
         <location line="+109"/>
         <source>New version available</source>
-        <translation type="unfinished"></translation>
+        <translation>नया संस्करण उपलब्ध है</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>No release notes yet</source>
-        <translation type="unfinished"></translation>
+        <translation>अभी कोई रिलीज़ नोट्स नहीं हैं</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>नया</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Improved</source>
-        <translation type="unfinished"></translation>
+        <translation>बेहतर</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Fixed</source>
-        <translation type="unfinished"></translation>
+        <translation>ठीक किया गया</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Downloading update...</source>
-        <translation type="unfinished"></translation>
+        <translation>अपडेट डाउनलोड हो रहा है...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Install update</source>
-        <translation type="unfinished"></translation>
+        <translation>अपडेट इंस्टॉल करें</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>फिर से कोशिश करें</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Update app</source>
-        <translation type="unfinished"></translation>
+        <translation>ऐप अपडेट करें</translation>
     </message>
 </context>
 <context>
@@ -5794,12 +5799,12 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Components/PassphraseDrawer.qml" line="+41"/>
         <source>Private key passphrase</source>
-        <translation type="unfinished"></translation>
+        <translation>निजी कुंजी का पासफ़्रेज़</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>सहेजें</translation>
     </message>
 </context>
 <context>
@@ -5807,35 +5812,35 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Components/ProtocolSaveStep.qml" line="+18"/>
         <source>Unable change settings while there is an active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>सक्रिय कनेक्शन के दौरान सेटिंग्स बदली नहीं जा सकतीं</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+14"/>
         <source>Save settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>सेटिंग्स सहेजें?</translation>
     </message>
     <message>
         <location line="-13"/>
         <source>All users with whom you shared a connection with will no longer be able to connect to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>जिन उपयोगकर्ताओं के साथ आपने कनेक्शन शेयर किया है, वे अब इससे कनेक्ट नहीं कर पाएँगे।</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+13"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>जारी रखें</translation>
     </message>
     <message>
         <location line="-13"/>
         <location line="+13"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द करें</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Only the settings for this device will be changed</source>
-        <translation type="unfinished"></translation>
+        <translation>केवल इस डिवाइस की सेटिंग्स बदली जाएँगी</translation>
     </message>
 </context>
 <context>
@@ -5844,22 +5849,22 @@ Create one from the current settings.</source>
         <location filename="../app/ui/importuicontroller.cpp" line="+30"/>
         <location filename="../core/errorcode.cpp" line="+293"/>
         <source>ErrorCode: %1. </source>
-        <translation type="unfinished"></translation>
+        <translation>त्रुटि कोड: %1. </translation>
     </message>
     <message>
         <location filename="../configs/cwgprotocolconfig.cpp" line="+242"/>
         <source> (version 3.1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (संस्करण 3.1)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> (version 2)</source>
-        <translation type="unfinished"></translation>
+        <translation> (संस्करण 2)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> (version 1.5)</source>
-        <translation type="unfinished"></translation>
+        <translation> (संस्करण 1.5)</translation>
     </message>
     <message>
         <location filename="../core/containerutils.cpp" line="+17"/>
@@ -5872,125 +5877,133 @@ Features:
 * Highly effective in heavily censored regions
 * Minimal battery consumption on devices
 * Operates over TCP protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>REALITY, XRay के निर्माताओं द्वारा विकसित एक नया प्रोटोकॉल है, जिसे ख़ास तौर पर इंटरनेट की कड़ी सेंसरशिप से निपटने के लिए बनाया गया है। REALITY, TLS हैंडशेक के दौरान सेंसरशिप सिस्टम को पहचानता है और संदिग्ध ट्रैफ़िक को बिना रुकावट www.wikipedia.org जैसी वैध वेबसाइटों पर भेज देता है, साथ ही असली TLS प्रमाणपत्र देता है। इससे VPN ट्रैफ़िक बिना किसी विशेष कॉन्फ़िगरेशन के सामान्य वेब ट्रैफ़िक में पूरी तरह घुल-मिल जाता है।
+VMess, VLESS और XTLS-Vision जैसे पुराने प्रोटोकॉल के विपरीत, REALITY में &quot;मित्र या शत्रु&quot; पहचानने की उन्नत अंतर्निहित व्यवस्था है, जो DPI और ट्रैफ़िक विश्लेषण के अन्य तरीकों से प्रभावी सुरक्षा देती है।
+
+विशेषताएँ:
+* सक्रिय जाँच (active probing) और DPI पहचान के प्रति प्रतिरोधी
+* ट्रैफ़िक छिपाने के लिए किसी विशेष कॉन्फ़िगरेशन की ज़रूरत नहीं
+* कड़ी सेंसरशिप वाले क्षेत्रों में बेहद प्रभावी
+* डिवाइस पर बैटरी की न्यूनतम खपत
+* TCP प्रोटोकॉल पर काम करता है</translation>
     </message>
     <message>
         <location line="+136"/>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>स्वचालित</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>CorvaneWG protocol will be installed. It provides high connection speed and ensures stable operation even in the most challenging network conditions.</source>
-        <translation type="unfinished"></translation>
+        <translation>CorvaneWG प्रोटोकॉल इंस्टॉल किया जाएगा। यह तेज़ कनेक्शन गति देता है और सबसे कठिन नेटवर्क स्थितियों में भी स्थिर काम करता है।</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>IPsec</source>
-        <translation type="unfinished"></translation>
+        <translation>IPsec</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+114"/>
         <source>Website in Tor network</source>
-        <translation type="unfinished"></translation>
+        <translation>Tor नेटवर्क में वेबसाइट</translation>
     </message>
     <message>
         <location line="-113"/>
         <source>CorvaneDNS</source>
-        <translation type="unfinished"></translation>
+        <translation>CorvaneDNS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SFTP file sharing service</source>
-        <translation type="unfinished"></translation>
+        <translation>SFTP फ़ाइल शेयरिंग सेवा</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+121"/>
         <location filename="../core/protocolutils.cpp" line="+223"/>
         <source>SOCKS5 proxy server</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS5 प्रॉक्सी सर्वर</translation>
     </message>
     <message>
         <location line="-120"/>
         <location filename="../core/protocolutils.cpp" line="+1"/>
         <source>MTProxy (Telegram)</source>
-        <translation type="unfinished"></translation>
+        <translation>MTProxy (Telegram)</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../core/protocolutils.cpp" line="+1"/>
         <source>Telemt (Telegram)</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemt (Telegram)</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../core/protocolutils.cpp" line="+1"/>
         <source>TProxy (Telegram WEB)</source>
-        <translation type="unfinished"></translation>
+        <translation>TProxy (Telegram WEB)</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+6"/>
         <source>CorvaneWG is a special protocol from Corvane based on WireGuard. It provides high connection speed and ensures stable operation even in the most challenging network conditions.</source>
-        <translation type="unfinished"></translation>
+        <translation>CorvaneWG, Corvane का WireGuard पर आधारित एक विशेष प्रोटोकॉल है। यह तेज़ कनेक्शन गति देता है और सबसे कठिन नेटवर्क स्थितियों में भी स्थिर काम करता है।</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>WireGuard - popular VPN protocol with high performance, high speed and low power consumption.</source>
-        <translation type="unfinished"></translation>
+        <translation>WireGuard - उच्च प्रदर्शन, तेज़ गति और कम ऊर्जा खपत वाला लोकप्रिय VPN प्रोटोकॉल।</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>OpenVPN is the most popular VPN protocol, with flexible configuration options. It uses its own security protocol with SSL/TLS for key exchange.</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenVPN सबसे लोकप्रिय VPN प्रोटोकॉल है, जिसमें कॉन्फ़िगरेशन के लचीले विकल्प हैं। यह कुंजी के आदान-प्रदान के लिए SSL/TLS के साथ अपने सुरक्षा प्रोटोकॉल का उपयोग करता है।</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+2"/>
         <source>This protocol is no longer supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह प्रोटोकॉल अब समर्थित नहीं है।</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>IKEv2/IPsec -  Modern stable protocol, a bit faster than others, restores connection after signal loss. It has native support on the latest versions of Android and iOS.</source>
-        <translation type="unfinished"></translation>
+        <translation>IKEv2/IPsec - आधुनिक, स्थिर प्रोटोकॉल, दूसरों से थोड़ा तेज़, सिग्नल जाने के बाद कनेक्शन फिर से जोड़ देता है। Android और iOS के नवीनतम संस्करणों में इसका अंतर्निहित समर्थन है।</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>XRay with REALITY masks VPN traffic as web traffic and protects against active probing. It is highly resistant to detection and offers high speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>REALITY के साथ XRay, VPN ट्रैफ़िक को वेब ट्रैफ़िक जैसा दिखाता है और सक्रिय जाँच (active probing) से बचाता है। इसे पहचानना बहुत कठिन है और यह तेज़ गति देता है।</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Deploy a WordPress site on the Tor network in two clicks.</source>
-        <translation type="unfinished"></translation>
+        <translation>दो क्लिक में Tor नेटवर्क पर WordPress साइट डिप्लॉय करें।</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Replace the current DNS server with your own. This will increase your privacy level.</source>
-        <translation type="unfinished"></translation>
+        <translation>मौजूदा DNS सर्वर को अपने DNS सर्वर से बदलें। इससे आपकी गोपनीयता बढ़ेगी।</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Create a file vault on your server to securely store and transfer files.</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइलों को सुरक्षित रूप से रखने और भेजने के लिए अपने सर्वर पर फ़ाइल स्टोरेज बनाएँ।</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Telegram MTProto proxy server</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram MTProto प्रॉक्सी सर्वर</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Telegram MTProto proxy (Telemt, Rust)</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram MTProto प्रॉक्सी (Telemt, Rust)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Telegram WEB proxy (tproxy-server)</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram WEB प्रॉक्सी (tproxy-server)</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -6001,7 +6014,13 @@ Features:
 * Normal battery consumption on mobile devices
 * Flexible customization for various devices and OS
 * Operates over both TCP and UDP protocols</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenVPN सबसे लोकप्रिय और भरोसेमंद VPN प्रोटोकॉल में से एक है। यह SSL/TLS एन्क्रिप्शन का उपयोग करता है, कई तरह के डिवाइस और ऑपरेटिंग सिस्टम का समर्थन करता है, और ओपन-सोर्स होने के कारण समुदाय इसे लगातार बेहतर बनाता है। यह गति और सुरक्षा के बीच अच्छा संतुलन देता है, लेकिन DPI सिस्टम इसे आसानी से पहचान लेते हैं, इसलिए इसे ब्लॉक किया जा सकता है।
+
+विशेषताएँ:
+* VadevodIVE के सभी प्लेटफ़ॉर्म पर उपलब्ध
+* मोबाइल डिवाइस पर बैटरी की सामान्य खपत
+* अलग-अलग डिवाइस और OS के लिए लचीली सेटिंग्स
+* TCP और UDP दोनों प्रोटोकॉल पर काम करता है</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -6013,7 +6032,14 @@ Features:
 * Minimal configuration required
 * Easily detected by DPI systems (susceptible to blocking)
 * Operates over UDP protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>WireGuard एक आधुनिक, सरल VPN प्रोटोकॉल है, जो सभी डिवाइस पर स्थिर कनेक्शन और बेहतरीन प्रदर्शन देता है। यह तय एन्क्रिप्शन सेटिंग्स का उपयोग करता है, जिससे OpenVPN की तुलना में कम विलंब और तेज़ डेटा ट्रांसफ़र मिलता है। लेकिन अपने विशिष्ट पैकेट सिग्नेचर के कारण DPI सिस्टम WireGuard को आसानी से पहचान लेते हैं, इसलिए इसे ब्लॉक किया जा सकता है।
+
+विशेषताएँ:
+* VadevodIVE के सभी प्लेटफ़ॉर्म पर उपलब्ध
+* मोबाइल डिवाइस पर कम ऊर्जा खपत
+* न्यूनतम कॉन्फ़िगरेशन की ज़रूरत
+* DPI सिस्टम आसानी से पहचान लेते हैं (ब्लॉक हो सकता है)
+* UDP प्रोटोकॉल पर काम करता है</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -6027,7 +6053,16 @@ Features:
 * Minimal settings required
 * Undetectable by traffic analysis systems (DPI)
 * Operates over UDP protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>CorvaneWG, WireGuard पर आधारित एक आधुनिक VPN प्रोटोकॉल है, जो सरल संरचना के साथ सभी डिवाइस पर उच्च प्रदर्शन देता है। यह उन्नत ऑबफ़्यूसकेशन तकनीकों से WireGuard की मुख्य कमज़ोरी (DPI सिस्टम द्वारा आसान पहचान) को दूर करता है, जिससे VPN ट्रैफ़िक सामान्य इंटरनेट ट्रैफ़िक से अलग नहीं दिखता।
+
+तेज़ और छिपे हुए VPN कनेक्शन के लिए CorvaneWG एक बेहतरीन विकल्प है।
+
+विशेषताएँ:
+* VadevodIVE के सभी प्लेटफ़ॉर्म पर उपलब्ध
+* मोबाइल डिवाइस पर बैटरी की कम खपत
+* न्यूनतम सेटिंग्स की ज़रूरत
+* ट्रैफ़िक विश्लेषण सिस्टम (DPI) इसे पहचान नहीं पाते
+* UDP प्रोटोकॉल पर काम करता है</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -6039,12 +6074,19 @@ Features:
 * Minimal configuration required
 * Detectable by DPI analysis systems(easily blocked)
 * Operates over UDP protocol(ports 500 and 4500)</source>
-        <translation type="unfinished"></translation>
+        <translation>IKEv2, IPSec एन्क्रिप्शन के साथ मिलकर, एक आधुनिक और भरोसेमंद VPN प्रोटोकॉल है। नेटवर्क या डिवाइस बदलने पर यह जल्दी से फिर कनेक्ट हो जाता है, इसलिए बदलते नेटवर्क वातावरण के लिए आदर्श है। यह अच्छी सुरक्षा और गति देता है, लेकिन DPI सिस्टम इसे आसानी से पहचान लेते हैं और इसे ब्लॉक किया जा सकता है।
+
+विशेषताएँ:
+* VadevodIVE में केवल Windows पर उपलब्ध
+* मोबाइल डिवाइस पर बैटरी की कम खपत
+* न्यूनतम कॉन्फ़िगरेशन की ज़रूरत
+* DPI विश्लेषण सिस्टम पहचान लेते हैं (आसानी से ब्लॉक होता है)
+* UDP प्रोटोकॉल पर काम करता है (पोर्ट 500 और 4500)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>DNS Service</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS सेवा</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6056,640 +6098,652 @@ Features:
 
 For more detailed information, you can
  find it in the support section under &quot;Create SFTP file storage.&quot; </source>
-        <translation type="unfinished"></translation>
+        <translation>इंस्टॉलेशन के बाद Corvane आपके सर्वर पर
+
+ फ़ाइल स्टोरेज बनाएगा। आप इसे
+ FileZilla या अन्य SFTP क्लाइंट से एक्सेस कर सकेंगे, और अपने डिवाइस पर डिस्क माउंट करके
+ सीधे अपने डिवाइस से भी उपयोग कर सकेंगे।
+
+अधिक विस्तृत जानकारी आप
+ सहायता अनुभाग में &quot;SFTP फ़ाइल स्टोरेज बनाएँ&quot; के अंतर्गत पा सकते हैं। </translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Telegram MTProto proxy server. Allows Telegram clients to connect through your server using the MTProto protocol. Supports FakeTLS mode for bypassing DPI-based blocking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram MTProto प्रॉक्सी सर्वर। Telegram क्लाइंट को MTProto प्रोटोकॉल से आपके सर्वर के ज़रिए कनेक्ट करने देता है। DPI आधारित ब्लॉकिंग से बचने के लिए FakeTLS मोड का समर्थन करता है।</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Telegram MTProto proxy powered by Telemt (Rust). Supports secure and TLS fronting modes with optional traffic masking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemt (Rust) पर आधारित Telegram MTProto प्रॉक्सी। वैकल्पिक ट्रैफ़िक मास्किंग के साथ secure और TLS fronting मोड का समर्थन करता है।</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Telegram WEB proxy. Clients connect over HTTPS to a hostname; the server relays traffic to official MTProxy. Requires a domain, ports 80 and 443, and a WEB-capable Telegram app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram WEB प्रॉक्सी। क्लाइंट HTTPS से किसी होस्टनेम पर कनेक्ट होते हैं; सर्वर ट्रैफ़िक को आधिकारिक MTProxy तक पहुँचाता है। इसके लिए डोमेन, पोर्ट 80 और 443, और WEB को सपोर्ट करने वाला Telegram ऐप चाहिए।</translation>
     </message>
     <message>
         <location filename="../core/errorcode.cpp" line="-278"/>
         <source>No error</source>
-        <translation type="unfinished"></translation>
+        <translation>कोई त्रुटि नहीं</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>अज्ञात त्रुटि</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Function not implemented</source>
-        <translation type="unfinished"></translation>
+        <translation>यह फ़ंक्शन लागू नहीं किया गया है</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Background service is not running</source>
-        <translation type="unfinished"></translation>
+        <translation>बैकग्राउंड सेवा नहीं चल रही है</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The selected protocol is not supported on the current platform</source>
-        <translation type="unfinished"></translation>
+        <translation>चुना गया प्रोटोकॉल इस प्लेटफ़ॉर्म पर समर्थित नहीं है</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Server check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्वर की जाँच विफल रही</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server port already used. Check for another software</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्वर पोर्ट पहले से उपयोग में है। किसी दूसरे सॉफ़्टवेयर की जाँच करें</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server error: Docker container missing</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्वर त्रुटि: Docker कंटेनर मौजूद नहीं है</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server error: Docker failed</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्वर त्रुटि: Docker विफल रहा</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Installation canceled by user</source>
-        <translation type="unfinished"></translation>
+        <translation>उपयोगकर्ता ने इंस्टॉलेशन रद्द कर दिया</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The user is not a member of the sudo group</source>
-        <translation type="unfinished"></translation>
+        <translation>उपयोगकर्ता sudo समूह का सदस्य नहीं है</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server error: Package manager error</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्वर त्रुटि: पैकेज मैनेजर त्रुटि</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The sudo package is not pre-installed on the server</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्वर पर sudo पैकेज पहले से इंस्टॉल नहीं है</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The server user&apos;s home directory is not accessible</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्वर उपयोगकर्ता की होम डायरेक्टरी तक पहुँच नहीं है</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Action not allowed in sudoers</source>
-        <translation type="unfinished"></translation>
+        <translation>sudoers में इस कार्रवाई की अनुमति नहीं है</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The user&apos;s password is required</source>
-        <translation type="unfinished"></translation>
+        <translation>उपयोगकर्ता का पासवर्ड ज़रूरी है</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Docker error: runc doesn&apos;t work on cgroups v2</source>
-        <translation type="unfinished"></translation>
+        <translation>Docker त्रुटि: runc, cgroups v2 पर काम नहीं करता</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server error: cgroup mountpoint does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्वर त्रुटि: cgroup माउंटपॉइंट मौजूद नहीं है</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Docker error: The pull rate limit has been reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Docker त्रुटि: पुल करने की दर-सीमा पूरी हो गई है</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server error: Linux kernel is too old</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्वर त्रुटि: Linux कर्नेल बहुत पुराना है</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server error: invalid or unreadable XRay server configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्वर त्रुटि: XRay सर्वर कॉन्फ़िगरेशन अमान्य है या पढ़ा नहीं जा सकता</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Server error: XRay server has no VLESS clients</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्वर त्रुटि: XRay सर्वर में कोई VLESS क्लाइंट नहीं है</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server error: failed to read XRay Reality keys from the server</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्वर त्रुटि: सर्वर से XRay Reality कुंजियाँ पढ़ी नहीं जा सकीं</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Server error: The default container runtime available for installation on this server is not supported.
  Install Docker Engine on the server manually and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्वर त्रुटि: इस सर्वर पर इंस्टॉलेशन के लिए उपलब्ध डिफ़ॉल्ट कंटेनर रनटाइम समर्थित नहीं है।
+ सर्वर पर Docker Engine मैन्युअल रूप से इंस्टॉल करें और फिर से कोशिश करें।</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Container runtime error: The container runtime service is not running.
  Check the container runtime service on the server, or wait about a minute and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>कंटेनर रनटाइम त्रुटि: कंटेनर रनटाइम सेवा नहीं चल रही है।
+ सर्वर पर कंटेनर रनटाइम सेवा जाँचें, या लगभग एक मिनट रुककर फिर से कोशिश करें।</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Server error: could not preserve the XRay keys stored on the server. The settings were not changed, so the existing configurations keep working. Check that the server is reachable and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्वर त्रुटि: सर्वर पर रखी XRay कुंजियाँ सुरक्षित नहीं रखी जा सकीं। सेटिंग्स नहीं बदली गईं, इसलिए मौजूदा कॉन्फ़िगरेशन काम करते रहेंगे। जाँचें कि सर्वर पहुँच योग्य है और फिर से कोशिश करें।</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Server error: could not create a TLS certificate on the XRay server. The previous settings were left unchanged. Try again, or use Reality.</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्वर त्रुटि: XRay सर्वर पर TLS प्रमाणपत्र नहीं बनाया जा सका। पिछली सेटिंग्स नहीं बदली गईं। फिर से कोशिश करें, या Reality का उपयोग करें।</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Server error: XRay rejected the new configuration. Nothing was changed, the server keeps running with the previous settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्वर त्रुटि: XRay ने नया कॉन्फ़िगरेशन अस्वीकार कर दिया। कुछ नहीं बदला गया, सर्वर पिछली सेटिंग्स के साथ चल रहा है।</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Server error: XRay did not start with the new configuration. The previous settings were restored and the server is running again.</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्वर त्रुटि: XRay नए कॉन्फ़िगरेशन के साथ शुरू नहीं हुआ। पिछली सेटिंग्स पुनर्स्थापित कर दी गईं और सर्वर फिर से चल रहा है।</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Server error: XRay is not accepting connections and the previous configuration could not be restored. The server needs attention: check it over SSH, or reinstall the protocol.</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्वर त्रुटि: XRay कनेक्शन स्वीकार नहीं कर रहा है और पिछला कॉन्फ़िगरेशन पुनर्स्थापित नहीं हो सका। सर्वर पर ध्यान देना ज़रूरी है: SSH से इसकी जाँच करें, या प्रोटोकॉल फिर से इंस्टॉल करें।</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Server error: the previous data volume could not be removed. Installing on top of it would reuse the old keys, so the configurations you expected to revoke would keep working. Check the server and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्वर त्रुटि: पिछला डेटा वॉल्यूम हटाया नहीं जा सका। उसके ऊपर इंस्टॉल करने से पुरानी कुंजियाँ फिर से उपयोग होंगी, और जिन कॉन्फ़िगरेशन को आप निरस्त करना चाहते थे वे काम करते रहेंगे। सर्वर जाँचें और फिर से कोशिश करें।</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Server error: XRay could not generate its keys on the server. Check the server and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्वर त्रुटि: XRay सर्वर पर अपनी कुंजियाँ जनरेट नहीं कर सका। सर्वर जाँचें और फिर से कोशिश करें।</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The old XRay container will not start, so its keys cannot be preserved. Applying these settings will recreate it with new keys, and all existing configurations will stop working.</source>
-        <translation type="unfinished"></translation>
+        <translation>पुराना XRay कंटेनर शुरू नहीं हो रहा, इसलिए उसकी कुंजियाँ सुरक्षित नहीं रखी जा सकतीं। ये सेटिंग्स लागू करने पर इसे नई कुंजियों के साथ फिर से बनाया जाएगा, और सभी मौजूदा कॉन्फ़िगरेशन काम करना बंद कर देंगे।</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>SSH request was denied</source>
-        <translation type="unfinished"></translation>
+        <translation>SSH अनुरोध अस्वीकार कर दिया गया</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SSH request was interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>SSH अनुरोध बाधित हो गया</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SSH internal error</source>
-        <translation type="unfinished"></translation>
+        <translation>SSH आंतरिक त्रुटि</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Invalid private key or invalid passphrase entered</source>
-        <translation type="unfinished"></translation>
+        <translation>अमान्य निजी कुंजी या गलत पासफ़्रेज़ दर्ज किया गया</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The selected private key format is not supported, use openssh ED25519 key types or PEM key types</source>
-        <translation type="unfinished"></translation>
+        <translation>चुना गया निजी कुंजी फ़ॉर्मैट समर्थित नहीं है, openssh ED25519 या PEM प्रकार की कुंजी का उपयोग करें</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Timeout connecting to server</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्वर से कनेक्ट करने का समय समाप्त हो गया</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connection refused: nothing answers on the server&apos;s SSH port</source>
-        <translation type="unfinished"></translation>
+        <translation>कनेक्शन अस्वीकार: सर्वर के SSH पोर्ट पर कोई जवाब नहीं दे रहा</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Host unreachable: no network route leads to the server</source>
-        <translation type="unfinished"></translation>
+        <translation>होस्ट पहुँच से बाहर: सर्वर तक कोई नेटवर्क मार्ग नहीं है</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Host name not found: check the server&apos;s address</source>
-        <translation type="unfinished"></translation>
+        <translation>होस्ट नाम नहीं मिला: सर्वर का पता जाँचें</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SCP error: Generic failure</source>
-        <translation type="unfinished"></translation>
+        <translation>SCP त्रुटि: सामान्य विफलता</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>OpenVPN config missing</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenVPN कॉन्फ़िगरेशन मौजूद नहीं है</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>OpenVPN management server error</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenVPN प्रबंधन सर्वर त्रुटि</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>OpenVPN executable missing</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenVPN प्रोग्राम फ़ाइल मौजूद नहीं है</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Corvane helper service error</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane सहायक सेवा त्रुटि</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Can&apos;t connect: another VPN connection is active</source>
-        <translation type="unfinished"></translation>
+        <translation>कनेक्ट नहीं हो सकता: दूसरा VPN कनेक्शन सक्रिय है</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Can&apos;t setup OpenVPN TAP network adapter</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenVPN TAP नेटवर्क एडेप्टर सेट नहीं हो सका</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>VPN pool error: no available addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN पूल त्रुटि: कोई पता उपलब्ध नहीं है</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>OpenSSL failed</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenSSL विफल रहा</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The config does not contain any containers and credentials for connecting to the server</source>
-        <translation type="unfinished"></translation>
+        <translation>कॉन्फ़िगरेशन में सर्वर से कनेक्ट करने के लिए कोई कंटेनर और क्रेडेंशियल नहीं हैं</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Unable to open config file</source>
-        <translation type="unfinished"></translation>
+        <translation>कॉन्फ़िगरेशन फ़ाइल नहीं खुल सकी</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>VPN Protocols is not installed.
  Please install VPN container at first</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN प्रोटोकॉल इंस्टॉल नहीं है।
+ कृपया पहले VPN कंटेनर इंस्टॉल करें</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Backup files cannot be imported here. Use &apos;Restore from backup&apos; instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>बैकअप फ़ाइलें यहाँ इंपोर्ट नहीं की जा सकतीं। इसके बजाय &apos;बैकअप से पुनर्स्थापित करें&apos; का उपयोग करें।</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Backup file is corrupted or has invalid format</source>
-        <translation type="unfinished"></translation>
+        <translation>बैकअप फ़ाइल खराब है या उसका फ़ॉर्मैट अमान्य है</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This legacy Corvane subscription format is no longer supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane सदस्यता का यह पुराना फ़ॉर्मैट अब समर्थित नहीं है</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This protocol is no longer supported. Please select another protocol or remove this container from the server settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह प्रोटोकॉल अब समर्थित नहीं है। कृपया कोई दूसरा प्रोटोकॉल चुनें या सर्वर सेटिंग्स से यह कंटेनर हटाएँ।</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This configuration was created in a newer version of the application and is not fully supported. Please update the application</source>
-        <translation type="unfinished"></translation>
+        <translation>यह कॉन्फ़िगरेशन ऐप के नए संस्करण में बनाया गया था और पूरी तरह समर्थित नहीं है। कृपया ऐप अपडेट करें</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Some configurations from the backup were not restored because they require a newer version of the application</source>
-        <translation type="unfinished"></translation>
+        <translation>बैकअप के कुछ कॉन्फ़िगरेशन पुनर्स्थापित नहीं हुए, क्योंकि उनके लिए ऐप का नया संस्करण चाहिए</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This is an XRay settings file, not a connection config. Import it on the XRay Configurations page using &apos;Import settings&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>यह XRay सेटिंग्स फ़ाइल है, कनेक्शन कॉन्फ़िगरेशन नहीं। इसे XRay कॉन्फ़िगरेशन पेज पर &apos;सेटिंग्स इंपोर्ट करें&apos; से इंपोर्ट करें।</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>VPN connection error</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN कनेक्शन त्रुटि</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+22"/>
         <source>Error when retrieving configuration from API</source>
-        <translation type="unfinished"></translation>
+        <translation>API से कॉन्फ़िगरेशन प्राप्त करते समय त्रुटि</translation>
     </message>
     <message>
         <location line="-20"/>
         <source>This config has already been added to the application</source>
-        <translation type="unfinished"></translation>
+        <translation>यह कॉन्फ़िगरेशन पहले ही ऐप में जोड़ा जा चुका है</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>In the response from the server, an empty config was received</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्वर के जवाब में खाली कॉन्फ़िगरेशन मिला</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Server response timeout on api request</source>
-        <translation type="unfinished"></translation>
+        <translation>API अनुरोध पर सर्वर के जवाब का समय समाप्त हो गया</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SSL error occurred</source>
-        <translation type="unfinished"></translation>
+        <translation>SSL त्रुटि हुई</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Missing CGW public key</source>
-        <translation type="unfinished"></translation>
+        <translation>CGW सार्वजनिक कुंजी मौजूद नहीं है</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed to decrypt response payload</source>
-        <translation type="unfinished"></translation>
+        <translation>जवाब का डेटा डिक्रिप्ट नहीं हो सका</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Missing list of available services</source>
-        <translation type="unfinished"></translation>
+        <translation>उपलब्ध सेवाओं की सूची मौजूद नहीं है</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The limit of allowed configurations per subscription has been exceeded</source>
-        <translation type="unfinished"></translation>
+        <translation>सदस्यता के लिए अनुमत कॉन्फ़िगरेशन की सीमा पार हो गई है</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Please update the application to use this feature</source>
-        <translation type="unfinished"></translation>
+        <translation>इस सुविधा का उपयोग करने के लिए कृपया ऐप अपडेट करें</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Your Corvane Premium subscription has expired.
  Please check your email for renewal instructions.
  If you haven&apos;t received an email, please contact our support.</source>
-        <translation type="unfinished"></translation>
+        <translation>आपकी Corvane Premium सदस्यता समाप्त हो गई है।
+ नवीनीकरण के निर्देशों के लिए कृपया अपना ईमेल देखें।
+ यदि आपको ईमेल नहीं मिला है, तो कृपया हमारी सहायता टीम से संपर्क करें।</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Unable to process purchase</source>
-        <translation type="unfinished"></translation>
+        <translation>खरीदारी पूरी नहीं की जा सकी</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No active subscription found</source>
-        <translation type="unfinished"></translation>
+        <translation>कोई सक्रिय सदस्यता नहीं मिली</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No purchased subscriptions found. Please purchase a subscription first</source>
-        <translation type="unfinished"></translation>
+        <translation>कोई खरीदी गई सदस्यता नहीं मिली। कृपया पहले सदस्यता खरीदें</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This email address has already been used to activate a trial</source>
-        <translation type="unfinished"></translation>
+        <translation>इस ईमेल पते का उपयोग पहले ही ट्रायल सक्रिय करने के लिए किया जा चुका है</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>CAPTCHA verification is required</source>
-        <translation type="unfinished"></translation>
+        <translation>CAPTCHA सत्यापन ज़रूरी है</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>CAPTCHA was incorrect. Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>CAPTCHA गलत था। कृपया फिर से कोशिश करें</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>CAPTCHA refreshed. Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>CAPTCHA रीफ़्रेश हो गया। कृपया फिर से कोशिश करें</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Too many requests. Please try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>बहुत अधिक अनुरोध। कृपया बाद में फिर से कोशिश करें</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No purchases to restore. If you have an active subscription, make sure you&apos;re signed in with the same account used for the purchase.</source>
-        <translation type="unfinished"></translation>
+        <translation>पुनर्स्थापित करने के लिए कोई खरीदारी नहीं है। यदि आपकी सदस्यता सक्रिय है, तो सुनिश्चित करें कि आपने उसी खाते से साइन इन किया है जिससे खरीदारी की गई थी।</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Your payment is pending confirmation. Please complete the payment and then restore your subscription.</source>
-        <translation type="unfinished"></translation>
+        <translation>आपका भुगतान पुष्टि के लिए लंबित है। कृपया भुगतान पूरा करें और फिर अपनी सदस्यता पुनर्स्थापित करें।</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This build is not connected to a hosted service</source>
-        <translation type="unfinished"></translation>
+        <translation>यह बिल्ड किसी होस्टेड सेवा से जुड़ा नहीं है</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>QFile error: The file could not be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>QFile त्रुटि: फ़ाइल खोली नहीं जा सकी</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>QFile error: An error occurred when reading from the file</source>
-        <translation type="unfinished"></translation>
+        <translation>QFile त्रुटि: फ़ाइल पढ़ते समय त्रुटि हुई</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>QFile error: The file could not be accessed</source>
-        <translation type="unfinished"></translation>
+        <translation>QFile त्रुटि: फ़ाइल तक पहुँच नहीं हो सकी</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>QFile error: An unspecified error occurred</source>
-        <translation type="unfinished"></translation>
+        <translation>QFile त्रुटि: एक अनिर्दिष्ट त्रुटि हुई</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>QFile error: A fatal error occurred</source>
-        <translation type="unfinished"></translation>
+        <translation>QFile त्रुटि: एक गंभीर त्रुटि हुई</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>QFile error: The operation was aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>QFile त्रुटि: कार्रवाई रद्द कर दी गई</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Transaction was canceled by the user</source>
-        <translation type="unfinished"></translation>
+        <translation>उपयोगकर्ता ने लेन-देन रद्द कर दिया</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Billing error</source>
-        <translation type="unfinished"></translation>
+        <translation>बिलिंग त्रुटि</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Internal Google Play error, please try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play की आंतरिक त्रुटि, कृपया बाद में फिर से कोशिश करें</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Billing is unavailable, please try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>बिलिंग उपलब्ध नहीं है, कृपया बाद में फिर से कोशिश करें</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You already own this subscription</source>
-        <translation type="unfinished"></translation>
+        <translation>यह सदस्यता पहले से आपके पास है</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The requested subscription is not available for purchase</source>
-        <translation type="unfinished"></translation>
+        <translation>अनुरोधित सदस्यता खरीद के लिए उपलब्ध नहीं है</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A network error occurred during the operation, please check the Internet connection</source>
-        <translation type="unfinished"></translation>
+        <translation>कार्रवाई के दौरान नेटवर्क त्रुटि हुई, कृपया इंटरनेट कनेक्शन जाँचें</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Internal error</source>
-        <translation type="unfinished"></translation>
+        <translation>आंतरिक त्रुटि</translation>
     </message>
     <message>
         <location filename="../core/protocolutils.cpp" line="-4"/>
         <source>SFTP service</source>
-        <translation type="unfinished"></translation>
+        <translation>SFTP सेवा</translation>
     </message>
     <message>
         <location filename="../exchange/ss.cpp" line="+55"/>
         <source>SS URI is too short</source>
-        <translation type="unfinished"></translation>
+        <translation>SS URI बहुत छोटा है</translation>
     </message>
     <message>
         <location line="+19"/>
         <location line="+11"/>
         <source>Can&apos;t find the colon separator between method and password</source>
-        <translation type="unfinished"></translation>
+        <translation>मेथड और पासवर्ड के बीच कोलन विभाजक नहीं मिला</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Can&apos;t find the at separator between password and hostname</source>
-        <translation type="unfinished"></translation>
+        <translation>पासवर्ड और होस्टनेम के बीच @ विभाजक नहीं मिला</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Can&apos;t find the colon separator between hostname and port</source>
-        <translation type="unfinished"></translation>
+        <translation>होस्टनेम और पोर्ट के बीच कोलन विभाजक नहीं मिला</translation>
     </message>
     <message>
         <location line="+12"/>
         <location filename="../exchange/trojan.cpp" line="+211"/>
         <source>The port must lie between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>पोर्ट 1 से 65535 के बीच होना चाहिए</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Invalid ssd link: should begin with ssd://</source>
-        <translation type="unfinished"></translation>
+        <translation>अमान्य ssd लिंक: यह ssd:// से शुरू होना चाहिए</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Invalid ssd link: base64 parse failed</source>
-        <translation type="unfinished"></translation>
+        <translation>अमान्य ssd लिंक: base64 पार्स नहीं हो सका</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Invalid ssd link: json parse failed</source>
-        <translation type="unfinished"></translation>
+        <translation>अमान्य ssd लिंक: json पार्स नहीं हो सका</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Invalid ssd link: json: field %1 must exist</source>
-        <translation type="unfinished"></translation>
+        <translation>अमान्य ssd लिंक: json: फ़ील्ड %1 मौजूद होना चाहिए</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Invalid ssd link: json: field %1 must be of type &apos;string&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>अमान्य ssd लिंक: json: फ़ील्ड %1 &apos;string&apos; प्रकार का होना चाहिए</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Invalid ssd link: json: field %1 must be valid port number</source>
-        <translation type="unfinished"></translation>
+        <translation>अमान्य ssd लिंक: json: फ़ील्ड %1 मान्य पोर्ट संख्या होना चाहिए</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Invalid ssd link: rc4-md5 encryption is not supported by v2ray-core</source>
-        <translation type="unfinished"></translation>
+        <translation>अमान्य ssd लिंक: v2ray-core rc4-md5 एन्क्रिप्शन का समर्थन नहीं करता</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Invalid ssd link: json: field %1 must be an array</source>
-        <translation type="unfinished"></translation>
+        <translation>अमान्य ssd लिंक: json: फ़ील्ड %1 ऐरे होना चाहिए</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Skipping invalid ssd server: server must be an object</source>
-        <translation type="unfinished"></translation>
+        <translation>अमान्य ssd सर्वर छोड़ा जा रहा है: सर्वर ऑब्जेक्ट होना चाहिए</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Skipping invalid ssd server: missing required field %1</source>
-        <translation type="unfinished"></translation>
+        <translation>अमान्य ssd सर्वर छोड़ा जा रहा है: ज़रूरी फ़ील्ड %1 मौजूद नहीं है</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Skipping invalid ssd server: field %1 should be of type &apos;string&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>अमान्य ssd सर्वर छोड़ा जा रहा है: फ़ील्ड %1 &apos;string&apos; प्रकार का होना चाहिए</translation>
     </message>
     <message>
         <location filename="../exchange/vmess.cpp" line="+119"/>
         <source>VMess string should start with &apos;vmess://&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>VMess स्ट्रिंग &apos;vmess://&apos; से शुरू होनी चाहिए</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>VMess string should be a valid base64 string</source>
-        <translation type="unfinished"></translation>
+        <translation>VMess स्ट्रिंग मान्य base64 स्ट्रिंग होनी चाहिए</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>JSON should not be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON खाली नहीं होना चाहिए</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>add does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>add मौजूद नहीं है।</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>id does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>id मौजूद नहीं है।</translation>
     </message>
     <message>
         <location line="+146"/>
         <source>vmess:// url is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>vmess:// url अमान्य है</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Invalid streamSettings protocol: </source>
-        <translation type="unfinished"></translation>
+        <translation>अमान्य streamSettings प्रोटोकॉल: </translation>
     </message>
 </context>
 <context>
@@ -6697,7 +6751,7 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/QrCodeCard.qml" line="+23"/>
         <source>QR code</source>
-        <translation type="unfinished"></translation>
+        <translation>QR कोड</translation>
     </message>
 </context>
 <context>
@@ -6705,7 +6759,7 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Controls2/RadioItemType.qml" line="+28"/>
         <source>Available in Premium</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रीमियम में उपलब्ध</translation>
     </message>
 </context>
 <context>
@@ -6713,12 +6767,12 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/RenameServerDrawer.qml" line="+29"/>
         <source>Server name</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्वर का नाम</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>सहेजें</translation>
     </message>
 </context>
 <context>
@@ -6726,7 +6780,7 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Controls2/SearchFieldType.qml" line="+12"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>खोजें</translation>
     </message>
 </context>
 <context>
@@ -6734,7 +6788,7 @@ For more detailed information, you can
     <message>
         <location filename="../settings/secureserversrepository.cpp" line="+156"/>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्वर</translation>
     </message>
 </context>
 <context>
@@ -6742,7 +6796,7 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/SelectLanguageDrawer.qml" line="+32"/>
         <source>Choose language</source>
-        <translation type="unfinished"></translation>
+        <translation>भाषा चुनें</translation>
     </message>
 </context>
 <context>
@@ -6750,17 +6804,17 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/ServerListItem.qml" line="+22"/>
         <source>Subscription expired. Please renew</source>
-        <translation type="unfinished"></translation>
+        <translation>सदस्यता समाप्त हो गई। कृपया नवीनीकृत करें</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Subscription expiring soon</source>
-        <translation type="unfinished"></translation>
+        <translation>सदस्यता जल्द समाप्त होगी</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Server settings</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्वर सेटिंग्स</translation>
     </message>
 </context>
 <context>
@@ -6768,7 +6822,7 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/ServersListView.qml" line="+41"/>
         <source>Unable change server while there is an active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>सक्रिय कनेक्शन के दौरान सर्वर नहीं बदला जा सकता</translation>
     </message>
 </context>
 <context>
@@ -6776,12 +6830,12 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/serversuicontroller.cpp" line="+434"/>
         <source>Legacy API v1 configs are no longer supported. Remove this server to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>पुराने API v1 कॉन्फ़िगरेशन अब समर्थित नहीं हैं। जारी रखने के लिए यह सर्वर हटाएँ।</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Use the remove action to delete this legacy config.</source>
-        <translation type="unfinished"></translation>
+        <translation>इस पुराने कॉन्फ़िगरेशन को मिटाने के लिए &quot;हटाएँ&quot; का उपयोग करें।</translation>
     </message>
 </context>
 <context>
@@ -6789,37 +6843,37 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/ServiceAccessRows.qml" line="+24"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>कॉपी हो गया</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>होस्ट</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>पोर्ट</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>उपयोगकर्ता नाम</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>पासवर्ड</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Hide password</source>
-        <translation type="unfinished"></translation>
+        <translation>पासवर्ड छिपाएँ</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Show password</source>
-        <translation type="unfinished"></translation>
+        <translation>पासवर्ड दिखाएँ</translation>
     </message>
 </context>
 <context>
@@ -6827,7 +6881,7 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/settingsuicontroller.cpp" line="+331"/>
         <source>All settings have been reset to default values</source>
-        <translation type="unfinished"></translation>
+        <translation>सभी सेटिंग्स डिफ़ॉल्ट मानों पर रीसेट कर दी गई हैं</translation>
     </message>
 </context>
 <context>
@@ -6835,7 +6889,7 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+135"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>बंद करें</translation>
     </message>
 </context>
 <context>
@@ -6843,22 +6897,22 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/SortCountriesDrawer.qml" line="+23"/>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़िल्टर</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Sorting</source>
-        <translation type="unfinished"></translation>
+        <translation>क्रम</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>By region</source>
-        <translation type="unfinished"></translation>
+        <translation>क्षेत्र के अनुसार</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Alphabetically</source>
-        <translation type="unfinished"></translation>
+        <translation>वर्णक्रम से</translation>
     </message>
 </context>
 <context>
@@ -6866,22 +6920,22 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/SubscriptionExpiredDrawer.qml" line="+31"/>
         <source> subscription has expired</source>
-        <translation type="unfinished"></translation>
+        <translation> सदस्यता समाप्त हो गई है</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Renew to continue using VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN का उपयोग जारी रखने के लिए नवीनीकृत करें</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Renew</source>
-        <translation type="unfinished"></translation>
+        <translation>सदस्यता नवीनीकृत करें</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>सहायता</translation>
     </message>
 </context>
 <context>
@@ -6889,37 +6943,37 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/subscriptionuicontroller.cpp" line="+143"/>
         <source>This email address has already been used to activate a trial. Like the service? Upgrade to Premium</source>
-        <translation type="unfinished"></translation>
+        <translation>इस ईमेल पते का उपयोग पहले ही ट्रायल सक्रिय करने के लिए किया जा चुका है। सेवा पसंद आई? प्रीमियम में अपग्रेड करें</translation>
     </message>
     <message>
         <location line="+175"/>
         <source>API config removed</source>
-        <translation type="unfinished"></translation>
+        <translation>API कॉन्फ़िगरेशन हटाया गया</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Server &apos;%1&apos; was removed</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्वर &apos;%1&apos; हटा दिया गया</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>%1 installed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 सफलतापूर्वक इंस्टॉल हो गया।</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>API config reloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>API कॉन्फ़िगरेशन फिर से लोड हुआ</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Successfully changed the country of connection to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>कनेक्शन का देश सफलतापूर्वक %1 में बदल दिया गया</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Enter the digits from the image to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>जारी रखने के लिए चित्र में दिखे अंक दर्ज करें</translation>
     </message>
 </context>
 <context>
@@ -6927,27 +6981,27 @@ For more detailed information, you can
     <message>
         <location filename="../app/systemtraynotificationhandler.cpp" line="+99"/>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>दिखाएँ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>कनेक्ट करें</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>डिस्कनेक्ट करें</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Visit Website</source>
-        <translation type="unfinished"></translation>
+        <translation>वेबसाइट पर जाएँ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>बाहर निकलें</translation>
     </message>
 </context>
 <context>
@@ -6955,7 +7009,7 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/TermsAndPrivacyText.qml" line="+16"/>
         <source>By continuing, you agree to the &lt;a href=&quot;%1&quot; style=&quot;color: %3;&quot;&gt;Terms of Use&lt;/a&gt; and &lt;a href=&quot;%2&quot; style=&quot;color: %3;&quot;&gt;Privacy Policy&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>जारी रखकर आप &lt;a href=&quot;%1&quot; style=&quot;color: %3;&quot;&gt;उपयोग की शर्तों&lt;/a&gt; और &lt;a href=&quot;%2&quot; style=&quot;color: %3;&quot;&gt;गोपनीयता नीति&lt;/a&gt; से सहमत होते हैं</translation>
     </message>
 </context>
 <context>
@@ -6963,7 +7017,7 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Controls2/TextAreaType.qml" line="+84"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>साफ़ करें</translation>
     </message>
 </context>
 <context>
@@ -6971,22 +7025,22 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Controls2/TextFieldType.qml" line="+38"/>
         <source>The field can&apos;t be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ील्ड खाली नहीं हो सकता</translation>
     </message>
     <message>
         <location line="+105"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>साफ़ करें</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>छिपाएँ</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>दिखाएँ</translation>
     </message>
 </context>
 <context>
@@ -6994,37 +7048,37 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/UpdateSupportDrawer.qml" line="+13"/>
         <source>https://t.me/vadevodive</source>
-        <translation type="unfinished"></translation>
+        <translation>https://t.me/vadevodive</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>सहायता</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>If the update won&apos;t install, message us</source>
-        <translation type="unfinished"></translation>
+        <translation>अगर अपडेट इंस्टॉल नहीं हो रहा, तो हमें संदेश भेजें</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Telegram</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>We&apos;ll reply in chat</source>
-        <translation type="unfinished"></translation>
+        <translation>हम चैट में जवाब देंगे</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Support email</source>
-        <translation type="unfinished"></translation>
+        <translation>सहायता ईमेल</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Download the update manually</source>
-        <translation type="unfinished"></translation>
+        <translation>अपडेट मैन्युअल रूप से डाउनलोड करें</translation>
     </message>
 </context>
 <context>
@@ -7032,7 +7086,7 @@ For more detailed information, you can
     <message>
         <location filename="../vpn/vpnconnection.cpp" line="+100"/>
         <source>Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>Mbps</translation>
     </message>
 </context>
 <context>
@@ -7040,42 +7094,42 @@ For more detailed information, you can
     <message>
         <location filename="../vpn/vpnprotocol.cpp" line="+84"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>अज्ञात</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>डिस्कनेक्ट है</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Preparing</source>
-        <translation type="unfinished"></translation>
+        <translation>तैयारी हो रही है</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>कनेक्ट हो रहा है...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>कनेक्ट है</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Disconnecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>डिस्कनेक्ट हो रहा है...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Reconnecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>फिर से कनेक्ट हो रहा है...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>त्रुटि</translation>
     </message>
 </context>
 <context>
@@ -7083,42 +7137,42 @@ For more detailed information, you can
     <message>
         <location filename="../models/xrayconfigmodel.cpp" line="+340"/>
         <source>All users with whom you shared a connection with will no longer be able to connect to it. You will need to share the connection again.</source>
-        <translation type="unfinished"></translation>
+        <translation>जिन उपयोगकर्ताओं के साथ आपने कनेक्शन शेयर किया है, वे अब इससे कनेक्ट नहीं कर पाएँगे। आपको कनेक्शन फिर से शेयर करना होगा।</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The server configuration will be updated. All users with whom you shared a connection with will no longer be able to connect to it. You will need to share the connection again.</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्वर कॉन्फ़िगरेशन अपडेट किया जाएगा। जिन उपयोगकर्ताओं के साथ आपने कनेक्शन शेयर किया है, वे अब इससे कनेक्ट नहीं कर पाएँगे। आपको कनेक्शन फिर से शेयर करना होगा।</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The server configuration will be updated. If XRay on the server is outdated, the container will be recreated with the current version; connections that were already shared keep working.</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्वर कॉन्फ़िगरेशन अपडेट किया जाएगा। यदि सर्वर पर XRay पुराना है, तो कंटेनर मौजूदा संस्करण के साथ फिर से बनाया जाएगा; पहले से शेयर किए गए कनेक्शन काम करते रहेंगे।</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The server will not be changed now. The new settings apply the next time you connect.</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्वर में अभी कोई बदलाव नहीं होगा। नई सेटिंग्स अगली बार कनेक्ट करने पर लागू होंगी।</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Port must be in the range of 1 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>पोर्ट 1 से 65535 के बीच होना चाहिए</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>SNI: enter a valid IP address or domain name</source>
-        <translation type="unfinished"></translation>
+        <translation>SNI: मान्य IP पता या डोमेन नाम दर्ज करें</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Host: enter a valid IP address or domain name</source>
-        <translation type="unfinished"></translation>
+        <translation>होस्ट: मान्य IP पता या डोमेन नाम दर्ज करें</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>XMux: set either maxConcurrency or maxConnections, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>XMux: maxConcurrency या maxConnections में से केवल एक सेट करें, दोनों नहीं</translation>
     </message>
 </context>
 <context>
@@ -7126,7 +7180,7 @@ For more detailed information, you can
     <message>
         <location filename="../models/xrayconfigsnapshotsmodel.cpp" line="+141"/>
         <source>Invalid JSON format</source>
-        <translation type="unfinished"></translation>
+        <translation>अमान्य JSON फ़ॉर्मैट</translation>
     </message>
 </context>
 <context>
@@ -7134,37 +7188,37 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/XrayLabels.qml" line="+19"/>
         <source>RAW (TCP)</source>
-        <translation type="unfinished"></translation>
+        <translation>RAW (TCP)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>XHTTP</source>
-        <translation type="unfinished"></translation>
+        <translation>XHTTP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>mKCP</source>
-        <translation type="unfinished"></translation>
+        <translation>mKCP</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>TLS</source>
-        <translation type="unfinished"></translation>
+        <translation>TLS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reality</source>
-        <translation type="unfinished"></translation>
+        <translation>Reality</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>कोई नहीं</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>खाली</translation>
     </message>
 </context>
 <context>
@@ -7172,27 +7226,27 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/XraySaveButton.qml" line="+20"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>सहेजें</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Save settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>सेटिंग्स सहेजें?</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>जारी रखें</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द करें</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Unable change settings while there is an active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>सक्रिय कनेक्शन के दौरान सेटिंग्स बदली नहीं जा सकतीं</translation>
     </message>
 </context>
 <context>
@@ -7200,27 +7254,27 @@ For more detailed information, you can
     <message>
         <location filename="../exchange/vless.cpp" line="+102"/>
         <source>VLESS link should start with vless://</source>
-        <translation type="unfinished"></translation>
+        <translation>VLESS लिंक vless:// से शुरू होना चाहिए</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>link parse failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>लिंक पार्स नहीं हो सका: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>empty host</source>
-        <translation type="unfinished"></translation>
+        <translation>होस्ट खाली है</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>missing port</source>
-        <translation type="unfinished"></translation>
+        <translation>पोर्ट मौजूद नहीं है</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>missing uuid</source>
-        <translation type="unfinished"></translation>
+        <translation>uuid मौजूद नहीं है</translation>
     </message>
 </context>
 <context>
@@ -7228,28 +7282,29 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/main2.qml" line="+70"/>
         <source>This subscription format is no longer supported</source>
-        <translation type="unfinished"></translation>
+        <translation>सदस्यता का यह फ़ॉर्मैट अब समर्थित नहीं है</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This legacy Corvane subscription type can no longer be used to connect in this application version.
 Remove the server from the app to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane सदस्यता का यह पुराना प्रकार ऐप के इस संस्करण में कनेक्ट करने के लिए अब उपयोग नहीं किया जा सकता।
+जारी रखने के लिए सर्वर को ऐप से हटाएँ।</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>जारी रखें</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>रद्द करें</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot remove server during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>सक्रिय कनेक्शन के दौरान सर्वर हटाया नहीं जा सकता</translation>
     </message>
 </context>
 </TS>

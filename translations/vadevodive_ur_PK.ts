@@ -6,7 +6,7 @@
     <message>
         <location filename="../app/ui/qml/Controls2/AlertDialogType.qml" line="+15"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>منسوخ کریں</translation>
     </message>
 </context>
 <context>
@@ -14,52 +14,52 @@
     <message>
         <location filename="../app/ui/alloweddnsuicontroller.cpp" line="+42"/>
         <source>The address does not look like a valid IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>یہ پتہ درست IP پتہ نہیں لگتا</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>New DNS server added: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>نیا DNS سرور شامل کیا گیا: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DNS server already exists: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS سرور پہلے سے موجود ہے: %1</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>DNS server removed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS سرور ہٹا دیا گیا: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Can&apos;t open file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>فائل نہیں کھل سکی: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Failed to parse JSON data from file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>فائل سے JSON ڈیٹا پڑھا نہیں جا سکا: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The JSON data is not an array in file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>فائل میں JSON ڈیٹا ارے نہیں ہے: %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Import completed</source>
-        <translation type="unfinished"></translation>
+        <translation>امپورٹ مکمل ہو گیا</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Export completed</source>
-        <translation type="unfinished"></translation>
+        <translation>ایکسپورٹ مکمل ہو گیا</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Can&apos;t save file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>فائل محفوظ نہیں ہو سکی: %1</translation>
     </message>
 </context>
 <context>
@@ -67,17 +67,17 @@
     <message>
         <location filename="../models/apiaccountinfomodel.cpp" line="+23"/>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>فعال</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>غیر فعال</translation>
     </message>
     <message>
         <location line="+55"/>
         <source>%1 out of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 میں سے %1</translation>
     </message>
 </context>
 <context>
@@ -85,7 +85,7 @@
     <message>
         <location filename="../models/apiservicesmodel.cpp" line="+53"/>
         <source>&lt;p&gt;&lt;a style=&quot;color: #EB5757;&quot;&gt;Not available in your region. If you have VPN enabled, disable it, return to the previous screen, and try again.&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;a style=&quot;color: #EB5757;&quot;&gt;آپ کے علاقے میں دستیاب نہیں۔ اگر VPN آن ہے تو اسے بند کریں، پچھلی اسکرین پر واپس جائیں اور دوبارہ کوشش کریں۔&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -93,22 +93,22 @@
     <message>
         <location filename="../app/ui/appsplittunnelinguicontroller.cpp" line="+53"/>
         <source>Application added: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ایپ شامل کی گئی: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The application has already been added</source>
-        <translation type="unfinished"></translation>
+        <translation>یہ ایپ پہلے ہی شامل کی جا چکی ہے</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The selected applications have been added</source>
-        <translation type="unfinished"></translation>
+        <translation>منتخب ایپس شامل کر دی گئی ہیں</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Application removed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ایپ ہٹا دی گئی: %1</translation>
     </message>
 </context>
 <context>
@@ -116,7 +116,7 @@
     <message>
         <location filename="../app/ui/qml/Controls2/BackButtonType.qml" line="+9"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>واپس</translation>
     </message>
 </context>
 <context>
@@ -124,22 +124,22 @@
     <message>
         <location filename="../app/ui/qml/Controls2/CaptchaDialogType.qml" line="+13"/>
         <source>Enter the digits from the image to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>جاری رکھنے کے لیے تصویر میں دکھائے گئے ہندسے درج کریں</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>ریفریش کریں</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Digits from the image</source>
-        <translation type="unfinished"></translation>
+        <translation>تصویر کے ہندسے</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>جاری رکھیں</translation>
     </message>
 </context>
 <context>
@@ -147,22 +147,22 @@
     <message>
         <location filename="../app/ui/qml/Components/CascadeSettings.qml" line="+28"/>
         <source>Cascade connection</source>
-        <translation type="unfinished"></translation>
+        <translation>کیسکیڈ کنکشن</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Cascade endpoint and port are the address and port of the entry server that forwards traffic to this server. New client configs will connect to them instead of this server&apos;s address and port. Existing configs are not changed</source>
-        <translation type="unfinished"></translation>
+        <translation>کیسکیڈ اینڈ پوائنٹ اور پورٹ اس داخلی سرور کا پتہ اور پورٹ ہیں جو ٹریفک اس سرور تک بھیجتا ہے۔ نئی کلائنٹ کنفیگریشنز اس سرور کے پتے اور پورٹ کے بجائے انہی سے کنیکٹ ہوں گی۔ موجودہ کنفیگریشنز تبدیل نہیں ہوتیں</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Cascade endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>کیسکیڈ اینڈ پوائنٹ</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Cascade port</source>
-        <translation type="unfinished"></translation>
+        <translation>کیسکیڈ پورٹ</translation>
     </message>
 </context>
 <context>
@@ -170,12 +170,12 @@
     <message>
         <location filename="../app/ui/qml/Components/ConfigContentSheet.qml" line="+42"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>کاپی کریں</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>کاپی ہو گیا</translation>
     </message>
 </context>
 <context>
@@ -183,7 +183,7 @@
     <message>
         <location filename="../app/ui/qml/Components/ConnectButton.qml" line="+58"/>
         <source>Unable to disconnect during configuration preparation</source>
-        <translation type="unfinished"></translation>
+        <translation>کنفیگریشن کی تیاری کے دوران ڈس کنیکٹ نہیں کیا جا سکتا</translation>
     </message>
 </context>
 <context>
@@ -194,33 +194,33 @@
         <location line="+5"/>
         <location line="+17"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>کنیکٹ کریں</translation>
     </message>
     <message>
         <location line="-52"/>
         <location line="+18"/>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>کنیکٹ ہو رہا ہے...</translation>
     </message>
     <message>
         <location line="-9"/>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>کنیکٹ ہے</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Preparing...</source>
-        <translation type="unfinished"></translation>
+        <translation>تیاری ہو رہی ہے...</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Disconnecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>ڈس کنیکٹ ہو رہا ہے...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Reconnecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>دوبارہ کنیکٹ ہو رہا ہے...</translation>
     </message>
 </context>
 <context>
@@ -228,22 +228,22 @@
     <message>
         <location filename="../app/ui/qml/Controls2/ContextMenuType.qml" line="+25"/>
         <source>C&amp;ut</source>
-        <translation type="unfinished"></translation>
+        <translation>کاٹیں (&amp;U)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>کاپی کریں (&amp;C)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>پیسٹ کریں (&amp;P)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;SelectAll</source>
-        <translation type="unfinished"></translation>
+        <translation>سب منتخب کریں (&amp;S)</translation>
     </message>
 </context>
 <context>
@@ -251,22 +251,22 @@
     <message>
         <location filename="../app/ui/qml/Components/CountriesEmptyState.qml" line="+14"/>
         <source>Nothing found in &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; میں کچھ نہیں ملا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nothing found. Check the spelling or change your query</source>
-        <translation type="unfinished"></translation>
+        <translation>کچھ نہیں ملا۔ ہجے چیک کریں یا تلاش تبدیل کریں</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No locations available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>ابھی کوئی لوکیشن دستیاب نہیں</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Show all</source>
-        <translation type="unfinished"></translation>
+        <translation>سب دکھائیں</translation>
     </message>
 </context>
 <context>
@@ -274,257 +274,257 @@
     <message>
         <location filename="../app/ui/qml/Config/CountryRegionNames.qml" line="+8"/>
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>یورپ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>ایشیا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Americas</source>
-        <translation type="unfinished"></translation>
+        <translation>براعظم امریکا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>افریقہ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Oceania</source>
-        <translation type="unfinished"></translation>
+        <translation>اوشیانا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Special</source>
-        <translation type="unfinished"></translation>
+        <translation>خصوصی</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>دیگر</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Northern Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>شمالی یورپ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Western Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>مغربی یورپ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Central &amp; Eastern Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>وسطی اور مشرقی یورپ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Southern Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>جنوبی یورپ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Western Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>مغربی ایشیا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Central Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>وسطی ایشیا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Southern Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>جنوبی ایشیا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Eastern Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>مشرقی ایشیا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>South-eastern Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>جنوب مشرقی ایشیا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Northern America</source>
-        <translation type="unfinished"></translation>
+        <translation>شمالی امریکا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Central America</source>
-        <translation type="unfinished"></translation>
+        <translation>وسطی امریکا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Caribbean</source>
-        <translation type="unfinished"></translation>
+        <translation>کیریبین</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>South America</source>
-        <translation type="unfinished"></translation>
+        <translation>جنوبی امریکا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Northern Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>شمالی افریقہ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Western Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>مغربی افریقہ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Middle Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>وسطی افریقہ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Eastern Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>مشرقی افریقہ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Southern Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>جنوبی افریقہ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Australia and New Zealand</source>
-        <translation type="unfinished"></translation>
+        <translation>آسٹریلیا اور نیوزی لینڈ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Melanesia</source>
-        <translation type="unfinished"></translation>
+        <translation>میلانیشیا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Micronesia</source>
-        <translation type="unfinished"></translation>
+        <translation>مائیکرونیشیا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Polynesia</source>
-        <translation type="unfinished"></translation>
+        <translation>پولینیشیا</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Nordic countries</source>
-        <translation type="unfinished"></translation>
+        <translation>نارڈک ممالک</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Baltic states</source>
-        <translation type="unfinished"></translation>
+        <translation>بالٹک ریاستیں</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>United Kingdom and Ireland</source>
-        <translation type="unfinished"></translation>
+        <translation>برطانیہ اور آئرلینڈ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Southwestern Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>جنوب مغربی یورپ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Southeastern Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>جنوب مشرقی یورپ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Caucasus and Turkey</source>
-        <translation type="unfinished"></translation>
+        <translation>قفقاز اور ترکی</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Arabian Peninsula</source>
-        <translation type="unfinished"></translation>
+        <translation>جزیرہ نما عرب</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Levant and Mesopotamia</source>
-        <translation type="unfinished"></translation>
+        <translation>لیونت اور میسوپوٹیمیا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Greater Antilles</source>
-        <translation type="unfinished"></translation>
+        <translation>گریٹر اینٹیلیز</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lesser Antilles</source>
-        <translation type="unfinished"></translation>
+        <translation>لیسر اینٹیلیز</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bahamas and Southern Caribbean</source>
-        <translation type="unfinished"></translation>
+        <translation>بہاماس اور جنوبی کیریبین</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sahel</source>
-        <translation type="unfinished"></translation>
+        <translation>ساحل</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gulf of Guinea</source>
-        <translation type="unfinished"></translation>
+        <translation>خلیج گنی</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Atlantic West Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>بحر اوقیانوس کا مغربی افریقہ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>East Africa (mainland)</source>
-        <translation type="unfinished"></translation>
+        <translation>مشرقی افریقہ (سرزمین)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Southeast Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>جنوب مشرقی افریقہ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Indian Ocean islands</source>
-        <translation type="unfinished"></translation>
+        <translation>بحر ہند کے جزائر</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>پسندیدہ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>سب</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Allowlists</source>
-        <translation type="unfinished"></translation>
+        <translation>اجازت فہرستیں</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Created</source>
-        <translation type="unfinished"></translation>
+        <translation>بنائے گئے</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>For networks with allowlists</source>
-        <translation type="unfinished"></translation>
+        <translation>اجازت فہرست والے نیٹ ورکس کے لیے</translation>
     </message>
 </context>
 <context>
@@ -532,12 +532,12 @@
     <message>
         <location filename="../app/ui/qml/Components/CountrySearchRow.qml" line="+33"/>
         <source>Country or region</source>
-        <translation type="unfinished"></translation>
+        <translation>ملک یا خطہ</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>ترتیب دیں</translation>
     </message>
 </context>
 <context>
@@ -545,12 +545,12 @@
     <message>
         <location filename="../app/ui/qml/Components/FavoriteButton.qml" line="+10"/>
         <source>Remove from favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>پسندیدہ سے ہٹائیں</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Add to favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>پسندیدہ میں شامل کریں</translation>
     </message>
 </context>
 <context>
@@ -558,12 +558,12 @@
     <message>
         <location filename="../app/ui/qml/Components/HomeContainersListView.qml" line="+87"/>
         <source>Unable change protocol while trying to make an active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>کنکشن بنتے وقت پروٹوکول تبدیل نہیں کیا جا سکتا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unable change protocol while there is an active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>فعال کنکشن کے دوران پروٹوکول تبدیل نہیں کیا جا سکتا</translation>
     </message>
 </context>
 <context>
@@ -571,12 +571,12 @@
     <message>
         <location filename="../app/ui/qml/Components/HomeServerSummary.qml" line="+51"/>
         <source>Show servers</source>
-        <translation type="unfinished"></translation>
+        <translation>سرورز دکھائیں</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>CorvaneWG 2.0 is outdated and no longer supported. Continued use requires a fresh installation of the CorvaneWG 3.1 container.</source>
-        <translation type="unfinished"></translation>
+        <translation>CorvaneWG 2.0 پرانا ہو چکا ہے اور اب سپورٹ نہیں ہوتا۔ مزید استعمال کے لیے CorvaneWG 3.1 کنٹینر نئے سرے سے انسٹال کرنا ہوگا۔</translation>
     </message>
 </context>
 <context>
@@ -584,38 +584,39 @@
     <message>
         <location filename="../app/ui/qml/Components/HomeSplitTunnelingDrawer.qml" line="+23"/>
         <source>Split tunneling</source>
-        <translation type="unfinished"></translation>
+        <translation>اسپلٹ ٹنلنگ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Allows you to connect to some sites or applications through a VPN connection and bypass others</source>
-        <translation type="unfinished"></translation>
+        <translation>کچھ سائٹس یا ایپس کو VPN کنکشن سے اور باقی کو براہ راست چلانے دیتا ہے</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Split tunneling on the server</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور پر اسپلٹ ٹنلنگ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enabled 
 Can&apos;t be disabled for current server</source>
-        <translation type="unfinished"></translation>
+        <translation>فعال 
+اس سرور کے لیے غیر فعال نہیں کیا جا سکتا</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Site-based split tunneling</source>
-        <translation type="unfinished"></translation>
+        <translation>سائٹ کی بنیاد پر اسپلٹ ٹنلنگ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>فعال</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>غیر فعال</translation>
     </message>
 </context>
 <context>
@@ -623,42 +624,42 @@ Can&apos;t be disabled for current server</source>
     <message>
         <location filename="../exchange/importcontroller.cpp" line="+398"/>
         <source>The connection&apos;s %1 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>کنکشن کا %1 %2۔</translation>
     </message>
     <message>
         <location line="+219"/>
         <source>The file holds %1 [Peer] sections, but the program carries one peer per connection. Import each peer as its own connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>فائل میں %1 [Peer] سیکشن ہیں، لیکن پروگرام ایک کنکشن میں صرف ایک پیئر رکھتا ہے۔ ہر پیئر کو الگ کنکشن کے طور پر امپورٹ کریں۔</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Line %1 (Endpoint) is not a host with an optional port.</source>
-        <translation type="unfinished"></translation>
+        <translation>سطر %1 (Endpoint) میں اختیاری پورٹ کے ساتھ ہوسٹ نہیں ہے۔</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The file has no Endpoint.</source>
-        <translation type="unfinished"></translation>
+        <translation>فائل میں Endpoint نہیں ہے۔</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The file lacks one of PrivateKey, Address and PublicKey.</source>
-        <translation type="unfinished"></translation>
+        <translation>فائل میں PrivateKey، Address یا PublicKey میں سے کوئی ایک موجود نہیں۔</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Line %1 (%2): the value %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>سطر %1 (%2): قدر %3۔</translation>
     </message>
     <message>
         <location line="+111"/>
         <source>This configuration contains an OpenVPN setup. OpenVPN configurations can include malicious scripts, so only add it if you fully trust the provider of this config. </source>
-        <translation type="unfinished"></translation>
+        <translation>اس کنفیگریشن میں OpenVPN سیٹ اپ ہے۔ OpenVPN کنفیگریشنز میں نقصان دہ اسکرپٹس ہو سکتی ہیں، اس لیے اسے صرف تب شامل کریں جب آپ کو اس کے فراہم کنندہ پر پورا بھروسا ہو. </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&lt;br&gt;In the imported configuration, potentially dangerous lines were found:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;امپورٹ کی گئی کنفیگریشن میں ممکنہ طور پر خطرناک سطریں ملی ہیں:</translation>
     </message>
 </context>
 <context>
@@ -666,71 +667,73 @@ Can&apos;t be disabled for current server</source>
     <message>
         <location filename="../app/ui/installuicontroller.cpp" line="+141"/>
         <source>Please login as the user</source>
-        <translation type="unfinished"></translation>
+        <translation>براہ کرم صارف کے طور پر لاگ ان کریں</translation>
     </message>
     <message>
         <location line="+78"/>
         <location line="+43"/>
         <source>%1 installed successfully. </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 کامیابی سے انسٹال ہو گیا. </translation>
     </message>
     <message>
         <location line="-42"/>
         <location line="+43"/>
         <source>%1 is already installed on the server. </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 سرور پر پہلے سے انسٹال ہے. </translation>
     </message>
     <message>
         <location line="-41"/>
         <source>
 Added containers that were already installed on the server</source>
-        <translation type="unfinished"></translation>
+        <translation>
+سرور پر پہلے سے انسٹال کنٹینرز شامل کر دیے گئے</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>
 Already installed containers were found on the server. All installed containers have been added to the application</source>
-        <translation type="unfinished"></translation>
+        <translation>
+سرور پر پہلے سے انسٹال کنٹینرز ملے۔ تمام انسٹال شدہ کنٹینرز ایپ میں شامل کر دیے گئے ہیں</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Server added successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور کامیابی سے شامل ہو گیا</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Server &apos;%1&apos; was rebooted</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور &apos;%1&apos; ری بوٹ ہو گیا</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Packages on server &apos;%1&apos; were updated</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور &apos;%1&apos; کے پیکیجز اپ ڈیٹ ہو گئے</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>All containers from server &apos;%1&apos; have been removed</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور &apos;%1&apos; سے تمام کنٹینرز ہٹا دیے گئے</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Server &apos;%1&apos; was removed</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور &apos;%1&apos; ہٹا دیا گیا</translation>
     </message>
     <message>
         <location line="+228"/>
         <source>Settings updated successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>ترتیبات کامیابی سے اپ ڈیٹ ہو گئیں</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 cached profile cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 کی کیش شدہ پروفائل صاف کر دی گئی</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>%1 has been removed from the server &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 کو سرور &apos;%2&apos; سے ہٹا دیا گیا</translation>
     </message>
 </context>
 <context>
@@ -738,12 +741,12 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+259"/>
         <source>Failed to parse JSON data: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON ڈیٹا پڑھا نہیں جا سکا: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The JSON data is not an array</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON ڈیٹا ارے نہیں ہے</translation>
     </message>
 </context>
 <context>
@@ -751,37 +754,37 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/ipsplittunnelinguicontroller.cpp" line="+56"/>
         <source>New site added: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>نئی سائٹ شامل کی گئی: %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Site removed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>سائٹ ہٹا دی گئی: %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Site list cleared!</source>
-        <translation type="unfinished"></translation>
+        <translation>سائٹس کی فہرست صاف کر دی گئی!</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Can&apos;t open file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>فائل نہیں کھل سکی: %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Import completed</source>
-        <translation type="unfinished"></translation>
+        <translation>امپورٹ مکمل ہو گیا</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Export completed</source>
-        <translation type="unfinished"></translation>
+        <translation>ایکسپورٹ مکمل ہو گیا</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Can&apos;t save file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>فائل محفوظ نہیں ہو سکی: %1</translation>
     </message>
 </context>
 <context>
@@ -789,7 +792,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Controls2/ListItemType.qml" line="+35"/>
         <source>Available in Premium</source>
-        <translation type="unfinished"></translation>
+        <translation>پریمیم میں دستیاب</translation>
     </message>
 </context>
 <context>
@@ -797,17 +800,17 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../vpn/localproxycontroller.cpp" line="+66"/>
         <source>Couldn’t start the proxy due to an internal error. Try restarting the app</source>
-        <translation type="unfinished"></translation>
+        <translation>اندرونی خرابی کی وجہ سے پراکسی شروع نہیں ہو سکی۔ ایپ دوبارہ شروع کر کے دیکھیں</translation>
     </message>
     <message>
         <location line="+307"/>
         <source>Local proxy failed to start. Check if the port is available</source>
-        <translation type="unfinished"></translation>
+        <translation>لوکل پراکسی شروع نہیں ہو سکی۔ چیک کریں کہ پورٹ خالی ہے یا نہیں</translation>
     </message>
     <message>
         <location line="+100"/>
         <source>Local proxy stopped because VPN was turned on</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN آن ہونے کی وجہ سے لوکل پراکسی بند ہو گئی</translation>
     </message>
 </context>
 <context>
@@ -815,17 +818,17 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/logsuicontroller.cpp" line="+86"/>
         <source>%1 B</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 B</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
 </context>
 <context>
@@ -833,12 +836,12 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Controls2/MinMaxRowType.qml" line="+71"/>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>کم از کم</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>زیادہ سے زیادہ</translation>
     </message>
 </context>
 <context>
@@ -846,28 +849,28 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/notificationhandler.cpp" line="+42"/>
         <source>VadevodIVE notification</source>
-        <translation type="unfinished"></translation>
+        <translation>VadevodIVE اطلاع</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unsecured network detected: </source>
-        <translation type="unfinished"></translation>
+        <translation>غیر محفوظ نیٹ ورک کا پتہ چلا: </translation>
     </message>
     <message>
         <location line="+23"/>
         <location line="+9"/>
         <source>VadevodIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>VadevodIVE</translation>
     </message>
     <message>
         <location line="-8"/>
         <source>VPN Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN کنیکٹ ہے</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>VPN Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN ڈس کنیکٹ ہے</translation>
     </message>
 </context>
 <context>
@@ -875,12 +878,12 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageDeinstalling.qml" line="+13"/>
         <source>Removing services from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 سے سروسز ہٹائی جا رہی ہیں</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Usually it takes no more than 5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>عام طور پر اس میں 5 منٹ سے زیادہ نہیں لگتے</translation>
     </message>
 </context>
 <context>
@@ -888,32 +891,32 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageDevMenu.qml" line="+59"/>
         <source>Gateway endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>گیٹ وے اینڈ پوائنٹ</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Gateway proxy storages</source>
-        <translation type="unfinished"></translation>
+        <translation>گیٹ وے پراکسی اسٹوریجز</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Gateway public key</source>
-        <translation type="unfinished"></translation>
+        <translation>گیٹ وے عوامی کلید</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>محفوظ کریں</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Settings saved</source>
-        <translation type="unfinished"></translation>
+        <translation>ترتیبات محفوظ ہو گئیں</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Dev gateway environment</source>
-        <translation type="unfinished"></translation>
+        <translation>ڈیو گیٹ وے ماحول</translation>
     </message>
 </context>
 <context>
@@ -921,48 +924,48 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageHome.qml" line="+82"/>
         <source>Unable change protocol while trying to make an active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>کنکشن بنتے وقت پروٹوکول تبدیل نہیں کیا جا سکتا</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot change protocol during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>فعال کنکشن کے دوران پروٹوکول تبدیل نہیں کیا جا سکتا</translation>
     </message>
     <message>
         <location line="+76"/>
         <source>Logging enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>لاگنگ فعال ہے</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Dev gateway enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>ڈیو گیٹ وے فعال ہے</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Split tunneling enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>اسپلٹ ٹنلنگ فعال ہے</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Split tunneling disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>اسپلٹ ٹنلنگ غیر فعال ہے</translation>
     </message>
     <message>
         <location line="+158"/>
         <source>Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>سرورز</translation>
     </message>
     <message>
         <location line="+39"/>
         <location line="+30"/>
         <source>VPN protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN پروٹوکول</translation>
     </message>
     <message>
         <location line="-29"/>
         <source>Select an installed protocol or add a new one</source>
-        <translation type="unfinished"></translation>
+        <translation>انسٹال شدہ پروٹوکول منتخب کریں یا نیا شامل کریں</translation>
     </message>
 </context>
 <context>
@@ -970,152 +973,152 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolCwgClientSettings.qml" line="+13"/>
         <source>Jc - Junk packet count</source>
-        <translation type="unfinished"></translation>
+        <translation>Jc - جنک پیکٹس کی تعداد</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jmin - Junk packet minimum size</source>
-        <translation type="unfinished"></translation>
+        <translation>Jmin - جنک پیکٹ کا کم از کم سائز</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jmax - Junk packet maximum size</source>
-        <translation type="unfinished"></translation>
+        <translation>Jmax - جنک پیکٹ کا زیادہ سے زیادہ سائز</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I1 - First special junk packet</source>
-        <translation type="unfinished"></translation>
+        <translation>I1 - پہلا خصوصی جنک پیکٹ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I2 - Second special junk packet</source>
-        <translation type="unfinished"></translation>
+        <translation>I2 - دوسرا خصوصی جنک پیکٹ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I3 - Third special junk packet</source>
-        <translation type="unfinished"></translation>
+        <translation>I3 - تیسرا خصوصی جنک پیکٹ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I4 - Fourth special junk packet</source>
-        <translation type="unfinished"></translation>
+        <translation>I4 - چوتھا خصوصی جنک پیکٹ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I5 - Fifth special junk packet</source>
-        <translation type="unfinished"></translation>
+        <translation>I5 - پانچواں خصوصی جنک پیکٹ</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>ContentPaddingAddition - Content padding addition</source>
-        <translation type="unfinished"></translation>
+        <translation>ContentPaddingAddition - اضافی کنٹینٹ پیڈنگ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RekeyAfterTime - Rekey after time</source>
-        <translation type="unfinished"></translation>
+        <translation>RekeyAfterTime - اتنے وقت بعد نئی کلید</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RekeyTimeout - Rekey timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>RekeyTimeout - نئی کلید کا ٹائم آؤٹ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RejectAfterTime - Reject after time</source>
-        <translation type="unfinished"></translation>
+        <translation>RejectAfterTime - اتنے وقت بعد مسترد</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>KeepaliveTimeout - Keepalive timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>KeepaliveTimeout - Keepalive ٹائم آؤٹ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MaxHandshakeAttempts - Max handshake attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>MaxHandshakeAttempts - ہینڈ شیک کی زیادہ سے زیادہ کوششیں</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>پورٹ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S1 - Init packet junk size</source>
-        <translation type="unfinished"></translation>
+        <translation>S1 - Init پیکٹ کا جنک سائز</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S2 - Response packet junk size</source>
-        <translation type="unfinished"></translation>
+        <translation>S2 - Response پیکٹ کا جنک سائز</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S3 - Cookie Reply packet junk size</source>
-        <translation type="unfinished"></translation>
+        <translation>S3 - Cookie Reply پیکٹ کا جنک سائز</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S4 - Transport packet junk size</source>
-        <translation type="unfinished"></translation>
+        <translation>S4 - Transport پیکٹ کا جنک سائز</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H1 - Init packet magic header</source>
-        <translation type="unfinished"></translation>
+        <translation>H1 - Init پیکٹ کا میجک ہیڈر</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H2 - Response packet magic header</source>
-        <translation type="unfinished"></translation>
+        <translation>H2 - Response پیکٹ کا میجک ہیڈر</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H3 - Underload packet magic header</source>
-        <translation type="unfinished"></translation>
+        <translation>H3 - Underload پیکٹ کا میجک ہیڈر</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H4 - Transport packet magic header</source>
-        <translation type="unfinished"></translation>
+        <translation>H4 - Transport پیکٹ کا میجک ہیڈر</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>CorvaneWG settings</source>
-        <translation type="unfinished"></translation>
+        <translation>CorvaneWG ترتیبات</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>MTU</source>
-        <translation type="unfinished"></translation>
+        <translation>MTU</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>HeaderProtectionKey</source>
-        <translation type="unfinished"></translation>
+        <translation>HeaderProtectionKey</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>RandomTrailers</source>
-        <translation type="unfinished"></translation>
+        <translation>RandomTrailers</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>DisableCookies</source>
-        <translation type="unfinished"></translation>
+        <translation>DisableCookies</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Server settings</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور کی ترتیبات</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>محفوظ کریں</translation>
     </message>
 </context>
 <context>
@@ -1123,157 +1126,157 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolCwgSettings.qml" line="+16"/>
         <source>Jc - Junk packet count</source>
-        <translation type="unfinished"></translation>
+        <translation>Jc - جنک پیکٹس کی تعداد</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jmin - Junk packet minimum size</source>
-        <translation type="unfinished"></translation>
+        <translation>Jmin - جنک پیکٹ کا کم از کم سائز</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jmax - Junk packet maximum size</source>
-        <translation type="unfinished"></translation>
+        <translation>Jmax - جنک پیکٹ کا زیادہ سے زیادہ سائز</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S1 - Init packet junk size</source>
-        <translation type="unfinished"></translation>
+        <translation>S1 - Init پیکٹ کا جنک سائز</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S2 - Response packet junk size</source>
-        <translation type="unfinished"></translation>
+        <translation>S2 - Response پیکٹ کا جنک سائز</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S3 - Cookie reply packet junk size</source>
-        <translation type="unfinished"></translation>
+        <translation>S3 - Cookie reply پیکٹ کا جنک سائز</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S4 - Transport packet junk size</source>
-        <translation type="unfinished"></translation>
+        <translation>S4 - Transport پیکٹ کا جنک سائز</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H1 - Init packet magic header</source>
-        <translation type="unfinished"></translation>
+        <translation>H1 - Init پیکٹ کا میجک ہیڈر</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H2 - Response packet magic header</source>
-        <translation type="unfinished"></translation>
+        <translation>H2 - Response پیکٹ کا میجک ہیڈر</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H3 - Underload packet magic header</source>
-        <translation type="unfinished"></translation>
+        <translation>H3 - Underload پیکٹ کا میجک ہیڈر</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H4 - Transport packet magic header</source>
-        <translation type="unfinished"></translation>
+        <translation>H4 - Transport پیکٹ کا میجک ہیڈر</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I1 - Special junk 1</source>
-        <translation type="unfinished"></translation>
+        <translation>I1 - خصوصی جنک 1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I2 - Special junk 2</source>
-        <translation type="unfinished"></translation>
+        <translation>I2 - خصوصی جنک 2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I3 - Special junk 3</source>
-        <translation type="unfinished"></translation>
+        <translation>I3 - خصوصی جنک 3</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I4 - Special junk 4</source>
-        <translation type="unfinished"></translation>
+        <translation>I4 - خصوصی جنک 4</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I5 - Special junk 5</source>
-        <translation type="unfinished"></translation>
+        <translation>I5 - خصوصی جنک 5</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>ContentPaddingAddition - Content padding addition</source>
-        <translation type="unfinished"></translation>
+        <translation>ContentPaddingAddition - اضافی کنٹینٹ پیڈنگ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RekeyAfterTime - Rekey after time</source>
-        <translation type="unfinished"></translation>
+        <translation>RekeyAfterTime - اتنے وقت بعد نئی کلید</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RekeyTimeout - Rekey timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>RekeyTimeout - نئی کلید کا ٹائم آؤٹ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RejectAfterTime - Reject after time</source>
-        <translation type="unfinished"></translation>
+        <translation>RejectAfterTime - اتنے وقت بعد مسترد</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>KeepaliveTimeout - Keepalive timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>KeepaliveTimeout - Keepalive ٹائم آؤٹ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MaxHandshakeAttempts - Max handshake attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>MaxHandshakeAttempts - ہینڈ شیک کی زیادہ سے زیادہ کوششیں</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>The values of the H1-H4 fields must be unique</source>
-        <translation type="unfinished"></translation>
+        <translation>H1-H4 فیلڈز کی قدریں مختلف ہونی چاہئیں</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The value of the field S1 + message initiation size (148) must not equal S2 + message response size (92) + S3 + cookie reply size (64) + S4 + transport packet size (32)</source>
-        <translation type="unfinished"></translation>
+        <translation>فیلڈ S1 + ابتدائی پیغام کا سائز (148) کی قدر S2 + جوابی پیغام کا سائز (92) + S3 + cookie reply کا سائز (64) + S4 + ٹرانسپورٹ پیکٹ کا سائز (32) کے برابر نہیں ہونی چاہیے</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>CorvaneWG settings</source>
-        <translation type="unfinished"></translation>
+        <translation>CorvaneWG ترتیبات</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>VPN address subnet</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN پتوں کا سب نیٹ</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>پورٹ</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>HeaderProtectionKey</source>
-        <translation type="unfinished"></translation>
+        <translation>HeaderProtectionKey</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>RandomTrailers</source>
-        <translation type="unfinished"></translation>
+        <translation>RandomTrailers</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>DisableCookies</source>
-        <translation type="unfinished"></translation>
+        <translation>DisableCookies</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>محفوظ کریں</translation>
     </message>
 </context>
 <context>
@@ -1281,80 +1284,80 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolOpenVpnSettings.qml" line="+86"/>
         <source>OpenVPN Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenVPN ترتیبات</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>VPN address subnet</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN پتوں کا سب نیٹ</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Network protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>نیٹ ورک پروٹوکول</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>UDP</source>
-        <translation type="unfinished"></translation>
+        <translation>UDP</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>TCP</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>پورٹ</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Auto-negotiate encryption</source>
-        <translation type="unfinished"></translation>
+        <translation>انکرپشن خودکار طے کریں</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+1"/>
         <source>Hash</source>
-        <translation type="unfinished"></translation>
+        <translation>ہیش</translation>
     </message>
     <message>
         <location line="+19"/>
         <location line="+1"/>
         <source>Cipher</source>
-        <translation type="unfinished"></translation>
+        <translation>سائفر</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>TLS auth</source>
-        <translation type="unfinished"></translation>
+        <translation>TLS تصدیق</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Block DNS requests outside of VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN کے باہر DNS درخواستیں بلاک کریں</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Additional client configuration commands</source>
-        <translation type="unfinished"></translation>
+        <translation>کلائنٹ کنفیگریشن کی اضافی کمانڈز</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+19"/>
         <source>Commands:</source>
-        <translation type="unfinished"></translation>
+        <translation>کمانڈز:</translation>
     </message>
     <message>
         <location line="-9"/>
         <source>Additional server configuration commands</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور کنفیگریشن کی اضافی کمانڈز</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>محفوظ کریں</translation>
     </message>
 </context>
 <context>
@@ -1362,47 +1365,47 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolRaw.qml" line="+23"/>
         <source>Remove %1 from server?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 کو سرور سے ہٹائیں؟</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All users with whom you shared a connection with will no longer be able to connect to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>جن صارفین کے ساتھ آپ نے کنکشن شیئر کیا ہے، وہ اب اس سے کنیکٹ نہیں ہو سکیں گے۔</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>جاری رکھیں</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>منسوخ کریں</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot remove active container</source>
-        <translation type="unfinished"></translation>
+        <translation>فعال کنٹینر ہٹایا نہیں جا سکتا</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>%1 settings</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ترتیبات</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Show connection options</source>
-        <translation type="unfinished"></translation>
+        <translation>کنکشن کے اختیارات دکھائیں</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Remove </source>
-        <translation type="unfinished"></translation>
+        <translation>ہٹائیں </translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Connection options %1</source>
-        <translation type="unfinished"></translation>
+        <translation>کنکشن کے اختیارات %1</translation>
     </message>
 </context>
 <context>
@@ -1410,27 +1413,27 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolWireGuardClientSettings.qml" line="+52"/>
         <source>WG settings</source>
-        <translation type="unfinished"></translation>
+        <translation>WG ترتیبات</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>MTU</source>
-        <translation type="unfinished"></translation>
+        <translation>MTU</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Server settings</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور کی ترتیبات</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>پورٹ</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>محفوظ کریں</translation>
     </message>
 </context>
 <context>
@@ -1438,22 +1441,22 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolWireGuardSettings.qml" line="+55"/>
         <source>WG settings</source>
-        <translation type="unfinished"></translation>
+        <translation>WG ترتیبات</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>VPN address subnet</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN پتوں کا سب نیٹ</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>پورٹ</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>محفوظ کریں</translation>
     </message>
 </context>
 <context>
@@ -1461,22 +1464,22 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolXrayFlowSettings.qml" line="+19"/>
         <source>Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Flow موڈ</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>خالی</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>For apps that require QUIC. Browsers may stop loading.</source>
-        <translation type="unfinished"></translation>
+        <translation>ان ایپس کے لیے جنہیں QUIC درکار ہے۔ براؤزر میں صفحات لوڈ ہونا رک سکتے ہیں۔</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>xtls-rprx-vision is available only with the RAW (TCP) transport and TLS or Reality security.</source>
-        <translation type="unfinished"></translation>
+        <translation>xtls-rprx-vision صرف RAW (TCP) ٹرانسپورٹ اور TLS یا Reality سیکیورٹی کے ساتھ دستیاب ہے۔</translation>
     </message>
 </context>
 <context>
@@ -1484,47 +1487,47 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolXraySecuritySettings.qml" line="+19"/>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>سیکیورٹی</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>کوئی نہیں</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>TLS</source>
-        <translation type="unfinished"></translation>
+        <translation>TLS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reality</source>
-        <translation type="unfinished"></translation>
+        <translation>Reality</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>REALITY is not supported with the mKCP transport. Use None or TLS.</source>
-        <translation type="unfinished"></translation>
+        <translation>mKCP ٹرانسپورٹ کے ساتھ REALITY سپورٹ نہیں ہوتا۔ &quot;کوئی نہیں&quot; یا TLS استعمال کریں۔</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>ALPN</source>
-        <translation type="unfinished"></translation>
+        <translation>ALPN</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Fingerprint</source>
-        <translation type="unfinished"></translation>
+        <translation>فنگر پرنٹ</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Server Name (SNI)</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور کا نام (SNI)</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Enter a valid IP address or domain name</source>
-        <translation type="unfinished"></translation>
+        <translation>درست IP پتہ یا ڈومین نام درج کریں</translation>
     </message>
 </context>
 <context>
@@ -1532,73 +1535,73 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolXraySettings.qml" line="+29"/>
         <source>Recreate XRay with new keys?</source>
-        <translation type="unfinished"></translation>
+        <translation>XRay کو نئی کلیدوں کے ساتھ دوبارہ بنائیں؟</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>جاری رکھیں</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+119"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>منسوخ کریں</translation>
     </message>
     <message>
         <location line="-99"/>
         <source>XRay VLESS settings</source>
-        <translation type="unfinished"></translation>
+        <translation>XRay VLESS ترتیبات</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>More about settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ترتیبات کے بارے میں مزید جانیں</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>پورٹ</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Transport</source>
-        <translation type="unfinished"></translation>
+        <translation>ٹرانسپورٹ</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>سیکیورٹی</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>Flow موڈ</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Reset settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ترتیبات ری سیٹ کریں</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>ترتیبات ری سیٹ کریں؟</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>All XRay settings will be restored to defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>XRay کی تمام ترتیبات ڈیفالٹ پر بحال ہو جائیں گی۔</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>ری سیٹ کریں</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Settings were reset to defaults. Tap Save to apply them on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>ترتیبات ڈیفالٹ پر ری سیٹ ہو گئیں۔ سرور پر لاگو کرنے کے لیے &quot;محفوظ کریں&quot; دبائیں۔</translation>
     </message>
 </context>
 <context>
@@ -1606,104 +1609,105 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolXraySnapshots.qml" line="+25"/>
         <source>Save XRay configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>XRay کنفیگریشن محفوظ کریں</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+14"/>
         <source>JSON files (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON فائلیں (*.json)</translation>
     </message>
     <message>
         <location line="-6"/>
         <source>Configuration saved</source>
-        <translation type="unfinished"></translation>
+        <translation>کنفیگریشن محفوظ ہو گئی</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Open XRay configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>XRay کنفیگریشن کھولیں</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Configuration imported successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>کنفیگریشن کامیابی سے امپورٹ ہو گئی</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed to import configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>کنفیگریشن امپورٹ نہیں ہو سکی</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>XRay Configurations</source>
-        <translation type="unfinished"></translation>
+        <translation>XRay کنفیگریشنز</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Create configuration based on current settings</source>
-        <translation type="unfinished"></translation>
+        <translation>موجودہ ترتیبات سے کنفیگریشن بنائیں</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Export settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ترتیبات ایکسپورٹ کریں</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Import settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ترتیبات امپورٹ کریں</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>In JSON format</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON فارمیٹ میں</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Configurations</source>
-        <translation type="unfinished"></translation>
+        <translation>کنفیگریشنز</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>No saved configurations yet.
 Create one from the current settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>ابھی کوئی محفوظ کنفیگریشن نہیں۔
+موجودہ ترتیبات سے ایک بنائیں۔</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Apply configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>کنفیگریشن لاگو کریں</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Export configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>کنفیگریشن ایکسپورٹ کریں</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Delete configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>کنفیگریشن حذف کریں</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Delete configuration?</source>
-        <translation type="unfinished"></translation>
+        <translation>کنفیگریشن حذف کریں؟</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>This action cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>یہ عمل واپس نہیں ہو سکتا۔</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف کریں</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>منسوخ کریں</translation>
     </message>
 </context>
 <context>
@@ -1711,247 +1715,247 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolXrayTransportSettings.qml" line="+25"/>
         <source>Transport</source>
-        <translation type="unfinished"></translation>
+        <translation>ٹرانسپورٹ</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>RAW (TCP)</source>
-        <translation type="unfinished"></translation>
+        <translation>RAW (TCP)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>XHTTP</source>
-        <translation type="unfinished"></translation>
+        <translation>XHTTP</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Advanced users</source>
-        <translation type="unfinished"></translation>
+        <translation>ماہر صارفین کے لیے</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>mKCP</source>
-        <translation type="unfinished"></translation>
+        <translation>mKCP</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>mKCP Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>mKCP ترتیبات</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>TTI</source>
-        <translation type="unfinished"></translation>
+        <translation>TTI</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Transmission time interval (ms). Valid range: 10–100.</source>
-        <translation type="unfinished"></translation>
+        <translation>ٹرانسمیشن ٹائم وقفہ (ms)۔ درست حد: 10–100۔</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>uplinkCapacity</source>
-        <translation type="unfinished"></translation>
+        <translation>uplinkCapacity</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Uplink capacity (MB/s). Maximum: 2147483647.</source>
-        <translation type="unfinished"></translation>
+        <translation>اپ لنک کی گنجائش (MB/s)۔ زیادہ سے زیادہ: 2147483647۔</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>downlinkCapacity</source>
-        <translation type="unfinished"></translation>
+        <translation>downlinkCapacity</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Downlink capacity (MB/s). Maximum: 2147483647.</source>
-        <translation type="unfinished"></translation>
+        <translation>ڈاؤن لنک کی گنجائش (MB/s)۔ زیادہ سے زیادہ: 2147483647۔</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>mtu</source>
-        <translation type="unfinished"></translation>
+        <translation>mtu</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Maximum packet size in bytes. Range: 576–1460.</source>
-        <translation type="unfinished"></translation>
+        <translation>پیکٹ کا زیادہ سے زیادہ سائز بائٹس میں۔ حد: 576–1460۔</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>cwndMultiplier</source>
-        <translation type="unfinished"></translation>
+        <translation>cwndMultiplier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Congestion window multiplier. Minimum: 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>کنجیشن ونڈو ضارب۔ کم از کم: 1۔</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>maxSendingWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>maxSendingWindow</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Send window in bytes. Must not be smaller than mtu. Leave empty to let Xray decide.</source>
-        <translation type="unfinished"></translation>
+        <translation>بھیجنے کی ونڈو بائٹس میں۔ یہ mtu سے چھوٹی نہیں ہونی چاہیے۔ Xray کو طے کرنے دینے کے لیے خالی چھوڑیں۔</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>موڈ</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>HTTP Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP پروفائل</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>ہوسٹ</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Enter a valid IP address or domain name</source>
-        <translation type="unfinished"></translation>
+        <translation>درست IP پتہ یا ڈومین نام درج کریں</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>پاتھ</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>UplinkHTTPMethod</source>
-        <translation type="unfinished"></translation>
+        <translation>UplinkHTTPMethod</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Disable gRPC Header</source>
-        <translation type="unfinished"></translation>
+        <translation>gRPC ہیڈر بند کریں</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>noGRPCHeader</source>
-        <translation type="unfinished"></translation>
+        <translation>noGRPCHeader</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Disable SSE Header</source>
-        <translation type="unfinished"></translation>
+        <translation>SSE ہیڈر بند کریں</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>noSSEHeader</source>
-        <translation type="unfinished"></translation>
+        <translation>noSSEHeader</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Session &amp; Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>سیشن اور سیکوئنس</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>SessionPlacement</source>
-        <translation type="unfinished"></translation>
+        <translation>SessionPlacement</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>SessionKey</source>
-        <translation type="unfinished"></translation>
+        <translation>SessionKey</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>SeqPlacement</source>
-        <translation type="unfinished"></translation>
+        <translation>SeqPlacement</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>SeqKey</source>
-        <translation type="unfinished"></translation>
+        <translation>SeqKey</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>UplinkDataPlacement</source>
-        <translation type="unfinished"></translation>
+        <translation>UplinkDataPlacement</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Where the uploaded data is carried in the request</source>
-        <translation type="unfinished"></translation>
+        <translation>اپ لوڈ کیا گیا ڈیٹا درخواست میں کہاں رکھا جاتا ہے</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>UplinkDataKey</source>
-        <translation type="unfinished"></translation>
+        <translation>UplinkDataKey</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Traffic Shaping</source>
-        <translation type="unfinished"></translation>
+        <translation>ٹریفک شیپنگ</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>UplinkChunkSize</source>
-        <translation type="unfinished"></translation>
+        <translation>UplinkChunkSize</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Uplink chunk size in bytes. Maximum: 2147483647. 0 = off.</source>
-        <translation type="unfinished"></translation>
+        <translation>اپ لنک چنک کا سائز بائٹس میں۔ زیادہ سے زیادہ: 2147483647۔ 0 = آف۔</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>scMaxBufferedPosts</source>
-        <translation type="unfinished"></translation>
+        <translation>scMaxBufferedPosts</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max buffered POSTs. Range: 0–2147483647.</source>
-        <translation type="unfinished"></translation>
+        <translation>زیادہ سے زیادہ بفر شدہ POST۔ حد: 0–2147483647۔</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>scMaxEachPostBytes</source>
-        <translation type="unfinished"></translation>
+        <translation>scMaxEachPostBytes</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>scStreamUpServerSecs</source>
-        <translation type="unfinished"></translation>
+        <translation>scStreamUpServerSecs</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>scMinPostsIntervalMs</source>
-        <translation type="unfinished"></translation>
+        <translation>scMinPostsIntervalMs</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Padding and multiplexing</source>
-        <translation type="unfinished"></translation>
+        <translation>پیڈنگ اور ملٹی پلیکسنگ</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>xPadding</source>
-        <translation type="unfinished"></translation>
+        <translation>xPadding</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>XMux</source>
-        <translation type="unfinished"></translation>
+        <translation>XMux</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>آن</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>آف</translation>
     </message>
 </context>
 <context>
@@ -1959,12 +1963,12 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolXrayXPaddingBytesSettings.qml" line="+14"/>
         <source>xPaddingBytes</source>
-        <translation type="unfinished"></translation>
+        <translation>xPaddingBytes</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>حد</translation>
     </message>
 </context>
 <context>
@@ -1972,42 +1976,42 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolXrayXPaddingSettings.qml" line="+15"/>
         <source>xPadding</source>
-        <translation type="unfinished"></translation>
+        <translation>xPadding</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>xPaddingBytes</source>
-        <translation type="unfinished"></translation>
+        <translation>xPaddingBytes</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>ڈیفالٹ</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>xPaddingObfsMode</source>
-        <translation type="unfinished"></translation>
+        <translation>xPaddingObfsMode</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>xPaddingKey</source>
-        <translation type="unfinished"></translation>
+        <translation>xPaddingKey</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>xPaddingHeader</source>
-        <translation type="unfinished"></translation>
+        <translation>xPaddingHeader</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>xPaddingPlacement</source>
-        <translation type="unfinished"></translation>
+        <translation>xPaddingPlacement</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>xPaddingMethod</source>
-        <translation type="unfinished"></translation>
+        <translation>xPaddingMethod</translation>
     </message>
 </context>
 <context>
@@ -2016,22 +2020,22 @@ Create one from the current settings.</source>
         <location filename="../app/ui/qml/Pages2/PageProtocolXrayXmuxSettings.qml" line="+15"/>
         <location line="+10"/>
         <source>xmux</source>
-        <translation type="unfinished"></translation>
+        <translation>xmux</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set either maxConcurrency or maxConnections, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>maxConcurrency یا maxConnections میں سے صرف ایک سیٹ کریں، دونوں نہیں</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>hKeepAlivePeriod</source>
-        <translation type="unfinished"></translation>
+        <translation>hKeepAlivePeriod</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>HTTP keep-alive period. Integer, may be negative.</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP keep-alive مدت۔ عدد صحیح، منفی بھی ہو سکتا ہے۔</translation>
     </message>
 </context>
 <context>
@@ -2039,37 +2043,37 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageServiceDnsSettings.qml" line="+44"/>
         <source>A DNS service is installed on your server, and it is only accessible via VPN.</source>
-        <translation type="unfinished"></translation>
+        <translation>آپ کے سرور پر ایک DNS سروس انسٹال ہے، اور یہ صرف VPN کے ذریعے قابل رسائی ہے۔</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The DNS address is the same as the address of your server. You can configure DNS in the settings, under the connections tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS پتہ آپ کے سرور کے پتے جیسا ہی ہے۔ آپ DNS کو ترتیبات میں &quot;کنکشن&quot; ٹیب کے تحت کنفیگر کر سکتے ہیں۔</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Remove </source>
-        <translation type="unfinished"></translation>
+        <translation>ہٹائیں </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove %1 from server?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 کو سرور سے ہٹائیں؟</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>جاری رکھیں</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>منسوخ کریں</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Cannot remove CorvaneDNS from running server</source>
-        <translation type="unfinished"></translation>
+        <translation>چلتے ہوئے سرور سے CorvaneDNS ہٹایا نہیں جا سکتا</translation>
     </message>
 </context>
 <context>
@@ -2077,31 +2081,31 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Components/PageServiceMtProtoSettingsBase.qml" line="+40"/>
         <source>Settings locked: connection timed out (error code %1). Re-open the page to retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>ترتیبات لاک ہیں: کنکشن کا وقت ختم ہو گیا (خرابی کوڈ %1)۔ دوبارہ کوشش کے لیے صفحہ پھر سے کھولیں۔</translation>
     </message>
     <message>
         <location line="+221"/>
         <source>The port must be in the range of 1 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>پورٹ 1 سے 65535 کے درمیان ہونا چاہیے</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+459"/>
         <location line="+6"/>
         <source>Enter a valid IP address or domain name</source>
-        <translation type="unfinished"></translation>
+        <translation>درست IP پتہ یا ڈومین نام درج کریں</translation>
     </message>
     <message>
         <location line="-459"/>
         <source>Proxy tag must be exactly 32 hexadecimal characters (0-9, A-F), or leave empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>پراکسی ٹیگ بالکل 32 ہیکساڈیسیمل حروف (0-9، A-F) کا ہونا چاہیے، یا اسے خالی چھوڑیں۔</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+575"/>
         <location line="+7"/>
         <source>Enter a valid domain name</source>
-        <translation type="unfinished"></translation>
+        <translation>درست ڈومین نام درج کریں</translation>
     </message>
     <message>
         <location line="-578"/>
@@ -2111,45 +2115,45 @@ Create one from the current settings.</source>
         <location line="+19"/>
         <location line="+4"/>
         <source>Enter a valid IPv4 address</source>
-        <translation type="unfinished"></translation>
+        <translation>درست IPv4 پتہ درج کریں</translation>
     </message>
     <message>
         <location line="-795"/>
         <source>NAT internal IP: enter a valid IPv4 address</source>
-        <translation type="unfinished"></translation>
+        <translation>NAT اندرونی IP: درست IPv4 پتہ درج کریں</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Telegram connection link</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram کنکشن لنک</translation>
     </message>
     <message>
         <location line="+146"/>
         <source>Read more about this settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ان ترتیبات کے بارے میں مزید پڑھیں</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>کنکشن</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ترتیبات</translation>
     </message>
     <message>
         <location line="+26"/>
         <location line="+400"/>
         <location line="+9"/>
         <source>Use Telegram connection link</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram کنکشن لنک استعمال کریں</translation>
     </message>
     <message>
         <location line="-394"/>
         <location line="+27"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>کاپی کریں</translation>
     </message>
     <message>
         <location line="-24"/>
@@ -2161,314 +2165,314 @@ Create one from the current settings.</source>
         <location line="+7"/>
         <location line="+181"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>کاپی ہو گیا</translation>
     </message>
     <message>
         <location line="-568"/>
         <location line="+393"/>
         <source>QR</source>
-        <translation type="unfinished"></translation>
+        <translation>QR</translation>
     </message>
     <message>
         <location line="-377"/>
         <source>Or enter the proxy details manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>یا پراکسی کی تفصیلات دستی طور پر درج کریں۔</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>ہوسٹ</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>پورٹ</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Secret</source>
-        <translation type="unfinished"></translation>
+        <translation>سیکرٹ</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>How to do it</source>
-        <translation type="unfinished"></translation>
+        <translation>یہ کیسے کریں</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Remove %1 from server?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 کو سرور سے ہٹائیں؟</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The proxy will be stopped and all users will lose access.</source>
-        <translation type="unfinished"></translation>
+        <translation>پراکسی بند ہو جائے گی اور تمام صارفین کی رسائی ختم ہو جائے گی۔</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>جاری رکھیں</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+71"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>منسوخ کریں</translation>
     </message>
     <message>
         <location line="-28"/>
         <source>Cannot reach the server — settings are unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور تک رسائی نہیں ہو سکی — ترتیبات دستیاب نہیں</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Base secret</source>
-        <translation type="unfinished"></translation>
+        <translation>مرکزی سیکرٹ</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Not generated</source>
-        <translation type="unfinished"></translation>
+        <translation>جنریٹ نہیں ہوا</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Generate new secret</source>
-        <translation type="unfinished"></translation>
+        <translation>نیا سیکرٹ جنریٹ کریں</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Generate new secret?</source>
-        <translation type="unfinished"></translation>
+        <translation>نیا سیکرٹ جنریٹ کریں؟</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All existing connection links will stop working. Users will need new links.</source>
-        <translation type="unfinished"></translation>
+        <translation>تمام موجودہ کنکشن لنکس کام کرنا بند کر دیں گے۔ صارفین کو نئے لنکس درکار ہوں گے۔</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>جنریٹ کریں</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Public host / IP</source>
-        <translation type="unfinished"></translation>
+        <translation>عوامی ہوسٹ / IP</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Leave empty to use server IP automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور کا IP خودکار طور پر استعمال کرنے کے لیے خالی چھوڑیں</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>⚠ This overrides the server IP in connection links. Make sure this host/domain points to your server.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ یہ کنکشن لنکس میں سرور کے IP کی جگہ لے گا۔ یقینی بنائیں کہ یہ ہوسٹ/ڈومین آپ کے سرور کی طرف اشارہ کرتا ہے۔</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Server port</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور پورٹ</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>FakeTLS may not work on ports other than 443</source>
-        <translation type="unfinished"></translation>
+        <translation>FakeTLS شاید 443 کے علاوہ دوسرے پورٹس پر کام نہ کرے</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Choose the promoted channel with %1; the tag is the 32 hexadecimal characters from the bot&apos;s message, or empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 کے ذریعے پروموٹڈ چینل منتخب کریں؛ ٹیگ بوٹ کے پیغام میں دیے گئے 32 ہیکساڈیسیمل حروف ہوتے ہیں، یا خالی چھوڑیں۔</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Promoted channel tag (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>پروموٹڈ چینل ٹیگ (اختیاری)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>32 hex characters from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 سے ملے 32 ہیکس حروف</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Proxy tag must be exactly 32 hexadecimal characters (0-9, A-F).</source>
-        <translation type="unfinished"></translation>
+        <translation>پراکسی ٹیگ بالکل 32 ہیکساڈیسیمل حروف (0-9، A-F) کا ہونا چاہیے۔</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Proxy tag must be exactly 32 hexadecimal characters (0-9, A-F). Leave empty if unused.</source>
-        <translation type="unfinished"></translation>
+        <translation>پراکسی ٹیگ بالکل 32 ہیکساڈیسیمل حروف (0-9، A-F) کا ہونا چاہیے۔ استعمال نہ ہو تو خالی چھوڑیں۔</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Get a tag from</source>
-        <translation type="unfinished"></translation>
+        <translation>ٹیگ یہاں سے حاصل کریں</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+1"/>
         <source>Transport mode</source>
-        <translation type="unfinished"></translation>
+        <translation>ٹرانسپورٹ موڈ</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+5"/>
         <source>FakeTLS</source>
-        <translation type="unfinished"></translation>
+        <translation>FakeTLS</translation>
     </message>
     <message>
         <location line="-5"/>
         <location line="+4"/>
         <source>Standard MTProto</source>
-        <translation type="unfinished"></translation>
+        <translation>معیاری MTProto</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>FakeTLS domain</source>
-        <translation type="unfinished"></translation>
+        <translation>FakeTLS ڈومین</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The domain is encoded into the FakeTLS client secret (ee + base_secret + hex(domain)). It must support HTTPS / TLS 1.3.</source>
-        <translation type="unfinished"></translation>
+        <translation>ڈومین FakeTLS کلائنٹ سیکرٹ میں انکوڈ کیا جاتا ہے (ee + base_secret + hex(domain))۔ اسے HTTPS / TLS 1.3 سپورٹ کرنا چاہیے۔</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>⚠ Changing the domain will invalidate all previously issued FakeTLS connection links.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ ڈومین تبدیل کرنے سے پہلے جاری کیے گئے تمام FakeTLS کنکشن لنکس ناکارہ ہو جائیں گے۔</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>ایڈوانسڈ</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Additional secrets</source>
-        <translation type="unfinished"></translation>
+        <translation>اضافی سیکرٹس</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Add extra secrets to allow gradual migration without disconnecting existing users.</source>
-        <translation type="unfinished"></translation>
+        <translation>موجودہ صارفین کو ڈس کنیکٹ کیے بغیر بتدریج منتقلی کے لیے اضافی سیکرٹس شامل کریں۔</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف کریں</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Web link</source>
-        <translation type="unfinished"></translation>
+        <translation>ویب لنک</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>App link</source>
-        <translation type="unfinished"></translation>
+        <translation>ایپ لنک</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Add additional secret</source>
-        <translation type="unfinished"></translation>
+        <translation>اضافی سیکرٹ شامل کریں</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Worker mode</source>
-        <translation type="unfinished"></translation>
+        <translation>ورکر موڈ</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>خودکار</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>دستی</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Workers are set to 0 automatically for FakeTLS mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>FakeTLS موڈ میں ورکرز خودکار طور پر 0 پر سیٹ ہوتے ہیں۔</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Workers count</source>
-        <translation type="unfinished"></translation>
+        <translation>ورکرز کی تعداد</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Internal IP</source>
-        <translation type="unfinished"></translation>
+        <translation>اندرونی IP</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>تشخیص</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Refresh diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>تشخیص ریفریش کریں</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Public port reachable</source>
-        <translation type="unfinished"></translation>
+        <translation>عوامی پورٹ قابل رسائی ہے</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+1"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>ہاں</translation>
     </message>
     <message>
         <location line="-1"/>
         <location line="+1"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>نہیں</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Telegram upstream reachable</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram اپ اسٹریم قابل رسائی ہے</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clients connected</source>
-        <translation type="unfinished"></translation>
+        <translation>کنیکٹ شدہ کلائنٹس</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last config refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>کنفیگریشن کا آخری ریفریش</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Stats endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>اعداد و شمار کا اینڈ پوائنٹ</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Refreshing…</source>
-        <translation type="unfinished"></translation>
+        <translation>ریفریش ہو رہا ہے…</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Tap ↻ to refresh diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>تشخیص ریفریش کرنے کے لیے ↻ دبائیں</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>محفوظ کریں</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>If you change the settings, the proxy connection link will change. The old link will stop working.</source>
-        <translation type="unfinished"></translation>
+        <translation>ترتیبات تبدیل کرنے پر پراکسی کنکشن لنک بدل جائے گا۔ پرانا لنک کام کرنا بند کر دے گا۔</translation>
     </message>
 </context>
 <context>
@@ -2476,72 +2480,72 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageServiceMtProxySettings.qml" line="+11"/>
         <source>MTProxy settings</source>
-        <translation type="unfinished"></translation>
+        <translation>MTProxy ترتیبات</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No internet connection. Connect to the internet to change MTProxy settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>انٹرنیٹ کنکشن نہیں ہے۔ MTProxy ترتیبات تبدیل کرنے کے لیے انٹرنیٹ سے کنیکٹ کریں۔</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MTProxy started</source>
-        <translation type="unfinished"></translation>
+        <translation>MTProxy شروع ہو گیا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MTProxy stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>MTProxy بند ہو گیا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Deploy MTProxy first</source>
-        <translation type="unfinished"></translation>
+        <translation>پہلے MTProxy ڈیپلائے کریں</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MTProxy connection link</source>
-        <translation type="unfinished"></translation>
+        <translation>MTProxy کنکشن لنک</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete MTProxy</source>
-        <translation type="unfinished"></translation>
+        <translation>MTProxy حذف کریں</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable MTProxy</source>
-        <translation type="unfinished"></translation>
+        <translation>MTProxy فعال کریں</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable MTProxy to edit settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ترتیبات میں تبدیلی کے لیے MTProxy فعال کریں</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New secret saved. It will be applied when MTProxy is started.</source>
-        <translation type="unfinished"></translation>
+        <translation>نیا سیکرٹ محفوظ ہو گیا۔ MTProxy شروع ہونے پر یہ لاگو ہوگا۔</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Server is behind NAT / Docker bridge</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور NAT / Docker برج کے پیچھے ہے</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable if your server is not directly accessible from the internet, e.g. Docker or private network</source>
-        <translation type="unfinished"></translation>
+        <translation>اگر آپ کا سرور انٹرنیٹ سے براہ راست قابل رسائی نہیں (مثلاً Docker یا نجی نیٹ ورک) تو فعال کریں</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>External IP</source>
-        <translation type="unfinished"></translation>
+        <translation>بیرونی IP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>NAT external IP: enter a valid IPv4 address</source>
-        <translation type="unfinished"></translation>
+        <translation>NAT بیرونی IP: درست IPv4 پتہ درج کریں</translation>
     </message>
 </context>
 <context>
@@ -2550,37 +2554,37 @@ Create one from the current settings.</source>
         <location filename="../app/ui/qml/Pages2/PageServiceSftpSettings.qml" line="+18"/>
         <location line="+3"/>
         <source>In order to mount remote SFTP folder as local drive, perform following steps: &lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>ریموٹ SFTP فولڈر کو لوکل ڈرائیو کے طور پر ماؤنٹ کرنے کے لیے یہ مراحل مکمل کریں: &lt;br&gt;</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>1. Install the latest version of WinFsp.&lt;br&gt;2. Install the latest version of SSHFS-Win.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. WinFsp کا تازہ ترین ورژن انسٹال کریں۔&lt;br&gt;2. SSHFS-Win کا تازہ ترین ورژن انسٹال کریں۔</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>1. Install the latest version of macFUSE.&lt;br&gt;2. Install the latest version of SSHFS.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. macFUSE کا تازہ ترین ورژن انسٹال کریں۔&lt;br&gt;2. SSHFS کا تازہ ترین ورژن انسٹال کریں۔</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Settings updated successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>ترتیبات کامیابی سے اپ ڈیٹ ہو گئیں</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>SFTP settings</source>
-        <translation type="unfinished"></translation>
+        <translation>SFTP ترتیبات</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Mount folder on device</source>
-        <translation type="unfinished"></translation>
+        <translation>ڈیوائس پر فولڈر ماؤنٹ کریں</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Detailed instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>تفصیلی ہدایات</translation>
     </message>
 </context>
 <context>
@@ -2588,59 +2592,59 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageServiceSocksProxySettings.qml" line="+42"/>
         <source>The port must be in the range of 1 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>پورٹ 1 سے 65535 کے درمیان ہونا چاہیے</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Password cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>پاس ورڈ خالی نہیں ہو سکتا</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Username cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>صارف نام خالی نہیں ہو سکتا</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Settings updated successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>ترتیبات کامیابی سے اپ ڈیٹ ہو گئیں</translation>
     </message>
     <message>
         <location line="+33"/>
         <location line="+59"/>
         <source>SOCKS5 settings</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS5 ترتیبات</translation>
     </message>
     <message>
         <location line="-39"/>
         <location line="+127"/>
         <source>Change connection settings</source>
-        <translation type="unfinished"></translation>
+        <translation>کنکشن کی ترتیبات تبدیل کریں</translation>
     </message>
     <message>
         <location line="-78"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>پورٹ</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>صارف نام</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>username</source>
-        <translation type="unfinished"></translation>
+        <translation>صارف نام</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>پاس ورڈ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>password</source>
-        <translation type="unfinished"></translation>
+        <translation>پاس ورڈ</translation>
     </message>
 </context>
 <context>
@@ -2648,72 +2652,72 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageServiceTProxySettings.qml" line="+20"/>
         <source>Settings locked: connection timed out (error code %1). Re-open the page to retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>ترتیبات لاک ہیں: کنکشن کا وقت ختم ہو گیا (خرابی کوڈ %1)۔ دوبارہ کوشش کے لیے صفحہ پھر سے کھولیں۔</translation>
     </message>
     <message>
         <location line="+118"/>
         <location line="+173"/>
         <source>No internet connection. Connect to the internet to change TProxy settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>انٹرنیٹ کنکشن نہیں ہے۔ TProxy ترتیبات تبدیل کرنے کے لیے انٹرنیٹ سے کنیکٹ کریں۔</translation>
     </message>
     <message>
         <location line="-166"/>
         <location line="+375"/>
         <source>Enter a lowercase DNS hostname (A record to this server)</source>
-        <translation type="unfinished"></translation>
+        <translation>چھوٹے حروف میں DNS ہوسٹ نیم درج کریں (اس سرور کا A ریکارڈ)</translation>
     </message>
     <message>
         <location line="-371"/>
         <location line="+394"/>
         <location line="+6"/>
         <source>Enter a valid email for the TLS certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>TLS سرٹیفکیٹ کے لیے درست ای میل درج کریں</translation>
     </message>
     <message>
         <location line="-300"/>
         <source>TProxy started</source>
-        <translation type="unfinished"></translation>
+        <translation>TProxy شروع ہو گیا</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>TProxy stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>TProxy بند ہو گیا</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>TProxy settings</source>
-        <translation type="unfinished"></translation>
+        <translation>TProxy ترتیبات</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Read more about Telegram WEB proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram WEB پراکسی کے بارے میں مزید پڑھیں</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>کنکشن</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ترتیبات</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Use Telegram WEB proxy link</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram WEB پراکسی لنک استعمال کریں</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Set a hostname first</source>
-        <translation type="unfinished"></translation>
+        <translation>پہلے ہوسٹ نیم سیٹ کریں</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+30"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>کاپی کریں</translation>
     </message>
     <message>
         <location line="-27"/>
@@ -2721,128 +2725,128 @@ Create one from the current settings.</source>
         <location line="+16"/>
         <location line="+8"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>کاپی ہو گیا</translation>
     </message>
     <message>
         <location line="-36"/>
         <source>QR</source>
-        <translation type="unfinished"></translation>
+        <translation>QR</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Telegram connection link</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram کنکشن لنک</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>TProxy WEB proxy link</source>
-        <translation type="unfinished"></translation>
+        <translation>TProxy WEB پراکسی لنک</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Or enter the proxy details manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>یا پراکسی کی تفصیلات دستی طور پر درج کریں۔</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>ہوسٹ</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Secret</source>
-        <translation type="unfinished"></translation>
+        <translation>سیکرٹ</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>How to do it</source>
-        <translation type="unfinished"></translation>
+        <translation>یہ کیسے کریں</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Needs a WEB-capable Telegram client (Desktop proof of concept). Classic MTProxy links will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>WEB سپورٹ والا Telegram کلائنٹ درکار ہے (Desktop کا تجرباتی ورژن)۔ عام MTProxy لنکس کام نہیں کریں گے۔</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Delete TProxy</source>
-        <translation type="unfinished"></translation>
+        <translation>TProxy حذف کریں</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove %1 from server?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 کو سرور سے ہٹائیں؟</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The proxy will be stopped and all users will lose access.</source>
-        <translation type="unfinished"></translation>
+        <translation>پراکسی بند ہو جائے گی اور تمام صارفین کی رسائی ختم ہو جائے گی۔</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>جاری رکھیں</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>منسوخ کریں</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Enable TProxy</source>
-        <translation type="unfinished"></translation>
+        <translation>TProxy فعال کریں</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Enable TProxy to edit settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ترتیبات میں تبدیلی کے لیے TProxy فعال کریں</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot reach the server — settings are unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور تک رسائی نہیں ہو سکی — ترتیبات دستیاب نہیں</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Hostname</source>
-        <translation type="unfinished"></translation>
+        <translation>ہوسٹ نیم</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Required. Point a DNS A record at this server. Do not put a CDN in front.</source>
-        <translation type="unfinished"></translation>
+        <translation>لازمی۔ DNS A ریکارڈ کو اس سرور کی طرف کریں۔ اس کے آگے CDN نہ لگائیں۔</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Use lowercase letters, digits, dots and hyphens</source>
-        <translation type="unfinished"></translation>
+        <translation>چھوٹے حروف، ہندسے، نقطے اور ہائفن استعمال کریں</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>ACME email</source>
-        <translation type="unfinished"></translation>
+        <translation>ACME ای میل</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Used by Caddy to issue a Let&apos;s Encrypt certificate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Caddy اسے Let&apos;s Encrypt سرٹیفکیٹ جاری کرنے کے لیے استعمال کرتا ہے۔</translation>
     </message>
     <message>
         <location line="+26"/>
         <location line="+1"/>
         <source>Carrier mode</source>
-        <translation type="unfinished"></translation>
+        <translation>کیریئر موڈ</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>MTProxy workers</source>
-        <translation type="unfinished"></translation>
+        <translation>MTProxy ورکرز</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>محفوظ کریں</translation>
     </message>
 </context>
 <context>
@@ -2850,72 +2854,72 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageServiceTelemtSettings.qml" line="+11"/>
         <source>Telemt settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemt ترتیبات</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No internet connection. Connect to the internet to change Telemt settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>انٹرنیٹ کنکشن نہیں ہے۔ Telemt ترتیبات تبدیل کرنے کے لیے انٹرنیٹ سے کنیکٹ کریں۔</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Telemt started</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemt شروع ہو گیا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Telemt stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemt بند ہو گیا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Deploy Telemt first</source>
-        <translation type="unfinished"></translation>
+        <translation>پہلے Telemt ڈیپلائے کریں</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Telemt connection link</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemt کنکشن لنک</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete Telemt</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemt حذف کریں</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable Telemt</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemt فعال کریں</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable Telemt to edit settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ترتیبات میں تبدیلی کے لیے Telemt فعال کریں</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New secret saved. It will be applied when Telemt is started.</source>
-        <translation type="unfinished"></translation>
+        <translation>نیا سیکرٹ محفوظ ہو گیا۔ Telemt شروع ہونے پر یہ لاگو ہوگا۔</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set public IP manually</source>
-        <translation type="unfinished"></translation>
+        <translation>عوامی IP دستی طور پر سیٹ کریں</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>By default the proxy auto-detects its public IP. Enable to override it manually, e.g. when the server is behind NAT / Docker bridge</source>
-        <translation type="unfinished"></translation>
+        <translation>ڈیفالٹ طور پر پراکسی اپنا عوامی IP خود پہچانتی ہے۔ اسے دستی طور پر بدلنے کے لیے فعال کریں، مثلاً جب سرور NAT / Docker برج کے پیچھے ہو</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Public IP</source>
-        <translation type="unfinished"></translation>
+        <translation>عوامی IP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Public IP: enter a valid IPv4 address</source>
-        <translation type="unfinished"></translation>
+        <translation>عوامی IP: درست IPv4 پتہ درج کریں</translation>
     </message>
 </context>
 <context>
@@ -2923,38 +2927,38 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageServiceTorWebsiteSettings.qml" line="+18"/>
         <source>Settings updated successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>ترتیبات کامیابی سے اپ ڈیٹ ہو گئیں</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Tor website settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Tor ویب سائٹ کی ترتیبات</translation>
     </message>
     <message>
         <location line="+15"/>
         <location line="+15"/>
         <source>Website address</source>
-        <translation type="unfinished"></translation>
+        <translation>ویب سائٹ کا پتہ</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>کاپی ہو گیا</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Use &lt;a href=&quot;%1&quot;&gt;Tor Browser&lt;/a&gt; to open this address.</source>
-        <translation type="unfinished"></translation>
+        <translation>یہ پتہ کھولنے کے لیے &lt;a href=&quot;%1&quot;&gt;Tor Browser&lt;/a&gt; استعمال کریں۔</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>After creating your onion site, it takes a few minutes for the Tor network to make it available for use.</source>
-        <translation type="unfinished"></translation>
+        <translation>آپ کی onion سائٹ بننے کے بعد Tor نیٹ ورک میں اسے دستیاب ہونے میں چند منٹ لگتے ہیں۔</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>When configuring WordPress set the this onion address as domain.</source>
-        <translation type="unfinished"></translation>
+        <translation>WordPress کنفیگر کرتے وقت اس onion پتے کو ڈومین کے طور پر سیٹ کریں۔</translation>
     </message>
 </context>
 <context>
@@ -2962,47 +2966,47 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettings.qml" line="+58"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ترتیبات</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>سرورز</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>کنکشن</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>ایپ</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>News &amp; Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>خبریں اور اطلاعات</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>بیک اپ</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>About VadevodIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>VadevodIVE کے بارے میں</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Dev console</source>
-        <translation type="unfinished"></translation>
+        <translation>ڈیو کنسول</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Close application</source>
-        <translation type="unfinished"></translation>
+        <translation>ایپ بند کریں</translation>
     </message>
 </context>
 <context>
@@ -3010,97 +3014,97 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsAbout.qml" line="+28"/>
         <source>You have the latest version of VadevodIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>آپ کے پاس VadevodIVE کا تازہ ترین ورژن ہے</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Failed to check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>اپ ڈیٹس چیک نہیں ہو سکیں</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Support Corvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane کی مدد کریں</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Corvane is a free and open-source application. You can support the developers if you like it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane ایک مفت اور اوپن سورس ایپ ہے۔ اگر آپ کو پسند ہے تو آپ ڈیولپرز کی مدد کر سکتے ہیں۔</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>رابطے</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Telegram group</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram گروپ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>To discuss features</source>
-        <translation type="unfinished"></translation>
+        <translation>فیچرز پر گفتگو کے لیے</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Support bot</source>
-        <translation type="unfinished"></translation>
+        <translation>سپورٹ بوٹ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>For help with the application</source>
-        <translation type="unfinished"></translation>
+        <translation>ایپ سے متعلق مدد کے لیے</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>For reviews and bug reports</source>
-        <translation type="unfinished"></translation>
+        <translation>آراء اور بگ رپورٹس کے لیے</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>GitHub</source>
-        <translation type="unfinished"></translation>
+        <translation>GitHub</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Discover the source code</source>
-        <translation type="unfinished"></translation>
+        <translation>سورس کوڈ دیکھیں</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>ویب سائٹ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Visit official website</source>
-        <translation type="unfinished"></translation>
+        <translation>آفیشل ویب سائٹ دیکھیں</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Copy version</source>
-        <translation type="unfinished"></translation>
+        <translation>ورژن کاپی کریں</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>کاپی ہو گیا</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Checking...</source>
-        <translation type="unfinished"></translation>
+        <translation>چیک ہو رہا ہے...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>اپ ڈیٹس چیک کریں</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Privacy Policy</source>
-        <translation type="unfinished"></translation>
+        <translation>رازداری کی پالیسی</translation>
     </message>
 </context>
 <context>
@@ -3108,42 +3112,42 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsApiAvailableCountries.qml" line="+42"/>
         <source>Unable change server location while trying to make an active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>کنکشن بنتے وقت سرور لوکیشن تبدیل نہیں کی جا سکتی</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unable change server location while there is an active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>فعال کنکشن کے دوران سرور لوکیشن تبدیل نہیں کی جا سکتی</translation>
     </message>
     <message>
         <location line="+83"/>
         <source>You already have %1 locations in favorites. Remove one</source>
-        <translation type="unfinished"></translation>
+        <translation>پسندیدہ میں پہلے سے %1 لوکیشنز ہیں۔ ایک ہٹائیں</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>دکھائیں</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Service information</source>
-        <translation type="unfinished"></translation>
+        <translation>سروس کی معلومات</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Subscription expired</source>
-        <translation type="unfinished"></translation>
+        <translation>سبسکرپشن ختم ہو گئی</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Subscription expiring soon</source>
-        <translation type="unfinished"></translation>
+        <translation>سبسکرپشن جلد ختم ہو رہی ہے</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Renew subscription</source>
-        <translation type="unfinished"></translation>
+        <translation>سبسکرپشن کی تجدید کریں</translation>
     </message>
 </context>
 <context>
@@ -3151,72 +3155,72 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsApiDevices.qml" line="+19"/>
         <source>Cannot unlink device during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>فعال کنکشن کے دوران ڈیوائس ان لنک نہیں کی جا سکتی</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cannot unlink device while local proxy is running</source>
-        <translation type="unfinished"></translation>
+        <translation>لوکل پراکسی چلتے وقت ڈیوائس ان لنک نہیں کی جا سکتی</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Are you sure you want to unlink this device?</source>
-        <translation type="unfinished"></translation>
+        <translation>کیا آپ واقعی اس ڈیوائس کو ان لنک کرنا چاہتے ہیں؟</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing</source>
-        <translation type="unfinished"></translation>
+        <translation>اس سے ڈیوائس آپ کی سبسکرپشن سے ان لنک ہو جائے گی۔ اسے کسی بھی وقت دوبارہ کنیکٹ کرنے کے لیے دبائیں</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reload API config</source>
-        <translation type="unfinished"></translation>
+        <translation>API کنفیگریشن دوبارہ لوڈ کریں</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>in subscription settings on device.</source>
-        <translation type="unfinished"></translation>
+        <translation>(ڈیوائس کی سبسکرپشن ترتیبات میں)۔</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>جاری رکھیں</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>منسوخ کریں</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Active Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>فعال ڈیوائسز</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manage currently connected devices</source>
-        <translation type="unfinished"></translation>
+        <translation>ابھی کنیکٹ شدہ ڈیوائسز کا انتظام کریں</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>You can find the identifier on the Support tab or, for older versions of the app, by tapping &apos;+&apos; and then the three dots at the top of the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>شناخت کنندہ آپ کو &quot;سپورٹ&quot; ٹیب میں ملے گا، یا ایپ کے پرانے ورژنز میں &apos;+&apos; اور پھر صفحے کے اوپر تین نقطوں پر ٹیپ کر کے۔</translation>
     </message>
     <message>
         <location line="+16"/>
         <source> (current device)</source>
-        <translation type="unfinished"></translation>
+        <translation> (موجودہ ڈیوائس)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Support tag: </source>
-        <translation type="unfinished"></translation>
+        <translation>سپورٹ ٹیگ: </translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Last updated: </source>
-        <translation type="unfinished"></translation>
+        <translation>آخری اپ ڈیٹ: </translation>
     </message>
 </context>
 <context>
@@ -3224,82 +3228,82 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsApiInstructions.qml" line="+45"/>
         <source>How to connect on another device</source>
-        <translation type="unfinished"></translation>
+        <translation>دوسری ڈیوائس پر کیسے کنیکٹ کریں</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Setup guides on the Corvane website</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane ویب سائٹ پر سیٹ اپ گائیڈز</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>documentation/instructions/connect-corvane-premium#windows</source>
-        <translation type="unfinished"></translation>
+        <translation>documentation/instructions/connect-corvane-premium#windows</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>macOS</source>
-        <translation type="unfinished"></translation>
+        <translation>macOS</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>documentation/instructions/connect-corvane-premium#macos</source>
-        <translation type="unfinished"></translation>
+        <translation>documentation/instructions/connect-corvane-premium#macos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Android</source>
-        <translation type="unfinished"></translation>
+        <translation>Android</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>documentation/instructions/connect-corvane-premium#android</source>
-        <translation type="unfinished"></translation>
+        <translation>documentation/instructions/connect-corvane-premium#android</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>AndroidTV</source>
-        <translation type="unfinished"></translation>
+        <translation>AndroidTV</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>documentation/instructions/android_tv_connect/</source>
-        <translation type="unfinished"></translation>
+        <translation>documentation/instructions/android_tv_connect/</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>iOS</source>
-        <translation type="unfinished"></translation>
+        <translation>iOS</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>documentation/instructions/connect-corvane-premium#ios</source>
-        <translation type="unfinished"></translation>
+        <translation>documentation/instructions/connect-corvane-premium#ios</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>Linux</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>documentation/instructions/connect-corvane-premium#linux</source>
-        <translation type="unfinished"></translation>
+        <translation>documentation/instructions/connect-corvane-premium#linux</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Routers</source>
-        <translation type="unfinished"></translation>
+        <translation>راؤٹرز</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>documentation/instructions/connect-corvane-premium#routers</source>
-        <translation type="unfinished"></translation>
+        <translation>documentation/instructions/connect-corvane-premium#routers</translation>
     </message>
 </context>
 <context>
@@ -3307,114 +3311,114 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsApiNativeConfigs.qml" line="+37"/>
         <source>Save VadevodIVE config</source>
-        <translation type="unfinished"></translation>
+        <translation>VadevodIVE کنفیگریشن محفوظ کریں</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Config files (*</source>
-        <translation type="unfinished"></translation>
+        <translation>کنفیگریشن فائلیں (*</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Config file saved</source>
-        <translation type="unfinished"></translation>
+        <translation>کنفیگریشن فائل محفوظ ہو گئی</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The config has been revoked</source>
-        <translation type="unfinished"></translation>
+        <translation>کنفیگریشن کالعدم کر دی گئی ہے</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Generate a new %1 configuration file?</source>
-        <translation type="unfinished"></translation>
+        <translation>نئی %1 کنفیگریشن فائل جنریٹ کریں؟</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+10"/>
         <source>Your previous configuration file will no longer work, and it will not be possible to connect using it</source>
-        <translation type="unfinished"></translation>
+        <translation>آپ کی پچھلی کنفیگریشن فائل کام نہیں کرے گی، اور اس سے کنیکٹ کرنا ممکن نہیں ہوگا</translation>
     </message>
     <message>
         <location line="-9"/>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>ڈاؤن لوڈ کریں</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+10"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>منسوخ کریں</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>Revoke the current %1 configuration file?</source>
-        <translation type="unfinished"></translation>
+        <translation>موجودہ %1 کنفیگریشن فائل کالعدم کریں؟</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>جاری رکھیں</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>You already have %1 locations in favorites. Remove one</source>
-        <translation type="unfinished"></translation>
+        <translation>پسندیدہ میں پہلے سے %1 لوکیشنز ہیں۔ ایک ہٹائیں</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>دکھائیں</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Configuration files</source>
-        <translation type="unfinished"></translation>
+        <translation>کنفیگریشن فائلیں</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>For router setup or the CorvaneWG app</source>
-        <translation type="unfinished"></translation>
+        <translation>راؤٹر سیٹ اپ یا CorvaneWG ایپ کے لیے</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>New configurations are available for some locations. We recommend updating the files</source>
-        <translation type="unfinished"></translation>
+        <translation>کچھ لوکیشنز کے لیے نئی کنفیگریشنز دستیاب ہیں۔ ہم فائلیں اپ ڈیٹ کرنے کا مشورہ دیتے ہیں</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>Update available</source>
-        <translation type="unfinished"></translation>
+        <translation>اپ ڈیٹ دستیاب ہے</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Download configuration file</source>
-        <translation type="unfinished"></translation>
+        <translation>کنفیگریشن فائل ڈاؤن لوڈ کریں</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Configuration file options</source>
-        <translation type="unfinished"></translation>
+        <translation>کنفیگریشن فائل کے اختیارات</translation>
     </message>
     <message>
         <location line="+56"/>
         <source> configuration file</source>
-        <translation type="unfinished"></translation>
+        <translation> کنفیگریشن فائل</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Generate a new configuration file</source>
-        <translation type="unfinished"></translation>
+        <translation>نئی کنفیگریشن فائل جنریٹ کریں</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The previously created one will stop working</source>
-        <translation type="unfinished"></translation>
+        <translation>پہلے بنائی گئی فائل کام کرنا بند کر دے گی</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Revoke the current configuration file</source>
-        <translation type="unfinished"></translation>
+        <translation>موجودہ کنفیگریشن فائل کالعدم کریں</translation>
     </message>
 </context>
 <context>
@@ -3422,178 +3426,178 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsApiServerInfo.qml" line="+54"/>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>آف</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>In use by another server</source>
-        <translation type="unfinished"></translation>
+        <translation>دوسرے سرور کے استعمال میں</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Running: 127.0.0.1:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>چل رہی ہے: 127.0.0.1:%1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Reload API config?</source>
-        <translation type="unfinished"></translation>
+        <translation>API کنفیگریشن دوبارہ لوڈ کریں؟</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+15"/>
         <location line="+17"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>جاری رکھیں</translation>
     </message>
     <message>
         <location line="-32"/>
         <location line="+15"/>
         <location line="+17"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>منسوخ کریں</translation>
     </message>
     <message>
         <location line="-30"/>
         <source>Cannot reload API config during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>فعال کنکشن کے دوران API کنفیگریشن دوبارہ لوڈ نہیں کی جا سکتی</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Are you sure you want to unlink this device?</source>
-        <translation type="unfinished"></translation>
+        <translation>کیا آپ واقعی اس ڈیوائس کو ان لنک کرنا چاہتے ہیں؟</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing</source>
-        <translation type="unfinished"></translation>
+        <translation>اس سے ڈیوائس آپ کی سبسکرپشن سے ان لنک ہو جائے گی۔ اسے کسی بھی وقت دوبارہ کنیکٹ کرنے کے لیے دبائیں</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+254"/>
         <source>Reload API config</source>
-        <translation type="unfinished"></translation>
+        <translation>API کنفیگریشن دوبارہ لوڈ کریں</translation>
     </message>
     <message>
         <location line="-254"/>
         <source>in subscription settings on device.</source>
-        <translation type="unfinished"></translation>
+        <translation>(ڈیوائس کی سبسکرپشن ترتیبات میں)۔</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cannot unlink device during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>فعال کنکشن کے دوران ڈیوائس ان لنک نہیں کی جا سکتی</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cannot unlink device while local proxy is running</source>
-        <translation type="unfinished"></translation>
+        <translation>لوکل پراکسی چلتے وقت ڈیوائس ان لنک نہیں کی جا سکتی</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Remove from application?</source>
-        <translation type="unfinished"></translation>
+        <translation>ایپ سے ہٹائیں؟</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot remove server during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>فعال کنکشن کے دوران سرور ہٹایا نہیں جا سکتا</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cannot remove server while local proxy is running</source>
-        <translation type="unfinished"></translation>
+        <translation>لوکل پراکسی چلتے وقت سرور ہٹایا نہیں جا سکتا</translation>
     </message>
     <message>
         <location line="+92"/>
         <source>Subscription expired</source>
-        <translation type="unfinished"></translation>
+        <translation>سبسکرپشن ختم ہو گئی</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Subscription expiring soon</source>
-        <translation type="unfinished"></translation>
+        <translation>سبسکرپشن جلد ختم ہو رہی ہے</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+36"/>
         <source>Renew subscription</source>
-        <translation type="unfinished"></translation>
+        <translation>سبسکرپشن کی تجدید کریں</translation>
     </message>
     <message>
         <location line="-27"/>
         <source>Subscription Status</source>
-        <translation type="unfinished"></translation>
+        <translation>سبسکرپشن کی حیثیت</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Valid Until</source>
-        <translation type="unfinished"></translation>
+        <translation>اس تاریخ تک درست</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Active Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>فعال کنکشنز</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Configurations have been updated for some countries. Download and install the updated configuration files</source>
-        <translation type="unfinished"></translation>
+        <translation>کچھ ممالک کی کنفیگریشنز اپ ڈیٹ ہوئی ہیں۔ اپ ڈیٹ شدہ کنفیگریشن فائلیں ڈاؤن لوڈ کر کے انسٹال کریں</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Local proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>لوکل پراکسی</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Subscription Key</source>
-        <translation type="unfinished"></translation>
+        <translation>سبسکرپشن کلید</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>For connecting on other devices</source>
-        <translation type="unfinished"></translation>
+        <translation>دوسری ڈیوائسز پر کنیکٹ کرنے کے لیے</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Configuration Files</source>
-        <translation type="unfinished"></translation>
+        <translation>کنفیگریشن فائلیں</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manage configuration files</source>
-        <translation type="unfinished"></translation>
+        <translation>کنفیگریشن فائلوں کا انتظام کریں</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Active Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>فعال ڈیوائسز</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manage currently connected devices</source>
-        <translation type="unfinished"></translation>
+        <translation>ابھی کنیکٹ شدہ ڈیوائسز کا انتظام کریں</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>سپورٹ</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>How to connect on another device</source>
-        <translation type="unfinished"></translation>
+        <translation>دوسری ڈیوائس پر کیسے کنیکٹ کریں</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Unlink this device</source>
-        <translation type="unfinished"></translation>
+        <translation>اس ڈیوائس کو ان لنک کریں</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Remove from application</source>
-        <translation type="unfinished"></translation>
+        <translation>ایپ سے ہٹائیں</translation>
     </message>
 </context>
 <context>
@@ -3601,52 +3605,52 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsApiSubscriptionKey.qml" line="+46"/>
         <source>Save VadevodIVE config</source>
-        <translation type="unfinished"></translation>
+        <translation>VadevodIVE کنفیگریشن محفوظ کریں</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Config files (*.vpn)</source>
-        <translation type="unfinished"></translation>
+        <translation>کنفیگریشن فائلیں (*.vpn)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Config file saved</source>
-        <translation type="unfinished"></translation>
+        <translation>کنفیگریشن فائل محفوظ ہو گئی</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>%1 connection key</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 کنکشن کلید</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Copy key</source>
-        <translation type="unfinished"></translation>
+        <translation>کلید کاپی کریں</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>کاپی ہو گیا</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Save key as a file</source>
-        <translation type="unfinished"></translation>
+        <translation>کلید بطور فائل محفوظ کریں</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Show key text</source>
-        <translation type="unfinished"></translation>
+        <translation>کلید کا متن دکھائیں</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 Subscription key</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 سبسکرپشن کلید</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>To read the QR code in the Corvane app, tap + in the main menu → &apos;QR code&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane ایپ میں QR کوڈ پڑھنے کے لیے مین مینو میں + → &apos;QR کوڈ&apos; پر ٹیپ کریں</translation>
     </message>
 </context>
 <context>
@@ -3654,42 +3658,42 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsApiSupport.qml" line="+52"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>سپورٹ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Our technical support specialists are available to assist you at any time</source>
-        <translation type="unfinished"></translation>
+        <translation>ہمارے تکنیکی سپورٹ ماہرین کسی بھی وقت آپ کی مدد کے لیے دستیاب ہیں</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Telegram</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>ای میل</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Email Billing &amp; Orders</source>
-        <translation type="unfinished"></translation>
+        <translation>بلنگ اور آرڈرز کے لیے ای میل</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>ویب سائٹ</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Support tag</source>
-        <translation type="unfinished"></translation>
+        <translation>سپورٹ ٹیگ</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>کاپی ہو گیا</translation>
     </message>
 </context>
 <context>
@@ -3697,58 +3701,58 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsAppSplitTunneling.qml" line="+22"/>
         <source>Cannot change split tunneling settings during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>فعال کنکشن کے دوران اسپلٹ ٹنلنگ کی ترتیبات تبدیل نہیں کی جا سکتیں</translation>
     </message>
     <message>
         <location line="+35"/>
         <location line="+11"/>
         <source>App split tunneling</source>
-        <translation type="unfinished"></translation>
+        <translation>ایپ کی بنیاد پر اسپلٹ ٹنلنگ</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Via VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN کے ذریعے</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Directly</source>
-        <translation type="unfinished"></translation>
+        <translation>براہ راست</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Apps from the list should not have access via VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>فہرست کی ایپس VPN کے ذریعے نہیں چلیں گی</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Only the apps from the list should have access via VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>صرف فہرست کی ایپس VPN کے ذریعے چلیں گی</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ہٹائیں</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Remove </source>
-        <translation type="unfinished"></translation>
+        <translation>ہٹائیں </translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>جاری رکھیں</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>منسوخ کریں</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>application name</source>
-        <translation type="unfinished"></translation>
+        <translation>ایپ کا نام</translation>
     </message>
 </context>
 <context>
@@ -3756,107 +3760,107 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsApplication.qml" line="+54"/>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>ایپ</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Auto start</source>
-        <translation type="unfinished"></translation>
+        <translation>خودکار آغاز</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Launch the application every time the device is starts</source>
-        <translation type="unfinished"></translation>
+        <translation>ہر بار ڈیوائس آن ہونے پر ایپ شروع کریں</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Auto connect</source>
-        <translation type="unfinished"></translation>
+        <translation>خودکار کنکشن</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connect to VPN on app start</source>
-        <translation type="unfinished"></translation>
+        <translation>ایپ شروع ہونے پر VPN سے کنیکٹ کریں</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Start minimized</source>
-        <translation type="unfinished"></translation>
+        <translation>چھوٹا کر کے شروع کریں</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Launch application minimized (works with autostart option turned on)</source>
-        <translation type="unfinished"></translation>
+        <translation>ایپ کو چھوٹا کر کے شروع کریں (خودکار آغاز آن ہونے پر کام کرتا ہے)</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>News Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>خبروں کی اطلاع</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show a notification icon for unread news</source>
-        <translation type="unfinished"></translation>
+        <translation>نہ پڑھی گئی خبروں کے لیے اطلاع کا آئیکن دکھائیں</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Check for updates automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>اپ ڈیٹس خودکار طور پر چیک کریں</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check for a new app version at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>شروع ہونے پر ایپ کا نیا ورژن چیک کریں</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>زبان</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>لاگنگ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>فعال</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>غیر فعال</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Reset settings and remove all data from the application</source>
-        <translation type="unfinished"></translation>
+        <translation>ترتیبات ری سیٹ کریں اور ایپ سے تمام ڈیٹا ہٹائیں</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Reset settings and remove all data from the application?</source>
-        <translation type="unfinished"></translation>
+        <translation>ترتیبات ری سیٹ کریں اور ایپ سے تمام ڈیٹا ہٹائیں؟</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All settings will be reset to default. All installed VadevodIVE services will still remain on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>تمام ترتیبات ڈیفالٹ پر ری سیٹ ہو جائیں گی۔ انسٹال شدہ تمام VadevodIVE سروسز سرور پر موجود رہیں گی۔</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>جاری رکھیں</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>منسوخ کریں</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cannot reset settings during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>فعال کنکشن کے دوران ترتیبات ری سیٹ نہیں کی جا سکتیں</translation>
     </message>
 </context>
 <context>
@@ -3864,72 +3868,72 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsBackup.qml" line="+18"/>
         <source>Backup files (*.backup)</source>
-        <translation type="unfinished"></translation>
+        <translation>بیک اپ فائلیں (*.backup)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Save backup file</source>
-        <translation type="unfinished"></translation>
+        <translation>بیک اپ فائل محفوظ کریں</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Backup file saved</source>
-        <translation type="unfinished"></translation>
+        <translation>بیک اپ فائل محفوظ ہو گئی</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Open backup file</source>
-        <translation type="unfinished"></translation>
+        <translation>بیک اپ فائل کھولیں</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Import settings from a backup file?</source>
-        <translation type="unfinished"></translation>
+        <translation>بیک اپ فائل سے ترتیبات امپورٹ کریں؟</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>All current settings will be reset</source>
-        <translation type="unfinished"></translation>
+        <translation>تمام موجودہ ترتیبات ری سیٹ ہو جائیں گی</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>جاری رکھیں</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>منسوخ کریں</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cannot restore backup settings during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>فعال کنکشن کے دوران بیک اپ سے ترتیبات بحال نہیں کی جا سکتیں</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Back up your configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>اپنی کنفیگریشن کا بیک اپ لیں</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You can save your settings to a backup file to restore them the next time you install the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>آپ اپنی ترتیبات بیک اپ فائل میں محفوظ کر سکتے ہیں تاکہ اگلی بار ایپ انسٹال کرنے پر انہیں بحال کر سکیں۔</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The backup will contain your passwords and private keys for all servers added to VadevodIVE. Keep this information in a secure place.</source>
-        <translation type="unfinished"></translation>
+        <translation>بیک اپ میں VadevodIVE میں شامل تمام سرورز کے پاس ورڈ اور نجی کلیدیں ہوں گی۔ یہ معلومات محفوظ جگہ پر رکھیں۔</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Make a backup</source>
-        <translation type="unfinished"></translation>
+        <translation>بیک اپ بنائیں</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Restore from backup</source>
-        <translation type="unfinished"></translation>
+        <translation>بیک اپ سے بحال کریں</translation>
     </message>
 </context>
 <context>
@@ -3937,47 +3941,47 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsConnection.qml" line="+46"/>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>کنکشن</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Use CorvaneDNS</source>
-        <translation type="unfinished"></translation>
+        <translation>CorvaneDNS استعمال کریں</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>If CorvaneDNS is installed on the server</source>
-        <translation type="unfinished"></translation>
+        <translation>اگر سرور پر CorvaneDNS انسٹال ہے</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>DNS servers</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS سرورز</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>When CorvaneDNS is not used or installed</source>
-        <translation type="unfinished"></translation>
+        <translation>جب CorvaneDNS استعمال یا انسٹال نہ ہو</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Site-based split tunneling</source>
-        <translation type="unfinished"></translation>
+        <translation>سائٹ کی بنیاد پر اسپلٹ ٹنلنگ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Allows you to select which sites you want to access through the VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>منتخب کریں کہ کون سی سائٹس VPN کے ذریعے کھلیں</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>KillSwitch</source>
-        <translation type="unfinished"></translation>
+        <translation>KillSwitch</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Blocks network connections without VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN کے بغیر نیٹ ورک کنکشنز بلاک کرتا ہے</translation>
     </message>
 </context>
 <context>
@@ -3985,67 +3989,67 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsDns.qml" line="+21"/>
         <source>Primary DNS cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>بنیادی DNS خالی نہیں ہو سکتا</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Settings saved</source>
-        <translation type="unfinished"></translation>
+        <translation>ترتیبات محفوظ ہو گئیں</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Restore default DNS settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>ڈیفالٹ DNS ترتیبات بحال کریں؟</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>جاری رکھیں</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>منسوخ کریں</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Settings have been reset</source>
-        <translation type="unfinished"></translation>
+        <translation>ترتیبات ری سیٹ ہو گئی ہیں</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Default server does not support custom DNS</source>
-        <translation type="unfinished"></translation>
+        <translation>ڈیفالٹ سرور کسٹم DNS سپورٹ نہیں کرتا</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>DNS servers</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS سرورز</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>If CorvaneDNS is not used or installed</source>
-        <translation type="unfinished"></translation>
+        <translation>اگر CorvaneDNS استعمال یا انسٹال نہ ہو</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Primary DNS</source>
-        <translation type="unfinished"></translation>
+        <translation>بنیادی DNS</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Secondary DNS</source>
-        <translation type="unfinished"></translation>
+        <translation>ثانوی DNS</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Restore default</source>
-        <translation type="unfinished"></translation>
+        <translation>ڈیفالٹ بحال کریں</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>محفوظ کریں</translation>
     </message>
 </context>
 <context>
@@ -4054,37 +4058,37 @@ Create one from the current settings.</source>
         <location filename="../app/ui/qml/Pages2/PageSettingsKillSwitch.qml" line="+47"/>
         <location line="+12"/>
         <source>KillSwitch</source>
-        <translation type="unfinished"></translation>
+        <translation>KillSwitch</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>KillSwitch settings cannot be changed during an active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>فعال کنکشن کے دوران KillSwitch کی ترتیبات تبدیل نہیں کی جا سکتیں</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Enable to ensure network traffic goes through a secure VPN tunnel, preventing accidental exposure of your IP and DNS queries if the connection drops</source>
-        <translation type="unfinished"></translation>
+        <translation>فعال کریں تاکہ نیٹ ورک ٹریفک صرف محفوظ VPN ٹنل سے گزرے اور کنکشن ٹوٹنے پر آپ کا IP اور DNS درخواستیں غلطی سے ظاہر نہ ہوں</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Soft KillSwitch</source>
-        <translation type="unfinished"></translation>
+        <translation>سافٹ KillSwitch</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Internet access is blocked if the VPN disconnects unexpectedly</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN اچانک ڈس کنیکٹ ہونے پر انٹرنیٹ تک رسائی بلاک ہو جاتی ہے</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>DNS Exceptions</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS استثنیٰ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DNS servers listed here will remain accessible when KillSwitch is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>KillSwitch فعال ہونے پر یہاں درج DNS سرورز قابل رسائی رہیں گے۔</translation>
     </message>
 </context>
 <context>
@@ -4092,72 +4096,72 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsKillSwitchExceptions.qml" line="+14"/>
         <source>Address files (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>پتوں کی فائلیں (*.json)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Open address file</source>
-        <translation type="unfinished"></translation>
+        <translation>پتوں کی فائل کھولیں</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Save addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>پتے محفوظ کریں</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>DNS Exceptions</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS استثنیٰ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DNS servers listed here will remain accessible when KillSwitch is active</source>
-        <translation type="unfinished"></translation>
+        <translation>KillSwitch فعال ہونے پر یہاں درج DNS سرورز قابل رسائی رہیں گے</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Delete %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 حذف کریں</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Delete </source>
-        <translation type="unfinished"></translation>
+        <translation>حذف کریں </translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>جاری رکھیں</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>منسوخ کریں</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>IPv4 address</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4 پتہ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Import / Export addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>پتے امپورٹ / ایکسپورٹ کریں</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Add imported addresses to existing ones</source>
-        <translation type="unfinished"></translation>
+        <translation>امپورٹ شدہ پتے موجودہ پتوں میں شامل کریں</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Replace address list</source>
-        <translation type="unfinished"></translation>
+        <translation>پتوں کی فہرست تبدیل کریں</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Save address list</source>
-        <translation type="unfinished"></translation>
+        <translation>پتوں کی فہرست محفوظ کریں</translation>
     </message>
 </context>
 <context>
@@ -4165,101 +4169,101 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsLocalProxy.qml" line="+45"/>
         <source>Port is required</source>
-        <translation type="unfinished"></translation>
+        <translation>پورٹ لازمی ہے</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+15"/>
         <location line="+35"/>
         <source>Port must be between %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>پورٹ %1 اور %2 کے درمیان ہونا چاہیے</translation>
     </message>
     <message>
         <location line="-47"/>
         <location line="+51"/>
         <source>Port %1 is already in use on this device. Choose a different one</source>
-        <translation type="unfinished"></translation>
+        <translation>پورٹ %1 اس ڈیوائس پر پہلے سے استعمال میں ہے۔ کوئی دوسرا منتخب کریں</translation>
     </message>
     <message>
         <location line="-36"/>
         <source>Port saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>پورٹ محفوظ ہو گیا: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Local proxy is available only for Corvane Premium</source>
-        <translation type="unfinished"></translation>
+        <translation>لوکل پراکسی صرف Corvane Premium کے لیے دستیاب ہے</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Unable to determine the current server</source>
-        <translation type="unfinished"></translation>
+        <translation>موجودہ سرور کا تعین نہیں ہو سکا</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Local proxy is already enabled for another server</source>
-        <translation type="unfinished"></translation>
+        <translation>لوکل پراکسی پہلے سے کسی دوسرے سرور کے لیے فعال ہے</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Failed to enable local proxy. Check the port (%1-%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>لوکل پراکسی فعال نہیں ہو سکی۔ پورٹ (%1-%2) چیک کریں</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Local proxy stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>لوکل پراکسی بند ہو گئی</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Port %1 is in use — selected free port %2</source>
-        <translation type="unfinished"></translation>
+        <translation>پورٹ %1 استعمال میں ہے — خالی پورٹ %2 منتخب کیا گیا</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>VPN off. Local proxy running: 127.0.0.1:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN آف۔ لوکل پراکسی چل رہی ہے: 127.0.0.1:%1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Local proxy running: 127.0.0.1:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>لوکل پراکسی چل رہی ہے: 127.0.0.1:%1</translation>
     </message>
     <message>
         <location line="+66"/>
         <location line="+10"/>
         <source>Local proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>لوکل پراکسی</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Some applications, a browser extension for instance, can use the premium service through this proxy instead of the VPN. Only one of VPN and local proxy can be active at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>کچھ ایپس، مثلاً براؤزر ایکسٹینشن، VPN کے بجائے اس پراکسی کے ذریعے پریمیم سروس استعمال کر سکتی ہیں۔ ایک وقت میں VPN اور لوکل پراکسی میں سے صرف ایک فعال ہو سکتا ہے۔</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Local proxy is already running for &quot;%1&quot;. Turn it off there to use it with this server</source>
-        <translation type="unfinished"></translation>
+        <translation>لوکل پراکسی پہلے سے &quot;%1&quot; کے لیے چل رہی ہے۔ اس سرور کے ساتھ استعمال کرنے کے لیے اسے وہاں بند کریں</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Learn more</source>
-        <translation type="unfinished"></translation>
+        <translation>مزید جانیں</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Address and port</source>
-        <translation type="unfinished"></translation>
+        <translation>پتہ اور پورٹ</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Copied: 127.0.0.1:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>کاپی ہو گیا: 127.0.0.1:%1</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>محفوظ کریں</translation>
     </message>
 </context>
 <context>
@@ -4268,57 +4272,57 @@ Create one from the current settings.</source>
         <location filename="../app/ui/qml/Pages2/PageSettingsLogViewer.qml" line="+42"/>
         <location line="+70"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>محفوظ کریں</translation>
     </message>
     <message>
         <location line="-70"/>
         <source>Logs files (*.log)</source>
-        <translation type="unfinished"></translation>
+        <translation>لاگ فائلیں (*.log)</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Logs file saved</source>
-        <translation type="unfinished"></translation>
+        <translation>لاگ فائل محفوظ ہو گئی</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed to save logs. Try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>لاگز محفوظ نہیں ہو سکے۔ بعد میں دوبارہ کوشش کریں</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>ایپ</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Tunnel</source>
-        <translation type="unfinished"></translation>
+        <translation>ٹنل</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>مزید</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>ریفریش کریں</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>کاپی کریں</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>کاپی ہو گیا</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>No logs yet</source>
-        <translation type="unfinished"></translation>
+        <translation>ابھی کوئی لاگز نہیں</translation>
     </message>
 </context>
 <context>
@@ -4326,107 +4330,107 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsLogging.qml" line="+24"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>محفوظ کریں</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Archive files (*.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>آرکائیو فائلیں (*.zip)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Clear all logs?</source>
-        <translation type="unfinished"></translation>
+        <translation>تمام لاگز صاف کریں؟</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>App and tunnel logs will be deleted from the device and can&apos;t be restored</source>
-        <translation type="unfinished"></translation>
+        <translation>ایپ اور ٹنل کے لاگز ڈیوائس سے حذف ہو جائیں گے اور بحال نہیں ہو سکیں گے</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>صاف کریں</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>منسوخ کریں</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Logs have been cleaned up</source>
-        <translation type="unfinished"></translation>
+        <translation>لاگز صاف کر دیے گئے ہیں</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Logs file saved</source>
-        <translation type="unfinished"></translation>
+        <translation>لاگ فائل محفوظ ہو گئی</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed to save logs. Try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>لاگز محفوظ نہیں ہو سکے۔ بعد میں دوبارہ کوشش کریں</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>لاگنگ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Logs help support figure out what&apos;s wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>لاگز سے سپورٹ ٹیم کو مسئلہ سمجھنے میں مدد ملتی ہے</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Record logs</source>
-        <translation type="unfinished"></translation>
+        <translation>لاگز ریکارڈ کریں</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Recording turns off after 14 days and logs are deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>ریکارڈنگ 14 دن بعد بند ہو جاتی ہے اور لاگز حذف کر دیے جاتے ہیں</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>لاگز</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Tunnel</source>
-        <translation type="unfinished"></translation>
+        <translation>ٹنل</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connection events</source>
-        <translation type="unfinished"></translation>
+        <translation>کنکشن کے واقعات</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>ایپ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>App events</source>
-        <translation type="unfinished"></translation>
+        <translation>ایپ کے واقعات</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Save all logs</source>
-        <translation type="unfinished"></translation>
+        <translation>تمام لاگز محفوظ کریں</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>.zip archive with both logs</source>
-        <translation type="unfinished"></translation>
+        <translation>دونوں لاگز پر مشتمل .zip آرکائیو</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Clear all logs</source>
-        <translation type="unfinished"></translation>
+        <translation>تمام لاگز صاف کریں</translation>
     </message>
 </context>
 <context>
@@ -4434,7 +4438,7 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsNewsNotifications.qml" line="+49"/>
         <source>News &amp; Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>خبریں اور اطلاعات</translation>
     </message>
 </context>
 <context>
@@ -4442,62 +4446,62 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsServerData.qml" line="+26"/>
         <source>Cannot reboot server during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>فعال کنکشن کے دوران سرور ری بوٹ نہیں کیا جا سکتا</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>All installed containers have been added to the application</source>
-        <translation type="unfinished"></translation>
+        <translation>تمام انسٹال شدہ کنٹینرز ایپ میں شامل کر دیے گئے ہیں</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No new installed containers found</source>
-        <translation type="unfinished"></translation>
+        <translation>کوئی نیا انسٹال شدہ کنٹینر نہیں ملا</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Some updates, such as a new kernel, take effect only after a reboot. Do you want to reboot the server now?</source>
-        <translation type="unfinished"></translation>
+        <translation>کچھ اپ ڈیٹس، جیسے نیا کرنل، صرف ری بوٹ کے بعد لاگو ہوتی ہیں۔ کیا آپ ابھی سرور ری بوٹ کرنا چاہتے ہیں؟</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>ری بوٹ کریں</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>ابھی نہیں</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Check the server for previously installed Corvane services</source>
-        <translation type="unfinished"></translation>
+        <translation>پہلے سے انسٹال Corvane سروسز کے لیے سرور چیک کریں</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add them to the application if they were not displayed</source>
-        <translation type="unfinished"></translation>
+        <translation>اگر وہ نظر نہیں آ رہی تھیں تو انہیں ایپ میں شامل کریں</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Update server packages</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور پیکیجز اپ ڈیٹ کریں</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Install system updates with the distribution&apos;s package manager</source>
-        <translation type="unfinished"></translation>
+        <translation>ڈسٹری بیوشن کے پیکیج مینیجر سے سسٹم اپ ڈیٹس انسٹال کریں</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you want to update packages on the server?</source>
-        <translation type="unfinished"></translation>
+        <translation>کیا آپ سرور پر پیکیجز اپ ڈیٹ کرنا چاہتے ہیں؟</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The update may take several minutes. Corvane services on the server may restart briefly. The server will not be rebooted.</source>
-        <translation type="unfinished"></translation>
+        <translation>اپ ڈیٹ میں کئی منٹ لگ سکتے ہیں۔ سرور پر Corvane سروسز مختصر وقت کے لیے دوبارہ شروع ہو سکتی ہیں۔ سرور ری بوٹ نہیں ہوگا۔</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4505,7 +4509,7 @@ Create one from the current settings.</source>
         <location line="+12"/>
         <location line="+20"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>جاری رکھیں</translation>
     </message>
     <message>
         <location line="-49"/>
@@ -4513,72 +4517,72 @@ Create one from the current settings.</source>
         <location line="+12"/>
         <location line="+20"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>منسوخ کریں</translation>
     </message>
     <message>
         <location line="-47"/>
         <source>Updating packages on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 پر پیکیجز اپ ڈیٹ ہو رہے ہیں</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>It may take several minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>اس میں کئی منٹ لگ سکتے ہیں</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Reboot server</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور ری بوٹ کریں</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you want to reboot the server?</source>
-        <translation type="unfinished"></translation>
+        <translation>کیا آپ سرور ری بوٹ کرنا چاہتے ہیں؟</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The reboot process may take approximately 30 seconds. Are you sure you wish to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>ری بوٹ میں تقریباً 30 سیکنڈ لگ سکتے ہیں۔ کیا آپ واقعی آگے بڑھنا چاہتے ہیں؟</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Remove server from application</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور کو ایپ سے ہٹائیں</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you want to remove the server from application?</source>
-        <translation type="unfinished"></translation>
+        <translation>کیا آپ سرور کو ایپ سے ہٹانا چاہتے ہیں؟</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All installed VadevodIVE services will still remain on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>انسٹال شدہ تمام VadevodIVE سروسز سرور پر موجود رہیں گی۔</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cannot remove server during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>فعال کنکشن کے دوران سرور ہٹایا نہیں جا سکتا</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Clear server from Corvane software</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور سے Corvane سافٹ ویئر ہٹائیں</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you want to clear server from Corvane software?</source>
-        <translation type="unfinished"></translation>
+        <translation>کیا آپ سرور سے Corvane سافٹ ویئر ہٹانا چاہتے ہیں؟</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All users whom you shared a connection with will no longer be able to connect to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>جن صارفین کے ساتھ آپ نے کنکشن شیئر کیا ہے، وہ اب اس سے کنیکٹ نہیں ہو سکیں گے۔</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cannot clear server from Corvane software during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>فعال کنکشن کے دوران سرور سے Corvane سافٹ ویئر نہیں ہٹایا جا سکتا</translation>
     </message>
 </context>
 <context>
@@ -4586,27 +4590,27 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsServerInfo.qml" line="+38"/>
         <source>Protocols</source>
-        <translation type="unfinished"></translation>
+        <translation>پروٹوکولز</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Services</source>
-        <translation type="unfinished"></translation>
+        <translation>سروسز</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Management</source>
-        <translation type="unfinished"></translation>
+        <translation>انتظام</translation>
     </message>
     <message>
         <location line="+154"/>
         <source>Server name</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور کا نام</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>محفوظ کریں</translation>
     </message>
 </context>
 <context>
@@ -4614,84 +4618,84 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsServerProtocol.qml" line="+74"/>
         <source>%1 settings</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ترتیبات</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This protocol is no longer supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>یہ پروٹوکول اب سپورٹ نہیں ہوتا۔</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>CorvaneWG 2.0 is outdated and does not include the latest security improvements, but it will continue to work. Moving to CorvaneWG 3.1 by deploying a new container on the server is recommended for stronger protocol security</source>
-        <translation type="unfinished"></translation>
+        <translation>CorvaneWG 2.0 پرانا ہے اور اس میں تازہ ترین سیکیورٹی بہتریاں شامل نہیں، لیکن یہ کام کرتا رہے گا۔ بہتر پروٹوکول سیکیورٹی کے لیے سرور پر نیا کنٹینر ڈیپلائے کر کے CorvaneWG 3.1 پر منتقل ہونے کا مشورہ دیا جاتا ہے</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>%1 connection settings</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 کنکشن ترتیبات</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Click the &quot;connect&quot; button to create a connection configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>کنکشن کنفیگریشن بنانے کے لیے &quot;کنیکٹ کریں&quot; بٹن پر کلک کریں</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>%1 server settings</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 سرور ترتیبات</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Clear profile</source>
-        <translation type="unfinished"></translation>
+        <translation>پروفائل صاف کریں</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear %1 profile?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 پروفائل صاف کریں؟</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The connection configuration will be deleted for this device only</source>
-        <translation type="unfinished"></translation>
+        <translation>کنکشن کنفیگریشن صرف اس ڈیوائس کے لیے حذف کی جائے گی</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+21"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>جاری رکھیں</translation>
     </message>
     <message>
         <location line="-21"/>
         <location line="+21"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>منسوخ کریں</translation>
     </message>
     <message>
         <location line="-18"/>
         <source>Unable to clear %1 profile while there is an active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>فعال کنکشن کے دوران %1 پروفائل صاف نہیں کی جا سکتی</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Remove </source>
-        <translation type="unfinished"></translation>
+        <translation>ہٹائیں </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove %1 from server?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 کو سرور سے ہٹائیں؟</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All users with whom you shared a connection will no longer be able to connect to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>جن صارفین کے ساتھ آپ نے کنکشن شیئر کیا ہے، وہ اب اس سے کنیکٹ نہیں ہو سکیں گے۔</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cannot remove active container</source>
-        <translation type="unfinished"></translation>
+        <translation>فعال کنٹینر ہٹایا نہیں جا سکتا</translation>
     </message>
 </context>
 <context>
@@ -4699,7 +4703,7 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsServersList.qml" line="+67"/>
         <source>Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>سرورز</translation>
     </message>
 </context>
 <context>
@@ -4707,115 +4711,115 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsSplitTunneling.qml" line="+16"/>
         <source>Sites files (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>سائٹس کی فائلیں (*.json)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Cannot change split tunneling settings during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>فعال کنکشن کے دوران اسپلٹ ٹنلنگ کی ترتیبات تبدیل نہیں کی جا سکتیں</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Default server does not support split tunneling function</source>
-        <translation type="unfinished"></translation>
+        <translation>ڈیفالٹ سرور اسپلٹ ٹنلنگ سپورٹ نہیں کرتا</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Open sites file</source>
-        <translation type="unfinished"></translation>
+        <translation>سائٹس کی فائل کھولیں</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Save sites</source>
-        <translation type="unfinished"></translation>
+        <translation>سائٹس محفوظ کریں</translation>
     </message>
     <message>
         <location line="+40"/>
         <location line="+11"/>
         <source>Split tunneling</source>
-        <translation type="unfinished"></translation>
+        <translation>اسپلٹ ٹنلنگ</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Via VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN کے ذریعے</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Directly</source>
-        <translation type="unfinished"></translation>
+        <translation>براہ راست</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Addresses from the list should not be accessed via VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>فہرست کے پتے VPN کے ذریعے نہیں کھلیں گے</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Only the sites listed here will be accessed through the VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>صرف یہاں درج سائٹس VPN کے ذریعے کھلیں گی</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ہٹائیں</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Remove </source>
-        <translation type="unfinished"></translation>
+        <translation>ہٹائیں </translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+64"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>جاری رکھیں</translation>
     </message>
     <message>
         <location line="-63"/>
         <location line="+63"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>منسوخ کریں</translation>
     </message>
     <message>
         <location line="-48"/>
         <source>website or IP</source>
-        <translation type="unfinished"></translation>
+        <translation>ویب سائٹ یا IP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Additional options</source>
-        <translation type="unfinished"></translation>
+        <translation>اضافی اختیارات</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Add imported sites to existing ones</source>
-        <translation type="unfinished"></translation>
+        <translation>امپورٹ شدہ سائٹس موجودہ سائٹس میں شامل کریں</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Replace site list</source>
-        <translation type="unfinished"></translation>
+        <translation>سائٹس کی فہرست تبدیل کریں</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Save site list</source>
-        <translation type="unfinished"></translation>
+        <translation>سائٹس کی فہرست محفوظ کریں</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Clear site list</source>
-        <translation type="unfinished"></translation>
+        <translation>سائٹس کی فہرست صاف کریں</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Clear site list?</source>
-        <translation type="unfinished"></translation>
+        <translation>سائٹس کی فہرست صاف کریں؟</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>All sites will be removed from list.</source>
-        <translation type="unfinished"></translation>
+        <translation>فہرست سے تمام سائٹس ہٹا دی جائیں گی۔</translation>
     </message>
 </context>
 <context>
@@ -4823,12 +4827,12 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardApiFreeInfo.qml" line="+76"/>
         <source>Free features</source>
-        <translation type="unfinished"></translation>
+        <translation>مفت فیچرز</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>جاری رکھیں</translation>
     </message>
 </context>
 <context>
@@ -4836,43 +4840,43 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardApiPremiumInfo.qml" line="+43"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>جاری رکھیں</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>Start %n-day free trial</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n دن کا مفت ٹرائل شروع کریں</numerusform>
+            <numerusform>%n دن کا مفت ٹرائل شروع کریں</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Subscribe — %1 for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>سبسکرائب کریں — %2 کے لیے %1</translation>
     </message>
     <message numerus="yes">
         <location line="+63"/>
         <source>Try free for %n day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n دن مفت آزمائیں</numerusform>
+            <numerusform>%n دن مفت آزمائیں</numerusform>
         </translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>تجویز کردہ</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Change plan</source>
-        <translation type="unfinished"></translation>
+        <translation>پلان تبدیل کریں</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Premium features</source>
-        <translation type="unfinished"></translation>
+        <translation>پریمیم فیچرز</translation>
     </message>
 </context>
 <context>
@@ -4880,17 +4884,17 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardApiServicesList.qml" line="+60"/>
         <source>VPN by Corvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane کا VPN</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose a VPN service that suits your needs.</source>
-        <translation type="unfinished"></translation>
+        <translation>اپنی ضرورت کے مطابق VPN سروس منتخب کریں۔</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>تجویز کردہ</translation>
     </message>
 </context>
 <context>
@@ -4898,33 +4902,33 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardApiTrialEmail.qml" line="+20"/>
         <source>Enter a valid email address</source>
-        <translation type="unfinished"></translation>
+        <translation>درست ای میل پتہ درج کریں</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Create an account</source>
-        <translation type="unfinished"></translation>
+        <translation>اکاؤنٹ بنائیں</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>To manage your subscription</source>
-        <translation type="unfinished"></translation>
+        <translation>اپنی سبسکرپشن کے انتظام کے لیے</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+1"/>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>ای میل</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>We will create an account for your trial subscription and send important subscription updates to this email address</source>
-        <translation type="unfinished"></translation>
+        <translation>ہم آپ کی ٹرائل سبسکرپشن کے لیے اکاؤنٹ بنائیں گے اور سبسکرپشن سے متعلق اہم اطلاعات اسی ای میل پتے پر بھیجیں گے</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>جاری رکھیں</translation>
     </message>
 </context>
 <context>
@@ -4932,143 +4936,143 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardConfigSource.qml" line="+49"/>
         <source>Open backup file</source>
-        <translation type="unfinished"></translation>
+        <translation>بیک اپ فائل کھولیں</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Backup files (*.backup)</source>
-        <translation type="unfinished"></translation>
+        <translation>بیک اپ فائلیں (*.backup)</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Open config file</source>
-        <translation type="unfinished"></translation>
+        <translation>کنفیگریشن فائل کھولیں</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Config files (*.vpn *.ovpn *.conf *.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>کنفیگریشن فائلیں (*.vpn *.ovpn *.conf *.json)</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>محفوظ کریں</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Logs files (*.log)</source>
-        <translation type="unfinished"></translation>
+        <translation>لاگ فائلیں (*.log)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Logs file saved</source>
-        <translation type="unfinished"></translation>
+        <translation>لاگ فائل محفوظ ہو گئی</translation>
     </message>
     <message>
         <location line="+37"/>
         <location line="+118"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ترتیبات</translation>
     </message>
     <message>
         <location line="-109"/>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>کنکشن</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insert the key, add a configuration file or scan the QR-code</source>
-        <translation type="unfinished"></translation>
+        <translation>کلید داخل کریں، کنفیگریشن فائل شامل کریں یا QR کوڈ اسکین کریں</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Insert key</source>
-        <translation type="unfinished"></translation>
+        <translation>کلید داخل کریں</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>داخل کریں</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>جاری رکھیں</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Other connection options</source>
-        <translation type="unfinished"></translation>
+        <translation>کنکشن کے دیگر اختیارات</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>VPN by Corvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane کا VPN</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The easiest way to connect to the VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN سے کنیکٹ ہونے کا سب سے آسان طریقہ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>تجویز کردہ</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Self-hosted VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>اپنا VPN سرور</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Configure Corvane VPN on your own server</source>
-        <translation type="unfinished"></translation>
+        <translation>اپنے سرور پر Corvane VPN کنفیگر کریں</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Restore from backup</source>
-        <translation type="unfinished"></translation>
+        <translation>بیک اپ سے بحال کریں</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>File with connection settings</source>
-        <translation type="unfinished"></translation>
+        <translation>کنکشن ترتیبات والی فائل</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>QR code</source>
-        <translation type="unfinished"></translation>
+        <translation>QR کوڈ</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>I have nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>میرے پاس کچھ نہیں ہے</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Site Corvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane سائٹ</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Enable logs</source>
-        <translation type="unfinished"></translation>
+        <translation>لاگز فعال کریں</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Export client logs</source>
-        <translation type="unfinished"></translation>
+        <translation>کلائنٹ لاگز ایکسپورٹ کریں</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Support tag</source>
-        <translation type="unfinished"></translation>
+        <translation>سپورٹ ٹیگ</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>کاپی ہو گیا</translation>
     </message>
 </context>
 <context>
@@ -5076,82 +5080,82 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardCredentials.qml" line="+18"/>
         <source>Ip address cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>IP پتہ خالی نہیں ہو سکتا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Login cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>لاگ ان خالی نہیں ہو سکتا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Password/private key cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>پاس ورڈ/نجی کلید خالی نہیں ہو سکتی</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>Configure your server</source>
-        <translation type="unfinished"></translation>
+        <translation>اپنا سرور کنفیگر کریں</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You&apos;ll need server credentials. Enter the server IP and password</source>
-        <translation type="unfinished"></translation>
+        <translation>آپ کو سرور کی اسناد درکار ہوں گی۔ سرور کا IP اور پاس ورڈ درج کریں</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Server IP address [:port]</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور کا IP پتہ [:پورٹ]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>255.255.255.255:22</source>
-        <translation type="unfinished"></translation>
+        <translation>255.255.255.255:22</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>SSH Username</source>
-        <translation type="unfinished"></translation>
+        <translation>SSH صارف نام</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Password or SSH private key</source>
-        <translation type="unfinished"></translation>
+        <translation>پاس ورڈ یا SSH نجی کلید</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>SSH key requirements: supported key types are ED25519 and RSA in PEM format. Paste the private key, including the BEGIN/END lines. If your key doesn’t work, generate a compatible one</source>
-        <translation type="unfinished"></translation>
+        <translation>SSH کلید کی شرائط: سپورٹ شدہ اقسام PEM فارمیٹ میں ED25519 اور RSA ہیں۔ نجی کلید BEGIN/END سطروں سمیت پیسٹ کریں۔ اگر آپ کی کلید کام نہیں کرتی تو ایک مطابقت رکھنے والی کلید جنریٹ کریں</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Don&apos;t have a server?</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور نہیں ہے؟</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Corvane Hosting - VPN servers without complicated settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane Hosting - پیچیدہ ترتیبات کے بغیر VPN سرورز</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>How to run your VPN server</source>
-        <translation type="unfinished"></translation>
+        <translation>اپنا VPN سرور کیسے چلائیں</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Where to get connection data, step-by-step instructions for buying a VPS</source>
-        <translation type="unfinished"></translation>
+        <translation>کنکشن ڈیٹا کہاں سے حاصل کریں، VPS خریدنے کی مرحلہ وار ہدایات</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>All data you enter will remain strictly confidential and will not be shared or disclosed to the Corvane or any third parties</source>
-        <translation type="unfinished"></translation>
+        <translation>آپ کا درج کردہ تمام ڈیٹا مکمل طور پر خفیہ رہے گا اور Corvane یا کسی تیسرے فریق کے ساتھ شیئر یا ظاہر نہیں کیا جائے گا</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>جاری رکھیں</translation>
     </message>
 </context>
 <context>
@@ -5159,27 +5163,27 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardEasy.qml" line="+111"/>
         <source>Choose Installation Type</source>
-        <translation type="unfinished"></translation>
+        <translation>انسٹالیشن کی قسم منتخب کریں</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>دستی</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose a VPN protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN پروٹوکول منتخب کریں</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>جاری رکھیں</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Skip setup</source>
-        <translation type="unfinished"></translation>
+        <translation>سیٹ اپ چھوڑیں</translation>
     </message>
 </context>
 <context>
@@ -5187,37 +5191,37 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardInstalling.qml" line="+15"/>
         <source>Usually it takes no more than 5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>عام طور پر اس میں 5 منٹ سے زیادہ نہیں لگتے</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>The server has already been added to the application</source>
-        <translation type="unfinished"></translation>
+        <translation>یہ سرور پہلے ہی ایپ میں شامل کیا جا چکا ہے</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Corvane has detected that your server is currently </source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane نے معلوم کیا ہے کہ آپ کا سرور اس وقت </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>busy installing other software. Corvane installation </source>
-        <translation type="unfinished"></translation>
+        <translation>دوسرا سافٹ ویئر انسٹال کرنے میں مصروف ہے۔ Corvane کی انسٹالیشن </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>will pause until the server finishes installing other software</source>
-        <translation type="unfinished"></translation>
+        <translation>تب تک رکی رہے گی جب تک سرور دوسرے سافٹ ویئر کی انسٹالیشن مکمل نہیں کر لیتا</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Installing</source>
-        <translation type="unfinished"></translation>
+        <translation>انسٹال ہو رہا ہے</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Cancel installation</source>
-        <translation type="unfinished"></translation>
+        <translation>انسٹالیشن منسوخ کریں</translation>
     </message>
 </context>
 <context>
@@ -5225,73 +5229,73 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardProtocolSettings.qml" line="+96"/>
         <source>Enter a lowercase DNS hostname</source>
-        <translation type="unfinished"></translation>
+        <translation>چھوٹے حروف میں DNS ہوسٹ نیم درج کریں</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+106"/>
         <source>Enter a valid email for the TLS certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>TLS سرٹیفکیٹ کے لیے درست ای میل درج کریں</translation>
     </message>
     <message>
         <location line="-94"/>
         <source>The port must be in the range of 1 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>پورٹ 1 سے 65535 کے درمیان ہونا چاہیے</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Installing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 انسٹال ہو رہا ہے</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>More detailed</source>
-        <translation type="unfinished"></translation>
+        <translation>مزید تفصیل</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Network protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>نیٹ ورک پروٹوکول</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>پورٹ</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Hostname</source>
-        <translation type="unfinished"></translation>
+        <translation>ہوسٹ نیم</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Use lowercase letters, digits, dots and hyphens</source>
-        <translation type="unfinished"></translation>
+        <translation>چھوٹے حروف، ہندسے، نقطے اور ہائفن استعمال کریں</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>ACME email</source>
-        <translation type="unfinished"></translation>
+        <translation>ACME ای میل</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Needs a DNS A record and free, internet-reachable ports 443 (HTTPS) and 80 (ACME). If either port is busy or blocked, the proxy will not work. Classic Telegram MTProxy links will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS A ریکارڈ اور انٹرنیٹ سے قابل رسائی خالی پورٹس 443 (HTTPS) اور 80 (ACME) درکار ہیں۔ اگر کوئی بھی پورٹ مصروف یا بلاک ہو تو پراکسی کام نہیں کرے گی۔ عام Telegram MTProxy لنکس کام نہیں کریں گے۔</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>واپس</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>بند کریں</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Install</source>
-        <translation type="unfinished"></translation>
+        <translation>انسٹال کریں</translation>
     </message>
 </context>
 <context>
@@ -5299,12 +5303,12 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardProtocols.qml" line="+71"/>
         <source>VPN protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN پروٹوکول</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose the one with the highest priority for you. Later, you can install other protocols and additional services, such as DNS proxy and SFTP.</source>
-        <translation type="unfinished"></translation>
+        <translation>وہ منتخب کریں جو آپ کے لیے سب سے زیادہ اہم ہو۔ بعد میں آپ دوسرے پروٹوکولز اور اضافی سروسز، جیسے DNS پراکسی اور SFTP، انسٹال کر سکتے ہیں۔</translation>
     </message>
 </context>
 <context>
@@ -5312,7 +5316,7 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardQrReader.qml" line="+27"/>
         <source>Point the camera at the QR code and hold for a couple of seconds. </source>
-        <translation type="unfinished"></translation>
+        <translation>کیمرہ QR کوڈ کی طرف کریں اور چند سیکنڈ تک ساکن رکھیں. </translation>
     </message>
 </context>
 <context>
@@ -5320,7 +5324,7 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardStart.qml" line="+43"/>
         <source>Let&apos;s get started</source>
-        <translation type="unfinished"></translation>
+        <translation>آئیے شروع کریں</translation>
     </message>
 </context>
 <context>
@@ -5328,27 +5332,27 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardTextKey.qml" line="+37"/>
         <source>Connection key</source>
-        <translation type="unfinished"></translation>
+        <translation>کنکشن کلید</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A line that starts with vpn://...</source>
-        <translation type="unfinished"></translation>
+        <translation>vpn://... سے شروع ہونے والی سطر</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>کلید</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>داخل کریں</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>جاری رکھیں</translation>
     </message>
 </context>
 <context>
@@ -5356,32 +5360,32 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardViewConfig.qml" line="+76"/>
         <source>New connection</source>
-        <translation type="unfinished"></translation>
+        <translation>نیا کنکشن</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Collapse content</source>
-        <translation type="unfinished"></translation>
+        <translation>مواد چھپائیں</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Show content</source>
-        <translation type="unfinished"></translation>
+        <translation>مواد دکھائیں</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Enable WireGuard obfuscation. It may be useful if WireGuard is blocked on your provider.</source>
-        <translation type="unfinished"></translation>
+        <translation>WireGuard آبفسکیشن فعال کریں۔ اگر آپ کا فراہم کنندہ WireGuard کو بلاک کرتا ہے تو یہ مفید ہو سکتا ہے۔</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Use connection codes only from sources you trust. Codes from public sources may have been created to intercept your data.</source>
-        <translation type="unfinished"></translation>
+        <translation>کنکشن کوڈز صرف قابل اعتماد ذرائع سے استعمال کریں۔ عوامی ذرائع کے کوڈز آپ کا ڈیٹا چرانے کے لیے بنائے گئے ہو سکتے ہیں۔</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>کنیکٹ کریں</translation>
     </message>
 </context>
 <context>
@@ -5390,213 +5394,213 @@ Create one from the current settings.</source>
         <location filename="../app/ui/qml/Components/ShareClientInfoSheet.qml" line="+39"/>
         <location filename="../app/ui/qml/Pages2/PageShare.qml" line="+532"/>
         <source>Creation date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>بنانے کی تاریخ: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Latest handshake: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>آخری ہینڈ شیک: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data received: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>موصول ڈیٹا: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data sent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>بھیجا گیا ڈیٹا: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Allowed IPs: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>اجازت یافتہ IPs: %1</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>نام تبدیل کریں</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Revoke</source>
-        <translation type="unfinished"></translation>
+        <translation>کالعدم کریں</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Client name</source>
-        <translation type="unfinished"></translation>
+        <translation>کلائنٹ کا نام</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>محفوظ کریں</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../app/ui/qml/Pages2/PageShare.qml" line="-425"/>
         <source>The field can&apos;t be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>فیلڈ خالی نہیں ہو سکتی</translation>
     </message>
     <message>
         <location filename="../app/ui/qml/Pages2/PageShare.qml" line="-78"/>
         <source>For the VadevodIVE app</source>
-        <translation type="unfinished"></translation>
+        <translation>VadevodIVE ایپ کے لیے</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save VadevodIVE config</source>
-        <translation type="unfinished"></translation>
+        <translation>VadevodIVE کنفیگریشن محفوظ کریں</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OpenVPN native format</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenVPN کا اصل فارمیٹ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save OpenVPN config</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenVPN کنفیگریشن محفوظ کریں</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>WireGuard native format</source>
-        <translation type="unfinished"></translation>
+        <translation>WireGuard کا اصل فارمیٹ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save WireGuard config</source>
-        <translation type="unfinished"></translation>
+        <translation>WireGuard کنفیگریشن محفوظ کریں</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CorvaneWG native format</source>
-        <translation type="unfinished"></translation>
+        <translation>CorvaneWG کا اصل فارمیٹ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save CorvaneWG config</source>
-        <translation type="unfinished"></translation>
+        <translation>CorvaneWG کنفیگریشن محفوظ کریں</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>XRay native format</source>
-        <translation type="unfinished"></translation>
+        <translation>XRay کا اصل فارمیٹ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save XRay config</source>
-        <translation type="unfinished"></translation>
+        <translation>XRay کنفیگریشن محفوظ کریں</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Revoke the config for a user - %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>صارف %1 کی کنفیگریشن کالعدم کریں؟</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The user will no longer be able to connect to your server.</source>
-        <translation type="unfinished"></translation>
+        <translation>یہ صارف اب آپ کے سرور سے کنیکٹ نہیں ہو سکے گا۔</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>جاری رکھیں</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>منسوخ کریں</translation>
     </message>
     <message>
         <location line="+78"/>
         <source>Connection to </source>
-        <translation type="unfinished"></translation>
+        <translation>کنکشن: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>File with connection settings to </source>
-        <translation type="unfinished"></translation>
+        <translation>کنکشن ترتیبات والی فائل: </translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Config revoked</source>
-        <translation type="unfinished"></translation>
+        <translation>کنفیگریشن کالعدم کر دی گئی</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>Share VPN Access</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN رسائی شیئر کریں</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>مزید</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>کنکشن</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+175"/>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation>صارفین</translation>
     </message>
     <message>
         <location line="-144"/>
         <source>Share VPN access without the ability to manage the server</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور کے انتظام کی اجازت کے بغیر VPN رسائی شیئر کریں</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>صارف نام</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New client</source>
-        <translation type="unfinished"></translation>
+        <translation>نیا کلائنٹ</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+1"/>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور</translation>
     </message>
     <message>
         <location line="+31"/>
         <location line="+1"/>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>پروٹوکول</translation>
     </message>
     <message>
         <location line="+33"/>
         <location line="+1"/>
         <source>Connection format</source>
-        <translation type="unfinished"></translation>
+        <translation>کنکشن فارمیٹ</translation>
     </message>
     <message>
         <location line="+32"/>
         <location line="+130"/>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>شیئر کریں</translation>
     </message>
     <message>
         <location line="-98"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>تلاش کریں</translation>
     </message>
     <message>
         <location line="+90"/>
         <source>Share full access to the server and VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور اور VPN تک مکمل رسائی شیئر کریں</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Use for your own devices, or share with those you trust to manage the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>اپنی ڈیوائسز کے لیے استعمال کریں، یا ان لوگوں کے ساتھ شیئر کریں جن پر آپ سرور کے انتظام کے لیے بھروسا کرتے ہیں۔</translation>
     </message>
 </context>
 <context>
@@ -5604,48 +5608,48 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageShareConnection.qml" line="+18"/>
         <source>Save VadevodIVE config</source>
-        <translation type="unfinished"></translation>
+        <translation>VadevodIVE کنفیگریشن محفوظ کریں</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Config files (*</source>
-        <translation type="unfinished"></translation>
+        <translation>کنفیگریشن فائلیں (*</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>شیئر کریں</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>کاپی کریں</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+13"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>کاپی ہو گیا</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>Copy config string</source>
-        <translation type="unfinished"></translation>
+        <translation>کنفیگریشن اسٹرنگ کاپی کریں</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Show connection settings</source>
-        <translation type="unfinished"></translation>
+        <translation>کنکشن ترتیبات دکھائیں</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>To read the QR code in the Corvane app, tap + in the main menu → &apos;QR code&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane ایپ میں QR کوڈ پڑھنے کے لیے مین مینو میں + → &apos;QR کوڈ&apos; پر ٹیپ کریں</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>This config is too large for a QR code. Share the file or copy the connection settings instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>یہ کنفیگریشن QR کوڈ کے لیے بہت بڑی ہے۔ اس کے بجائے فائل شیئر کریں یا کنکشن ترتیبات کاپی کریں۔</translation>
     </message>
 </context>
 <context>
@@ -5653,39 +5657,40 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageShareFullAccess.qml" line="+23"/>
         <source>Accessing </source>
-        <translation type="unfinished"></translation>
+        <translation>رسائی: </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>File with accessing settings to </source>
-        <translation type="unfinished"></translation>
+        <translation>رسائی کی ترتیبات والی فائل: </translation>
     </message>
     <message>
         <location line="+58"/>
         <source>Full access to the server and VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور اور VPN تک مکمل رسائی</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>We recommend that you use full access to the server only for your own additional devices.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>ہمارا مشورہ ہے کہ سرور تک مکمل رسائی صرف اپنی اضافی ڈیوائسز کے لیے استعمال کریں۔
+</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>If you share full access with other people, they can remove and add protocols and services to the server, which will cause the VPN to work incorrectly for all users. </source>
-        <translation type="unfinished"></translation>
+        <translation>اگر آپ دوسروں کے ساتھ مکمل رسائی شیئر کرتے ہیں تو وہ سرور پر پروٹوکولز اور سروسز ہٹا اور شامل کر سکتے ہیں، جس سے تمام صارفین کے لیے VPN درست کام نہیں کرے گا. </translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+1"/>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>شیئر کریں</translation>
     </message>
 </context>
 <context>
@@ -5693,37 +5698,37 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+257"/>
         <source>Logging was disabled after 14 days, log files were deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>14 دن بعد لاگنگ بند کر دی گئی، لاگ فائلیں حذف کر دی گئیں</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Settings restored from backup file</source>
-        <translation type="unfinished"></translation>
+        <translation>بیک اپ فائل سے ترتیبات بحال ہو گئیں</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Logging is enabled. It switches itself off after 14 days, and all log files are then deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>لاگنگ فعال ہے۔ یہ 14 دن بعد خود بند ہو جاتی ہے، اور پھر تمام لاگ فائلیں حذف کر دی جاتی ہیں۔</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>ہوم</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>شیئر کریں</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ترتیبات</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>شامل کریں</translation>
     </message>
 </context>
 <context>
@@ -5731,62 +5736,62 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageUpdate.qml" line="+39"/>
         <source>Done. Install the update</source>
-        <translation type="unfinished"></translation>
+        <translation>ہو گیا۔ اپ ڈیٹ انسٹال کریں</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The update could not be downloaded. Download it manually from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>اپ ڈیٹ ڈاؤن لوڈ نہیں ہو سکی۔ اسے %1 سے دستی طور پر ڈاؤن لوڈ کریں</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>سپورٹ</translation>
     </message>
     <message>
         <location line="+109"/>
         <source>New version available</source>
-        <translation type="unfinished"></translation>
+        <translation>نیا ورژن دستیاب ہے</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>No release notes yet</source>
-        <translation type="unfinished"></translation>
+        <translation>ابھی کوئی ریلیز نوٹس نہیں</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>نیا</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Improved</source>
-        <translation type="unfinished"></translation>
+        <translation>بہتر</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Fixed</source>
-        <translation type="unfinished"></translation>
+        <translation>درست کیا گیا</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Downloading update...</source>
-        <translation type="unfinished"></translation>
+        <translation>اپ ڈیٹ ڈاؤن لوڈ ہو رہی ہے...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Install update</source>
-        <translation type="unfinished"></translation>
+        <translation>اپ ڈیٹ انسٹال کریں</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>دوبارہ کوشش کریں</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Update app</source>
-        <translation type="unfinished"></translation>
+        <translation>ایپ اپ ڈیٹ کریں</translation>
     </message>
 </context>
 <context>
@@ -5794,12 +5799,12 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Components/PassphraseDrawer.qml" line="+41"/>
         <source>Private key passphrase</source>
-        <translation type="unfinished"></translation>
+        <translation>نجی کلید کا پاس فریز</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>محفوظ کریں</translation>
     </message>
 </context>
 <context>
@@ -5807,35 +5812,35 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Components/ProtocolSaveStep.qml" line="+18"/>
         <source>Unable change settings while there is an active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>فعال کنکشن کے دوران ترتیبات تبدیل نہیں کی جا سکتیں</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+14"/>
         <source>Save settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>ترتیبات محفوظ کریں؟</translation>
     </message>
     <message>
         <location line="-13"/>
         <source>All users with whom you shared a connection with will no longer be able to connect to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>جن صارفین کے ساتھ آپ نے کنکشن شیئر کیا ہے، وہ اب اس سے کنیکٹ نہیں ہو سکیں گے۔</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+13"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>جاری رکھیں</translation>
     </message>
     <message>
         <location line="-13"/>
         <location line="+13"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>منسوخ کریں</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Only the settings for this device will be changed</source>
-        <translation type="unfinished"></translation>
+        <translation>صرف اس ڈیوائس کی ترتیبات تبدیل ہوں گی</translation>
     </message>
 </context>
 <context>
@@ -5844,22 +5849,22 @@ Create one from the current settings.</source>
         <location filename="../app/ui/importuicontroller.cpp" line="+30"/>
         <location filename="../core/errorcode.cpp" line="+293"/>
         <source>ErrorCode: %1. </source>
-        <translation type="unfinished"></translation>
+        <translation>خرابی کوڈ: %1. </translation>
     </message>
     <message>
         <location filename="../configs/cwgprotocolconfig.cpp" line="+242"/>
         <source> (version 3.1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (ورژن 3.1)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> (version 2)</source>
-        <translation type="unfinished"></translation>
+        <translation> (ورژن 2)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> (version 1.5)</source>
-        <translation type="unfinished"></translation>
+        <translation> (ورژن 1.5)</translation>
     </message>
     <message>
         <location filename="../core/containerutils.cpp" line="+17"/>
@@ -5872,125 +5877,133 @@ Features:
 * Highly effective in heavily censored regions
 * Minimal battery consumption on devices
 * Operates over TCP protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>REALITY ایک جدید پروٹوکول ہے جسے XRay کے بنانے والوں نے تیار کیا ہے، اور یہ خاص طور پر انٹرنیٹ کی سخت سنسرشپ کا مقابلہ کرنے کے لیے بنایا گیا ہے۔ REALITY، TLS ہینڈ شیک کے دوران سنسرشپ سسٹمز کو پہچانتا ہے اور مشکوک ٹریفک کو خاموشی سے www.wikipedia.org جیسی جائز ویب سائٹس کی طرف بھیج دیتا ہے، اور ساتھ ہی اصلی TLS سرٹیفکیٹ فراہم کرتا ہے۔ اس طرح VPN ٹریفک کسی خاص کنفیگریشن کے بغیر عام ویب ٹریفک میں مکمل طور پر گھل مل جاتا ہے۔
+VMess، VLESS اور XTLS-Vision جیسے پرانے پروٹوکولز کے برعکس، REALITY میں &quot;دوست یا دشمن&quot; کی پہچان کا ایک جدید اندرونی نظام ہے، جو DPI اور ٹریفک کے تجزیے کے دیگر طریقوں سے مؤثر تحفظ دیتا ہے۔
+
+خصوصیات:
+* فعال جانچ (active probing) اور DPI کی شناخت کے خلاف مزاحم
+* ٹریفک چھپانے کے لیے کسی خاص کنفیگریشن کی ضرورت نہیں
+* سخت سنسرشپ والے علاقوں میں انتہائی مؤثر
+* ڈیوائسز پر بیٹری کا کم سے کم استعمال
+* TCP پروٹوکول پر کام کرتا ہے</translation>
     </message>
     <message>
         <location line="+136"/>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>خودکار</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>CorvaneWG protocol will be installed. It provides high connection speed and ensures stable operation even in the most challenging network conditions.</source>
-        <translation type="unfinished"></translation>
+        <translation>CorvaneWG پروٹوکول انسٹال کیا جائے گا۔ یہ تیز کنکشن رفتار دیتا ہے اور مشکل ترین نیٹ ورک حالات میں بھی مستحکم کام کرتا ہے۔</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>IPsec</source>
-        <translation type="unfinished"></translation>
+        <translation>IPsec</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+114"/>
         <source>Website in Tor network</source>
-        <translation type="unfinished"></translation>
+        <translation>Tor نیٹ ورک میں ویب سائٹ</translation>
     </message>
     <message>
         <location line="-113"/>
         <source>CorvaneDNS</source>
-        <translation type="unfinished"></translation>
+        <translation>CorvaneDNS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SFTP file sharing service</source>
-        <translation type="unfinished"></translation>
+        <translation>SFTP فائل شیئرنگ سروس</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+121"/>
         <location filename="../core/protocolutils.cpp" line="+223"/>
         <source>SOCKS5 proxy server</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS5 پراکسی سرور</translation>
     </message>
     <message>
         <location line="-120"/>
         <location filename="../core/protocolutils.cpp" line="+1"/>
         <source>MTProxy (Telegram)</source>
-        <translation type="unfinished"></translation>
+        <translation>MTProxy (Telegram)</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../core/protocolutils.cpp" line="+1"/>
         <source>Telemt (Telegram)</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemt (Telegram)</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../core/protocolutils.cpp" line="+1"/>
         <source>TProxy (Telegram WEB)</source>
-        <translation type="unfinished"></translation>
+        <translation>TProxy (Telegram WEB)</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+6"/>
         <source>CorvaneWG is a special protocol from Corvane based on WireGuard. It provides high connection speed and ensures stable operation even in the most challenging network conditions.</source>
-        <translation type="unfinished"></translation>
+        <translation>CorvaneWG، Corvane کا WireGuard پر مبنی ایک خاص پروٹوکول ہے۔ یہ تیز کنکشن رفتار دیتا ہے اور مشکل ترین نیٹ ورک حالات میں بھی مستحکم کام کرتا ہے۔</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>WireGuard - popular VPN protocol with high performance, high speed and low power consumption.</source>
-        <translation type="unfinished"></translation>
+        <translation>WireGuard - اعلیٰ کارکردگی، تیز رفتار اور کم توانائی خرچ کرنے والا مقبول VPN پروٹوکول۔</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>OpenVPN is the most popular VPN protocol, with flexible configuration options. It uses its own security protocol with SSL/TLS for key exchange.</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenVPN سب سے مقبول VPN پروٹوکول ہے، جس میں کنفیگریشن کے لچکدار اختیارات ہیں۔ یہ کلیدوں کے تبادلے کے لیے SSL/TLS کے ساتھ اپنا سیکیورٹی پروٹوکول استعمال کرتا ہے۔</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+2"/>
         <source>This protocol is no longer supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>یہ پروٹوکول اب سپورٹ نہیں ہوتا۔</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>IKEv2/IPsec -  Modern stable protocol, a bit faster than others, restores connection after signal loss. It has native support on the latest versions of Android and iOS.</source>
-        <translation type="unfinished"></translation>
+        <translation>IKEv2/IPsec - جدید اور مستحکم پروٹوکول، دوسروں سے کچھ تیز، سگنل جانے کے بعد کنکشن بحال کر دیتا ہے۔ Android اور iOS کے تازہ ترین ورژنز میں اس کی اندرونی سپورٹ موجود ہے۔</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>XRay with REALITY masks VPN traffic as web traffic and protects against active probing. It is highly resistant to detection and offers high speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>REALITY کے ساتھ XRay، VPN ٹریفک کو ویب ٹریفک جیسا بنا دیتا ہے اور فعال جانچ (active probing) سے بچاتا ہے۔ اسے پہچاننا بہت مشکل ہے اور یہ تیز رفتار دیتا ہے۔</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Deploy a WordPress site on the Tor network in two clicks.</source>
-        <translation type="unfinished"></translation>
+        <translation>دو کلکس میں Tor نیٹ ورک پر WordPress سائٹ ڈیپلائے کریں۔</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Replace the current DNS server with your own. This will increase your privacy level.</source>
-        <translation type="unfinished"></translation>
+        <translation>موجودہ DNS سرور کو اپنے DNS سرور سے بدلیں۔ اس سے آپ کی رازداری بڑھے گی۔</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Create a file vault on your server to securely store and transfer files.</source>
-        <translation type="unfinished"></translation>
+        <translation>فائلیں محفوظ طریقے سے رکھنے اور منتقل کرنے کے لیے اپنے سرور پر فائل اسٹوریج بنائیں۔</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Telegram MTProto proxy server</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram MTProto پراکسی سرور</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Telegram MTProto proxy (Telemt, Rust)</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram MTProto پراکسی (Telemt، Rust)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Telegram WEB proxy (tproxy-server)</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram WEB پراکسی (tproxy-server)</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -6001,7 +6014,13 @@ Features:
 * Normal battery consumption on mobile devices
 * Flexible customization for various devices and OS
 * Operates over both TCP and UDP protocols</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenVPN سب سے مقبول اور قابل اعتماد VPN پروٹوکولز میں سے ایک ہے۔ یہ SSL/TLS انکرپشن استعمال کرتا ہے، بہت سی ڈیوائسز اور آپریٹنگ سسٹمز کو سپورٹ کرتا ہے، اور اوپن سورس ہونے کی وجہ سے کمیونٹی اسے مسلسل بہتر بناتی ہے۔ یہ رفتار اور سیکیورٹی میں اچھا توازن رکھتا ہے، لیکن DPI سسٹمز اسے آسانی سے پہچان لیتے ہیں، اس لیے یہ بلاک ہو سکتا ہے۔
+
+خصوصیات:
+* VadevodIVE کے تمام پلیٹ فارمز پر دستیاب
+* موبائل ڈیوائسز پر بیٹری کا معمول کا استعمال
+* مختلف ڈیوائسز اور OS کے لیے لچکدار ترتیبات
+* TCP اور UDP دونوں پروٹوکولز پر کام کرتا ہے</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -6013,7 +6032,14 @@ Features:
 * Minimal configuration required
 * Easily detected by DPI systems (susceptible to blocking)
 * Operates over UDP protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>WireGuard ایک جدید اور سادہ VPN پروٹوکول ہے جو تمام ڈیوائسز پر مستحکم کنکشن اور بہترین کارکردگی دیتا ہے۔ یہ مقررہ انکرپشن ترتیبات استعمال کرتا ہے، جس سے OpenVPN کے مقابلے میں کم تاخیر اور تیز ڈیٹا منتقلی ملتی ہے۔ تاہم اپنے مخصوص پیکٹ سگنیچرز کی وجہ سے DPI سسٹمز WireGuard کو آسانی سے پہچان لیتے ہیں، اس لیے یہ بلاک ہو سکتا ہے۔
+
+خصوصیات:
+* VadevodIVE کے تمام پلیٹ فارمز پر دستیاب
+* موبائل ڈیوائسز پر کم توانائی کا استعمال
+* کم سے کم کنفیگریشن درکار
+* DPI سسٹمز آسانی سے پہچان لیتے ہیں (بلاک ہو سکتا ہے)
+* UDP پروٹوکول پر کام کرتا ہے</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -6027,7 +6053,16 @@ Features:
 * Minimal settings required
 * Undetectable by traffic analysis systems (DPI)
 * Operates over UDP protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>CorvaneWG، WireGuard پر مبنی ایک جدید VPN پروٹوکول ہے جو سادہ ساخت کے ساتھ تمام ڈیوائسز پر اعلیٰ کارکردگی دیتا ہے۔ یہ جدید آبفسکیشن تکنیکوں سے WireGuard کی بنیادی کمزوری (DPI سسٹمز کے ذریعے آسان شناخت) دور کرتا ہے، جس سے VPN ٹریفک عام انٹرنیٹ ٹریفک سے الگ پہچانا نہیں جا سکتا۔
+
+تیز اور پوشیدہ VPN کنکشن چاہنے والوں کے لیے CorvaneWG ایک بہترین انتخاب ہے۔
+
+خصوصیات:
+* VadevodIVE کے تمام پلیٹ فارمز پر دستیاب
+* موبائل ڈیوائسز پر بیٹری کا کم استعمال
+* کم سے کم ترتیبات درکار
+* ٹریفک کے تجزیے کے سسٹمز (DPI) اسے پہچان نہیں پاتے
+* UDP پروٹوکول پر کام کرتا ہے</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -6039,12 +6074,19 @@ Features:
 * Minimal configuration required
 * Detectable by DPI analysis systems(easily blocked)
 * Operates over UDP protocol(ports 500 and 4500)</source>
-        <translation type="unfinished"></translation>
+        <translation>IKEv2، IPSec انکرپشن کے ساتھ مل کر، ایک جدید اور قابل اعتماد VPN پروٹوکول ہے۔ نیٹ ورک یا ڈیوائس بدلنے پر یہ جلدی دوبارہ کنیکٹ ہو جاتا ہے، اس لیے بدلتے نیٹ ورک ماحول کے لیے مثالی ہے۔ یہ اچھی سیکیورٹی اور رفتار دیتا ہے، لیکن DPI سسٹمز اسے آسانی سے پہچان لیتے ہیں اور یہ بلاک ہو سکتا ہے۔
+
+خصوصیات:
+* VadevodIVE میں صرف Windows پر دستیاب
+* موبائل ڈیوائسز پر بیٹری کا کم استعمال
+* کم سے کم کنفیگریشن درکار
+* DPI تجزیاتی سسٹمز پہچان لیتے ہیں (آسانی سے بلاک ہوتا ہے)
+* UDP پروٹوکول پر کام کرتا ہے (پورٹس 500 اور 4500)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>DNS Service</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS سروس</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6056,640 +6098,652 @@ Features:
 
 For more detailed information, you can
  find it in the support section under &quot;Create SFTP file storage.&quot; </source>
-        <translation type="unfinished"></translation>
+        <translation>انسٹالیشن کے بعد Corvane آپ کے سرور پر
+
+ فائل اسٹوریج بنائے گا۔ آپ اس تک
+ FileZilla یا دوسرے SFTP کلائنٹس کے ذریعے رسائی حاصل کر سکیں گے، اور اپنی ڈیوائس پر ڈسک ماؤنٹ کر کے
+ براہ راست اپنی ڈیوائس سے بھی استعمال کر سکیں گے۔
+
+مزید تفصیلی معلومات آپ
+ سپورٹ سیکشن میں &quot;SFTP فائل اسٹوریج بنائیں&quot; کے تحت حاصل کر سکتے ہیں۔ </translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Telegram MTProto proxy server. Allows Telegram clients to connect through your server using the MTProto protocol. Supports FakeTLS mode for bypassing DPI-based blocking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram MTProto پراکسی سرور۔ Telegram کلائنٹس کو MTProto پروٹوکول کے ذریعے آپ کے سرور سے کنیکٹ ہونے دیتا ہے۔ DPI پر مبنی بلاکنگ سے بچنے کے لیے FakeTLS موڈ سپورٹ کرتا ہے۔</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Telegram MTProto proxy powered by Telemt (Rust). Supports secure and TLS fronting modes with optional traffic masking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemt (Rust) پر مبنی Telegram MTProto پراکسی۔ اختیاری ٹریفک ماسکنگ کے ساتھ secure اور TLS fronting موڈز سپورٹ کرتا ہے۔</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Telegram WEB proxy. Clients connect over HTTPS to a hostname; the server relays traffic to official MTProxy. Requires a domain, ports 80 and 443, and a WEB-capable Telegram app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram WEB پراکسی۔ کلائنٹس HTTPS کے ذریعے کسی ہوسٹ نیم سے کنیکٹ ہوتے ہیں؛ سرور ٹریفک کو آفیشل MTProxy تک پہنچاتا ہے۔ اس کے لیے ڈومین، پورٹس 80 اور 443، اور WEB سپورٹ والی Telegram ایپ درکار ہے۔</translation>
     </message>
     <message>
         <location filename="../core/errorcode.cpp" line="-278"/>
         <source>No error</source>
-        <translation type="unfinished"></translation>
+        <translation>کوئی خرابی نہیں</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>نامعلوم خرابی</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Function not implemented</source>
-        <translation type="unfinished"></translation>
+        <translation>یہ فنکشن نافذ نہیں کیا گیا</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Background service is not running</source>
-        <translation type="unfinished"></translation>
+        <translation>بیک گراؤنڈ سروس نہیں چل رہی</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The selected protocol is not supported on the current platform</source>
-        <translation type="unfinished"></translation>
+        <translation>منتخب پروٹوکول اس پلیٹ فارم پر سپورٹ نہیں ہوتا</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Server check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور کی جانچ ناکام ہو گئی</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server port already used. Check for another software</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور پورٹ پہلے سے استعمال میں ہے۔ کسی دوسرے سافٹ ویئر کو چیک کریں</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server error: Docker container missing</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور خرابی: Docker کنٹینر موجود نہیں</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server error: Docker failed</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور خرابی: Docker ناکام ہو گیا</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Installation canceled by user</source>
-        <translation type="unfinished"></translation>
+        <translation>صارف نے انسٹالیشن منسوخ کر دی</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The user is not a member of the sudo group</source>
-        <translation type="unfinished"></translation>
+        <translation>صارف sudo گروپ کا رکن نہیں ہے</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server error: Package manager error</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور خرابی: پیکیج مینیجر کی خرابی</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The sudo package is not pre-installed on the server</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور پر sudo پیکیج پہلے سے انسٹال نہیں ہے</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The server user&apos;s home directory is not accessible</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور صارف کی ہوم ڈائریکٹری تک رسائی نہیں ہے</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Action not allowed in sudoers</source>
-        <translation type="unfinished"></translation>
+        <translation>sudoers میں اس عمل کی اجازت نہیں</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The user&apos;s password is required</source>
-        <translation type="unfinished"></translation>
+        <translation>صارف کا پاس ورڈ درکار ہے</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Docker error: runc doesn&apos;t work on cgroups v2</source>
-        <translation type="unfinished"></translation>
+        <translation>Docker خرابی: runc، cgroups v2 پر کام نہیں کرتا</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server error: cgroup mountpoint does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور خرابی: cgroup ماؤنٹ پوائنٹ موجود نہیں</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Docker error: The pull rate limit has been reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Docker خرابی: پل کرنے کی شرح کی حد پوری ہو گئی ہے</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server error: Linux kernel is too old</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور خرابی: Linux کرنل بہت پرانا ہے</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server error: invalid or unreadable XRay server configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور خرابی: XRay سرور کنفیگریشن غلط ہے یا پڑھی نہیں جا سکتی</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Server error: XRay server has no VLESS clients</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور خرابی: XRay سرور میں کوئی VLESS کلائنٹ نہیں</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server error: failed to read XRay Reality keys from the server</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور خرابی: سرور سے XRay Reality کلیدیں پڑھی نہیں جا سکیں</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Server error: The default container runtime available for installation on this server is not supported.
  Install Docker Engine on the server manually and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور خرابی: اس سرور پر انسٹالیشن کے لیے دستیاب ڈیفالٹ کنٹینر رن ٹائم سپورٹ نہیں ہوتا۔
+ سرور پر Docker Engine دستی طور پر انسٹال کریں اور دوبارہ کوشش کریں۔</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Container runtime error: The container runtime service is not running.
  Check the container runtime service on the server, or wait about a minute and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>کنٹینر رن ٹائم خرابی: کنٹینر رن ٹائم سروس نہیں چل رہی۔
+ سرور پر کنٹینر رن ٹائم سروس چیک کریں، یا تقریباً ایک منٹ انتظار کر کے دوبارہ کوشش کریں۔</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Server error: could not preserve the XRay keys stored on the server. The settings were not changed, so the existing configurations keep working. Check that the server is reachable and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور خرابی: سرور پر موجود XRay کلیدیں محفوظ نہیں رکھی جا سکیں۔ ترتیبات تبدیل نہیں کی گئیں، اس لیے موجودہ کنفیگریشنز کام کرتی رہیں گی۔ چیک کریں کہ سرور قابل رسائی ہے اور دوبارہ کوشش کریں۔</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Server error: could not create a TLS certificate on the XRay server. The previous settings were left unchanged. Try again, or use Reality.</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور خرابی: XRay سرور پر TLS سرٹیفکیٹ نہیں بنایا جا سکا۔ پچھلی ترتیبات تبدیل نہیں کی گئیں۔ دوبارہ کوشش کریں، یا Reality استعمال کریں۔</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Server error: XRay rejected the new configuration. Nothing was changed, the server keeps running with the previous settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور خرابی: XRay نے نئی کنفیگریشن مسترد کر دی۔ کچھ تبدیل نہیں ہوا، سرور پچھلی ترتیبات کے ساتھ چل رہا ہے۔</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Server error: XRay did not start with the new configuration. The previous settings were restored and the server is running again.</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور خرابی: XRay نئی کنفیگریشن کے ساتھ شروع نہیں ہوا۔ پچھلی ترتیبات بحال کر دی گئیں اور سرور دوبارہ چل رہا ہے۔</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Server error: XRay is not accepting connections and the previous configuration could not be restored. The server needs attention: check it over SSH, or reinstall the protocol.</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور خرابی: XRay کنکشنز قبول نہیں کر رہا اور پچھلی کنفیگریشن بحال نہیں ہو سکی۔ سرور پر توجہ درکار ہے: SSH کے ذریعے اسے چیک کریں، یا پروٹوکول دوبارہ انسٹال کریں۔</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Server error: the previous data volume could not be removed. Installing on top of it would reuse the old keys, so the configurations you expected to revoke would keep working. Check the server and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور خرابی: پچھلا ڈیٹا والیوم ہٹایا نہیں جا سکا۔ اس کے اوپر انسٹال کرنے سے پرانی کلیدیں دوبارہ استعمال ہوں گی، اور جن کنفیگریشنز کو آپ کالعدم کرنا چاہتے تھے وہ کام کرتی رہیں گی۔ سرور چیک کریں اور دوبارہ کوشش کریں۔</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Server error: XRay could not generate its keys on the server. Check the server and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور خرابی: XRay سرور پر اپنی کلیدیں جنریٹ نہیں کر سکا۔ سرور چیک کریں اور دوبارہ کوشش کریں۔</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The old XRay container will not start, so its keys cannot be preserved. Applying these settings will recreate it with new keys, and all existing configurations will stop working.</source>
-        <translation type="unfinished"></translation>
+        <translation>پرانا XRay کنٹینر شروع نہیں ہو رہا، اس لیے اس کی کلیدیں محفوظ نہیں رکھی جا سکتیں۔ یہ ترتیبات لاگو کرنے سے اسے نئی کلیدوں کے ساتھ دوبارہ بنایا جائے گا، اور تمام موجودہ کنفیگریشنز کام کرنا بند کر دیں گی۔</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>SSH request was denied</source>
-        <translation type="unfinished"></translation>
+        <translation>SSH درخواست مسترد کر دی گئی</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SSH request was interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>SSH درخواست میں خلل پڑ گیا</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SSH internal error</source>
-        <translation type="unfinished"></translation>
+        <translation>SSH اندرونی خرابی</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Invalid private key or invalid passphrase entered</source>
-        <translation type="unfinished"></translation>
+        <translation>غلط نجی کلید یا غلط پاس فریز درج کیا گیا</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The selected private key format is not supported, use openssh ED25519 key types or PEM key types</source>
-        <translation type="unfinished"></translation>
+        <translation>منتخب نجی کلید کا فارمیٹ سپورٹ نہیں ہوتا، openssh ED25519 یا PEM قسم کی کلیدیں استعمال کریں</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Timeout connecting to server</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور سے کنیکٹ ہونے کا وقت ختم ہو گیا</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connection refused: nothing answers on the server&apos;s SSH port</source>
-        <translation type="unfinished"></translation>
+        <translation>کنکشن مسترد: سرور کے SSH پورٹ پر کوئی جواب نہیں دے رہا</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Host unreachable: no network route leads to the server</source>
-        <translation type="unfinished"></translation>
+        <translation>ہوسٹ تک رسائی نہیں: سرور تک کوئی نیٹ ورک راستہ نہیں</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Host name not found: check the server&apos;s address</source>
-        <translation type="unfinished"></translation>
+        <translation>ہوسٹ نام نہیں ملا: سرور کا پتہ چیک کریں</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SCP error: Generic failure</source>
-        <translation type="unfinished"></translation>
+        <translation>SCP خرابی: عمومی ناکامی</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>OpenVPN config missing</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenVPN کنفیگریشن موجود نہیں</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>OpenVPN management server error</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenVPN مینجمنٹ سرور کی خرابی</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>OpenVPN executable missing</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenVPN کی قابل عمل فائل موجود نہیں</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Corvane helper service error</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane معاون سروس کی خرابی</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Can&apos;t connect: another VPN connection is active</source>
-        <translation type="unfinished"></translation>
+        <translation>کنیکٹ نہیں ہو سکتا: دوسرا VPN کنکشن فعال ہے</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Can&apos;t setup OpenVPN TAP network adapter</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenVPN TAP نیٹ ورک اڈاپٹر سیٹ نہیں ہو سکا</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>VPN pool error: no available addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN پول خرابی: کوئی پتہ دستیاب نہیں</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>OpenSSL failed</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenSSL ناکام ہو گیا</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The config does not contain any containers and credentials for connecting to the server</source>
-        <translation type="unfinished"></translation>
+        <translation>کنفیگریشن میں سرور سے کنیکٹ ہونے کے لیے کوئی کنٹینر اور اسناد موجود نہیں</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Unable to open config file</source>
-        <translation type="unfinished"></translation>
+        <translation>کنفیگریشن فائل نہیں کھل سکی</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>VPN Protocols is not installed.
  Please install VPN container at first</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN پروٹوکول انسٹال نہیں ہے۔
+ براہ کرم پہلے VPN کنٹینر انسٹال کریں</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Backup files cannot be imported here. Use &apos;Restore from backup&apos; instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>بیک اپ فائلیں یہاں امپورٹ نہیں کی جا سکتیں۔ اس کے بجائے &apos;بیک اپ سے بحال کریں&apos; استعمال کریں۔</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Backup file is corrupted or has invalid format</source>
-        <translation type="unfinished"></translation>
+        <translation>بیک اپ فائل خراب ہے یا اس کا فارمیٹ غلط ہے</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This legacy Corvane subscription format is no longer supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane سبسکرپشن کا یہ پرانا فارمیٹ اب سپورٹ نہیں ہوتا</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This protocol is no longer supported. Please select another protocol or remove this container from the server settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>یہ پروٹوکول اب سپورٹ نہیں ہوتا۔ براہ کرم کوئی دوسرا پروٹوکول منتخب کریں یا سرور کی ترتیبات سے یہ کنٹینر ہٹائیں۔</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This configuration was created in a newer version of the application and is not fully supported. Please update the application</source>
-        <translation type="unfinished"></translation>
+        <translation>یہ کنفیگریشن ایپ کے نئے ورژن میں بنائی گئی تھی اور مکمل طور پر سپورٹ نہیں ہوتی۔ براہ کرم ایپ اپ ڈیٹ کریں</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Some configurations from the backup were not restored because they require a newer version of the application</source>
-        <translation type="unfinished"></translation>
+        <translation>بیک اپ کی کچھ کنفیگریشنز بحال نہیں ہوئیں کیونکہ انہیں ایپ کا نیا ورژن درکار ہے</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This is an XRay settings file, not a connection config. Import it on the XRay Configurations page using &apos;Import settings&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>یہ XRay ترتیبات کی فائل ہے، کنکشن کنفیگریشن نہیں۔ اسے XRay کنفیگریشنز کے صفحے پر &apos;ترتیبات امپورٹ کریں&apos; سے امپورٹ کریں۔</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>VPN connection error</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN کنکشن کی خرابی</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+22"/>
         <source>Error when retrieving configuration from API</source>
-        <translation type="unfinished"></translation>
+        <translation>API سے کنفیگریشن حاصل کرتے وقت خرابی</translation>
     </message>
     <message>
         <location line="-20"/>
         <source>This config has already been added to the application</source>
-        <translation type="unfinished"></translation>
+        <translation>یہ کنفیگریشن پہلے ہی ایپ میں شامل کی جا چکی ہے</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>In the response from the server, an empty config was received</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور کے جواب میں خالی کنفیگریشن موصول ہوئی</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Server response timeout on api request</source>
-        <translation type="unfinished"></translation>
+        <translation>API درخواست پر سرور کے جواب کا وقت ختم ہو گیا</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SSL error occurred</source>
-        <translation type="unfinished"></translation>
+        <translation>SSL خرابی پیش آئی</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Missing CGW public key</source>
-        <translation type="unfinished"></translation>
+        <translation>CGW عوامی کلید موجود نہیں</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed to decrypt response payload</source>
-        <translation type="unfinished"></translation>
+        <translation>جواب کا ڈیٹا ڈکرپٹ نہیں ہو سکا</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Missing list of available services</source>
-        <translation type="unfinished"></translation>
+        <translation>دستیاب سروسز کی فہرست موجود نہیں</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The limit of allowed configurations per subscription has been exceeded</source>
-        <translation type="unfinished"></translation>
+        <translation>فی سبسکرپشن اجازت یافتہ کنفیگریشنز کی حد سے تجاوز ہو گیا ہے</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Please update the application to use this feature</source>
-        <translation type="unfinished"></translation>
+        <translation>اس فیچر کو استعمال کرنے کے لیے براہ کرم ایپ اپ ڈیٹ کریں</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Your Corvane Premium subscription has expired.
  Please check your email for renewal instructions.
  If you haven&apos;t received an email, please contact our support.</source>
-        <translation type="unfinished"></translation>
+        <translation>آپ کی Corvane Premium سبسکرپشن ختم ہو گئی ہے۔
+ تجدید کی ہدایات کے لیے براہ کرم اپنی ای میل دیکھیں۔
+ اگر آپ کو ای میل نہیں ملی تو براہ کرم ہماری سپورٹ ٹیم سے رابطہ کریں۔</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Unable to process purchase</source>
-        <translation type="unfinished"></translation>
+        <translation>خریداری مکمل نہیں ہو سکی</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No active subscription found</source>
-        <translation type="unfinished"></translation>
+        <translation>کوئی فعال سبسکرپشن نہیں ملی</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No purchased subscriptions found. Please purchase a subscription first</source>
-        <translation type="unfinished"></translation>
+        <translation>کوئی خریدی گئی سبسکرپشن نہیں ملی۔ براہ کرم پہلے سبسکرپشن خریدیں</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This email address has already been used to activate a trial</source>
-        <translation type="unfinished"></translation>
+        <translation>یہ ای میل پتہ پہلے ہی ٹرائل فعال کرنے کے لیے استعمال ہو چکا ہے</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>CAPTCHA verification is required</source>
-        <translation type="unfinished"></translation>
+        <translation>CAPTCHA تصدیق درکار ہے</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>CAPTCHA was incorrect. Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>CAPTCHA غلط تھا۔ براہ کرم دوبارہ کوشش کریں</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>CAPTCHA refreshed. Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>CAPTCHA ریفریش ہو گیا۔ براہ کرم دوبارہ کوشش کریں</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Too many requests. Please try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>بہت زیادہ درخواستیں۔ براہ کرم بعد میں دوبارہ کوشش کریں</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No purchases to restore. If you have an active subscription, make sure you&apos;re signed in with the same account used for the purchase.</source>
-        <translation type="unfinished"></translation>
+        <translation>بحال کرنے کے لیے کوئی خریداری نہیں۔ اگر آپ کی سبسکرپشن فعال ہے تو یقینی بنائیں کہ آپ نے اسی اکاؤنٹ سے سائن ان کیا ہے جس سے خریداری کی گئی تھی۔</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Your payment is pending confirmation. Please complete the payment and then restore your subscription.</source>
-        <translation type="unfinished"></translation>
+        <translation>آپ کی ادائیگی تصدیق کے لیے زیر التوا ہے۔ براہ کرم ادائیگی مکمل کریں اور پھر اپنی سبسکرپشن بحال کریں۔</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This build is not connected to a hosted service</source>
-        <translation type="unfinished"></translation>
+        <translation>یہ بلڈ کسی ہوسٹڈ سروس سے منسلک نہیں</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>QFile error: The file could not be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>QFile خرابی: فائل کھولی نہیں جا سکی</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>QFile error: An error occurred when reading from the file</source>
-        <translation type="unfinished"></translation>
+        <translation>QFile خرابی: فائل پڑھتے وقت خرابی پیش آئی</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>QFile error: The file could not be accessed</source>
-        <translation type="unfinished"></translation>
+        <translation>QFile خرابی: فائل تک رسائی نہیں ہو سکی</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>QFile error: An unspecified error occurred</source>
-        <translation type="unfinished"></translation>
+        <translation>QFile خرابی: ایک غیر متعین خرابی پیش آئی</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>QFile error: A fatal error occurred</source>
-        <translation type="unfinished"></translation>
+        <translation>QFile خرابی: ایک سنگین خرابی پیش آئی</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>QFile error: The operation was aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>QFile خرابی: عمل روک دیا گیا</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Transaction was canceled by the user</source>
-        <translation type="unfinished"></translation>
+        <translation>صارف نے لین دین منسوخ کر دیا</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Billing error</source>
-        <translation type="unfinished"></translation>
+        <translation>بلنگ کی خرابی</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Internal Google Play error, please try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play کی اندرونی خرابی، براہ کرم بعد میں دوبارہ کوشش کریں</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Billing is unavailable, please try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>بلنگ دستیاب نہیں، براہ کرم بعد میں دوبارہ کوشش کریں</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You already own this subscription</source>
-        <translation type="unfinished"></translation>
+        <translation>یہ سبسکرپشن پہلے سے آپ کے پاس ہے</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The requested subscription is not available for purchase</source>
-        <translation type="unfinished"></translation>
+        <translation>مطلوبہ سبسکرپشن خریداری کے لیے دستیاب نہیں</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A network error occurred during the operation, please check the Internet connection</source>
-        <translation type="unfinished"></translation>
+        <translation>عمل کے دوران نیٹ ورک کی خرابی پیش آئی، براہ کرم انٹرنیٹ کنکشن چیک کریں</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Internal error</source>
-        <translation type="unfinished"></translation>
+        <translation>اندرونی خرابی</translation>
     </message>
     <message>
         <location filename="../core/protocolutils.cpp" line="-4"/>
         <source>SFTP service</source>
-        <translation type="unfinished"></translation>
+        <translation>SFTP سروس</translation>
     </message>
     <message>
         <location filename="../exchange/ss.cpp" line="+55"/>
         <source>SS URI is too short</source>
-        <translation type="unfinished"></translation>
+        <translation>SS URI بہت چھوٹا ہے</translation>
     </message>
     <message>
         <location line="+19"/>
         <location line="+11"/>
         <source>Can&apos;t find the colon separator between method and password</source>
-        <translation type="unfinished"></translation>
+        <translation>میتھڈ اور پاس ورڈ کے درمیان کولن علامت نہیں ملی</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Can&apos;t find the at separator between password and hostname</source>
-        <translation type="unfinished"></translation>
+        <translation>پاس ورڈ اور ہوسٹ نیم کے درمیان @ علامت نہیں ملی</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Can&apos;t find the colon separator between hostname and port</source>
-        <translation type="unfinished"></translation>
+        <translation>ہوسٹ نیم اور پورٹ کے درمیان کولن علامت نہیں ملی</translation>
     </message>
     <message>
         <location line="+12"/>
         <location filename="../exchange/trojan.cpp" line="+211"/>
         <source>The port must lie between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>پورٹ 1 سے 65535 کے درمیان ہونا چاہیے</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Invalid ssd link: should begin with ssd://</source>
-        <translation type="unfinished"></translation>
+        <translation>غلط ssd لنک: یہ ssd:// سے شروع ہونا چاہیے</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Invalid ssd link: base64 parse failed</source>
-        <translation type="unfinished"></translation>
+        <translation>غلط ssd لنک: base64 پارس نہیں ہو سکا</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Invalid ssd link: json parse failed</source>
-        <translation type="unfinished"></translation>
+        <translation>غلط ssd لنک: json پارس نہیں ہو سکا</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Invalid ssd link: json: field %1 must exist</source>
-        <translation type="unfinished"></translation>
+        <translation>غلط ssd لنک: json: فیلڈ %1 موجود ہونی چاہیے</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Invalid ssd link: json: field %1 must be of type &apos;string&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>غلط ssd لنک: json: فیلڈ %1 کی قسم &apos;string&apos; ہونی چاہیے</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Invalid ssd link: json: field %1 must be valid port number</source>
-        <translation type="unfinished"></translation>
+        <translation>غلط ssd لنک: json: فیلڈ %1 میں درست پورٹ نمبر ہونا چاہیے</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Invalid ssd link: rc4-md5 encryption is not supported by v2ray-core</source>
-        <translation type="unfinished"></translation>
+        <translation>غلط ssd لنک: v2ray-core میں rc4-md5 انکرپشن سپورٹ نہیں ہوتی</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Invalid ssd link: json: field %1 must be an array</source>
-        <translation type="unfinished"></translation>
+        <translation>غلط ssd لنک: json: فیلڈ %1 ارے ہونی چاہیے</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Skipping invalid ssd server: server must be an object</source>
-        <translation type="unfinished"></translation>
+        <translation>غلط ssd سرور چھوڑا جا رہا ہے: سرور آبجیکٹ ہونا چاہیے</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Skipping invalid ssd server: missing required field %1</source>
-        <translation type="unfinished"></translation>
+        <translation>غلط ssd سرور چھوڑا جا رہا ہے: لازمی فیلڈ %1 موجود نہیں</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Skipping invalid ssd server: field %1 should be of type &apos;string&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>غلط ssd سرور چھوڑا جا رہا ہے: فیلڈ %1 کی قسم &apos;string&apos; ہونی چاہیے</translation>
     </message>
     <message>
         <location filename="../exchange/vmess.cpp" line="+119"/>
         <source>VMess string should start with &apos;vmess://&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>VMess اسٹرنگ &apos;vmess://&apos; سے شروع ہونی چاہیے</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>VMess string should be a valid base64 string</source>
-        <translation type="unfinished"></translation>
+        <translation>VMess اسٹرنگ درست base64 اسٹرنگ ہونی چاہیے</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>JSON should not be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON خالی نہیں ہونا چاہیے</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>add does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>add موجود نہیں۔</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>id does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>id موجود نہیں۔</translation>
     </message>
     <message>
         <location line="+146"/>
         <source>vmess:// url is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>vmess:// url غلط ہے</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Invalid streamSettings protocol: </source>
-        <translation type="unfinished"></translation>
+        <translation>غلط streamSettings پروٹوکول: </translation>
     </message>
 </context>
 <context>
@@ -6697,7 +6751,7 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/QrCodeCard.qml" line="+23"/>
         <source>QR code</source>
-        <translation type="unfinished"></translation>
+        <translation>QR کوڈ</translation>
     </message>
 </context>
 <context>
@@ -6705,7 +6759,7 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Controls2/RadioItemType.qml" line="+28"/>
         <source>Available in Premium</source>
-        <translation type="unfinished"></translation>
+        <translation>پریمیم میں دستیاب</translation>
     </message>
 </context>
 <context>
@@ -6713,12 +6767,12 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/RenameServerDrawer.qml" line="+29"/>
         <source>Server name</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور کا نام</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>محفوظ کریں</translation>
     </message>
 </context>
 <context>
@@ -6726,7 +6780,7 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Controls2/SearchFieldType.qml" line="+12"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>تلاش کریں</translation>
     </message>
 </context>
 <context>
@@ -6734,7 +6788,7 @@ For more detailed information, you can
     <message>
         <location filename="../settings/secureserversrepository.cpp" line="+156"/>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور</translation>
     </message>
 </context>
 <context>
@@ -6742,7 +6796,7 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/SelectLanguageDrawer.qml" line="+32"/>
         <source>Choose language</source>
-        <translation type="unfinished"></translation>
+        <translation>زبان منتخب کریں</translation>
     </message>
 </context>
 <context>
@@ -6750,17 +6804,17 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/ServerListItem.qml" line="+22"/>
         <source>Subscription expired. Please renew</source>
-        <translation type="unfinished"></translation>
+        <translation>سبسکرپشن ختم ہو گئی۔ براہ کرم تجدید کریں</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Subscription expiring soon</source>
-        <translation type="unfinished"></translation>
+        <translation>سبسکرپشن جلد ختم ہو رہی ہے</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Server settings</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور کی ترتیبات</translation>
     </message>
 </context>
 <context>
@@ -6768,7 +6822,7 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/ServersListView.qml" line="+41"/>
         <source>Unable change server while there is an active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>فعال کنکشن کے دوران سرور تبدیل نہیں کیا جا سکتا</translation>
     </message>
 </context>
 <context>
@@ -6776,12 +6830,12 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/serversuicontroller.cpp" line="+434"/>
         <source>Legacy API v1 configs are no longer supported. Remove this server to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>پرانی API v1 کنفیگریشنز اب سپورٹ نہیں ہوتیں۔ جاری رکھنے کے لیے یہ سرور ہٹائیں۔</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Use the remove action to delete this legacy config.</source>
-        <translation type="unfinished"></translation>
+        <translation>اس پرانی کنفیگریشن کو مٹانے کے لیے &quot;ہٹائیں&quot; استعمال کریں۔</translation>
     </message>
 </context>
 <context>
@@ -6789,37 +6843,37 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/ServiceAccessRows.qml" line="+24"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>کاپی ہو گیا</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>ہوسٹ</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>پورٹ</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>صارف نام</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>پاس ورڈ</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Hide password</source>
-        <translation type="unfinished"></translation>
+        <translation>پاس ورڈ چھپائیں</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Show password</source>
-        <translation type="unfinished"></translation>
+        <translation>پاس ورڈ دکھائیں</translation>
     </message>
 </context>
 <context>
@@ -6827,7 +6881,7 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/settingsuicontroller.cpp" line="+331"/>
         <source>All settings have been reset to default values</source>
-        <translation type="unfinished"></translation>
+        <translation>تمام ترتیبات ڈیفالٹ قدروں پر ری سیٹ کر دی گئی ہیں</translation>
     </message>
 </context>
 <context>
@@ -6835,7 +6889,7 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+135"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>بند کریں</translation>
     </message>
 </context>
 <context>
@@ -6843,22 +6897,22 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/SortCountriesDrawer.qml" line="+23"/>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>فلٹرز</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Sorting</source>
-        <translation type="unfinished"></translation>
+        <translation>ترتیب</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>By region</source>
-        <translation type="unfinished"></translation>
+        <translation>خطے کے لحاظ سے</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Alphabetically</source>
-        <translation type="unfinished"></translation>
+        <translation>حروف تہجی کے لحاظ سے</translation>
     </message>
 </context>
 <context>
@@ -6866,22 +6920,22 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/SubscriptionExpiredDrawer.qml" line="+31"/>
         <source> subscription has expired</source>
-        <translation type="unfinished"></translation>
+        <translation> سبسکرپشن ختم ہو گئی ہے</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Renew to continue using VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN کا استعمال جاری رکھنے کے لیے تجدید کریں</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Renew</source>
-        <translation type="unfinished"></translation>
+        <translation>سبسکرپشن کی تجدید کریں</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>سپورٹ</translation>
     </message>
 </context>
 <context>
@@ -6889,37 +6943,37 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/subscriptionuicontroller.cpp" line="+143"/>
         <source>This email address has already been used to activate a trial. Like the service? Upgrade to Premium</source>
-        <translation type="unfinished"></translation>
+        <translation>یہ ای میل پتہ پہلے ہی ٹرائل فعال کرنے کے لیے استعمال ہو چکا ہے۔ سروس پسند آئی؟ پریمیم پر اپ گریڈ کریں</translation>
     </message>
     <message>
         <location line="+175"/>
         <source>API config removed</source>
-        <translation type="unfinished"></translation>
+        <translation>API کنفیگریشن ہٹا دی گئی</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Server &apos;%1&apos; was removed</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور &apos;%1&apos; ہٹا دیا گیا</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>%1 installed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 کامیابی سے انسٹال ہو گیا۔</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>API config reloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>API کنفیگریشن دوبارہ لوڈ ہو گئی</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Successfully changed the country of connection to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>کنکشن کا ملک کامیابی سے %1 میں تبدیل کر دیا گیا</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Enter the digits from the image to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>جاری رکھنے کے لیے تصویر میں دکھائے گئے ہندسے درج کریں</translation>
     </message>
 </context>
 <context>
@@ -6927,27 +6981,27 @@ For more detailed information, you can
     <message>
         <location filename="../app/systemtraynotificationhandler.cpp" line="+99"/>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>دکھائیں</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>کنیکٹ کریں</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>ڈس کنیکٹ کریں</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Visit Website</source>
-        <translation type="unfinished"></translation>
+        <translation>ویب سائٹ دیکھیں</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>باہر نکلیں</translation>
     </message>
 </context>
 <context>
@@ -6955,7 +7009,7 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/TermsAndPrivacyText.qml" line="+16"/>
         <source>By continuing, you agree to the &lt;a href=&quot;%1&quot; style=&quot;color: %3;&quot;&gt;Terms of Use&lt;/a&gt; and &lt;a href=&quot;%2&quot; style=&quot;color: %3;&quot;&gt;Privacy Policy&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>جاری رکھ کر آپ &lt;a href=&quot;%1&quot; style=&quot;color: %3;&quot;&gt;استعمال کی شرائط&lt;/a&gt; اور &lt;a href=&quot;%2&quot; style=&quot;color: %3;&quot;&gt;رازداری کی پالیسی&lt;/a&gt; سے اتفاق کرتے ہیں</translation>
     </message>
 </context>
 <context>
@@ -6963,7 +7017,7 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Controls2/TextAreaType.qml" line="+84"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>صاف کریں</translation>
     </message>
 </context>
 <context>
@@ -6971,22 +7025,22 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Controls2/TextFieldType.qml" line="+38"/>
         <source>The field can&apos;t be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>فیلڈ خالی نہیں ہو سکتی</translation>
     </message>
     <message>
         <location line="+105"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>صاف کریں</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>چھپائیں</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>دکھائیں</translation>
     </message>
 </context>
 <context>
@@ -6994,37 +7048,37 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/UpdateSupportDrawer.qml" line="+13"/>
         <source>https://t.me/vadevodive</source>
-        <translation type="unfinished"></translation>
+        <translation>https://t.me/vadevodive</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>سپورٹ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>If the update won&apos;t install, message us</source>
-        <translation type="unfinished"></translation>
+        <translation>اگر اپ ڈیٹ انسٹال نہیں ہو رہی تو ہمیں پیغام بھیجیں</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Telegram</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>We&apos;ll reply in chat</source>
-        <translation type="unfinished"></translation>
+        <translation>ہم چیٹ میں جواب دیں گے</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Support email</source>
-        <translation type="unfinished"></translation>
+        <translation>سپورٹ ای میل</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Download the update manually</source>
-        <translation type="unfinished"></translation>
+        <translation>اپ ڈیٹ دستی طور پر ڈاؤن لوڈ کریں</translation>
     </message>
 </context>
 <context>
@@ -7032,7 +7086,7 @@ For more detailed information, you can
     <message>
         <location filename="../vpn/vpnconnection.cpp" line="+100"/>
         <source>Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>Mbps</translation>
     </message>
 </context>
 <context>
@@ -7040,42 +7094,42 @@ For more detailed information, you can
     <message>
         <location filename="../vpn/vpnprotocol.cpp" line="+84"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>نامعلوم</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>ڈس کنیکٹ ہے</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Preparing</source>
-        <translation type="unfinished"></translation>
+        <translation>تیاری ہو رہی ہے</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>کنیکٹ ہو رہا ہے...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>کنیکٹ ہے</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Disconnecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>ڈس کنیکٹ ہو رہا ہے...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Reconnecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>دوبارہ کنیکٹ ہو رہا ہے...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>خرابی</translation>
     </message>
 </context>
 <context>
@@ -7083,42 +7137,42 @@ For more detailed information, you can
     <message>
         <location filename="../models/xrayconfigmodel.cpp" line="+340"/>
         <source>All users with whom you shared a connection with will no longer be able to connect to it. You will need to share the connection again.</source>
-        <translation type="unfinished"></translation>
+        <translation>جن صارفین کے ساتھ آپ نے کنکشن شیئر کیا ہے، وہ اب اس سے کنیکٹ نہیں ہو سکیں گے۔ آپ کو کنکشن دوبارہ شیئر کرنا ہوگا۔</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The server configuration will be updated. All users with whom you shared a connection with will no longer be able to connect to it. You will need to share the connection again.</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور کنفیگریشن اپ ڈیٹ کی جائے گی۔ جن صارفین کے ساتھ آپ نے کنکشن شیئر کیا ہے، وہ اب اس سے کنیکٹ نہیں ہو سکیں گے۔ آپ کو کنکشن دوبارہ شیئر کرنا ہوگا۔</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The server configuration will be updated. If XRay on the server is outdated, the container will be recreated with the current version; connections that were already shared keep working.</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور کنفیگریشن اپ ڈیٹ کی جائے گی۔ اگر سرور پر XRay پرانا ہے تو کنٹینر موجودہ ورژن کے ساتھ دوبارہ بنایا جائے گا؛ پہلے سے شیئر کیے گئے کنکشنز کام کرتے رہیں گے۔</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The server will not be changed now. The new settings apply the next time you connect.</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور میں ابھی کوئی تبدیلی نہیں ہوگی۔ نئی ترتیبات اگلی بار کنیکٹ کرنے پر لاگو ہوں گی۔</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Port must be in the range of 1 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>پورٹ 1 سے 65535 کے درمیان ہونا چاہیے</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>SNI: enter a valid IP address or domain name</source>
-        <translation type="unfinished"></translation>
+        <translation>SNI: درست IP پتہ یا ڈومین نام درج کریں</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Host: enter a valid IP address or domain name</source>
-        <translation type="unfinished"></translation>
+        <translation>ہوسٹ: درست IP پتہ یا ڈومین نام درج کریں</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>XMux: set either maxConcurrency or maxConnections, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>XMux: maxConcurrency یا maxConnections میں سے صرف ایک سیٹ کریں، دونوں نہیں</translation>
     </message>
 </context>
 <context>
@@ -7126,7 +7180,7 @@ For more detailed information, you can
     <message>
         <location filename="../models/xrayconfigsnapshotsmodel.cpp" line="+141"/>
         <source>Invalid JSON format</source>
-        <translation type="unfinished"></translation>
+        <translation>غلط JSON فارمیٹ</translation>
     </message>
 </context>
 <context>
@@ -7134,37 +7188,37 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/XrayLabels.qml" line="+19"/>
         <source>RAW (TCP)</source>
-        <translation type="unfinished"></translation>
+        <translation>RAW (TCP)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>XHTTP</source>
-        <translation type="unfinished"></translation>
+        <translation>XHTTP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>mKCP</source>
-        <translation type="unfinished"></translation>
+        <translation>mKCP</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>TLS</source>
-        <translation type="unfinished"></translation>
+        <translation>TLS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reality</source>
-        <translation type="unfinished"></translation>
+        <translation>Reality</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>کوئی نہیں</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>خالی</translation>
     </message>
 </context>
 <context>
@@ -7172,27 +7226,27 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/XraySaveButton.qml" line="+20"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>محفوظ کریں</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Save settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>ترتیبات محفوظ کریں؟</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>جاری رکھیں</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>منسوخ کریں</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Unable change settings while there is an active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>فعال کنکشن کے دوران ترتیبات تبدیل نہیں کی جا سکتیں</translation>
     </message>
 </context>
 <context>
@@ -7200,27 +7254,27 @@ For more detailed information, you can
     <message>
         <location filename="../exchange/vless.cpp" line="+102"/>
         <source>VLESS link should start with vless://</source>
-        <translation type="unfinished"></translation>
+        <translation>VLESS لنک vless:// سے شروع ہونا چاہیے</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>link parse failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>لنک پارس نہیں ہو سکا: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>empty host</source>
-        <translation type="unfinished"></translation>
+        <translation>ہوسٹ خالی ہے</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>missing port</source>
-        <translation type="unfinished"></translation>
+        <translation>پورٹ موجود نہیں</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>missing uuid</source>
-        <translation type="unfinished"></translation>
+        <translation>uuid موجود نہیں</translation>
     </message>
 </context>
 <context>
@@ -7228,28 +7282,29 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/main2.qml" line="+70"/>
         <source>This subscription format is no longer supported</source>
-        <translation type="unfinished"></translation>
+        <translation>سبسکرپشن کا یہ فارمیٹ اب سپورٹ نہیں ہوتا</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This legacy Corvane subscription type can no longer be used to connect in this application version.
 Remove the server from the app to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane سبسکرپشن کی یہ پرانی قسم ایپ کے اس ورژن میں کنیکٹ ہونے کے لیے اب استعمال نہیں ہو سکتی۔
+جاری رکھنے کے لیے سرور کو ایپ سے ہٹائیں۔</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>جاری رکھیں</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>منسوخ کریں</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot remove server during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>فعال کنکشن کے دوران سرور ہٹایا نہیں جا سکتا</translation>
     </message>
 </context>
 </TS>
