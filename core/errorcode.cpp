@@ -110,6 +110,10 @@ const char *messageOf(int code)
                                  "The old XRay container will not start, so its keys cannot be "
                                  "preserved. Applying these settings will recreate it with new "
                                  "keys, and all existing configurations will stop working.");
+    case ServerReloadFailed:
+        return QT_TRANSLATE_NOOP("QObject",
+                                 "Server error: the running VPN service did not take the change. "
+                                 "Nothing was issued; check the server and try again.");
     case SshRequestDeniedError:
         return QT_TRANSLATE_NOOP("QObject", "SSH request was denied");
     case SshInterruptedError:

@@ -48,6 +48,7 @@ enum ErrorCode : int {
     ServerDataVolumeNotRemoved = 225,
     XrayKeyGenerationFailed = 226,
     XrayKeyMigrationNeedsConfirm = 227,
+    ServerReloadFailed = 228,
 
     SshRequestDeniedError = 300,
     SshInterruptedError = 301,

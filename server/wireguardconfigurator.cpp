@@ -32,6 +32,8 @@ Logger &logger()
 
 constexpr int keySize = 32;
 
+const QString reloadMarker = QStringLiteral("corvane_syncconf=ok");
+
 QString keyToBase64(const unsigned char *bytes)
 {
     return QString::fromLatin1(
@@ -258,12 +260,15 @@ WireguardConfigurator::ConnectionData WireguardConfigurator::prepareWireguardCon
     if (errorCode != ErrorCode::NoError)
         return data;
 
+    // The reload's exit status never reaches us: only its marker says that
+    // the running interface knows the new peer.
     const bool cwgTool = container == DockerContainer::Cwg2;
     const QString reload =
             QStringLiteral("sudo docker exec -i $CONTAINER_NAME bash -c '%1 syncconf %2 "
-                           "<(%1-quick strip %3)'")
+                           "<(%1-quick strip %3) && echo %4'")
                     .arg(cwgTool ? QStringLiteral("cwg") : QStringLiteral("wg"),
-                         cwgTool ? QStringLiteral("cwg0") : QStringLiteral("wg0"), interfaceFile);
+                         cwgTool ? QStringLiteral("cwg0") : QStringLiteral("wg0"), interfaceFile,
+                         reloadMarker);
     const QString script = corvane::ScriptSplicing::fillScript(
             reload,
             corvane::genBaseVars(credentials, container, dnsSettings.primaryDns,
@@ -271,7 +276,22 @@ WireguardConfigurator::ConnectionData WireguardConfigurator::prepareWireguardCon
             errorCode);
     if (errorCode != ErrorCode::NoError)
         return data;
-    errorCode = m_sshSession->runScript(credentials, script, {}, {});
+    QString reloadOutput;
+    const SshSession::OutputCallback collectReload = [&reloadOutput, &mutex](const QString &chunk,
+                                                                             libssh::Client &) {
+        QMutexLocker lock(&mutex);
+        reloadOutput += chunk;
+        return ErrorCode::NoError;
+    };
+    errorCode = m_sshSession->runScript(credentials, script, collectReload, {});
+    if (errorCode != ErrorCode::NoError)
+        return data;
+    QMutexLocker lock(&mutex);
+    if (!reloadOutput.contains(reloadMarker)) {
+        logger().warning() << "the interface reload printed no success marker ("
+                           << int(reloadOutput.size()) << "characters )";
+        errorCode = ErrorCode::ServerReloadFailed;
+    }
     return data;
 }
 

@@ -141,6 +141,10 @@ void tst_ErrorCode::everyCodeHasItsText_data()
             << QStringLiteral("The old XRay container will not start, so its keys cannot be "
                               "preserved. Applying these settings will recreate it with new keys, "
                               "and all existing configurations will stop working.");
+    QTest::newRow("228 ServerReloadFailed")
+            << int(ServerReloadFailed) << 228
+            << QStringLiteral("Server error: the running VPN service did not take the change. "
+                              "Nothing was issued; check the server and try again.");
     QTest::newRow("300 SshRequestDeniedError")
             << int(SshRequestDeniedError) << 300 << QStringLiteral("SSH request was denied");
     QTest::newRow("301 SshInterruptedError")
