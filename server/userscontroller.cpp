@@ -4,6 +4,7 @@
 #include "core/containerutils.h"
 #include "core/logger.h"
 #include "core/protocolconstants.h"
+#include "server/openvpncrl.h"
 #include "server/scriptvars.h"
 #include "server/sshsession.h"
 #include "settings/secureserversrepository.h"
@@ -35,13 +36,10 @@ const QString syncMarker = QStringLiteral("corvane_syncconf=ok");
 
 const QString listIssuedScript = QStringLiteral(
         "sudo docker exec -i $CONTAINER_NAME bash -c 'ls /opt/corvane/openvpn/pki/issued'");
-// pki/crl.pem keeps easy-rsa's own mode; the copy OpenVPN reads is made
-// readable by all, since the server re-reads it after dropping to nobody and
-// cp keeps the mode of an existing copy.
+// The list is made anew for ten years with every revocation.
 const QString revokeOpenVpnScript =
         QStringLiteral("sudo docker exec -i $CONTAINER_NAME bash -c 'cd /opt/corvane/openvpn && "
-                       "easyrsa revoke %1 && easyrsa gen-crl && cp pki/crl.pem crl.pem && "
-                       "chmod 644 crl.pem && echo %2'");
+                       "easyrsa revoke %1 && %2 && echo %3'");
 const QString syncConfScript =
         QStringLiteral("sudo docker exec -i $CONTAINER_NAME bash -c '%1 syncconf %2 "
                        "<(%1-quick strip %3) && echo %4'");
@@ -417,6 +415,15 @@ ErrorCode UsersController::updateClientsLocked(const QString &serverId, DockerCo
     if (container == DockerContainer::Xray && stripXrayVolumeUuidFromTable(m_table, volumeUuid) > 0)
         uploadTable(session, container, *credentials, m_table);
 
+    // A server of an earlier version has a list that ends after 180 days;
+    // looking at its clients is a moment to find that out in time.
+    if (container == DockerContainer::OpenVpn) {
+        const ErrorCode renewed = corvane::OpenVpnCrl::renewIfDue(session, *credentials, container,
+                                                                  QDateTime::currentDateTimeUtc());
+        if (renewed != ErrorCode::NoError)
+            logger().warning() << "the revocation list could not be renewed:" << int(renewed);
+    }
+
     QList<WgShowData> peers;
     wgShow(container, *credentials, &session, peers);
     mergeWgShowData(m_table, peers);
@@ -750,8 +757,10 @@ ErrorCode UsersController::revokeOpenVpn(int row, DockerContainer container,
     }
 
     QString output;
-    ErrorCode error = runScript(*session, container, credentials,
-                                revokeOpenVpnScript.arg(clientId, revokeMarker), &output);
+    ErrorCode error = runScript(
+            *session, container, credentials,
+            revokeOpenVpnScript.arg(clientId, corvane::OpenVpnCrl::generateCommand(), revokeMarker),
+            &output);
     if (error == ErrorCode::NoError && !hasMarker(output, revokeMarker))
         error = ErrorCode::ServerDockerFailedError;
     if (error != ErrorCode::NoError) {
