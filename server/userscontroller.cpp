@@ -31,6 +31,10 @@ Logger &logger()
 
 // Markers printed by the last command of a chain: the server's exit statuses
 // never reach us, so only a marker says that every step went through.
+// Where the server.conf of the configure script has OpenVPN listen for
+// management commands, inside the container.
+constexpr int openVpnManagementPort = 7505;
+
 const QString revokeMarker = QStringLiteral("corvane_revoke=ok");
 const QString syncMarker = QStringLiteral("corvane_syncconf=ok");
 
@@ -40,6 +44,16 @@ const QString listIssuedScript = QStringLiteral(
 const QString revokeOpenVpnScript =
         QStringLiteral("sudo docker exec -i $CONTAINER_NAME bash -c 'cd /opt/corvane/openvpn && "
                        "easyrsa revoke %1 && %2 && echo %3'");
+// A revoked client's open session lasts until its next renegotiation (an
+// hour by default): the server's management interface, on the container's
+// own loopback, ends it at once. Only a server installed by an earlier
+// version lacks the interface; its sessions end at the renegotiation. The
+// reply is read before the connection closes: output still queued when the
+// interface sees the connection end is lost.
+const QString killOpenVpnSessionScript =
+        QStringLiteral("sudo docker exec -i $CONTAINER_NAME bash -c 'exec "
+                       "3<>/dev/tcp/127.0.0.1/%1 && printf \"kill %2\\n\" >&3 && "
+                       "timeout 10 grep -m 1 -E \"^(SUCCESS|ERROR):\" <&3'");
 const QString syncConfScript =
         QStringLiteral("sudo docker exec -i $CONTAINER_NAME bash -c '%1 syncconf %2 "
                        "<(%1-quick strip %3) && echo %4'");
@@ -774,6 +788,16 @@ ErrorCode UsersController::revokeOpenVpn(int row, DockerContainer container,
         logger().error() << "Failed to upload the clientsTable file to the server";
         return uploaded;
     }
+
+    QString killed;
+    runScript(*session, container, credentials,
+              killOpenVpnSessionScript.arg(QString::number(openVpnManagementPort), clientId),
+              &killed);
+    if (killed.contains(QLatin1String("SUCCESS: common name")))
+        logger().info() << "the revoked client's open sessions were ended";
+    else if (!killed.contains(QLatin1String("ERROR: common name")))
+        logger().warning() << "the server's management interface did not answer; the revoked "
+                              "client's open session ends at its next renegotiation";
     return ErrorCode::NoError;
 }
 
