@@ -128,6 +128,11 @@ const char *messageOf(int code)
                                  "ED25519 key types or PEM key types");
     case SshTimeoutError:
         return QT_TRANSLATE_NOOP("QObject", "Timeout connecting to server");
+    case SshHostKeyChangedError:
+        return QT_TRANSLATE_NOOP("QObject",
+                                 "The server's identity has changed since the last connection. "
+                                 "If the server was not rebuilt, someone may be intercepting the "
+                                 "connection.");
     case SshScpFailureError:
         return QT_TRANSLATE_NOOP("QObject", "SCP error: Generic failure");
     case OpenVpnConfigMissing:

@@ -56,6 +56,7 @@ enum ErrorCode : int {
     SshPrivateKeyError = 303,
     SshPrivateKeyFormatError = 304,
     SshTimeoutError = 305,
+    SshHostKeyChangedError = 306,
 
     SshScpFailureError = 400,
 

@@ -194,6 +194,50 @@ corvane::ErrorCode Client::verifyHostKey(const corvane::ServerCredentials &crede
 
 corvane::ErrorCode Client::openCheckedConnection(const corvane::ServerCredentials &credentials)
 {
+    const corvane::ErrorCode opened = openConnection(credentials);
+    if (opened != corvane::ErrorCode::NoError)
+        return opened;
+    const corvane::ErrorCode hostKey = checkHostKey();
+    if (hostKey != corvane::ErrorCode::NoError)
+        return failConnection(hostKey);
+    return corvane::ErrorCode::NoError;
+}
+
+corvane::ErrorCode Client::serverKeyFingerprint(const corvane::ServerCredentials &credentials,
+                                                QString &fingerprint)
+{
+    disconnectFromHost();
+    fingerprint.clear();
+    const corvane::ErrorCode opened = openConnection(credentials);
+    if (opened != corvane::ErrorCode::NoError)
+        return opened;
+    fingerprint = currentServerFingerprint();
+    disconnectFromHost();
+    return fingerprint.isEmpty() ? corvane::ErrorCode::SshInternalError
+                                 : corvane::ErrorCode::NoError;
+}
+
+QString Client::currentServerFingerprint() const
+{
+    ssh_key key = nullptr;
+    if (!m_session || ssh_get_server_publickey(m_session, &key) != SSH_OK)
+        return {};
+    unsigned char *hash = nullptr;
+    size_t length = 0;
+    QString fingerprint;
+    if (ssh_get_publickey_hash(key, SSH_PUBLICKEY_HASH_SHA256, &hash, &length) == 0) {
+        fingerprint = QStringLiteral("SHA256:") +
+                QString::fromLatin1(
+                              QByteArray(reinterpret_cast<const char *>(hash), qsizetype(length))
+                                      .toBase64(QByteArray::OmitTrailingEquals));
+        ssh_clean_pubkey_hash(&hash);
+    }
+    ssh_key_free(key);
+    return fingerprint;
+}
+
+corvane::ErrorCode Client::openConnection(const corvane::ServerCredentials &credentials)
+{
     m_session = ssh_new();
     if (!m_session) {
         logger().debug() << "Failed to create ssh session";
@@ -243,9 +287,6 @@ corvane::ErrorCode Client::openCheckedConnection(const corvane::ServerCredential
                                       : mapped);
     }
 
-    const corvane::ErrorCode hostKey = checkHostKey();
-    if (hostKey != corvane::ErrorCode::NoError)
-        return failConnection(hostKey);
     return corvane::ErrorCode::NoError;
 }
 
@@ -264,10 +305,13 @@ corvane::ErrorCode Client::checkHostKey()
         return corvane::ErrorCode::NoError;
     case SSH_KNOWN_HOSTS_CHANGED:
     case SSH_KNOWN_HOSTS_OTHER:
+        // Fingerprints are public: they go to the log so that the user can
+        // compare them with what the server's console shows.
         logger().error() << "The server's host key differs from the one on file in" << path
-                         << "for this host and port; refusing the connection. If the server's"
-                         << "key was replaced on purpose, remove the old entry from that file.";
-        return corvane::ErrorCode::SshRequestDeniedError;
+                         << "for this host and port; refusing the connection. The server shows"
+                         << currentServerFingerprint() << ". If the server's key was replaced on"
+                         << "purpose, forget the saved server key in the server's settings.";
+        return corvane::ErrorCode::SshHostKeyChangedError;
     case SSH_KNOWN_HOSTS_UNKNOWN:
     case SSH_KNOWN_HOSTS_NOT_FOUND: {
         // First contact: the key is kept. The folder and file are private from

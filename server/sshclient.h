@@ -41,7 +41,7 @@ using OutputCallback = std::function<corvane::ErrorCode(const QString &, Client 
 //
 // The server's host key is trusted on first use and kept per host and port in
 // the program's own known-hosts file (OpenSSH's format, so ssh and sshfs can be
-// given the same file); a changed key is refused with SshRequestDeniedError.
+// given the same file); a changed key is refused with SshHostKeyChangedError.
 //
 // Command texts and output may carry secrets: nothing here logs them.
 class Client : public QObject
@@ -58,6 +58,10 @@ public:
     // key (keeping it on first use) and disconnects without logging in: for
     // another SSH program that will be given the same known-hosts file.
     corvane::ErrorCode verifyHostKey(const corvane::ServerCredentials &credentials);
+    // The SHA256 fingerprint of the key the server shows, as OpenSSH prints
+    // it; connects without checking or keeping the key and without logging in.
+    corvane::ErrorCode serverKeyFingerprint(const corvane::ServerCredentials &credentials,
+                                            QString &fingerprint);
 
     corvane::ErrorCode executeCommand(const QString &command, const OutputCallback &stdOutCallback,
                                       const OutputCallback &stdErrCallback);
@@ -107,6 +111,9 @@ private:
     // A new library session connected to the host with its key checked, not
     // yet logged in.
     corvane::ErrorCode openCheckedConnection(const corvane::ServerCredentials &credentials);
+    // The same before the host key is looked at.
+    corvane::ErrorCode openConnection(const corvane::ServerCredentials &credentials);
+    QString currentServerFingerprint() const;
     corvane::ErrorCode authenticate(const corvane::ServerCredentials &credentials);
     corvane::ErrorCode checkHostKey();
     corvane::ErrorCode readCommandOutput(const OutputCallback &stdOutCallback,

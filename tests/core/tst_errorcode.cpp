@@ -160,6 +160,11 @@ void tst_ErrorCode::everyCodeHasItsText_data()
                               "ED25519 key types or PEM key types");
     QTest::newRow("305 SshTimeoutError")
             << int(SshTimeoutError) << 305 << QStringLiteral("Timeout connecting to server");
+    QTest::newRow("306 SshHostKeyChangedError")
+            << int(SshHostKeyChangedError) << 306
+            << QStringLiteral("The server's identity has changed since the last connection. If "
+                              "the server was not rebuilt, someone may be intercepting the "
+                              "connection.");
     QTest::newRow("400 SshScpFailureError")
             << int(SshScpFailureError) << 400 << QStringLiteral("SCP error: Generic failure");
     QTest::newRow("500 OpenVpnConfigMissing")
