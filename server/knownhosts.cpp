@@ -2,6 +2,7 @@
 
 #include "core/logger.h"
 #include "server/sshclient.h"
+#include "settings/serverscontroller.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -98,6 +99,18 @@ ErrorCode forget(const QString &host, int port)
     }
     logger().info() << "Forgot" << removed << "saved key(s) of a server";
     return ErrorCode::NoError;
+}
+
+ErrorCode forgetRemovedServer(const ServerCredentials &removed, const ServersController &remaining)
+{
+    if (removed.hostName.isEmpty())
+        return ErrorCode::NoError;
+    for (int i = 0; i < remaining.getServersCount(); ++i) {
+        const ServerCredentials other = remaining.getServerCredentials(remaining.getServerId(i));
+        if (other.hostName == removed.hostName && other.port == removed.port)
+            return ErrorCode::NoError;
+    }
+    return forget(removed.hostName, removed.port);
 }
 
 ErrorCode serverFingerprint(const ServerCredentials &credentials, QString &fingerprint)

@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+class ServersController;
+
 // The program's known-hosts file seen from the user's side: the fingerprint
 // of the key kept for a server, the fingerprint the server shows now, and
 // forgetting a kept key (after a legitimate rebuild of the server, or when
@@ -25,6 +27,10 @@ QString storedFingerprint(const QString &host, int port);
 // Removes every entry of host and port, keeping the rest of the file as it
 // is; NoError also when there was none.
 ErrorCode forget(const QString &host, int port);
+
+// Forgets the key of a server just removed from the list, unless another
+// server that remains reaches the same host and port over SSH.
+ErrorCode forgetRemovedServer(const ServerCredentials &removed, const ServersController &remaining);
 
 // The key the server shows now, without logging in and without keeping it.
 ErrorCode serverFingerprint(const ServerCredentials &credentials, QString &fingerprint);

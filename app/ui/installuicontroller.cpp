@@ -17,6 +17,7 @@
 #include "models/xrayconfigmodel.h"
 #include "server/dockercontainerstatus.h"
 #include "server/installcontroller.h"
+#include "server/knownhosts.h"
 #include "server/mtproxycontainerdiagnostics.h"
 #include "settings/serverscontroller.h"
 #include "vpn/connectioncontroller.h"
@@ -351,8 +352,30 @@ void InstallUiController::removeServer(const QString &serverId)
     if (serverId.isEmpty())
         return;
     const QString name = m_serversController->notificationDisplayName(serverId);
+    const corvane::ServerCredentials credentials =
+            m_serversController->getServerCredentials(serverId);
     m_serversController->removeServer(serverId);
+    corvane::KnownHosts::forgetRemovedServer(credentials, *m_serversController);
     emit removeServerFinished(tr("Server '%1' was removed").arg(name));
+}
+
+void InstallUiController::forgetServerKey(const QString &serverId)
+{
+    if (serverId.isEmpty())
+        return;
+    const corvane::ServerCredentials credentials =
+            m_serversController->getServerCredentials(serverId);
+    if (credentials.hostName.isEmpty())
+        return;
+    const ErrorCode result = corvane::KnownHosts::forget(credentials.hostName, credentials.port);
+    if (result != ErrorCode::NoError) {
+        emit installationErrorOccurred(result);
+        return;
+    }
+    emit forgetServerKeyFinished(
+            tr("The saved key of '%1' was forgotten. The key the server shows at the next "
+               "connection will be saved.")
+                    .arg(m_serversController->notificationDisplayName(serverId)));
 }
 
 void InstallUiController::mountSftpDrive(const QString &serverId, const QString &port,

@@ -74,6 +74,9 @@ public slots:
     void rebootServer(const QString &serverId);
     void updateServerPackages(const QString &serverId);
     void removeServer(const QString &serverId);
+    // After a legitimate rebuild of the server: its next connection keeps the
+    // key it then shows.
+    void forgetServerKey(const QString &serverId);
     void removeAllContainers(const QString &serverId);
     void mountSftpDrive(const QString &serverId, const QString &port, const QString &password,
                         const QString &username);
@@ -110,6 +113,7 @@ signals:
     void rebootServerFinished(const QString &finishedMessage);
     void updateServerPackagesFinished(const QString &finishedMessage);
     void removeServerFinished(const QString &finishedMessage);
+    void forgetServerKeyFinished(const QString &finishedMessage);
     void removeAllContainersFinished(const QString &finishedMessage);
     void removeContainerFinished(const QString &finishedMessage);
     void setContainerEnabledFinished(bool enabled);

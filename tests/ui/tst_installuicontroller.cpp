@@ -1,4 +1,5 @@
 #include "installuitestsupport.h"
+#include "server/knownhosts.h"
 #include "server/registerconfigurators.h"
 
 #include <QJsonObject>
@@ -554,6 +555,38 @@ private slots:
             QVERIFY(m_stack->serversController.getServerContainersMap(id).isEmpty());
         if (action == "reboot")
             QCOMPARE(m_server->commandLog(), QStringList{ "sudo reboot" });
+    }
+
+    // The saved key is the user's to forget (the next login keeps the key
+    // then shown), and goes with the last server entry that reaches it.
+    void serverKeyIsForgotten()
+    {
+        REQUIRE_SERVER();
+        const QString first = m_server.addEntry(m_stack->servers, {});
+        const QString second = m_server.addEntry(m_stack->servers, {});
+        const ServerCredentials credentials =
+                m_stack->serversController.getServerCredentials(first);
+        const auto stored = [&] {
+            return corvane::KnownHosts::storedFingerprint(credentials.hostName, credentials.port);
+        };
+        InstallUiController &c = m_stack->controller;
+        c.rebootServer(first);
+        QVERIFY(!stored().isEmpty());
+        m_log->entries.clear();
+
+        c.forgetServerKey(first);
+        QCOMPARE(m_log->entries.size(), 1);
+        QVERIFY2(m_log->entries.first().startsWith("forgetServerKeyFinished("),
+                 qPrintable(m_log->entries.first()));
+        QCOMPARE(stored(), QString());
+        c.rebootServer(first);
+        QVERIFY(!stored().isEmpty());
+
+        // Another entry still reaches the host: the key stays.
+        c.removeServer(first);
+        QVERIFY(!stored().isEmpty());
+        c.removeServer(second);
+        QCOMPARE(stored(), QString());
     }
 
     void removeServerWithoutIdDoesNothing()
