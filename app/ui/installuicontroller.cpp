@@ -126,6 +126,17 @@ void InstallUiController::clearProcessedServerCredentials()
     m_processedServerCredentials = ServerCredentials();
 }
 
+void InstallUiController::reportError(ErrorCode result, const ServerCredentials &credentials)
+{
+    // A changed server key is shown with both fingerprints, so the user can
+    // compare them with what the server's own console shows.
+    if (result == ErrorCode::SshHostKeyChangedError) {
+        emit serverKeyChanged(corvane::KnownHosts::changedKeyMessage(credentials));
+        return;
+    }
+    emit installationErrorOccurred(result);
+}
+
 bool InstallUiController::checkSshConnection()
 {
     m_encryptedPassphrase.clear();
@@ -136,7 +147,7 @@ bool InstallUiController::checkSshConnection()
     // kept for anything else.
     m_encryptedPassphrase.clear();
     if (result != ErrorCode::NoError) {
-        emit installationErrorOccurred(result);
+        reportError(result, m_processedServerCredentials);
         return false;
     }
     if (output.contains(tr("Please login as the user"))) {
@@ -204,7 +215,7 @@ void InstallUiController::installOnNewServer(DockerContainer container, int port
     // A failed installation keeps the typed credentials, so that the next
     // Install can try again without the credentials page.
     if (result != ErrorCode::NoError) {
-        emit installationErrorOccurred(result);
+        reportError(result, credentials);
         return;
     }
 
@@ -248,7 +259,7 @@ void InstallUiController::installOnStoredServer(DockerContainer container, int p
     const ErrorCode result = m_installController->installContainer(serverId, container, port,
                                                                    transportProto, installed);
     if (result != ErrorCode::NoError) {
-        emit installationErrorOccurred(result);
+        reportError(result, m_serversController->getServerCredentials(serverId));
         return;
     }
 
@@ -298,7 +309,7 @@ void InstallUiController::scanServerForInstalledContainers(const QString &server
 
     const ErrorCode result = m_installController->scanServerForInstalledContainers(serverId);
     if (result != ErrorCode::NoError) {
-        emit installationErrorOccurred(result);
+        reportError(result, m_serversController->getServerCredentials(serverId));
         return;
     }
 
@@ -318,7 +329,7 @@ void InstallUiController::rebootServer(const QString &serverId)
     const QString name = m_serversController->notificationDisplayName(serverId);
     const ErrorCode result = m_installController->rebootServer(serverId);
     if (result != ErrorCode::NoError) {
-        emit installationErrorOccurred(result);
+        reportError(result, m_serversController->getServerCredentials(serverId));
         return;
     }
     emit rebootServerFinished(tr("Server '%1' was rebooted").arg(name));
@@ -329,7 +340,7 @@ void InstallUiController::updateServerPackages(const QString &serverId)
     const QString name = m_serversController->notificationDisplayName(serverId);
     const ErrorCode result = m_installController->updateServerPackages(serverId);
     if (result != ErrorCode::NoError) {
-        emit installationErrorOccurred(result);
+        reportError(result, m_serversController->getServerCredentials(serverId));
         return;
     }
     emit updateServerPackagesFinished(tr("Packages on server '%1' were updated").arg(name));
@@ -340,7 +351,7 @@ void InstallUiController::removeAllContainers(const QString &serverId)
     const QString name = m_serversController->notificationDisplayName(serverId);
     const ErrorCode result = m_installController->removeAllContainers(serverId);
     if (result != ErrorCode::NoError) {
-        emit installationErrorOccurred(result);
+        reportError(result, m_serversController->getServerCredentials(serverId));
         return;
     }
     emit removeAllContainersFinished(
@@ -384,7 +395,7 @@ void InstallUiController::mountSftpDrive(const QString &serverId, const QString 
     const ErrorCode result = m_installController->mountSftpDrive(
             m_serversController->getServerCredentials(serverId), port, password, username);
     if (result != ErrorCode::NoError)
-        emit installationErrorOccurred(result);
+        reportError(result, m_serversController->getServerCredentials(serverId));
 }
 
 void InstallUiController::validateConfig()
@@ -534,7 +545,7 @@ void InstallUiController::updateServerConfig(const QString &serverId, int contai
         const ErrorCode result = m_installController->updateServerConfig(
                 serverId, container, oldConfig, newConfig, acceptXrayKeyLoss);
         if (result != ErrorCode::NoError) {
-            emit installationErrorOccurred(result);
+            reportError(result, m_serversController->getServerCredentials(serverId));
             return;
         }
         refreshAfterUpdate(serverId, containerIndex, protocolIndex, closePage);
@@ -576,7 +587,7 @@ void InstallUiController::onServerConfigUpdated(ErrorCode result, const QString 
         return;
     }
     if (result != ErrorCode::NoError) {
-        emit installationErrorOccurred(result);
+        reportError(result, m_serversController->getServerCredentials(serverId));
         return;
     }
     refreshAfterUpdate(serverId, containerIndex, protocolIndex, closePage);
@@ -591,7 +602,7 @@ void InstallUiController::updateClientConfig(const QString &serverId, int contai
     const ErrorCode result = m_installController->updateClientConfig(
             serverId, static_cast<DockerContainer>(containerIndex), newConfig);
     if (result != ErrorCode::NoError) {
-        emit installationErrorOccurred(result);
+        reportError(result, m_serversController->getServerCredentials(serverId));
         return;
     }
     refreshAfterUpdate(serverId, containerIndex, protocolIndex, closePage);
@@ -655,7 +666,7 @@ void InstallUiController::removeContainer(const QString &serverId, int container
     if (!isXrayContainer(container)) {
         const ErrorCode result = m_installController->removeContainer(serverId, container);
         if (result != ErrorCode::NoError) {
-            emit installationErrorOccurred(result);
+            reportError(result, m_serversController->getServerCredentials(serverId));
             return;
         }
         emit removeContainerFinished(message);
@@ -666,10 +677,10 @@ void InstallUiController::removeContainer(const QString &serverId, int container
     InstallController *installController = m_installController;
     runOnPool([installController, serverId,
                container] { return installController->removeContainer(serverId, container); },
-              [this, message](ErrorCode result) {
+              [this, message, serverId](ErrorCode result) {
                   emit serverIsBusy(false);
                   if (result != ErrorCode::NoError) {
-                      emit installationErrorOccurred(result);
+                      reportError(result, m_serversController->getServerCredentials(serverId));
                       return;
                   }
                   emit removeContainerFinished(message);
@@ -692,7 +703,7 @@ void InstallUiController::setContainerEnabled(const QString &serverId, int conta
             [this, serverId, container, enabled](ErrorCode result) {
                 emit serverIsBusy(false);
                 if (result != ErrorCode::NoError) {
-                    emit installationErrorOccurred(result);
+                    reportError(result, m_serversController->getServerCredentials(serverId));
                     return;
                 }
                 m_protocolsModel->updateModel(

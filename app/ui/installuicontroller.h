@@ -123,6 +123,9 @@ signals:
                                        const QString &statsEndpoint);
     void containerSecretFetched(const QString &secret);
     void installationErrorOccurred(corvane::ErrorCode errorCode);
+    // The server's key differs from the saved one: the error's text with
+    // both fingerprints.
+    void serverKeyChanged(const QString &message);
     void wrongInstallationUser(const QString &message);
     void xrayKeyMigrationNeedsConfirm(const QString &message);
     void serverAlreadyExists(int serverIndex);
@@ -135,6 +138,7 @@ signals:
     void configValidated(bool isValid);
 
 private:
+    void reportError(corvane::ErrorCode result, const corvane::ServerCredentials &credentials);
     void installOnNewServer(corvane::DockerContainer container, int port,
                             corvane::TransportProto transportProto);
     void installOnStoredServer(corvane::DockerContainer container, int port,

@@ -267,6 +267,8 @@ public:
                 [this](const QString &m) { add("removeServerFinished", { m }); });
         connect(c, &C::forgetServerKeyFinished, this,
                 [this](const QString &m) { add("forgetServerKeyFinished", { m }); });
+        connect(c, &C::serverKeyChanged, this,
+                [this](const QString &m) { add("serverKeyChanged", { m }); });
         connect(c, &C::removeAllContainersFinished, this,
                 [this](const QString &m) { add("removeAllContainersFinished", { m }); });
         connect(c, &C::removeContainerFinished, this,

@@ -571,7 +571,22 @@ private slots:
         };
         InstallUiController &c = m_stack->controller;
         c.rebootServer(first);
-        QVERIFY(!stored().isEmpty());
+        const QString before = stored();
+        QVERIFY(!before.isEmpty());
+
+        // A rebuilt server: refused, with both fingerprints for the user.
+        QVERIFY2(m_server->restartWithNewHostKey(), qPrintable(m_server->errorString()));
+        QString now;
+        QCOMPARE(corvane::KnownHosts::serverFingerprint(credentials, now), ErrorCode::NoError);
+        QVERIFY(now != before);
+        m_log->entries.clear();
+        c.rebootServer(first);
+        QCOMPARE(m_log->entries.size(), 1);
+        const QString refused = m_log->entries.first();
+        QVERIFY2(refused.startsWith("serverKeyChanged(") && refused.contains(before) &&
+                         refused.contains(now),
+                 qPrintable(refused));
+        QCOMPARE(stored(), before);
         m_log->entries.clear();
 
         c.forgetServerKey(first);
@@ -580,7 +595,7 @@ private slots:
                  qPrintable(m_log->entries.first()));
         QCOMPARE(stored(), QString());
         c.rebootServer(first);
-        QVERIFY(!stored().isEmpty());
+        QCOMPARE(stored(), now);
 
         // Another entry still reaches the host: the key stays.
         c.removeServer(first);
