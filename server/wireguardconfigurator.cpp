@@ -5,6 +5,7 @@
 #include "server/scriptsplicing.h"
 #include "server/scriptvars.h"
 #include "server/sshsession.h"
+#include "server/userscontroller.h"
 
 #include <QMutex>
 #include <QMutexLocker>
@@ -286,11 +287,29 @@ WireguardConfigurator::ConnectionData WireguardConfigurator::prepareWireguardCon
     errorCode = m_sshSession->runScript(credentials, script, collectReload, {});
     if (errorCode != ErrorCode::NoError)
         return data;
-    QMutexLocker lock(&mutex);
-    if (!reloadOutput.contains(reloadMarker)) {
+    bool reloaded = false;
+    {
+        QMutexLocker lock(&mutex);
+        reloaded = reloadOutput.contains(reloadMarker);
+    }
+    if (!reloaded) {
         logger().warning() << "the interface reload printed no success marker ("
                            << int(reloadOutput.size()) << "characters )";
         errorCode = ErrorCode::ServerReloadFailed;
+        // The peer is taken out of the file again: a later reload would
+        // otherwise bring up a peer whose key nobody was given, holding an
+        // address.
+        ErrorCode readError = ErrorCode::NoError;
+        const QString file = QString::fromUtf8(m_sshSession->getTextFileFromContainer(
+                container, credentials, interfaceFile, readError));
+        if (readError == ErrorCode::NoError && file.contains(data.clientPubKey)) {
+            const ErrorCode restored = m_sshSession->uploadTextFileToContainer(
+                    container, credentials,
+                    UsersController::removePeerSection(file, data.clientPubKey), interfaceFile,
+                    libssh::ScpOverwriteExisting);
+            if (restored != ErrorCode::NoError)
+                logger().warning() << "the unused peer stays in the interface file";
+        }
     }
     return data;
 }

@@ -715,7 +715,8 @@ void TestWireguardConfigurator::failedReloadIssuesNothing_data()
 }
 
 // The peer reaches the file, but the running interface is gone: the reload
-// fails, and the user gets an error instead of a profile nothing serves.
+// fails, the user gets an error instead of a profile nothing serves, and the
+// file is as it was.
 void TestWireguardConfigurator::failedReloadIssuesNothing()
 {
     if (!m_server)
@@ -727,6 +728,7 @@ void TestWireguardConfigurator::failedReloadIssuesNothing()
     int exitCode = -1;
     m_server->runInContainer(containerName(container), "ip link del " + interfaceName, &exitCode);
     QCOMPARE(exitCode, 0);
+    const QString before = containerFile(container, file);
 
     corvane::ContainerConfig config;
     config.container = container;
@@ -746,6 +748,8 @@ void TestWireguardConfigurator::failedReloadIssuesNothing()
             configurator->createConfig(credentials(), container, config, {}, error);
     QCOMPARE(error, ErrorCode::ServerReloadFailed);
     QVERIFY(!result.hasClientConfig());
+    // The peer no one was given is taken out of the file again.
+    QCOMPARE(containerFile(container, file), before);
 }
 
 QTEST_GUILESS_MAIN(TestWireguardConfigurator)
