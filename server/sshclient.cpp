@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFutureWatcher>
+#include <QHash>
 #include <QList>
 #include <QMutex>
 #include <QMutexLocker>
@@ -63,6 +64,25 @@ QString &knownHostsPathOverride()
 {
     static QString path;
     return path;
+}
+
+// Keys the user confirmed for servers not yet on file, by "[host]:port":
+// the first login keeps only the key with that fingerprint.
+QHash<QString, QString> &confirmedFirstKeys()
+{
+    static QHash<QString, QString> keys;
+    return keys;
+}
+
+QMutex &confirmedFirstKeysMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+QString hostAndPort(const QString &host, int port)
+{
+    return QStringLiteral("[%1]:%2").arg(host).arg(port);
 }
 
 QMutex &passphraseMutex()
@@ -197,10 +217,19 @@ corvane::ErrorCode Client::openCheckedConnection(const corvane::ServerCredential
     const corvane::ErrorCode opened = openConnection(credentials);
     if (opened != corvane::ErrorCode::NoError)
         return opened;
-    const corvane::ErrorCode hostKey = checkHostKey();
+    const corvane::ErrorCode hostKey = checkHostKey(credentials);
     if (hostKey != corvane::ErrorCode::NoError)
         return failConnection(hostKey);
     return corvane::ErrorCode::NoError;
+}
+
+void Client::confirmFirstKey(const QString &host, int port, const QString &fingerprint)
+{
+    QMutexLocker locker(&confirmedFirstKeysMutex());
+    if (fingerprint.isEmpty())
+        confirmedFirstKeys().remove(hostAndPort(host, port));
+    else
+        confirmedFirstKeys().insert(hostAndPort(host, port), fingerprint);
 }
 
 corvane::ErrorCode Client::serverKeyFingerprint(const corvane::ServerCredentials &credentials,
@@ -296,7 +325,7 @@ corvane::ErrorCode Client::failConnection(corvane::ErrorCode code)
     return code;
 }
 
-corvane::ErrorCode Client::checkHostKey()
+corvane::ErrorCode Client::checkHostKey(const corvane::ServerCredentials &credentials)
 {
     const QString path = knownHostsFilePath();
     const ssh_known_hosts_e state = ssh_session_is_known_server(m_session);
@@ -314,6 +343,19 @@ corvane::ErrorCode Client::checkHostKey()
         return corvane::ErrorCode::SshHostKeyChangedError;
     case SSH_KNOWN_HOSTS_UNKNOWN:
     case SSH_KNOWN_HOSTS_NOT_FOUND: {
+        // A key the user confirmed: a server showing another one now is not
+        // the one the user saw, and gets neither trust nor a login.
+        QString confirmed;
+        {
+            QMutexLocker locker(&confirmedFirstKeysMutex());
+            confirmed =
+                    confirmedFirstKeys().value(hostAndPort(credentials.hostName, credentials.port));
+        }
+        if (!confirmed.isEmpty() && confirmed != currentServerFingerprint()) {
+            logger().error() << "The server's host key is not the one confirmed; refusing the"
+                             << "connection. The server shows" << currentServerFingerprint();
+            return corvane::ErrorCode::SshHostKeyChangedError;
+        }
         // First contact: the key is kept. The folder and file are private from
         // the start; the library would create them with the umask's modes.
         const QFileInfo info(path);

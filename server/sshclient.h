@@ -87,6 +87,11 @@ public:
     static int callback(const char *prompt, char *buf, size_t len, int echo, int verify,
                         void *userdata);
 
+    // The fingerprint the user confirmed for a server whose key is not on
+    // file yet: its first login keeps the key only when it has this
+    // fingerprint, else it is refused. An empty fingerprint drops it.
+    static void confirmFirstKey(const QString &host, int port, const QString &fingerprint);
+
     // The program's known-hosts file: <app data>/known_hosts.
     static QString knownHostsFilePath();
 
@@ -115,7 +120,7 @@ private:
     corvane::ErrorCode openConnection(const corvane::ServerCredentials &credentials);
     QString currentServerFingerprint() const;
     corvane::ErrorCode authenticate(const corvane::ServerCredentials &credentials);
-    corvane::ErrorCode checkHostKey();
+    corvane::ErrorCode checkHostKey(const corvane::ServerCredentials &credentials);
     corvane::ErrorCode readCommandOutput(const OutputCallback &stdOutCallback,
                                          const OutputCallback &stdErrCallback);
     corvane::ErrorCode pushFile(const QString &localPath, const QString &remotePath);

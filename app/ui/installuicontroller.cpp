@@ -19,6 +19,7 @@
 #include "server/installcontroller.h"
 #include "server/knownhosts.h"
 #include "server/mtproxycontainerdiagnostics.h"
+#include "server/sshclient.h"
 #include "settings/serverscontroller.h"
 #include "vpn/connectioncontroller.h"
 
@@ -110,6 +111,7 @@ void InstallUiController::setProcessedServerCredentials(const QString &hostName,
                                                         const QString &userName,
                                                         const QString &secretData)
 {
+    const ServerCredentials before = m_processedServerCredentials;
     m_processedServerCredentials.hostName = hostName;
     if (hostName.contains(QLatin1Char(':'))) {
         // "host:port"; whatever follows a second colon is dropped.
@@ -119,11 +121,21 @@ void InstallUiController::setProcessedServerCredentials(const QString &hostName,
     }
     m_processedServerCredentials.userName = userName;
     m_processedServerCredentials.secretData = secretData;
+    // A confirmed key belongs to the server it was shown for.
+    if (m_processedServerCredentials.hostName != before.hostName ||
+        m_processedServerCredentials.port != before.port)
+        m_confirmedServerKey.clear();
+}
+
+void InstallUiController::confirmServerKey(const QString &fingerprint)
+{
+    m_confirmedServerKey = fingerprint;
 }
 
 void InstallUiController::clearProcessedServerCredentials()
 {
     m_processedServerCredentials = ServerCredentials();
+    m_confirmedServerKey.clear();
 }
 
 void InstallUiController::reportError(ErrorCode result, const ServerCredentials &credentials)
@@ -140,9 +152,27 @@ void InstallUiController::reportError(ErrorCode result, const ServerCredentials 
 bool InstallUiController::checkSshConnection()
 {
     m_encryptedPassphrase.clear();
+    const ServerCredentials &typed = m_processedServerCredentials;
+    // A server whose key is not on file yet shows its fingerprint to the
+    // user first; nothing, a password least of all, is sent to it before the
+    // user has confirmed it.
+    if (m_confirmedServerKey.isEmpty() &&
+        corvane::KnownHosts::storedFingerprint(typed.hostName, typed.port).isEmpty()) {
+        QString fingerprint;
+        const ErrorCode probed = corvane::KnownHosts::serverFingerprint(typed, fingerprint);
+        if (probed != ErrorCode::NoError) {
+            reportError(probed, typed);
+            return false;
+        }
+        emit serverKeyConfirmationRequested(fingerprint);
+        return false;
+    }
+    libssh::Client::confirmFirstKey(typed.hostName, typed.port, m_confirmedServerKey);
     QString output;
     const ErrorCode result = m_installController->checkSshConnection(
             m_processedServerCredentials, output, [this] { return askPassphrase(); });
+    libssh::Client::confirmFirstKey(typed.hostName, typed.port, QString());
+    m_confirmedServerKey.clear();
     // The key was either opened or refused by now: its passphrase is not
     // kept for anything else.
     m_encryptedPassphrase.clear();

@@ -67,7 +67,11 @@ public slots:
     void setProcessedServerCredentials(const QString &hostName, const QString &userName,
                                        const QString &secretData);
     void clearProcessedServerCredentials();
+    // False without logging in when the server's key is not on file yet:
+    // serverKeyConfirmationRequested then shows its fingerprint, and after
+    // confirmServerKey the check runs again.
     bool checkSshConnection();
+    void confirmServerKey(const QString &fingerprint);
     void setEncryptedPassphrase(const QString &passphrase);
     void addEmptyServer();
     void scanServerForInstalledContainers(const QString &serverId);
@@ -126,6 +130,9 @@ signals:
     // The server's key differs from the saved one: the error's text with
     // both fingerprints.
     void serverKeyChanged(const QString &message);
+    // The first connection to a server: the SHA256 fingerprint of its key, for
+    // the user to confirm.
+    void serverKeyConfirmationRequested(const QString &fingerprint);
     void wrongInstallationUser(const QString &message);
     void xrayKeyMigrationNeedsConfirm(const QString &message);
     void serverAlreadyExists(int serverIndex);
@@ -175,6 +182,7 @@ private:
 
     // What the credentials page typed for a server not stored yet.
     corvane::ServerCredentials m_processedServerCredentials;
+    QString m_confirmedServerKey;
     // The answer to the key's passphrase request; kept only while the SSH
     // check that asked for it runs.
     QString m_encryptedPassphrase;
