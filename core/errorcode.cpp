@@ -130,6 +130,10 @@ const char *messageOf(int code)
                                  "be a number or a range such as 100-200");
     case ServerSettingEmailRefused:
         return QT_TRANSLATE_NOOP("QObject", "Settings not sent: the e-mail address is not valid");
+    case ServerReloadFailed:
+        return QT_TRANSLATE_NOOP("QObject",
+                                 "Server error: the running VPN service did not take the change. "
+                                 "Nothing was issued; check the server and try again.");
     case SshRequestDeniedError:
         return QT_TRANSLATE_NOOP("QObject", "SSH request was denied");
     case SshInterruptedError:
@@ -152,6 +156,11 @@ const char *messageOf(int code)
                                  "Host unreachable: no network route leads to the server");
     case SshHostNotFoundError:
         return QT_TRANSLATE_NOOP("QObject", "Host name not found: check the server's address");
+    case SshHostKeyChangedError:
+        return QT_TRANSLATE_NOOP("QObject",
+                                 "The server's identity has changed since the last connection. "
+                                 "If the server was not rebuilt, someone may be intercepting the "
+                                 "connection.");
     case SshScpFailureError:
         return QT_TRANSLATE_NOOP("QObject", "SCP error: Generic failure");
     case OpenVpnConfigMissing:

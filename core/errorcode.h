@@ -54,6 +54,7 @@ enum ErrorCode : int {
     ServerSettingPublicHostRefused = 231,
     ServerSettingParameterRefused = 232,
     ServerSettingEmailRefused = 233,
+    ServerReloadFailed = 234,
 
     SshRequestDeniedError = 300,
     SshInterruptedError = 301,
@@ -64,6 +65,7 @@ enum ErrorCode : int {
     SshConnectionRefusedError = 306,
     SshHostUnreachableError = 307,
     SshHostNotFoundError = 308,
+    SshHostKeyChangedError = 309,
 
     SshScpFailureError = 400,
 

@@ -9,6 +9,7 @@
 #include "core/logger.h"
 #include "core/protocolconstants.h"
 #include "server/mtproxyinstaller.h"
+#include "server/openvpncrl.h"
 #include "server/scriptsplicing.h"
 #include "server/scriptvars.h"
 #include "server/sshsession.h"
@@ -18,6 +19,7 @@
 #include "settings/secureappsettingsrepository.h"
 #include "settings/secureserversrepository.h"
 
+#include <QDateTime>
 #include <QFutureWatcher>
 #include <QMutex>
 #include <QMutexLocker>
@@ -346,6 +348,13 @@ ErrorCode InstallController::updateServerConfig(const QString &serverId, DockerC
         result = startupContainerWorker(credentials, container, newConfig, sshSession);
         if (result != ErrorCode::NoError)
             return result;
+        // A server of an earlier version has a list that ends after 180 days.
+        if (container == DockerContainer::OpenVpn) {
+            const ErrorCode renewed = corvane::OpenVpnCrl::renewIfDue(
+                    sshSession, credentials, container, QDateTime::currentDateTimeUtc());
+            if (renewed != ErrorCode::NoError)
+                logger().warning() << "the revocation list could not be renewed:" << int(renewed);
+        }
         if (isMtProtoProxy(container)) {
             const QString restart =
                     QStringLiteral("sudo docker restart %1")

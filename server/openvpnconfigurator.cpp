@@ -5,12 +5,14 @@
 #include "core/protocolconstants.h"
 #include "core/routemodes.h"
 #include "core/utils.h"
+#include "server/openvpncrl.h"
 #include "server/scriptregistry.h"
 #include "server/scriptsplicing.h"
 #include "server/scriptvars.h"
 #include "server/sshsession.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QEventLoop>
 #include <QFutureWatcher>
 #include <QRegularExpression>
@@ -343,6 +345,14 @@ ProtocolConfig OpenVpnConfigurator::createConfig(const corvane::ServerCredential
         return ProtocolConfig(OpenVpnProtocolConfig{});
 
     text = buildProfile(text, data);
+    // Issuing touches the server's PKI anyway: a list near its end is
+    // renewed here, so the profile just issued keeps connecting.
+    if (m_sshSession) {
+        const ErrorCode renewed = corvane::OpenVpnCrl::renewIfDue(
+                *m_sshSession, credentials, container, QDateTime::currentDateTimeUtc());
+        if (renewed != ErrorCode::NoError)
+            logger().warning() << "the revocation list could not be renewed:" << int(renewed);
+    }
 
     OpenVpnProtocolConfig config;
     if (const auto *stored =

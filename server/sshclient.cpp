@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFutureWatcher>
+#include <QHash>
 #include <QList>
 #include <QMutex>
 #include <QMutexLocker>
@@ -64,6 +65,25 @@ QString &knownHostsPathOverride()
 {
     static QString path;
     return path;
+}
+
+// Keys the user confirmed for servers not yet on file, by "[host]:port":
+// the first login keeps only the key with that fingerprint.
+QHash<QString, QString> &confirmedFirstKeys()
+{
+    static QHash<QString, QString> keys;
+    return keys;
+}
+
+QMutex &confirmedFirstKeysMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+QString hostAndPort(const QString &host, int port)
+{
+    return QStringLiteral("[%1]:%2").arg(host).arg(port);
 }
 
 QMutex &passphraseMutex()
@@ -195,6 +215,59 @@ corvane::ErrorCode Client::verifyHostKey(const corvane::ServerCredentials &crede
 
 corvane::ErrorCode Client::openCheckedConnection(const corvane::ServerCredentials &credentials)
 {
+    const corvane::ErrorCode opened = openConnection(credentials);
+    if (opened != corvane::ErrorCode::NoError)
+        return opened;
+    const corvane::ErrorCode hostKey = checkHostKey(credentials);
+    if (hostKey != corvane::ErrorCode::NoError)
+        return failConnection(hostKey);
+    return corvane::ErrorCode::NoError;
+}
+
+void Client::confirmFirstKey(const QString &host, int port, const QString &fingerprint)
+{
+    QMutexLocker locker(&confirmedFirstKeysMutex());
+    if (fingerprint.isEmpty())
+        confirmedFirstKeys().remove(hostAndPort(host, port));
+    else
+        confirmedFirstKeys().insert(hostAndPort(host, port), fingerprint);
+}
+
+corvane::ErrorCode Client::serverKeyFingerprint(const corvane::ServerCredentials &credentials,
+                                                QString &fingerprint)
+{
+    disconnectFromHost();
+    fingerprint.clear();
+    const corvane::ErrorCode opened = openConnection(credentials);
+    if (opened != corvane::ErrorCode::NoError)
+        return opened;
+    fingerprint = currentServerFingerprint();
+    disconnectFromHost();
+    return fingerprint.isEmpty() ? corvane::ErrorCode::SshInternalError
+                                 : corvane::ErrorCode::NoError;
+}
+
+QString Client::currentServerFingerprint() const
+{
+    ssh_key key = nullptr;
+    if (!m_session || ssh_get_server_publickey(m_session, &key) != SSH_OK)
+        return {};
+    unsigned char *hash = nullptr;
+    size_t length = 0;
+    QString fingerprint;
+    if (ssh_get_publickey_hash(key, SSH_PUBLICKEY_HASH_SHA256, &hash, &length) == 0) {
+        fingerprint = QStringLiteral("SHA256:") +
+                QString::fromLatin1(
+                              QByteArray(reinterpret_cast<const char *>(hash), qsizetype(length))
+                                      .toBase64(QByteArray::OmitTrailingEquals));
+        ssh_clean_pubkey_hash(&hash);
+    }
+    ssh_key_free(key);
+    return fingerprint;
+}
+
+corvane::ErrorCode Client::openConnection(const corvane::ServerCredentials &credentials)
+{
     m_session = ssh_new();
     if (!m_session) {
         logger().debug() << "Failed to create ssh session";
@@ -244,9 +317,6 @@ corvane::ErrorCode Client::openCheckedConnection(const corvane::ServerCredential
                                       : mapped);
     }
 
-    const corvane::ErrorCode hostKey = checkHostKey();
-    if (hostKey != corvane::ErrorCode::NoError)
-        return failConnection(hostKey);
     return corvane::ErrorCode::NoError;
 }
 
@@ -256,7 +326,7 @@ corvane::ErrorCode Client::failConnection(corvane::ErrorCode code)
     return code;
 }
 
-corvane::ErrorCode Client::checkHostKey()
+corvane::ErrorCode Client::checkHostKey(const corvane::ServerCredentials &credentials)
 {
     const QString path = knownHostsFilePath();
     const ssh_known_hosts_e state = ssh_session_is_known_server(m_session);
@@ -265,12 +335,28 @@ corvane::ErrorCode Client::checkHostKey()
         return corvane::ErrorCode::NoError;
     case SSH_KNOWN_HOSTS_CHANGED:
     case SSH_KNOWN_HOSTS_OTHER:
+        // Fingerprints are public: they go to the log so that the user can
+        // compare them with what the server's console shows.
         logger().error() << "The server's host key differs from the one on file in" << path
-                         << "for this host and port; refusing the connection. If the server's"
-                         << "key was replaced on purpose, remove the old entry from that file.";
-        return corvane::ErrorCode::SshRequestDeniedError;
+                         << "for this host and port; refusing the connection. The server shows"
+                         << currentServerFingerprint() << ". If the server's key was replaced on"
+                         << "purpose, forget the saved server key in the server's settings.";
+        return corvane::ErrorCode::SshHostKeyChangedError;
     case SSH_KNOWN_HOSTS_UNKNOWN:
     case SSH_KNOWN_HOSTS_NOT_FOUND: {
+        // A key the user confirmed: a server showing another one now is not
+        // the one the user saw, and gets neither trust nor a login.
+        QString confirmed;
+        {
+            QMutexLocker locker(&confirmedFirstKeysMutex());
+            confirmed =
+                    confirmedFirstKeys().value(hostAndPort(credentials.hostName, credentials.port));
+        }
+        if (!confirmed.isEmpty() && confirmed != currentServerFingerprint()) {
+            logger().error() << "The server's host key is not the one confirmed; refusing the"
+                             << "connection. The server shows" << currentServerFingerprint();
+            return corvane::ErrorCode::SshHostKeyChangedError;
+        }
         // First contact: the key is kept. The folder and file are private from
         // the start; the library would create them with the umask's modes.
         const QFileInfo info(path);

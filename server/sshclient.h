@@ -41,7 +41,7 @@ using OutputCallback = std::function<corvane::ErrorCode(const QString &, Client 
 //
 // The server's host key is trusted on first use and kept per host and port in
 // the program's own known-hosts file (OpenSSH's format, so ssh and sshfs can be
-// given the same file); a changed key is refused with SshRequestDeniedError.
+// given the same file); a changed key is refused with SshHostKeyChangedError.
 //
 // Command texts and output may carry secrets: nothing here logs them.
 class Client : public QObject
@@ -58,6 +58,10 @@ public:
     // key (keeping it on first use) and disconnects without logging in: for
     // another SSH program that will be given the same known-hosts file.
     corvane::ErrorCode verifyHostKey(const corvane::ServerCredentials &credentials);
+    // The SHA256 fingerprint of the key the server shows, as OpenSSH prints
+    // it; connects without checking or keeping the key and without logging in.
+    corvane::ErrorCode serverKeyFingerprint(const corvane::ServerCredentials &credentials,
+                                            QString &fingerprint);
 
     corvane::ErrorCode executeCommand(const QString &command, const OutputCallback &stdOutCallback,
                                       const OutputCallback &stdErrCallback);
@@ -83,6 +87,11 @@ public:
     static int callback(const char *prompt, char *buf, size_t len, int echo, int verify,
                         void *userdata);
 
+    // The fingerprint the user confirmed for a server whose key is not on
+    // file yet: its first login keeps the key only when it has this
+    // fingerprint, else it is refused. An empty fingerprint drops it.
+    static void confirmFirstKey(const QString &host, int port, const QString &fingerprint);
+
     // The program's known-hosts file: <app data>/known_hosts.
     static QString knownHostsFilePath();
 
@@ -107,8 +116,11 @@ private:
     // A new library session connected to the host with its key checked, not
     // yet logged in.
     corvane::ErrorCode openCheckedConnection(const corvane::ServerCredentials &credentials);
+    // The same before the host key is looked at.
+    corvane::ErrorCode openConnection(const corvane::ServerCredentials &credentials);
+    QString currentServerFingerprint() const;
     corvane::ErrorCode authenticate(const corvane::ServerCredentials &credentials);
-    corvane::ErrorCode checkHostKey();
+    corvane::ErrorCode checkHostKey(const corvane::ServerCredentials &credentials);
     corvane::ErrorCode readCommandOutput(const OutputCallback &stdOutCallback,
                                          const OutputCallback &stdErrCallback);
     corvane::ErrorCode pushFile(const QString &localPath, const QString &remotePath);

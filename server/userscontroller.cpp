@@ -4,6 +4,7 @@
 #include "core/containerutils.h"
 #include "core/logger.h"
 #include "core/protocolconstants.h"
+#include "server/openvpncrl.h"
 #include "server/scriptvars.h"
 #include "server/sshsession.h"
 #include "settings/secureserversrepository.h"
@@ -30,18 +31,29 @@ Logger &logger()
 
 // Markers printed by the last command of a chain: the server's exit statuses
 // never reach us, so only a marker says that every step went through.
+// Where the server.conf of the configure script has OpenVPN listen for
+// management commands, inside the container.
+constexpr int openVpnManagementPort = 7505;
+
 const QString revokeMarker = QStringLiteral("corvane_revoke=ok");
 const QString syncMarker = QStringLiteral("corvane_syncconf=ok");
 
 const QString listIssuedScript = QStringLiteral(
         "sudo docker exec -i $CONTAINER_NAME bash -c 'ls /opt/corvane/openvpn/pki/issued'");
-// pki/crl.pem keeps easy-rsa's own mode; the copy OpenVPN reads is made
-// readable by all, since the server re-reads it after dropping to nobody and
-// cp keeps the mode of an existing copy.
+// The list is made anew for ten years with every revocation.
 const QString revokeOpenVpnScript =
         QStringLiteral("sudo docker exec -i $CONTAINER_NAME bash -c 'cd /opt/corvane/openvpn && "
-                       "easyrsa revoke %1 && easyrsa gen-crl && cp pki/crl.pem crl.pem && "
-                       "chmod 644 crl.pem && echo %2'");
+                       "easyrsa revoke %1 && %2 && echo %3'");
+// A revoked client's open session lasts until its next renegotiation (an
+// hour by default): the server's management interface, on the container's
+// own loopback, ends it at once. Only a server installed by an earlier
+// version lacks the interface; its sessions end at the renegotiation. The
+// reply is read before the connection closes: output still queued when the
+// interface sees the connection end is lost.
+const QString killOpenVpnSessionScript =
+        QStringLiteral("sudo docker exec -i $CONTAINER_NAME bash -c 'exec "
+                       "3<>/dev/tcp/127.0.0.1/%1 && printf \"kill %2\\n\" >&3 && "
+                       "timeout 10 grep -m 1 -E \"^(SUCCESS|ERROR):\" <&3'");
 const QString syncConfScript =
         QStringLiteral("sudo docker exec -i $CONTAINER_NAME bash -c '%1 syncconf %2 "
                        "<(%1-quick strip %3) && echo %4'");
@@ -417,6 +429,15 @@ ErrorCode UsersController::updateClientsLocked(const QString &serverId, DockerCo
     if (container == DockerContainer::Xray && stripXrayVolumeUuidFromTable(m_table, volumeUuid) > 0)
         uploadTable(session, container, *credentials, m_table);
 
+    // A server of an earlier version has a list that ends after 180 days;
+    // looking at its clients is a moment to find that out in time.
+    if (container == DockerContainer::OpenVpn) {
+        const ErrorCode renewed = corvane::OpenVpnCrl::renewIfDue(session, *credentials, container,
+                                                                  QDateTime::currentDateTimeUtc());
+        if (renewed != ErrorCode::NoError)
+            logger().warning() << "the revocation list could not be renewed:" << int(renewed);
+    }
+
     QList<WgShowData> peers;
     wgShow(container, *credentials, &session, peers);
     mergeWgShowData(m_table, peers);
@@ -750,8 +771,10 @@ ErrorCode UsersController::revokeOpenVpn(int row, DockerContainer container,
     }
 
     QString output;
-    ErrorCode error = runScript(*session, container, credentials,
-                                revokeOpenVpnScript.arg(clientId, revokeMarker), &output);
+    ErrorCode error = runScript(
+            *session, container, credentials,
+            revokeOpenVpnScript.arg(clientId, corvane::OpenVpnCrl::generateCommand(), revokeMarker),
+            &output);
     if (error == ErrorCode::NoError && !hasMarker(output, revokeMarker))
         error = ErrorCode::ServerDockerFailedError;
     if (error != ErrorCode::NoError) {
@@ -765,6 +788,16 @@ ErrorCode UsersController::revokeOpenVpn(int row, DockerContainer container,
         logger().error() << "Failed to upload the clientsTable file to the server";
         return uploaded;
     }
+
+    QString killed;
+    runScript(*session, container, credentials,
+              killOpenVpnSessionScript.arg(QString::number(openVpnManagementPort), clientId),
+              &killed);
+    if (killed.contains(QLatin1String("SUCCESS: common name")))
+        logger().info() << "the revoked client's open sessions were ended";
+    else if (!killed.contains(QLatin1String("ERROR: common name")))
+        logger().warning() << "the server's management interface did not answer; the revoked "
+                              "client's open session ends at its next renegotiation";
     return ErrorCode::NoError;
 }
 

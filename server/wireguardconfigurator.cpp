@@ -5,6 +5,7 @@
 #include "server/scriptsplicing.h"
 #include "server/scriptvars.h"
 #include "server/sshsession.h"
+#include "server/userscontroller.h"
 
 #include <QMutex>
 #include <QMutexLocker>
@@ -31,6 +32,8 @@ Logger &logger()
 }
 
 constexpr int keySize = 32;
+
+const QString reloadMarker = QStringLiteral("corvane_syncconf=ok");
 
 QString keyToBase64(const unsigned char *bytes)
 {
@@ -258,12 +261,15 @@ WireguardConfigurator::ConnectionData WireguardConfigurator::prepareWireguardCon
     if (errorCode != ErrorCode::NoError)
         return data;
 
+    // The reload's exit status never reaches us: only its marker says that
+    // the running interface knows the new peer.
     const bool cwgTool = container == DockerContainer::Cwg2;
     const QString reload =
             QStringLiteral("sudo docker exec -i $CONTAINER_NAME bash -c '%1 syncconf %2 "
-                           "<(%1-quick strip %3)'")
+                           "<(%1-quick strip %3) && echo %4'")
                     .arg(cwgTool ? QStringLiteral("cwg") : QStringLiteral("wg"),
-                         cwgTool ? QStringLiteral("cwg0") : QStringLiteral("wg0"), interfaceFile);
+                         cwgTool ? QStringLiteral("cwg0") : QStringLiteral("wg0"), interfaceFile,
+                         reloadMarker);
     const QString script = corvane::ScriptSplicing::fillScript(
             reload,
             corvane::genBaseVars(credentials, container, dnsSettings.primaryDns,
@@ -271,7 +277,40 @@ WireguardConfigurator::ConnectionData WireguardConfigurator::prepareWireguardCon
             errorCode);
     if (errorCode != ErrorCode::NoError)
         return data;
-    errorCode = m_sshSession->runScript(credentials, script, {}, {});
+    QString reloadOutput;
+    const SshSession::OutputCallback collectReload = [&reloadOutput, &mutex](const QString &chunk,
+                                                                             libssh::Client &) {
+        QMutexLocker lock(&mutex);
+        reloadOutput += chunk;
+        return ErrorCode::NoError;
+    };
+    errorCode = m_sshSession->runScript(credentials, script, collectReload, {});
+    if (errorCode != ErrorCode::NoError)
+        return data;
+    bool reloaded = false;
+    {
+        QMutexLocker lock(&mutex);
+        reloaded = reloadOutput.contains(reloadMarker);
+    }
+    if (!reloaded) {
+        logger().warning() << "the interface reload printed no success marker ("
+                           << int(reloadOutput.size()) << "characters )";
+        errorCode = ErrorCode::ServerReloadFailed;
+        // The peer is taken out of the file again: a later reload would
+        // otherwise bring up a peer whose key nobody was given, holding an
+        // address.
+        ErrorCode readError = ErrorCode::NoError;
+        const QString file = QString::fromUtf8(m_sshSession->getTextFileFromContainer(
+                container, credentials, interfaceFile, readError));
+        if (readError == ErrorCode::NoError && file.contains(data.clientPubKey)) {
+            const ErrorCode restored = m_sshSession->uploadTextFileToContainer(
+                    container, credentials,
+                    UsersController::removePeerSection(file, data.clientPubKey), interfaceFile,
+                    libssh::ScpOverwriteExisting);
+            if (restored != ErrorCode::NoError)
+                logger().warning() << "the unused peer stays in the interface file";
+        }
+    }
     return data;
 }
 

@@ -17,7 +17,9 @@
 #include "models/xrayconfigmodel.h"
 #include "server/dockercontainerstatus.h"
 #include "server/installcontroller.h"
+#include "server/knownhosts.h"
 #include "server/mtproxycontainerdiagnostics.h"
+#include "server/sshclient.h"
 #include "settings/serverscontroller.h"
 #include "vpn/connectioncontroller.h"
 
@@ -109,6 +111,7 @@ void InstallUiController::setProcessedServerCredentials(const QString &hostName,
                                                         const QString &userName,
                                                         const QString &secretData)
 {
+    const ServerCredentials before = m_processedServerCredentials;
     m_processedServerCredentials.hostName = hostName;
     if (hostName.contains(QLatin1Char(':'))) {
         // "host:port"; whatever follows a second colon is dropped.
@@ -118,24 +121,63 @@ void InstallUiController::setProcessedServerCredentials(const QString &hostName,
     }
     m_processedServerCredentials.userName = userName;
     m_processedServerCredentials.secretData = secretData;
+    // A confirmed key belongs to the server it was shown for.
+    if (m_processedServerCredentials.hostName != before.hostName ||
+        m_processedServerCredentials.port != before.port)
+        m_confirmedServerKey.clear();
+}
+
+void InstallUiController::confirmServerKey(const QString &fingerprint)
+{
+    m_confirmedServerKey = fingerprint;
 }
 
 void InstallUiController::clearProcessedServerCredentials()
 {
     m_processedServerCredentials = ServerCredentials();
+    m_confirmedServerKey.clear();
+}
+
+void InstallUiController::reportError(ErrorCode result, const ServerCredentials &credentials)
+{
+    // A changed server key is shown with both fingerprints, so the user can
+    // compare them with what the server's own console shows.
+    if (result == ErrorCode::SshHostKeyChangedError) {
+        emit serverKeyChanged(corvane::KnownHosts::changedKeyMessage(credentials));
+        return;
+    }
+    emit installationErrorOccurred(result);
 }
 
 bool InstallUiController::checkSshConnection()
 {
     m_encryptedPassphrase.clear();
+    const ServerCredentials &typed = m_processedServerCredentials;
+    // A server whose key is not on file yet shows its fingerprint to the
+    // user first; nothing, a password least of all, is sent to it before the
+    // user has confirmed it.
+    if (m_confirmedServerKey.isEmpty() &&
+        corvane::KnownHosts::storedFingerprint(typed.hostName, typed.port).isEmpty()) {
+        QString fingerprint;
+        const ErrorCode probed = corvane::KnownHosts::serverFingerprint(typed, fingerprint);
+        if (probed != ErrorCode::NoError) {
+            reportError(probed, typed);
+            return false;
+        }
+        emit serverKeyConfirmationRequested(fingerprint);
+        return false;
+    }
+    libssh::Client::confirmFirstKey(typed.hostName, typed.port, m_confirmedServerKey);
     QString output;
     const ErrorCode result = m_installController->checkSshConnection(
             m_processedServerCredentials, output, [this] { return askPassphrase(); });
+    libssh::Client::confirmFirstKey(typed.hostName, typed.port, QString());
+    m_confirmedServerKey.clear();
     // The key was either opened or refused by now: its passphrase is not
     // kept for anything else.
     m_encryptedPassphrase.clear();
     if (result != ErrorCode::NoError) {
-        emit installationErrorOccurred(result);
+        reportError(result, m_processedServerCredentials);
         return false;
     }
     if (output.contains(tr("Please login as the user"))) {
@@ -203,7 +245,7 @@ void InstallUiController::installOnNewServer(DockerContainer container, int port
     // A failed installation keeps the typed credentials, so that the next
     // Install can try again without the credentials page.
     if (result != ErrorCode::NoError) {
-        emit installationErrorOccurred(result);
+        reportError(result, credentials);
         return;
     }
 
@@ -247,7 +289,7 @@ void InstallUiController::installOnStoredServer(DockerContainer container, int p
     const ErrorCode result = m_installController->installContainer(serverId, container, port,
                                                                    transportProto, installed);
     if (result != ErrorCode::NoError) {
-        emit installationErrorOccurred(result);
+        reportError(result, m_serversController->getServerCredentials(serverId));
         return;
     }
 
@@ -297,7 +339,7 @@ void InstallUiController::scanServerForInstalledContainers(const QString &server
 
     const ErrorCode result = m_installController->scanServerForInstalledContainers(serverId);
     if (result != ErrorCode::NoError) {
-        emit installationErrorOccurred(result);
+        reportError(result, m_serversController->getServerCredentials(serverId));
         return;
     }
 
@@ -317,7 +359,7 @@ void InstallUiController::rebootServer(const QString &serverId)
     const QString name = m_serversController->notificationDisplayName(serverId);
     const ErrorCode result = m_installController->rebootServer(serverId);
     if (result != ErrorCode::NoError) {
-        emit installationErrorOccurred(result);
+        reportError(result, m_serversController->getServerCredentials(serverId));
         return;
     }
     emit rebootServerFinished(tr("Server '%1' was rebooted").arg(name));
@@ -328,7 +370,7 @@ void InstallUiController::updateServerPackages(const QString &serverId)
     const QString name = m_serversController->notificationDisplayName(serverId);
     const ErrorCode result = m_installController->updateServerPackages(serverId);
     if (result != ErrorCode::NoError) {
-        emit installationErrorOccurred(result);
+        reportError(result, m_serversController->getServerCredentials(serverId));
         return;
     }
     emit updateServerPackagesFinished(tr("Packages on server '%1' were updated").arg(name));
@@ -339,7 +381,7 @@ void InstallUiController::removeAllContainers(const QString &serverId)
     const QString name = m_serversController->notificationDisplayName(serverId);
     const ErrorCode result = m_installController->removeAllContainers(serverId);
     if (result != ErrorCode::NoError) {
-        emit installationErrorOccurred(result);
+        reportError(result, m_serversController->getServerCredentials(serverId));
         return;
     }
     emit removeAllContainersFinished(
@@ -351,8 +393,30 @@ void InstallUiController::removeServer(const QString &serverId)
     if (serverId.isEmpty())
         return;
     const QString name = m_serversController->notificationDisplayName(serverId);
+    const corvane::ServerCredentials credentials =
+            m_serversController->getServerCredentials(serverId);
     m_serversController->removeServer(serverId);
+    corvane::KnownHosts::forgetRemovedServer(credentials, *m_serversController);
     emit removeServerFinished(tr("Server '%1' was removed").arg(name));
+}
+
+void InstallUiController::forgetServerKey(const QString &serverId)
+{
+    if (serverId.isEmpty())
+        return;
+    const corvane::ServerCredentials credentials =
+            m_serversController->getServerCredentials(serverId);
+    if (credentials.hostName.isEmpty())
+        return;
+    const ErrorCode result = corvane::KnownHosts::forget(credentials.hostName, credentials.port);
+    if (result != ErrorCode::NoError) {
+        emit installationErrorOccurred(result);
+        return;
+    }
+    emit forgetServerKeyFinished(
+            tr("The saved key of '%1' was forgotten. The key the server shows at the next "
+               "connection will be saved.")
+                    .arg(m_serversController->notificationDisplayName(serverId)));
 }
 
 void InstallUiController::mountSftpDrive(const QString &serverId, const QString &port,
@@ -361,7 +425,7 @@ void InstallUiController::mountSftpDrive(const QString &serverId, const QString 
     const ErrorCode result = m_installController->mountSftpDrive(
             m_serversController->getServerCredentials(serverId), port, password, username);
     if (result != ErrorCode::NoError)
-        emit installationErrorOccurred(result);
+        reportError(result, m_serversController->getServerCredentials(serverId));
 }
 
 void InstallUiController::validateConfig()
@@ -532,7 +596,7 @@ void InstallUiController::updateServerConfig(const QString &serverId, int contai
         const ErrorCode result = m_installController->updateServerConfig(
                 serverId, container, oldConfig, newConfig, acceptXrayKeyLoss);
         if (result != ErrorCode::NoError) {
-            emit installationErrorOccurred(result);
+            reportError(result, m_serversController->getServerCredentials(serverId));
             return;
         }
         refreshAfterUpdate(serverId, containerIndex, protocolIndex, closePage);
@@ -574,7 +638,7 @@ void InstallUiController::onServerConfigUpdated(ErrorCode result, const QString 
         return;
     }
     if (result != ErrorCode::NoError) {
-        emit installationErrorOccurred(result);
+        reportError(result, m_serversController->getServerCredentials(serverId));
         return;
     }
     refreshAfterUpdate(serverId, containerIndex, protocolIndex, closePage);
@@ -593,7 +657,7 @@ void InstallUiController::updateClientConfig(const QString &serverId, int contai
     const ErrorCode result = m_installController->updateClientConfig(
             serverId, static_cast<DockerContainer>(containerIndex), newConfig);
     if (result != ErrorCode::NoError) {
-        emit installationErrorOccurred(result);
+        reportError(result, m_serversController->getServerCredentials(serverId));
         return;
     }
     refreshAfterUpdate(serverId, containerIndex, protocolIndex, closePage);
@@ -657,7 +721,7 @@ void InstallUiController::removeContainer(const QString &serverId, int container
     if (!isXrayContainer(container)) {
         const ErrorCode result = m_installController->removeContainer(serverId, container);
         if (result != ErrorCode::NoError) {
-            emit installationErrorOccurred(result);
+            reportError(result, m_serversController->getServerCredentials(serverId));
             return;
         }
         emit removeContainerFinished(message);
@@ -668,10 +732,10 @@ void InstallUiController::removeContainer(const QString &serverId, int container
     InstallController *installController = m_installController;
     runOnPool([installController, serverId,
                container] { return installController->removeContainer(serverId, container); },
-              [this, message](ErrorCode result) {
+              [this, message, serverId](ErrorCode result) {
                   emit serverIsBusy(false);
                   if (result != ErrorCode::NoError) {
-                      emit installationErrorOccurred(result);
+                      reportError(result, m_serversController->getServerCredentials(serverId));
                       return;
                   }
                   emit removeContainerFinished(message);
@@ -694,7 +758,7 @@ void InstallUiController::setContainerEnabled(const QString &serverId, int conta
             [this, serverId, container, enabled](ErrorCode result) {
                 emit serverIsBusy(false);
                 if (result != ErrorCode::NoError) {
-                    emit installationErrorOccurred(result);
+                    reportError(result, m_serversController->getServerCredentials(serverId));
                     return;
                 }
                 m_protocolsModel->updateModel(

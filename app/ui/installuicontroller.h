@@ -70,13 +70,20 @@ public slots:
     void setProcessedServerCredentials(const QString &hostName, const QString &userName,
                                        const QString &secretData);
     void clearProcessedServerCredentials();
+    // False without logging in when the server's key is not on file yet:
+    // serverKeyConfirmationRequested then shows its fingerprint, and after
+    // confirmServerKey the check runs again.
     bool checkSshConnection();
+    void confirmServerKey(const QString &fingerprint);
     void setEncryptedPassphrase(const QString &passphrase);
     void addEmptyServer();
     void scanServerForInstalledContainers(const QString &serverId);
     void rebootServer(const QString &serverId);
     void updateServerPackages(const QString &serverId);
     void removeServer(const QString &serverId);
+    // After a legitimate rebuild of the server: its next connection keeps the
+    // key it then shows.
+    void forgetServerKey(const QString &serverId);
     void removeAllContainers(const QString &serverId);
     void mountSftpDrive(const QString &serverId, const QString &port, const QString &password,
                         const QString &username);
@@ -113,6 +120,7 @@ signals:
     void rebootServerFinished(const QString &finishedMessage);
     void updateServerPackagesFinished(const QString &finishedMessage);
     void removeServerFinished(const QString &finishedMessage);
+    void forgetServerKeyFinished(const QString &finishedMessage);
     void removeAllContainersFinished(const QString &finishedMessage);
     void removeContainerFinished(const QString &finishedMessage);
     void setContainerEnabledFinished(bool enabled);
@@ -122,6 +130,12 @@ signals:
                                        const QString &statsEndpoint);
     void containerSecretFetched(const QString &secret);
     void installationErrorOccurred(corvane::ErrorCode errorCode);
+    // The server's key differs from the saved one: the error's text with
+    // both fingerprints.
+    void serverKeyChanged(const QString &message);
+    // The first connection to a server: the SHA256 fingerprint of its key, for
+    // the user to confirm.
+    void serverKeyConfirmationRequested(const QString &fingerprint);
     void wrongInstallationUser(const QString &message);
     // A save refused before anything was sent: the message names the field.
     void settingsRefused(const QString &message);
@@ -136,6 +150,7 @@ signals:
     void configValidated(bool isValid);
 
 private:
+    void reportError(corvane::ErrorCode result, const corvane::ServerCredentials &credentials);
     void installOnNewServer(corvane::DockerContainer container, int port,
                             corvane::TransportProto transportProto);
     void installOnStoredServer(corvane::DockerContainer container, int port,
@@ -172,6 +187,7 @@ private:
 
     // What the credentials page typed for a server not stored yet.
     corvane::ServerCredentials m_processedServerCredentials;
+    QString m_confirmedServerKey;
     // The answer to the key's passphrase request; kept only while the SSH
     // check that asked for it runs.
     QString m_encryptedPassphrase;

@@ -7,6 +7,7 @@
 #include "core/protocolconstants.h"
 #include "models/containersmodel.h"
 #include "models/serversmodel.h"
+#include "server/knownhosts.h"
 #include "settings/serverscontroller.h"
 
 #include <algorithm>
@@ -410,7 +411,10 @@ void ServersUiController::removeServer(const QString &serverId)
 {
     if (serverId.isEmpty())
         return;
+    const corvane::ServerCredentials credentials =
+            m_serversController->getServerCredentials(serverId);
     m_serversController->removeServer(serverId);
+    corvane::KnownHosts::forgetRemovedServer(credentials, *m_serversController);
     updateModel();
 }
 

@@ -20,6 +20,7 @@ persist-key
 persist-tun
 crl-verify /opt/corvane/openvpn/crl.pem
 status openvpn-status.log
+management 127.0.0.1 7505
 verb 1
 tls-server
 tls-version-min 1.2

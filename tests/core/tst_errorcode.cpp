@@ -162,6 +162,10 @@ void tst_ErrorCode::everyCodeHasItsText_data()
     QTest::newRow("233 ServerSettingEmailRefused")
             << int(ServerSettingEmailRefused) << 233
             << QStringLiteral("Settings not sent: the e-mail address is not valid");
+    QTest::newRow("234 ServerReloadFailed")
+            << int(ServerReloadFailed) << 234
+            << QStringLiteral("Server error: the running VPN service did not take the change. "
+                              "Nothing was issued; check the server and try again.");
     QTest::newRow("300 SshRequestDeniedError")
             << int(SshRequestDeniedError) << 300 << QStringLiteral("SSH request was denied");
     QTest::newRow("301 SshInterruptedError")
@@ -186,6 +190,11 @@ void tst_ErrorCode::everyCodeHasItsText_data()
     QTest::newRow("308 SshHostNotFoundError")
             << int(SshHostNotFoundError) << 308
             << QStringLiteral("Host name not found: check the server's address");
+    QTest::newRow("309 SshHostKeyChangedError")
+            << int(SshHostKeyChangedError) << 309
+            << QStringLiteral("The server's identity has changed since the last connection. If "
+                              "the server was not rebuilt, someone may be intercepting the "
+                              "connection.");
     QTest::newRow("400 SshScpFailureError")
             << int(SshScpFailureError) << 400 << QStringLiteral("SCP error: Generic failure");
     QTest::newRow("500 OpenVpnConfigMissing")

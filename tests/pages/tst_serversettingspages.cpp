@@ -139,6 +139,7 @@ private slots:
     void managementOnServer();
     void failedPackageUpdateLeavesThePage();
     void removalsOnServer();
+    void forgetServerKeyAsksFirst();
 
 private:
     // The window over the stored servers, with the page controller's
@@ -520,7 +521,7 @@ void TestServerSettingsPages::tabsAndHeader()
     QVERIFY(w.tap(QStringLiteral("serverManagementTabButton")));
     QTRY_COMPARE(w.tabs(), (QStringList{ "serverProtocols", "serverManagement*" }));
     for (const char *entry : { "scanServerButton", "updateServerPackagesButton",
-                               "rebootServerButton", "clearServerButton" })
+                               "rebootServerButton", "clearServerButton", "forgetServerKeyButton" })
         QVERIFY2(!w.isVisible(QLatin1String(entry)), entry);
     QVERIFY(w.isVisible(QStringLiteral("removeServerButton")));
     w.runner.shot(QStringLiteral("shared server management"));
@@ -1147,6 +1148,37 @@ void TestServerSettingsPages::failedPackageUpdateLeavesThePage()
 // whose docker takes its time: the window stays live (the probe's worst
 // lateness is printed), and the progress page closes on the result. Then the
 // server goes from the application.
+// The saved key is forgotten only after the question is answered yes.
+void TestServerSettingsPages::forgetServerKeyAsksFirst()
+{
+    REQUIRE_SERVER();
+    Window w(QStringLiteral("forgetkey"));
+    QString id;
+    {
+        SecureServersRepository servers(w.runner.settings());
+        id = m_server.addEntry(servers, { base(DockerContainer::Socks5Proxy, 38081) });
+    }
+    QVERIFY(w.load());
+    const QString name = child<ServersController>(w.runner)->notificationDisplayName(id);
+    w.openServer(id);
+    QTRY_COMPARE(w.currentPage(), pagePath(PageLoader::PageSettingsServerInfo));
+    QVERIFY(w.tap(QStringLiteral("serverManagementTabButton")));
+    QVERIFY(QTest::qWaitFor([&] { return w.settled(); }));
+    w.layOut();
+
+    w.clearSpies();
+    QVERIFY(w.tap(QStringLiteral("forgetServerKeyButton")));
+    QVERIFY(w.answer(false));
+    QVERIFY(w.noteTexts().isEmpty());
+
+    QVERIFY(w.tap(QStringLiteral("forgetServerKeyButton")));
+    QVERIFY(w.answer(true));
+    QTRY_COMPARE(w.noteTexts(),
+                 QStringList{ QStringLiteral("The saved key of '%1' was forgotten. The key the "
+                                             "server shows at the next connection will be saved.")
+                                      .arg(name) });
+}
+
 void TestServerSettingsPages::removalsOnServer()
 {
     REQUIRE_SERVER();

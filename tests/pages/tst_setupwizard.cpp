@@ -11,6 +11,7 @@
 #include "models/pageloader.h"
 #include "scenariorunner.h"
 #include "server/installcontroller.h"
+#include "server/knownhosts.h"
 #include "server/registerconfigurators.h"
 #include "settings/secureserversrepository.h"
 #include "tests/settings/serverentrysamples.h"
@@ -169,7 +170,7 @@ private slots:
                     runner.click("passphraseSaveButton");
                 },
                 Qt::QueuedConnection);
-        QVERIFY(runner.click("credentialsContinueButton"));
+        QVERIFY(continueTrustingTheKey(runner));
         QVERIFY(sheetShown);
         QVERIFY(stillOnCredentials);
         QTRY_COMPARE_WITH_TIMEOUT(currentPage(runner), pagePath(PageLoader::PageSetupWizardEasy),
@@ -190,7 +191,7 @@ private slots:
         prepareInstaller(runner);
         openCredentials(runner);
         typeCredentials(runner, m_server.credentials().secretData);
-        QVERIFY(runner.click("credentialsContinueButton"));
+        QVERIFY(continueTrustingTheKey(runner));
         QTRY_COMPARE_WITH_TIMEOUT(currentPage(runner), pagePath(PageLoader::PageSetupWizardEasy),
                                   60000);
         settle(runner);
@@ -313,7 +314,7 @@ private slots:
         prepareInstaller(runner, 1000);
         openCredentials(runner);
         typeCredentials(runner, m_server.credentials().secretData);
-        QVERIFY(runner.click("credentialsContinueButton"));
+        QVERIFY(continueTrustingTheKey(runner));
         QTRY_COMPARE_WITH_TIMEOUT(currentPage(runner), pagePath(PageLoader::PageSetupWizardEasy),
                                   60000);
         settle(runner);
@@ -400,7 +401,7 @@ private slots:
         QSignalSpy pushed(runner.root()->pageController(), &PageController::goToPage);
         openCredentials(runner);
         typeCredentials(runner, m_server.credentials().secretData);
-        QVERIFY(runner.click("credentialsContinueButton"));
+        QVERIFY(continueTrustingTheKey(runner));
         QTRY_COMPARE_WITH_TIMEOUT(currentPage(runner), pagePath(PageLoader::PageSetupWizardEasy),
                                   60000);
         settle(runner);
@@ -511,6 +512,33 @@ private slots:
     }
 
 private:
+    // Continue; on the first connection to the test server the wizard shows
+    // the server's key in the question sheet, and the user trusts it.
+    bool continueTrustingTheKey(ScenarioRunner &runner)
+    {
+        const corvane::ServerCredentials c = m_server.credentials();
+        const bool asks = corvane::KnownHosts::storedFingerprint(c.hostName, c.port).isEmpty();
+        if (!runner.click("credentialsContinueButton"))
+            return false;
+        if (!asks)
+            return true;
+        QString shown;
+        if (corvane::KnownHosts::serverFingerprint(c, shown) != corvane::ErrorCode::NoError)
+            return false;
+        QObject *sheet = runner.findObject(QStringLiteral("questionDrawer"));
+        if (!sheet || !QTest::qWaitFor([&] { return sheet->property("opened").toBool(); }, 10000))
+            return false;
+        QQuickItem *header = runner.findItem(QStringLiteral("questionHeader"));
+        QQuickItem *text = runner.findItem(QStringLiteral("questionDescription"));
+        if (!header ||
+            header->property("text").toString() != QStringLiteral("Is this your server?"))
+            return false;
+        if (text && !text->property("text").toString().contains(shown))
+            return false;
+        runner.shot(QStringLiteral("server key"));
+        return runner.click(QStringLiteral("questionYesButton"));
+    }
+
     void openCredentials(ScenarioRunner &runner)
     {
         emit runner.root()->pageController()->goToPage(PageLoader::PageSetupWizardCredentials,

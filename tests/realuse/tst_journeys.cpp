@@ -325,8 +325,11 @@ void TestJourneys::installWireGuard()
                      },
                      [] { return true; }),
              qPrintable(use.errorString()));
-    // Past the eye button and the two cards to Continue: the SSH check.
-    QVERIFY2(keysStep(QStringLiteral("checked"), { "Tab", "Tab", "Tab", "Tab", "Return" }),
+    // Past the eye button and the two cards to Continue: the server's key is
+    // shown first, and trusted (the sheet's first button); then the SSH check.
+    QVERIFY2(keysStep(QStringLiteral("server-key"), { "Tab", "Tab", "Tab", "Tab", "Return" }),
+             qPrintable(use.errorString()));
+    QVERIFY2(keysStep(QStringLiteral("checked"), { "Tab", "Return" }),
              qPrintable(use.errorString()));
     // "Manual" by the mouse: the easy page's rows are not in the Tab chain.
     // The step ends when its check mark shows; a click that found the page

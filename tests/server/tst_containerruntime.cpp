@@ -3,11 +3,16 @@
 // container of the same name, and what they leave behind is then read by the
 // real programs that read it on a server (wg and wireguard-go, easy-rsa's
 // PKI by openssl and openvpn, the TOML parser of Python, a JSON parser).
+#include "configs/selfhostedadminserverconfig.h"
+#include "configs/serverconfigutils.h"
 #include "core/containerutils.h"
+#include "core/secureqsettings.h"
 #include "server/scriptregistry.h"
 #include "server/scriptsplicing.h"
 #include "server/scriptvars.h"
 #include "server/sshsession.h"
+#include "server/userscontroller.h"
+#include "settings/secureserversrepository.h"
 #include "sshtestserver.h"
 
 #include <QCryptographicHash>
@@ -21,6 +26,7 @@
 #include <QMutex>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -580,7 +586,9 @@ void TestContainerRuntime::openVpnServerConf()
 // As root, openvpn runs server.conf inside the container (where its paths
 // are), with a TUN device of the container's own network namespace. Debian
 // names the group nobody "nogroup", so the test's copy differs in that line
-// only. A client with a certificate of the same PKI then connects.
+// only. A client with a certificate of the same PKI then connects, and a
+// second one; revoking the first ends its session through the server's
+// management interface while the second stays.
 void TestContainerRuntime::openVpnServerInContainer()
 {
     requireRoot("openvpn in server mode needs a TUN device in a network namespace");
@@ -661,6 +669,75 @@ void TestContainerRuntime::openVpnServerInContainer()
             (readFile(logs + "client.log") + "\n--- server\n" + readFile(logs + "server.log"))
                     .constData(),
             60000);
+
+    // A second client of its own name beside the first.
+    const QString other = inContainer(
+            DockerContainer::OpenVpn,
+            "cd /opt/corvane/openvpn && easyrsa build-client-full sshtestother nopass 2>&1", &code);
+    QVERIFY2(code == 0, qPrintable(other));
+    QFile::remove(logs + "other.log");
+    QStringList otherClient = client;
+    otherClient.replaceInStrings(QStringLiteral("/sshtestclient."),
+                                 QStringLiteral("/sshtestother."));
+    r = docker(QStringList{ "exec", "-d", name, "sh", "-c",
+                            "echo $$ >/tmp/other.pid && exec " + otherClient.join(' ') +
+                                    " >/tmp/other.log 2>&1" });
+    QCOMPARE(r.exitCode, 0);
+    const auto stopOther = qScopeGuard([&] {
+        inContainer(DockerContainer::OpenVpn, "kill $(cat /tmp/other.pid) 2>/dev/null");
+    });
+    QTRY_VERIFY2_WITH_TIMEOUT(readFile(logs + "other.log")
+                                      .contains("Initialization Sequence "
+                                                "Completed"),
+                              readFile(logs + "other.log").constData(), 60000);
+
+    // The sessions the server holds, by common name, read through the same
+    // management interface on the container's loopback.
+    const auto sessions = [&] {
+        const QString status = inContainer(
+                DockerContainer::OpenVpn,
+                "bash -c \"exec 3<>/dev/tcp/127.0.0.1/7505 && printf 'status\\n' >&3 && "
+                "timeout 10 sed '/^END/q' <&3\"");
+        QStringList names;
+        for (const QString &line : status.split('\n'))
+            if (line.startsWith("sshtest"))
+                names << line.section(',', 0, 0);
+        names.sort();
+        return names;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(sessions(), (QStringList{ "sshtestclient", "sshtestother" }), 30000);
+
+    // The first is revoked through the client list, as the user does: its
+    // session ends at once, the other one stays.
+    QVERIFY(writeFile(
+            openVpnFile("clientsTable"),
+            QJsonDocument(
+                    QJsonArray{
+                            QJsonObject{ { "clientId", "sshtestclient" },
+                                         { "userData", QJsonObject{ { "clientName", "First" } } } },
+                            QJsonObject{
+                                    { "clientId", "sshtestother" },
+                                    { "userData", QJsonObject{ { "clientName", "Second" } } } } })
+                    .toJson()));
+    SecureQSettings settings(QStringLiteral("ContainerRuntimeTests"),
+                             QStringLiteral("openVpnServerInContainer"));
+    settings.clearSettings();
+    SecureServersRepository servers(&settings);
+    corvane::SelfHostedAdminServerConfig entry;
+    entry.hostName = credentials().hostName;
+    entry.userName = credentials().userName;
+    entry.password = credentials().secretData;
+    entry.port = credentials().port;
+    entry.containers.insert(
+            DockerContainer::OpenVpn,
+            ContainerConfig{ DockerContainer::OpenVpn,
+                             corvane::ProtocolConfig(corvane::OpenVpnProtocolConfig{}) });
+    const QString serverId =
+            servers.addServer(QString(), entry.toJson(), serverConfigUtils::SelfHostedAdmin);
+    UsersController users(&servers);
+    QCOMPARE(users.updateClients(serverId, DockerContainer::OpenVpn), ErrorCode::NoError);
+    QCOMPARE(users.revokeClient(serverId, 0, DockerContainer::OpenVpn), ErrorCode::NoError);
+    QTRY_COMPARE_WITH_TIMEOUT(sessions(), QStringList{ "sshtestother" }, 30000);
 }
 
 // Point to point over a null device, needing neither root nor TUN: the same

@@ -724,6 +724,78 @@ if [ "$1" = "-s" ]; then printf '%s\n' "@DRYRUN@"; fi
         QCOMPARE(exitCode, 1);
     }
 
+    // The script's own list of names is the program's container table, so
+    // a container added to the table is removed with the others.
+    void removeAllNamesAreTheContainerTable()
+    {
+        const QString script = corvane::scriptData(SharedScriptType::RemoveAllContainers);
+        const QRegularExpressionMatch list =
+                QRegularExpression(QStringLiteral("ours=\" ([a-z0-9 -]+) \"")).match(script);
+        QVERIFY2(list.hasMatch(), qPrintable(script));
+        QStringList inScript = list.captured(1).split(QLatin1Char(' '));
+        QStringList table;
+        for (int i = 0; i <= int(DockerContainer::TProxy); ++i)
+            if (DockerContainer(i) != DockerContainer::None)
+                table << corvane::ContainerUtils::containerToString(DockerContainer(i));
+        inScript.sort();
+        table.sort();
+        QCOMPARE(inScript, table);
+    }
+
+    // Containers, images and data volumes are ours by exact name only:
+    // names that merely hold "corvane" stay, with their images and volumes.
+    void removeAllTouchesOnlyOurs()
+    {
+        startServer();
+        const QStringList ours = { "corvane-xray", "corvane-wireguard" };
+        const QStringList theirs = { "notes-corvane-backup", "corvane-notes", "corvane" };
+        QVERIFY(QDir().mkpath(m_server->folder() + "/image-context"));
+        QVERIFY(writeFile(m_server->folder() + "/image-context/Dockerfile", "FROM scratch\n"));
+        for (const QString &name : ours + theirs) {
+            QVERIFY2(m_server->createContainer(name), qPrintable(name));
+            int exitCode = -1;
+            m_server->runSsh(m_server->keyUser(), m_key.privateKeyPath,
+                             QStringLiteral("docker build -t %1 %2 && docker volume create %1-data")
+                                     .arg(name, m_server->serverPath("image-context")),
+                             &exitCode);
+            QCOMPARE(exitCode, 0);
+        }
+        const qsizetype before = m_server->dockerLog().size();
+
+        SshSession session;
+        Output output;
+        QCOMPARE(session.runScript(rootCredentials(),
+                                   filledScript(SharedScriptType::RemoveAllContainers),
+                                   output.outCallback(), output.errCallback()),
+                 ErrorCode::NoError);
+
+        const QStringList calls = m_server->dockerLog().mid(before);
+        QStringList removals;
+        for (const QString &call : calls)
+            if (call.startsWith("stop ") || call.startsWith("rm ") || call.startsWith("rmi ") ||
+                call.startsWith("volume rm "))
+                removals << call;
+        QStringList expected;
+        for (const QString &name : ours)
+            expected << "stop " + name << "rm -fv " + name << "rmi " + name + ":latest"
+                     << "volume rm " + name + "-data";
+        removals.sort();
+        expected.sort();
+        QCOMPARE(removals, expected);
+
+        const QString left = m_server->runSsh(
+                m_server->keyUser(), m_key.privateKeyPath,
+                "docker ps -a --format '{{.Names}}'; docker images --format '{{.Repository}}'; "
+                "docker volume ls -q");
+        QStringList leftNames = left.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        leftNames.sort();
+        QStringList kept;
+        for (const QString &name : theirs)
+            kept << name << name << name + "-data";
+        kept.sort();
+        QCOMPARE(leftNames, kept);
+    }
+
     // Run twice, the script makes the network once and leaves the build
     // folder to the SSH user both times.
     void prepareHostTwice()

@@ -711,7 +711,8 @@ private slots:
         QVERIFY(serverFile.readAll().contains("cipher " + cipher.toUtf8()));
         if (!rebuilt) {
             // The configure script's upload, run and removal, then the start
-            // script's upload and start.
+            // script's upload and start, then the revocation list's check
+            // and, since this container has none, its renewal.
             qInfo() << "OpenVPN in place:" << log.size() << "commands";
             const QStringList expected{
                 "scp -t  '/tmp/RANDOM.tmp'",
@@ -728,6 +729,11 @@ private slots:
                 "sudo shred -u /tmp/RANDOM.tmp",
                 "sudo docker exec -d corvane-openvpn sh -c \"chmod a+x /opt/corvane/start.sh && "
                 "/opt/corvane/start.sh\"",
+                "sudo docker exec -i corvane-openvpn sh -c 'openssl crl -in "
+                "/opt/corvane/openvpn/crl.pem -noout -nextupdate'",
+                "sudo docker exec -i corvane-openvpn bash -c 'cd /opt/corvane/openvpn && "
+                "EASYRSA_CRL_DAYS=3650 easyrsa gen-crl && cp pki/crl.pem crl.pem && chmod 644 "
+                "crl.pem && echo corvane_crl=ok'",
             };
             QCOMPARE(log, expected);
         }

@@ -173,7 +173,7 @@ private slots:
 
         QVERIFY(m_server->restartWithNewHostKey());
         QCOMPARE(m_controller->mountSftpDrive(serverCredentials(), port, "secret", "sftpuser"),
-                 ErrorCode::SshRequestDeniedError);
+                 ErrorCode::SshHostKeyChangedError);
         // The check ends the mount before sshfs is started.
         QVERIFY(!QFile::exists(m_dir->filePath("args")));
     }

@@ -1,5 +1,7 @@
 #include "server/sshclient.h"
 
+#include "server/knownhosts.h"
+
 #include "consolecapture.h"
 #include "sshtestserver.h"
 
@@ -109,6 +111,7 @@ private slots:
 
     void hostKeyTrustedOnFirstUseInOpenSshForm();
     void changedHostKeyRefused();
+    void hostKeyFingerprintsAndForgetting();
     void hostNameThatCannotBeWrittenRefused();
 
     void outputStreams_data();
@@ -508,7 +511,7 @@ void TestSshClient::changedHostKeyRefused()
 
     QVERIFY2(server.restartWithNewHostKey(), qPrintable(server.errorString()));
     ConsoleCapture console;
-    QCOMPARE(client.connectToHost(credentials), ErrorCode::SshRequestDeniedError);
+    QCOMPARE(client.connectToHost(credentials), ErrorCode::SshHostKeyChangedError);
     console.restore();
     const QByteArray printed = console.out() + console.err();
     QVERIFY2(printed.contains("host key differs from the one on file"), printed.constData());
@@ -517,7 +520,89 @@ void TestSshClient::changedHostKeyRefused()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
     file.close();
-    QCOMPARE(client.connectToHost(credentials), ErrorCode::SshRequestDeniedError);
+    QCOMPARE(client.connectToHost(credentials), ErrorCode::SshHostKeyChangedError);
+}
+
+// The fingerprints the user sees are OpenSSH's own (ssh-keygen -l of the
+// server's key): shown before anything is kept, kept on first use, both
+// shown when the key changed; forgetting the key lets the new one be kept,
+// and leaves the other servers' entries alone.
+void TestSshClient::hostKeyFingerprintsAndForgetting()
+{
+    SshTestServer::Options options;
+    options.users.clear();
+    options.rootPassword = false;
+    SshTestServer server(options);
+    QVERIFY2(server.start(), qPrintable(server.errorString()));
+    ServerCredentials credentials;
+    credentials.hostName = server.host();
+    credentials.port = server.port();
+    credentials.userName = server.keyUser();
+    credentials.secretData =
+            server.generateKey(SshTestServer::KeyType::Ed25519, server.keyUser()).privateKey;
+    const auto keygenFingerprint = [&] {
+        QTemporaryDir dir;
+        QFile key(dir.filePath(QStringLiteral("key.pub")));
+        if (!key.open(QIODevice::WriteOnly))
+            return QString();
+        key.write(server.hostPublicKey().toUtf8() + '\n');
+        key.close();
+        QProcess keygen;
+        keygen.start(QStringLiteral("ssh-keygen"),
+                     { QStringLiteral("-l"), QStringLiteral("-E"), QStringLiteral("sha256"),
+                       QStringLiteral("-f"), key.fileName() });
+        keygen.waitForFinished(30000);
+        return QString::fromUtf8(keygen.readAllStandardOutput()).section(QLatin1Char(' '), 1, 1);
+    };
+    const QString first = keygenFingerprint();
+    QVERIFY2(first.startsWith(QLatin1String("SHA256:")), qPrintable(first));
+
+    // Another server's entry, which no step here may touch.
+    const QString knownHosts = libssh::Client::knownHostsFilePath();
+    QFile::remove(knownHosts);
+    const QByteArray other = "[198.51.100.7]:2222 " + server.hostPublicKey().toUtf8() + '\n';
+    QVERIFY(QDir().mkpath(QFileInfo(knownHosts).absolutePath()));
+    QFile file(knownHosts);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(other);
+    file.close();
+
+    // First use: shown, nothing kept until the login.
+    QString shown;
+    QCOMPARE(corvane::KnownHosts::serverFingerprint(credentials, shown), ErrorCode::NoError);
+    QCOMPARE(shown, first);
+    QCOMPARE(corvane::KnownHosts::storedFingerprint(server.host(), server.port()), QString());
+    libssh::Client client;
+    QCOMPARE(client.connectToHost(credentials), ErrorCode::NoError);
+    client.disconnectFromHost();
+    QCOMPARE(corvane::KnownHosts::storedFingerprint(server.host(), server.port()), first);
+    // The same key again.
+    QCOMPARE(client.connectToHost(credentials), ErrorCode::NoError);
+    client.disconnectFromHost();
+
+    // A changed key: refused with both fingerprints.
+    QVERIFY2(server.restartWithNewHostKey(), qPrintable(server.errorString()));
+    const QString second = keygenFingerprint();
+    QVERIFY(second != first);
+    QCOMPARE(client.connectToHost(credentials), ErrorCode::SshHostKeyChangedError);
+    const QString message = corvane::KnownHosts::changedKeyMessage(credentials);
+    QVERIFY2(message.contains(QLatin1String("309. The server's identity has changed")),
+             qPrintable(message));
+    QVERIFY2(message.contains(QLatin1String("Saved key: ") + first), qPrintable(message));
+    QVERIFY2(message.contains(QLatin1String("Key the server shows now: ") + second),
+             qPrintable(message));
+
+    // Forgotten, the new key is kept on the next login; the other entry stays.
+    QCOMPARE(corvane::KnownHosts::forget(server.host(), server.port()), ErrorCode::NoError);
+    QCOMPARE(corvane::KnownHosts::storedFingerprint(server.host(), server.port()), QString());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), other);
+    file.close();
+    QCOMPARE(client.connectToHost(credentials), ErrorCode::NoError);
+    client.disconnectFromHost();
+    QCOMPARE(corvane::KnownHosts::storedFingerprint(server.host(), server.port()), second);
+    QCOMPARE(corvane::KnownHosts::storedFingerprint(QStringLiteral("198.51.100.7"), 2222), first);
+    QCOMPARE(QFileInfo(knownHosts).permissions() & 0x0077, QFileDevice::Permissions());
 }
 
 void TestSshClient::hostNameThatCannotBeWrittenRefused()

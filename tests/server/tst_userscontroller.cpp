@@ -6,6 +6,7 @@
 #include "core/containerutils.h"
 #include "core/secureqsettings.h"
 #include "openvpnpeer.h"
+#include "server/openvpncrl.h"
 #include "server/scriptregistry.h"
 #include "server/sshclient.h"
 #include "settings/secureserversrepository.h"
@@ -343,6 +344,10 @@ private slots:
     void filledTableIsPublishedWithoutListingOrUpload();
     void oldFormatIsMigratedThenListed();
     void openVpnRevocationIsEnforced();
+    void crlNextUpdate_data();
+    void crlNextUpdate();
+    void openVpnListIsRenewedBeforeItEnds_data();
+    void openVpnListIsRenewedBeforeItEnds();
     void openVpnListing();
     void xrayListingSkipsVolumeIdentity();
     void xrayWithoutInboundsFails();
@@ -1071,7 +1076,8 @@ Outcome handshake(OpenVpnPeer &peer, const QString &profilePath, QString *log)
         if (output.contains("Initialization Sequence Completed"))
             outcome = Outcome::Connected;
         else if (server.contains(QLatin1String("certificate revoked")) ||
-                 server.contains(QLatin1String("CRL CHECK FAILED")))
+                 server.contains(QLatin1String("CRL CHECK FAILED")) ||
+                 server.contains(QLatin1String("CRL has expired")))
             outcome = Outcome::Refused;
         else if (client.state() == QProcess::NotRunning)
             break;
@@ -1109,6 +1115,72 @@ bool makeSearchable(const QString &path)
     }
 }
 
+// A point-to-point client profile (up once the TLS handshake is done, no
+// pull) for one of the container's easy-rsa clients, written into `dir`.
+QString writeClientProfile(const QString &folder, quint16 serverPort, quint16 clientPort,
+                           const QString &name, const QString &dir)
+{
+    const auto readText = [&](const QString &relative) {
+        QFile f(folder + relative);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).trimmed() : QString();
+    };
+    const QString text =
+            QStringList{
+                QStringLiteral("tls-client"),
+                QStringLiteral("dev null"),
+                QStringLiteral("proto udp"),
+                QStringLiteral("remote 127.0.0.1 %1").arg(serverPort),
+                QStringLiteral("local 127.0.0.1"),
+                QStringLiteral("lport %1").arg(clientPort),
+                QStringLiteral("remote-cert-tls server"),
+                QStringLiteral("verb 3"),
+                QStringLiteral("<ca>"),
+                readText(QStringLiteral("/pki/ca.crt")),
+                QStringLiteral("</ca>"),
+                QStringLiteral("<cert>"),
+                readText(QStringLiteral("/pki/issued/%1.crt").arg(name)),
+                QStringLiteral("</cert>"),
+                QStringLiteral("<key>"),
+                readText(QStringLiteral("/pki/private/%1.key").arg(name)),
+                QStringLiteral("</key>"),
+            }
+                    .join(QLatin1Char('\n'));
+    const QString path = dir + QLatin1Char('/') + name + QStringLiteral(".ovpn");
+    QFile f(path);
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    f.write(text.toUtf8() + '\n');
+    return path;
+}
+
+// The server as the container runs it (after dropping to nobody, checking
+// the copy of the revocation list in the OpenVPN folder), on the files the
+// container's easy-rsa made.
+bool startPeerOnContainerPki(OpenVpnPeer &peer, const QString &folder)
+{
+    if (!makeSearchable(folder + QStringLiteral("/crl.pem")))
+        return false;
+    OpenVpnPeer::ServerFiles files;
+    files.ca = folder + QStringLiteral("/pki/ca.crt");
+    files.cert = folder + QStringLiteral("/pki/issued/CorvaneReq.crt");
+    files.key = folder + QStringLiteral("/pki/private/CorvaneReq.key");
+    files.crlVerify = folder + QStringLiteral("/crl.pem");
+    files.user = QStringLiteral("nobody");
+    files.group = QStringLiteral("nogroup");
+    return peer.startWithFiles(files);
+}
+
+// A free UDP port of 127.0.0.1 for the clients. Every client speaks from
+// one address: the point-to-point server answers a new handshake at the
+// address it last heard from, and a client on a new port would wait for
+// answers sent to the one that went before it.
+quint16 freeClientPort()
+{
+    QUdpSocket probe;
+    if (!probe.bind(QHostAddress::LocalHost, 0))
+        return 0;
+    return probe.localPort();
+}
+
 } // namespace
 
 void TestUsersController::openVpnRevocationIsEnforced()
@@ -1121,57 +1193,12 @@ void TestUsersController::openVpnRevocationIsEnforced()
     QString why;
     QVERIFY2(makeOpenVpnPki(&why), qPrintable(why));
     const QString folder = hostPath(c, QStringLiteral("/opt/corvane/openvpn"));
-    QVERIFY(makeSearchable(folder + QStringLiteral("/crl.pem")));
-
     OpenVpnPeer peer;
-    OpenVpnPeer::ServerFiles files;
-    files.ca = folder + QStringLiteral("/pki/ca.crt");
-    files.cert = folder + QStringLiteral("/pki/issued/CorvaneReq.crt");
-    files.key = folder + QStringLiteral("/pki/private/CorvaneReq.key");
-    files.crlVerify = folder + QStringLiteral("/crl.pem");
-    files.user = QStringLiteral("nobody");
-    files.group = QStringLiteral("nogroup");
-    QVERIFY2(peer.startWithFiles(files), qPrintable(peer.errorString()));
-
-    // Every client speaks from one address. The point-to-point server answers
-    // a new handshake at the address it last heard from; a client on a new
-    // port would wait for answers sent to the one that went before it.
-    QUdpSocket probe;
-    QVERIFY(probe.bind(QHostAddress::LocalHost, 0));
-    const quint16 clientPort = probe.localPort();
-    probe.close();
-    const auto readText = [&](const QString &relative) {
-        QFile f(folder + relative);
-        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).trimmed() : QString();
-    };
+    QVERIFY2(startPeerOnContainerPki(peer, folder), qPrintable(peer.errorString()));
+    const quint16 clientPort = freeClientPort();
+    QVERIFY(clientPort != 0);
     const auto profile = [&](const QString &name) {
-        const QString text =
-                QStringList{
-                    // Point to point without a pull: up once the TLS handshake is done.
-                    QStringLiteral("tls-client"),
-                    QStringLiteral("dev null"),
-                    QStringLiteral("proto udp"),
-                    QStringLiteral("remote 127.0.0.1 %1").arg(peer.port()),
-                    QStringLiteral("local 127.0.0.1"),
-                    QStringLiteral("lport %1").arg(clientPort),
-                    QStringLiteral("remote-cert-tls server"),
-                    QStringLiteral("verb 3"),
-                    QStringLiteral("<ca>"),
-                    readText(QStringLiteral("/pki/ca.crt")),
-                    QStringLiteral("</ca>"),
-                    QStringLiteral("<cert>"),
-                    readText(QStringLiteral("/pki/issued/%1.crt").arg(name)),
-                    QStringLiteral("</cert>"),
-                    QStringLiteral("<key>"),
-                    readText(QStringLiteral("/pki/private/%1.key").arg(name)),
-                    QStringLiteral("</key>"),
-                }
-                        .join(QLatin1Char('\n'));
-        const QString path = m_dir.filePath(name + QStringLiteral(".ovpn"));
-        QFile f(path);
-        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        f.write(text.toUtf8() + '\n');
-        return path;
+        return writeClientProfile(folder, peer.port(), clientPort, name, m_dir.path());
     };
     const QString alice = profile(QStringLiteral("alice"));
     const QString bob = profile(QStringLiteral("bob"));
@@ -1291,6 +1318,127 @@ void TestUsersController::realInterfaceFiguresAndRevocation()
     const QString peers = m_server->runInContainer(name, QStringLiteral("wg show wg0 peers"));
     QVERIFY2(!peers.contains(otherPublic) && peers.contains(clientPublic), qPrintable(peers));
     setAdminClient(DockerContainer::None, QString());
+}
+
+void TestUsersController::crlNextUpdate_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("nextUpdate"); // ISO, UTC; empty: unreadable
+    QTest::addColumn<bool>("due"); // on 2026-12-15 12:00 UTC
+    QTest::newRow("ten years") << "nextUpdate=Dec 12 06:40:00 2036 GMT\n"
+                               << "2036-12-12T06:40:00Z" << false;
+    QTest::newRow("one-digit day padded") << "nextUpdate=Jun  4 23:59:59 2030 GMT"
+                                          << "2030-06-04T23:59:59Z" << false;
+    QTest::newRow("a day more than a year") << "nextUpdate=Dec 16 12:00:01 2027 GMT"
+                                            << "2027-12-16T12:00:01Z" << false;
+    QTest::newRow("less than a year") << "nextUpdate=Dec 14 12:00:00 2027 GMT"
+                                      << "2027-12-14T12:00:00Z" << true;
+    QTest::newRow("easy-rsa's old 180 days") << "nextUpdate=Jun 13 06:43:19 2027 GMT"
+                                             << "2027-06-13T06:43:19Z" << true;
+    QTest::newRow("expired") << "nextUpdate=Jan  2 00:00:00 2020 GMT"
+                             << "2020-01-02T00:00:00Z" << true;
+    QTest::newRow("after another line") << "warning\nnextUpdate=Dec 12 06:40:00 2036 GMT"
+                                        << "2036-12-12T06:40:00Z" << false;
+    QTest::newRow("no list") << "Could not open file or uri for loading CRL"
+                             << "" << true;
+    QTest::newRow("none") << "nextUpdate=NONE"
+                          << "" << true;
+    QTest::newRow("another zone") << "nextUpdate=Dec 12 06:40:00 2036 CET"
+                                  << "" << true;
+}
+
+void TestUsersController::crlNextUpdate()
+{
+    QFETCH(QString, output);
+    QFETCH(QString, nextUpdate);
+    QFETCH(bool, due);
+    const QDateTime parsed = corvane::OpenVpnCrl::parseNextUpdate(output);
+    QCOMPARE(parsed.isValid() ? parsed.toUTC().toString(Qt::ISODate) : QString(), nextUpdate);
+    const QDateTime now(QDate(2026, 12, 15), QTime(12, 0), Qt::UTC);
+    QCOMPARE(corvane::OpenVpnCrl::isRenewalDue(parsed, now), due);
+}
+
+void TestUsersController::openVpnListIsRenewedBeforeItEnds_data()
+{
+    QTest::addColumn<bool>("expired");
+    QTest::newRow("a list near its end") << false;
+    QTest::newRow("an expired list") << true;
+}
+
+// The peer checks the container's list as the server does; looking at the
+// clients renews a list with less than a year left, and a client refused
+// on an expired list connects again.
+void TestUsersController::openVpnListIsRenewedBeforeItEnds()
+{
+    QFETCH(bool, expired);
+    if (!SshTestServer::isRoot())
+        QSKIP("needs root: the OpenVPN peer drops to nobody:nogroup");
+    if (OpenVpnPeer::program().isEmpty())
+        QSKIP("openvpn is not installed (scripts/install-deps.sh installs it)");
+    const DockerContainer c = DockerContainer::OpenVpn;
+    QString why;
+    QVERIFY2(makeOpenVpnPki(&why), qPrintable(why));
+    const QString folder = hostPath(c, QStringLiteral("/opt/corvane/openvpn"));
+    // easy-rsa's configuration with its values filled in, which openssl ca
+    // reads to sign a list whose dates the test chooses.
+    const QString makeList = expired
+            ? QStringLiteral("openssl ca -config pki/safessl-easyrsa.cnf -gencrl "
+                             "-crl_lastupdate 20200101000000Z -crl_nextupdate 20200102000000Z "
+                             "-out pki/crl.pem")
+            : QStringLiteral("EASYRSA_CRL_DAYS=30 easyrsa gen-crl");
+    int status = -1;
+    const QString made =
+            m_server->runInContainer(dockerName(c),
+                                     "cd /opt/corvane/openvpn && " + makeList +
+                                             " && cp pki/crl.pem crl.pem && chmod 644 crl.pem",
+                                     &status, true);
+    QVERIFY2(status == 0, qPrintable(made));
+    const auto nextUpdate = [&] {
+        return corvane::OpenVpnCrl::parseNextUpdate(m_server->runInContainer(
+                dockerName(c),
+                QStringLiteral("openssl crl -in /opt/corvane/openvpn/crl.pem -noout -nextupdate")));
+    };
+    const QDateTime before = nextUpdate();
+    QVERIFY(before.isValid());
+    QCOMPARE(before < QDateTime::currentDateTimeUtc(), expired);
+
+    OpenVpnPeer peer;
+    QVERIFY2(startPeerOnContainerPki(peer, folder), qPrintable(peer.errorString()));
+    const quint16 clientPort = freeClientPort();
+    QVERIFY(clientPort != 0);
+    QString alice = writeClientProfile(folder, peer.port(), clientPort, QStringLiteral("alice"),
+                                       m_dir.path());
+    QString log;
+    QVERIFY2(handshake(peer, alice, &log) == (expired ? Outcome::Refused : Outcome::Connected),
+             qPrintable(log));
+
+    QVERIFY(putTable(c, QJsonArray{ named("alice", "A"), named("bob", "B") }));
+    UsersController controller(m_repo.get());
+    QCOMPARE(controller.updateClients(m_serverId, c), ErrorCode::NoError);
+    const QDateTime after = nextUpdate();
+    QVERIFY2(after > QDateTime::currentDateTimeUtc().addDays(9 * 365),
+             qPrintable(after.toString(Qt::ISODate)));
+    QCOMPARE(get(c, QStringLiteral("/opt/corvane/openvpn/crl.pem")),
+             get(c, QStringLiteral("/opt/corvane/openvpn/pki/crl.pem")));
+
+    if (expired) {
+        // The refused handshake restarted the point-to-point server, which
+        // had dropped to nobody and cannot read its key again: start it anew.
+        QVERIFY2(peer.restartServer(), qPrintable(peer.errorString()));
+        alice = writeClientProfile(folder, peer.port(), clientPort, QStringLiteral("alice"),
+                                   m_dir.path());
+    } else {
+        // OpenVPN reads a changed list as it prepares for the handshake
+        // after the next one; the first may still see the old list.
+        handshake(peer, alice, &log);
+    }
+    QVERIFY2(handshake(peer, alice, &log) == Outcome::Connected, qPrintable(log));
+
+    // Renewed once: a list with ten years left is left alone.
+    m_server->clearCommandLog();
+    QCOMPARE(controller.updateClients(m_serverId, c), ErrorCode::NoError);
+    QCOMPARE(countCommands(QStringLiteral("gen-crl")), 0);
+    QCOMPARE(nextUpdate(), after);
 }
 
 QTEST_GUILESS_MAIN(TestUsersController)

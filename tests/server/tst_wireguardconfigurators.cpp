@@ -15,6 +15,7 @@
 #include "wireguardtestcontainer.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QProcess>
 #include <QStandardPaths>
@@ -178,6 +179,8 @@ private slots:
     void brokenKeyFiles();
     void cwgIssuance_data();
     void cwgIssuance();
+    void failedReloadIssuesNothing_data();
+    void failedReloadIssuesNothing();
 
 private:
     corvane::ServerCredentials credentials() const;
@@ -455,7 +458,8 @@ void TestWireguardConfigurator::wireGuardIssuance()
         QVERIFY2(channelsSince() <= 15, qPrintable(m_server->commandLog().join('\n')));
         QCOMPARE(m_server->commandLog().last(),
                  "sudo docker exec -i " + containerName(container) +
-                         " bash -c 'wg syncconf wg0 <(wg-quick strip " + file + ")'");
+                         " bash -c 'wg syncconf wg0 <(wg-quick strip " + file +
+                         ") && echo corvane_syncconf=ok'");
 
         const auto *wg = std::get_if<corvane::WireGuardProtocolConfig>(&result.variant);
         QVERIFY(wg && wg->clientConfig);
@@ -656,7 +660,8 @@ void TestWireguardConfigurator::cwgIssuance()
     const QString tool = interfaceName == "cwg0" ? "cwg" : "wg";
     QCOMPARE(m_server->commandLog().last(),
              "sudo docker exec -i " + containerName(container) + " bash -c '" + tool +
-                     " syncconf " + interfaceName + " <(" + tool + "-quick strip " + file + ")'");
+                     " syncconf " + interfaceName + " <(" + tool + "-quick strip " + file +
+                     ") && echo corvane_syncconf=ok'");
 
     const auto *cwg = std::get_if<corvane::CwgProtocolConfig>(&result.variant);
     QVERIFY(cwg && cwg->clientConfig);
@@ -696,6 +701,55 @@ corvane::ServerCredentials TestWireguardConfigurator::credentials() const
     credentials.userName = m_server->keyUser();
     credentials.secretData = m_key.privateKey;
     return credentials;
+}
+
+void TestWireguardConfigurator::failedReloadIssuesNothing_data()
+{
+    QTest::addColumn<DockerContainer>("container");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("interfaceName");
+    QTest::newRow("WireGuard") << DockerContainer::WireGuard << "/opt/corvane/wireguard/wg0.conf"
+                               << "wg0";
+    QTest::newRow("Cwg2") << DockerContainer::Cwg2 << "/opt/corvane/cwg/cwg0.conf"
+                          << "cwg0";
+}
+
+// The peer reaches the file, but the running interface is gone: the reload
+// fails, the user gets an error instead of a profile nothing serves, and the
+// file is as it was.
+void TestWireguardConfigurator::failedReloadIssuesNothing()
+{
+    if (!m_server)
+        QSKIP("needs root: the fake containers run a wireguard-go interface");
+    QFETCH(DockerContainer, container);
+    QFETCH(QString, file);
+    QFETCH(QString, interfaceName);
+    QVERIFY(prepareContainer(container, file, QFileInfo(file).path(), interfaceName));
+    int exitCode = -1;
+    m_server->runInContainer(containerName(container), "ip link del " + interfaceName, &exitCode);
+    QCOMPARE(exitCode, 0);
+    const QString before = containerFile(container, file);
+
+    corvane::ContainerConfig config;
+    config.container = container;
+    if (container == DockerContainer::Cwg2) {
+        corvane::CwgProtocolConfig stored;
+        stored.serverConfig = cwgServer(true);
+        config.protocolConfig = stored;
+    } else {
+        config.protocolConfig = corvane::WireGuardProtocolConfig{};
+    }
+    SshSession session;
+    const std::unique_ptr<WireguardConfigurator> configurator = container == DockerContainer::Cwg2
+            ? std::make_unique<CwgConfigurator>(&session)
+            : std::make_unique<WireguardConfigurator>(&session, false);
+    ErrorCode error = ErrorCode::UnknownError;
+    const corvane::ProtocolConfig result =
+            configurator->createConfig(credentials(), container, config, {}, error);
+    QCOMPARE(error, ErrorCode::ServerReloadFailed);
+    QVERIFY(!result.hasClientConfig());
+    // The peer no one was given is taken out of the file again.
+    QCOMPARE(containerFile(container, file), before);
 }
 
 QTEST_GUILESS_MAIN(TestWireguardConfigurator)

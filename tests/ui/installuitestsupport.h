@@ -265,6 +265,12 @@ public:
                 [this](const QString &m) { add("updateServerPackagesFinished", { m }); });
         connect(c, &C::removeServerFinished, this,
                 [this](const QString &m) { add("removeServerFinished", { m }); });
+        connect(c, &C::forgetServerKeyFinished, this,
+                [this](const QString &m) { add("forgetServerKeyFinished", { m }); });
+        connect(c, &C::serverKeyChanged, this,
+                [this](const QString &m) { add("serverKeyChanged", { m }); });
+        connect(c, &C::serverKeyConfirmationRequested, this,
+                [this](const QString &f) { add("serverKeyConfirmationRequested", { f }); });
         connect(c, &C::removeAllContainersFinished, this,
                 [this](const QString &m) { add("removeAllContainersFinished", { m }); });
         connect(c, &C::removeContainerFinished, this,

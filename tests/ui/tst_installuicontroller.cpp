@@ -1,4 +1,5 @@
 #include "installuitestsupport.h"
+#include "server/knownhosts.h"
 #include "server/registerconfigurators.h"
 
 #include <QJsonObject>
@@ -213,6 +214,7 @@ private slots:
         const QString hostText =
                 QStringLiteral("%1:%2").arg(m_loginServer->host()).arg(m_loginServer->port());
         c.setProcessedServerCredentials(hostText, user.name, secretData);
+        confirmLoginServerKey(c);
 
         // The sheet answers from the event loop, as the page does, or at once.
         connect(&c, &InstallUiController::passphraseRequestStarted, this, [&c, answer] {
@@ -255,6 +257,52 @@ private slots:
         }
     }
 
+    // The first connection shows the server's key and logs in only once the
+    // user has confirmed that very key.
+    void firstConnectionAsksForTheKey()
+    {
+        REQUIRE_SERVER();
+        startLoginServer();
+        const SshTestServer::User user = m_loginServer->user(SshTestServer::Role::PasswordAndKey);
+        InstallUiController &c = m_stack->controller;
+        const QString host = m_loginServer->host();
+        const int port = m_loginServer->port();
+        corvane::KnownHosts::forget(host, port);
+        ServerCredentials typed;
+        typed.hostName = host;
+        typed.port = port;
+        typed.userName = user.name;
+        QString shown;
+        QCOMPARE(corvane::KnownHosts::serverFingerprint(typed, shown), ErrorCode::NoError);
+        c.setProcessedServerCredentials(QStringLiteral("%1:%2").arg(host).arg(port), user.name,
+                                        user.password);
+        m_loginServer->clearCommandLog();
+        m_log->entries.clear();
+
+        QVERIFY(!c.checkSshConnection());
+        QCOMPARE(m_log->entries,
+                 QStringList{ SignalLog::entry("serverKeyConfirmationRequested", { shown }) });
+        QVERIFY(m_loginServer->commandLog().isEmpty());
+
+        // Another key than the one the server shows: no login, nothing kept.
+        m_log->entries.clear();
+        c.confirmServerKey(QStringLiteral("SHA256:") + QString(43, QLatin1Char('A')));
+        QVERIFY(!c.checkSshConnection());
+        QCOMPARE(m_log->entries.size(), 1);
+        QVERIFY2(m_log->entries.first().startsWith("serverKeyChanged("),
+                 qPrintable(m_log->entries.first()));
+        QVERIFY(m_loginServer->commandLog().isEmpty());
+        QCOMPARE(corvane::KnownHosts::storedFingerprint(host, port), QString());
+
+        // The key shown, confirmed: logged in and kept; no question after.
+        m_log->entries.clear();
+        c.confirmServerKey(shown);
+        QVERIFY(c.checkSshConnection());
+        QCOMPARE(corvane::KnownHosts::storedFingerprint(host, port), shown);
+        QVERIFY(c.checkSshConnection());
+        QVERIFY(m_log->entries.isEmpty());
+    }
+
     void wrongInstallationUser()
     {
         REQUIRE_SERVER();
@@ -266,6 +314,7 @@ private slots:
         c.setProcessedServerCredentials(
                 QStringLiteral("%1:%2").arg(m_loginServer->host()).arg(m_loginServer->port()),
                 user.name, user.password);
+        confirmLoginServerKey(c);
         QVERIFY(!c.checkSshConnection());
         QCOMPARE(m_log->entries,
                  QStringList{ SignalLog::entry("wrongInstallationUser",
@@ -556,6 +605,53 @@ private slots:
             QCOMPARE(m_server->commandLog(), QStringList{ "sudo reboot" });
     }
 
+    // The saved key is the user's to forget (the next login keeps the key
+    // then shown), and goes with the last server entry that reaches it.
+    void serverKeyIsForgotten()
+    {
+        REQUIRE_SERVER();
+        const QString first = m_server.addEntry(m_stack->servers, {});
+        const QString second = m_server.addEntry(m_stack->servers, {});
+        const ServerCredentials credentials =
+                m_stack->serversController.getServerCredentials(first);
+        const auto stored = [&] {
+            return corvane::KnownHosts::storedFingerprint(credentials.hostName, credentials.port);
+        };
+        InstallUiController &c = m_stack->controller;
+        c.rebootServer(first);
+        const QString before = stored();
+        QVERIFY(!before.isEmpty());
+
+        // A rebuilt server: refused, with both fingerprints for the user.
+        QVERIFY2(m_server->restartWithNewHostKey(), qPrintable(m_server->errorString()));
+        QString now;
+        QCOMPARE(corvane::KnownHosts::serverFingerprint(credentials, now), ErrorCode::NoError);
+        QVERIFY(now != before);
+        m_log->entries.clear();
+        c.rebootServer(first);
+        QCOMPARE(m_log->entries.size(), 1);
+        const QString refused = m_log->entries.first();
+        QVERIFY2(refused.startsWith("serverKeyChanged(") && refused.contains(before) &&
+                         refused.contains(now),
+                 qPrintable(refused));
+        QCOMPARE(stored(), before);
+        m_log->entries.clear();
+
+        c.forgetServerKey(first);
+        QCOMPARE(m_log->entries.size(), 1);
+        QVERIFY2(m_log->entries.first().startsWith("forgetServerKeyFinished("),
+                 qPrintable(m_log->entries.first()));
+        QCOMPARE(stored(), QString());
+        c.rebootServer(first);
+        QCOMPARE(stored(), now);
+
+        // Another entry still reaches the host: the key stays.
+        c.removeServer(first);
+        QVERIFY(!stored().isEmpty());
+        c.removeServer(second);
+        QCOMPARE(stored(), QString());
+    }
+
     void removeServerWithoutIdDoesNothing()
     {
         m_stack->controller.setProcessedServerCredentials("192.0.2.10", "admin", "a password");
@@ -679,6 +775,21 @@ private:
     }
 
     // A second server with a password user, started on first use.
+    // The wizard's question answered yes, when it will be asked: the key the
+    // login server shows.
+    void confirmLoginServerKey(InstallUiController &c)
+    {
+        ServerCredentials typed;
+        typed.hostName = m_loginServer->host();
+        typed.port = m_loginServer->port();
+        typed.userName = m_loginServer->user(SshTestServer::Role::PasswordAndKey).name;
+        if (!corvane::KnownHosts::storedFingerprint(typed.hostName, typed.port).isEmpty())
+            return;
+        QString fingerprint;
+        QCOMPARE(corvane::KnownHosts::serverFingerprint(typed, fingerprint), ErrorCode::NoError);
+        c.confirmServerKey(fingerprint);
+    }
+
     void startLoginServer()
     {
         if (m_loginServer)

@@ -818,13 +818,23 @@ def dispatch(argv):
         if args[0] in main_sub:
             dispatch([main_sub[args[0]]] + args[1:])
     elif command == "images" or command == "image":
+        options, _ = parse("images", args)
+        formats = values(options, "--format")
+        images = sorted(os.listdir(IMAGES)) if os.path.isdir(IMAGES) else []
+        if formats and formats[-1] != "table":
+            for image in images:
+                print(render(formats[-1], {"Repository": image, "Tag": "latest",
+                                           "ID": container_id(image)[:12]}))
+            return
         print("REPOSITORY   TAG       IMAGE ID       CREATED   SIZE")
-        if os.path.isdir(IMAGES):
-            for image in sorted(os.listdir(IMAGES)):
-                print("%s   latest    %s   1 minute ago   1MB" % (image, container_id(image)[:12]))
+        for image in images:
+            print("%s   latest    %s   1 minute ago   1MB" % (image, container_id(image)[:12]))
     elif command == "rmi":
         _, names = parse("rmi", args)
         for image in names:
+            # Every image here is tagged "latest" only.
+            if image.endswith(":latest"):
+                image = image[:-len(":latest")]
             if NAME_RE.match(image) and os.path.isdir(os.path.join(IMAGES, image)):
                 shutil.rmtree(os.path.join(IMAGES, image), ignore_errors=True)
                 print("Untagged: %s:latest" % image)

@@ -52,6 +52,10 @@ PageType {
             PageController.showNotificationMessage(finishedMessage)
         }
 
+        function onForgetServerKeyFinished(finishedMessage) {
+            PageController.showNotificationMessage(finishedMessage)
+        }
+
         function onUpdateServerPackagesFinished(finishedMessage) {
             PageController.closePage()
             Dialogs.askQuestion(finishedMessage,
@@ -147,7 +151,6 @@ PageType {
                 Layout.fillWidth: true
                 visible: root.hasWriteAccess
                 destructive: true
-                showSeparator: false
                 text: qsTr("Clear server from Corvane software")
                 onClicked: Dialogs.askQuestion(qsTr("Do you want to clear server from Corvane software?"),
                                                qsTr("All users whom you shared a connection with will no longer be able to connect to it."),
@@ -158,6 +161,21 @@ PageType {
                                                    }
                                                    PageController.goToPage(PageEnum.PageDeinstalling)
                                                    InstallController.removeAllContainers(root.serverId)
+                                               }, null)
+            }
+
+            ListItemType {
+                objectName: "forgetServerKeyButton"
+                Layout.fillWidth: true
+                visible: root.hasWriteAccess
+                destructive: true
+                showSeparator: false
+                text: qsTr("Forget the saved server key")
+                subtitle: qsTr("Only after the server was rebuilt or its SSH key was replaced")
+                onClicked: Dialogs.askQuestion(qsTr("Do you want to forget the saved server key?"),
+                                               qsTr("The key the server shows at the next connection will be trusted and saved. Do this only if you know why the server's key changed."),
+                                               qsTr("Forget"), qsTr("Cancel"), function () {
+                                                   InstallController.forgetServerKey(root.serverId)
                                                }, null)
             }
         }

@@ -33,6 +33,21 @@ PageType {
             PageController.goToPage(PageEnum.PageSetupWizardEasy)
     }
 
+    // The first connection to this server: its key is shown and confirmed
+    // before the login, as OpenSSH asks.
+    Connections {
+        target: InstallController
+
+        function onServerKeyConfirmationRequested(fingerprint) {
+            Dialogs.askQuestion(qsTr("Is this your server?"),
+                                qsTr("The server identifies itself with the key fingerprint\n%1\nCompare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed25519_key.pub). Continue only if they match.").arg(fingerprint),
+                                qsTr("Trust and continue"), qsTr("Cancel"), function () {
+                                    InstallController.confirmServerKey(fingerprint)
+                                    root.proceed()
+                                }, null)
+        }
+    }
+
     BackButtonType {
         id: backButton
 

@@ -196,6 +196,10 @@ PageType {
             root.showInstallationError(message)
         }
 
+        function onServerKeyChanged(message) {
+            root.showInstallationError(message)
+        }
+
         function onUpdateContainerFinished(message, closePage) {
             PageController.showNotificationMessage(message)
             if (closePage)
