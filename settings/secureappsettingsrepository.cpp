@@ -477,6 +477,7 @@ void SecureAppSettingsRepository::clearSettings()
     m_settings->clearSettings();
     setValue(keyInstallationUuid, uuid);
     emit settingsCleared();
+    announceStoredLists();
 }
 
 QByteArray SecureAppSettingsRepository::backupAppConfig() const
@@ -486,7 +487,23 @@ QByteArray SecureAppSettingsRepository::backupAppConfig() const
 
 bool SecureAppSettingsRepository::restoreAppConfig(const QByteArray &data)
 {
-    return m_settings->restoreAppConfig(data);
+    if (!m_settings->restoreAppConfig(data))
+        return false;
+    announceStoredLists();
+    return true;
+}
+
+void SecureAppSettingsRepository::announceStoredLists()
+{
+    using namespace route_mode_ns;
+    using namespace apps_route_mode_ns;
+    emit allowedDnsServersChanged(getAllowedDnsServers());
+    emit routeModeChanged(routeMode());
+    for (const RouteMode mode : { VpnAllSites, VpnOnlyForwardSites, VpnAllExceptSites })
+        emit sitesChanged(mode);
+    emit appsRouteModeChanged(appsRouteMode());
+    for (const AppsRouteMode mode : { VpnAllApps, VpnOnlyForwardApps, VpnAllExceptApps })
+        emit appsChanged(mode);
 }
 
 QVariantMap SecureAppSettingsRepository::vpnSites(RouteMode mode) const

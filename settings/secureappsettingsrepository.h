@@ -108,6 +108,9 @@ public:
     void setCountryListSortMode(const QString &listId, int mode);
 
     // Removes every setting, the server list included, keeping only the installation id.
+    // Both this and a restore end by emitting the change signal of every stored
+    // list (allowed DNS, route modes, sites, applications), since they change
+    // the lists behind their setters.
     void clearSettings();
     QByteArray backupAppConfig() const;
     bool restoreAppConfig(const QByteArray &data);
@@ -154,6 +157,8 @@ signals:
     void settingsCleared();
 
 private:
+    void announceStoredLists();
+
     SecureQSettings *m_settings;
     // The site lists are changed from the GUI thread and, with resolved
     // addresses, from the VPN thread; every read-change-write of a list

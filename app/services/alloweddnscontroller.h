@@ -6,9 +6,9 @@
 class SecureAppSettingsRepository;
 
 // The DNS servers that stay reachable while the kill switch blocks the rest.
-// The list lives here and every change is stored at once, so the settings
-// always hold exactly this list. Addresses are checked by the caller; this
-// class stores any text unchanged and never holds one twice.
+// The list lives in the settings only: every operation reads it there and
+// stores its change at once, so a restore or a reset is never undone. Addresses are checked by the
+// caller; this class stores any text unchanged and never holds one twice.
 class AllowedDnsController
 {
 public:
@@ -25,8 +25,5 @@ public:
     void removeDns(int index);
 
 private:
-    void store();
-
     SecureAppSettingsRepository *m_appSettingsRepository;
-    QStringList m_dnsServers;
 };
