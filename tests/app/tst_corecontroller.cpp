@@ -42,6 +42,7 @@ private slots:
     void startMinimized();
     void openConnectionByIndex_data();
     void openConnectionByIndex();
+    void settingsProblemsReachTheWindow();
 
 private:
     std::unique_ptr<SecureQSettings> m_settings;
@@ -213,6 +214,23 @@ void TestCoreController::openConnectionByIndex()
 
     QCOMPARE(root->serversRepository()->defaultServerId(), ids.at(expectedDefault));
     QCOMPARE(prepare.count() + error.count() + noContainers.count() + drawer.count(), actions);
+}
+
+// A problem the store met before the window existed is shown once the event
+// loop runs; one met later is shown as it comes.
+void TestCoreController::settingsProblemsReachTheWindow()
+{
+    m_settings->setValue(QStringLiteral("Servers/serversList"), QByteArray("[{\"cut"));
+    auto root = std::make_unique<CoreController>(nullptr, m_settings.get(), nullptr);
+    QSignalSpy shown(root->pageController(),
+                     qOverload<const QString &>(&PageController::showErrorMessage));
+    QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 1, 30000);
+    const QString message = shown.at(0).at(0).toString();
+    QVERIFY2(message.contains(QStringLiteral(".damaged-")), qPrintable(message));
+
+    emit m_settings->problemFound(QStringLiteral("later"));
+    QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 2, 30000);
+    QCOMPARE(shown.at(1).at(0).toString(), QStringLiteral("later"));
 }
 
 #include "tst_corecontroller.moc"

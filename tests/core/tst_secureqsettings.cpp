@@ -387,7 +387,8 @@ void tst_SecureQSettings::fileIsPrivateFromFirstWrite()
         auto store = open();
         path = store->fileName();
         QCOMPARE(modeOf(QFileInfo(path).absolutePath()), 0700);
-        QCOMPARE(modeOf(path), 0600);
+        // Made by the first write only: an empty file would read as a damaged one.
+        QVERIFY(!QFileInfo::exists(path));
         store->setValue("Conf/secret", "password");
     }
     QCOMPARE(modeOf(path), 0600);
@@ -846,6 +847,7 @@ void tst_SecureQSettings::foldersAreMadePrivateWhateverTheUmask()
     QVERIFY(QDir(top).removeRecursively()); // left by an earlier run in the same home
     const QStringList folders{ top, top + "/one", top + "/one/two" };
 
+    bool fileExpected = false;
     // The first path whose mode is wrong, with its mode, or nothing.
     auto wrongModes = [&] {
         QStringList wrong;
@@ -853,7 +855,8 @@ void tst_SecureQSettings::foldersAreMadePrivateWhateverTheUmask()
             if (modeOf(folder) != 0700)
                 wrong << QStringLiteral("%1 %2").arg(folder).arg(modeOf(folder), 0, 8);
         }
-        if (modeOf(path) != 0600)
+        // The file itself is made by the first write-out.
+        if (modeOf(path) != 0600 && !(modeOf(path) == -1 && !fileExpected))
             wrong << QStringLiteral("%1 %2").arg(path).arg(modeOf(path), 0, 8);
         return wrong.join(", ");
     };
@@ -863,11 +866,13 @@ void tst_SecureQSettings::foldersAreMadePrivateWhateverTheUmask()
         QVERIFY2(wrongModes().isEmpty(), qPrintable(wrongModes()));
         store.setValue("Conf/a", 1);
         QCoreApplication::processEvents();
+        fileExpected = true;
         QVERIFY2(wrongModes().isEmpty(), qPrintable(wrongModes()));
 
         // Removed under a running program: made again, as privately, on the next write.
         QVERIFY(QDir(top).removeRecursively());
         store.setValue("Conf/b", 2);
+        QCoreApplication::processEvents();
         QVERIFY2(wrongModes().isEmpty(), qPrintable(wrongModes()));
     }
     QVERIFY2(wrongModes().isEmpty(), qPrintable(wrongModes()));
