@@ -414,6 +414,7 @@ void CoreController::openConnectionByIndex(int index)
     if (serverId.isEmpty())
         return;
     m_serversController->setDefaultServer(serverId);
+    m_signalHandlers->cancelAutoConnect();
     // The same action as the connect button.
     m_connectionUiController->toggleConnection();
 }

@@ -33,6 +33,7 @@
 #include <QFontDatabase>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -258,18 +259,31 @@ bool CorvaneApplication::parseCommands()
     return false;
 }
 
-void CorvaneApplication::startLocalServer()
+bool CorvaneApplication::startLocalServer()
 {
     const QString path = instanceSocketPath();
     if (path.isEmpty()) {
         logger().warning()
                 << "No private runtime folder; running without the single-instance guard";
-        return;
+        return true;
     }
+    m_instanceLock = std::make_unique<QLockFile>(path + QStringLiteral(".lock"));
+    // Held for the whole run: only a lock of a process that has ended is stale.
+    m_instanceLock->setStaleLockTime(0);
+    if (!m_instanceLock->tryLock(0)) {
+        if (m_instanceLock->error() == QLockFile::LockFailedError) {
+            m_instanceLock.reset();
+            return false;
+        }
+        logger().warning() << "Cannot take the single-instance lock; running without the guard";
+        m_instanceLock.reset();
+        return true;
+    }
+    // The lock is ours: a socket file still there is a crashed run's.
     QLocalServer::removeServer(path);
     m_localServer = new QLocalServer(this);
     if (!m_localServer->listen(path))
-        return;
+        return true;
     connect(m_localServer, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket *socket = m_localServer->nextPendingConnection())
             socket->deleteLater();
@@ -278,6 +292,23 @@ void CorvaneApplication::startLocalServer()
         logger().info() << "Another start of the program: raising the main window";
         raiseMainWindow();
     });
+    return true;
+}
+
+void CorvaneApplication::raiseRunningInstance()
+{
+    logger().warning() << "VadevodIVE is already running";
+    const QString path = instanceSocketPath();
+    QElapsedTimer waited;
+    waited.start();
+    // The connection itself is the message.
+    while (waited.elapsed() < 5000) {
+        QLocalSocket socket;
+        socket.connectToServer(path, QIODevice::ReadWrite);
+        if (socket.waitForConnected(500))
+            return;
+        QThread::msleep(100);
+    }
 }
 
 void CorvaneApplication::loadFonts()

@@ -121,7 +121,8 @@ public:
     // The exit code, or -1000 when the process did not end in time or crashed.
     int waitForExit(int timeoutMs = startTimeoutMs)
     {
-        if (!m_process.waitForFinished(timeoutMs))
+        // waitForFinished() fails on a process that has already ended.
+        if (running() && !m_process.waitForFinished(timeoutMs))
             return -1000;
         output();
         if (m_process.exitStatus() != QProcess::NormalExit)
@@ -131,6 +132,7 @@ public:
 
     qint64 pid() const { return m_process.processId(); }
     QString root() const { return m_root; }
+    bool running() const { return m_process.state() != QProcess::NotRunning; }
 
 private:
     QString m_root;
@@ -239,6 +241,7 @@ private slots:
     void secondStartRaisesTheFirst();
     void startMinimizedUntilRaised();
     void staleSocketAfterCrash();
+    void twoStartsAtOnceLeaveOne();
     void foreignRuntimeFolderDoesNotEndAStart();
     void settingsFileIsPrivate_data();
     void settingsFileIsPrivate();
@@ -417,6 +420,38 @@ void TestProgram::staleSocketAfterCrash()
 
     QCOMPARE(::kill(pid_t(first.pid()), SIGTERM), 0);
     QCOMPARE(first.waitForExit(), 0);
+}
+
+// Two starts at the same moment, again and again: every time exactly one
+// becomes the program and the other raises it and ends.
+void TestProgram::twoStartsAtOnceLeaveOne()
+{
+    for (int round = 0; round < 6; ++round) {
+        Program a(m_dir->path());
+        Program b(m_dir->path());
+        a.start();
+        b.start();
+        QElapsedTimer waited;
+        waited.start();
+        while (a.running() && b.running() && waited.elapsed() < startTimeoutMs)
+            QTest::qWait(50);
+        QVERIFY2(a.running() != b.running(),
+                 qPrintable(QStringLiteral("round %1: %2 / %3")
+                                    .arg(round)
+                                    .arg(a.output(), b.output())));
+        Program &stays = a.running() ? a : b;
+        Program &ends = a.running() ? b : a;
+        QVERIFY2(ends.waitForExit() == 0, qPrintable(ends.output()));
+        QVERIFY2(ends.output().contains("VadevodIVE is already running"),
+                 qPrintable(ends.output()));
+        QVERIFY2(!ends.output().contains("Started VadevodIVE"), qPrintable(ends.output()));
+        QVERIFY2(stays.waitForOutput("Started VadevodIVE"), qPrintable(stays.output()));
+        QVERIFY(stays.running());
+        // Killed outright: the quit paths have their own tests, and the lock
+        // it leaves is a crashed run's, which the next round must take over.
+        QCOMPARE(::kill(pid_t(stays.pid()), SIGKILL), 0);
+        QCOMPARE(stays.waitForExit(), -1000);
+    }
 }
 
 // Without XDG_RUNTIME_DIR Qt falls back to a folder in the temporary folder.
