@@ -5,6 +5,7 @@
 #include "app/services/logscontroller.h"
 #include "core/logger.h"
 #include "settings/appversion.h"
+#include "settings/backupcheck.h"
 #include "settings/secureappsettingsrepository.h"
 #include "settings/secureserversrepository.h"
 
@@ -298,6 +299,14 @@ QByteArray SettingsController::backupAppConfig()
 }
 
 corvane::ErrorCode SettingsController::restoreAppConfigFromData(const QByteArray &data)
+{
+    const backupCheck::CheckedBackup checked = backupCheck::check(data);
+    if (checked.error != corvane::ErrorCode::NoError)
+        return checked.error;
+    return restoreCheckedBackup(checked.data);
+}
+
+corvane::ErrorCode SettingsController::restoreCheckedBackup(const QByteArray &data)
 {
     if (!m_appSettingsRepository->restoreAppConfig(data))
         return corvane::ErrorCode::RestoreBackupInvalidError;

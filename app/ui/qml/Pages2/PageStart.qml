@@ -236,9 +236,9 @@ PageType {
         }
 
         function onRestoreAppConfig(data) {
+            // Hidden again when the restore ends (below): it runs on a worker.
             PageController.showBusyIndicator(true)
             SettingsController.restoreAppConfigFromData(data)
-            PageController.showBusyIndicator(false)
         }
     }
 
@@ -256,6 +256,11 @@ PageType {
         function onRestoreBackupFinished() {
             PageController.showNotificationMessage(qsTr("Settings restored from backup file"))
             PageController.goToPageHome()
+        }
+
+        // Every restore ends here, restored or refused.
+        function onRestoreEnded() {
+            PageController.showBusyIndicator(false)
         }
 
         function onLoggingStateChanged() {
