@@ -15,6 +15,7 @@
 #include <QJsonObject>
 #include <QMutexLocker>
 #include <QStringDecoder>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <cerrno>
@@ -217,6 +218,11 @@ SecureQSettings::SecureQSettings(const QString &organization, const QString &app
     // QSettings writes by itself when this event comes; the store takes that
     // over, so no write goes out without the link check.
     settings.installEventFilter(this);
+    knownFileSize = QFileInfo(settings.fileName()).size();
+    // One thread: write-outs never overlap, and each takes every change made
+    // before it started.
+    writer = std::make_unique<QThreadPool>();
+    writer->setMaxThreadCount(1);
 
     const bool encrypted = settings.value(encryptedMarkerKey, false).toBool();
     if (encryptionRequired() && !encrypted) {
@@ -231,6 +237,8 @@ SecureQSettings::SecureQSettings(const QString &organization, const QString &app
 
 SecureQSettings::~SecureQSettings()
 {
+    // A queued write-out runs first; whatever came after it is written here.
+    writer->waitForDone();
     QMutexLocker locker(&mutex);
     settings.removeEventFilter(this);
     if (!syncLocked())
@@ -696,6 +704,7 @@ bool SecureQSettings::syncLocked()
         unsynced = true;
         reportWriteFailureLocked(writeFailureReason(settings.fileName()));
     }
+    knownFileSize = QFileInfo(settings.fileName()).size();
     return true;
 }
 
@@ -703,10 +712,29 @@ bool SecureQSettings::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == &settings && event->type() == QEvent::UpdateRequest) {
         QMutexLocker locker(&mutex);
-        syncLocked();
+        // A small file is written at once; a large one (a long server or site
+        // list) on the writer thread, coalesced with the changes that come
+        // before it starts.
+        if (knownFileSize < backgroundWriteSize) {
+            syncLocked();
+        } else if (!writeQueued) {
+            writeQueued = true;
+            writer->start([this] {
+                QMutexLocker writeLocker(&mutex);
+                writeQueued = false;
+                syncLocked();
+            });
+        }
         return true;
     }
     return QObject::eventFilter(watched, event);
+}
+
+void SecureQSettings::flush()
+{
+    writer->waitForDone();
+    QMutexLocker locker(&mutex);
+    syncLocked();
 }
 
 void SecureQSettings::ensurePrivateFileLocked(bool checkFolder, bool makeFile) const

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+class QThreadPool;
 class SettingsKeychain;
 
 // The one store of the client's persistent settings: the user's settings file
@@ -54,6 +55,13 @@ public:
     // write that failed), each kind once per run, in the order it happened.
     // Problems found before anyone listened are kept here for the window.
     QStringList problems() const;
+
+    // Waits until the changes made so far are written out (or refused).
+    void flush();
+
+    // A file at least this large is written on the store's own writer
+    // thread: its write-out would hold the window's thread for milliseconds.
+    static constexpr qint64 backgroundWriteSize = 256 * 1024;
 
     // Test seams: the keychain behind the cipher (qtkeychain unless replaced)
     // and the longest waits for a keychain read and write in milliseconds.
@@ -104,6 +112,11 @@ private:
     std::unique_ptr<QSettings> ownSettings;
     QSettings &settings;
     bool syncRefused = false;
+    // The writer thread's write-out is queued; changes made meanwhile go with it.
+    bool writeQueued = false;
+    // The file's size after its last read or write, which picks the thread.
+    qint64 knownFileSize = 0;
+    std::unique_ptr<QThreadPool> writer;
     // Changes made since the last write-out.
     bool unsynced = false;
     bool writeFailureReported = false;

@@ -247,6 +247,7 @@ private slots:
     void settingsFileIsPrivate();
     void cleanupOption();
     void importDataIsNeverLogged();
+    void changeRightBeforeQuitIsKept();
     void invalidConnectIndexIsIgnored();
     void storedLanguage_data();
     void storedLanguage();
@@ -556,6 +557,35 @@ void TestProgram::importDataIsNeverLogged()
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY2(!file.readAll().contains("SecretKeyMaterialXyzzy"), qPrintable(file.fileName()));
     }
+}
+
+// A large settings file is written in the background; a change made just
+// before the program ends (here the ids the start gives stored servers that
+// had none, then the first frame ends the run) is in the file the next start
+// reads.
+void TestProgram::changeRightBeforeQuitIsKept()
+{
+    Program program(m_dir->path());
+    QDir().mkpath(program.configDir() + "/Corvane");
+    // Stored by an older run without its id.
+    const QJsonObject server = serversamples::selfHostedAdmin(QStringLiteral("Office"));
+    {
+        QSettings file(program.settingsFile(), QSettings::IniFormat);
+        file.setValue("Conf/padding", QString(400 * 1024, QLatin1Char('p')));
+        file.setValue("Servers/serversList",
+                      QString::fromUtf8(
+                              QJsonDocument(QJsonArray{ server }).toJson(QJsonDocument::Compact)));
+    }
+    program.setEnv("CORVANE_QUIT_AFTER_FIRST_FRAME", "1");
+    program.start();
+    QCOMPARE(program.waitForExit(), 0);
+
+    QSettings file(program.settingsFile(), QSettings::IniFormat);
+    const QJsonArray list =
+            QJsonDocument::fromJson(file.value("Servers/serversList").toByteArray()).array();
+    QCOMPARE(list.size(), 1);
+    QVERIFY(!list.at(0).toObject().value("storageServerId").toString().isEmpty());
+    QCOMPARE(file.value("Conf/padding").toString().size(), 400 * 1024);
 }
 
 void TestProgram::invalidConnectIndexIsIgnored()

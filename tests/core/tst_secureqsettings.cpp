@@ -125,6 +125,8 @@ private slots:
     void noWriteThroughALink_data();
     void noWriteThroughALink();
     void foldersAreMadePrivateWhateverTheUmask();
+    void largeFileIsWrittenInTheBackground_data();
+    void largeFileIsWrittenInTheBackground();
 
 private:
     QString app() const
@@ -877,6 +879,51 @@ void tst_SecureQSettings::foldersAreMadePrivateWhateverTheUmask()
     }
     QVERIFY2(wrongModes().isEmpty(), qPrintable(wrongModes()));
     QVERIFY(fileText(path).contains("b=2"));
+}
+
+void tst_SecureQSettings::largeFileIsWrittenInTheBackground_data()
+{
+    QTest::addColumn<bool>("eventLoopRuns"); // before the store ends
+    QTest::newRow("written out, then quit") << true;
+    QTest::newRow("quit at once") << false;
+}
+
+// A large file is written on the store's writer thread, its changes coalesced;
+// a change made right before the program ends is still in the file, and the
+// next run reads it.
+void tst_SecureQSettings::largeFileIsWrittenInTheBackground()
+{
+    QFETCH(bool, eventLoopRuns);
+    QString path;
+    {
+        auto store = open();
+        path = store->fileName();
+        store->setValue("Servers/serversList",
+                        QByteArray(SecureQSettings::backgroundWriteSize + 1000, 'x'));
+        QCoreApplication::processEvents();
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(path).size() > SecureQSettings::backgroundWriteSize,
+                                 30000);
+
+        for (int round = 1; round <= 20; ++round) {
+            store->setValue("Conf/round", round);
+            if (eventLoopRuns)
+                QCoreApplication::processEvents();
+        }
+        store->setValue("Conf/last", "kept");
+        if (eventLoopRuns) {
+            QCoreApplication::processEvents();
+            QTRY_VERIFY_WITH_TIMEOUT(fileText(path).contains("last=kept"), 30000);
+        }
+        // The store ends here, a write-out perhaps still on its way.
+    }
+    QVERIFY(fileText(path).contains("round=20"));
+    QVERIFY(fileText(path).contains("last=kept"));
+    forgetParsedCopy(app());
+    auto next = open();
+    QCOMPARE(next->value("Conf/last").toString(), QStringLiteral("kept"));
+    QCOMPARE(next->value("Conf/round").toInt(), 20);
+    QCOMPARE(next->value("Servers/serversList").toByteArray().size(),
+             SecureQSettings::backgroundWriteSize + 1000);
 }
 
 QTEST_GUILESS_MAIN(tst_SecureQSettings)

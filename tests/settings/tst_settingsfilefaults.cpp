@@ -243,6 +243,10 @@ void tst_SettingsFileFaults::unwritableFileIsReportedOnce_data()
     QTest::newRow("full disk") << "full"
                                << "disk is full"
                                << "1.0.0.1";
+    // Written on the store's writer thread: the same check, the same message.
+    QTest::newRow("full disk, large file") << "full-large"
+                                           << "disk is full"
+                                           << "1.0.0.1";
 }
 
 void tst_SettingsFileFaults::unwritableFileIsReportedOnce()
@@ -253,9 +257,13 @@ void tst_SettingsFileFaults::unwritableFileIsReportedOnce()
     const QString app = appName();
     const QString path = settingsPath(app);
     const QString folder = QFileInfo(path).absolutePath();
+    const bool large = kind.endsWith(QLatin1String("-large"));
     {
         Run run(app);
         run.appSettings->setPrimaryDns(QStringLiteral("9.9.9.9"));
+        if (large)
+            run.appSettings->setValue(QStringLiteral("Conf/padding"),
+                                      QString(SecureQSettings::backgroundWriteSize, u'p'));
     }
     const QByteArray before = readAll(path);
     QVERIFY(!before.isEmpty());
@@ -290,7 +298,7 @@ void tst_SettingsFileFaults::unwritableFileIsReportedOnce()
             QSKIP("a full disk is simulated with a tiny tmpfs, which needs root");
         // A tmpfs just big enough for the file as it is.
         const QByteArray f = QFile::encodeName(folder);
-        const QByteArray options = "size=8k,mode=0700";
+        const QByteArray options = large ? "size=320k,mode=0700" : "size=8k,mode=0700";
         QCOMPARE(::mount("tmpfs", f.constData(), "tmpfs", 0, options.constData()), 0);
         mountPoint = folder;
         writeAll(path, before);
