@@ -318,6 +318,7 @@ template <typename Check> void SettingsUiController::startRestore(Check check)
         return;
     }
     m_restoring = true;
+    emit isRestoringChanged();
     using Checked = backupCheck::CheckedBackup;
     auto *watcher = new QFutureWatcher<Checked>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
@@ -332,6 +333,7 @@ void SettingsUiController::finishRestore(ErrorCode checkError, const QByteArray 
 {
     const auto ended = qScopeGuard([this] {
         m_restoring = false;
+        emit isRestoringChanged();
         emit restoreEnded();
     });
     const ErrorCode result = checkError != ErrorCode::NoError

@@ -30,7 +30,7 @@ class SettingsUiController : public QObject
     Q_PROPERTY(bool strictKillSwitchEnabled READ isStrictKillSwitchEnabled WRITE
                        toggleStrictKillSwitch NOTIFY strictKillSwitchEnabledChanged)
     Q_PROPERTY(bool isDevModeEnabled READ isDevModeEnabled NOTIFY devModeEnabled)
-    Q_PROPERTY(bool isRestoring READ isRestoring NOTIFY restoreEnded)
+    Q_PROPERTY(bool isRestoring READ isRestoring NOTIFY isRestoringChanged)
     Q_PROPERTY(QString devGatewayEndpoint READ getDevGatewayEndpoint NOTIFY devGatewayConfigChanged)
     Q_PROPERTY(QString devGatewayProxyStorages READ getDevGatewayProxyStorages NOTIFY
                        devGatewayConfigChanged)
@@ -148,6 +148,7 @@ signals:
     void errorOccurred(corvane::ErrorCode errorCode);
     void restoreBackupFinished();
     void restoreEnded();
+    void isRestoringChanged();
     void changeSettingsFinished(const QString &finishedMessage);
     void appLanguageChanged();
     void resetLanguageToSystem();
