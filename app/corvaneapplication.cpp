@@ -92,6 +92,9 @@ CorvaneApplication::CorvaneApplication(int &argc, char **argv)
     fixSettingsPermissions();
 
     m_settings = new SecureQSettings(organizationNameText(), applicationNameText, this, true);
+    // Through the store, after it has read the file: a write before would
+    // rewrite a damaged file before the store could keep a copy of it.
+    m_settings->setValue(QStringLiteral("permFixed"), true);
     m_networkManager = new QNetworkAccessManager(this);
     corvane::appAccess::setNetworkManager(m_networkManager);
 
@@ -170,17 +173,10 @@ void CorvaneApplication::fixSettingsPermissions()
     const QString configRoot =
             QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation).value(0);
     const QString folder = configRoot + QLatin1Char('/') + organizationNameText();
-    // The folder first: the settings file is briefly written with the umask's
-    // mode before it is tightened below.
-    if (!configRoot.isEmpty())
-        makePrivateFolder(folder);
-    {
-        QSettings settings(QSettings::NativeFormat, QSettings::UserScope, organizationNameText(),
-                           applicationNameText);
-        settings.setValue(QStringLiteral("permFixed"), true);
-    }
     if (configRoot.isEmpty())
         return;
+    // Modes only: the file's bytes are the store's to read first.
+    makePrivateFolder(folder);
     const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     const QString fileName = applicationNameText + QStringLiteral(".conf");
     QFile::setPermissions(folder + QLatin1Char('/') + fileName, ownerOnly);

@@ -248,6 +248,7 @@ private slots:
     void cleanupOption();
     void importDataIsNeverLogged();
     void changeRightBeforeQuitIsKept();
+    void damagedSettingsFileIsKept();
     void invalidConnectIndexIsIgnored();
     void storedLanguage_data();
     void storedLanguage();
@@ -586,6 +587,46 @@ void TestProgram::changeRightBeforeQuitIsKept()
     QCOMPARE(list.size(), 1);
     QVERIFY(!list.at(0).toObject().value("storageServerId").toString().isEmpty());
     QCOMPARE(file.value("Conf/padding").toString().size(), 400 * 1024);
+}
+
+// A settings file cut short by a crash: the program keeps a copy of it as it
+// was before anything writes to it, says where, and keeps the servers it
+// could read.
+void TestProgram::damagedSettingsFileIsKept()
+{
+    Program program(m_dir->path());
+    QDir().mkpath(program.configDir() + "/Corvane");
+    {
+        QSettings file(program.settingsFile(), QSettings::IniFormat);
+        QJsonArray list;
+        for (const char *name : { "First", "Second" })
+            list.append(serversamples::selfHostedAdmin(QString::fromLatin1(name)));
+        file.setValue("Servers/serversList", QJsonDocument(list).toJson());
+    }
+    QFile file(program.settingsFile());
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QByteArray damaged = file.readAll();
+    damaged.chop(40);
+    QVERIFY(file.resize(0));
+    QCOMPARE(file.write(damaged), damaged.size());
+    file.close();
+
+    program.setEnv("CORVANE_QUIT_AFTER_FIRST_FRAME", "1");
+    program.start();
+    QCOMPARE(program.waitForExit(), 0);
+
+    const QStringList copies = QDir(program.configDir() + "/Corvane")
+                                       .entryList({ "VadevodIVE.conf.damaged-*" }, QDir::Files);
+    QCOMPARE(copies.size(), 1);
+    QFile copy(program.configDir() + "/Corvane/" + copies.first());
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    QCOMPARE(copy.readAll(), damaged);
+    QVERIFY2(program.output().contains(copies.first()), qPrintable(program.output()));
+    QSettings stored(program.settingsFile(), QSettings::IniFormat);
+    const QJsonArray list =
+            QJsonDocument::fromJson(stored.value("Servers/serversList").toByteArray()).array();
+    QCOMPARE(list.size(), 1);
+    QCOMPARE(list.at(0).toObject().value("description").toString(), QStringLiteral("First"));
 }
 
 void TestProgram::invalidConnectIndexIsIgnored()
