@@ -93,21 +93,22 @@ bool makePrivatePath(const QString &folder)
     return true;
 }
 
-// True when the file at `path` exists and cannot be what the settings object
-// writes: empty (a write cut off before its first byte) or not text (a NUL
-// byte, or bytes that are not UTF-8).
-bool looksDamaged(const QString &path)
+// True when the file's bytes (none: there is no file) cannot be what the
+// settings object writes: empty (a write cut off before its first byte) or
+// not text (a NUL byte, or bytes that are not UTF-8).
+bool looksDamaged(const std::optional<QByteArray> &bytes)
 {
-    QFile file(path);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
-        return false;
-    if (file.size() == 0)
+    if (!bytes)
+        return false; // no file, or none that could be read
+    if (bytes->isEmpty())
         return true;
-    const QByteArray bytes = file.readAll();
-    if (bytes.contains('\0'))
+    if (bytes->contains('\0'))
         return true;
+    // In pieces: a large file is never held twice over as text.
+    constexpr qsizetype piece = 64 * 1024;
     QStringDecoder decoder(QStringDecoder::Utf8);
-    (void)QString(decoder(bytes));
+    for (qsizetype at = 0; at < bytes->size() && !decoder.hasError(); at += piece)
+        (void)QString(decoder(QByteArrayView(*bytes).sliced(at, qMin(piece, bytes->size() - at))));
     return decoder.hasError();
 }
 
@@ -208,7 +209,7 @@ SecureQSettings::SecureQSettings(const QString &organization, const QString &app
         if (file.open(QIODevice::ReadOnly))
             bytesAtOpen = file.readAll();
     }
-    if (settings.status() == QSettings::FormatError || looksDamaged(settings.fileName()))
+    if (settings.status() == QSettings::FormatError || looksDamaged(bytesAtOpen))
         keepDamagedCopy(tr("The settings file could not be read whole."));
     // The file holds server credentials: private from the very first write.
     // It is made only when the first write comes (every write-out makes it
