@@ -65,7 +65,7 @@ static void BM_RestoreBackup(benchmark::State &state)
     for (auto _ : state) {
         const backupCheck::CheckedBackup checked = backupCheck::check(backup);
         if (checked.error != corvane::ErrorCode::NoError ||
-            !settings.restoreAppConfig(checked.data))
+            !settings.restoreAppConfig(checked.object))
             state.SkipWithError("refused");
         servers.invalidateCache();
         if (servers.serversCount() != count)

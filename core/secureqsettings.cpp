@@ -398,7 +398,11 @@ QByteArray SecureQSettings::backupAppConfig() const
 
 bool SecureQSettings::restoreAppConfig(const QByteArray &json)
 {
-    const QJsonObject backup = QJsonDocument::fromJson(json).object();
+    return restoreAppConfig(QJsonDocument::fromJson(json).object());
+}
+
+bool SecureQSettings::restoreAppConfig(const QJsonObject &backup)
+{
     if (backup.isEmpty())
         return false;
 

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QJsonObject>
 #include <QMutex>
 #include <QObject>
 #include <QRecursiveMutex>
@@ -37,6 +38,7 @@ public:
 
     QByteArray backupAppConfig() const;
     bool restoreAppConfig(const QByteArray &json);
+    bool restoreAppConfig(const QJsonObject &backup);
 
     bool isExcludedFromBackup(const QString &key) const;
     bool encryptionRequired() const;

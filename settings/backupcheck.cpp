@@ -58,12 +58,12 @@ CheckedBackup check(const QByteArray &data)
         }
     }
     if (!cut)
-        return { ErrorCode::NoError, data };
+        return { ErrorCode::NoError, data, backup };
     backup.insert(listKey,
                   list.isArray() ? QJsonValue(servers)
                                  : QJsonValue(QString::fromUtf8(QJsonDocument(servers).toJson(
                                            QJsonDocument::Indented))));
-    return { ErrorCode::NoError, QJsonDocument(backup).toJson(QJsonDocument::Indented) };
+    return { ErrorCode::NoError, QJsonDocument(backup).toJson(QJsonDocument::Indented), backup };
 }
 
 } // namespace backupCheck

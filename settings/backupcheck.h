@@ -3,6 +3,7 @@
 #include "core/errorcode.h"
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QString>
 
 // The checks a backup passes before anything of it is stored. A backup comes
@@ -19,8 +20,10 @@ inline constexpr int maxServerNameLength = 256;
 struct CheckedBackup
 {
     corvane::ErrorCode error = corvane::ErrorCode::NoError;
-    // The backup to store: the data given, or a copy with names cut.
+    // The backup to store: the data given, or a copy with names cut; and the
+    // same already parsed, so the window's thread does not parse it again.
     QByteArray data;
+    QJsonObject object;
 };
 
 // RestoreBackupTooLargeError over a limit, RestoreBackupInvalidError when it

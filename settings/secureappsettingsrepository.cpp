@@ -5,6 +5,7 @@
 #include "settings/gatewaybuildconfig.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutexLocker>
 #include <QSet>
@@ -487,7 +488,12 @@ QByteArray SecureAppSettingsRepository::backupAppConfig() const
 
 bool SecureAppSettingsRepository::restoreAppConfig(const QByteArray &data)
 {
-    if (!m_settings->restoreAppConfig(data))
+    return restoreAppConfig(QJsonDocument::fromJson(data).object());
+}
+
+bool SecureAppSettingsRepository::restoreAppConfig(const QJsonObject &backup)
+{
+    if (!m_settings->restoreAppConfig(backup))
         return false;
     announceStoredLists();
     return true;

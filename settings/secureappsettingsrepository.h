@@ -114,6 +114,7 @@ public:
     void clearSettings();
     QByteArray backupAppConfig() const;
     bool restoreAppConfig(const QByteArray &data);
+    bool restoreAppConfig(const QJsonObject &backup);
 
     // Site split-tunnelling lists, one per route mode: site -> address list.
     QVariantMap vpnSites(corvane::RouteMode mode) const;

@@ -303,16 +303,15 @@ corvane::ErrorCode SettingsController::restoreAppConfigFromData(const QByteArray
     const backupCheck::CheckedBackup checked = backupCheck::check(data);
     if (checked.error != corvane::ErrorCode::NoError)
         return checked.error;
-    return restoreCheckedBackup(checked.data);
+    return restoreCheckedBackup(checked.object);
 }
 
-corvane::ErrorCode SettingsController::restoreCheckedBackup(const QByteArray &data)
+corvane::ErrorCode SettingsController::restoreCheckedBackup(const QJsonObject &backup)
 {
-    if (!m_appSettingsRepository->restoreAppConfig(data))
+    if (!m_appSettingsRepository->restoreAppConfig(backup))
         return corvane::ErrorCode::RestoreBackupInvalidError;
     m_serversRepository->invalidateCache();
 
-    const QJsonObject backup = QJsonDocument::fromJson(data).object();
     toggleAutoStart(backup.value(QStringLiteral("Conf/autoStart")).toBool(false));
 
     const int mode = backup.value(QStringLiteral("Conf/routeMode")).toInt(0);

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QJsonObject>
 #include <QLocale>
 #include <QObject>
 #include <QString>
@@ -98,7 +99,7 @@ public:
     // over a limit (settings/backupcheck.h). The check, then the store below.
     corvane::ErrorCode restoreAppConfigFromData(const QByteArray &data);
     // Stores a backup that backupCheck::check() passed.
-    corvane::ErrorCode restoreCheckedBackup(const QByteArray &data);
+    corvane::ErrorCode restoreCheckedBackup(const QJsonObject &backup);
 
 signals:
     void siteSplitTunnelingRouteModeChanged(corvane::RouteMode mode);

@@ -324,12 +324,12 @@ template <typename Check> void SettingsUiController::startRestore(Check check)
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
         const Checked checked = watcher->result();
         watcher->deleteLater();
-        finishRestore(checked.error, checked.data);
+        finishRestore(checked.error, checked.object);
     });
     watcher->setFuture(QtConcurrent::run(std::move(check)));
 }
 
-void SettingsUiController::finishRestore(ErrorCode checkError, const QByteArray &data)
+void SettingsUiController::finishRestore(ErrorCode checkError, const QJsonObject &backup)
 {
     const auto ended = qScopeGuard([this] {
         m_restoring = false;
@@ -338,7 +338,7 @@ void SettingsUiController::finishRestore(ErrorCode checkError, const QByteArray 
     });
     const ErrorCode result = checkError != ErrorCode::NoError
             ? checkError
-            : m_settingsController->restoreCheckedBackup(data);
+            : m_settingsController->restoreCheckedBackup(backup);
     if (result != ErrorCode::NoError) {
         emit errorOccurred(result);
         return;

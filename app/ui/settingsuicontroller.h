@@ -3,6 +3,7 @@
 #include "core/errorcode.h"
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QObject>
 #include <QString>
 
@@ -164,7 +165,7 @@ signals:
 private:
     bool saveToFile(const QString &fileName, const QByteArray &data, const char *operation);
     template <typename Check> void startRestore(Check check);
-    void finishRestore(corvane::ErrorCode checkError, const QByteArray &data);
+    void finishRestore(corvane::ErrorCode checkError, const QJsonObject &backup);
 
     SettingsController *m_settingsController;
     ServersController *m_serversController;
