@@ -335,9 +335,26 @@ void CoreController::initSignalHandlers()
 {
     m_signalHandlers = new CoreSignalHandlers(this, this);
     m_signalHandlers->initAllHandlers();
+    initSettingsProblemMessages();
     m_serversUiController->updateModel();
     if (m_serversUiController->hasServersFromGatewayApi())
         m_apiNewsUiController->fetchNews(false);
+}
+
+void CoreController::initSettingsProblemMessages()
+{
+    // Queued: what the store found while the program started (a damaged file
+    // copied aside) is shown once the window's event loop runs; later
+    // problems may be met on the connection's thread.
+    const auto show = [page = m_pageController](const QString &message) {
+        emit page->showErrorMessage(message);
+    };
+    connect(m_settings, &SecureQSettings::problemFound, m_pageController, show,
+            Qt::QueuedConnection);
+    const QStringList found = m_settings->problems();
+    if (!found.isEmpty())
+        QMetaObject::invokeMethod(
+                m_pageController, [show, found] { show(found.join(u'\n')); }, Qt::QueuedConnection);
 }
 
 void CoreController::initAndroidController()
@@ -401,6 +418,7 @@ void CoreController::openConnectionByIndex(int index)
     if (serverId.isEmpty())
         return;
     m_serversController->setDefaultServer(serverId);
+    m_signalHandlers->cancelAutoConnect();
     // The same action as the connect button.
     m_connectionUiController->toggleConnection();
 }

@@ -131,6 +131,7 @@ private:
     void initModels();
     void initControllers();
     void initSignalHandlers();
+    void initSettingsProblemMessages();
     void initAndroidController();
     void initAppleController();
     void initLogging();

@@ -396,8 +396,29 @@ void CoreSignalHandlers::initAutoConnectHandler()
         return;
     if (root->m_serversController->getDefaultServerId().isEmpty())
         return;
-    QTimer::singleShot(1000, Qt::PreciseTimer, this,
-                       [root] { root->m_connectionUiController->toggleConnection(); });
+    m_autoConnectTimer = new QTimer(this);
+    m_autoConnectTimer->setObjectName(QStringLiteral("autoConnectTimer"));
+    m_autoConnectTimer->setSingleShot(true);
+    m_autoConnectTimer->setTimerType(Qt::PreciseTimer);
+    connect(m_autoConnectTimer, &QTimer::timeout, this, [this, root] {
+        m_autoConnectTimer->deleteLater();
+        m_autoConnectTimer = nullptr;
+        // Only from rest: a toggle of a connection that something else
+        // started would take it down again.
+        if (root->m_connectionUiController->getCurrentConnectionState() != Vpn::Disconnected)
+            return;
+        root->m_connectionUiController->toggleConnection();
+    });
+    m_autoConnectTimer->start(1000);
+}
+
+void CoreSignalHandlers::cancelAutoConnect()
+{
+    if (!m_autoConnectTimer)
+        return;
+    m_autoConnectTimer->stop();
+    m_autoConnectTimer->deleteLater();
+    m_autoConnectTimer = nullptr;
 }
 
 // Group 15.

@@ -5,6 +5,7 @@
 #include <QString>
 
 class ApiCountryListModel;
+class QTimer;
 class CoreController;
 
 // The one place where the objects that the composition root made are
@@ -49,6 +50,10 @@ public:
     void initUpdateFoundHandler();
     void initLocalProxyHandler();
 
+    // A connection asked for at start (the "connect" option) takes the place
+    // of the automatic one: one start, one toggle.
+    void cancelAutoConnect();
+
 private:
     // Steps A: a connection is asked for the default server.
     void prepareConfig();
@@ -66,4 +71,6 @@ private:
     // late (a pool task, a captcha the user solves minutes later); an answer
     // opens the connection only while that server is still the default.
     QString m_validatingServerId;
+    // The automatic connection's wait, while it runs.
+    QTimer *m_autoConnectTimer = nullptr;
 };

@@ -34,6 +34,7 @@
 #include <QFontDatabase>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -93,6 +94,9 @@ CorvaneApplication::CorvaneApplication(int &argc, char **argv)
     fixSettingsPermissions();
 
     m_settings = new SecureQSettings(organizationNameText(), applicationNameText, this, true);
+    // Through the store, after it has read the file: a write before would
+    // rewrite a damaged file before the store could keep a copy of it.
+    m_settings->setValue(QStringLiteral("permFixed"), true);
     m_networkManager = new QNetworkAccessManager(this);
     corvane::appAccess::setNetworkManager(m_networkManager);
 
@@ -171,17 +175,10 @@ void CorvaneApplication::fixSettingsPermissions()
     const QString configRoot =
             QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation).value(0);
     const QString folder = configRoot + QLatin1Char('/') + organizationNameText();
-    // The folder first: the settings file is briefly written with the umask's
-    // mode before it is tightened below.
-    if (!configRoot.isEmpty())
-        makePrivateFolder(folder);
-    {
-        QSettings settings(QSettings::NativeFormat, QSettings::UserScope, organizationNameText(),
-                           applicationNameText);
-        settings.setValue(QStringLiteral("permFixed"), true);
-    }
     if (configRoot.isEmpty())
         return;
+    // Modes only: the file's bytes are the store's to read first.
+    makePrivateFolder(folder);
     const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     const QString fileName = applicationNameText + QStringLiteral(".conf");
     QFile::setPermissions(folder + QLatin1Char('/') + fileName, ownerOnly);
@@ -261,18 +258,31 @@ bool CorvaneApplication::parseCommands()
     return false;
 }
 
-void CorvaneApplication::startLocalServer()
+bool CorvaneApplication::startLocalServer()
 {
     const QString path = instanceSocketPath();
     if (path.isEmpty()) {
         logger().warning()
                 << "No private runtime folder; running without the single-instance guard";
-        return;
+        return true;
     }
+    m_instanceLock = std::make_unique<QLockFile>(path + QStringLiteral(".lock"));
+    // Held for the whole run: only a lock of a process that has ended is stale.
+    m_instanceLock->setStaleLockTime(0);
+    if (!m_instanceLock->tryLock(0)) {
+        if (m_instanceLock->error() == QLockFile::LockFailedError) {
+            m_instanceLock.reset();
+            return false;
+        }
+        logger().warning() << "Cannot take the single-instance lock; running without the guard";
+        m_instanceLock.reset();
+        return true;
+    }
+    // The lock is ours: a socket file still there is a crashed run's.
     QLocalServer::removeServer(path);
     m_localServer = new QLocalServer(this);
     if (!m_localServer->listen(path))
-        return;
+        return true;
     connect(m_localServer, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket *socket = m_localServer->nextPendingConnection())
             socket->deleteLater();
@@ -281,6 +291,23 @@ void CorvaneApplication::startLocalServer()
         logger().info() << "Another start of the program: raising the main window";
         raiseMainWindow();
     });
+    return true;
+}
+
+void CorvaneApplication::raiseRunningInstance()
+{
+    logger().warning() << "VadevodIVE is already running";
+    const QString path = instanceSocketPath();
+    QElapsedTimer waited;
+    waited.start();
+    // The connection itself is the message.
+    while (waited.elapsed() < 5000) {
+        QLocalSocket socket;
+        socket.connectToServer(path, QIODevice::ReadWrite);
+        if (socket.waitForConnected(500))
+            return;
+        QThread::msleep(100);
+    }
 }
 
 void CorvaneApplication::loadFonts()

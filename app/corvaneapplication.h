@@ -16,6 +16,7 @@ class CoreController;
 class ProtocolProps;
 class QClipboard;
 class QLocalServer;
+class QLockFile;
 class QNetworkAccessManager;
 class QQmlApplicationEngine;
 class QQuickWindow;
@@ -47,7 +48,14 @@ public:
     void init();
     void registerTypes();
     bool parseCommands();
-    void startLocalServer();
+    // Takes the single-instance lock (a lock file in the private runtime
+    // folder), then listens on the instance socket. False when another
+    // instance holds the lock: then this start only raises that one's window.
+    // The lock comes first, so two starts at one moment never both listen.
+    bool startLocalServer();
+    // Asks the instance that holds the lock to raise its window; it may
+    // still be on its way to listening, so this tries for a few seconds.
+    static void raiseRunningInstance();
     void loadFonts();
 
     bool eventFilter(QObject *object, QEvent *event) override;
@@ -88,6 +96,7 @@ private:
     std::unique_ptr<QThread> m_vpnThread;
     QNetworkAccessManager *m_networkManager = nullptr;
     QLocalServer *m_localServer = nullptr;
+    std::unique_ptr<QLockFile> m_instanceLock;
     QPointer<QQuickWindow> m_mainWindow;
 
     StartupSeams m_seams;

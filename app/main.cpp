@@ -6,7 +6,6 @@
 #include "core/ossignalhandler.h"
 #include "vpn/ipcservicelogcontrol.h"
 
-#include <QLocalSocket>
 #include <QSysInfo>
 #include <QTimer>
 
@@ -26,20 +25,6 @@ void anchorOpenSSL()
 {
     SSL_CTX *context = SSL_CTX_new(TLS_method());
     SSL_CTX_free(context);
-}
-
-// The connection itself is the message: the running instance raises its window.
-bool isAnotherInstanceRunning()
-{
-    const QString path = CorvaneApplication::instanceSocketPath();
-    if (path.isEmpty())
-        return false;
-    QLocalSocket socket;
-    socket.connectToServer(path, QIODevice::ReadWrite);
-    if (!socket.waitForConnected(500))
-        return false;
-    logger().warning() << "VadevodIVE is already running";
-    return true;
 }
 
 } // namespace
@@ -65,11 +50,11 @@ int main(int argc, char *argv[])
         anchorOpenSSL();
         ssh_init();
 
-        if (isAnotherInstanceRunning()) {
+        if (!app.startLocalServer()) {
+            CorvaneApplication::raiseRunningInstance();
             QTimer::singleShot(1000, &app, &QCoreApplication::quit);
             result = app.exec();
         } else {
-            app.startLocalServer();
             seams.startTimerProbe(&app);
             app.registerTypes();
             app.setApplicationName(QStringLiteral("VadevodIVE"));

@@ -207,6 +207,13 @@ const char *messageOf(int code)
                 "QObject",
                 "This configuration was created in a newer version of the application and is not "
                 "fully supported. Please update the application");
+    case ImportConfigTooLargeError:
+        return QT_TRANSLATE_NOOP("QObject",
+                                 "The configuration is larger than 1 MiB and was not imported");
+    case RestoreBackupTooLargeError:
+        return QT_TRANSLATE_NOOP("QObject",
+                                 "The backup is too large to restore: it may hold at most 10,000 "
+                                 "servers in at most 64 MiB");
     case RestoreBackupUnsupportedConfigsSkipped:
         return QT_TRANSLATE_NOOP("QObject",
                                  "Some configurations from the backup were not restored because "

@@ -97,6 +97,8 @@ enum ErrorCode : int {
     ConfigFormatVersionNotSupportedError = 907,
     RestoreBackupUnsupportedConfigsSkipped = 908,
     ImportXraySettingsFileUseXrayPage = 909,
+    ImportConfigTooLargeError = 910,
+    RestoreBackupTooLargeError = 911,
 
     AndroidError = 1000,
 

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDataStream>
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QEventLoop>
@@ -14,12 +15,17 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutexLocker>
+#include <QStringDecoder>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <cerrno>
 
+#include <cstring>
+
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
@@ -61,6 +67,65 @@ QString normalizedKey(const QString &key)
     if (out.endsWith(u'/'))
         out.chop(1);
     return out;
+}
+
+// True when the file's bytes (none: there is no file) cannot be what the
+// settings object writes: empty (a write cut off before its first byte) or
+// not text (a NUL byte, or bytes that are not UTF-8).
+bool looksDamaged(const std::optional<QByteArray> &bytes)
+{
+    if (!bytes)
+        return false; // no file, or none that could be read
+    if (bytes->isEmpty())
+        return true;
+    if (bytes->contains('\0'))
+        return true;
+    // In pieces: a large file is never held twice over as text.
+    constexpr qsizetype piece = 64 * 1024;
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    for (qsizetype at = 0; at < bytes->size() && !decoder.hasError(); at += piece)
+        (void)QString(decoder(QByteArrayView(*bytes).sliced(at, qMin(piece, bytes->size() - at))));
+    return decoder.hasError();
+}
+
+// Writes `bytes` to a new file `to`, made 0600 and never through a link.
+bool writePrivateCopy(const QByteArray &bytes, const QString &to)
+{
+    const int fd = ::open(QFile::encodeName(to).constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0)
+        return false;
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    const bool ok = done == bytes.size() && ::fsync(fd) == 0;
+    ::close(fd);
+    if (!ok)
+        ::unlink(QFile::encodeName(to).constData());
+    return ok;
+}
+
+// Why the settings object could not write `path`, in words for the user.
+QString writeFailureReason(const QString &path)
+{
+    const QFileInfo info(path);
+    const QByteArray folder = QFile::encodeName(info.absolutePath());
+    if (::access(folder.constData(), W_OK) != 0)
+        return SecureQSettings::tr("the folder %1 cannot be written (%2)")
+                .arg(info.absolutePath(), QString::fromLocal8Bit(std::strerror(errno)));
+    if (info.exists() && ::access(QFile::encodeName(path).constData(), W_OK) != 0)
+        return SecureQSettings::tr("the file cannot be written (%1)")
+                .arg(QString::fromLocal8Bit(std::strerror(errno)));
+    struct statvfs fs;
+    if (::statvfs(folder.constData(), &fs) == 0 && (fs.f_bavail == 0 || fs.f_favail == 0))
+        return SecureQSettings::tr("the disk is full");
+    return SecureQSettings::tr("the file could not be written");
 }
 
 // Settings objects that a link at their path kept from writing when their
@@ -111,11 +176,30 @@ SecureQSettings::SecureQSettings(const QString &organization, const QString &app
       keychain(std::make_shared<QtKeychainAccess>()), keychainReadWaitMs(defaultKeychainReadWaitMs),
       keychainWriteWaitMs(defaultKeychainWriteWaitMs)
 {
+    // Read before anything is made or written: a file that cannot be read
+    // whole is copied aside while it is still as the last run left it.
+    // Until the first write, the bytes are kept as read, for a reader of a
+    // stored value that finds it damaged.
+    {
+        QFile file(settings.fileName());
+        if (file.open(QIODevice::ReadOnly))
+            bytesAtOpen = file.readAll();
+    }
+    if (settings.status() == QSettings::FormatError || looksDamaged(bytesAtOpen))
+        keepDamagedCopy(tr("The settings file could not be read whole."));
     // The file holds server credentials: private from the very first write.
-    ensurePrivateFileLocked(true);
+    // It is made only when the first write comes (every write-out makes it
+    // private first): an empty file left by a run that never wrote would
+    // look like a damaged one.
+    ensurePrivateFileLocked(true, QFileInfo::exists(settings.fileName()));
     // QSettings writes by itself when this event comes; the store takes that
     // over, so no write goes out without the link check.
     settings.installEventFilter(this);
+    knownFileSize = QFileInfo(settings.fileName()).size();
+    // One thread: write-outs never overlap, and each takes every change made
+    // before it started.
+    writer = std::make_unique<QThreadPool>();
+    writer->setMaxThreadCount(1);
 
     const bool encrypted = settings.value(encryptedMarkerKey, false).toBool();
     if (encryptionRequired() && !encrypted) {
@@ -130,6 +214,8 @@ SecureQSettings::SecureQSettings(const QString &organization, const QString &app
 
 SecureQSettings::~SecureQSettings()
 {
+    // A queued write-out runs first; whatever came after it is written here.
+    writer->waitForDone();
     QMutexLocker locker(&mutex);
     settings.removeEventFilter(this);
     if (!syncLocked())
@@ -206,7 +292,7 @@ void SecureQSettings::setValue(const QString &key, const QVariant &value)
 
 bool SecureQSettings::storeLocked(const QString &key, const QVariant &value)
 {
-    if (!mayWriteLocked())
+    if (!mayWriteOrReportLocked())
         return false;
     if (encryptionRequired() && encryptedKeys.contains(key)) {
         if (!cipherKeysLoadedLocked()) {
@@ -228,7 +314,7 @@ bool SecureQSettings::storeLocked(const QString &key, const QVariant &value)
         settings.setValue(key, value);
     }
     cache.insert(key, value);
-    ensurePrivateFileLocked();
+    unsynced = true;
     // QSettings asks only once for a write of its pending changes; after a
     // refused one the store writes them itself.
     if (syncRefused)
@@ -239,11 +325,11 @@ bool SecureQSettings::storeLocked(const QString &key, const QVariant &value)
 void SecureQSettings::remove(const QString &key)
 {
     QMutexLocker locker(&mutex);
-    if (!mayWriteLocked())
+    if (!mayWriteOrReportLocked())
         return;
     settings.remove(key);
     cache.remove(key);
-    ensurePrivateFileLocked();
+    unsynced = true;
     if (syncRefused)
         syncLocked();
 }
@@ -251,11 +337,11 @@ void SecureQSettings::remove(const QString &key)
 void SecureQSettings::clearSettings()
 {
     QMutexLocker locker(&mutex);
-    if (!mayWriteLocked())
+    if (!mayWriteOrReportLocked())
         return;
     settings.clear();
     cache.clear();
-    ensurePrivateFileLocked();
+    unsynced = true;
     if (syncRefused)
         syncLocked();
 }
@@ -288,7 +374,11 @@ QByteArray SecureQSettings::backupAppConfig() const
 
 bool SecureQSettings::restoreAppConfig(const QByteArray &json)
 {
-    const QJsonObject backup = QJsonDocument::fromJson(json).object();
+    return restoreAppConfig(QJsonDocument::fromJson(json).object());
+}
+
+bool SecureQSettings::restoreAppConfig(const QJsonObject &backup)
+{
     if (backup.isEmpty())
         return false;
 
@@ -303,7 +393,7 @@ bool SecureQSettings::restoreAppConfig(const QByteArray &json)
 
     QMutexLocker locker(&mutex);
     // Nothing of the backup can be written: not a success.
-    if (!mayWriteLocked())
+    if (!mayWriteOrReportLocked())
         return false;
     const QStringList keys = backup.keys();
     for (const QString &key : keys) {
@@ -352,6 +442,65 @@ QString SecureQSettings::fileName() const
 {
     QMutexLocker locker(&mutex);
     return settings.fileName();
+}
+
+QString SecureQSettings::keepDamagedCopy(const QString &what)
+{
+    QMutexLocker locker(&mutex);
+    if (!damagedCopyPath.isEmpty())
+        return damagedCopyPath;
+    const QString path = settings.fileName();
+    // The date says which run found the damage; a second copy the same
+    // second gets a number.
+    const QString base = path + QStringLiteral(".damaged-") +
+            QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+    QString copy = base;
+    for (int n = 2; QFileInfo::exists(copy) || QFileInfo(copy).isSymLink(); ++n)
+        copy = base + u'-' + QString::number(n);
+    std::optional<QByteArray> bytes = bytesAtOpen;
+    if (!bytes) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            bytes = file.readAll();
+    }
+    if (!bytes || !writePrivateCopy(*bytes, copy)) {
+        qCritical().noquote() << "SecureQSettings:" << what << "A copy of it could not be made at"
+                              << copy;
+        reportProblemLocked(tr("%1 A copy of it could not be kept; the program goes on with "
+                               "what it could read.")
+                                    .arg(what));
+        return QString();
+    }
+    damagedCopyPath = copy;
+    qCritical().noquote() << "SecureQSettings:" << what << "Kept a copy of it at" << copy;
+    reportProblemLocked(tr("%1 A copy of it as it was is kept at %2; the program goes on with "
+                           "what it could read.")
+                                .arg(what, copy));
+    return copy;
+}
+
+QStringList SecureQSettings::problems() const
+{
+    QMutexLocker locker(&mutex);
+    return reportedProblems;
+}
+
+void SecureQSettings::reportProblemLocked(const QString &message)
+{
+    reportedProblems.append(message);
+    emit problemFound(message);
+}
+
+void SecureQSettings::reportWriteFailureLocked(const QString &reason)
+{
+    qCritical().noquote() << "SecureQSettings: the settings file" << settings.fileName()
+                          << "was not written:" << reason;
+    if (writeFailureReported)
+        return;
+    writeFailureReported = true;
+    reportProblemLocked(tr("Changes to the settings cannot be saved to %1: %2. They will be "
+                           "lost when the program ends.")
+                                .arg(settings.fileName(), reason));
 }
 
 void SecureQSettings::setKeychain(std::shared_ptr<SettingsKeychain> newKeychain)
@@ -506,17 +655,37 @@ bool SecureQSettings::mayWriteLocked() const
     return false;
 }
 
+bool SecureQSettings::mayWriteOrReportLocked()
+{
+    if (mayWriteLocked())
+        return true;
+    reportWriteFailureLocked(tr("it is a symbolic link, and the program does not write "
+                                "through one"));
+    return false;
+}
+
 bool SecureQSettings::syncLocked()
 {
-    if (!mayWriteLocked()) {
+    if (!mayWriteOrReportLocked()) {
         syncRefused = true;
         return false;
     }
     syncRefused = false;
+    // Nothing to write: no file is made (an empty one would read as damaged).
+    if (!unsynced)
+        return true;
+    unsynced = false;
+    bytesAtOpen.reset();
     // The folder and the file are made private first: QSettings would make
     // them with the umask's modes.
     ensurePrivateFileLocked();
     settings.sync();
+    if (settings.status() == QSettings::AccessError) {
+        // Kept pending by the settings object; tried again at the next write-out.
+        unsynced = true;
+        reportWriteFailureLocked(writeFailureReason(settings.fileName()));
+    }
+    knownFileSize = QFileInfo(settings.fileName()).size();
     return true;
 }
 
@@ -524,13 +693,32 @@ bool SecureQSettings::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == &settings && event->type() == QEvent::UpdateRequest) {
         QMutexLocker locker(&mutex);
-        syncLocked();
+        // A small file is written at once; a large one (a long server or site
+        // list) on the writer thread, coalesced with the changes that come
+        // before it starts.
+        if (knownFileSize < backgroundWriteSize) {
+            syncLocked();
+        } else if (!writeQueued) {
+            writeQueued = true;
+            writer->start([this] {
+                QMutexLocker writeLocker(&mutex);
+                writeQueued = false;
+                syncLocked();
+            });
+        }
         return true;
     }
     return QObject::eventFilter(watched, event);
 }
 
-void SecureQSettings::ensurePrivateFileLocked(bool checkFolder) const
+void SecureQSettings::flush()
+{
+    writer->waitForDone();
+    QMutexLocker locker(&mutex);
+    syncLocked();
+}
+
+void SecureQSettings::ensurePrivateFileLocked(bool checkFolder, bool makeFile) const
 {
     const QString path = settings.fileName();
     const QByteArray file = QFile::encodeName(path);
@@ -549,6 +737,8 @@ void SecureQSettings::ensurePrivateFileLocked(bool checkFolder) const
     if (QDir(folder) != QDir(QDir::homePath()))
         ::chmod(QFile::encodeName(folder).constData(), 0700);
 
+    if (!makeFile)
+        return;
     // Once the file exists with mode 0600, every rewrite keeps that mode:
     // the settings object writes through a temporary file that takes the
     // permissions of the file it replaces.
@@ -557,6 +747,8 @@ void SecureQSettings::ensurePrivateFileLocked(bool checkFolder) const
         ::fchmod(fd, 0600);
         ::close(fd);
     } else {
-        qWarning() << "SecureQSettings: cannot make the settings file private:" << path;
+        // Said with its cause: a read-only folder is not a permission problem of the file.
+        qWarning().noquote() << "SecureQSettings: cannot open the settings file" << path
+                             << "to make it private:" << std::strerror(errno);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QJsonObject>
 #include <QMutex>
 #include <QObject>
 #include <QRecursiveMutex>
@@ -10,7 +11,9 @@
 #include <QVariant>
 
 #include <memory>
+#include <optional>
 
+class QThreadPool;
 class SettingsKeychain;
 
 // The one store of the client's persistent settings: the user's settings file
@@ -35,6 +38,7 @@ public:
 
     QByteArray backupAppConfig() const;
     bool restoreAppConfig(const QByteArray &json);
+    bool restoreAppConfig(const QJsonObject &backup);
 
     bool isExcludedFromBackup(const QString &key) const;
     bool encryptionRequired() const;
@@ -42,10 +46,33 @@ public:
     // The settings file's path.
     QString fileName() const;
 
+    // Copies the settings file aside, byte for byte, once per run, as it was
+    // when the store opened it (before any write of this run): next to it,
+    // named with the date. The store does it by itself when the file cannot
+    // be read whole; a reader of a stored value that does not parse calls it
+    // too. Returns the copy's path (empty when no copy could be made).
+    QString keepDamagedCopy(const QString &what);
+
+    // What the user must hear about the file (a damaged file copied aside, a
+    // write that failed), each kind once per run, in the order it happened.
+    // Problems found before anyone listened are kept here for the window.
+    QStringList problems() const;
+
+    // Waits until the changes made so far are written out (or refused).
+    void flush();
+
+    // A file at least this large is written on the store's own writer
+    // thread: its write-out would hold the window's thread for milliseconds.
+    static constexpr qint64 backgroundWriteSize = 256 * 1024;
+
     // Test seams: the keychain behind the cipher (qtkeychain unless replaced)
     // and the longest waits for a keychain read and write in milliseconds.
     void setKeychain(std::shared_ptr<SettingsKeychain> keychain);
     void setKeychainWaits(int readMs, int writeMs);
+
+signals:
+    // Emitted once per kind and run, from the thread that met the problem.
+    void problemFound(const QString &message);
 
 private:
     enum class Lookup { Done, NeedsCipherKeys };
@@ -67,12 +94,18 @@ private:
     QByteArray encryptText(const QByteArray &data) const;
     QByteArray decryptText(const QByteArray &data) const;
 
-    void ensurePrivateFileLocked(bool checkFolder = false) const;
+    void ensurePrivateFileLocked(bool checkFolder = false, bool makeFile = true) const;
     // False (logged) when the settings path is a symbolic link: the file is
     // then never written, so the link's target is never touched.
     bool mayWriteLocked() const;
-    // Writes the pending changes unless the path has become a link.
+    // The same, and a refusal is reported to the user (once per run).
+    bool mayWriteOrReportLocked();
+    // Writes the pending changes unless the path has become a link, then
+    // reads the settings' status: writes are deferred to here, so a failed
+    // write shows only now.
     bool syncLocked();
+    void reportWriteFailureLocked(const QString &reason);
+    void reportProblemLocked(const QString &message);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -81,6 +114,17 @@ private:
     std::unique_ptr<QSettings> ownSettings;
     QSettings &settings;
     bool syncRefused = false;
+    // The writer thread's write-out is queued; changes made meanwhile go with it.
+    bool writeQueued = false;
+    // The file's size after its last read or write, which picks the thread.
+    qint64 knownFileSize = 0;
+    std::unique_ptr<QThreadPool> writer;
+    // Changes made since the last write-out.
+    bool unsynced = false;
+    bool writeFailureReported = false;
+    QString damagedCopyPath;
+    std::optional<QByteArray> bytesAtOpen;
+    QStringList reportedProblems;
     mutable QHash<QString, QVariant> cache;
     const QStringList encryptedKeys;
     const QStringList backupPrefixes;

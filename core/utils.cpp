@@ -38,6 +38,17 @@ QString Utils::SafeBase64Decode(QString text)
     return QString::fromUtf8(QByteArray::fromBase64(text.toUtf8()));
 }
 
+QString Utils::cutToCodePoints(const QString &text, int maxCodePoints)
+{
+    qsizetype end = 0;
+    for (int points = 0; points < maxCodePoints && end < text.size(); ++points) {
+        const bool pair = text.at(end).isHighSurrogate() && end + 1 < text.size() &&
+                text.at(end + 1).isLowSurrogate();
+        end += pair ? 2 : 1;
+    }
+    return text.left(end);
+}
+
 QString Utils::JsonToString(const QJsonObject &json, QJsonDocument::JsonFormat format)
 {
     return QString::fromUtf8(QJsonDocument(json).toJson(format));

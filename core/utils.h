@@ -25,6 +25,10 @@ public:
 
     // Drawn from the system's secure random source; empty for lengths below 1.
     static QString getRandomString(int length);
+
+    // The text's first `maxCodePoints` code points: a surrogate pair is kept
+    // whole or left out, never cut in half.
+    static QString cutToCodePoints(const QString &text, int maxCodePoints);
     // The same with the 64-bit draws supplied by the caller (tests check the rejection
     // of the two values that do not map to a character).
     static QString randomString(int length, const std::function<quint64()> &draw);

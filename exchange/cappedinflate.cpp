@@ -30,8 +30,10 @@ bool isCompressedPayload(const QByteArray &data)
     return hasZlibHeader(data);
 }
 
-QByteArray uncompress(const QByteArray &data, qsizetype limit)
+QByteArray uncompress(const QByteArray &data, qsizetype limit, bool *overLimit)
 {
+    if (overLimit)
+        *overLimit = false;
     if (!hasZlibHeader(data))
         return {};
 
@@ -69,6 +71,8 @@ QByteArray uncompress(const QByteArray &data, qsizetype limit)
     }
     inflateEnd(&stream);
 
+    if (overLimit)
+        *overLimit = out.size() > limit;
     if (status != Z_STREAM_END || out.size() > limit)
         return {};
     return out;

@@ -9,6 +9,7 @@
 #include "core/dnsserveraddress.h"
 #include "core/logger.h"
 #include "core/protocolconstants.h"
+#include "core/utils.h"
 #include "exchange/cappedinflate.h"
 #include "exchange/openvpnprofilefiles.h"
 #include "exchange/qrcodeutils.h"
@@ -151,12 +152,38 @@ bool rejectUnsupportedFormatVersion(ImportController::ImportResult &result)
 }
 
 // The bytes a key or a QR text decodes to: URL-safe base64 (padding optional,
-// other characters skipped), inflated when it is a compressed payload.
-QByteArray decodeKeyPayload(const QByteArray &text)
+// other characters skipped), inflated when it is a compressed payload. Empty,
+// with tooLarge set, when it inflates to more than an import reads.
+QByteArray decodeKeyPayload(const QByteArray &text, bool *tooLarge = nullptr)
 {
     const QByteArray decoded = QByteArray::fromBase64(text, QByteArray::Base64UrlEncoding);
-    const QByteArray inflated = cappedInflate::uncompress(decoded);
+    bool over = false;
+    const QByteArray inflated =
+            cappedInflate::uncompress(decoded, ImportController::maxConfigTextSize, &over);
+    if (tooLarge)
+        *tooLarge = over;
+    if (over)
+        return {};
     return inflated.isEmpty() ? decoded : inflated;
+}
+
+// Thrown-away work avoided: text that cannot be within the limit is refused
+// from its length alone.
+bool exceedsConfigTextSize(const QString &text)
+{
+    const qsizetype max = ImportController::maxConfigTextSize;
+    return text.size() > max || (text.size() * 3 > max && text.toUtf8().size() > max);
+}
+
+// Names and remarks from outside are cut, so one cannot fill the list.
+void cutNames(QJsonObject &config)
+{
+    for (const QString &key : { QStringLiteral("description"), QStringLiteral("name") }) {
+        const QJsonValue value = config.value(key);
+        if (value.isString() && value.toString().size() > ImportController::maxNameLength)
+            config.insert(
+                    key, Utils::cutToCodePoints(value.toString(), ImportController::maxNameLength));
+    }
 }
 
 QJsonObject jsonObjectOf(const QByteArray &bytes)
@@ -275,6 +302,19 @@ ImportController::extractConfigFromData(const QString &data, const QString &conf
                                         const QString &profileFolder) const
 {
     ImportResult result;
+    if (exceedsConfigTextSize(data)) {
+        result.errorCode = ErrorCode::ImportConfigTooLargeError;
+        return result;
+    }
+    result = extractFromDataUnbounded(data, configFileName);
+    cutNames(result.config);
+    return result;
+}
+
+ImportController::ImportResult
+ImportController::extractFromDataUnbounded(const QString &data, const QString &configFileName) const
+{
+    ImportResult result;
     result.configFileName = configFileName;
 
     int linkType = int(ConfigTypes::Invalid);
@@ -291,7 +331,13 @@ ImportController::extractConfigFromData(const QString &data, const QString &conf
     if (type == ConfigTypes::Invalid) {
         QString key = data;
         key.remove(kKeyScheme);
-        text = QString::fromUtf8(decodeKeyPayload(key.toUtf8()));
+        bool tooLarge = false;
+        text = QString::fromUtf8(decodeKeyPayload(key.toUtf8(), &tooLarge));
+        if (tooLarge) {
+            result.errorCode = ErrorCode::ImportConfigTooLargeError;
+            result.configFileName.clear();
+            return result;
+        }
         type = checkConfigFormat(text);
     }
 
@@ -870,6 +916,19 @@ QJsonObject ImportController::processNativeWireGuardConfig(const QJsonObject &co
 
 ImportController::ImportResult ImportController::extractConfigFromQr(const QByteArray &data) const
 {
+    ImportResult result;
+    if (data.size() > maxConfigTextSize) {
+        result.errorCode = ErrorCode::ImportConfigTooLargeError;
+        return result;
+    }
+    result = extractFromQrUnbounded(data);
+    cutNames(result.config);
+    return result;
+}
+
+ImportController::ImportResult
+ImportController::extractFromQrUnbounded(const QByteArray &data) const
+{
     const QString text = QString::fromUtf8(data);
     // Links and keys are read only by the extraction, not by the format test.
     if (checkConfigFormat(text) != ConfigTypes::Invalid || startsWithLinkOrKeyScheme(text))
@@ -882,15 +941,17 @@ ImportController::ImportResult ImportController::extractConfigFromQr(const QByte
         return result;
     }
 
-    const QByteArray inflated = cappedInflate::uncompress(data);
+    bool tooLarge = false;
+    const QByteArray inflated = cappedInflate::uncompress(data, maxConfigTextSize, &tooLarge);
     if (!inflated.isEmpty()) {
         takeOwnJson(jsonObjectOf(inflated), result);
         return result;
     }
 
-    const QByteArray decoded = decodeKeyPayload(data);
+    const QByteArray decoded = tooLarge ? QByteArray() : decodeKeyPayload(data, &tooLarge);
     if (decoded.isEmpty()) {
-        result.errorCode = ErrorCode::ImportInvalidConfigError;
+        result.errorCode = tooLarge ? ErrorCode::ImportConfigTooLargeError
+                                    : ErrorCode::ImportInvalidConfigError;
         return result;
     }
     takeOwnJson(jsonObjectOf(decoded), result);

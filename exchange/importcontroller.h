@@ -42,6 +42,13 @@ public:
         int chunksTotal = 0;
     };
 
+    // What an import reads is bounded, each limit checked before any parsing:
+    // configuration text (a key or QR text after inflating, a file) over this
+    // many bytes is refused; a server name longer than maxNameLength code
+    // points is cut, not refused.
+    static constexpr qsizetype maxConfigTextSize = 1024 * 1024;
+    static constexpr int maxNameLength = 256;
+
     // The repositories are not owned and must outlive the controller.
     ImportController(SecureServersRepository *serversRepository,
                      SecureAppSettingsRepository *appSettingsRepository, QObject *parent = nullptr);
@@ -67,6 +74,10 @@ signals:
 
 private:
     // The format values below (configType) are those of ImportResult::configType.
+
+    // The extractions behind the limits of the public ones.
+    ImportResult extractFromDataUnbounded(const QString &data, const QString &configFileName) const;
+    ImportResult extractFromQrUnbounded(const QByteArray &data) const;
 
     // The share-link branches: the server entry of a link the readers accept,
     // with its type; empty when no reader takes the text, with the last

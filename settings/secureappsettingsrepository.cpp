@@ -511,6 +511,7 @@ void SecureAppSettingsRepository::clearSettings()
     m_settings->clearSettings();
     setValue(keyInstallationUuid, uuid);
     emit settingsCleared();
+    announceStoredLists();
 }
 
 QByteArray SecureAppSettingsRepository::backupAppConfig() const
@@ -520,10 +521,12 @@ QByteArray SecureAppSettingsRepository::backupAppConfig() const
 
 bool SecureAppSettingsRepository::restoreAppConfig(const QByteArray &data)
 {
-    QJsonObject backup = QJsonDocument::fromJson(data).object();
-    if (backup.isEmpty())
-        return m_settings->restoreAppConfig(data);
+    return restoreAppConfig(QJsonDocument::fromJson(data).object());
+}
 
+bool SecureAppSettingsRepository::restoreAppConfig(const QJsonObject &checkedBackup)
+{
+    QJsonObject backup = checkedBackup;
     // A backup comes from outside: resolvers pass the same check as on the DNS
     // page. An invalid one is skipped with a warning and the default stays.
     const auto checkServer = [&backup](const QString &key, const QString &defaultValue,
@@ -554,7 +557,23 @@ bool SecureAppSettingsRepository::restoreAppConfig(const QByteArray &data)
                        << "allowed DNS entries of the backup that are not IP addresses";
         backup.insert(keyAllowedDnsServers, QJsonArray::fromStringList(valid));
     }
-    return m_settings->restoreAppConfig(QJsonDocument(backup).toJson(QJsonDocument::Compact));
+    if (!m_settings->restoreAppConfig(backup))
+        return false;
+    announceStoredLists();
+    return true;
+}
+
+void SecureAppSettingsRepository::announceStoredLists()
+{
+    using namespace route_mode_ns;
+    using namespace apps_route_mode_ns;
+    emit allowedDnsServersChanged(getAllowedDnsServers());
+    emit routeModeChanged(routeMode());
+    for (const RouteMode mode : { VpnAllSites, VpnOnlyForwardSites, VpnAllExceptSites })
+        emit sitesChanged(mode);
+    emit appsRouteModeChanged(appsRouteMode());
+    for (const AppsRouteMode mode : { VpnAllApps, VpnOnlyForwardApps, VpnAllExceptApps })
+        emit appsChanged(mode);
 }
 
 QVariantMap SecureAppSettingsRepository::vpnSites(RouteMode mode) const

@@ -113,9 +113,13 @@ public:
     void setCountryListSortMode(const QString &listId, int mode);
 
     // Removes every setting, the server list included, keeping only the installation id.
+    // Both this and a restore end by emitting the change signal of every stored
+    // list (allowed DNS, route modes, sites, applications), since they change
+    // the lists behind their setters.
     void clearSettings();
     QByteArray backupAppConfig() const;
     bool restoreAppConfig(const QByteArray &data);
+    bool restoreAppConfig(const QJsonObject &backup);
 
     // Site split-tunnelling lists, one per route mode: site -> address list.
     QVariantMap vpnSites(corvane::RouteMode mode) const;
@@ -162,6 +166,7 @@ private:
     // The stored resolver under key when it is an address literal (or empty,
     // where that means none), else the default.
     QString checkedDns(const QString &key, const QString &defaultValue, bool emptyAllowed) const;
+    void announceStoredLists();
 
     SecureQSettings *m_settings;
     // The site lists are changed from the GUI thread and, with resolved

@@ -36,6 +36,51 @@ QString newServerId()
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
+// The whole entries of a stored list that does not parse (a file cut short,
+// a byte changed): every object at the top level of the array that is
+// complete and parses on its own, in order. Anything before the array's
+// opening bracket (the settings file's own wrapping, left when its end was
+// lost) is skipped.
+QJsonArray salvagedServerList(const QByteArray &bytes)
+{
+    QJsonArray salvaged;
+    const qsizetype open = bytes.indexOf('[');
+    if (open < 0)
+        return salvaged;
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    qsizetype start = -1;
+    for (qsizetype i = open + 1; i < bytes.size(); ++i) {
+        const char c = bytes.at(i);
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            if (depth++ == 0)
+                start = i;
+        } else if (c == '}' || c == ']') {
+            if (depth == 0)
+                break; // the end of the list itself
+            if (--depth == 0 && c == '}' && bytes.at(start) == '{') {
+                const QJsonDocument entry =
+                        QJsonDocument::fromJson(bytes.mid(start, i - start + 1));
+                if (entry.isObject())
+                    salvaged.append(entry.object());
+            }
+        }
+    }
+    return salvaged;
+}
+
 } // namespace
 
 SecureServersRepository::SecureServersRepository(SecureQSettings *settings, QObject *parent)
@@ -319,6 +364,8 @@ void SecureServersRepository::setDefaultServer(const QString &serverId)
 void SecureServersRepository::clearServers()
 {
     QMutexLocker locker(&m_mutex);
+    // Asked for by the user: the unreadable list goes too.
+    m_storedListUnreadable = false;
     clearServerStateMaps();
     m_storedSlots.clear();
     m_defaultServerId.clear();
@@ -338,7 +385,19 @@ void SecureServersRepository::loadFromStorage()
     m_unsupportedFormatCount = 0;
 
     const QByteArray bytes = value(keyServersList, QByteArray()).toByteArray();
-    const QJsonArray stored = QJsonDocument::fromJson(bytes).array();
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
+    QJsonArray stored = document.array();
+    m_storedListUnreadable = !bytes.isEmpty() && !document.isArray();
+    if (m_storedListUnreadable) {
+        // The damaged list stays on disk in a copy; the program goes on with
+        // the entries that are whole.
+        stored = salvagedServerList(bytes);
+        qCritical().noquote() << "The stored server list does not parse:"
+                              << parseError.errorString() << "at" << parseError.offset << "of"
+                              << bytes.size() << "bytes;" << stored.size() << "whole entries read";
+        m_settings->keepDamagedCopy(tr("The stored server list could not be read whole."));
+    }
 
     QJsonArray rewrite;
     bool rewriteNeeded = false;
@@ -374,6 +433,13 @@ void SecureServersRepository::loadFromStorage()
 
 void SecureServersRepository::syncToStorage()
 {
+    // An empty list never replaces one that did not parse: its copy aside is
+    // the user's only other hope, and a later start may read more of it.
+    if (m_storedListUnreadable && m_storedSlots.isEmpty()) {
+        qWarning() << "Not writing an empty server list over one that did not parse";
+        persistDefaultServerFields();
+        return;
+    }
     // Entries kept for their newer format version are written back where
     // they were, so that a newer program still finds them.
     QJsonArray array;

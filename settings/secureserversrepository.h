@@ -106,6 +106,8 @@ private:
     QStringList m_orderedIds;
     QString m_defaultServerId;
     int m_unsupportedFormatCount = 0;
+    // The stored list did not parse; only its whole entries were read.
+    bool m_storedListUnreadable = false;
     QList<StoredSlot> m_storedSlots;
     mutable QRecursiveMutex m_mutex;
 };

@@ -18,28 +18,22 @@ bool isSameApp(const InstalledAppInfo &listed, const InstalledAppInfo &candidate
 AppSplitTunnelingController::AppSplitTunnelingController(SecureAppSettingsRepository *settings)
     : m_settings(settings)
 {
-    const AppsRouteMode stored = m_settings->appsRouteMode();
-    if (stored != apps_route_mode_ns::VpnAllApps) {
-        m_routeMode = stored;
-        loadApps();
-        return;
-    }
     // "All applications" needs no list, so the list screens start in "all except listed".
-    m_routeMode = apps_route_mode_ns::VpnAllExceptApps;
-    loadApps();
-    m_settings->setAppsRouteMode(m_routeMode);
+    if (m_settings->appsRouteMode() == apps_route_mode_ns::VpnAllApps)
+        m_settings->setAppsRouteMode(apps_route_mode_ns::VpnAllExceptApps);
 }
 
 void AppSplitTunnelingController::setRouteMode(AppsRouteMode mode)
 {
-    m_routeMode = mode;
-    loadApps();
     m_settings->setAppsRouteMode(mode);
 }
 
+// The mode and the lists are read from the settings on every call: a restore
+// or a reset changes them behind this class, and a copy kept here would be
+// written back over them.
 AppsRouteMode AppSplitTunnelingController::getRouteMode() const
 {
-    return m_routeMode;
+    return m_settings->appsRouteMode();
 }
 
 void AppSplitTunnelingController::toggleSplitTunneling(bool enabled)
@@ -54,40 +48,31 @@ bool AppSplitTunnelingController::isSplitTunnelingEnabled() const
 
 QList<InstalledAppInfo> AppSplitTunnelingController::getApps() const
 {
-    return m_apps;
+    return m_settings->vpnApps(getRouteMode());
 }
 
 bool AppSplitTunnelingController::addApp(const InstalledAppInfo &app)
 {
-    for (const InstalledAppInfo &listed : std::as_const(m_apps)) {
+    QList<InstalledAppInfo> apps = getApps();
+    for (const InstalledAppInfo &listed : std::as_const(apps)) {
         if (isSameApp(listed, app))
             return false;
     }
-    m_apps.append(app);
-    storeApps();
+    apps.append(app);
+    m_settings->setVpnApps(getRouteMode(), apps);
     return true;
 }
 
 void AppSplitTunnelingController::removeApp(int index)
 {
-    if (index < 0 || index >= m_apps.size())
+    QList<InstalledAppInfo> apps = getApps();
+    if (index < 0 || index >= apps.size())
         return;
-    m_apps.removeAt(index);
-    storeApps();
+    apps.removeAt(index);
+    m_settings->setVpnApps(getRouteMode(), apps);
 }
 
 void AppSplitTunnelingController::clearAppsList()
 {
-    m_apps.clear();
-    storeApps();
-}
-
-void AppSplitTunnelingController::loadApps()
-{
-    m_apps = m_settings->vpnApps(m_routeMode);
-}
-
-void AppSplitTunnelingController::storeApps()
-{
-    m_settings->setVpnApps(m_routeMode, m_apps);
+    m_settings->setVpnApps(getRouteMode(), {});
 }

@@ -8,7 +8,8 @@
 class SecureAppSettingsRepository;
 
 // Application split tunnelling: the application route mode in force and the
-// applications listed for it. Every change of the list is stored at once; the
+// applications listed for it, read from the settings on every call (nothing is
+// kept here that a restore could leave stale). Every change is stored at once; the
 // connection reads the stored lists itself, so nothing here talks to the
 // tunnel. GUI thread only.
 class AppSplitTunnelingController
@@ -34,10 +35,5 @@ public:
     void clearAppsList();
 
 private:
-    void loadApps();
-    void storeApps();
-
     SecureAppSettingsRepository *m_settings;
-    corvane::AppsRouteMode m_routeMode = corvane::apps_route_mode_ns::VpnAllExceptApps;
-    QList<corvane::InstalledAppInfo> m_apps;
 };

@@ -4,47 +4,44 @@
 #include "settings/secureappsettingsrepository.h"
 
 AllowedDnsController::AllowedDnsController(SecureAppSettingsRepository *appSettingsRepository)
-    : m_appSettingsRepository(appSettingsRepository),
-      m_dnsServers(appSettingsRepository->getAllowedDnsServers())
+    : m_appSettingsRepository(appSettingsRepository)
 {
 }
 
+// Every operation starts from the stored list: a restore or a reset changes
+// it behind this class, and a copy kept here would be written back over it.
 QStringList AllowedDnsController::getCurrentDnsServers() const
 {
-    return m_dnsServers;
+    return m_appSettingsRepository->getAllowedDnsServers();
 }
 
 bool AllowedDnsController::addDns(const QString &ip)
 {
     // Kept in canonical form, so one server is listed once however it is written.
     const std::optional<QString> address = corvane::DnsServerAddress::canonical(ip);
-    if (!address || m_dnsServers.contains(*address))
+    QStringList servers = getCurrentDnsServers();
+    if (!address || servers.contains(*address))
         return false;
-    m_dnsServers.append(*address);
-    store();
+    servers.append(*address);
+    m_appSettingsRepository->setAllowedDnsServers(servers);
     return true;
 }
 
 void AllowedDnsController::addDnsList(const QStringList &ips, bool replaceExisting)
 {
-    if (replaceExisting)
-        m_dnsServers.clear();
+    QStringList servers = replaceExisting ? QStringList() : getCurrentDnsServers();
     for (const QString &address : corvane::DnsServerAddress::validOnly(ips)) {
-        if (!m_dnsServers.contains(address))
-            m_dnsServers.append(address);
+        if (!servers.contains(address))
+            servers.append(address);
     }
-    store();
+    m_appSettingsRepository->setAllowedDnsServers(servers);
 }
 
 void AllowedDnsController::removeDns(int index)
 {
-    if (index < 0 || index >= m_dnsServers.size())
+    QStringList servers = getCurrentDnsServers();
+    if (index < 0 || index >= servers.size())
         return;
-    m_dnsServers.removeAt(index);
-    store();
-}
-
-void AllowedDnsController::store()
-{
-    m_appSettingsRepository->setAllowedDnsServers(m_dnsServers);
+    servers.removeAt(index);
+    m_appSettingsRepository->setAllowedDnsServers(servers);
 }

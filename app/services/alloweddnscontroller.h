@@ -6,9 +6,9 @@
 class SecureAppSettingsRepository;
 
 // The DNS servers that stay reachable while the kill switch blocks the rest.
-// The list lives here and every change is stored at once, so the settings
-// always hold exactly this list. Addresses are checked by the caller; this
-// class stores any text unchanged and never holds one twice.
+// The list lives in the settings only: every operation reads it there and
+// stores its change at once, so a restore or a reset is never undone. Only
+// address literals are kept, in canonical form, and never one twice.
 class AllowedDnsController
 {
 public:
@@ -16,17 +16,14 @@ public:
     explicit AllowedDnsController(SecureAppSettingsRepository *appSettingsRepository);
 
     QStringList getCurrentDnsServers() const;
-    // false, with nothing stored, when ip is listed already.
+    // false, with nothing stored, when ip is no address literal or is listed already.
     bool addDns(const QString &ip);
-    // Appends what is not listed yet (or replaces the list) and stores the
-    // result, also when nothing was added.
+    // Appends the address literals not listed yet (or replaces the list) and
+    // stores the result, also when nothing was added.
     void addDnsList(const QStringList &ips, bool replaceExisting);
     // An index out of range changes and stores nothing.
     void removeDns(int index);
 
 private:
-    void store();
-
     SecureAppSettingsRepository *m_appSettingsRepository;
-    QStringList m_dnsServers;
 };

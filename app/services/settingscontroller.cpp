@@ -5,6 +5,7 @@
 #include "app/services/logscontroller.h"
 #include "core/logger.h"
 #include "settings/appversion.h"
+#include "settings/backupcheck.h"
 #include "settings/secureappsettingsrepository.h"
 #include "settings/secureserversrepository.h"
 
@@ -299,11 +300,18 @@ QByteArray SettingsController::backupAppConfig()
 
 corvane::ErrorCode SettingsController::restoreAppConfigFromData(const QByteArray &data)
 {
-    if (!m_appSettingsRepository->restoreAppConfig(data))
+    const backupCheck::CheckedBackup checked = backupCheck::check(data);
+    if (checked.error != corvane::ErrorCode::NoError)
+        return checked.error;
+    return restoreCheckedBackup(checked.object);
+}
+
+corvane::ErrorCode SettingsController::restoreCheckedBackup(const QJsonObject &backup)
+{
+    if (!m_appSettingsRepository->restoreAppConfig(backup))
         return corvane::ErrorCode::RestoreBackupInvalidError;
     m_serversRepository->invalidateCache();
 
-    const QJsonObject backup = QJsonDocument::fromJson(data).object();
     toggleAutoStart(backup.value(QStringLiteral("Conf/autoStart")).toBool(false));
 
     const int mode = backup.value(QStringLiteral("Conf/routeMode")).toInt(0);

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QJsonObject>
 #include <QLocale>
 #include <QObject>
 #include <QString>
@@ -94,8 +95,11 @@ public:
     // indented JSON.
     QByteArray backupAppConfig();
     // RestoreBackupInvalidError, with nothing changed, when the data is not a
-    // backup the settings store accepts.
+    // backup the settings store accepts; RestoreBackupTooLargeError when it is
+    // over a limit (settings/backupcheck.h). The check, then the store below.
     corvane::ErrorCode restoreAppConfigFromData(const QByteArray &data);
+    // Stores a backup that backupCheck::check() passed.
+    corvane::ErrorCode restoreCheckedBackup(const QJsonObject &backup);
 
 signals:
     void siteSplitTunnelingRouteModeChanged(corvane::RouteMode mode);

@@ -4,9 +4,35 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QJsonDocument>
+#include <QtConcurrent>
 
 using corvane::ErrorCode;
+
+namespace {
+
+// A configuration file, refused before it is read when it is larger than any
+// configuration.
+ImportController::ImportResult extractFromFile(const ImportController *controller,
+                                               const QString &fileName)
+{
+    ImportController::ImportResult result;
+    if (QFileInfo(fileName).size() > ImportController::maxConfigTextSize) {
+        result.errorCode = ErrorCode::ImportConfigTooLargeError;
+        return result;
+    }
+    QString content;
+    if (!SystemController::readFile(fileName, content)) {
+        result.errorCode = ErrorCode::ImportOpenConfigError;
+        return result;
+    }
+    // The profile's folder travels with it: files it names beside itself are read there.
+    const QFileInfo file(fileName);
+    return controller->extractConfigFromData(content, file.fileName(), file.absolutePath());
+}
+
+} // namespace
 
 ImportUiController::ImportUiController(ImportController *importController, QObject *parent)
     : QObject(parent), m_importController(importController)
@@ -50,14 +76,35 @@ bool ImportUiController::extractConfigFromData(QString data)
 
 bool ImportUiController::extractConfigFromFile(QString fileName)
 {
-    QString content;
-    if (!SystemController::readFile(fileName, content)) {
-        emit importErrorOccurred(ErrorCode::ImportOpenConfigError, false);
-        return false;
-    }
-    const QFileInfo file(fileName);
-    return takeResult(m_importController->extractConfigFromData(content, file.fileName(),
-                                                                file.absolutePath()));
+    return takeResult(extractFromFile(m_importController, fileName));
+}
+
+template <typename Extract> void ImportUiController::extractInBackground(Extract extract)
+{
+    using Result = ImportController::ImportResult;
+    auto *watcher = new QFutureWatcher<Result>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+        const Result result = watcher->result();
+        watcher->deleteLater();
+        emit extractionEnded(takeResult(result));
+    });
+    watcher->setFuture(QtConcurrent::run(std::move(extract)));
+}
+
+void ImportUiController::extractConfigFromDataInBackground(QString data)
+{
+    const ImportController *controller = m_importController;
+    extractInBackground([controller, data = std::move(data)] {
+        return controller->extractConfigFromData(data, QString());
+    });
+}
+
+void ImportUiController::extractConfigFromFileInBackground(QString fileName)
+{
+    const ImportController *controller = m_importController;
+    extractInBackground([controller, fileName = std::move(fileName)] {
+        return extractFromFile(controller, fileName);
+    });
 }
 
 bool ImportUiController::extractConfigFromQr(QByteArray data)

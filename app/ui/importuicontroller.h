@@ -11,8 +11,8 @@
 // The QML adaptor of the import: holds the one configuration the user is about
 // to import, from its recognition until the user confirms it, and relays the
 // import controller's results. Recognition and storage are the import
-// controller's; every call here is synchronous, on the GUI thread. The
-// controller is not owned.
+// controller's; the calls run on the GUI thread, and the two background
+// extractions read and recognise on a worker. The controller is not owned.
 class ImportUiController : public QObject
 {
     Q_OBJECT
@@ -34,6 +34,11 @@ public slots:
     bool extractConfigFromData(QString data);
     bool extractConfigFromFile(QString fileName);
     bool extractConfigFromQr(QByteArray data);
+    // The same on a worker, so the window keeps drawing over a large input;
+    // the outcome comes as extractionEnded(recognised), after
+    // importConfigChanged or importErrorOccurred.
+    void extractConfigFromDataInBackground(QString data);
+    void extractConfigFromFileInBackground(QString fileName);
 
     // Stores the pending configuration; the outcome arrives as importFinished
     // or importErrorOccurred before this returns. Nothing is pending afterwards,
@@ -55,6 +60,7 @@ public slots:
 
 signals:
     void importConfigChanged();
+    void extractionEnded(bool recognised);
     void importFinished();
     void importErrorOccurred(corvane::ErrorCode errorCode, bool goToPageHome);
     void restoreAppConfig(const QByteArray &data);
@@ -64,6 +70,7 @@ signals:
 private:
     // Steps two and three of every extraction: the error, or the new pending state.
     bool takeResult(const ImportController::ImportResult &result);
+    template <typename Extract> void extractInBackground(Extract extract);
 
     ImportController *m_importController;
     QJsonObject m_config;

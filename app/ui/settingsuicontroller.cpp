@@ -7,9 +7,13 @@
 #include "core/logger.h"
 #include "core/protocolconstants.h"
 #include "settings/appversion.h"
+#include "settings/backupcheck.h"
 
+#include <QFutureWatcher>
+#include <QScopeGuard>
 #include <QSslSocket>
 #include <QSysInfo>
+#include <QtConcurrent>
 
 using corvane::ErrorCode;
 
@@ -294,17 +298,47 @@ bool SettingsUiController::backupAppConfig(const QString &fileName)
 
 void SettingsUiController::restoreAppConfig(const QString &fileName)
 {
-    QByteArray data;
-    if (!SystemController::readFile(fileName, data)) {
-        emit errorOccurred(ErrorCode::OpenError);
-        return;
-    }
-    restoreAppConfigFromData(data);
+    startRestore([fileName] { return backupCheck::readFile(fileName); });
 }
 
 void SettingsUiController::restoreAppConfigFromData(const QByteArray &data)
 {
-    const ErrorCode result = m_settingsController->restoreAppConfigFromData(data);
+    startRestore([data] { return backupCheck::check(data); });
+}
+
+bool SettingsUiController::isRestoring() const
+{
+    return m_restoring;
+}
+
+template <typename Check> void SettingsUiController::startRestore(Check check)
+{
+    if (m_restoring) {
+        logger.warning() << "A restore is running already; the new one is ignored";
+        return;
+    }
+    m_restoring = true;
+    emit isRestoringChanged();
+    using Checked = backupCheck::CheckedBackup;
+    auto *watcher = new QFutureWatcher<Checked>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+        const Checked checked = watcher->result();
+        watcher->deleteLater();
+        finishRestore(checked.error, checked.object);
+    });
+    watcher->setFuture(QtConcurrent::run(std::move(check)));
+}
+
+void SettingsUiController::finishRestore(ErrorCode checkError, const QJsonObject &backup)
+{
+    const auto ended = qScopeGuard([this] {
+        m_restoring = false;
+        emit isRestoringChanged();
+        emit restoreEnded();
+    });
+    const ErrorCode result = checkError != ErrorCode::NoError
+            ? checkError
+            : m_settingsController->restoreCheckedBackup(backup);
     if (result != ErrorCode::NoError) {
         emit errorOccurred(result);
         return;

@@ -3,6 +3,7 @@
 #include "core/errorcode.h"
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QObject>
 #include <QString>
 
@@ -30,6 +31,7 @@ class SettingsUiController : public QObject
     Q_PROPERTY(bool strictKillSwitchEnabled READ isStrictKillSwitchEnabled WRITE
                        toggleStrictKillSwitch NOTIFY strictKillSwitchEnabledChanged)
     Q_PROPERTY(bool isDevModeEnabled READ isDevModeEnabled NOTIFY devModeEnabled)
+    Q_PROPERTY(bool isRestoring READ isRestoring NOTIFY isRestoringChanged)
     Q_PROPERTY(QString devGatewayEndpoint READ getDevGatewayEndpoint NOTIFY devGatewayConfigChanged)
     Q_PROPERTY(QString devGatewayProxyStorages READ getDevGatewayProxyStorages NOTIFY
                        devGatewayConfigChanged)
@@ -114,8 +116,13 @@ public slots:
 
     // As backupAppConfig: true when the backup was written to fileName.
     bool backupAppConfig(const QString &fileName);
+    // The backup is read and checked on a worker, so the window keeps
+    // drawing; it is stored back on this thread. Each ends with
+    // restoreEnded(), after restoreBackupFinished() or errorOccurred(). A
+    // restore asked for while one runs is ignored.
     void restoreAppConfig(const QString &fileName);
     void restoreAppConfigFromData(const QByteArray &data);
+    bool isRestoring() const;
     // Every setting to its default and no servers; the installation id stays.
     void clearSettings();
 
@@ -141,6 +148,8 @@ signals:
 
     void errorOccurred(corvane::ErrorCode errorCode);
     void restoreBackupFinished();
+    void restoreEnded();
+    void isRestoringChanged();
     void changeSettingsFinished(const QString &finishedMessage);
     void appLanguageChanged();
     void resetLanguageToSystem();
@@ -155,7 +164,10 @@ signals:
 
 private:
     bool saveToFile(const QString &fileName, const QByteArray &data, const char *operation);
+    template <typename Check> void startRestore(Check check);
+    void finishRestore(corvane::ErrorCode checkError, const QJsonObject &backup);
 
     SettingsController *m_settingsController;
     ServersController *m_serversController;
+    bool m_restoring = false;
 };

@@ -33,6 +33,8 @@ private slots:
     void operations_data();
     void operations();
     void loadsTheStoredList();
+    void followsRestoreAndReset_data();
+    void followsRestoreAndReset();
 };
 
 void tst_AllowedDnsController::initTestCase()
@@ -149,6 +151,43 @@ void tst_AllowedDnsController::loadsTheStoredList()
     }
     AllowedDnsController second(&repository);
     QCOMPARE(second.getCurrentDnsServers(), QStringList{ QStringLiteral("1.1.1.1") });
+}
+
+void tst_AllowedDnsController::followsRestoreAndReset_data()
+{
+    QTest::addColumn<bool>("reset");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("restore") << false << QStringList{ "9.9.9.9", "8.8.4.4", "8.8.8.8" };
+    QTest::newRow("reset") << true << QStringList{ "8.8.8.8" };
+}
+
+// The store is changed behind the controller; its next change starts from
+// what is stored, never from what it held before.
+void tst_AllowedDnsController::followsRestoreAndReset()
+{
+    QFETCH(bool, reset);
+    QFETCH(QStringList, expected);
+
+    SecureQSettings store(QStringLiteral("AllowedDnsTests"),
+                          QStringLiteral("follows_") + QTest::currentDataTag(), nullptr, true);
+    SecureAppSettingsRepository repository(&store);
+    repository.setAllowedDnsServers({ QStringLiteral("1.1.1.1") });
+    AllowedDnsController controller(&repository);
+
+    QSignalSpy announced(&repository, &SecureAppSettingsRepository::allowedDnsServersChanged);
+    if (reset) {
+        repository.clearSettings();
+    } else {
+        QVERIFY(repository.restoreAppConfig(
+                R"({"Conf/allowedDnsServers": ["9.9.9.9", "8.8.4.4"]})"));
+    }
+    // The page's model hears of the new list.
+    QCOMPARE(announced.count(), 1);
+    QCOMPARE(announced.at(0).at(0).toStringList(), controller.getCurrentDnsServers());
+
+    QVERIFY(controller.addDns(QStringLiteral("8.8.8.8")));
+    QCOMPARE(repository.getAllowedDnsServers(), expected);
+    QCOMPARE(controller.getCurrentDnsServers(), expected);
 }
 
 QTEST_GUILESS_MAIN(tst_AllowedDnsController)

@@ -22,6 +22,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -42,6 +43,9 @@ private slots:
     void startMinimized();
     void openConnectionByIndex_data();
     void openConnectionByIndex();
+    void settingsProblemsReachTheWindow();
+    void autoConnectAndConnectOptionToggleOnce_data();
+    void autoConnectAndConnectOptionToggleOnce();
 
 private:
     std::unique_ptr<SecureQSettings> m_settings;
@@ -213,6 +217,68 @@ void TestCoreController::openConnectionByIndex()
 
     QCOMPARE(root->serversRepository()->defaultServerId(), ids.at(expectedDefault));
     QCOMPARE(prepare.count() + error.count() + noContainers.count() + drawer.count(), actions);
+}
+
+void TestCoreController::autoConnectAndConnectOptionToggleOnce_data()
+{
+    QTest::addColumn<bool>("option");
+    QTest::newRow("auto-connect alone") << false;
+    QTest::newRow("auto-connect and the connect option") << true;
+}
+
+// Auto-connect and "--connect N" at one start make one connection: the
+// second toggle would take down what the first one started.
+void TestCoreController::autoConnectAndConnectOptionToggleOnce()
+{
+    QFETCH(bool, option);
+    {
+        SecureServersRepository seed(m_settings.get());
+        for (const char *name : { "First", "Second" }) {
+            const QJsonObject entry = serversamples::selfHostedAdmin(QString::fromLatin1(name));
+            seed.addServer(QString(), entry, serverConfigUtils::configTypeFromJson(entry));
+        }
+        SecureAppSettingsRepository(m_settings.get()).setAutoConnect(true);
+    }
+    auto root = std::make_unique<CoreController>(nullptr, m_settings.get(), nullptr);
+    auto *connection = root->findChild<ConnectionUiController *>();
+    // Every way a toggle can end: asked for a configuration, or refused.
+    QSignalSpy prepare(connection, &ConnectionUiController::prepareConfig);
+    QSignalSpy error(connection, &ConnectionUiController::connectionErrorOccurred);
+    QSignalSpy noContainers(connection, &ConnectionUiController::noInstalledContainers);
+    QSignalSpy drawer(connection, &ConnectionUiController::unsupportedConnectDrawerRequested);
+    const auto toggles = [&] {
+        return prepare.count() + error.count() + noContainers.count() + drawer.count();
+    };
+    auto *timer = root->findChild<QTimer *>(QStringLiteral("autoConnectTimer"));
+    QVERIFY(timer && timer->isActive());
+    const QPointer<QTimer> watched(timer);
+
+    if (option) {
+        root->openConnectionByIndex(1);
+        QCOMPARE(toggles(), 1);
+        QVERIFY(!watched || !watched->isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(!watched, 30000);
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(!watched, 30000);
+    }
+    QCOMPARE(toggles(), 1);
+}
+
+// A problem the store met before the window existed is shown once the event
+// loop runs; one met later is shown as it comes.
+void TestCoreController::settingsProblemsReachTheWindow()
+{
+    m_settings->setValue(QStringLiteral("Servers/serversList"), QByteArray("[{\"cut"));
+    auto root = std::make_unique<CoreController>(nullptr, m_settings.get(), nullptr);
+    QSignalSpy shown(root->pageController(),
+                     qOverload<const QString &>(&PageController::showErrorMessage));
+    QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 1, 30000);
+    const QString message = shown.at(0).at(0).toString();
+    QVERIFY2(message.contains(QStringLiteral(".damaged-")), qPrintable(message));
+
+    emit m_settings->problemFound(QStringLiteral("later"));
+    QTRY_COMPARE_WITH_TIMEOUT(shown.count(), 2, 30000);
+    QCOMPARE(shown.at(1).at(0).toString(), QStringLiteral("later"));
 }
 
 #include "tst_corecontroller.moc"

@@ -121,7 +121,8 @@ public:
     // The exit code, or -1000 when the process did not end in time or crashed.
     int waitForExit(int timeoutMs = startTimeoutMs)
     {
-        if (!m_process.waitForFinished(timeoutMs))
+        // waitForFinished() fails on a process that has already ended.
+        if (running() && !m_process.waitForFinished(timeoutMs))
             return -1000;
         output();
         if (m_process.exitStatus() != QProcess::NormalExit)
@@ -131,6 +132,7 @@ public:
 
     qint64 pid() const { return m_process.processId(); }
     QString root() const { return m_root; }
+    bool running() const { return m_process.state() != QProcess::NotRunning; }
 
 private:
     QString m_root;
@@ -240,11 +242,14 @@ private slots:
     void secondStartRaisesTheFirst();
     void startMinimizedUntilRaised();
     void staleSocketAfterCrash();
+    void twoStartsAtOnceLeaveOne();
     void foreignRuntimeFolderDoesNotEndAStart();
     void settingsFileIsPrivate_data();
     void settingsFileIsPrivate();
     void cleanupOption();
     void importDataIsNeverLogged();
+    void changeRightBeforeQuitIsKept();
+    void damagedSettingsFileIsKept();
     void invalidConnectIndexIsIgnored();
     void storedLanguage_data();
     void storedLanguage();
@@ -438,6 +443,38 @@ void TestProgram::staleSocketAfterCrash()
     QCOMPARE(first.waitForExit(), 0);
 }
 
+// Two starts at the same moment, again and again: every time exactly one
+// becomes the program and the other raises it and ends.
+void TestProgram::twoStartsAtOnceLeaveOne()
+{
+    for (int round = 0; round < 6; ++round) {
+        Program a(m_dir->path());
+        Program b(m_dir->path());
+        a.start();
+        b.start();
+        QElapsedTimer waited;
+        waited.start();
+        while (a.running() && b.running() && waited.elapsed() < startTimeoutMs)
+            QTest::qWait(50);
+        QVERIFY2(a.running() != b.running(),
+                 qPrintable(QStringLiteral("round %1: %2 / %3")
+                                    .arg(round)
+                                    .arg(a.output(), b.output())));
+        Program &stays = a.running() ? a : b;
+        Program &ends = a.running() ? b : a;
+        QVERIFY2(ends.waitForExit() == 0, qPrintable(ends.output()));
+        QVERIFY2(ends.output().contains("VadevodIVE is already running"),
+                 qPrintable(ends.output()));
+        QVERIFY2(!ends.output().contains("Started VadevodIVE"), qPrintable(ends.output()));
+        QVERIFY2(stays.waitForOutput("Started VadevodIVE"), qPrintable(stays.output()));
+        QVERIFY(stays.running());
+        // Killed outright: the quit paths have their own tests, and the lock
+        // it leaves is a crashed run's, which the next round must take over.
+        QCOMPARE(::kill(pid_t(stays.pid()), SIGKILL), 0);
+        QCOMPARE(stays.waitForExit(), -1000);
+    }
+}
+
 // Without XDG_RUNTIME_DIR Qt falls back to a folder in the temporary folder.
 // Another user who made that folder first, with a socket of the name in it,
 // must not be able to end our starts.
@@ -540,6 +577,75 @@ void TestProgram::importDataIsNeverLogged()
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY2(!file.readAll().contains("SecretKeyMaterialXyzzy"), qPrintable(file.fileName()));
     }
+}
+
+// A large settings file is written in the background; a change made just
+// before the program ends (here the ids the start gives stored servers that
+// had none, then the first frame ends the run) is in the file the next start
+// reads.
+void TestProgram::changeRightBeforeQuitIsKept()
+{
+    Program program(m_dir->path());
+    QDir().mkpath(program.configDir() + "/Corvane");
+    // Stored by an older run without its id.
+    const QJsonObject server = serversamples::selfHostedAdmin(QStringLiteral("Office"));
+    {
+        QSettings file(program.settingsFile(), QSettings::IniFormat);
+        file.setValue("Conf/padding", QString(400 * 1024, QLatin1Char('p')));
+        file.setValue("Servers/serversList",
+                      QString::fromUtf8(
+                              QJsonDocument(QJsonArray{ server }).toJson(QJsonDocument::Compact)));
+    }
+    program.setEnv("CORVANE_QUIT_AFTER_FIRST_FRAME", "1");
+    program.start();
+    QCOMPARE(program.waitForExit(), 0);
+
+    QSettings file(program.settingsFile(), QSettings::IniFormat);
+    const QJsonArray list =
+            QJsonDocument::fromJson(file.value("Servers/serversList").toByteArray()).array();
+    QCOMPARE(list.size(), 1);
+    QVERIFY(!list.at(0).toObject().value("storageServerId").toString().isEmpty());
+    QCOMPARE(file.value("Conf/padding").toString().size(), 400 * 1024);
+}
+
+// A settings file cut short by a crash: the program keeps a copy of it as it
+// was before anything writes to it, says where, and keeps the servers it
+// could read.
+void TestProgram::damagedSettingsFileIsKept()
+{
+    Program program(m_dir->path());
+    QDir().mkpath(program.configDir() + "/Corvane");
+    {
+        QSettings file(program.settingsFile(), QSettings::IniFormat);
+        QJsonArray list;
+        for (const char *name : { "First", "Second" })
+            list.append(serversamples::selfHostedAdmin(QString::fromLatin1(name)));
+        file.setValue("Servers/serversList", QJsonDocument(list).toJson());
+    }
+    QFile file(program.settingsFile());
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QByteArray damaged = file.readAll();
+    damaged.chop(40);
+    QVERIFY(file.resize(0));
+    QCOMPARE(file.write(damaged), damaged.size());
+    file.close();
+
+    program.setEnv("CORVANE_QUIT_AFTER_FIRST_FRAME", "1");
+    program.start();
+    QCOMPARE(program.waitForExit(), 0);
+
+    const QStringList copies = QDir(program.configDir() + "/Corvane")
+                                       .entryList({ "VadevodIVE.conf.damaged-*" }, QDir::Files);
+    QCOMPARE(copies.size(), 1);
+    QFile copy(program.configDir() + "/Corvane/" + copies.first());
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    QCOMPARE(copy.readAll(), damaged);
+    QVERIFY2(program.output().contains(copies.first()), qPrintable(program.output()));
+    QSettings stored(program.settingsFile(), QSettings::IniFormat);
+    const QJsonArray list =
+            QJsonDocument::fromJson(stored.value("Servers/serversList").toByteArray()).array();
+    QCOMPARE(list.size(), 1);
+    QCOMPARE(list.at(0).toObject().value("description").toString(), QStringLiteral("First"));
 }
 
 void TestProgram::invalidConnectIndexIsIgnored()

@@ -6,6 +6,7 @@
 #include "core/secureqsettings.h"
 #include "core/servicelogcontrol.h"
 #include "fakeprivilegedservice.h"
+#include "settings/backupcheck.h"
 #include "settings/secureappsettingsrepository.h"
 #include "settings/secureserversrepository.h"
 #include "tests/settings/serverentrysamples.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -74,6 +76,9 @@ private slots:
     void invalidBackupChangesNothing();
     void clearSettings();
     void versionPlatformAndDevMode();
+    void backupLimits_data();
+    void backupLimits();
+    void backupFileOverTheLimitIsNotRead();
 
 private:
     void openSettings();
@@ -466,6 +471,81 @@ void tst_SettingsController::versionPlatformAndDevMode()
     m_controller->toggleDevGatewayEnv(true);
     SettingsController another(m_servers.get(), m_app.get());
     QVERIFY(another.isDevModeEnabled());
+}
+
+void tst_SettingsController::backupLimits_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<ErrorCode>("error");
+    // The first server's name after the check, when it passes.
+    QTest::addColumn<QString>("firstName");
+
+    const auto backupOf = [](int servers, const QString &name, bool asText) {
+        QJsonArray list;
+        for (int i = 0; i < servers; ++i)
+            list.append(QJsonObject{ { "description", i == 0 ? name : QStringLiteral("s") } });
+        const QJsonValue value = asText
+                ? QJsonValue(QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact)))
+                : QJsonValue(list);
+        return QJsonDocument(QJsonObject{ { "Servers/serversList", value } }).toJson();
+    };
+    const QString emoji = QStringLiteral("\U0001F600"); // two UTF-16 units
+    const QString at255 = QString(255, QLatin1Char('n'));
+
+    QTest::newRow("10,000 servers") << backupOf(10000, "a", true) << ErrorCode::NoError << "a";
+    QTest::newRow("10,001 servers")
+            << backupOf(10001, "a", true) << ErrorCode::RestoreBackupTooLargeError << QString();
+    QTest::newRow("10,001 servers as an array")
+            << backupOf(10001, "a", false) << ErrorCode::RestoreBackupTooLargeError << QString();
+    QTest::newRow("name of 256") << backupOf(1, QString(256, QLatin1Char('n')), true)
+                                 << ErrorCode::NoError << QString(256, QLatin1Char('n'));
+    QTest::newRow("name of 300 cut") << backupOf(1, QString(300, QLatin1Char('n')), true)
+                                     << ErrorCode::NoError << QString(256, QLatin1Char('n'));
+    QTest::newRow("pair at the cut kept whole")
+            << backupOf(1, at255 + emoji + "tail", true) << ErrorCode::NoError << at255 + emoji;
+    QTest::newRow("name cut in an array list")
+            << backupOf(1, QString(300, QLatin1Char('n')), false) << ErrorCode::NoError
+            << QString(256, QLatin1Char('n'));
+    QTest::newRow("over 64 MiB") << QByteArray(backupCheck::maxSize + 1, ' ')
+                                 << ErrorCode::RestoreBackupTooLargeError << QString();
+}
+
+// Each limit refuses the backup before anything is stored; names are cut.
+void tst_SettingsController::backupLimits()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(ErrorCode, error);
+    QFETCH(QString, firstName);
+
+    const backupCheck::CheckedBackup checked = backupCheck::check(data);
+    QCOMPARE(checked.error, error);
+    if (error != ErrorCode::NoError) {
+        QVERIFY(checked.data.isEmpty());
+        QCOMPARE(m_controller->restoreAppConfigFromData(data), error);
+        QCOMPARE(m_servers->serversCount(), 0);
+        return;
+    }
+    const QJsonValue list =
+            QJsonDocument::fromJson(checked.data).object().value("Servers/serversList");
+    const QJsonArray servers = list.isArray()
+            ? list.toArray()
+            : QJsonDocument::fromJson(list.toString().toUtf8()).array();
+    QCOMPARE(servers.first().toObject().value("description").toString(), firstName);
+}
+
+void tst_SettingsController::backupFileOverTheLimitIsNotRead()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("huge.backup"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        // Sparse: the size alone refuses it.
+        QVERIFY(file.resize(backupCheck::maxSize + 1));
+    }
+    QCOMPARE(backupCheck::readFile(path).error, ErrorCode::RestoreBackupTooLargeError);
+    QCOMPARE(backupCheck::readFile(dir.filePath(QStringLiteral("none"))).error,
+             ErrorCode::OpenError);
 }
 
 QTEST_GUILESS_MAIN(tst_SettingsController)

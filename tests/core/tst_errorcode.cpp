@@ -267,6 +267,13 @@ void tst_ErrorCode::everyCodeHasItsText_data()
             << int(ImportXraySettingsFileUseXrayPage) << 909
             << QStringLiteral("This is an XRay settings file, not a connection config. Import it "
                               "on the XRay Configurations page using 'Import settings'.");
+    QTest::newRow("910 ImportConfigTooLargeError")
+            << int(ImportConfigTooLargeError) << 910
+            << QStringLiteral("The configuration is larger than 1 MiB and was not imported");
+    QTest::newRow("911 RestoreBackupTooLargeError")
+            << int(RestoreBackupTooLargeError) << 911
+            << QStringLiteral("The backup is too large to restore: it may hold at most 10,000 "
+                              "servers in at most 64 MiB");
     QTest::newRow("1000 AndroidError")
             << int(AndroidError) << 1000 << QStringLiteral("VPN connection error");
     QTest::newRow("1100 ApiConfigDownloadError")

@@ -125,6 +125,8 @@ private slots:
     void noWriteThroughALink_data();
     void noWriteThroughALink();
     void foldersAreMadePrivateWhateverTheUmask();
+    void largeFileIsWrittenInTheBackground_data();
+    void largeFileIsWrittenInTheBackground();
 
 private:
     QString app() const
@@ -387,7 +389,8 @@ void tst_SecureQSettings::fileIsPrivateFromFirstWrite()
         auto store = open();
         path = store->fileName();
         QCOMPARE(modeOf(QFileInfo(path).absolutePath()), 0700);
-        QCOMPARE(modeOf(path), 0600);
+        // Made by the first write only: an empty file would read as a damaged one.
+        QVERIFY(!QFileInfo::exists(path));
         store->setValue("Conf/secret", "password");
     }
     QCOMPARE(modeOf(path), 0600);
@@ -846,6 +849,7 @@ void tst_SecureQSettings::foldersAreMadePrivateWhateverTheUmask()
     QVERIFY(QDir(top).removeRecursively()); // left by an earlier run in the same home
     const QStringList folders{ top, top + "/one", top + "/one/two" };
 
+    bool fileExpected = false;
     // The first path whose mode is wrong, with its mode, or nothing.
     auto wrongModes = [&] {
         QStringList wrong;
@@ -853,7 +857,8 @@ void tst_SecureQSettings::foldersAreMadePrivateWhateverTheUmask()
             if (modeOf(folder) != 0700)
                 wrong << QStringLiteral("%1 %2").arg(folder).arg(modeOf(folder), 0, 8);
         }
-        if (modeOf(path) != 0600)
+        // The file itself is made by the first write-out.
+        if (modeOf(path) != 0600 && !(modeOf(path) == -1 && !fileExpected))
             wrong << QStringLiteral("%1 %2").arg(path).arg(modeOf(path), 0, 8);
         return wrong.join(", ");
     };
@@ -863,15 +868,62 @@ void tst_SecureQSettings::foldersAreMadePrivateWhateverTheUmask()
         QVERIFY2(wrongModes().isEmpty(), qPrintable(wrongModes()));
         store.setValue("Conf/a", 1);
         QCoreApplication::processEvents();
+        fileExpected = true;
         QVERIFY2(wrongModes().isEmpty(), qPrintable(wrongModes()));
 
         // Removed under a running program: made again, as privately, on the next write.
         QVERIFY(QDir(top).removeRecursively());
         store.setValue("Conf/b", 2);
+        QCoreApplication::processEvents();
         QVERIFY2(wrongModes().isEmpty(), qPrintable(wrongModes()));
     }
     QVERIFY2(wrongModes().isEmpty(), qPrintable(wrongModes()));
     QVERIFY(fileText(path).contains("b=2"));
+}
+
+void tst_SecureQSettings::largeFileIsWrittenInTheBackground_data()
+{
+    QTest::addColumn<bool>("eventLoopRuns"); // before the store ends
+    QTest::newRow("written out, then quit") << true;
+    QTest::newRow("quit at once") << false;
+}
+
+// A large file is written on the store's writer thread, its changes coalesced;
+// a change made right before the program ends is still in the file, and the
+// next run reads it.
+void tst_SecureQSettings::largeFileIsWrittenInTheBackground()
+{
+    QFETCH(bool, eventLoopRuns);
+    QString path;
+    {
+        auto store = open();
+        path = store->fileName();
+        store->setValue("Servers/serversList",
+                        QByteArray(SecureQSettings::backgroundWriteSize + 1000, 'x'));
+        QCoreApplication::processEvents();
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(path).size() > SecureQSettings::backgroundWriteSize,
+                                 30000);
+
+        for (int round = 1; round <= 20; ++round) {
+            store->setValue("Conf/round", round);
+            if (eventLoopRuns)
+                QCoreApplication::processEvents();
+        }
+        store->setValue("Conf/last", "kept");
+        if (eventLoopRuns) {
+            QCoreApplication::processEvents();
+            QTRY_VERIFY_WITH_TIMEOUT(fileText(path).contains("last=kept"), 30000);
+        }
+        // The store ends here, a write-out perhaps still on its way.
+    }
+    QVERIFY(fileText(path).contains("round=20"));
+    QVERIFY(fileText(path).contains("last=kept"));
+    forgetParsedCopy(app());
+    auto next = open();
+    QCOMPARE(next->value("Conf/last").toString(), QStringLiteral("kept"));
+    QCOMPARE(next->value("Conf/round").toInt(), 20);
+    QCOMPARE(next->value("Servers/serversList").toByteArray().size(),
+             SecureQSettings::backgroundWriteSize + 1000);
 }
 
 QTEST_GUILESS_MAIN(tst_SecureQSettings)

@@ -94,6 +94,8 @@ private slots:
     void randomStrings_data();
     void randomStrings();
     void randomStringRejectsTheTwoSpareValues();
+    void cutToCodePoints_data();
+    void cutToCodePoints();
     void executables();
     void initializePath();
     void createEmptyFile();
@@ -164,6 +166,33 @@ void tst_Utils::base64UrlRandomBytes()
         QCOMPARE(Utils::SafeBase64Decode(QString::fromLatin1(encoded)),
                  QString::fromUtf8(basencDecode(padded(encoded))));
     }
+}
+
+void tst_Utils::cutToCodePoints_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("max");
+    QTest::addColumn<QString>("expected");
+    const QString pair = QStringLiteral("\U0001F600");
+    QTest::newRow("short stays") << "abc" << 5 << "abc";
+    QTest::newRow("exact stays") << "abcde" << 5 << "abcde";
+    QTest::newRow("long is cut") << "abcdef" << 5 << "abcde";
+    QTest::newRow("pair counts once") << pair + pair + "x" << 2 << pair + pair;
+    QTest::newRow("pair at the cut is whole") << "ab" + pair + "c" << 3 << "ab" + pair;
+    QTest::newRow("pair just past the cut is left out") << "abc" + pair << 3 << "abc";
+    // A lone half is one code point of its own.
+    QTest::newRow("lone high half")
+            << QString(QChar(0xD83D)) + "ab" << 2 << QString(QChar(0xD83D)) + "a";
+    QTest::newRow("zero") << "abc" << 0 << "";
+    QTest::newRow("empty") << "" << 3 << "";
+}
+
+void tst_Utils::cutToCodePoints()
+{
+    QFETCH(QString, text);
+    QFETCH(int, max);
+    QFETCH(QString, expected);
+    QCOMPARE(Utils::cutToCodePoints(text, max), expected);
 }
 
 void tst_Utils::jsonToString()

@@ -139,7 +139,11 @@ private slots:
         QCOMPARE(last.chunksTotal, 3);
         QCOMPARE(last.importResult.errorCode, ErrorCode::NoError);
         QCOMPARE(last.importResult.configType, int(Corvane));
-        QCOMPARE(last.importResult.config, QJsonDocument::fromJson(qUncompress(payload)).object());
+        // The long name that makes the entry need three codes is cut to 256 on import.
+        QJsonObject expected = QJsonDocument::fromJson(qUncompress(payload)).object();
+        QVERIFY(expected.value("description").toString().size() > 256);
+        expected.insert("description", expected.value("description").toString().left(256));
+        QCOMPARE(last.importResult.config, expected);
         QVERIFY(!importer.controller().isQrDecodingActive());
     }
 

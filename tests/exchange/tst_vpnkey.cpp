@@ -115,7 +115,8 @@ private slots:
         QCOMPARE(result.errorCode, ErrorCode::NoError);
         QCOMPARE(result.configType, int(Corvane));
         QCOMPARE(result.configFileName, QStringLiteral("key.vpn"));
-        QCOMPARE(result.config.value("description").toString(), QString(400, QLatin1Char('d')));
+        // A name from outside is cut to 256 code points.
+        QCOMPARE(result.config.value("description").toString(), QString(256, QLatin1Char('d')));
         QCOMPARE(result.config.value("hostName").toString(), QStringLiteral("198.51.100.7"));
     }
 
@@ -163,22 +164,32 @@ private slots:
     void keysThatDoNotRead_data()
     {
         QTest::addColumn<QString>("key");
-        QTest::newRow("not base64 of anything") << QStringLiteral("vpn://!!!!");
-        QTest::newRow("compressed non-JSON") << keyOf(qCompress("hello world"));
+        QTest::addColumn<ErrorCode>("error");
+        const ErrorCode invalid = ErrorCode::ImportInvalidConfigError;
+        const ErrorCode tooLarge = ErrorCode::ImportConfigTooLargeError;
+        QTest::newRow("not base64 of anything") << QStringLiteral("vpn://!!!!") << invalid;
+        QTest::newRow("compressed non-JSON") << keyOf(qCompress("hello world")) << invalid;
         QJsonObject large = sampleEntry();
         large.insert(QStringLiteral("description"), randomText(2000, 1));
-        QTest::newRow("cut short") << keyOf(qCompress(indented(large)).left(200));
-        QTest::newRow("bomb above the cap") << keyOf(zeroBomb(64 << 20));
-        QTest::newRow("empty") << QString();
+        QTest::newRow("cut short") << keyOf(qCompress(indented(large)).left(200)) << invalid;
+        QTest::newRow("bomb above the cap") << keyOf(zeroBomb(64 << 20)) << tooLarge;
+        // A small key whose text is just over what an import reads.
+        QJsonObject inflating = sampleEntry();
+        inflating.insert(QStringLiteral("padding"), QString(1 << 20, QLatin1Char(' ')));
+        QTest::newRow("inflates past 1 MiB") << keyOf(qCompress(indented(inflating))) << tooLarge;
+        QTest::newRow("key text past 1 MiB")
+                << QStringLiteral("vpn://") + QString((1 << 20) + 1, QLatin1Char('A')) << tooLarge;
+        QTest::newRow("empty") << QString() << invalid;
     }
 
     void keysThatDoNotRead()
     {
         QFETCH(QString, key);
+        QFETCH(ErrorCode, error);
         Importer importer;
         const ImportController::ImportResult result =
                 importer.controller().extractConfigFromData(key, QStringLiteral("x.vpn"));
-        QCOMPARE(result.errorCode, ErrorCode::ImportInvalidConfigError);
+        QCOMPARE(result.errorCode, error);
         QVERIFY(result.config.isEmpty());
         QVERIFY(result.configFileName.isEmpty());
         QCOMPARE(result.configType, int(Invalid));
@@ -189,6 +200,7 @@ private slots:
         QTest::addColumn<QByteArray>("data");
         QTest::addColumn<qsizetype>("limit");
         QTest::addColumn<QByteArray>("expected");
+        QTest::addColumn<bool>("overLimit");
 
         const QByteArray text = QByteArray(1000, 'a') + "tail";
         const qsizetype big = cappedInflate::maxOutputSize;
@@ -201,19 +213,20 @@ private slots:
         QByteArray corrupt = qCompress(text);
         corrupt[corrupt.size() - 1] = char(corrupt.at(corrupt.size() - 1) ^ 0x55);
 
-        QTest::newRow("whole") << qCompress(text) << big << text;
-        QTest::newRow("at the cap") << qCompress(text) << qsizetype(text.size()) << text;
+        QTest::newRow("whole") << qCompress(text) << big << text << false;
+        QTest::newRow("at the cap") << qCompress(text) << qsizetype(text.size()) << text << false;
         QTest::newRow("one byte over the cap")
-                << qCompress(text) << qsizetype(text.size() - 1) << QByteArray();
-        QTest::newRow("cut short") << qCompress(text).left(10) << big << QByteArray();
-        QTest::newRow("no zlib header") << badHeader << big << QByteArray();
-        QTest::newRow("preset dictionary") << withDictionary << big << QByteArray();
-        QTest::newRow("header check fails") << wrongCheck << big << QByteArray();
-        QTest::newRow("bad trailer") << corrupt << big << QByteArray();
-        QTest::newRow("only a hint") << QByteArray(4, '\0') << big << QByteArray();
-        QTest::newRow("empty stream") << qCompress(QByteArray()) << big << QByteArray();
-        QTest::newRow("64 MiB of zeros") << zeroBomb(64 << 20) << big << QByteArray();
-        QTest::newRow("16 MiB of zeros, the cap") << zeroBomb(big) << big << QByteArray(big, '\0');
+                << qCompress(text) << qsizetype(text.size() - 1) << QByteArray() << true;
+        QTest::newRow("cut short") << qCompress(text).left(10) << big << QByteArray() << false;
+        QTest::newRow("no zlib header") << badHeader << big << QByteArray() << false;
+        QTest::newRow("preset dictionary") << withDictionary << big << QByteArray() << false;
+        QTest::newRow("header check fails") << wrongCheck << big << QByteArray() << false;
+        QTest::newRow("bad trailer") << corrupt << big << QByteArray() << false;
+        QTest::newRow("only a hint") << QByteArray(4, '\0') << big << QByteArray() << false;
+        QTest::newRow("empty stream") << qCompress(QByteArray()) << big << QByteArray() << false;
+        QTest::newRow("64 MiB of zeros") << zeroBomb(64 << 20) << big << QByteArray() << true;
+        QTest::newRow("16 MiB of zeros, the cap")
+                << zeroBomb(big) << big << QByteArray(big, '\0') << false;
     }
 
     void cappedInflate()
@@ -221,7 +234,11 @@ private slots:
         QFETCH(QByteArray, data);
         QFETCH(qsizetype, limit);
         QFETCH(QByteArray, expected);
-        QCOMPARE(cappedInflate::uncompress(data, limit), expected);
+        QFETCH(bool, overLimit);
+        bool over = !overLimit;
+        QCOMPARE(cappedInflate::uncompress(data, limit, &over), expected);
+        // Told apart from a damaged stream, so the caller can say "too large".
+        QCOMPARE(over, overLimit);
     }
 };
 

@@ -216,6 +216,29 @@ QByteArray backupOf(const SshTestServer &server)
     return SettingsController(&servers, &app).backupAppConfig();
 }
 
+// A backup of `count` administered servers on documentation addresses.
+QByteArray backupOfMany(int count)
+{
+    QJsonArray list;
+    for (int i = 0; i < count; ++i) {
+        corvane::SelfHostedAdminServerConfig entry;
+        entry.description = QStringLiteral("Server %1").arg(i);
+        entry.hostName = QStringLiteral("192.0.2.%1").arg(i % 250 + 1);
+        entry.userName = QStringLiteral("root");
+        entry.password = QStringLiteral("secret");
+        entry.port = 22;
+        QJsonObject json = entry.toJson();
+        json.insert(QStringLiteral("storageServerId"), QStringLiteral("server-%1").arg(i));
+        list.append(json);
+    }
+    const QJsonObject backup{
+        { QStringLiteral("Servers/serversList"),
+          QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Indented)) },
+        { QStringLiteral("Servers/defaultServerId"), QStringLiteral("server-0") },
+    };
+    return QJsonDocument(backup).toJson(QJsonDocument::Indented);
+}
+
 // The site routed through the tunnel, from a documentation range.
 constexpr char site[] = "198.51.100.0/24";
 
@@ -267,6 +290,7 @@ class TestBackupJourneys : public QObject
 
 private slots:
     void restoreAndShareWireGuard();
+    void restoreThousandServers();
     void backupFileIsPrivate();
     void sitesRoutedViaVpn();
 };
@@ -277,6 +301,26 @@ private slots:
 // back as exactly the file saved through the save dialog, and the server
 // holds the new client. While the export runs, the busy overlay shows the
 // page behind its panel blurred.
+// A backup of 1,000 servers restored from the start page: it is read and
+// checked on a worker, so every step's lateness stays under the journey's
+// limit, and the home page comes with every server stored.
+void TestBackupJourneys::restoreThousandServers()
+{
+    RealUse use(QStringLiteral("restore-thousand"));
+    QVERIFY(writeFile(use.homeDir() + QStringLiteral("/thousand.backup"), backupOfMany(1000)));
+    QVERIFY2(startProgram(use), qPrintable(use.errorString()));
+    QVERIFY2(keysStep(use, QStringLiteral("get-started"), { "Return" }),
+             qPrintable(use.errorString()));
+    QVERIFY2(keysStep(use, QStringLiteral("file-dialog"), tabs(4) << "Return"),
+             qPrintable(use.errorString()));
+    QVERIFY2(use.step(
+                     QStringLiteral("restored"), [&] { return use.keys({ "Return" }); },
+                     [&] {
+                         return use.storedServers().size() == 1000 && tabBarShown(use.grabNow());
+                     }),
+             qPrintable(use.errorString()));
+}
+
 void TestBackupJourneys::restoreAndShareWireGuard()
 {
     QString why;

@@ -354,7 +354,13 @@ void tst_SecureAppSettingsRepository::clearSettingsKeepsOnlyTheInstallationId()
     SignalRecorder signalsSeen(repo);
     repo->clearSettings();
     QCOMPARE(signalsSeen.count("settingsCleared"), 1);
-    QCOMPARE(signalsSeen.total(), 1);
+    // Every stored list is announced, so its views and controllers reload it.
+    QCOMPARE(signalsSeen.count("allowedDnsServersChanged"), 1);
+    QCOMPARE(signalsSeen.count("routeModeChanged"), 1);
+    QCOMPARE(signalsSeen.count("sitesChanged"), 3);
+    QCOMPARE(signalsSeen.count("appsRouteModeChanged"), 1);
+    QCOMPARE(signalsSeen.count("appsChanged"), 3);
+    QCOMPARE(signalsSeen.total(), 10);
     QCOMPARE(repo->getInstallationUuid(false), id);
     QVERIFY(repo->isKillSwitchEnabled());
     QCOMPARE(repo->primaryDns(), QStringLiteral("1.1.1.1"));

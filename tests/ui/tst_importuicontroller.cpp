@@ -108,6 +108,9 @@ private slots:
     void refusalWithAReasonIsShownWithIt();
     void refusedLinkSaysWhy();
     void profileFilesReadFromItsFolder();
+    void backgroundExtraction_data();
+    void backgroundExtraction();
+    void fileOverTheLimitIsNotRead();
 
 private:
     QString writeFile(const QString &name, const QByteArray &content)
@@ -451,6 +454,59 @@ void TestImportUiController::refusedLinkSaysWhy()
     QCOMPARE(f.ui.importErrorText(),
              QStringLiteral(
                      "ErrorCode: 900. The ss plugin &lt;b&gt;obfs&lt;/b&gt; is not supported"));
+}
+
+void TestImportUiController::backgroundExtraction_data()
+{
+    QTest::addColumn<bool>("fromFile");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("recognised");
+    QJsonObject entry = sampleEntry();
+    entry.insert("description", QString(300, QLatin1Char('n')));
+    const QString key = vpnKey(entry);
+    QTest::newRow("key") << false << key << true;
+    QTest::newRow("key in a file") << true << key << true;
+    QTest::newRow("not a configuration") << false << QStringLiteral("hello") << false;
+    QTest::newRow("file not a configuration") << true << QStringLiteral("hello") << false;
+}
+
+// Read and recognised on a worker: the call returns at once, the outcome
+// comes as a signal after the pending state (or the error) is in place.
+void TestImportUiController::backgroundExtraction()
+{
+    QFETCH(bool, fromFile);
+    QFETCH(QString, text);
+    QFETCH(bool, recognised);
+    Fixture f;
+    QSignalSpy ended(&f.ui, &ImportUiController::extractionEnded);
+    QSignalSpy failed(&f.ui, &ImportUiController::importErrorOccurred);
+    if (fromFile)
+        f.ui.extractConfigFromFileInBackground(writeFile("background.vpn", text.toUtf8()));
+    else
+        f.ui.extractConfigFromDataInBackground(text);
+    QCOMPARE(ended.count(), 0);
+    QVERIFY(ended.wait(30000));
+    QCOMPARE(ended.at(0).at(0).toBool(), recognised);
+    QCOMPARE(failed.count(), recognised ? 0 : 1);
+    if (recognised)
+        QCOMPARE(pending(f.ui).value("description").toString(), QString(256, QLatin1Char('n')));
+    else
+        QCOMPARE(f.ui.getConfig(), kEmptyObject);
+}
+
+void TestImportUiController::fileOverTheLimitIsNotRead()
+{
+    const QString path = m_dir.filePath(QStringLiteral("huge.conf"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(ImportController::maxConfigTextSize + 1));
+    }
+    Fixture f;
+    QSignalSpy failed(&f.ui, &ImportUiController::importErrorOccurred);
+    QVERIFY(!f.ui.extractConfigFromFile(path));
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(failed.at(0).at(0).value<ErrorCode>(), ErrorCode::ImportConfigTooLargeError);
 }
 
 QTEST_GUILESS_MAIN(TestImportUiController)

@@ -344,7 +344,13 @@ void tst_SettingsUiController::restore()
 
     SettingsWorld world;
     record(&world.ui);
+    QSignalSpy ended(&world.ui, &SettingsUiController::restoreEnded);
     world.ui.restoreAppConfig(path);
+    // Read and checked on a worker: the call returns first.
+    QVERIFY(world.ui.isRestoring());
+    QVERIFY(m_signals.isEmpty());
+    QVERIFY(ended.wait(30000));
+    QVERIFY(!world.ui.isRestoring());
 
     QCOMPARE(m_signals, expectedSignals);
     QCOMPARE(world.servers.serversCount(), serversAfter);

@@ -42,6 +42,8 @@ private slots:
     void clearWritesEvenWhenEmpty();
     void modesKeepTheirOwnLists();
     void toggle();
+    void followsRestoreAndReset_data();
+    void followsRestoreAndReset();
 };
 
 void tst_AppSplitTunnelingController::modeAtStart_data()
@@ -174,6 +176,51 @@ void tst_AppSplitTunnelingController::toggle()
     QVERIFY(file.repo()->isAppsSplitTunnelingEnabled());
     controller.toggleSplitTunneling(false);
     QVERIFY(!file.repo()->isAppsSplitTunnelingEnabled());
+}
+
+void tst_AppSplitTunnelingController::followsRestoreAndReset_data()
+{
+    QTest::addColumn<bool>("reset");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<Apps>("expected");
+    QTest::newRow("restore") << false << int(VpnOnlyForwardApps)
+                             << Apps{ byPath("/restored/one"), byPath("/restored/two"),
+                                      byPath("/added") };
+    QTest::newRow("reset") << true << int(VpnAllExceptApps) << Apps{ byPath("/added") };
+}
+
+// The settings change behind the controller; its next change starts from
+// them, in the restored mode, never from what it saw before.
+void tst_AppSplitTunnelingController::followsRestoreAndReset()
+{
+    QFETCH(bool, reset);
+    QFETCH(int, mode);
+    QFETCH(Apps, expected);
+    settingstest::SettingsFile file;
+    AppSplitTunnelingController controller(file.repo());
+    QVERIFY(controller.addApp(byPath("/before")));
+
+    QSignalSpy changed(file.repo(), &SecureAppSettingsRepository::appsChanged);
+    QSignalSpy modeChanged(file.repo(), &SecureAppSettingsRepository::appsRouteModeChanged);
+    if (reset) {
+        file.repo()->clearSettings();
+        // As the settings facade's reset goes on to do.
+        controller.setRouteMode(VpnAllExceptApps);
+    } else {
+        QVERIFY(file.repo()->restoreAppConfig(R"({
+            "Conf/appsRouteMode": 1,
+            "Conf/ForwardApps": [ { "appName": "one", "packageName": "", "appPath": "/restored/one" },
+                                  { "appName": "two", "packageName": "", "appPath": "/restored/two" } ]
+        })"));
+    }
+    // The page's model hears of the list and of the mode.
+    QVERIFY(!changed.isEmpty());
+    QCOMPARE(modeChanged.count(), reset ? 2 : 1);
+    QCOMPARE(int(controller.getRouteMode()), mode);
+
+    QVERIFY(controller.addApp(byPath("/added")));
+    QCOMPARE(file.repo()->vpnApps(AppsRouteMode(mode)), expected);
+    QCOMPARE(controller.getApps(), expected);
 }
 
 QTEST_GUILESS_MAIN(tst_AppSplitTunnelingController)

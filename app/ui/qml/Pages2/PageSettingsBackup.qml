@@ -11,11 +11,19 @@ import "../Controls2/TextTypes"
 PageType {
     id: root
 
-    // Set from the user's yes until the restore has returned, so a second
+    // Set from the user's yes until the restore has ended, so a second
     // restore cannot start meanwhile.
     property bool isRestoring: false
 
     readonly property string backupFilter: qsTr("Backup files (*.backup)")
+
+    Connections {
+        target: SettingsController
+
+        function onRestoreEnded() {
+            root.isRestoring = false
+        }
+    }
 
     function makeBackup() {
         const path = SystemController.getFileName(qsTr("Save backup file"), backupFilter,
@@ -52,12 +60,9 @@ PageType {
                                     return
                                 root.isRestoring = true
                                 PageController.showBusyIndicator(true)
-                                // The next turn of the event loop, so the busy overlay is drawn first.
-                                Qt.callLater(function () {
-                                    SettingsController.restoreAppConfig(path)
-                                    PageController.showBusyIndicator(false)
-                                    root.isRestoring = false
-                                })
+                                // Read and checked on a worker; the start page hides the
+                                // overlay when it ends.
+                                SettingsController.restoreAppConfig(path)
                             }, function () {})
     }
 

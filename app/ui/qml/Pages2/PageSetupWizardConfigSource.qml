@@ -29,12 +29,28 @@ PageType {
         }
     }
 
+    // This page asked for the recognition that is running.
+    property bool isExtracting: false
+
     function continueWithKey() {
+        if (isExtracting)
+            return
+        isExtracting = true
         PageController.showBusyIndicator(true)
-        const recognised = ImportController.extractConfigFromData(keyField.text)
-        PageController.showBusyIndicator(false)
-        if (recognised)
-            PageController.goToPage(PageEnum.PageSetupWizardViewConfig)
+        ImportController.extractConfigFromDataInBackground(keyField.text)
+    }
+
+    Connections {
+        target: ImportController
+
+        function onExtractionEnded(recognised) {
+            if (!root.isExtracting)
+                return
+            root.isExtracting = false
+            PageController.showBusyIndicator(false)
+            if (recognised)
+                PageController.goToPage(PageEnum.PageSetupWizardViewConfig)
+        }
     }
 
     function openHostedService() {
@@ -50,25 +66,27 @@ PageType {
         if (path === "")
             return
         isRestoring = true
-        // The next turn of the event loop: the cards are drawn disabled first.
-        Qt.callLater(() => {
-                         PageController.showBusyIndicator(true)
-                         SettingsController.restoreAppConfig(path)
-                         PageController.showBusyIndicator(false)
-                         root.isRestoring = false
-                     })
+        // Read and checked on a worker; the start page hides the overlay when it ends.
+        PageController.showBusyIndicator(true)
+        SettingsController.restoreAppConfig(path)
+    }
+
+    Connections {
+        target: SettingsController
+
+        function onRestoreEnded() {
+            root.isRestoring = false
+        }
     }
 
     function openConfigFile() {
         const path = SystemController.getFileName(qsTr("Open config file"),
                                                   qsTr("Config files (*.vpn *.ovpn *.conf *.json)"))
-        if (path === "")
+        if (path === "" || isExtracting)
             return
+        isExtracting = true
         PageController.showBusyIndicator(true)
-        const recognised = ImportController.extractConfigFromFile(path)
-        PageController.showBusyIndicator(false)
-        if (recognised)
-            PageController.goToPage(PageEnum.PageSetupWizardViewConfig)
+        ImportController.extractConfigFromFileInBackground(path)
     }
 
     function exportClientLogs() {

@@ -9,12 +9,28 @@ PageType {
 
     initialFocusItem: keyField.textField
 
+    // This page asked for the recognition that is running.
+    property bool isExtracting: false
+
     function continueWithKey() {
+        if (isExtracting)
+            return
+        isExtracting = true
         PageController.showBusyIndicator(true)
-        const recognised = ImportController.extractConfigFromData(keyField.text)
-        PageController.showBusyIndicator(false)
-        if (recognised)
-            PageController.goToPage(PageEnum.PageSetupWizardViewConfig)
+        ImportController.extractConfigFromDataInBackground(keyField.text)
+    }
+
+    Connections {
+        target: ImportController
+
+        function onExtractionEnded(recognised) {
+            if (!root.isExtracting)
+                return
+            root.isExtracting = false
+            PageController.showBusyIndicator(false)
+            if (recognised)
+                PageController.goToPage(PageEnum.PageSetupWizardViewConfig)
+        }
     }
 
     ColumnLayout {

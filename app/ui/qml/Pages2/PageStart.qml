@@ -248,9 +248,9 @@ PageType {
         }
 
         function onRestoreAppConfig(data) {
+            // Hidden again when the restore ends (below): it runs on a worker.
             PageController.showBusyIndicator(true)
             SettingsController.restoreAppConfigFromData(data)
-            PageController.showBusyIndicator(false)
         }
     }
 
@@ -268,6 +268,11 @@ PageType {
         function onRestoreBackupFinished() {
             PageController.showNotificationMessage(qsTr("Settings restored from backup file"))
             PageController.goToPageHome()
+        }
+
+        // Every restore ends here, restored or refused.
+        function onRestoreEnded() {
+            PageController.showBusyIndicator(false)
         }
 
         function onLoggingStateChanged() {

@@ -1,0 +1,339 @@
+// The settings file when it is not as the program left it: damaged files are
+// copied aside and read as far as they go, and a file that cannot be written
+// says so to the user. The unwritable cases need a folder that even root
+// cannot write: as root the test runs in its own mount namespace and mounts
+// what it needs there; elsewhere it uses file modes and skips what needs root.
+#include "core/secureqsettings.h"
+#include "settings/secureappsettingsrepository.h"
+#include "settings/secureserversrepository.h"
+#include "tests/settings/serverentrysamples.h"
+#include "tests/settings/settingstestsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <memory>
+
+using namespace settingstest;
+using namespace serversamples;
+namespace scu = serverConfigUtils;
+
+namespace {
+
+const QString listKey = QStringLiteral("Servers/serversList");
+
+// Set by main() before any thread exists (a mount namespace needs that).
+bool privateMounts = false;
+
+QString settingsPath(const QString &app)
+{
+    return QSettings(org, app).fileName();
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QStringList damagedCopies(const QString &app)
+{
+    const QFileInfo info(settingsPath(app));
+    return QDir(info.absolutePath())
+            .entryList({ info.fileName() + QStringLiteral(".damaged-*") }, QDir::Files);
+}
+
+// One run of the program over the file: the store and both repositories.
+struct Run
+{
+    explicit Run(const QString &app)
+        : store(std::make_unique<SecureQSettings>(org, app, nullptr, true)),
+          appSettings(std::make_unique<SecureAppSettingsRepository>(store.get())),
+          servers(std::make_unique<SecureServersRepository>(store.get()))
+    {
+    }
+    ~Run()
+    {
+        servers.reset();
+        appSettings.reset();
+        store.reset();
+    }
+    QStringList descriptions() const
+    {
+        QStringList out;
+        for (const QString &id : servers->orderedServerIds())
+            out << servers->serverJsonById(id)->value("description").toString();
+        return out;
+    }
+
+    std::unique_ptr<SecureQSettings> store;
+    std::unique_ptr<SecureAppSettingsRepository> appSettings;
+    std::unique_ptr<SecureServersRepository> servers;
+};
+
+enum class Damage { CutShort, BrokenSection, BinaryNoise, Empty, BrokenList };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Damage)
+
+class tst_SettingsFileFaults : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { initTestEnvironment(); }
+
+    void damagedFileIsKeptAndReadAsFarAsItGoes_data();
+    void damagedFileIsKeptAndReadAsFarAsItGoes();
+    void soundFileIsNotCopied();
+    void emptyListIsNeverWrittenOverAnUnreadableOne();
+
+    void unwritableFileIsReportedOnce_data();
+    void unwritableFileIsReportedOnce();
+};
+
+void tst_SettingsFileFaults::damagedFileIsKeptAndReadAsFarAsItGoes_data()
+{
+    QTest::addColumn<Damage>("damage");
+    // The servers a start must still list: the entries the damage left whole.
+    QTest::addColumn<QStringList>("readable");
+    QTest::newRow("cut short") << Damage::CutShort << QStringList{ "first" };
+    QTest::newRow("broken section") << Damage::BrokenSection << QStringList{ "first", "second" };
+    QTest::newRow("binary noise") << Damage::BinaryNoise << QStringList{ "first" };
+    QTest::newRow("empty file") << Damage::Empty << QStringList{};
+    QTest::newRow("list with a lost quote") << Damage::BrokenList << QStringList{ "first" };
+}
+
+void tst_SettingsFileFaults::damagedFileIsKeptAndReadAsFarAsItGoes()
+{
+    QFETCH(Damage, damage);
+    QFETCH(QStringList, readable);
+    const QString app = appName();
+    const QString path = settingsPath(app);
+    {
+        Run run(app);
+        run.appSettings->setPrimaryDns(QStringLiteral("9.9.9.9"));
+        run.servers->addServer({}, selfHostedUser("first"), scu::SelfHostedUser);
+        run.servers->addServer({}, selfHostedUser("second"), scu::SelfHostedUser);
+    }
+    QByteArray bytes = readAll(path);
+    QVERIFY(bytes.endsWith("\n"));
+    const qsizetype second = bytes.indexOf("second");
+    QVERIFY(second > 0);
+    switch (damage) {
+    case Damage::CutShort:
+        bytes.chop(40);
+        break;
+    case Damage::BrokenSection:
+        bytes.replace("[Servers]", "[Servers");
+        break;
+    case Damage::BinaryNoise:
+        for (qsizetype i = second - 20; i < second + 60; ++i)
+            bytes[i] = char((i * 37) & 0xff);
+        break;
+    case Damage::Empty:
+        bytes.clear();
+        break;
+    case Damage::BrokenList:
+        // A quote lost inside the list: the file reads, the list does not.
+        bytes.replace("second\\\"", "second");
+        break;
+    }
+    writeAll(path, bytes);
+    forgetParsedCopy(app);
+
+    QString newId;
+    {
+        Run run(app);
+        QCOMPARE(run.descriptions(), readable);
+        // The user hears where the copy is; the copy is the file as it was.
+        const QStringList copies = damagedCopies(app);
+        QCOMPARE(copies.size(), 1);
+        const QString copy = QFileInfo(path).absolutePath() + u'/' + copies.first();
+        QCOMPARE(readAll(copy), bytes);
+        struct stat st;
+        QCOMPARE(::stat(QFile::encodeName(copy).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 07777, mode_t(0600));
+        QCOMPARE(run.store->problems().size(), 1);
+        QVERIFY2(run.store->problems().first().contains(copy),
+                 qPrintable(run.store->problems().first()));
+
+        // One change, then the next start.
+        newId = run.servers->addServer({}, selfHostedUser("added"), scu::SelfHostedUser);
+    }
+    forgetParsedCopy(app);
+    Run next(app);
+    QCOMPARE(next.descriptions(), readable + QStringList{ "added" });
+    QVERIFY(next.store->problems().isEmpty());
+    QCOMPARE(damagedCopies(app).size(), 1);
+}
+
+void tst_SettingsFileFaults::soundFileIsNotCopied()
+{
+    const QString app = appName();
+    {
+        Run run(app);
+        run.servers->addServer({}, selfHostedUser("only"), scu::SelfHostedUser);
+    }
+    forgetParsedCopy(app);
+    Run run(app);
+    QCOMPARE(run.descriptions(), QStringList{ "only" });
+    QVERIFY(run.store->problems().isEmpty());
+    QVERIFY(damagedCopies(app).isEmpty());
+}
+
+// With nothing whole in it, the list that did not parse stays in the file
+// until the user adds a server or resets the program.
+void tst_SettingsFileFaults::emptyListIsNeverWrittenOverAnUnreadableOne()
+{
+    const QString app = appName();
+    const QByteArray broken("[{\"description\": \"lost\", \"hostName\": ");
+    {
+        QSettings raw(org, app);
+        raw.setValue(listKey, broken);
+    }
+    forgetParsedCopy(app);
+    {
+        Run run(app);
+        QCOMPARE(run.servers->serversCount(), 0);
+        run.servers->setDefaultServer(QStringLiteral("nothing"));
+        run.appSettings->setPrimaryDns(QStringLiteral("9.9.9.9"));
+    }
+    forgetParsedCopy(app);
+    QCOMPARE(QSettings(org, app).value(listKey).toByteArray(), broken);
+    {
+        Run run(app);
+        run.servers->clearServers();
+    }
+    forgetParsedCopy(app);
+    QCOMPARE(QJsonDocument::fromJson(QSettings(org, app).value(listKey).toByteArray()).array(),
+             QJsonArray());
+}
+
+void tst_SettingsFileFaults::unwritableFileIsReportedOnce_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    // A link refuses the change at once; otherwise it holds for the session.
+    QTest::addColumn<QString>("sessionValue");
+    QTest::newRow("read-only folder") << "folder"
+                                      << "cannot be written"
+                                      << "1.0.0.1";
+    QTest::newRow("symbolic link") << "link"
+                                   << "symbolic link"
+                                   << "9.9.9.9";
+    QTest::newRow("full disk") << "full"
+                               << "disk is full"
+                               << "1.0.0.1";
+    // Written on the store's writer thread: the same check, the same message.
+    QTest::newRow("full disk, large file") << "full-large"
+                                           << "disk is full"
+                                           << "1.0.0.1";
+}
+
+void tst_SettingsFileFaults::unwritableFileIsReportedOnce()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QFETCH(QString, sessionValue);
+    const QString app = appName();
+    const QString path = settingsPath(app);
+    const QString folder = QFileInfo(path).absolutePath();
+    const bool large = kind.endsWith(QLatin1String("-large"));
+    {
+        Run run(app);
+        run.appSettings->setPrimaryDns(QStringLiteral("9.9.9.9"));
+        if (large)
+            run.appSettings->setValue(QStringLiteral("Conf/padding"),
+                                      QString(SecureQSettings::backgroundWriteSize, u'p'));
+    }
+    const QByteArray before = readAll(path);
+    QVERIFY(!before.isEmpty());
+
+    QString mountPoint;
+    auto undo = qScopeGuard([&] {
+        if (!mountPoint.isEmpty())
+            ::umount2(QFile::encodeName(mountPoint).constData(), MNT_DETACH);
+        ::chmod(QFile::encodeName(folder).constData(), 0700);
+    });
+    if (kind == QLatin1String("folder")) {
+        if (privateMounts) {
+            // Root writes through any mode: the folder is made read-only by a mount.
+            const QByteArray f = QFile::encodeName(folder);
+            QCOMPARE(::mount(f.constData(), f.constData(), nullptr, MS_BIND, nullptr), 0);
+            mountPoint = folder;
+            QCOMPARE(::mount(nullptr, f.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY,
+                             nullptr),
+                     0);
+        } else if (::geteuid() != 0) {
+            QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0500), 0);
+            QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0400), 0);
+        } else {
+            QSKIP("root without a private mount namespace cannot make a read-only folder");
+        }
+    } else if (kind == QLatin1String("link")) {
+        const QString target = folder + QStringLiteral("/target.conf");
+        QVERIFY(QFile::rename(path, target));
+        QVERIFY(QFile::link(target, path));
+    } else {
+        if (!privateMounts)
+            QSKIP("a full disk is simulated with a tiny tmpfs, which needs root");
+        // A tmpfs just big enough for the file as it is.
+        const QByteArray f = QFile::encodeName(folder);
+        const QByteArray options = large ? "size=320k,mode=0700" : "size=8k,mode=0700";
+        QCOMPARE(::mount("tmpfs", f.constData(), "tmpfs", 0, options.constData()), 0);
+        mountPoint = folder;
+        writeAll(path, before);
+        QFile filler(folder + QStringLiteral("/filler"));
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        while (filler.write(QByteArray(512, 'x')) > 0 && filler.flush()) { }
+        filler.close();
+    }
+    forgetParsedCopy(app);
+
+    Run run(app);
+    run.appSettings->setPrimaryDns(QStringLiteral("8.8.8.8"));
+    run.servers->addServer({}, selfHostedUser(QString(4000, 'x')), scu::SelfHostedUser);
+    // Writes go out from the event loop: the failure shows there.
+    QTRY_COMPARE_WITH_TIMEOUT(run.store->problems().size(), 1, 30000);
+    const QString message = run.store->problems().first();
+    QVERIFY2(message.contains(path) && message.contains(reason), qPrintable(message));
+    // Once per run, however many writes fail after.
+    QSignalSpy problems(run.store.get(), &SecureQSettings::problemFound);
+    run.appSettings->setPrimaryDns(QStringLiteral("1.0.0.1"));
+    QCoreApplication::processEvents();
+    QCOMPARE(problems.count(), 0);
+    QCOMPARE(run.store->problems(), QStringList{ message });
+    QCOMPARE(run.appSettings->primaryDns(), sessionValue);
+}
+
+int main(int argc, char **argv)
+{
+    // A mount namespace of our own, made while this is the only thread.
+    if (::geteuid() == 0 && ::unshare(CLONE_NEWNS) == 0 &&
+        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0)
+        privateMounts = true;
+    QCoreApplication app(argc, argv);
+    tst_SettingsFileFaults test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_settingsfilefaults.moc"
