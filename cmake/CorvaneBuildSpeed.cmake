@@ -59,7 +59,9 @@ set(CORVANE_LIBRARY_PCH
 set(CORVANE_TEST_PCH
     ${CORVANE_LIBRARY_PCH}
     <QTest> <QSignalSpy> <QCoreApplication> <QDir> <QFile> <QProcess>
-    <QRegularExpression> <QTemporaryDir> <QThread>)
+    <QRegularExpression> <QTemporaryDir> <QThread>
+    # Last: it redefines Qt Test's default wait limit for every test.
+    ${PROJECT_SOURCE_DIR}/tests/support/testwaits.h)
 
 # The headers qmlcachegen includes in the C++ source it makes of every QML
 # file. Parsing them was most of each such source's compile time, and the
