@@ -83,7 +83,7 @@
 <context>
     <name>ApiServicesModel</name>
     <message>
-        <location filename="../models/apiservicesmodel.cpp" line="+53"/>
+        <location filename="../models/apiservicesmodel.cpp" line="+56"/>
         <source>&lt;p&gt;&lt;a style=&quot;color: #EB5757;&quot;&gt;Not available in your region. If you have VPN enabled, disable it, return to the previous screen, and try again.&lt;/a&gt;</source>
         <translation>&lt;p&gt;&lt;a style=&quot;color: #EB5757;&quot;&gt;غير متاح في منطقتك. إذا كانت VPN مفعّلة، فعطّلها وارجع إلى الشاشة السابقة وحاول مرة أخرى.&lt;/a&gt;</translation>
     </message>
@@ -145,7 +145,7 @@
 <context>
     <name>CascadeSettings</name>
     <message>
-        <location filename="../app/ui/qml/Components/CascadeSettings.qml" line="+28"/>
+        <location filename="../app/ui/qml/Components/CascadeSettings.qml" line="+32"/>
         <source>Cascade connection</source>
         <translation>الاتصال المتتالي</translation>
     </message>
@@ -160,9 +160,19 @@
         <translation>نقطة الاتصال المتتالي</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+4"/>
+        <source>Will be saved as %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Cascade port</source>
         <translation>منفذ الاتصال المتتالي</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Port must be between 1 and 65535</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -541,6 +551,14 @@
     </message>
 </context>
 <context>
+    <name>CwgTextField</name>
+    <message>
+        <location filename="../app/ui/qml/Components/CwgTextField.qml" line="+15"/>
+        <source>Enter a number or a range such as 100-200</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FavoriteButton</name>
     <message>
         <location filename="../app/ui/qml/Components/FavoriteButton.qml" line="+10"/>
@@ -569,7 +587,7 @@
 <context>
     <name>HomeServerSummary</name>
     <message>
-        <location filename="../app/ui/qml/Components/HomeServerSummary.qml" line="+51"/>
+        <location filename="../app/ui/qml/Components/HomeServerSummary.qml" line="+55"/>
         <source>Show servers</source>
         <translation>عرض الخوادم</translation>
     </message>
@@ -622,7 +640,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+398"/>
+        <location filename="../exchange/importcontroller.cpp" line="+468"/>
         <source>The connection&apos;s %1 %2.</source>
         <translation>الاتصال: %1 %2.</translation>
     </message>
@@ -665,7 +683,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+141"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+183"/>
         <source>Please login as the user</source>
         <translation>يُرجى تسجيل الدخول بحساب المستخدم</translation>
     </message>
@@ -716,12 +734,17 @@ Already installed containers were found on the server. All installed containers 
         <translation>تمت إزالة جميع الحاويات من الخادم «%1»</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>Server &apos;%1&apos; was removed</source>
         <translation>تمت إزالة الخادم «%1»</translation>
     </message>
     <message>
-        <location line="+228"/>
+        <location line="+17"/>
+        <source>The saved key of &apos;%1&apos; was forgotten. The key the server shows at the next connection will be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+255"/>
         <source>Settings updated successfully</source>
         <translation>تم تحديث الإعدادات بنجاح</translation>
     </message>
@@ -790,7 +813,7 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>ListItemType</name>
     <message>
-        <location filename="../app/ui/qml/Controls2/ListItemType.qml" line="+35"/>
+        <location filename="../app/ui/qml/Controls2/ListItemType.qml" line="+36"/>
         <source>Available in Premium</source>
         <translation>متاح في Premium</translation>
     </message>
@@ -798,7 +821,7 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>LocalProxyController</name>
     <message>
-        <location filename="../vpn/localproxycontroller.cpp" line="+66"/>
+        <location filename="../vpn/localproxycontroller.cpp" line="+67"/>
         <source>Couldn’t start the proxy due to an internal error. Try restarting the app</source>
         <translation>تعذّر تشغيل الوكيل بسبب خطأ داخلي. جرّب إعادة تشغيل التطبيق</translation>
     </message>
@@ -904,7 +927,7 @@ Already installed containers were found on the server. All installed containers 
         <translation>المفتاح العام للبوابة</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Save</source>
         <translation>حفظ</translation>
     </message>
@@ -1096,7 +1119,12 @@ Already installed containers were found on the server. All installed containers 
         <translation>MTU</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+4"/>
+        <source>MTU must be between 576 and 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>HeaderProtectionKey</source>
         <translation>HeaderProtectionKey</translation>
     </message>
@@ -1111,7 +1139,7 @@ Already installed containers were found on the server. All installed containers 
         <translation>DisableCookies</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>Server settings</source>
         <translation>إعدادات الخادم</translation>
     </message>
@@ -1259,7 +1287,12 @@ Already installed containers were found on the server. All installed containers 
         <translation>المنفذ</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+4"/>
+        <source>Port must be between 1 and 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
         <source>HeaderProtectionKey</source>
         <translation>HeaderProtectionKey</translation>
     </message>
@@ -1274,7 +1307,7 @@ Already installed containers were found on the server. All installed containers 
         <translation>DisableCookies</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+27"/>
         <source>Save</source>
         <translation>حفظ</translation>
     </message>
@@ -1312,7 +1345,12 @@ Already installed containers were found on the server. All installed containers 
         <translation>المنفذ</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+4"/>
+        <source>Port must be between 1 and 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Auto-negotiate encryption</source>
         <translation>التفاوض التلقائي على التشفير</translation>
     </message>
@@ -1421,7 +1459,12 @@ Already installed containers were found on the server. All installed containers 
         <translation>MTU</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+4"/>
+        <source>MTU must be between 576 and 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Server settings</source>
         <translation>إعدادات الخادم</translation>
     </message>
@@ -1454,7 +1497,12 @@ Already installed containers were found on the server. All installed containers 
         <translation>المنفذ</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+4"/>
+        <source>Port must be between 1 and 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>Save</source>
         <translation>حفظ</translation>
     </message>
@@ -1525,7 +1573,8 @@ Already installed containers were found on the server. All installed containers 
         <translation>اسم الخادم (SNI)</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+2"/>
+        <location line="+12"/>
         <source>Enter a valid IP address or domain name</source>
         <translation>أدخِل عنوان IP أو اسم نطاق صالحًا</translation>
     </message>
@@ -1544,12 +1593,12 @@ Already installed containers were found on the server. All installed containers 
     </message>
     <message>
         <location line="+0"/>
-        <location line="+119"/>
+        <location line="+121"/>
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
     <message>
-        <location line="-99"/>
+        <location line="-101"/>
         <source>XRay VLESS settings</source>
         <translation>إعدادات XRay VLESS</translation>
     </message>
@@ -1564,7 +1613,12 @@ Already installed containers were found on the server. All installed containers 
         <translation>المنفذ</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+5"/>
+        <source>Port must be between 1 and 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+44"/>
         <source>Transport</source>
         <translation>النقل</translation>
     </message>
@@ -2084,33 +2138,21 @@ Create one from the current settings.</source>
         <translation>الإعدادات مقفلة: انتهت مهلة الاتصال (رمز الخطأ %1). أعِد فتح الصفحة للمحاولة مجددًا.</translation>
     </message>
     <message>
-        <location line="+221"/>
-        <source>The port must be in the range of 1 to 65535</source>
-        <translation>يجب أن يكون المنفذ بين 1 و65535</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <location line="+459"/>
-        <location line="+6"/>
-        <source>Enter a valid IP address or domain name</source>
-        <translation>أدخِل عنوان IP أو اسم نطاق صالحًا</translation>
-    </message>
-    <message>
-        <location line="-459"/>
+        <location line="+230"/>
         <source>Proxy tag must be exactly 32 hexadecimal characters (0-9, A-F), or leave empty.</source>
         <translation>يجب أن يتكون وسم الوكيل من 32 حرفًا ست عشريًا بالضبط (0-9، A-F)، أو اتركه فارغًا.</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+575"/>
+        <location line="+569"/>
         <location line="+7"/>
         <source>Enter a valid domain name</source>
         <translation>أدخِل اسم نطاق صالحًا</translation>
     </message>
     <message>
-        <location line="-578"/>
+        <location line="-572"/>
         <location line="+4"/>
-        <location line="+765"/>
+        <location line="+759"/>
         <location line="+4"/>
         <location line="+19"/>
         <location line="+4"/>
@@ -2118,7 +2160,7 @@ Create one from the current settings.</source>
         <translation>أدخِل عنوان IPv4 صالحًا</translation>
     </message>
     <message>
-        <location line="-795"/>
+        <location line="-789"/>
         <source>NAT internal IP: enter a valid IPv4 address</source>
         <translation>عنوان IP الداخلي لـ NAT: أدخِل عنوان IPv4 صالحًا</translation>
     </message>
@@ -2144,13 +2186,13 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="+26"/>
-        <location line="+400"/>
+        <location line="+394"/>
         <location line="+9"/>
         <source>Use Telegram connection link</source>
         <translation>استخدم رابط الاتصال عبر Telegram</translation>
     </message>
     <message>
-        <location line="-394"/>
+        <location line="-388"/>
         <location line="+27"/>
         <source>Copy</source>
         <translation>نسخ</translation>
@@ -2161,20 +2203,20 @@ Create one from the current settings.</source>
         <location line="+15"/>
         <location line="+7"/>
         <location line="+7"/>
-        <location line="+342"/>
+        <location line="+336"/>
         <location line="+7"/>
         <location line="+181"/>
         <source>Copied</source>
         <translation>تم النسخ</translation>
     </message>
     <message>
-        <location line="-568"/>
-        <location line="+393"/>
+        <location line="-562"/>
+        <location line="+387"/>
         <source>QR</source>
         <translation>QR</translation>
     </message>
     <message>
-        <location line="-377"/>
+        <location line="-371"/>
         <source>Or enter the proxy details manually.</source>
         <translation>أو أدخِل بيانات الوكيل يدويًا.</translation>
     </message>
@@ -2260,9 +2302,14 @@ Create one from the current settings.</source>
         <translation>المضيف العام / IP</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>Leave empty to use server IP automatically</source>
         <translation>اتركه فارغًا لاستخدام عنوان IP للخادم تلقائيًا</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Will be saved as %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2270,12 +2317,12 @@ Create one from the current settings.</source>
         <translation>⚠ يحل هذا محل عنوان IP للخادم في روابط الاتصال. تأكد من أن هذا المضيف/النطاق يشير إلى خادمك.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+13"/>
         <source>Server port</source>
         <translation>منفذ الخادم</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>FakeTLS may not work on ports other than 443</source>
         <translation>قد لا يعمل FakeTLS على منافذ غير 443</translation>
     </message>
@@ -2617,14 +2664,19 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="-39"/>
-        <location line="+127"/>
+        <location line="+129"/>
         <source>Change connection settings</source>
         <translation>تغيير إعدادات الاتصال</translation>
     </message>
     <message>
-        <location line="-78"/>
+        <location line="-80"/>
         <source>Port</source>
         <translation>المنفذ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Port must be between 1 and 65535</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+28"/>
@@ -2656,25 +2708,19 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="+118"/>
-        <location line="+173"/>
+        <location line="+172"/>
         <source>No internet connection. Connect to the internet to change TProxy settings.</source>
         <translation>لا يوجد اتصال بالإنترنت. اتصل بالإنترنت لتغيير إعدادات TProxy.</translation>
     </message>
     <message>
-        <location line="-166"/>
-        <location line="+375"/>
-        <source>Enter a lowercase DNS hostname (A record to this server)</source>
-        <translation>أدخِل اسم مضيف DNS بأحرف صغيرة (سجل A يشير إلى هذا الخادم)</translation>
-    </message>
-    <message>
-        <location line="-371"/>
-        <location line="+394"/>
+        <location line="-162"/>
+        <location line="+387"/>
         <location line="+6"/>
         <source>Enter a valid email for the TLS certificate</source>
         <translation>أدخِل بريدًا إلكترونيًا صالحًا لشهادة TLS</translation>
     </message>
     <message>
-        <location line="-300"/>
+        <location line="-293"/>
         <source>TProxy started</source>
         <translation>تم تشغيل TProxy</translation>
     </message>
@@ -2813,17 +2859,17 @@ Create one from the current settings.</source>
         <translation>اسم المضيف</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+8"/>
+        <source>Will be saved as %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Required. Point a DNS A record at this server. Do not put a CDN in front.</source>
         <translation>مطلوب. وجّه سجل DNS من النوع A إلى هذا الخادم. لا تضع CDN أمامه.</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Use lowercase letters, digits, dots and hyphens</source>
-        <translation>استخدم أحرفًا صغيرة وأرقامًا ونقاطًا وشرطات</translation>
-    </message>
-    <message>
-        <location line="+18"/>
+        <location line="+13"/>
         <source>ACME email</source>
         <translation>بريد ACME</translation>
     </message>
@@ -3474,12 +3520,12 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+254"/>
+        <location line="+256"/>
         <source>Reload API config</source>
         <translation>إعادة تحميل تكوين API</translation>
     </message>
     <message>
-        <location line="-254"/>
+        <location line="-256"/>
         <source>in subscription settings on device.</source>
         <translation>في إعدادات الاشتراك على الجهاز.</translation>
     </message>
@@ -3520,17 +3566,17 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="+8"/>
-        <location line="+36"/>
+        <location line="+38"/>
         <source>Renew subscription</source>
         <translation>تجديد الاشتراك</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-29"/>
         <source>Subscription Status</source>
         <translation>حالة الاشتراك</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Valid Until</source>
         <translation>صالح حتى</translation>
     </message>
@@ -3871,7 +3917,7 @@ Create one from the current settings.</source>
         <translation>ملفات النسخ الاحتياطي (*.backup)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+11"/>
         <source>Save backup file</source>
         <translation>حفظ ملف النسخة الاحتياطية</translation>
     </message>
@@ -3911,7 +3957,7 @@ Create one from the current settings.</source>
         <translation>لا يمكن الاستعادة من النسخة الاحتياطية أثناء وجود اتصال نشط</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+46"/>
         <source>Back up your configuration</source>
         <translation>انسخ تكوينك احتياطيًا</translation>
     </message>
@@ -4241,7 +4287,7 @@ Create one from the current settings.</source>
         <translation>يمكن لبعض التطبيقات، كإضافة متصفح مثلًا، استخدام الخدمة المميزة عبر هذا الوكيل بدلًا من VPN. لا يمكن تفعيل VPN والوكيل المحلي في الوقت نفسه.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Local proxy is already running for &quot;%1&quot;. Turn it off there to use it with this server</source>
         <translation>الوكيل المحلي يعمل بالفعل لـ «%1». أوقفه هناك لاستخدامه مع هذا الخادم</translation>
     </message>
@@ -4261,7 +4307,7 @@ Create one from the current settings.</source>
         <translation>تم النسخ: 127.0.0.1:%1</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Save</source>
         <translation>حفظ</translation>
     </message>
@@ -4459,7 +4505,7 @@ Create one from the current settings.</source>
         <translation>لم يُعثر على حاويات مثبّتة جديدة</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>Some updates, such as a new kernel, take effect only after a reboot. Do you want to reboot the server now?</source>
         <translation>بعض التحديثات، مثل نواة جديدة، لا تسري إلا بعد إعادة التشغيل. هل تريد إعادة تشغيل الخادم الآن؟</translation>
     </message>
@@ -4507,20 +4553,21 @@ Create one from the current settings.</source>
         <location line="+1"/>
         <location line="+17"/>
         <location line="+12"/>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Continue</source>
         <translation>متابعة</translation>
     </message>
     <message>
-        <location line="-49"/>
+        <location line="-48"/>
         <location line="+17"/>
         <location line="+12"/>
+        <location line="+19"/>
         <location line="+20"/>
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
     <message>
-        <location line="-47"/>
+        <location line="-66"/>
         <source>Updating packages on %1</source>
         <translation>جارٍ تحديث الحزم على %1</translation>
     </message>
@@ -4565,7 +4612,7 @@ Create one from the current settings.</source>
         <translation>لا يمكن إزالة الخادم أثناء وجود اتصال نشط</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>Clear server from Corvane software</source>
         <translation>تنظيف الخادم من برامج Corvane</translation>
     </message>
@@ -4583,6 +4630,31 @@ Create one from the current settings.</source>
         <location line="+3"/>
         <source>Cannot clear server from Corvane software during active connection</source>
         <translation>لا يمكن تنظيف الخادم من برامج Corvane أثناء وجود اتصال نشط</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Forget the saved server key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Only after the server was rebuilt or its SSH key was replaced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Do you want to forget the saved server key?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The key the server shows at the next connection will be trusted and saved. Do this only if you know why the server&apos;s key changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Forget</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4608,7 +4680,7 @@ Create one from the current settings.</source>
         <translation>اسم الخادم</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Save</source>
         <translation>حفظ</translation>
     </message>
@@ -4934,7 +5006,7 @@ Create one from the current settings.</source>
         <translation>سننشئ حسابًا لاشتراكك التجريبي ونرسل تحديثات الاشتراك المهمة إلى هذا البريد الإلكتروني</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Continue</source>
         <translation>متابعة</translation>
     </message>
@@ -4942,7 +5014,7 @@ Create one from the current settings.</source>
 <context>
     <name>PageSetupWizardConfigSource</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSetupWizardConfigSource.qml" line="+49"/>
+        <location filename="../app/ui/qml/Pages2/PageSetupWizardConfigSource.qml" line="+65"/>
         <source>Open backup file</source>
         <translation>فتح ملف نسخة احتياطية</translation>
     </message>
@@ -4952,7 +5024,7 @@ Create one from the current settings.</source>
         <translation>ملفات النسخ الاحتياطي (*.backup)</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+18"/>
         <source>Open config file</source>
         <translation>فتح ملف تكوين</translation>
     </message>
@@ -4962,7 +5034,7 @@ Create one from the current settings.</source>
         <translation>ملفات التكوين (*.vpn *.ovpn *.conf *.json)</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
         <source>Save</source>
         <translation>حفظ</translation>
     </message>
@@ -5101,7 +5173,29 @@ Create one from the current settings.</source>
         <translation>لا يمكن أن تكون كلمة المرور/المفتاح الخاص فارغة</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+22"/>
+        <source>Is this your server?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The server identifies itself with the key fingerprint
+%1
+Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed25519_key.pub). Continue only if they match.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trust and continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cancel</source>
+        <translation type="unfinished">إلغاء</translation>
+    </message>
+    <message>
+        <location line="+41"/>
         <source>Configure your server</source>
         <translation>إعداد خادمك</translation>
     </message>
@@ -5161,7 +5255,7 @@ Create one from the current settings.</source>
         <translation>ستبقى جميع البيانات التي تدخلها سرية تمامًا، ولن تُشارَك مع Corvane أو أي طرف ثالث ولن يُكشف عنها لهم</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Continue</source>
         <translation>متابعة</translation>
     </message>
@@ -5235,18 +5329,13 @@ Create one from the current settings.</source>
 <context>
     <name>PageSetupWizardProtocolSettings</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSetupWizardProtocolSettings.qml" line="+96"/>
-        <source>Enter a lowercase DNS hostname</source>
-        <translation>أدخِل اسم مضيف DNS بأحرف صغيرة</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <location line="+106"/>
+        <location filename="../app/ui/qml/Pages2/PageSetupWizardProtocolSettings.qml" line="+97"/>
+        <location line="+107"/>
         <source>Enter a valid email for the TLS certificate</source>
         <translation>أدخِل بريدًا إلكترونيًا صالحًا لشهادة TLS</translation>
     </message>
     <message>
-        <location line="-94"/>
+        <location line="-95"/>
         <source>The port must be in the range of 1 to 65535</source>
         <translation>يجب أن يكون المنفذ بين 1 و65535</translation>
     </message>
@@ -5271,14 +5360,19 @@ Create one from the current settings.</source>
         <translation>المنفذ</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Port must be between 1 and 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+14"/>
         <source>Hostname</source>
         <translation>اسم المضيف</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Use lowercase letters, digits, dots and hyphens</source>
-        <translation>استخدم أحرفًا صغيرة وأرقامًا ونقاطًا وشرطات</translation>
+        <source>Will be saved as %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+9"/>
@@ -5338,7 +5432,7 @@ Create one from the current settings.</source>
 <context>
     <name>PageSetupWizardTextKey</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSetupWizardTextKey.qml" line="+37"/>
+        <location filename="../app/ui/qml/Pages2/PageSetupWizardTextKey.qml" line="+53"/>
         <source>Connection key</source>
         <translation>مفتاح الاتصال</translation>
     </message>
@@ -5704,7 +5798,7 @@ Create one from the current settings.</source>
 <context>
     <name>PageStart</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+257"/>
+        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+265"/>
         <source>Logging was disabled after 14 days, log files were deleted</source>
         <translation>تم تعطيل التسجيل بعد 14 يومًا وحُذفت ملفات السجل</translation>
     </message>
@@ -5714,7 +5808,7 @@ Create one from the current settings.</source>
         <translation>تمت استعادة الإعدادات من ملف النسخة الاحتياطية</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>Logging is enabled. It switches itself off after 14 days, and all log files are then deleted.</source>
         <translation>تسجيل السجلات مفعّل. يتوقف تلقائيًا بعد 14 يومًا، ثم تُحذف جميع ملفات السجل.</translation>
     </message>
@@ -5810,7 +5904,7 @@ Create one from the current settings.</source>
         <translation>عبارة مرور المفتاح الخاص</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Save</source>
         <translation>حفظ</translation>
     </message>
@@ -5854,8 +5948,8 @@ Create one from the current settings.</source>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../app/ui/importuicontroller.cpp" line="+30"/>
-        <location filename="../core/errorcode.cpp" line="+293"/>
+        <location filename="../app/ui/importuicontroller.cpp" line="+58"/>
+        <location filename="../core/errorcode.cpp" line="+329"/>
         <source>ErrorCode: %1. </source>
         <translation>رمز الخطأ: %1. </translation>
     </message>
@@ -6131,7 +6225,7 @@ For more detailed information, you can
         <translation>وكيل Telegram WEB. يتصل العملاء عبر HTTPS باسم مضيف، ويمرّر الخادم حركة المرور إلى MTProxy الرسمي. يتطلب نطاقًا والمنفذين 80 و443 وتطبيق Telegram يدعم WEB.</translation>
     </message>
     <message>
-        <location filename="../core/errorcode.cpp" line="-278"/>
+        <location filename="../core/errorcode.cpp" line="-314"/>
         <source>No error</source>
         <translation>لا يوجد خطأ</translation>
     </message>
@@ -6301,6 +6395,41 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+5"/>
+        <source>Settings not sent: the port must be a number between 1 and 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Settings not sent: the VPN address subnet must be an IPv4 address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Settings not sent: the host or domain name must be letters, digits, hyphens and dots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Settings not sent: the public host must be a host name or an IP address other devices can reach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Settings not sent: a junk packet or magic header parameter must be a number or a range such as 100-200</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Settings not sent: the e-mail address is not valid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Server error: the running VPN service did not take the change. Nothing was issued; check the server and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>SSH request was denied</source>
         <translation>تم رفض طلب SSH</translation>
     </message>
@@ -6346,6 +6475,11 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+2"/>
+        <source>The server&apos;s identity has changed since the last connection. If the server was not rebuilt, someone may be intercepting the connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>SCP error: Generic failure</source>
         <translation>خطأ SCP: فشل عام</translation>
     </message>
@@ -6433,6 +6567,16 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+5"/>
+        <source>The configuration is larger than 1 MiB and was not imported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The backup is too large to restore: it may hold at most 10,000 servers in at most 64 MiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Some configurations from the backup were not restored because they require a newer version of the application</source>
         <translation>لم تُستعد بعض التكوينات من النسخة الاحتياطية لأنها تتطلب إصدارًا أحدث من التطبيق</translation>
     </message>
@@ -6637,12 +6781,17 @@ For more detailed information, you can
         <translation>خدمة SFTP</translation>
     </message>
     <message>
-        <location filename="../exchange/ss.cpp" line="+55"/>
+        <location filename="../exchange/ss.cpp" line="+56"/>
         <source>SS URI is too short</source>
         <translation>رابط SS URI قصير جدًا</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+23"/>
+        <source>The ss plugin %1 is not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <location line="+11"/>
         <source>Can&apos;t find the colon separator between method and password</source>
         <translation>تعذّر العثور على النقطتين الفاصلتين بين طريقة التشفير وكلمة المرور</translation>
@@ -6659,9 +6808,23 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+12"/>
-        <location filename="../exchange/trojan.cpp" line="+211"/>
+        <location filename="../exchange/trojan.cpp" line="+215"/>
+        <location filename="../exchange/vmess.cpp" line="+172"/>
+        <location line="+201"/>
         <source>The port must lie between 1 and 65535</source>
         <translation>يجب أن يكون المنفذ بين 1 و65535</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../exchange/trojan.cpp" line="+6"/>
+        <location filename="../exchange/vmess.cpp" line="-5"/>
+        <source>The link names no server address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The link names no method or no password</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+38"/>
@@ -6699,7 +6862,12 @@ For more detailed information, you can
         <translation>رابط ssd غير صالح: تشفير rc4-md5 غير مدعوم في v2ray-core</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+9"/>
+        <source>Invalid ssd link: json: no method or no password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Invalid ssd link: json: field %1 must be an array</source>
         <translation>رابط ssd غير صالح: json: يجب أن يكون الحقل %1 مصفوفة</translation>
     </message>
@@ -6719,7 +6887,12 @@ For more detailed information, you can
         <translation>تخطي خادم ssd غير صالح: يجب أن يكون الحقل %1 من النوع &apos;string&apos;</translation>
     </message>
     <message>
-        <location filename="../exchange/vmess.cpp" line="+119"/>
+        <location line="+17"/>
+        <source>Skipping invalid ssd server: no address or no port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/vmess.cpp" line="-249"/>
         <source>VMess string should start with &apos;vmess://&apos;</source>
         <translation>يجب أن تبدأ سلسلة VMess بـ &apos;vmess://&apos;</translation>
     </message>
@@ -6734,17 +6907,23 @@ For more detailed information, you can
         <translation>يجب ألا يكون JSON فارغًا</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+31"/>
         <source>add does not exist.</source>
         <translation>الحقل add غير موجود.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
+        <location line="+208"/>
         <source>id does not exist.</source>
         <translation>الحقل id غير موجود.</translation>
     </message>
     <message>
-        <location line="+146"/>
+        <location line="-196"/>
+        <source>The security %1 is not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+154"/>
         <source>vmess:// url is invalid</source>
         <translation>رابط vmess:// غير صالح</translation>
     </message>
@@ -6752,6 +6931,32 @@ For more detailed information, you can
         <location line="+20"/>
         <source>Invalid streamSettings protocol: </source>
         <translation>بروتوكول streamSettings غير صالح: </translation>
+    </message>
+    <message>
+        <location filename="../exchange/trojan.cpp" line="+4"/>
+        <source>The link names no password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location filename="../exchange/vmess.cpp" line="-178"/>
+        <source>The transport %1 is not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The link names no REALITY public key (pbk)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../server/knownhosts.cpp" line="+128"/>
+        <source>Saved key: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Key the server shows now: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6778,7 +6983,7 @@ For more detailed information, you can
         <translation>اسم الخادم</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Save</source>
         <translation>حفظ</translation>
     </message>
@@ -6792,11 +6997,64 @@ For more detailed information, you can
     </message>
 </context>
 <context>
+    <name>SecureQSettings</name>
+    <message>
+        <location filename="../core/secureqsettings.cpp" line="+120"/>
+        <source>the folder %1 cannot be written (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the file cannot be written (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the disk is full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the file could not be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>The settings file could not be read whole.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+280"/>
+        <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 A copy of it as it was is kept at %2; the program goes on with what it could read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Changes to the settings cannot be saved to %1: %2. They will be lost when the program ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+161"/>
+        <source>it is a symbolic link, and the program does not write through one</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SecureServersRepository</name>
     <message>
-        <location filename="../settings/secureserversrepository.cpp" line="+156"/>
+        <location filename="../settings/secureserversrepository.cpp" line="+201"/>
         <source>Server</source>
         <translation>الخادم</translation>
+    </message>
+    <message>
+        <location line="+198"/>
+        <source>The stored server list could not be read whole.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6836,7 +7094,7 @@ For more detailed information, you can
 <context>
     <name>ServersUiController</name>
     <message>
-        <location filename="../app/ui/serversuicontroller.cpp" line="+434"/>
+        <location filename="../app/ui/serversuicontroller.cpp" line="+438"/>
         <source>Legacy API v1 configs are no longer supported. Remove this server to continue.</source>
         <translation>لم تعد تكوينات API v1 القديمة مدعومة. أزِل هذا الخادم للمتابعة.</translation>
     </message>
@@ -6887,7 +7145,7 @@ For more detailed information, you can
 <context>
     <name>SettingsUiController</name>
     <message>
-        <location filename="../app/ui/settingsuicontroller.cpp" line="+331"/>
+        <location filename="../app/ui/settingsuicontroller.cpp" line="+365"/>
         <source>All settings have been reset to default values</source>
         <translation>أُعيدت جميع الإعدادات إلى قيمها الافتراضية</translation>
     </message>
@@ -6895,7 +7153,7 @@ For more detailed information, you can
 <context>
     <name>SnackbarType</name>
     <message>
-        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+135"/>
+        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+143"/>
         <source>Close</source>
         <translation>إغلاق</translation>
     </message>
@@ -7031,12 +7289,18 @@ For more detailed information, you can
 <context>
     <name>TextFieldType</name>
     <message>
-        <location filename="../app/ui/qml/Controls2/TextFieldType.qml" line="+38"/>
+        <location filename="../app/ui/qml/Controls2/TextFieldType.qml" line="+32"/>
+        <source>Enter a valid value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+44"/>
         <source>The field can&apos;t be empty</source>
         <translation>لا يمكن ترك الحقل فارغًا</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+109"/>
         <source>Clear</source>
         <translation>مسح</translation>
     </message>
@@ -7143,7 +7407,7 @@ For more detailed information, you can
 <context>
     <name>XrayConfigModel</name>
     <message>
-        <location filename="../models/xrayconfigmodel.cpp" line="+340"/>
+        <location filename="../models/xrayconfigmodel.cpp" line="+329"/>
         <source>All users with whom you shared a connection with will no longer be able to connect to it. You will need to share the connection again.</source>
         <translation>لن يتمكن جميع المستخدمين الذين شاركت معهم الاتصال من الاتصال به بعد الآن. ستحتاج إلى مشاركة الاتصال من جديد.</translation>
     </message>
@@ -7163,12 +7427,7 @@ For more detailed information, you can
         <translation>لن يتغير الخادم الآن. ستُطبَّق الإعدادات الجديدة عند الاتصال في المرة القادمة.</translation>
     </message>
     <message>
-        <location line="+31"/>
-        <source>Port must be in the range of 1 to 65535</source>
-        <translation>يجب أن يكون المنفذ بين 1 و65535</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+45"/>
         <source>SNI: enter a valid IP address or domain name</source>
         <translation>SNI: أدخِل عنوان IP أو اسم نطاق صالحًا</translation>
     </message>
@@ -7232,7 +7491,7 @@ For more detailed information, you can
 <context>
     <name>XraySaveButton</name>
     <message>
-        <location filename="../app/ui/qml/Components/XraySaveButton.qml" line="+20"/>
+        <location filename="../app/ui/qml/Components/XraySaveButton.qml" line="+34"/>
         <source>Save</source>
         <translation>حفظ</translation>
     </message>
@@ -7260,7 +7519,7 @@ For more detailed information, you can
 <context>
     <name>corvane::serialization::vless</name>
     <message>
-        <location filename="../exchange/vless.cpp" line="+102"/>
+        <location filename="../exchange/vless.cpp" line="+200"/>
         <source>VLESS link should start with vless://</source>
         <translation>يجب أن يبدأ رابط VLESS بـ vless://</translation>
     </message>
@@ -7270,19 +7529,118 @@ For more detailed information, you can
         <translation>فشل تحليل الرابط: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-63"/>
+        <location line="+68"/>
         <source>empty host</source>
         <translation>المضيف فارغ</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-64"/>
+        <location line="+75"/>
+        <source>The port must lie between 1 and 65535</source>
+        <translation type="unfinished">يجب أن يكون المنفذ بين 1 و65535</translation>
+    </message>
+    <message>
+        <location line="-4"/>
         <source>missing port</source>
         <translation>المنفذ مفقود</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+35"/>
+        <source>The transport %1 is not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The security %1 is not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The link names no REALITY public key (pbk)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-131"/>
+        <location line="+20"/>
+        <location line="+78"/>
         <source>missing uuid</source>
         <translation>المعرّف uuid مفقود</translation>
+    </message>
+</context>
+<context>
+    <name>fieldChecks</name>
+    <message>
+        <location filename="../models/fieldchecks.cpp" line="+54"/>
+        <source>An IPv4 address is four numbers from 0 to 255 without leading zeros</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Other devices cannot reach a loopback, unspecified, link-local or multicast address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Enter an IPv6 address without an interface name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This is not a valid IPv6 address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Port must be between 1 and 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>MTU must be between 576 and 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Enter a host name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+38"/>
+        <source>A host name cannot contain spaces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-36"/>
+        <location line="+11"/>
+        <source>A host name is at most 253 characters long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>This name cannot be converted to an ASCII host name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Each part of a host name is 1 to 63 letters, digits or hyphens, and does not start or end with a hyphen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Enter a full host name such as vpn.example.com</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>A certificate needs a host name, not an IP address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Enter a host name or an IP address</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7313,6 +7671,34 @@ Remove the server from the app to continue.</source>
         <location line="+2"/>
         <source>Cannot remove server during active connection</source>
         <translation>لا يمكن إزالة الخادم أثناء وجود اتصال نشط</translation>
+    </message>
+</context>
+<context>
+    <name>openVpnProfileFiles::Inliner</name>
+    <message>
+        <location filename="../exchange/openvpnprofilefiles.cpp" line="+53"/>
+        <source>The profile names the file %1 by a relative path: open the profile from its folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The file %1 that the profile names lies outside the profile&apos;s folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The file %1 that the profile names cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>The file %1 that the profile names is no key or credentials file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>The profile gives the proxy credentials file %1 inside a &lt;connection&gt; block, where OpenVPN cannot take them inline</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -83,7 +83,7 @@
 <context>
     <name>ApiServicesModel</name>
     <message>
-        <location filename="../models/apiservicesmodel.cpp" line="+53"/>
+        <location filename="../models/apiservicesmodel.cpp" line="+56"/>
         <source>&lt;p&gt;&lt;a style=&quot;color: #EB5757;&quot;&gt;Not available in your region. If you have VPN enabled, disable it, return to the previous screen, and try again.&lt;/a&gt;</source>
         <translation>&lt;p&gt;&lt;a style=&quot;color: #EB5757;&quot;&gt;در منطقهٔ شما در دسترس نیست. اگر VPN روشن است، آن را خاموش کنید، به صفحهٔ قبل برگردید و دوباره تلاش کنید.&lt;/a&gt;</translation>
     </message>
@@ -145,7 +145,7 @@
 <context>
     <name>CascadeSettings</name>
     <message>
-        <location filename="../app/ui/qml/Components/CascadeSettings.qml" line="+28"/>
+        <location filename="../app/ui/qml/Components/CascadeSettings.qml" line="+32"/>
         <source>Cascade connection</source>
         <translation>اتصال زنجیره‌ای</translation>
     </message>
@@ -160,9 +160,19 @@
         <translation>نقطهٔ اتصال زنجیره‌ای</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+4"/>
+        <source>Will be saved as %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Cascade port</source>
         <translation>پورت اتصال زنجیره‌ای</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Port must be between 1 and 65535</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -541,6 +551,14 @@
     </message>
 </context>
 <context>
+    <name>CwgTextField</name>
+    <message>
+        <location filename="../app/ui/qml/Components/CwgTextField.qml" line="+15"/>
+        <source>Enter a number or a range such as 100-200</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FavoriteButton</name>
     <message>
         <location filename="../app/ui/qml/Components/FavoriteButton.qml" line="+10"/>
@@ -569,7 +587,7 @@
 <context>
     <name>HomeServerSummary</name>
     <message>
-        <location filename="../app/ui/qml/Components/HomeServerSummary.qml" line="+51"/>
+        <location filename="../app/ui/qml/Components/HomeServerSummary.qml" line="+55"/>
         <source>Show servers</source>
         <translation>نمایش سرورها</translation>
     </message>
@@ -622,7 +640,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+398"/>
+        <location filename="../exchange/importcontroller.cpp" line="+468"/>
         <source>The connection&apos;s %1 %2.</source>
         <translation>اتصال: %1 %2.</translation>
     </message>
@@ -665,7 +683,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+141"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+183"/>
         <source>Please login as the user</source>
         <translation>لطفاً با همان کاربر وارد شوید</translation>
     </message>
@@ -716,12 +734,17 @@ Already installed containers were found on the server. All installed containers 
         <translation>همهٔ کانتینرهای سرور «%1» حذف شدند</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>Server &apos;%1&apos; was removed</source>
         <translation>سرور «%1» حذف شد</translation>
     </message>
     <message>
-        <location line="+228"/>
+        <location line="+17"/>
+        <source>The saved key of &apos;%1&apos; was forgotten. The key the server shows at the next connection will be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+255"/>
         <source>Settings updated successfully</source>
         <translation>تنظیمات با موفقیت به‌روزرسانی شد</translation>
     </message>
@@ -790,7 +813,7 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>ListItemType</name>
     <message>
-        <location filename="../app/ui/qml/Controls2/ListItemType.qml" line="+35"/>
+        <location filename="../app/ui/qml/Controls2/ListItemType.qml" line="+36"/>
         <source>Available in Premium</source>
         <translation>در Premium موجود است</translation>
     </message>
@@ -798,7 +821,7 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>LocalProxyController</name>
     <message>
-        <location filename="../vpn/localproxycontroller.cpp" line="+66"/>
+        <location filename="../vpn/localproxycontroller.cpp" line="+67"/>
         <source>Couldn’t start the proxy due to an internal error. Try restarting the app</source>
         <translation>به دلیل خطای داخلی، پروکسی اجرا نشد. برنامه را دوباره اجرا کنید</translation>
     </message>
@@ -904,7 +927,7 @@ Already installed containers were found on the server. All installed containers 
         <translation>کلید عمومی دروازه</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Save</source>
         <translation>ذخیره</translation>
     </message>
@@ -1096,7 +1119,12 @@ Already installed containers were found on the server. All installed containers 
         <translation>MTU</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+4"/>
+        <source>MTU must be between 576 and 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>HeaderProtectionKey</source>
         <translation>HeaderProtectionKey</translation>
     </message>
@@ -1111,7 +1139,7 @@ Already installed containers were found on the server. All installed containers 
         <translation>DisableCookies</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>Server settings</source>
         <translation>تنظیمات سرور</translation>
     </message>
@@ -1259,7 +1287,12 @@ Already installed containers were found on the server. All installed containers 
         <translation>پورت</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+4"/>
+        <source>Port must be between 1 and 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
         <source>HeaderProtectionKey</source>
         <translation>HeaderProtectionKey</translation>
     </message>
@@ -1274,7 +1307,7 @@ Already installed containers were found on the server. All installed containers 
         <translation>DisableCookies</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+27"/>
         <source>Save</source>
         <translation>ذخیره</translation>
     </message>
@@ -1312,7 +1345,12 @@ Already installed containers were found on the server. All installed containers 
         <translation>پورت</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+4"/>
+        <source>Port must be between 1 and 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Auto-negotiate encryption</source>
         <translation>مذاکرهٔ خودکار رمزنگاری</translation>
     </message>
@@ -1421,7 +1459,12 @@ Already installed containers were found on the server. All installed containers 
         <translation>MTU</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+4"/>
+        <source>MTU must be between 576 and 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Server settings</source>
         <translation>تنظیمات سرور</translation>
     </message>
@@ -1454,7 +1497,12 @@ Already installed containers were found on the server. All installed containers 
         <translation>پورت</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+4"/>
+        <source>Port must be between 1 and 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>Save</source>
         <translation>ذخیره</translation>
     </message>
@@ -1525,7 +1573,8 @@ Already installed containers were found on the server. All installed containers 
         <translation>نام سرور (SNI)</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+2"/>
+        <location line="+12"/>
         <source>Enter a valid IP address or domain name</source>
         <translation>یک آدرس IP یا نام دامنهٔ معتبر وارد کنید</translation>
     </message>
@@ -1544,12 +1593,12 @@ Already installed containers were found on the server. All installed containers 
     </message>
     <message>
         <location line="+0"/>
-        <location line="+119"/>
+        <location line="+121"/>
         <source>Cancel</source>
         <translation>لغو</translation>
     </message>
     <message>
-        <location line="-99"/>
+        <location line="-101"/>
         <source>XRay VLESS settings</source>
         <translation>تنظیمات XRay VLESS</translation>
     </message>
@@ -1564,7 +1613,12 @@ Already installed containers were found on the server. All installed containers 
         <translation>پورت</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+5"/>
+        <source>Port must be between 1 and 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+44"/>
         <source>Transport</source>
         <translation>انتقال</translation>
     </message>
@@ -2084,33 +2138,21 @@ Create one from the current settings.</source>
         <translation>تنظیمات قفل است: مهلت اتصال تمام شد (کد خطا %1). برای تلاش دوباره، صفحه را دوباره باز کنید.</translation>
     </message>
     <message>
-        <location line="+221"/>
-        <source>The port must be in the range of 1 to 65535</source>
-        <translation>پورت باید بین 1 تا 65535 باشد</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <location line="+459"/>
-        <location line="+6"/>
-        <source>Enter a valid IP address or domain name</source>
-        <translation>یک آدرس IP یا نام دامنهٔ معتبر وارد کنید</translation>
-    </message>
-    <message>
-        <location line="-459"/>
+        <location line="+230"/>
         <source>Proxy tag must be exactly 32 hexadecimal characters (0-9, A-F), or leave empty.</source>
         <translation>برچسب پروکسی باید دقیقاً 32 نویسهٔ شانزده‌شانزدهی (0-9، A-F) باشد، یا خالی بماند.</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+575"/>
+        <location line="+569"/>
         <location line="+7"/>
         <source>Enter a valid domain name</source>
         <translation>یک نام دامنهٔ معتبر وارد کنید</translation>
     </message>
     <message>
-        <location line="-578"/>
+        <location line="-572"/>
         <location line="+4"/>
-        <location line="+765"/>
+        <location line="+759"/>
         <location line="+4"/>
         <location line="+19"/>
         <location line="+4"/>
@@ -2118,7 +2160,7 @@ Create one from the current settings.</source>
         <translation>یک آدرس IPv4 معتبر وارد کنید</translation>
     </message>
     <message>
-        <location line="-795"/>
+        <location line="-789"/>
         <source>NAT internal IP: enter a valid IPv4 address</source>
         <translation>IP داخلی NAT: یک آدرس IPv4 معتبر وارد کنید</translation>
     </message>
@@ -2144,13 +2186,13 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="+26"/>
-        <location line="+400"/>
+        <location line="+394"/>
         <location line="+9"/>
         <source>Use Telegram connection link</source>
         <translation>استفاده از لینک اتصال Telegram</translation>
     </message>
     <message>
-        <location line="-394"/>
+        <location line="-388"/>
         <location line="+27"/>
         <source>Copy</source>
         <translation>کپی</translation>
@@ -2161,20 +2203,20 @@ Create one from the current settings.</source>
         <location line="+15"/>
         <location line="+7"/>
         <location line="+7"/>
-        <location line="+342"/>
+        <location line="+336"/>
         <location line="+7"/>
         <location line="+181"/>
         <source>Copied</source>
         <translation>کپی شد</translation>
     </message>
     <message>
-        <location line="-568"/>
-        <location line="+393"/>
+        <location line="-562"/>
+        <location line="+387"/>
         <source>QR</source>
         <translation>QR</translation>
     </message>
     <message>
-        <location line="-377"/>
+        <location line="-371"/>
         <source>Or enter the proxy details manually.</source>
         <translation>یا مشخصات پروکسی را دستی وارد کنید.</translation>
     </message>
@@ -2260,9 +2302,14 @@ Create one from the current settings.</source>
         <translation>میزبان عمومی / IP</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>Leave empty to use server IP automatically</source>
         <translation>برای استفادهٔ خودکار از IP سرور، خالی بگذارید</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Will be saved as %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2270,12 +2317,12 @@ Create one from the current settings.</source>
         <translation>⚠ این مقدار جایگزین IP سرور در لینک‌های اتصال می‌شود. مطمئن شوید این میزبان/دامنه به سرور شما اشاره می‌کند.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+13"/>
         <source>Server port</source>
         <translation>پورت سرور</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>FakeTLS may not work on ports other than 443</source>
         <translation>FakeTLS ممکن است روی پورت‌هایی غیر از 443 کار نکند</translation>
     </message>
@@ -2617,14 +2664,19 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="-39"/>
-        <location line="+127"/>
+        <location line="+129"/>
         <source>Change connection settings</source>
         <translation>تغییر تنظیمات اتصال</translation>
     </message>
     <message>
-        <location line="-78"/>
+        <location line="-80"/>
         <source>Port</source>
         <translation>پورت</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Port must be between 1 and 65535</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+28"/>
@@ -2656,25 +2708,19 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="+118"/>
-        <location line="+173"/>
+        <location line="+172"/>
         <source>No internet connection. Connect to the internet to change TProxy settings.</source>
         <translation>اتصال اینترنت برقرار نیست. برای تغییر تنظیمات TProxy به اینترنت وصل شوید.</translation>
     </message>
     <message>
-        <location line="-166"/>
-        <location line="+375"/>
-        <source>Enter a lowercase DNS hostname (A record to this server)</source>
-        <translation>یک نام میزبان DNS با حروف کوچک وارد کنید (رکورد A به این سرور)</translation>
-    </message>
-    <message>
-        <location line="-371"/>
-        <location line="+394"/>
+        <location line="-162"/>
+        <location line="+387"/>
         <location line="+6"/>
         <source>Enter a valid email for the TLS certificate</source>
         <translation>یک ایمیل معتبر برای گواهی TLS وارد کنید</translation>
     </message>
     <message>
-        <location line="-300"/>
+        <location line="-293"/>
         <source>TProxy started</source>
         <translation>TProxy اجرا شد</translation>
     </message>
@@ -2813,17 +2859,17 @@ Create one from the current settings.</source>
         <translation>نام میزبان</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+8"/>
+        <source>Will be saved as %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Required. Point a DNS A record at this server. Do not put a CDN in front.</source>
         <translation>الزامی. یک رکورد DNS از نوع A را به این سرور اشاره دهید. CDN جلوی آن نگذارید.</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Use lowercase letters, digits, dots and hyphens</source>
-        <translation>از حروف کوچک، ارقام، نقطه و خط تیره استفاده کنید</translation>
-    </message>
-    <message>
-        <location line="+18"/>
+        <location line="+13"/>
         <source>ACME email</source>
         <translation>ایمیل ACME</translation>
     </message>
@@ -3474,12 +3520,12 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+254"/>
+        <location line="+256"/>
         <source>Reload API config</source>
         <translation>بارگیری مجدد پیکربندی API</translation>
     </message>
     <message>
-        <location line="-254"/>
+        <location line="-256"/>
         <source>in subscription settings on device.</source>
         <translation>در تنظیمات اشتراک روی دستگاه.</translation>
     </message>
@@ -3520,17 +3566,17 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="+8"/>
-        <location line="+36"/>
+        <location line="+38"/>
         <source>Renew subscription</source>
         <translation>تمدید اشتراک</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-29"/>
         <source>Subscription Status</source>
         <translation>وضعیت اشتراک</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Valid Until</source>
         <translation>معتبر تا</translation>
     </message>
@@ -3871,7 +3917,7 @@ Create one from the current settings.</source>
         <translation>فایل‌های پشتیبان (*.backup)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+11"/>
         <source>Save backup file</source>
         <translation>ذخیرهٔ فایل پشتیبان</translation>
     </message>
@@ -3911,7 +3957,7 @@ Create one from the current settings.</source>
         <translation>هنگام اتصال فعال نمی‌توان از نسخهٔ پشتیبان بازیابی کرد</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+46"/>
         <source>Back up your configuration</source>
         <translation>از پیکربندی خود نسخهٔ پشتیبان بگیرید</translation>
     </message>
@@ -4241,7 +4287,7 @@ Create one from the current settings.</source>
         <translation>برخی برنامه‌ها، مثلاً افزونهٔ مرورگر، می‌توانند به جای VPN از طریق این پروکسی از سرویس Premium استفاده کنند. در هر لحظه فقط یکی از VPN یا پروکسی محلی می‌تواند فعال باشد.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Local proxy is already running for &quot;%1&quot;. Turn it off there to use it with this server</source>
         <translation>پروکسی محلی از قبل برای «%1» در حال اجراست. برای استفاده با این سرور، آن را آنجا خاموش کنید</translation>
     </message>
@@ -4261,7 +4307,7 @@ Create one from the current settings.</source>
         <translation>کپی شد: 127.0.0.1:%1</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Save</source>
         <translation>ذخیره</translation>
     </message>
@@ -4459,7 +4505,7 @@ Create one from the current settings.</source>
         <translation>کانتینر نصب‌شدهٔ جدیدی پیدا نشد</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>Some updates, such as a new kernel, take effect only after a reboot. Do you want to reboot the server now?</source>
         <translation>برخی به‌روزرسانی‌ها، مانند هستهٔ جدید، فقط پس از راه‌اندازی مجدد اعمال می‌شوند. اکنون سرور راه‌اندازی مجدد شود؟</translation>
     </message>
@@ -4507,20 +4553,21 @@ Create one from the current settings.</source>
         <location line="+1"/>
         <location line="+17"/>
         <location line="+12"/>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Continue</source>
         <translation>ادامه</translation>
     </message>
     <message>
-        <location line="-49"/>
+        <location line="-48"/>
         <location line="+17"/>
         <location line="+12"/>
+        <location line="+19"/>
         <location line="+20"/>
         <source>Cancel</source>
         <translation>لغو</translation>
     </message>
     <message>
-        <location line="-47"/>
+        <location line="-66"/>
         <source>Updating packages on %1</source>
         <translation>در حال به‌روزرسانی بسته‌ها روی %1</translation>
     </message>
@@ -4565,7 +4612,7 @@ Create one from the current settings.</source>
         <translation>هنگام اتصال فعال نمی‌توان سرور را حذف کرد</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>Clear server from Corvane software</source>
         <translation>پاک‌سازی سرور از نرم‌افزارهای Corvane</translation>
     </message>
@@ -4583,6 +4630,31 @@ Create one from the current settings.</source>
         <location line="+3"/>
         <source>Cannot clear server from Corvane software during active connection</source>
         <translation>هنگام اتصال فعال نمی‌توان سرور را از نرم‌افزارهای Corvane پاک‌سازی کرد</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Forget the saved server key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Only after the server was rebuilt or its SSH key was replaced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Do you want to forget the saved server key?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The key the server shows at the next connection will be trusted and saved. Do this only if you know why the server&apos;s key changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Forget</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4608,7 +4680,7 @@ Create one from the current settings.</source>
         <translation>نام سرور</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Save</source>
         <translation>ذخیره</translation>
     </message>
@@ -4924,7 +4996,7 @@ Create one from the current settings.</source>
         <translation>برای اشتراک آزمایشی شما یک حساب می‌سازیم و اطلاعات مهم اشتراک را به این ایمیل می‌فرستیم</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Continue</source>
         <translation>ادامه</translation>
     </message>
@@ -4932,7 +5004,7 @@ Create one from the current settings.</source>
 <context>
     <name>PageSetupWizardConfigSource</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSetupWizardConfigSource.qml" line="+49"/>
+        <location filename="../app/ui/qml/Pages2/PageSetupWizardConfigSource.qml" line="+65"/>
         <source>Open backup file</source>
         <translation>باز کردن فایل پشتیبان</translation>
     </message>
@@ -4942,7 +5014,7 @@ Create one from the current settings.</source>
         <translation>فایل‌های پشتیبان (*.backup)</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+18"/>
         <source>Open config file</source>
         <translation>باز کردن فایل پیکربندی</translation>
     </message>
@@ -4952,7 +5024,7 @@ Create one from the current settings.</source>
         <translation>فایل‌های پیکربندی (*.vpn *.ovpn *.conf *.json)</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
         <source>Save</source>
         <translation>ذخیره</translation>
     </message>
@@ -5091,7 +5163,29 @@ Create one from the current settings.</source>
         <translation>رمز عبور/کلید خصوصی نمی‌تواند خالی باشد</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+22"/>
+        <source>Is this your server?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The server identifies itself with the key fingerprint
+%1
+Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed25519_key.pub). Continue only if they match.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trust and continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cancel</source>
+        <translation type="unfinished">لغو</translation>
+    </message>
+    <message>
+        <location line="+41"/>
         <source>Configure your server</source>
         <translation>سرور خود را پیکربندی کنید</translation>
     </message>
@@ -5151,7 +5245,7 @@ Create one from the current settings.</source>
         <translation>همهٔ اطلاعاتی که وارد می‌کنید کاملاً محرمانه می‌ماند و با Corvane یا هیچ شخص ثالثی به اشتراک گذاشته یا افشا نمی‌شود</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Continue</source>
         <translation>ادامه</translation>
     </message>
@@ -5225,18 +5319,13 @@ Create one from the current settings.</source>
 <context>
     <name>PageSetupWizardProtocolSettings</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSetupWizardProtocolSettings.qml" line="+96"/>
-        <source>Enter a lowercase DNS hostname</source>
-        <translation>یک نام میزبان DNS با حروف کوچک وارد کنید</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <location line="+106"/>
+        <location filename="../app/ui/qml/Pages2/PageSetupWizardProtocolSettings.qml" line="+97"/>
+        <location line="+107"/>
         <source>Enter a valid email for the TLS certificate</source>
         <translation>یک ایمیل معتبر برای گواهی TLS وارد کنید</translation>
     </message>
     <message>
-        <location line="-94"/>
+        <location line="-95"/>
         <source>The port must be in the range of 1 to 65535</source>
         <translation>پورت باید بین 1 تا 65535 باشد</translation>
     </message>
@@ -5261,14 +5350,19 @@ Create one from the current settings.</source>
         <translation>پورت</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Port must be between 1 and 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+14"/>
         <source>Hostname</source>
         <translation>نام میزبان</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Use lowercase letters, digits, dots and hyphens</source>
-        <translation>از حروف کوچک، ارقام، نقطه و خط تیره استفاده کنید</translation>
+        <source>Will be saved as %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+9"/>
@@ -5328,7 +5422,7 @@ Create one from the current settings.</source>
 <context>
     <name>PageSetupWizardTextKey</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSetupWizardTextKey.qml" line="+37"/>
+        <location filename="../app/ui/qml/Pages2/PageSetupWizardTextKey.qml" line="+53"/>
         <source>Connection key</source>
         <translation>کلید اتصال</translation>
     </message>
@@ -5694,7 +5788,7 @@ Create one from the current settings.</source>
 <context>
     <name>PageStart</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+257"/>
+        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+265"/>
         <source>Logging was disabled after 14 days, log files were deleted</source>
         <translation>ثبت لاگ پس از 14 روز غیرفعال شد و فایل‌های لاگ حذف شدند</translation>
     </message>
@@ -5704,7 +5798,7 @@ Create one from the current settings.</source>
         <translation>تنظیمات از فایل پشتیبان بازیابی شد</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>Logging is enabled. It switches itself off after 14 days, and all log files are then deleted.</source>
         <translation>ثبت لاگ فعال است. پس از 14 روز خودبه‌خود خاموش می‌شود و سپس همهٔ فایل‌های لاگ حذف می‌شوند.</translation>
     </message>
@@ -5800,7 +5894,7 @@ Create one from the current settings.</source>
         <translation>عبارت عبور کلید خصوصی</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Save</source>
         <translation>ذخیره</translation>
     </message>
@@ -5844,8 +5938,8 @@ Create one from the current settings.</source>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../app/ui/importuicontroller.cpp" line="+30"/>
-        <location filename="../core/errorcode.cpp" line="+293"/>
+        <location filename="../app/ui/importuicontroller.cpp" line="+58"/>
+        <location filename="../core/errorcode.cpp" line="+329"/>
         <source>ErrorCode: %1. </source>
         <translation>کد خطا: %1. </translation>
     </message>
@@ -6121,7 +6215,7 @@ For more detailed information, you can
         <translation>پروکسی Telegram WEB. کلاینت‌ها از طریق HTTPS به یک نام میزبان وصل می‌شوند و سرور ترافیک را به MTProxy رسمی می‌رساند. به یک دامنه، پورت‌های 80 و 443 و برنامهٔ Telegram با پشتیبانی از WEB نیاز دارد.</translation>
     </message>
     <message>
-        <location filename="../core/errorcode.cpp" line="-278"/>
+        <location filename="../core/errorcode.cpp" line="-314"/>
         <source>No error</source>
         <translation>بدون خطا</translation>
     </message>
@@ -6291,6 +6385,41 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+5"/>
+        <source>Settings not sent: the port must be a number between 1 and 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Settings not sent: the VPN address subnet must be an IPv4 address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Settings not sent: the host or domain name must be letters, digits, hyphens and dots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Settings not sent: the public host must be a host name or an IP address other devices can reach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Settings not sent: a junk packet or magic header parameter must be a number or a range such as 100-200</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Settings not sent: the e-mail address is not valid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Server error: the running VPN service did not take the change. Nothing was issued; check the server and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>SSH request was denied</source>
         <translation>درخواست SSH رد شد</translation>
     </message>
@@ -6336,6 +6465,11 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+2"/>
+        <source>The server&apos;s identity has changed since the last connection. If the server was not rebuilt, someone may be intercepting the connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>SCP error: Generic failure</source>
         <translation>خطای SCP: خطای عمومی</translation>
     </message>
@@ -6423,6 +6557,16 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+5"/>
+        <source>The configuration is larger than 1 MiB and was not imported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The backup is too large to restore: it may hold at most 10,000 servers in at most 64 MiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Some configurations from the backup were not restored because they require a newer version of the application</source>
         <translation>برخی پیکربندی‌های نسخهٔ پشتیبان بازیابی نشدند، چون به نسخهٔ جدیدتری از برنامه نیاز دارند</translation>
     </message>
@@ -6627,12 +6771,17 @@ For more detailed information, you can
         <translation>سرویس SFTP</translation>
     </message>
     <message>
-        <location filename="../exchange/ss.cpp" line="+55"/>
+        <location filename="../exchange/ss.cpp" line="+56"/>
         <source>SS URI is too short</source>
         <translation>SS URI بیش از حد کوتاه است</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+23"/>
+        <source>The ss plugin %1 is not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <location line="+11"/>
         <source>Can&apos;t find the colon separator between method and password</source>
         <translation>جداکنندهٔ دونقطه میان روش و رمز عبور پیدا نشد</translation>
@@ -6649,9 +6798,23 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+12"/>
-        <location filename="../exchange/trojan.cpp" line="+211"/>
+        <location filename="../exchange/trojan.cpp" line="+215"/>
+        <location filename="../exchange/vmess.cpp" line="+172"/>
+        <location line="+201"/>
         <source>The port must lie between 1 and 65535</source>
         <translation>پورت باید بین 1 تا 65535 باشد</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../exchange/trojan.cpp" line="+6"/>
+        <location filename="../exchange/vmess.cpp" line="-5"/>
+        <source>The link names no server address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The link names no method or no password</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+38"/>
@@ -6689,7 +6852,12 @@ For more detailed information, you can
         <translation>لینک ssd نامعتبر: رمزنگاری rc4-md5 در v2ray-core پشتیبانی نمی‌شود</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+9"/>
+        <source>Invalid ssd link: json: no method or no password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Invalid ssd link: json: field %1 must be an array</source>
         <translation>لینک ssd نامعتبر: json: فیلد %1 باید آرایه باشد</translation>
     </message>
@@ -6709,7 +6877,12 @@ For more detailed information, you can
         <translation>رد کردن سرور ssd نامعتبر: فیلد %1 باید از نوع &apos;string&apos; باشد</translation>
     </message>
     <message>
-        <location filename="../exchange/vmess.cpp" line="+119"/>
+        <location line="+17"/>
+        <source>Skipping invalid ssd server: no address or no port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/vmess.cpp" line="-249"/>
         <source>VMess string should start with &apos;vmess://&apos;</source>
         <translation>رشتهٔ VMess باید با &apos;vmess://&apos; شروع شود</translation>
     </message>
@@ -6724,17 +6897,23 @@ For more detailed information, you can
         <translation>JSON نباید خالی باشد</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+31"/>
         <source>add does not exist.</source>
         <translation>فیلد add وجود ندارد.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
+        <location line="+208"/>
         <source>id does not exist.</source>
         <translation>فیلد id وجود ندارد.</translation>
     </message>
     <message>
-        <location line="+146"/>
+        <location line="-196"/>
+        <source>The security %1 is not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+154"/>
         <source>vmess:// url is invalid</source>
         <translation>آدرس vmess:// نامعتبر است</translation>
     </message>
@@ -6742,6 +6921,32 @@ For more detailed information, you can
         <location line="+20"/>
         <source>Invalid streamSettings protocol: </source>
         <translation>پروتکل streamSettings نامعتبر: </translation>
+    </message>
+    <message>
+        <location filename="../exchange/trojan.cpp" line="+4"/>
+        <source>The link names no password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location filename="../exchange/vmess.cpp" line="-178"/>
+        <source>The transport %1 is not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The link names no REALITY public key (pbk)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../server/knownhosts.cpp" line="+128"/>
+        <source>Saved key: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Key the server shows now: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6768,7 +6973,7 @@ For more detailed information, you can
         <translation>نام سرور</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Save</source>
         <translation>ذخیره</translation>
     </message>
@@ -6782,11 +6987,64 @@ For more detailed information, you can
     </message>
 </context>
 <context>
+    <name>SecureQSettings</name>
+    <message>
+        <location filename="../core/secureqsettings.cpp" line="+120"/>
+        <source>the folder %1 cannot be written (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the file cannot be written (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the disk is full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the file could not be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>The settings file could not be read whole.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+280"/>
+        <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 A copy of it as it was is kept at %2; the program goes on with what it could read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Changes to the settings cannot be saved to %1: %2. They will be lost when the program ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+161"/>
+        <source>it is a symbolic link, and the program does not write through one</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SecureServersRepository</name>
     <message>
-        <location filename="../settings/secureserversrepository.cpp" line="+156"/>
+        <location filename="../settings/secureserversrepository.cpp" line="+201"/>
         <source>Server</source>
         <translation>سرور</translation>
+    </message>
+    <message>
+        <location line="+198"/>
+        <source>The stored server list could not be read whole.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6826,7 +7084,7 @@ For more detailed information, you can
 <context>
     <name>ServersUiController</name>
     <message>
-        <location filename="../app/ui/serversuicontroller.cpp" line="+434"/>
+        <location filename="../app/ui/serversuicontroller.cpp" line="+438"/>
         <source>Legacy API v1 configs are no longer supported. Remove this server to continue.</source>
         <translation>پیکربندی‌های قدیمی API v1 دیگر پشتیبانی نمی‌شوند. برای ادامه، این سرور را حذف کنید.</translation>
     </message>
@@ -6877,7 +7135,7 @@ For more detailed information, you can
 <context>
     <name>SettingsUiController</name>
     <message>
-        <location filename="../app/ui/settingsuicontroller.cpp" line="+331"/>
+        <location filename="../app/ui/settingsuicontroller.cpp" line="+365"/>
         <source>All settings have been reset to default values</source>
         <translation>همهٔ تنظیمات به مقادیر پیش‌فرض بازنشانی شدند</translation>
     </message>
@@ -6885,7 +7143,7 @@ For more detailed information, you can
 <context>
     <name>SnackbarType</name>
     <message>
-        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+135"/>
+        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+143"/>
         <source>Close</source>
         <translation>بستن</translation>
     </message>
@@ -7021,12 +7279,18 @@ For more detailed information, you can
 <context>
     <name>TextFieldType</name>
     <message>
-        <location filename="../app/ui/qml/Controls2/TextFieldType.qml" line="+38"/>
+        <location filename="../app/ui/qml/Controls2/TextFieldType.qml" line="+32"/>
+        <source>Enter a valid value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+44"/>
         <source>The field can&apos;t be empty</source>
         <translation>این فیلد نمی‌تواند خالی باشد</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+109"/>
         <source>Clear</source>
         <translation>پاک کردن</translation>
     </message>
@@ -7133,7 +7397,7 @@ For more detailed information, you can
 <context>
     <name>XrayConfigModel</name>
     <message>
-        <location filename="../models/xrayconfigmodel.cpp" line="+340"/>
+        <location filename="../models/xrayconfigmodel.cpp" line="+329"/>
         <source>All users with whom you shared a connection with will no longer be able to connect to it. You will need to share the connection again.</source>
         <translation>همهٔ کاربرانی که اتصال را با آن‌ها به اشتراک گذاشته‌اید، دیگر نمی‌توانند به آن وصل شوند. باید اتصال را دوباره به اشتراک بگذارید.</translation>
     </message>
@@ -7153,12 +7417,7 @@ For more detailed information, you can
         <translation>اکنون سرور تغییر نمی‌کند. تنظیمات جدید دفعهٔ بعد که وصل شوید اعمال می‌شوند.</translation>
     </message>
     <message>
-        <location line="+31"/>
-        <source>Port must be in the range of 1 to 65535</source>
-        <translation>پورت باید بین 1 تا 65535 باشد</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+45"/>
         <source>SNI: enter a valid IP address or domain name</source>
         <translation>SNI: یک آدرس IP یا نام دامنهٔ معتبر وارد کنید</translation>
     </message>
@@ -7222,7 +7481,7 @@ For more detailed information, you can
 <context>
     <name>XraySaveButton</name>
     <message>
-        <location filename="../app/ui/qml/Components/XraySaveButton.qml" line="+20"/>
+        <location filename="../app/ui/qml/Components/XraySaveButton.qml" line="+34"/>
         <source>Save</source>
         <translation>ذخیره</translation>
     </message>
@@ -7250,7 +7509,7 @@ For more detailed information, you can
 <context>
     <name>corvane::serialization::vless</name>
     <message>
-        <location filename="../exchange/vless.cpp" line="+102"/>
+        <location filename="../exchange/vless.cpp" line="+200"/>
         <source>VLESS link should start with vless://</source>
         <translation>لینک VLESS باید با vless:// شروع شود</translation>
     </message>
@@ -7260,19 +7519,118 @@ For more detailed information, you can
         <translation>تجزیهٔ لینک ناموفق بود: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-63"/>
+        <location line="+68"/>
         <source>empty host</source>
         <translation>میزبان خالی است</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-64"/>
+        <location line="+75"/>
+        <source>The port must lie between 1 and 65535</source>
+        <translation type="unfinished">پورت باید بین 1 تا 65535 باشد</translation>
+    </message>
+    <message>
+        <location line="-4"/>
         <source>missing port</source>
         <translation>پورت وجود ندارد</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+35"/>
+        <source>The transport %1 is not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The security %1 is not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The link names no REALITY public key (pbk)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-131"/>
+        <location line="+20"/>
+        <location line="+78"/>
         <source>missing uuid</source>
         <translation>uuid وجود ندارد</translation>
+    </message>
+</context>
+<context>
+    <name>fieldChecks</name>
+    <message>
+        <location filename="../models/fieldchecks.cpp" line="+54"/>
+        <source>An IPv4 address is four numbers from 0 to 255 without leading zeros</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Other devices cannot reach a loopback, unspecified, link-local or multicast address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Enter an IPv6 address without an interface name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This is not a valid IPv6 address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Port must be between 1 and 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>MTU must be between 576 and 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Enter a host name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+38"/>
+        <source>A host name cannot contain spaces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-36"/>
+        <location line="+11"/>
+        <source>A host name is at most 253 characters long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>This name cannot be converted to an ASCII host name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Each part of a host name is 1 to 63 letters, digits or hyphens, and does not start or end with a hyphen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Enter a full host name such as vpn.example.com</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>A certificate needs a host name, not an IP address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Enter a host name or an IP address</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7303,6 +7661,34 @@ Remove the server from the app to continue.</source>
         <location line="+2"/>
         <source>Cannot remove server during active connection</source>
         <translation>هنگام اتصال فعال نمی‌توان سرور را حذف کرد</translation>
+    </message>
+</context>
+<context>
+    <name>openVpnProfileFiles::Inliner</name>
+    <message>
+        <location filename="../exchange/openvpnprofilefiles.cpp" line="+53"/>
+        <source>The profile names the file %1 by a relative path: open the profile from its folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The file %1 that the profile names lies outside the profile&apos;s folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The file %1 that the profile names cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>The file %1 that the profile names is no key or credentials file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>The profile gives the proxy credentials file %1 inside a &lt;connection&gt; block, where OpenVPN cannot take them inline</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

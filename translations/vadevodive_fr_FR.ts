@@ -19,32 +19,32 @@
     <message>
         <location line="+4"/>
         <source>New DNS server added: %1</source>
-        <translation>Serveur DNS ajouté : %1</translation>
+        <translation>Serveur DNS ajouté&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DNS server already exists: %1</source>
-        <translation>Le serveur DNS existe déjà : %1</translation>
+        <translation>Le serveur DNS existe déjà&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>DNS server removed: %1</source>
-        <translation>Serveur DNS supprimé : %1</translation>
+        <translation>Serveur DNS supprimé&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Can&apos;t open file: %1</source>
-        <translation>Impossible d’ouvrir le fichier : %1</translation>
+        <translation>Impossible d’ouvrir le fichier&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Failed to parse JSON data from file: %1</source>
-        <translation>Impossible d’analyser les données JSON du fichier : %1</translation>
+        <translation>Impossible d’analyser les données JSON du fichier&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The JSON data is not an array in file: %1</source>
-        <translation>Les données JSON du fichier ne sont pas un tableau : %1</translation>
+        <translation>Les données JSON du fichier ne sont pas un tableau&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -59,7 +59,7 @@
     <message>
         <location line="+7"/>
         <source>Can&apos;t save file: %1</source>
-        <translation>Impossible d’enregistrer le fichier : %1</translation>
+        <translation>Impossible d’enregistrer le fichier&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -83,7 +83,7 @@
 <context>
     <name>ApiServicesModel</name>
     <message>
-        <location filename="../models/apiservicesmodel.cpp" line="+53"/>
+        <location filename="../models/apiservicesmodel.cpp" line="+56"/>
         <source>&lt;p&gt;&lt;a style=&quot;color: #EB5757;&quot;&gt;Not available in your region. If you have VPN enabled, disable it, return to the previous screen, and try again.&lt;/a&gt;</source>
         <translation>&lt;p&gt;&lt;a style=&quot;color: #EB5757;&quot;&gt;Non disponible dans votre région. Si un VPN est activé, désactivez-le, revenez à l’écran précédent et réessayez.&lt;/a&gt;</translation>
     </message>
@@ -93,7 +93,7 @@
     <message>
         <location filename="../app/ui/appsplittunnelinguicontroller.cpp" line="+53"/>
         <source>Application added: %1</source>
-        <translation>Application ajoutée : %1</translation>
+        <translation>Application ajoutée&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -108,7 +108,7 @@
     <message>
         <location line="+14"/>
         <source>Application removed: %1</source>
-        <translation>Application supprimée : %1</translation>
+        <translation>Application supprimée&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -145,7 +145,7 @@
 <context>
     <name>CascadeSettings</name>
     <message>
-        <location filename="../app/ui/qml/Components/CascadeSettings.qml" line="+28"/>
+        <location filename="../app/ui/qml/Components/CascadeSettings.qml" line="+32"/>
         <source>Cascade connection</source>
         <translation>Connexion en cascade</translation>
     </message>
@@ -160,9 +160,19 @@
         <translation>Point d’accès en cascade</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+4"/>
+        <source>Will be saved as %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Cascade port</source>
         <translation>Port en cascade</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Port must be between 1 and 65535</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -251,7 +261,7 @@
     <message>
         <location filename="../app/ui/qml/Components/CountriesEmptyState.qml" line="+14"/>
         <source>Nothing found in &quot;%1&quot;</source>
-        <translation>Aucun résultat pour « %1 »</translation>
+        <translation>Aucun résultat pour «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -541,6 +551,14 @@
     </message>
 </context>
 <context>
+    <name>CwgTextField</name>
+    <message>
+        <location filename="../app/ui/qml/Components/CwgTextField.qml" line="+15"/>
+        <source>Enter a number or a range such as 100-200</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FavoriteButton</name>
     <message>
         <location filename="../app/ui/qml/Components/FavoriteButton.qml" line="+10"/>
@@ -569,7 +587,7 @@
 <context>
     <name>HomeServerSummary</name>
     <message>
-        <location filename="../app/ui/qml/Components/HomeServerSummary.qml" line="+51"/>
+        <location filename="../app/ui/qml/Components/HomeServerSummary.qml" line="+55"/>
         <source>Show servers</source>
         <translation>Afficher les serveurs</translation>
     </message>
@@ -622,9 +640,9 @@ Impossible à désactiver pour le serveur actuel</translation>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+398"/>
+        <location filename="../exchange/importcontroller.cpp" line="+468"/>
         <source>The connection&apos;s %1 %2.</source>
-        <translation>Champ %1 de la connexion : %2.</translation>
+        <translation>Champ %1 de la connexion&#xa0;: %2.</translation>
     </message>
     <message>
         <location line="+219"/>
@@ -649,23 +667,23 @@ Impossible à désactiver pour le serveur actuel</translation>
     <message>
         <location line="+45"/>
         <source>Line %1 (%2): the value %3.</source>
-        <translation>Ligne %1 (%2) : la valeur %3.</translation>
+        <translation>Ligne %1 (%2)&#xa0;: la valeur %3.</translation>
     </message>
     <message>
         <location line="+111"/>
         <source>This configuration contains an OpenVPN setup. OpenVPN configurations can include malicious scripts, so only add it if you fully trust the provider of this config. </source>
-        <translation>Cette configuration contient des paramètres OpenVPN. Les configurations OpenVPN peuvent inclure des scripts malveillants : ne l’ajoutez que si vous faites entièrement confiance à son fournisseur. </translation>
+        <translation>Cette configuration contient des paramètres OpenVPN. Les configurations OpenVPN peuvent inclure des scripts malveillants&#xa0;: ne l’ajoutez que si vous faites entièrement confiance à son fournisseur. </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&lt;br&gt;In the imported configuration, potentially dangerous lines were found:</source>
-        <translation>&lt;br&gt;Des lignes potentiellement dangereuses ont été trouvées dans la configuration importée :</translation>
+        <translation>&lt;br&gt;Des lignes potentiellement dangereuses ont été trouvées dans la configuration importée&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+141"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+183"/>
         <source>Please login as the user</source>
         <translation>Connectez-vous en tant que cet utilisateur</translation>
     </message>
@@ -703,25 +721,30 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
     <message>
         <location line="+38"/>
         <source>Server &apos;%1&apos; was rebooted</source>
-        <translation>Le serveur « %1 » a été redémarré</translation>
+        <translation>Le serveur «&#xa0;%1&#xa0;» a été redémarré</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Packages on server &apos;%1&apos; were updated</source>
-        <translation>Les paquets du serveur « %1 » ont été mis à jour</translation>
+        <translation>Les paquets du serveur «&#xa0;%1&#xa0;» ont été mis à jour</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>All containers from server &apos;%1&apos; have been removed</source>
-        <translation>Tous les conteneurs du serveur « %1 » ont été supprimés</translation>
+        <translation>Tous les conteneurs du serveur «&#xa0;%1&#xa0;» ont été supprimés</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>Server &apos;%1&apos; was removed</source>
-        <translation>Le serveur « %1 » a été supprimé</translation>
+        <translation>Le serveur «&#xa0;%1&#xa0;» a été supprimé</translation>
     </message>
     <message>
-        <location line="+228"/>
+        <location line="+17"/>
+        <source>The saved key of &apos;%1&apos; was forgotten. The key the server shows at the next connection will be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+255"/>
         <source>Settings updated successfully</source>
         <translation>Paramètres mis à jour avec succès</translation>
     </message>
@@ -733,7 +756,7 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
     <message>
         <location line="+36"/>
         <source>%1 has been removed from the server &apos;%2&apos;</source>
-        <translation>%1 a été supprimé du serveur « %2 »</translation>
+        <translation>%1 a été supprimé du serveur «&#xa0;%2&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -741,7 +764,7 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
     <message>
         <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+259"/>
         <source>Failed to parse JSON data: %1</source>
-        <translation>Impossible d’analyser les données JSON : %1</translation>
+        <translation>Impossible d’analyser les données JSON&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -754,22 +777,22 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
     <message>
         <location filename="../app/ui/ipsplittunnelinguicontroller.cpp" line="+56"/>
         <source>New site added: %1</source>
-        <translation>Site ajouté : %1</translation>
+        <translation>Site ajouté&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Site removed: %1</source>
-        <translation>Site supprimé : %1</translation>
+        <translation>Site supprimé&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Site list cleared!</source>
-        <translation>Liste des sites effacée !</translation>
+        <translation>Liste des sites effacée&#xa0;!</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Can&apos;t open file: %1</source>
-        <translation>Impossible d’ouvrir le fichier : %1</translation>
+        <translation>Impossible d’ouvrir le fichier&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -784,13 +807,13 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
     <message>
         <location line="+8"/>
         <source>Can&apos;t save file: %1</source>
-        <translation>Impossible d’enregistrer le fichier : %1</translation>
+        <translation>Impossible d’enregistrer le fichier&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>ListItemType</name>
     <message>
-        <location filename="../app/ui/qml/Controls2/ListItemType.qml" line="+35"/>
+        <location filename="../app/ui/qml/Controls2/ListItemType.qml" line="+36"/>
         <source>Available in Premium</source>
         <translation>Disponible avec Premium</translation>
     </message>
@@ -798,7 +821,7 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
 <context>
     <name>LocalProxyController</name>
     <message>
-        <location filename="../vpn/localproxycontroller.cpp" line="+66"/>
+        <location filename="../vpn/localproxycontroller.cpp" line="+67"/>
         <source>Couldn’t start the proxy due to an internal error. Try restarting the app</source>
         <translation>Impossible de démarrer le proxy en raison d’une erreur interne. Essayez de redémarrer l’application</translation>
     </message>
@@ -854,7 +877,7 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
     <message>
         <location line="+1"/>
         <source>Unsecured network detected: </source>
-        <translation>Réseau non sécurisé détecté : </translation>
+        <translation>Réseau non sécurisé détecté&#xa0;: </translation>
     </message>
     <message>
         <location line="+23"/>
@@ -904,7 +927,7 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
         <translation>Clé publique de la passerelle</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Save</source>
         <translation>Enregistrer</translation>
     </message>
@@ -973,72 +996,72 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolCwgClientSettings.qml" line="+13"/>
         <source>Jc - Junk packet count</source>
-        <translation>Jc : nombre de paquets parasites</translation>
+        <translation>Jc&#xa0;: nombre de paquets parasites</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jmin - Junk packet minimum size</source>
-        <translation>Jmin : taille minimale des paquets parasites</translation>
+        <translation>Jmin&#xa0;: taille minimale des paquets parasites</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jmax - Junk packet maximum size</source>
-        <translation>Jmax : taille maximale des paquets parasites</translation>
+        <translation>Jmax&#xa0;: taille maximale des paquets parasites</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I1 - First special junk packet</source>
-        <translation>I1 : premier paquet parasite spécial</translation>
+        <translation>I1&#xa0;: premier paquet parasite spécial</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I2 - Second special junk packet</source>
-        <translation>I2 : deuxième paquet parasite spécial</translation>
+        <translation>I2&#xa0;: deuxième paquet parasite spécial</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I3 - Third special junk packet</source>
-        <translation>I3 : troisième paquet parasite spécial</translation>
+        <translation>I3&#xa0;: troisième paquet parasite spécial</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I4 - Fourth special junk packet</source>
-        <translation>I4 : quatrième paquet parasite spécial</translation>
+        <translation>I4&#xa0;: quatrième paquet parasite spécial</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I5 - Fifth special junk packet</source>
-        <translation>I5 : cinquième paquet parasite spécial</translation>
+        <translation>I5&#xa0;: cinquième paquet parasite spécial</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>ContentPaddingAddition - Content padding addition</source>
-        <translation>ContentPaddingAddition : remplissage supplémentaire du contenu</translation>
+        <translation>ContentPaddingAddition&#xa0;: remplissage supplémentaire du contenu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RekeyAfterTime - Rekey after time</source>
-        <translation>RekeyAfterTime : délai avant renouvellement de clé</translation>
+        <translation>RekeyAfterTime&#xa0;: délai avant renouvellement de clé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RekeyTimeout - Rekey timeout</source>
-        <translation>RekeyTimeout : délai d’attente du renouvellement de clé</translation>
+        <translation>RekeyTimeout&#xa0;: délai d’attente du renouvellement de clé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RejectAfterTime - Reject after time</source>
-        <translation>RejectAfterTime : délai avant rejet</translation>
+        <translation>RejectAfterTime&#xa0;: délai avant rejet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>KeepaliveTimeout - Keepalive timeout</source>
-        <translation>KeepaliveTimeout : délai d’attente du keepalive</translation>
+        <translation>KeepaliveTimeout&#xa0;: délai d’attente du keepalive</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MaxHandshakeAttempts - Max handshake attempts</source>
-        <translation>MaxHandshakeAttempts : nombre max. de tentatives de handshake</translation>
+        <translation>MaxHandshakeAttempts&#xa0;: nombre max. de tentatives de handshake</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1048,42 +1071,42 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
     <message>
         <location line="+1"/>
         <source>S1 - Init packet junk size</source>
-        <translation>S1 : taille parasite du paquet d’initiation</translation>
+        <translation>S1&#xa0;: taille parasite du paquet d’initiation</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S2 - Response packet junk size</source>
-        <translation>S2 : taille parasite du paquet de réponse</translation>
+        <translation>S2&#xa0;: taille parasite du paquet de réponse</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S3 - Cookie Reply packet junk size</source>
-        <translation>S3 : taille parasite du paquet Cookie Reply</translation>
+        <translation>S3&#xa0;: taille parasite du paquet Cookie Reply</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S4 - Transport packet junk size</source>
-        <translation>S4 : taille parasite du paquet de transport</translation>
+        <translation>S4&#xa0;: taille parasite du paquet de transport</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H1 - Init packet magic header</source>
-        <translation>H1 : en-tête magique du paquet d’initiation</translation>
+        <translation>H1&#xa0;: en-tête magique du paquet d’initiation</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H2 - Response packet magic header</source>
-        <translation>H2 : en-tête magique du paquet de réponse</translation>
+        <translation>H2&#xa0;: en-tête magique du paquet de réponse</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H3 - Underload packet magic header</source>
-        <translation>H3 : en-tête magique du paquet Underload</translation>
+        <translation>H3&#xa0;: en-tête magique du paquet Underload</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H4 - Transport packet magic header</source>
-        <translation>H4 : en-tête magique du paquet de transport</translation>
+        <translation>H4&#xa0;: en-tête magique du paquet de transport</translation>
     </message>
     <message>
         <location line="+43"/>
@@ -1096,7 +1119,12 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
         <translation>MTU</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+4"/>
+        <source>MTU must be between 576 and 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>HeaderProtectionKey</source>
         <translation>HeaderProtectionKey</translation>
     </message>
@@ -1111,7 +1139,7 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
         <translation>DisableCookies</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>Server settings</source>
         <translation>Paramètres du serveur</translation>
     </message>
@@ -1126,112 +1154,112 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolCwgSettings.qml" line="+16"/>
         <source>Jc - Junk packet count</source>
-        <translation>Jc : nombre de paquets parasites</translation>
+        <translation>Jc&#xa0;: nombre de paquets parasites</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jmin - Junk packet minimum size</source>
-        <translation>Jmin : taille minimale des paquets parasites</translation>
+        <translation>Jmin&#xa0;: taille minimale des paquets parasites</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jmax - Junk packet maximum size</source>
-        <translation>Jmax : taille maximale des paquets parasites</translation>
+        <translation>Jmax&#xa0;: taille maximale des paquets parasites</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S1 - Init packet junk size</source>
-        <translation>S1 : taille parasite du paquet d’initiation</translation>
+        <translation>S1&#xa0;: taille parasite du paquet d’initiation</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S2 - Response packet junk size</source>
-        <translation>S2 : taille parasite du paquet de réponse</translation>
+        <translation>S2&#xa0;: taille parasite du paquet de réponse</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S3 - Cookie reply packet junk size</source>
-        <translation>S3 : taille parasite du paquet Cookie Reply</translation>
+        <translation>S3&#xa0;: taille parasite du paquet Cookie Reply</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S4 - Transport packet junk size</source>
-        <translation>S4 : taille parasite du paquet de transport</translation>
+        <translation>S4&#xa0;: taille parasite du paquet de transport</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H1 - Init packet magic header</source>
-        <translation>H1 : en-tête magique du paquet d’initiation</translation>
+        <translation>H1&#xa0;: en-tête magique du paquet d’initiation</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H2 - Response packet magic header</source>
-        <translation>H2 : en-tête magique du paquet de réponse</translation>
+        <translation>H2&#xa0;: en-tête magique du paquet de réponse</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H3 - Underload packet magic header</source>
-        <translation>H3 : en-tête magique du paquet Underload</translation>
+        <translation>H3&#xa0;: en-tête magique du paquet Underload</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H4 - Transport packet magic header</source>
-        <translation>H4 : en-tête magique du paquet de transport</translation>
+        <translation>H4&#xa0;: en-tête magique du paquet de transport</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I1 - Special junk 1</source>
-        <translation>I1 : parasite spécial 1</translation>
+        <translation>I1&#xa0;: parasite spécial 1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I2 - Special junk 2</source>
-        <translation>I2 : parasite spécial 2</translation>
+        <translation>I2&#xa0;: parasite spécial 2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I3 - Special junk 3</source>
-        <translation>I3 : parasite spécial 3</translation>
+        <translation>I3&#xa0;: parasite spécial 3</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I4 - Special junk 4</source>
-        <translation>I4 : parasite spécial 4</translation>
+        <translation>I4&#xa0;: parasite spécial 4</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I5 - Special junk 5</source>
-        <translation>I5 : parasite spécial 5</translation>
+        <translation>I5&#xa0;: parasite spécial 5</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>ContentPaddingAddition - Content padding addition</source>
-        <translation>ContentPaddingAddition : remplissage supplémentaire du contenu</translation>
+        <translation>ContentPaddingAddition&#xa0;: remplissage supplémentaire du contenu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RekeyAfterTime - Rekey after time</source>
-        <translation>RekeyAfterTime : délai avant renouvellement de clé</translation>
+        <translation>RekeyAfterTime&#xa0;: délai avant renouvellement de clé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RekeyTimeout - Rekey timeout</source>
-        <translation>RekeyTimeout : délai d’attente du renouvellement de clé</translation>
+        <translation>RekeyTimeout&#xa0;: délai d’attente du renouvellement de clé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RejectAfterTime - Reject after time</source>
-        <translation>RejectAfterTime : délai avant rejet</translation>
+        <translation>RejectAfterTime&#xa0;: délai avant rejet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>KeepaliveTimeout - Keepalive timeout</source>
-        <translation>KeepaliveTimeout : délai d’attente du keepalive</translation>
+        <translation>KeepaliveTimeout&#xa0;: délai d’attente du keepalive</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MaxHandshakeAttempts - Max handshake attempts</source>
-        <translation>MaxHandshakeAttempts : nombre max. de tentatives de handshake</translation>
+        <translation>MaxHandshakeAttempts&#xa0;: nombre max. de tentatives de handshake</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -1259,7 +1287,12 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
         <translation>Port</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+4"/>
+        <source>Port must be between 1 and 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
         <source>HeaderProtectionKey</source>
         <translation>HeaderProtectionKey</translation>
     </message>
@@ -1274,7 +1307,7 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
         <translation>DisableCookies</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+27"/>
         <source>Save</source>
         <translation>Enregistrer</translation>
     </message>
@@ -1312,7 +1345,12 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
         <translation>Port</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+4"/>
+        <source>Port must be between 1 and 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Auto-negotiate encryption</source>
         <translation>Négocier automatiquement le chiffrement</translation>
     </message>
@@ -1347,7 +1385,7 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
         <location line="+9"/>
         <location line="+19"/>
         <source>Commands:</source>
-        <translation>Commandes :</translation>
+        <translation>Commandes&#xa0;:</translation>
     </message>
     <message>
         <location line="-9"/>
@@ -1365,7 +1403,7 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolRaw.qml" line="+23"/>
         <source>Remove %1 from server?</source>
-        <translation>Supprimer %1 du serveur ?</translation>
+        <translation>Supprimer %1 du serveur&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1421,7 +1459,12 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
         <translation>MTU</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+4"/>
+        <source>MTU must be between 576 and 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Server settings</source>
         <translation>Paramètres du serveur</translation>
     </message>
@@ -1454,7 +1497,12 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
         <translation>Port</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+4"/>
+        <source>Port must be between 1 and 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>Save</source>
         <translation>Enregistrer</translation>
     </message>
@@ -1525,7 +1573,8 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
         <translation>Nom du serveur (SNI)</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+2"/>
+        <location line="+12"/>
         <source>Enter a valid IP address or domain name</source>
         <translation>Saisissez une adresse IP ou un nom de domaine valide</translation>
     </message>
@@ -1535,7 +1584,7 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolXraySettings.qml" line="+29"/>
         <source>Recreate XRay with new keys?</source>
-        <translation>Recréer XRay avec de nouvelles clés ?</translation>
+        <translation>Recréer XRay avec de nouvelles clés&#xa0;?</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -1544,12 +1593,12 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
     </message>
     <message>
         <location line="+0"/>
-        <location line="+119"/>
+        <location line="+121"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="-99"/>
+        <location line="-101"/>
         <source>XRay VLESS settings</source>
         <translation>Paramètres XRay VLESS</translation>
     </message>
@@ -1564,7 +1613,12 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
         <translation>Port</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+5"/>
+        <source>Port must be between 1 and 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+44"/>
         <source>Transport</source>
         <translation>Transport</translation>
     </message>
@@ -1586,7 +1640,7 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
     <message>
         <location line="+1"/>
         <source>Reset settings?</source>
-        <translation>Réinitialiser les paramètres ?</translation>
+        <translation>Réinitialiser les paramètres&#xa0;?</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -1692,7 +1746,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+4"/>
         <source>Delete configuration?</source>
-        <translation>Supprimer la configuration ?</translation>
+        <translation>Supprimer la configuration&#xa0;?</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -1750,7 +1804,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+2"/>
         <source>Transmission time interval (ms). Valid range: 10–100.</source>
-        <translation>Intervalle de transmission (ms). Plage valide : 10–100.</translation>
+        <translation>Intervalle de transmission (ms). Plage valide&#xa0;: 10–100.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1760,7 +1814,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+2"/>
         <source>Uplink capacity (MB/s). Maximum: 2147483647.</source>
-        <translation>Capacité montante (Mo/s). Maximum : 2147483647.</translation>
+        <translation>Capacité montante (Mo/s). Maximum&#xa0;: 2147483647.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1770,7 +1824,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+2"/>
         <source>Downlink capacity (MB/s). Maximum: 2147483647.</source>
-        <translation>Capacité descendante (Mo/s). Maximum : 2147483647.</translation>
+        <translation>Capacité descendante (Mo/s). Maximum&#xa0;: 2147483647.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1780,7 +1834,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+2"/>
         <source>Maximum packet size in bytes. Range: 576–1460.</source>
-        <translation>Taille maximale des paquets en octets. Plage : 576–1460.</translation>
+        <translation>Taille maximale des paquets en octets. Plage&#xa0;: 576–1460.</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -1790,7 +1844,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+2"/>
         <source>Congestion window multiplier. Minimum: 1.</source>
-        <translation>Multiplicateur de la fenêtre de congestion. Minimum : 1.</translation>
+        <translation>Multiplicateur de la fenêtre de congestion. Minimum&#xa0;: 1.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1905,7 +1959,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+2"/>
         <source>Uplink chunk size in bytes. Maximum: 2147483647. 0 = off.</source>
-        <translation>Taille des fragments montants en octets. Maximum : 2147483647. 0 = désactivé.</translation>
+        <translation>Taille des fragments montants en octets. Maximum&#xa0;: 2147483647. 0 = désactivé.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1915,7 +1969,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+1"/>
         <source>Max buffered POSTs. Range: 0–2147483647.</source>
-        <translation>Nombre max. de POST en mémoire tampon. Plage : 0–2147483647.</translation>
+        <translation>Nombre max. de POST en mémoire tampon. Plage&#xa0;: 0–2147483647.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2043,7 +2097,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location filename="../app/ui/qml/Pages2/PageServiceDnsSettings.qml" line="+44"/>
         <source>A DNS service is installed on your server, and it is only accessible via VPN.</source>
-        <translation>Un service DNS est installé sur votre serveur ; il n’est accessible que via le VPN.</translation>
+        <translation>Un service DNS est installé sur votre serveur&#xa0;; il n’est accessible que via le VPN.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2058,7 +2112,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+1"/>
         <source>Remove %1 from server?</source>
-        <translation>Supprimer %1 du serveur ?</translation>
+        <translation>Supprimer %1 du serveur&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2081,36 +2135,24 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location filename="../app/ui/qml/Components/PageServiceMtProtoSettingsBase.qml" line="+40"/>
         <source>Settings locked: connection timed out (error code %1). Re-open the page to retry.</source>
-        <translation>Paramètres verrouillés : délai de connexion dépassé (code d’erreur %1). Rouvrez la page pour réessayer.</translation>
+        <translation>Paramètres verrouillés&#xa0;: délai de connexion dépassé (code d’erreur %1). Rouvrez la page pour réessayer.</translation>
     </message>
     <message>
-        <location line="+221"/>
-        <source>The port must be in the range of 1 to 65535</source>
-        <translation>Le port doit être compris entre 1 et 65535</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <location line="+459"/>
-        <location line="+6"/>
-        <source>Enter a valid IP address or domain name</source>
-        <translation>Saisissez une adresse IP ou un nom de domaine valide</translation>
-    </message>
-    <message>
-        <location line="-459"/>
+        <location line="+230"/>
         <source>Proxy tag must be exactly 32 hexadecimal characters (0-9, A-F), or leave empty.</source>
         <translation>L’identifiant du proxy doit comporter exactement 32 caractères hexadécimaux (0-9, A-F) ou rester vide.</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+575"/>
+        <location line="+569"/>
         <location line="+7"/>
         <source>Enter a valid domain name</source>
         <translation>Saisissez un nom de domaine valide</translation>
     </message>
     <message>
-        <location line="-578"/>
+        <location line="-572"/>
         <location line="+4"/>
-        <location line="+765"/>
+        <location line="+759"/>
         <location line="+4"/>
         <location line="+19"/>
         <location line="+4"/>
@@ -2118,9 +2160,9 @@ Créez-en une à partir des paramètres actuels.</translation>
         <translation>Saisissez une adresse IPv4 valide</translation>
     </message>
     <message>
-        <location line="-795"/>
+        <location line="-789"/>
         <source>NAT internal IP: enter a valid IPv4 address</source>
-        <translation>IP interne NAT : saisissez une adresse IPv4 valide</translation>
+        <translation>IP interne NAT&#xa0;: saisissez une adresse IPv4 valide</translation>
     </message>
     <message>
         <location line="+47"/>
@@ -2144,13 +2186,13 @@ Créez-en une à partir des paramètres actuels.</translation>
     </message>
     <message>
         <location line="+26"/>
-        <location line="+400"/>
+        <location line="+394"/>
         <location line="+9"/>
         <source>Use Telegram connection link</source>
         <translation>Utiliser le lien de connexion Telegram</translation>
     </message>
     <message>
-        <location line="-394"/>
+        <location line="-388"/>
         <location line="+27"/>
         <source>Copy</source>
         <translation>Copier</translation>
@@ -2161,20 +2203,20 @@ Créez-en une à partir des paramètres actuels.</translation>
         <location line="+15"/>
         <location line="+7"/>
         <location line="+7"/>
-        <location line="+342"/>
+        <location line="+336"/>
         <location line="+7"/>
         <location line="+181"/>
         <source>Copied</source>
         <translation>Copié</translation>
     </message>
     <message>
-        <location line="-568"/>
-        <location line="+393"/>
+        <location line="-562"/>
+        <location line="+387"/>
         <source>QR</source>
         <translation>QR</translation>
     </message>
     <message>
-        <location line="-377"/>
+        <location line="-371"/>
         <source>Or enter the proxy details manually.</source>
         <translation>Ou saisissez manuellement les informations du proxy.</translation>
     </message>
@@ -2201,7 +2243,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+10"/>
         <source>Remove %1 from server?</source>
-        <translation>Supprimer %1 du serveur ?</translation>
+        <translation>Supprimer %1 du serveur&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2222,7 +2264,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="-28"/>
         <source>Cannot reach the server — settings are unavailable</source>
-        <translation>Serveur injoignable : paramètres indisponibles</translation>
+        <translation>Serveur injoignable&#xa0;: paramètres indisponibles</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2242,7 +2284,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+3"/>
         <source>Generate new secret?</source>
-        <translation>Générer un nouveau secret ?</translation>
+        <translation>Générer un nouveau secret&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2260,9 +2302,14 @@ Créez-en une à partir des paramètres actuels.</translation>
         <translation>Hôte / IP publique</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>Leave empty to use server IP automatically</source>
         <translation>Laissez vide pour utiliser automatiquement l’IP du serveur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Will be saved as %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2270,19 +2317,19 @@ Créez-en une à partir des paramètres actuels.</translation>
         <translation>⚠ Remplace l’IP du serveur dans les liens de connexion. Vérifiez que cet hôte ou domaine pointe vers votre serveur.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+13"/>
         <source>Server port</source>
         <translation>Port du serveur</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>FakeTLS may not work on ports other than 443</source>
         <translation>FakeTLS peut ne pas fonctionner sur d’autres ports que le 443</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Choose the promoted channel with %1; the tag is the 32 hexadecimal characters from the bot&apos;s message, or empty.</source>
-        <translation>Choisissez la chaîne promue avec %1 ; l’identifiant correspond aux 32 caractères hexadécimaux du message du bot, ou reste vide.</translation>
+        <translation>Choisissez la chaîne promue avec %1&#xa0;; l’identifiant correspond aux 32 caractères hexadécimaux du message du bot, ou reste vide.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -2545,7 +2592,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+1"/>
         <source>NAT external IP: enter a valid IPv4 address</source>
-        <translation>IP externe NAT : saisissez une adresse IPv4 valide</translation>
+        <translation>IP externe NAT&#xa0;: saisissez une adresse IPv4 valide</translation>
     </message>
 </context>
 <context>
@@ -2554,7 +2601,7 @@ Créez-en une à partir des paramètres actuels.</translation>
         <location filename="../app/ui/qml/Pages2/PageServiceSftpSettings.qml" line="+18"/>
         <location line="+3"/>
         <source>In order to mount remote SFTP folder as local drive, perform following steps: &lt;br&gt;</source>
-        <translation>Pour monter un dossier SFTP distant comme lecteur local, procédez comme suit : &lt;br&gt;</translation>
+        <translation>Pour monter un dossier SFTP distant comme lecteur local, procédez comme suit&#xa0;: &lt;br&gt;</translation>
     </message>
     <message>
         <location line="-2"/>
@@ -2617,14 +2664,19 @@ Créez-en une à partir des paramètres actuels.</translation>
     </message>
     <message>
         <location line="-39"/>
-        <location line="+127"/>
+        <location line="+129"/>
         <source>Change connection settings</source>
         <translation>Modifier les paramètres de connexion</translation>
     </message>
     <message>
-        <location line="-78"/>
+        <location line="-80"/>
         <source>Port</source>
         <translation>Port</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Port must be between 1 and 65535</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+28"/>
@@ -2652,29 +2704,23 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location filename="../app/ui/qml/Pages2/PageServiceTProxySettings.qml" line="+20"/>
         <source>Settings locked: connection timed out (error code %1). Re-open the page to retry.</source>
-        <translation>Paramètres verrouillés : délai de connexion dépassé (code d’erreur %1). Rouvrez la page pour réessayer.</translation>
+        <translation>Paramètres verrouillés&#xa0;: délai de connexion dépassé (code d’erreur %1). Rouvrez la page pour réessayer.</translation>
     </message>
     <message>
         <location line="+118"/>
-        <location line="+173"/>
+        <location line="+172"/>
         <source>No internet connection. Connect to the internet to change TProxy settings.</source>
         <translation>Pas de connexion Internet. Connectez-vous à Internet pour modifier les paramètres TProxy.</translation>
     </message>
     <message>
-        <location line="-166"/>
-        <location line="+375"/>
-        <source>Enter a lowercase DNS hostname (A record to this server)</source>
-        <translation>Saisissez un nom d’hôte DNS en minuscules (enregistrement A vers ce serveur)</translation>
-    </message>
-    <message>
-        <location line="-371"/>
-        <location line="+394"/>
+        <location line="-162"/>
+        <location line="+387"/>
         <location line="+6"/>
         <source>Enter a valid email for the TLS certificate</source>
         <translation>Saisissez une adresse e-mail valide pour le certificat TLS</translation>
     </message>
     <message>
-        <location line="-300"/>
+        <location line="-293"/>
         <source>TProxy started</source>
         <translation>TProxy démarré</translation>
     </message>
@@ -2775,7 +2821,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+1"/>
         <source>Remove %1 from server?</source>
-        <translation>Supprimer %1 du serveur ?</translation>
+        <translation>Supprimer %1 du serveur&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2805,7 +2851,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+2"/>
         <source>Cannot reach the server — settings are unavailable</source>
-        <translation>Serveur injoignable : paramètres indisponibles</translation>
+        <translation>Serveur injoignable&#xa0;: paramètres indisponibles</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -2813,17 +2859,17 @@ Créez-en une à partir des paramètres actuels.</translation>
         <translation>Nom d’hôte</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+8"/>
+        <source>Will be saved as %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Required. Point a DNS A record at this server. Do not put a CDN in front.</source>
         <translation>Obligatoire. Faites pointer un enregistrement DNS A vers ce serveur. Ne placez pas de CDN devant.</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Use lowercase letters, digits, dots and hyphens</source>
-        <translation>Utilisez des lettres minuscules, des chiffres, des points et des tirets</translation>
-    </message>
-    <message>
-        <location line="+18"/>
+        <location line="+13"/>
         <source>ACME email</source>
         <translation>E-mail ACME</translation>
     </message>
@@ -2919,7 +2965,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+1"/>
         <source>Public IP: enter a valid IPv4 address</source>
-        <translation>IP publique : saisissez une adresse IPv4 valide</translation>
+        <translation>IP publique&#xa0;: saisissez une adresse IPv4 valide</translation>
     </message>
 </context>
 <context>
@@ -3165,7 +3211,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+3"/>
         <source>Are you sure you want to unlink this device?</source>
-        <translation>Voulez-vous vraiment dissocier cet appareil ?</translation>
+        <translation>Voulez-vous vraiment dissocier cet appareil&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3205,7 +3251,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+5"/>
         <source>You can find the identifier on the Support tab or, for older versions of the app, by tapping &apos;+&apos; and then the three dots at the top of the page.</source>
-        <translation>Vous trouverez l’identifiant dans l’onglet Assistance ou, dans les anciennes versions de l’application, en appuyant sur « + » puis sur les trois points en haut de la page.</translation>
+        <translation>Vous trouverez l’identifiant dans l’onglet Assistance ou, dans les anciennes versions de l’application, en appuyant sur «&#xa0;+&#xa0;» puis sur les trois points en haut de la page.</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -3215,12 +3261,12 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+1"/>
         <source>Support tag: </source>
-        <translation>Identifiant d’assistance : </translation>
+        <translation>Identifiant d’assistance&#xa0;: </translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Last updated: </source>
-        <translation>Dernière mise à jour : </translation>
+        <translation>Dernière mise à jour&#xa0;: </translation>
     </message>
 </context>
 <context>
@@ -3331,7 +3377,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+4"/>
         <source>Generate a new %1 configuration file?</source>
-        <translation>Générer un nouveau fichier de configuration %1 ?</translation>
+        <translation>Générer un nouveau fichier de configuration %1&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3353,7 +3399,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="-2"/>
         <source>Revoke the current %1 configuration file?</source>
-        <translation>Révoquer le fichier de configuration %1 actuel ?</translation>
+        <translation>Révoquer le fichier de configuration %1 actuel&#xa0;?</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3436,12 +3482,12 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+1"/>
         <source>Running: 127.0.0.1:%1</source>
-        <translation>Actif : 127.0.0.1:%1</translation>
+        <translation>Actif&#xa0;: 127.0.0.1:%1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Reload API config?</source>
-        <translation>Recharger la configuration API ?</translation>
+        <translation>Recharger la configuration API&#xa0;?</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -3465,7 +3511,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+10"/>
         <source>Are you sure you want to unlink this device?</source>
-        <translation>Voulez-vous vraiment dissocier cet appareil ?</translation>
+        <translation>Voulez-vous vraiment dissocier cet appareil&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3474,12 +3520,12 @@ Créez-en une à partir des paramètres actuels.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+254"/>
+        <location line="+256"/>
         <source>Reload API config</source>
         <translation>Recharger la configuration API</translation>
     </message>
     <message>
-        <location line="-254"/>
+        <location line="-256"/>
         <source>in subscription settings on device.</source>
         <translation>dans les paramètres d’abonnement de l’appareil.</translation>
     </message>
@@ -3496,7 +3542,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+11"/>
         <source>Remove from application?</source>
-        <translation>Supprimer de l’application ?</translation>
+        <translation>Supprimer de l’application&#xa0;?</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3520,17 +3566,17 @@ Créez-en une à partir des paramètres actuels.</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location line="+36"/>
+        <location line="+38"/>
         <source>Renew subscription</source>
         <translation>Renouveler l’abonnement</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-29"/>
         <source>Subscription Status</source>
         <translation>État de l’abonnement</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Valid Until</source>
         <translation>Valable jusqu’au</translation>
     </message>
@@ -3650,7 +3696,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+44"/>
         <source>To read the QR code in the Corvane app, tap + in the main menu → &apos;QR code&apos;</source>
-        <translation>Pour lire le code QR dans l’application Corvane, appuyez sur + dans le menu principal → « Code QR »</translation>
+        <translation>Pour lire le code QR dans l’application Corvane, appuyez sur + dans le menu principal → «&#xa0;Code QR&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -3840,7 +3886,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+10"/>
         <source>Reset settings and remove all data from the application?</source>
-        <translation>Réinitialiser les paramètres et supprimer toutes les données de l’application ?</translation>
+        <translation>Réinitialiser les paramètres et supprimer toutes les données de l’application&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3871,7 +3917,7 @@ Créez-en une à partir des paramètres actuels.</translation>
         <translation>Fichiers de sauvegarde (*.backup)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+11"/>
         <source>Save backup file</source>
         <translation>Enregistrer la sauvegarde</translation>
     </message>
@@ -3888,7 +3934,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+6"/>
         <source>Import settings from a backup file?</source>
-        <translation>Importer les paramètres depuis une sauvegarde ?</translation>
+        <translation>Importer les paramètres depuis une sauvegarde&#xa0;?</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -3911,7 +3957,7 @@ Créez-en une à partir des paramètres actuels.</translation>
         <translation>Impossible de restaurer une sauvegarde pendant une connexion active</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+46"/>
         <source>Back up your configuration</source>
         <translation>Sauvegardez votre configuration</translation>
     </message>
@@ -3999,7 +4045,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+4"/>
         <source>Restore default DNS settings?</source>
-        <translation>Rétablir les paramètres DNS par défaut ?</translation>
+        <translation>Rétablir les paramètres DNS par défaut&#xa0;?</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4187,7 +4233,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="-36"/>
         <source>Port saved: %1</source>
-        <translation>Port enregistré : %1</translation>
+        <translation>Port enregistré&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -4217,17 +4263,17 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+17"/>
         <source>Port %1 is in use — selected free port %2</source>
-        <translation>Le port %1 est utilisé : port libre %2 sélectionné</translation>
+        <translation>Le port %1 est utilisé&#xa0;: port libre %2 sélectionné</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>VPN off. Local proxy running: 127.0.0.1:%1</source>
-        <translation>VPN désactivé. Proxy local actif : 127.0.0.1:%1</translation>
+        <translation>VPN désactivé. Proxy local actif&#xa0;: 127.0.0.1:%1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Local proxy running: 127.0.0.1:%1</source>
-        <translation>Proxy local actif : 127.0.0.1:%1</translation>
+        <translation>Proxy local actif&#xa0;: 127.0.0.1:%1</translation>
     </message>
     <message>
         <location line="+66"/>
@@ -4241,9 +4287,9 @@ Créez-en une à partir des paramètres actuels.</translation>
         <translation>Certaines applications, comme une extension de navigateur, peuvent utiliser le service premium via ce proxy au lieu du VPN. Le VPN et le proxy local ne peuvent pas être actifs en même temps.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Local proxy is already running for &quot;%1&quot;. Turn it off there to use it with this server</source>
-        <translation>Le proxy local est déjà actif pour « %1 ». Désactivez-le là-bas pour l’utiliser avec ce serveur</translation>
+        <translation>Le proxy local est déjà actif pour «&#xa0;%1&#xa0;». Désactivez-le là-bas pour l’utiliser avec ce serveur</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -4258,10 +4304,10 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+11"/>
         <source>Copied: 127.0.0.1:%1</source>
-        <translation>Copié : 127.0.0.1:%1</translation>
+        <translation>Copié&#xa0;: 127.0.0.1:%1</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Save</source>
         <translation>Enregistrer</translation>
     </message>
@@ -4340,7 +4386,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+10"/>
         <source>Clear all logs?</source>
-        <translation>Effacer tous les journaux ?</translation>
+        <translation>Effacer tous les journaux&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4459,9 +4505,9 @@ Créez-en une à partir des paramètres actuels.</translation>
         <translation>Aucun nouveau conteneur installé trouvé</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>Some updates, such as a new kernel, take effect only after a reboot. Do you want to reboot the server now?</source>
-        <translation>Certaines mises à jour, comme un nouveau noyau, ne prennent effet qu’après un redémarrage. Voulez-vous redémarrer le serveur maintenant ?</translation>
+        <translation>Certaines mises à jour, comme un nouveau noyau, ne prennent effet qu’après un redémarrage. Voulez-vous redémarrer le serveur maintenant&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4496,7 +4542,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+1"/>
         <source>Do you want to update packages on the server?</source>
-        <translation>Voulez-vous mettre à jour les paquets du serveur ?</translation>
+        <translation>Voulez-vous mettre à jour les paquets du serveur&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4507,20 +4553,21 @@ Créez-en une à partir des paramètres actuels.</translation>
         <location line="+1"/>
         <location line="+17"/>
         <location line="+12"/>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Continue</source>
         <translation>Continuer</translation>
     </message>
     <message>
-        <location line="-49"/>
+        <location line="-48"/>
         <location line="+17"/>
         <location line="+12"/>
+        <location line="+19"/>
         <location line="+20"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="-47"/>
+        <location line="-66"/>
         <source>Updating packages on %1</source>
         <translation>Mise à jour des paquets sur %1</translation>
     </message>
@@ -4537,12 +4584,12 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+1"/>
         <source>Do you want to reboot the server?</source>
-        <translation>Voulez-vous redémarrer le serveur ?</translation>
+        <translation>Voulez-vous redémarrer le serveur&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The reboot process may take approximately 30 seconds. Are you sure you wish to proceed?</source>
-        <translation>Le redémarrage peut prendre environ 30 secondes. Voulez-vous vraiment continuer ?</translation>
+        <translation>Le redémarrage peut prendre environ 30 secondes. Voulez-vous vraiment continuer&#xa0;?</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -4552,7 +4599,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+1"/>
         <source>Do you want to remove the server from application?</source>
-        <translation>Voulez-vous supprimer le serveur de l’application ?</translation>
+        <translation>Voulez-vous supprimer le serveur de l’application&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4565,14 +4612,14 @@ Créez-en une à partir des paramètres actuels.</translation>
         <translation>Impossible de supprimer le serveur pendant une connexion active</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>Clear server from Corvane software</source>
         <translation>Effacer les logiciels Corvane du serveur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you want to clear server from Corvane software?</source>
-        <translation>Voulez-vous effacer les logiciels Corvane du serveur ?</translation>
+        <translation>Voulez-vous effacer les logiciels Corvane du serveur&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4583,6 +4630,31 @@ Créez-en une à partir des paramètres actuels.</translation>
         <location line="+3"/>
         <source>Cannot clear server from Corvane software during active connection</source>
         <translation>Impossible d’effacer les logiciels Corvane du serveur pendant une connexion active</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Forget the saved server key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Only after the server was rebuilt or its SSH key was replaced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Do you want to forget the saved server key?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The key the server shows at the next connection will be trusted and saved. Do this only if you know why the server&apos;s key changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Forget</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4608,7 +4680,7 @@ Créez-en une à partir des paramètres actuels.</translation>
         <translation>Nom du serveur</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Save</source>
         <translation>Enregistrer</translation>
     </message>
@@ -4638,7 +4710,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+4"/>
         <source>Click the &quot;connect&quot; button to create a connection configuration</source>
-        <translation>Appuyez sur le bouton « Se connecter » pour créer une configuration de connexion</translation>
+        <translation>Appuyez sur le bouton «&#xa0;Se connecter&#xa0;» pour créer une configuration de connexion</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -4653,7 +4725,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+1"/>
         <source>Clear %1 profile?</source>
-        <translation>Effacer le profil %1 ?</translation>
+        <translation>Effacer le profil %1&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4685,7 +4757,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+1"/>
         <source>Remove %1 from server?</source>
-        <translation>Supprimer %1 du serveur ?</translation>
+        <translation>Supprimer %1 du serveur&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4814,7 +4886,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+3"/>
         <source>Clear site list?</source>
-        <translation>Effacer la liste des sites ?</translation>
+        <translation>Effacer la liste des sites&#xa0;?</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -4853,7 +4925,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+1"/>
         <source>Subscribe — %1 for %2</source>
-        <translation>S’abonner : %1 pour %2</translation>
+        <translation>S’abonner&#xa0;: %1 pour %2</translation>
     </message>
     <message numerus="yes">
         <location line="+63"/>
@@ -4926,7 +4998,7 @@ Créez-en une à partir des paramètres actuels.</translation>
         <translation>Nous créerons un compte pour votre abonnement d’essai et enverrons les informations importantes sur l’abonnement à cette adresse e-mail</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Continue</source>
         <translation>Continuer</translation>
     </message>
@@ -4934,7 +5006,7 @@ Créez-en une à partir des paramètres actuels.</translation>
 <context>
     <name>PageSetupWizardConfigSource</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSetupWizardConfigSource.qml" line="+49"/>
+        <location filename="../app/ui/qml/Pages2/PageSetupWizardConfigSource.qml" line="+65"/>
         <source>Open backup file</source>
         <translation>Ouvrir une sauvegarde</translation>
     </message>
@@ -4944,7 +5016,7 @@ Créez-en une à partir des paramètres actuels.</translation>
         <translation>Fichiers de sauvegarde (*.backup)</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+18"/>
         <source>Open config file</source>
         <translation>Ouvrir un fichier de configuration</translation>
     </message>
@@ -4954,7 +5026,7 @@ Créez-en une à partir des paramètres actuels.</translation>
         <translation>Fichiers de configuration (*.vpn *.ovpn *.conf *.json)</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
         <source>Save</source>
         <translation>Enregistrer</translation>
     </message>
@@ -5093,7 +5165,29 @@ Créez-en une à partir des paramètres actuels.</translation>
         <translation>Le mot de passe ou la clé privée ne peut pas être vide</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+22"/>
+        <source>Is this your server?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The server identifies itself with the key fingerprint
+%1
+Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed25519_key.pub). Continue only if they match.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trust and continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cancel</source>
+        <translation type="unfinished">Annuler</translation>
+    </message>
+    <message>
+        <location line="+41"/>
         <source>Configure your server</source>
         <translation>Configurez votre serveur</translation>
     </message>
@@ -5125,17 +5219,17 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+7"/>
         <source>SSH key requirements: supported key types are ED25519 and RSA in PEM format. Paste the private key, including the BEGIN/END lines. If your key doesn’t work, generate a compatible one</source>
-        <translation>Exigences de la clé SSH : les types ED25519 et RSA au format PEM sont pris en charge. Collez la clé privée, lignes BEGIN/END comprises. Si votre clé ne fonctionne pas, générez-en une compatible</translation>
+        <translation>Exigences de la clé SSH&#xa0;: les types ED25519 et RSA au format PEM sont pris en charge. Collez la clé privée, lignes BEGIN/END comprises. Si votre clé ne fonctionne pas, générez-en une compatible</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Don&apos;t have a server?</source>
-        <translation>Vous n’avez pas de serveur ?</translation>
+        <translation>Vous n’avez pas de serveur&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Corvane Hosting - VPN servers without complicated settings</source>
-        <translation>Corvane Hosting : des serveurs VPN sans réglages compliqués</translation>
+        <translation>Corvane Hosting&#xa0;: des serveurs VPN sans réglages compliqués</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -5153,7 +5247,7 @@ Créez-en une à partir des paramètres actuels.</translation>
         <translation>Toutes les données saisies resteront strictement confidentielles et ne seront ni partagées ni divulguées à Corvane ou à des tiers</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Continue</source>
         <translation>Continuer</translation>
     </message>
@@ -5227,18 +5321,13 @@ Créez-en une à partir des paramètres actuels.</translation>
 <context>
     <name>PageSetupWizardProtocolSettings</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSetupWizardProtocolSettings.qml" line="+96"/>
-        <source>Enter a lowercase DNS hostname</source>
-        <translation>Saisissez un nom d’hôte DNS en minuscules</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <location line="+106"/>
+        <location filename="../app/ui/qml/Pages2/PageSetupWizardProtocolSettings.qml" line="+97"/>
+        <location line="+107"/>
         <source>Enter a valid email for the TLS certificate</source>
         <translation>Saisissez une adresse e-mail valide pour le certificat TLS</translation>
     </message>
     <message>
-        <location line="-94"/>
+        <location line="-95"/>
         <source>The port must be in the range of 1 to 65535</source>
         <translation>Le port doit être compris entre 1 et 65535</translation>
     </message>
@@ -5263,14 +5352,19 @@ Créez-en une à partir des paramètres actuels.</translation>
         <translation>Port</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Port must be between 1 and 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+14"/>
         <source>Hostname</source>
         <translation>Nom d’hôte</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Use lowercase letters, digits, dots and hyphens</source>
-        <translation>Utilisez des lettres minuscules, des chiffres, des points et des tirets</translation>
+        <source>Will be saved as %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+9"/>
@@ -5330,7 +5424,7 @@ Créez-en une à partir des paramètres actuels.</translation>
 <context>
     <name>PageSetupWizardTextKey</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSetupWizardTextKey.qml" line="+37"/>
+        <location filename="../app/ui/qml/Pages2/PageSetupWizardTextKey.qml" line="+53"/>
         <source>Connection key</source>
         <translation>Clé de connexion</translation>
     </message>
@@ -5394,27 +5488,27 @@ Créez-en une à partir des paramètres actuels.</translation>
         <location filename="../app/ui/qml/Components/ShareClientInfoSheet.qml" line="+39"/>
         <location filename="../app/ui/qml/Pages2/PageShare.qml" line="+532"/>
         <source>Creation date: %1</source>
-        <translation>Date de création : %1</translation>
+        <translation>Date de création&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Latest handshake: %1</source>
-        <translation>Dernier handshake : %1</translation>
+        <translation>Dernier handshake&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data received: %1</source>
-        <translation>Données reçues : %1</translation>
+        <translation>Données reçues&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data sent: %1</source>
-        <translation>Données envoyées : %1</translation>
+        <translation>Données envoyées&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Allowed IPs: %1</source>
-        <translation>IP autorisées : %1</translation>
+        <translation>IP autorisées&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -5495,7 +5589,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+84"/>
         <source>Revoke the config for a user - %1?</source>
-        <translation>Révoquer la configuration de l’utilisateur %1 ?</translation>
+        <translation>Révoquer la configuration de l’utilisateur %1&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5644,7 +5738,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+22"/>
         <source>To read the QR code in the Corvane app, tap + in the main menu → &apos;QR code&apos;</source>
-        <translation>Pour lire le code QR dans l’application Corvane, appuyez sur + dans le menu principal → « Code QR »</translation>
+        <translation>Pour lire le code QR dans l’application Corvane, appuyez sur + dans le menu principal → «&#xa0;Code QR&#xa0;»</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -5696,7 +5790,7 @@ Créez-en une à partir des paramètres actuels.</translation>
 <context>
     <name>PageStart</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+257"/>
+        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+265"/>
         <source>Logging was disabled after 14 days, log files were deleted</source>
         <translation>La journalisation a été désactivée après 14 jours et les fichiers journaux ont été supprimés</translation>
     </message>
@@ -5706,7 +5800,7 @@ Créez-en une à partir des paramètres actuels.</translation>
         <translation>Paramètres restaurés depuis la sauvegarde</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>Logging is enabled. It switches itself off after 14 days, and all log files are then deleted.</source>
         <translation>La journalisation est activée. Elle se désactive automatiquement après 14 jours et tous les fichiers journaux sont alors supprimés.</translation>
     </message>
@@ -5802,7 +5896,7 @@ Créez-en une à partir des paramètres actuels.</translation>
         <translation>Phrase secrète de la clé privée</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Save</source>
         <translation>Enregistrer</translation>
     </message>
@@ -5818,7 +5912,7 @@ Créez-en une à partir des paramètres actuels.</translation>
         <location line="+6"/>
         <location line="+14"/>
         <source>Save settings?</source>
-        <translation>Enregistrer les paramètres ?</translation>
+        <translation>Enregistrer les paramètres&#xa0;?</translation>
     </message>
     <message>
         <location line="-13"/>
@@ -5846,10 +5940,10 @@ Créez-en une à partir des paramètres actuels.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../app/ui/importuicontroller.cpp" line="+30"/>
-        <location filename="../core/errorcode.cpp" line="+293"/>
+        <location filename="../app/ui/importuicontroller.cpp" line="+58"/>
+        <location filename="../core/errorcode.cpp" line="+329"/>
         <source>ErrorCode: %1. </source>
-        <translation>Code d’erreur : %1. </translation>
+        <translation>Code d’erreur&#xa0;: %1. </translation>
     </message>
     <message>
         <location filename="../configs/cwgprotocolconfig.cpp" line="+242"/>
@@ -5878,9 +5972,9 @@ Features:
 * Minimal battery consumption on devices
 * Operates over TCP protocol</source>
         <translation>REALITY est un protocole innovant développé par les créateurs de XRay, conçu spécialement pour contrer les niveaux élevés de censure sur Internet. REALITY identifie les systèmes de censure lors du handshake TLS et redirige de façon transparente le trafic suspect vers des sites légitimes comme www.wikipedia.org, avec de véritables certificats TLS. Le trafic VPN se fond ainsi dans le trafic web ordinaire, sans configuration particulière.
-Contrairement aux protocoles plus anciens comme VMess, VLESS et XTLS-Vision, REALITY intègre un mécanisme avancé de détection « ami ou ennemi » qui protège efficacement contre le DPI et les autres méthodes d’analyse du trafic.
+Contrairement aux protocoles plus anciens comme VMess, VLESS et XTLS-Vision, REALITY intègre un mécanisme avancé de détection «&#xa0;ami ou ennemi&#xa0;» qui protège efficacement contre le DPI et les autres méthodes d’analyse du trafic.
 
-Caractéristiques :
+Caractéristiques&#xa0;:
 * Résiste au sondage actif et à la détection DPI
 * Aucune configuration particulière pour camoufler le trafic
 * Très efficace dans les régions fortement censurées
@@ -5952,7 +6046,7 @@ Caractéristiques :
     <message>
         <location line="+6"/>
         <source>WireGuard - popular VPN protocol with high performance, high speed and low power consumption.</source>
-        <translation>WireGuard : protocole VPN populaire, performant, rapide et peu gourmand en énergie.</translation>
+        <translation>WireGuard&#xa0;: protocole VPN populaire, performant, rapide et peu gourmand en énergie.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -5968,7 +6062,7 @@ Caractéristiques :
     <message>
         <location line="+2"/>
         <source>IKEv2/IPsec -  Modern stable protocol, a bit faster than others, restores connection after signal loss. It has native support on the latest versions of Android and iOS.</source>
-        <translation>IKEv2/IPsec : protocole moderne et stable, un peu plus rapide que les autres, qui rétablit la connexion après une perte de signal. Il est pris en charge nativement par les dernières versions d’Android et d’iOS.</translation>
+        <translation>IKEv2/IPsec&#xa0;: protocole moderne et stable, un peu plus rapide que les autres, qui rétablit la connexion après une perte de signal. Il est pris en charge nativement par les dernières versions d’Android et d’iOS.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -6016,7 +6110,7 @@ Features:
 * Operates over both TCP and UDP protocols</source>
         <translation>OpenVPN est l’un des protocoles VPN les plus populaires et fiables. Il utilise le chiffrement SSL/TLS, prend en charge une grande variété d’appareils et de systèmes d’exploitation, et il est sans cesse amélioré par la communauté grâce à son code ouvert. Il offre un bon équilibre entre vitesse et sécurité, mais il est facilement reconnu par les systèmes DPI, ce qui le rend vulnérable au blocage.
 
-Caractéristiques :
+Caractéristiques&#xa0;:
 * Disponible sur toutes les plateformes VadevodIVE
 * Consommation de batterie normale sur les appareils mobiles
 * Personnalisation flexible selon les appareils et les systèmes
@@ -6034,7 +6128,7 @@ Features:
 * Operates over UDP protocol</source>
         <translation>WireGuard est un protocole VPN moderne et épuré qui offre une connectivité stable et d’excellentes performances sur tous les appareils. Ses paramètres de chiffrement fixes lui assurent une latence plus faible et des débits plus élevés qu’OpenVPN. Cependant, WireGuard est facilement identifiable par les systèmes DPI en raison des signatures caractéristiques de ses paquets, ce qui le rend vulnérable au blocage.
 
-Caractéristiques :
+Caractéristiques&#xa0;:
 * Disponible sur toutes les plateformes VadevodIVE
 * Faible consommation d’énergie sur les appareils mobiles
 * Configuration minimale requise
@@ -6057,7 +6151,7 @@ Features:
 
 CorvaneWG est un excellent choix pour qui recherche une connexion VPN rapide et discrète.
 
-Caractéristiques :
+Caractéristiques&#xa0;:
 * Disponible sur toutes les plateformes VadevodIVE
 * Faible consommation de batterie sur les appareils mobiles
 * Réglages minimaux requis
@@ -6076,7 +6170,7 @@ Features:
 * Operates over UDP protocol(ports 500 and 4500)</source>
         <translation>IKEv2, associé au chiffrement IPSec, est un protocole VPN moderne et fiable. Il se reconnecte rapidement lors d’un changement de réseau ou d’appareil, ce qui le rend idéal pour les environnements réseau changeants. Bien qu’il offre une bonne sécurité et une bonne vitesse, il est facilement reconnu par les systèmes DPI et vulnérable au blocage.
 
-Caractéristiques :
+Caractéristiques&#xa0;:
 * Dans VadevodIVE, disponible uniquement sous Windows
 * Faible consommation de batterie sur les appareils mobiles
 * Configuration minimale requise
@@ -6105,7 +6199,7 @@ For more detailed information, you can
  directement depuis votre appareil.
 
 Vous trouverez des informations plus détaillées
- dans la section d’assistance, sous « Créer un stockage de fichiers SFTP ». </translation>
+ dans la section d’assistance, sous «&#xa0;Créer un stockage de fichiers SFTP&#xa0;». </translation>
     </message>
     <message>
         <location line="+9"/>
@@ -6120,10 +6214,10 @@ Vous trouverez des informations plus détaillées
     <message>
         <location line="+5"/>
         <source>Telegram WEB proxy. Clients connect over HTTPS to a hostname; the server relays traffic to official MTProxy. Requires a domain, ports 80 and 443, and a WEB-capable Telegram app.</source>
-        <translation>Proxy WEB pour Telegram. Les clients se connectent en HTTPS à un nom d’hôte ; le serveur relaie le trafic vers le MTProxy officiel. Nécessite un domaine, les ports 80 et 443 et une application Telegram compatible WEB.</translation>
+        <translation>Proxy WEB pour Telegram. Les clients se connectent en HTTPS à un nom d’hôte&#xa0;; le serveur relaie le trafic vers le MTProxy officiel. Nécessite un domaine, les ports 80 et 443 et une application Telegram compatible WEB.</translation>
     </message>
     <message>
-        <location filename="../core/errorcode.cpp" line="-278"/>
+        <location filename="../core/errorcode.cpp" line="-314"/>
         <source>No error</source>
         <translation>Aucune erreur</translation>
     </message>
@@ -6160,12 +6254,12 @@ Vous trouverez des informations plus détaillées
     <message>
         <location line="+2"/>
         <source>Server error: Docker container missing</source>
-        <translation>Erreur du serveur : conteneur Docker manquant</translation>
+        <translation>Erreur du serveur&#xa0;: conteneur Docker manquant</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server error: Docker failed</source>
-        <translation>Erreur du serveur : échec de Docker</translation>
+        <translation>Erreur du serveur&#xa0;: échec de Docker</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6180,7 +6274,7 @@ Vous trouverez des informations plus détaillées
     <message>
         <location line="+2"/>
         <source>Server error: Package manager error</source>
-        <translation>Erreur du serveur : erreur du gestionnaire de paquets</translation>
+        <translation>Erreur du serveur&#xa0;: erreur du gestionnaire de paquets</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6205,94 +6299,129 @@ Vous trouverez des informations plus détaillées
     <message>
         <location line="+2"/>
         <source>Docker error: runc doesn&apos;t work on cgroups v2</source>
-        <translation>Erreur Docker : runc ne fonctionne pas avec cgroups v2</translation>
+        <translation>Erreur Docker&#xa0;: runc ne fonctionne pas avec cgroups v2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server error: cgroup mountpoint does not exist</source>
-        <translation>Erreur du serveur : le point de montage cgroup n’existe pas</translation>
+        <translation>Erreur du serveur&#xa0;: le point de montage cgroup n’existe pas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Docker error: The pull rate limit has been reached</source>
-        <translation>Erreur Docker : la limite de téléchargements (pull rate limit) est atteinte</translation>
+        <translation>Erreur Docker&#xa0;: la limite de téléchargements (pull rate limit) est atteinte</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server error: Linux kernel is too old</source>
-        <translation>Erreur du serveur : le noyau Linux est trop ancien</translation>
+        <translation>Erreur du serveur&#xa0;: le noyau Linux est trop ancien</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server error: invalid or unreadable XRay server configuration</source>
-        <translation>Erreur du serveur : configuration du serveur XRay non valide ou illisible</translation>
+        <translation>Erreur du serveur&#xa0;: configuration du serveur XRay non valide ou illisible</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Server error: XRay server has no VLESS clients</source>
-        <translation>Erreur du serveur : le serveur XRay n’a aucun client VLESS</translation>
+        <translation>Erreur du serveur&#xa0;: le serveur XRay n’a aucun client VLESS</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server error: failed to read XRay Reality keys from the server</source>
-        <translation>Erreur du serveur : impossible de lire les clés Reality de XRay sur le serveur</translation>
+        <translation>Erreur du serveur&#xa0;: impossible de lire les clés Reality de XRay sur le serveur</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Server error: The default container runtime available for installation on this server is not supported.
  Install Docker Engine on the server manually and try again.</source>
-        <translation>Erreur du serveur : l’environnement de conteneurs proposé par défaut pour ce serveur n’est pas pris en charge.
+        <translation>Erreur du serveur&#xa0;: l’environnement de conteneurs proposé par défaut pour ce serveur n’est pas pris en charge.
  Installez Docker Engine manuellement sur le serveur, puis réessayez.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Container runtime error: The container runtime service is not running.
  Check the container runtime service on the server, or wait about a minute and try again.</source>
-        <translation>Erreur de l’environnement de conteneurs : le service de l’environnement de conteneurs n’est pas actif.
+        <translation>Erreur de l’environnement de conteneurs&#xa0;: le service de l’environnement de conteneurs n’est pas actif.
  Vérifiez-le sur le serveur ou patientez environ une minute, puis réessayez.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Server error: could not preserve the XRay keys stored on the server. The settings were not changed, so the existing configurations keep working. Check that the server is reachable and try again.</source>
-        <translation>Erreur du serveur : impossible de conserver les clés XRay stockées sur le serveur. Les paramètres n’ont pas été modifiés et les configurations existantes fonctionnent toujours. Vérifiez que le serveur est joignable, puis réessayez.</translation>
+        <translation>Erreur du serveur&#xa0;: impossible de conserver les clés XRay stockées sur le serveur. Les paramètres n’ont pas été modifiés et les configurations existantes fonctionnent toujours. Vérifiez que le serveur est joignable, puis réessayez.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Server error: could not create a TLS certificate on the XRay server. The previous settings were left unchanged. Try again, or use Reality.</source>
-        <translation>Erreur du serveur : impossible de créer un certificat TLS sur le serveur XRay. Les paramètres précédents sont conservés. Réessayez ou utilisez Reality.</translation>
+        <translation>Erreur du serveur&#xa0;: impossible de créer un certificat TLS sur le serveur XRay. Les paramètres précédents sont conservés. Réessayez ou utilisez Reality.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Server error: XRay rejected the new configuration. Nothing was changed, the server keeps running with the previous settings.</source>
-        <translation>Erreur du serveur : XRay a refusé la nouvelle configuration. Rien n’a été modifié ; le serveur fonctionne toujours avec les paramètres précédents.</translation>
+        <translation>Erreur du serveur&#xa0;: XRay a refusé la nouvelle configuration. Rien n’a été modifié&#xa0;; le serveur fonctionne toujours avec les paramètres précédents.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Server error: XRay did not start with the new configuration. The previous settings were restored and the server is running again.</source>
-        <translation>Erreur du serveur : XRay n’a pas démarré avec la nouvelle configuration. Les paramètres précédents ont été restaurés et le serveur fonctionne de nouveau.</translation>
+        <translation>Erreur du serveur&#xa0;: XRay n’a pas démarré avec la nouvelle configuration. Les paramètres précédents ont été restaurés et le serveur fonctionne de nouveau.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Server error: XRay is not accepting connections and the previous configuration could not be restored. The server needs attention: check it over SSH, or reinstall the protocol.</source>
-        <translation>Erreur du serveur : XRay n’accepte pas les connexions et la configuration précédente n’a pas pu être restaurée. Le serveur nécessite une intervention : vérifiez-le via SSH ou réinstallez le protocole.</translation>
+        <translation>Erreur du serveur&#xa0;: XRay n’accepte pas les connexions et la configuration précédente n’a pas pu être restaurée. Le serveur nécessite une intervention&#xa0;: vérifiez-le via SSH ou réinstallez le protocole.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Server error: the previous data volume could not be removed. Installing on top of it would reuse the old keys, so the configurations you expected to revoke would keep working. Check the server and try again.</source>
-        <translation>Erreur du serveur : impossible de supprimer l’ancien volume de données. Une installation par-dessus réutiliserait les anciennes clés, et les configurations que vous pensiez révoquer continueraient de fonctionner. Vérifiez le serveur, puis réessayez.</translation>
+        <translation>Erreur du serveur&#xa0;: impossible de supprimer l’ancien volume de données. Une installation par-dessus réutiliserait les anciennes clés, et les configurations que vous pensiez révoquer continueraient de fonctionner. Vérifiez le serveur, puis réessayez.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Server error: XRay could not generate its keys on the server. Check the server and try again.</source>
-        <translation>Erreur du serveur : XRay n’a pas pu générer ses clés sur le serveur. Vérifiez le serveur, puis réessayez.</translation>
+        <translation>Erreur du serveur&#xa0;: XRay n’a pas pu générer ses clés sur le serveur. Vérifiez le serveur, puis réessayez.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The old XRay container will not start, so its keys cannot be preserved. Applying these settings will recreate it with new keys, and all existing configurations will stop working.</source>
-        <translation>L’ancien conteneur XRay ne démarre pas : ses clés ne peuvent donc pas être conservées. Appliquer ces paramètres le recréera avec de nouvelles clés et toutes les configurations existantes cesseront de fonctionner.</translation>
+        <translation>L’ancien conteneur XRay ne démarre pas&#xa0;: ses clés ne peuvent donc pas être conservées. Appliquer ces paramètres le recréera avec de nouvelles clés et toutes les configurations existantes cesseront de fonctionner.</translation>
     </message>
     <message>
         <location line="+5"/>
+        <source>Settings not sent: the port must be a number between 1 and 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Settings not sent: the VPN address subnet must be an IPv4 address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Settings not sent: the host or domain name must be letters, digits, hyphens and dots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Settings not sent: the public host must be a host name or an IP address other devices can reach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Settings not sent: a junk packet or magic header parameter must be a number or a range such as 100-200</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Settings not sent: the e-mail address is not valid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Server error: the running VPN service did not take the change. Nothing was issued; check the server and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>SSH request was denied</source>
         <translation>Requête SSH refusée</translation>
     </message>
@@ -6314,7 +6443,7 @@ Vous trouverez des informations plus détaillées
     <message>
         <location line="+2"/>
         <source>The selected private key format is not supported, use openssh ED25519 key types or PEM key types</source>
-        <translation>Le format de clé privée sélectionné n’est pas pris en charge ; utilisez des clés OpenSSH ED25519 ou PEM</translation>
+        <translation>Le format de clé privée sélectionné n’est pas pris en charge&#xa0;; utilisez des clés OpenSSH ED25519 ou PEM</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6324,22 +6453,27 @@ Vous trouverez des informations plus détaillées
     <message>
         <location line="+2"/>
         <source>Connection refused: nothing answers on the server&apos;s SSH port</source>
-        <translation>Connexion refusée : rien ne répond sur le port SSH du serveur</translation>
+        <translation>Connexion refusée&#xa0;: rien ne répond sur le port SSH du serveur</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Host unreachable: no network route leads to the server</source>
-        <translation>Hôte injoignable : aucune route réseau ne mène au serveur</translation>
+        <translation>Hôte injoignable&#xa0;: aucune route réseau ne mène au serveur</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Host name not found: check the server&apos;s address</source>
-        <translation>Nom d’hôte introuvable : vérifiez l’adresse du serveur</translation>
+        <translation>Nom d’hôte introuvable&#xa0;: vérifiez l’adresse du serveur</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>The server&apos;s identity has changed since the last connection. If the server was not rebuilt, someone may be intercepting the connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>SCP error: Generic failure</source>
-        <translation>Erreur SCP : échec générique</translation>
+        <translation>Erreur SCP&#xa0;: échec générique</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6364,7 +6498,7 @@ Vous trouverez des informations plus détaillées
     <message>
         <location line="+2"/>
         <source>Can&apos;t connect: another VPN connection is active</source>
-        <translation>Connexion impossible : une autre connexion VPN est active</translation>
+        <translation>Connexion impossible&#xa0;: une autre connexion VPN est active</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6374,7 +6508,7 @@ Vous trouverez des informations plus détaillées
     <message>
         <location line="+2"/>
         <source>VPN pool error: no available addresses</source>
-        <translation>Erreur du pool d’adresses VPN : aucune adresse disponible</translation>
+        <translation>Erreur du pool d’adresses VPN&#xa0;: aucune adresse disponible</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6401,7 +6535,7 @@ Vous trouverez des informations plus détaillées
     <message>
         <location line="+4"/>
         <source>Backup files cannot be imported here. Use &apos;Restore from backup&apos; instead.</source>
-        <translation>Les sauvegardes ne peuvent pas être importées ici. Utilisez plutôt « Restaurer une sauvegarde ».</translation>
+        <translation>Les sauvegardes ne peuvent pas être importées ici. Utilisez plutôt «&#xa0;Restaurer une sauvegarde&#xa0;».</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6425,13 +6559,23 @@ Vous trouverez des informations plus détaillées
     </message>
     <message>
         <location line="+5"/>
+        <source>The configuration is larger than 1 MiB and was not imported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The backup is too large to restore: it may hold at most 10,000 servers in at most 64 MiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Some configurations from the backup were not restored because they require a newer version of the application</source>
         <translation>Certaines configurations de la sauvegarde n’ont pas été restaurées, car elles nécessitent une version plus récente de l’application</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This is an XRay settings file, not a connection config. Import it on the XRay Configurations page using &apos;Import settings&apos;.</source>
-        <translation>Il s’agit d’un fichier de paramètres XRay, pas d’une configuration de connexion. Importez-le sur la page Configurations XRay avec « Importer des paramètres ».</translation>
+        <translation>Il s’agit d’un fichier de paramètres XRay, pas d’une configuration de connexion. Importez-le sur la page Configurations XRay avec «&#xa0;Importer des paramètres&#xa0;».</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6556,32 +6700,32 @@ Vous trouverez des informations plus détaillées
     <message>
         <location line="+2"/>
         <source>QFile error: The file could not be opened</source>
-        <translation>Erreur QFile : impossible d’ouvrir le fichier</translation>
+        <translation>Erreur QFile&#xa0;: impossible d’ouvrir le fichier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>QFile error: An error occurred when reading from the file</source>
-        <translation>Erreur QFile : une erreur s’est produite lors de la lecture du fichier</translation>
+        <translation>Erreur QFile&#xa0;: une erreur s’est produite lors de la lecture du fichier</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>QFile error: The file could not be accessed</source>
-        <translation>Erreur QFile : impossible d’accéder au fichier</translation>
+        <translation>Erreur QFile&#xa0;: impossible d’accéder au fichier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>QFile error: An unspecified error occurred</source>
-        <translation>Erreur QFile : une erreur non spécifiée s’est produite</translation>
+        <translation>Erreur QFile&#xa0;: une erreur non spécifiée s’est produite</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>QFile error: A fatal error occurred</source>
-        <translation>Erreur QFile : une erreur fatale s’est produite</translation>
+        <translation>Erreur QFile&#xa0;: une erreur fatale s’est produite</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>QFile error: The operation was aborted</source>
-        <translation>Erreur QFile : l’opération a été interrompue</translation>
+        <translation>Erreur QFile&#xa0;: l’opération a été interrompue</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6596,12 +6740,12 @@ Vous trouverez des informations plus détaillées
     <message>
         <location line="+2"/>
         <source>Internal Google Play error, please try again later</source>
-        <translation>Erreur interne de Google Play ; réessayez plus tard</translation>
+        <translation>Erreur interne de Google Play&#xa0;; réessayez plus tard</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Billing is unavailable, please try again later</source>
-        <translation>La facturation est indisponible ; réessayez plus tard</translation>
+        <translation>La facturation est indisponible&#xa0;; réessayez plus tard</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6616,7 +6760,7 @@ Vous trouverez des informations plus détaillées
     <message>
         <location line="+3"/>
         <source>A network error occurred during the operation, please check the Internet connection</source>
-        <translation>Une erreur réseau s’est produite pendant l’opération ; vérifiez la connexion Internet</translation>
+        <translation>Une erreur réseau s’est produite pendant l’opération&#xa0;; vérifiez la connexion Internet</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6629,12 +6773,17 @@ Vous trouverez des informations plus détaillées
         <translation>Service SFTP</translation>
     </message>
     <message>
-        <location filename="../exchange/ss.cpp" line="+55"/>
+        <location filename="../exchange/ss.cpp" line="+56"/>
         <source>SS URI is too short</source>
         <translation>L’URI SS est trop courte</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+23"/>
+        <source>The ss plugin %1 is not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <location line="+11"/>
         <source>Can&apos;t find the colon separator between method and password</source>
         <translation>Séparateur deux-points introuvable entre la méthode et le mot de passe</translation>
@@ -6651,69 +6800,93 @@ Vous trouverez des informations plus détaillées
     </message>
     <message>
         <location line="+12"/>
-        <location filename="../exchange/trojan.cpp" line="+211"/>
+        <location filename="../exchange/trojan.cpp" line="+215"/>
+        <location filename="../exchange/vmess.cpp" line="+172"/>
+        <location line="+201"/>
         <source>The port must lie between 1 and 65535</source>
         <translation>Le port doit être compris entre 1 et 65535</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <location filename="../exchange/trojan.cpp" line="+6"/>
+        <location filename="../exchange/vmess.cpp" line="-5"/>
+        <source>The link names no server address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The link names no method or no password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+38"/>
         <source>Invalid ssd link: should begin with ssd://</source>
-        <translation>Lien ssd non valide : il doit commencer par ssd://</translation>
+        <translation>Lien ssd non valide&#xa0;: il doit commencer par ssd://</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Invalid ssd link: base64 parse failed</source>
-        <translation>Lien ssd non valide : échec de l’analyse base64</translation>
+        <translation>Lien ssd non valide&#xa0;: échec de l’analyse base64</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Invalid ssd link: json parse failed</source>
-        <translation>Lien ssd non valide : échec de l’analyse JSON</translation>
+        <translation>Lien ssd non valide&#xa0;: échec de l’analyse JSON</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Invalid ssd link: json: field %1 must exist</source>
-        <translation>Lien ssd non valide : JSON : le champ %1 doit exister</translation>
+        <translation>Lien ssd non valide&#xa0;: JSON&#xa0;: le champ %1 doit exister</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Invalid ssd link: json: field %1 must be of type &apos;string&apos;</source>
-        <translation>Lien ssd non valide : JSON : le champ %1 doit être de type « string »</translation>
+        <translation>Lien ssd non valide&#xa0;: JSON&#xa0;: le champ %1 doit être de type «&#xa0;string&#xa0;»</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Invalid ssd link: json: field %1 must be valid port number</source>
-        <translation>Lien ssd non valide : JSON : le champ %1 doit être un numéro de port valide</translation>
+        <translation>Lien ssd non valide&#xa0;: JSON&#xa0;: le champ %1 doit être un numéro de port valide</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Invalid ssd link: rc4-md5 encryption is not supported by v2ray-core</source>
-        <translation>Lien ssd non valide : le chiffrement rc4-md5 n’est pas pris en charge par v2ray-core</translation>
+        <translation>Lien ssd non valide&#xa0;: le chiffrement rc4-md5 n’est pas pris en charge par v2ray-core</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+9"/>
+        <source>Invalid ssd link: json: no method or no password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Invalid ssd link: json: field %1 must be an array</source>
-        <translation>Lien ssd non valide : JSON : le champ %1 doit être un tableau</translation>
+        <translation>Lien ssd non valide&#xa0;: JSON&#xa0;: le champ %1 doit être un tableau</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Skipping invalid ssd server: server must be an object</source>
-        <translation>Serveur ssd non valide ignoré : le serveur doit être un objet</translation>
+        <translation>Serveur ssd non valide ignoré&#xa0;: le serveur doit être un objet</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Skipping invalid ssd server: missing required field %1</source>
-        <translation>Serveur ssd non valide ignoré : champ obligatoire %1 manquant</translation>
+        <translation>Serveur ssd non valide ignoré&#xa0;: champ obligatoire %1 manquant</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Skipping invalid ssd server: field %1 should be of type &apos;string&apos;</source>
-        <translation>Serveur ssd non valide ignoré : le champ %1 doit être de type « string »</translation>
+        <translation>Serveur ssd non valide ignoré&#xa0;: le champ %1 doit être de type «&#xa0;string&#xa0;»</translation>
     </message>
     <message>
-        <location filename="../exchange/vmess.cpp" line="+119"/>
+        <location line="+17"/>
+        <source>Skipping invalid ssd server: no address or no port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/vmess.cpp" line="-249"/>
         <source>VMess string should start with &apos;vmess://&apos;</source>
-        <translation>La chaîne VMess doit commencer par « vmess:// »</translation>
+        <translation>La chaîne VMess doit commencer par «&#xa0;vmess://&#xa0;»</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6726,24 +6899,56 @@ Vous trouverez des informations plus détaillées
         <translation>Le JSON ne doit pas être vide</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+31"/>
         <source>add does not exist.</source>
-        <translation>« add » n’existe pas.</translation>
+        <translation>«&#xa0;add&#xa0;» n’existe pas.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
+        <location line="+208"/>
         <source>id does not exist.</source>
-        <translation>« id » n’existe pas.</translation>
+        <translation>«&#xa0;id&#xa0;» n’existe pas.</translation>
     </message>
     <message>
-        <location line="+146"/>
+        <location line="-196"/>
+        <source>The security %1 is not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+154"/>
         <source>vmess:// url is invalid</source>
         <translation>L’URL vmess:// n’est pas valide</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Invalid streamSettings protocol: </source>
-        <translation>Protocole streamSettings non valide : </translation>
+        <translation>Protocole streamSettings non valide&#xa0;: </translation>
+    </message>
+    <message>
+        <location filename="../exchange/trojan.cpp" line="+4"/>
+        <source>The link names no password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location filename="../exchange/vmess.cpp" line="-178"/>
+        <source>The transport %1 is not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The link names no REALITY public key (pbk)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../server/knownhosts.cpp" line="+128"/>
+        <source>Saved key: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Key the server shows now: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6770,7 +6975,7 @@ Vous trouverez des informations plus détaillées
         <translation>Nom du serveur</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Save</source>
         <translation>Enregistrer</translation>
     </message>
@@ -6784,11 +6989,64 @@ Vous trouverez des informations plus détaillées
     </message>
 </context>
 <context>
+    <name>SecureQSettings</name>
+    <message>
+        <location filename="../core/secureqsettings.cpp" line="+120"/>
+        <source>the folder %1 cannot be written (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the file cannot be written (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the disk is full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the file could not be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>The settings file could not be read whole.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+280"/>
+        <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 A copy of it as it was is kept at %2; the program goes on with what it could read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Changes to the settings cannot be saved to %1: %2. They will be lost when the program ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+161"/>
+        <source>it is a symbolic link, and the program does not write through one</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SecureServersRepository</name>
     <message>
-        <location filename="../settings/secureserversrepository.cpp" line="+156"/>
+        <location filename="../settings/secureserversrepository.cpp" line="+201"/>
         <source>Server</source>
         <translation>Serveur</translation>
+    </message>
+    <message>
+        <location line="+198"/>
+        <source>The stored server list could not be read whole.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6828,7 +7086,7 @@ Vous trouverez des informations plus détaillées
 <context>
     <name>ServersUiController</name>
     <message>
-        <location filename="../app/ui/serversuicontroller.cpp" line="+434"/>
+        <location filename="../app/ui/serversuicontroller.cpp" line="+438"/>
         <source>Legacy API v1 configs are no longer supported. Remove this server to continue.</source>
         <translation>Les anciennes configurations API v1 ne sont plus prises en charge. Supprimez ce serveur pour continuer.</translation>
     </message>
@@ -6879,7 +7137,7 @@ Vous trouverez des informations plus détaillées
 <context>
     <name>SettingsUiController</name>
     <message>
-        <location filename="../app/ui/settingsuicontroller.cpp" line="+331"/>
+        <location filename="../app/ui/settingsuicontroller.cpp" line="+365"/>
         <source>All settings have been reset to default values</source>
         <translation>Tous les paramètres ont été réinitialisés à leurs valeurs par défaut</translation>
     </message>
@@ -6887,7 +7145,7 @@ Vous trouverez des informations plus détaillées
 <context>
     <name>SnackbarType</name>
     <message>
-        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+135"/>
+        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+143"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
@@ -6943,7 +7201,7 @@ Vous trouverez des informations plus détaillées
     <message>
         <location filename="../app/ui/subscriptionuicontroller.cpp" line="+143"/>
         <source>This email address has already been used to activate a trial. Like the service? Upgrade to Premium</source>
-        <translation>Cette adresse e-mail a déjà été utilisée pour activer un essai. Le service vous plaît ? Passez à Premium</translation>
+        <translation>Cette adresse e-mail a déjà été utilisée pour activer un essai. Le service vous plaît&#xa0;? Passez à Premium</translation>
     </message>
     <message>
         <location line="+175"/>
@@ -6953,7 +7211,7 @@ Vous trouverez des informations plus détaillées
     <message>
         <location line="+7"/>
         <source>Server &apos;%1&apos; was removed</source>
-        <translation>Le serveur « %1 » a été supprimé</translation>
+        <translation>Le serveur «&#xa0;%1&#xa0;» a été supprimé</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -7023,12 +7281,18 @@ Vous trouverez des informations plus détaillées
 <context>
     <name>TextFieldType</name>
     <message>
-        <location filename="../app/ui/qml/Controls2/TextFieldType.qml" line="+38"/>
+        <location filename="../app/ui/qml/Controls2/TextFieldType.qml" line="+32"/>
+        <source>Enter a valid value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+44"/>
         <source>The field can&apos;t be empty</source>
         <translation>Le champ ne peut pas être vide</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+109"/>
         <source>Clear</source>
         <translation>Effacer</translation>
     </message>
@@ -7135,7 +7399,7 @@ Vous trouverez des informations plus détaillées
 <context>
     <name>XrayConfigModel</name>
     <message>
-        <location filename="../models/xrayconfigmodel.cpp" line="+340"/>
+        <location filename="../models/xrayconfigmodel.cpp" line="+329"/>
         <source>All users with whom you shared a connection with will no longer be able to connect to it. You will need to share the connection again.</source>
         <translation>Tous les utilisateurs avec qui vous avez partagé une connexion ne pourront plus s’y connecter. Vous devrez partager à nouveau la connexion.</translation>
     </message>
@@ -7147,7 +7411,7 @@ Vous trouverez des informations plus détaillées
     <message>
         <location line="+4"/>
         <source>The server configuration will be updated. If XRay on the server is outdated, the container will be recreated with the current version; connections that were already shared keep working.</source>
-        <translation>La configuration du serveur sera mise à jour. Si XRay est obsolète sur le serveur, le conteneur sera recréé avec la version actuelle ; les connexions déjà partagées continueront de fonctionner.</translation>
+        <translation>La configuration du serveur sera mise à jour. Si XRay est obsolète sur le serveur, le conteneur sera recréé avec la version actuelle&#xa0;; les connexions déjà partagées continueront de fonctionner.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -7155,24 +7419,19 @@ Vous trouverez des informations plus détaillées
         <translation>Le serveur ne sera pas modifié maintenant. Les nouveaux paramètres s’appliqueront à votre prochaine connexion.</translation>
     </message>
     <message>
-        <location line="+31"/>
-        <source>Port must be in the range of 1 to 65535</source>
-        <translation>Le port doit être compris entre 1 et 65535</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+45"/>
         <source>SNI: enter a valid IP address or domain name</source>
-        <translation>SNI : saisissez une adresse IP ou un nom de domaine valide</translation>
+        <translation>SNI&#xa0;: saisissez une adresse IP ou un nom de domaine valide</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Host: enter a valid IP address or domain name</source>
-        <translation>Hôte : saisissez une adresse IP ou un nom de domaine valide</translation>
+        <translation>Hôte&#xa0;: saisissez une adresse IP ou un nom de domaine valide</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>XMux: set either maxConcurrency or maxConnections, not both</source>
-        <translation>XMux : indiquez maxConcurrency ou maxConnections, pas les deux</translation>
+        <translation>XMux&#xa0;: indiquez maxConcurrency ou maxConnections, pas les deux</translation>
     </message>
 </context>
 <context>
@@ -7224,14 +7483,14 @@ Vous trouverez des informations plus détaillées
 <context>
     <name>XraySaveButton</name>
     <message>
-        <location filename="../app/ui/qml/Components/XraySaveButton.qml" line="+20"/>
+        <location filename="../app/ui/qml/Components/XraySaveButton.qml" line="+34"/>
         <source>Save</source>
         <translation>Enregistrer</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Save settings?</source>
-        <translation>Enregistrer les paramètres ?</translation>
+        <translation>Enregistrer les paramètres&#xa0;?</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -7252,29 +7511,128 @@ Vous trouverez des informations plus détaillées
 <context>
     <name>corvane::serialization::vless</name>
     <message>
-        <location filename="../exchange/vless.cpp" line="+102"/>
+        <location filename="../exchange/vless.cpp" line="+200"/>
         <source>VLESS link should start with vless://</source>
         <translation>Le lien VLESS doit commencer par vless://</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>link parse failed: %1</source>
-        <translation>Échec de l’analyse du lien : %1</translation>
+        <translation>Échec de l’analyse du lien&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-63"/>
+        <location line="+68"/>
         <source>empty host</source>
         <translation>hôte vide</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-64"/>
+        <location line="+75"/>
+        <source>The port must lie between 1 and 65535</source>
+        <translation type="unfinished">Le port doit être compris entre 1 et 65535</translation>
+    </message>
+    <message>
+        <location line="-4"/>
         <source>missing port</source>
         <translation>port manquant</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+35"/>
+        <source>The transport %1 is not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The security %1 is not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The link names no REALITY public key (pbk)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-131"/>
+        <location line="+20"/>
+        <location line="+78"/>
         <source>missing uuid</source>
         <translation>uuid manquant</translation>
+    </message>
+</context>
+<context>
+    <name>fieldChecks</name>
+    <message>
+        <location filename="../models/fieldchecks.cpp" line="+54"/>
+        <source>An IPv4 address is four numbers from 0 to 255 without leading zeros</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Other devices cannot reach a loopback, unspecified, link-local or multicast address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Enter an IPv6 address without an interface name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This is not a valid IPv6 address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Port must be between 1 and 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>MTU must be between 576 and 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Enter a host name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+38"/>
+        <source>A host name cannot contain spaces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-36"/>
+        <location line="+11"/>
+        <source>A host name is at most 253 characters long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>This name cannot be converted to an ASCII host name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Each part of a host name is 1 to 63 letters, digits or hyphens, and does not start or end with a hyphen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Enter a full host name such as vpn.example.com</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>A certificate needs a host name, not an IP address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Enter a host name or an IP address</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7305,6 +7663,34 @@ Supprimez le serveur de l’application pour continuer.</translation>
         <location line="+2"/>
         <source>Cannot remove server during active connection</source>
         <translation>Impossible de supprimer le serveur pendant une connexion active</translation>
+    </message>
+</context>
+<context>
+    <name>openVpnProfileFiles::Inliner</name>
+    <message>
+        <location filename="../exchange/openvpnprofilefiles.cpp" line="+53"/>
+        <source>The profile names the file %1 by a relative path: open the profile from its folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The file %1 that the profile names lies outside the profile&apos;s folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The file %1 that the profile names cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>The file %1 that the profile names is no key or credentials file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>The profile gives the proxy credentials file %1 inside a &lt;connection&gt; block, where OpenVPN cannot take them inline</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

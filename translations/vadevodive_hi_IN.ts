@@ -83,7 +83,7 @@
 <context>
     <name>ApiServicesModel</name>
     <message>
-        <location filename="../models/apiservicesmodel.cpp" line="+53"/>
+        <location filename="../models/apiservicesmodel.cpp" line="+56"/>
         <source>&lt;p&gt;&lt;a style=&quot;color: #EB5757;&quot;&gt;Not available in your region. If you have VPN enabled, disable it, return to the previous screen, and try again.&lt;/a&gt;</source>
         <translation>&lt;p&gt;&lt;a style=&quot;color: #EB5757;&quot;&gt;आपके क्षेत्र में उपलब्ध नहीं है। यदि VPN चालू है, तो उसे बंद करें, पिछली स्क्रीन पर लौटें और फिर से कोशिश करें।&lt;/a&gt;</translation>
     </message>
@@ -145,7 +145,7 @@
 <context>
     <name>CascadeSettings</name>
     <message>
-        <location filename="../app/ui/qml/Components/CascadeSettings.qml" line="+28"/>
+        <location filename="../app/ui/qml/Components/CascadeSettings.qml" line="+32"/>
         <source>Cascade connection</source>
         <translation>कैस्केड कनेक्शन</translation>
     </message>
@@ -160,9 +160,19 @@
         <translation>कैस्केड एंडपॉइंट</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+4"/>
+        <source>Will be saved as %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Cascade port</source>
         <translation>कैस्केड पोर्ट</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Port must be between 1 and 65535</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -541,6 +551,14 @@
     </message>
 </context>
 <context>
+    <name>CwgTextField</name>
+    <message>
+        <location filename="../app/ui/qml/Components/CwgTextField.qml" line="+15"/>
+        <source>Enter a number or a range such as 100-200</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FavoriteButton</name>
     <message>
         <location filename="../app/ui/qml/Components/FavoriteButton.qml" line="+10"/>
@@ -569,7 +587,7 @@
 <context>
     <name>HomeServerSummary</name>
     <message>
-        <location filename="../app/ui/qml/Components/HomeServerSummary.qml" line="+51"/>
+        <location filename="../app/ui/qml/Components/HomeServerSummary.qml" line="+55"/>
         <source>Show servers</source>
         <translation>सर्वर दिखाएँ</translation>
     </message>
@@ -622,7 +640,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+398"/>
+        <location filename="../exchange/importcontroller.cpp" line="+468"/>
         <source>The connection&apos;s %1 %2.</source>
         <translation>कनेक्शन का %1 %2।</translation>
     </message>
@@ -665,7 +683,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+141"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+183"/>
         <source>Please login as the user</source>
         <translation>कृपया उपयोगकर्ता के रूप में लॉग इन करें</translation>
     </message>
@@ -716,12 +734,17 @@ Already installed containers were found on the server. All installed containers 
         <translation>सर्वर &apos;%1&apos; से सभी कंटेनर हटा दिए गए</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>Server &apos;%1&apos; was removed</source>
         <translation>सर्वर &apos;%1&apos; हटा दिया गया</translation>
     </message>
     <message>
-        <location line="+228"/>
+        <location line="+17"/>
+        <source>The saved key of &apos;%1&apos; was forgotten. The key the server shows at the next connection will be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+255"/>
         <source>Settings updated successfully</source>
         <translation>सेटिंग्स सफलतापूर्वक अपडेट हो गईं</translation>
     </message>
@@ -790,7 +813,7 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>ListItemType</name>
     <message>
-        <location filename="../app/ui/qml/Controls2/ListItemType.qml" line="+35"/>
+        <location filename="../app/ui/qml/Controls2/ListItemType.qml" line="+36"/>
         <source>Available in Premium</source>
         <translation>प्रीमियम में उपलब्ध</translation>
     </message>
@@ -798,7 +821,7 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>LocalProxyController</name>
     <message>
-        <location filename="../vpn/localproxycontroller.cpp" line="+66"/>
+        <location filename="../vpn/localproxycontroller.cpp" line="+67"/>
         <source>Couldn’t start the proxy due to an internal error. Try restarting the app</source>
         <translation>आंतरिक त्रुटि के कारण प्रॉक्सी शुरू नहीं हो सकी। ऐप को फिर से शुरू करके देखें</translation>
     </message>
@@ -904,7 +927,7 @@ Already installed containers were found on the server. All installed containers 
         <translation>गेटवे सार्वजनिक कुंजी</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Save</source>
         <translation>सहेजें</translation>
     </message>
@@ -1096,7 +1119,12 @@ Already installed containers were found on the server. All installed containers 
         <translation>MTU</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+4"/>
+        <source>MTU must be between 576 and 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>HeaderProtectionKey</source>
         <translation>HeaderProtectionKey</translation>
     </message>
@@ -1111,7 +1139,7 @@ Already installed containers were found on the server. All installed containers 
         <translation>DisableCookies</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>Server settings</source>
         <translation>सर्वर सेटिंग्स</translation>
     </message>
@@ -1259,7 +1287,12 @@ Already installed containers were found on the server. All installed containers 
         <translation>पोर्ट</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+4"/>
+        <source>Port must be between 1 and 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
         <source>HeaderProtectionKey</source>
         <translation>HeaderProtectionKey</translation>
     </message>
@@ -1274,7 +1307,7 @@ Already installed containers were found on the server. All installed containers 
         <translation>DisableCookies</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+27"/>
         <source>Save</source>
         <translation>सहेजें</translation>
     </message>
@@ -1312,7 +1345,12 @@ Already installed containers were found on the server. All installed containers 
         <translation>पोर्ट</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+4"/>
+        <source>Port must be between 1 and 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Auto-negotiate encryption</source>
         <translation>एन्क्रिप्शन अपने-आप तय करें</translation>
     </message>
@@ -1421,7 +1459,12 @@ Already installed containers were found on the server. All installed containers 
         <translation>MTU</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+4"/>
+        <source>MTU must be between 576 and 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Server settings</source>
         <translation>सर्वर सेटिंग्स</translation>
     </message>
@@ -1454,7 +1497,12 @@ Already installed containers were found on the server. All installed containers 
         <translation>पोर्ट</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+4"/>
+        <source>Port must be between 1 and 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>Save</source>
         <translation>सहेजें</translation>
     </message>
@@ -1525,7 +1573,8 @@ Already installed containers were found on the server. All installed containers 
         <translation>सर्वर नाम (SNI)</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+2"/>
+        <location line="+12"/>
         <source>Enter a valid IP address or domain name</source>
         <translation>मान्य IP पता या डोमेन नाम दर्ज करें</translation>
     </message>
@@ -1544,12 +1593,12 @@ Already installed containers were found on the server. All installed containers 
     </message>
     <message>
         <location line="+0"/>
-        <location line="+119"/>
+        <location line="+121"/>
         <source>Cancel</source>
         <translation>रद्द करें</translation>
     </message>
     <message>
-        <location line="-99"/>
+        <location line="-101"/>
         <source>XRay VLESS settings</source>
         <translation>XRay VLESS सेटिंग्स</translation>
     </message>
@@ -1564,7 +1613,12 @@ Already installed containers were found on the server. All installed containers 
         <translation>पोर्ट</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+5"/>
+        <source>Port must be between 1 and 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+44"/>
         <source>Transport</source>
         <translation>ट्रांसपोर्ट</translation>
     </message>
@@ -2084,33 +2138,21 @@ Create one from the current settings.</source>
         <translation>सेटिंग्स लॉक हैं: कनेक्शन का समय समाप्त हो गया (त्रुटि कोड %1)। फिर से कोशिश करने के लिए पेज दोबारा खोलें।</translation>
     </message>
     <message>
-        <location line="+221"/>
-        <source>The port must be in the range of 1 to 65535</source>
-        <translation>पोर्ट 1 से 65535 के बीच होना चाहिए</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <location line="+459"/>
-        <location line="+6"/>
-        <source>Enter a valid IP address or domain name</source>
-        <translation>मान्य IP पता या डोमेन नाम दर्ज करें</translation>
-    </message>
-    <message>
-        <location line="-459"/>
+        <location line="+230"/>
         <source>Proxy tag must be exactly 32 hexadecimal characters (0-9, A-F), or leave empty.</source>
         <translation>प्रॉक्सी टैग ठीक 32 हेक्साडेसिमल वर्णों (0-9, A-F) का होना चाहिए, या इसे खाली छोड़ें।</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+575"/>
+        <location line="+569"/>
         <location line="+7"/>
         <source>Enter a valid domain name</source>
         <translation>मान्य डोमेन नाम दर्ज करें</translation>
     </message>
     <message>
-        <location line="-578"/>
+        <location line="-572"/>
         <location line="+4"/>
-        <location line="+765"/>
+        <location line="+759"/>
         <location line="+4"/>
         <location line="+19"/>
         <location line="+4"/>
@@ -2118,7 +2160,7 @@ Create one from the current settings.</source>
         <translation>मान्य IPv4 पता दर्ज करें</translation>
     </message>
     <message>
-        <location line="-795"/>
+        <location line="-789"/>
         <source>NAT internal IP: enter a valid IPv4 address</source>
         <translation>NAT आंतरिक IP: मान्य IPv4 पता दर्ज करें</translation>
     </message>
@@ -2144,13 +2186,13 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="+26"/>
-        <location line="+400"/>
+        <location line="+394"/>
         <location line="+9"/>
         <source>Use Telegram connection link</source>
         <translation>Telegram कनेक्शन लिंक का उपयोग करें</translation>
     </message>
     <message>
-        <location line="-394"/>
+        <location line="-388"/>
         <location line="+27"/>
         <source>Copy</source>
         <translation>कॉपी करें</translation>
@@ -2161,20 +2203,20 @@ Create one from the current settings.</source>
         <location line="+15"/>
         <location line="+7"/>
         <location line="+7"/>
-        <location line="+342"/>
+        <location line="+336"/>
         <location line="+7"/>
         <location line="+181"/>
         <source>Copied</source>
         <translation>कॉपी हो गया</translation>
     </message>
     <message>
-        <location line="-568"/>
-        <location line="+393"/>
+        <location line="-562"/>
+        <location line="+387"/>
         <source>QR</source>
         <translation>QR</translation>
     </message>
     <message>
-        <location line="-377"/>
+        <location line="-371"/>
         <source>Or enter the proxy details manually.</source>
         <translation>या प्रॉक्सी का विवरण मैन्युअल रूप से दर्ज करें।</translation>
     </message>
@@ -2260,9 +2302,14 @@ Create one from the current settings.</source>
         <translation>सार्वजनिक होस्ट / IP</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>Leave empty to use server IP automatically</source>
         <translation>सर्वर का IP अपने-आप उपयोग करने के लिए खाली छोड़ें</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Will be saved as %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2270,12 +2317,12 @@ Create one from the current settings.</source>
         <translation>⚠ यह कनेक्शन लिंक में सर्वर के IP की जगह लेगा। सुनिश्चित करें कि यह होस्ट/डोमेन आपके सर्वर की ओर इंगित करता है।</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+13"/>
         <source>Server port</source>
         <translation>सर्वर पोर्ट</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>FakeTLS may not work on ports other than 443</source>
         <translation>FakeTLS शायद 443 के अलावा अन्य पोर्ट पर काम न करे</translation>
     </message>
@@ -2617,14 +2664,19 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="-39"/>
-        <location line="+127"/>
+        <location line="+129"/>
         <source>Change connection settings</source>
         <translation>कनेक्शन सेटिंग्स बदलें</translation>
     </message>
     <message>
-        <location line="-78"/>
+        <location line="-80"/>
         <source>Port</source>
         <translation>पोर्ट</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Port must be between 1 and 65535</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+28"/>
@@ -2656,25 +2708,19 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="+118"/>
-        <location line="+173"/>
+        <location line="+172"/>
         <source>No internet connection. Connect to the internet to change TProxy settings.</source>
         <translation>इंटरनेट कनेक्शन नहीं है। TProxy सेटिंग्स बदलने के लिए इंटरनेट से कनेक्ट करें।</translation>
     </message>
     <message>
-        <location line="-166"/>
-        <location line="+375"/>
-        <source>Enter a lowercase DNS hostname (A record to this server)</source>
-        <translation>छोटे अक्षरों में DNS होस्टनेम दर्ज करें (इस सर्वर का A रिकॉर्ड)</translation>
-    </message>
-    <message>
-        <location line="-371"/>
-        <location line="+394"/>
+        <location line="-162"/>
+        <location line="+387"/>
         <location line="+6"/>
         <source>Enter a valid email for the TLS certificate</source>
         <translation>TLS प्रमाणपत्र के लिए मान्य ईमेल दर्ज करें</translation>
     </message>
     <message>
-        <location line="-300"/>
+        <location line="-293"/>
         <source>TProxy started</source>
         <translation>TProxy शुरू हो गया</translation>
     </message>
@@ -2813,17 +2859,17 @@ Create one from the current settings.</source>
         <translation>होस्टनेम</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+8"/>
+        <source>Will be saved as %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Required. Point a DNS A record at this server. Do not put a CDN in front.</source>
         <translation>ज़रूरी। DNS A रिकॉर्ड को इस सर्वर पर इंगित करें। इसके आगे CDN न लगाएँ।</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Use lowercase letters, digits, dots and hyphens</source>
-        <translation>छोटे अक्षर, अंक, बिंदु और हाइफ़न का उपयोग करें</translation>
-    </message>
-    <message>
-        <location line="+18"/>
+        <location line="+13"/>
         <source>ACME email</source>
         <translation>ACME ईमेल</translation>
     </message>
@@ -3474,12 +3520,12 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+254"/>
+        <location line="+256"/>
         <source>Reload API config</source>
         <translation>API कॉन्फ़िगरेशन फिर से लोड करें</translation>
     </message>
     <message>
-        <location line="-254"/>
+        <location line="-256"/>
         <source>in subscription settings on device.</source>
         <translation>(डिवाइस की सदस्यता सेटिंग्स में)।</translation>
     </message>
@@ -3520,17 +3566,17 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="+8"/>
-        <location line="+36"/>
+        <location line="+38"/>
         <source>Renew subscription</source>
         <translation>सदस्यता नवीनीकृत करें</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-29"/>
         <source>Subscription Status</source>
         <translation>सदस्यता की स्थिति</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Valid Until</source>
         <translation>इस तारीख तक मान्य</translation>
     </message>
@@ -3871,7 +3917,7 @@ Create one from the current settings.</source>
         <translation>बैकअप फ़ाइलें (*.backup)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+11"/>
         <source>Save backup file</source>
         <translation>बैकअप फ़ाइल सहेजें</translation>
     </message>
@@ -3911,7 +3957,7 @@ Create one from the current settings.</source>
         <translation>सक्रिय कनेक्शन के दौरान बैकअप से सेटिंग्स पुनर्स्थापित नहीं की जा सकतीं</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+46"/>
         <source>Back up your configuration</source>
         <translation>अपने कॉन्फ़िगरेशन का बैकअप लें</translation>
     </message>
@@ -4241,7 +4287,7 @@ Create one from the current settings.</source>
         <translation>कुछ ऐप्स, जैसे ब्राउज़र एक्सटेंशन, VPN के बजाय इस प्रॉक्सी से प्रीमियम सेवा का उपयोग कर सकते हैं। एक समय में VPN या लोकल प्रॉक्सी में से केवल एक ही सक्रिय हो सकता है।</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Local proxy is already running for &quot;%1&quot;. Turn it off there to use it with this server</source>
         <translation>लोकल प्रॉक्सी पहले से &quot;%1&quot; के लिए चल रही है। इस सर्वर के साथ उपयोग करने के लिए उसे वहाँ बंद करें</translation>
     </message>
@@ -4261,7 +4307,7 @@ Create one from the current settings.</source>
         <translation>कॉपी हो गया: 127.0.0.1:%1</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Save</source>
         <translation>सहेजें</translation>
     </message>
@@ -4459,7 +4505,7 @@ Create one from the current settings.</source>
         <translation>कोई नया इंस्टॉल किया गया कंटेनर नहीं मिला</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>Some updates, such as a new kernel, take effect only after a reboot. Do you want to reboot the server now?</source>
         <translation>कुछ अपडेट, जैसे नया कर्नेल, रीबूट के बाद ही लागू होते हैं। क्या आप अभी सर्वर रीबूट करना चाहते हैं?</translation>
     </message>
@@ -4507,20 +4553,21 @@ Create one from the current settings.</source>
         <location line="+1"/>
         <location line="+17"/>
         <location line="+12"/>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Continue</source>
         <translation>जारी रखें</translation>
     </message>
     <message>
-        <location line="-49"/>
+        <location line="-48"/>
         <location line="+17"/>
         <location line="+12"/>
+        <location line="+19"/>
         <location line="+20"/>
         <source>Cancel</source>
         <translation>रद्द करें</translation>
     </message>
     <message>
-        <location line="-47"/>
+        <location line="-66"/>
         <source>Updating packages on %1</source>
         <translation>%1 पर पैकेज अपडेट हो रहे हैं</translation>
     </message>
@@ -4565,7 +4612,7 @@ Create one from the current settings.</source>
         <translation>सक्रिय कनेक्शन के दौरान सर्वर हटाया नहीं जा सकता</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>Clear server from Corvane software</source>
         <translation>सर्वर से Corvane सॉफ़्टवेयर हटाएँ</translation>
     </message>
@@ -4583,6 +4630,31 @@ Create one from the current settings.</source>
         <location line="+3"/>
         <source>Cannot clear server from Corvane software during active connection</source>
         <translation>सक्रिय कनेक्शन के दौरान सर्वर से Corvane सॉफ़्टवेयर नहीं हटाया जा सकता</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Forget the saved server key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Only after the server was rebuilt or its SSH key was replaced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Do you want to forget the saved server key?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The key the server shows at the next connection will be trusted and saved. Do this only if you know why the server&apos;s key changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Forget</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4608,7 +4680,7 @@ Create one from the current settings.</source>
         <translation>सर्वर का नाम</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Save</source>
         <translation>सहेजें</translation>
     </message>
@@ -4926,7 +4998,7 @@ Create one from the current settings.</source>
         <translation>हम आपकी ट्रायल सदस्यता के लिए खाता बनाएँगे और सदस्यता से जुड़ी ज़रूरी सूचनाएँ इसी ईमेल पते पर भेजेंगे</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Continue</source>
         <translation>जारी रखें</translation>
     </message>
@@ -4934,7 +5006,7 @@ Create one from the current settings.</source>
 <context>
     <name>PageSetupWizardConfigSource</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSetupWizardConfigSource.qml" line="+49"/>
+        <location filename="../app/ui/qml/Pages2/PageSetupWizardConfigSource.qml" line="+65"/>
         <source>Open backup file</source>
         <translation>बैकअप फ़ाइल खोलें</translation>
     </message>
@@ -4944,7 +5016,7 @@ Create one from the current settings.</source>
         <translation>बैकअप फ़ाइलें (*.backup)</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+18"/>
         <source>Open config file</source>
         <translation>कॉन्फ़िगरेशन फ़ाइल खोलें</translation>
     </message>
@@ -4954,7 +5026,7 @@ Create one from the current settings.</source>
         <translation>कॉन्फ़िगरेशन फ़ाइलें (*.vpn *.ovpn *.conf *.json)</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
         <source>Save</source>
         <translation>सहेजें</translation>
     </message>
@@ -5093,7 +5165,29 @@ Create one from the current settings.</source>
         <translation>पासवर्ड/निजी कुंजी खाली नहीं हो सकती</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+22"/>
+        <source>Is this your server?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The server identifies itself with the key fingerprint
+%1
+Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed25519_key.pub). Continue only if they match.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trust and continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cancel</source>
+        <translation type="unfinished">रद्द करें</translation>
+    </message>
+    <message>
+        <location line="+41"/>
         <source>Configure your server</source>
         <translation>अपना सर्वर कॉन्फ़िगर करें</translation>
     </message>
@@ -5153,7 +5247,7 @@ Create one from the current settings.</source>
         <translation>आपके द्वारा दर्ज किया गया सारा डेटा पूरी तरह गोपनीय रहेगा और Corvane या किसी तीसरे पक्ष के साथ साझा या प्रकट नहीं किया जाएगा</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Continue</source>
         <translation>जारी रखें</translation>
     </message>
@@ -5227,18 +5321,13 @@ Create one from the current settings.</source>
 <context>
     <name>PageSetupWizardProtocolSettings</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSetupWizardProtocolSettings.qml" line="+96"/>
-        <source>Enter a lowercase DNS hostname</source>
-        <translation>छोटे अक्षरों में DNS होस्टनेम दर्ज करें</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <location line="+106"/>
+        <location filename="../app/ui/qml/Pages2/PageSetupWizardProtocolSettings.qml" line="+97"/>
+        <location line="+107"/>
         <source>Enter a valid email for the TLS certificate</source>
         <translation>TLS प्रमाणपत्र के लिए मान्य ईमेल दर्ज करें</translation>
     </message>
     <message>
-        <location line="-94"/>
+        <location line="-95"/>
         <source>The port must be in the range of 1 to 65535</source>
         <translation>पोर्ट 1 से 65535 के बीच होना चाहिए</translation>
     </message>
@@ -5263,14 +5352,19 @@ Create one from the current settings.</source>
         <translation>पोर्ट</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Port must be between 1 and 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+14"/>
         <source>Hostname</source>
         <translation>होस्टनेम</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Use lowercase letters, digits, dots and hyphens</source>
-        <translation>छोटे अक्षर, अंक, बिंदु और हाइफ़न का उपयोग करें</translation>
+        <source>Will be saved as %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+9"/>
@@ -5330,7 +5424,7 @@ Create one from the current settings.</source>
 <context>
     <name>PageSetupWizardTextKey</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSetupWizardTextKey.qml" line="+37"/>
+        <location filename="../app/ui/qml/Pages2/PageSetupWizardTextKey.qml" line="+53"/>
         <source>Connection key</source>
         <translation>कनेक्शन कुंजी</translation>
     </message>
@@ -5696,7 +5790,7 @@ Create one from the current settings.</source>
 <context>
     <name>PageStart</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+257"/>
+        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+265"/>
         <source>Logging was disabled after 14 days, log files were deleted</source>
         <translation>14 दिनों बाद लॉगिंग बंद कर दी गई, लॉग फ़ाइलें हटा दी गईं</translation>
     </message>
@@ -5706,7 +5800,7 @@ Create one from the current settings.</source>
         <translation>बैकअप फ़ाइल से सेटिंग्स पुनर्स्थापित की गईं</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>Logging is enabled. It switches itself off after 14 days, and all log files are then deleted.</source>
         <translation>लॉगिंग चालू है। यह 14 दिनों बाद अपने-आप बंद हो जाती है, और फिर सभी लॉग फ़ाइलें हटा दी जाती हैं।</translation>
     </message>
@@ -5802,7 +5896,7 @@ Create one from the current settings.</source>
         <translation>निजी कुंजी का पासफ़्रेज़</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Save</source>
         <translation>सहेजें</translation>
     </message>
@@ -5846,8 +5940,8 @@ Create one from the current settings.</source>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../app/ui/importuicontroller.cpp" line="+30"/>
-        <location filename="../core/errorcode.cpp" line="+293"/>
+        <location filename="../app/ui/importuicontroller.cpp" line="+58"/>
+        <location filename="../core/errorcode.cpp" line="+329"/>
         <source>ErrorCode: %1. </source>
         <translation>त्रुटि कोड: %1. </translation>
     </message>
@@ -6123,7 +6217,7 @@ For more detailed information, you can
         <translation>Telegram WEB प्रॉक्सी। क्लाइंट HTTPS से किसी होस्टनेम पर कनेक्ट होते हैं; सर्वर ट्रैफ़िक को आधिकारिक MTProxy तक पहुँचाता है। इसके लिए डोमेन, पोर्ट 80 और 443, और WEB को सपोर्ट करने वाला Telegram ऐप चाहिए।</translation>
     </message>
     <message>
-        <location filename="../core/errorcode.cpp" line="-278"/>
+        <location filename="../core/errorcode.cpp" line="-314"/>
         <source>No error</source>
         <translation>कोई त्रुटि नहीं</translation>
     </message>
@@ -6293,6 +6387,41 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+5"/>
+        <source>Settings not sent: the port must be a number between 1 and 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Settings not sent: the VPN address subnet must be an IPv4 address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Settings not sent: the host or domain name must be letters, digits, hyphens and dots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Settings not sent: the public host must be a host name or an IP address other devices can reach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Settings not sent: a junk packet or magic header parameter must be a number or a range such as 100-200</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Settings not sent: the e-mail address is not valid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Server error: the running VPN service did not take the change. Nothing was issued; check the server and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>SSH request was denied</source>
         <translation>SSH अनुरोध अस्वीकार कर दिया गया</translation>
     </message>
@@ -6338,6 +6467,11 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+2"/>
+        <source>The server&apos;s identity has changed since the last connection. If the server was not rebuilt, someone may be intercepting the connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>SCP error: Generic failure</source>
         <translation>SCP त्रुटि: सामान्य विफलता</translation>
     </message>
@@ -6425,6 +6559,16 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+5"/>
+        <source>The configuration is larger than 1 MiB and was not imported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The backup is too large to restore: it may hold at most 10,000 servers in at most 64 MiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Some configurations from the backup were not restored because they require a newer version of the application</source>
         <translation>बैकअप के कुछ कॉन्फ़िगरेशन पुनर्स्थापित नहीं हुए, क्योंकि उनके लिए ऐप का नया संस्करण चाहिए</translation>
     </message>
@@ -6629,12 +6773,17 @@ For more detailed information, you can
         <translation>SFTP सेवा</translation>
     </message>
     <message>
-        <location filename="../exchange/ss.cpp" line="+55"/>
+        <location filename="../exchange/ss.cpp" line="+56"/>
         <source>SS URI is too short</source>
         <translation>SS URI बहुत छोटा है</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+23"/>
+        <source>The ss plugin %1 is not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <location line="+11"/>
         <source>Can&apos;t find the colon separator between method and password</source>
         <translation>मेथड और पासवर्ड के बीच कोलन विभाजक नहीं मिला</translation>
@@ -6651,9 +6800,23 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+12"/>
-        <location filename="../exchange/trojan.cpp" line="+211"/>
+        <location filename="../exchange/trojan.cpp" line="+215"/>
+        <location filename="../exchange/vmess.cpp" line="+172"/>
+        <location line="+201"/>
         <source>The port must lie between 1 and 65535</source>
         <translation>पोर्ट 1 से 65535 के बीच होना चाहिए</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../exchange/trojan.cpp" line="+6"/>
+        <location filename="../exchange/vmess.cpp" line="-5"/>
+        <source>The link names no server address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The link names no method or no password</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+38"/>
@@ -6691,7 +6854,12 @@ For more detailed information, you can
         <translation>अमान्य ssd लिंक: v2ray-core rc4-md5 एन्क्रिप्शन का समर्थन नहीं करता</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+9"/>
+        <source>Invalid ssd link: json: no method or no password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Invalid ssd link: json: field %1 must be an array</source>
         <translation>अमान्य ssd लिंक: json: फ़ील्ड %1 ऐरे होना चाहिए</translation>
     </message>
@@ -6711,7 +6879,12 @@ For more detailed information, you can
         <translation>अमान्य ssd सर्वर छोड़ा जा रहा है: फ़ील्ड %1 &apos;string&apos; प्रकार का होना चाहिए</translation>
     </message>
     <message>
-        <location filename="../exchange/vmess.cpp" line="+119"/>
+        <location line="+17"/>
+        <source>Skipping invalid ssd server: no address or no port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/vmess.cpp" line="-249"/>
         <source>VMess string should start with &apos;vmess://&apos;</source>
         <translation>VMess स्ट्रिंग &apos;vmess://&apos; से शुरू होनी चाहिए</translation>
     </message>
@@ -6726,17 +6899,23 @@ For more detailed information, you can
         <translation>JSON खाली नहीं होना चाहिए</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+31"/>
         <source>add does not exist.</source>
         <translation>add मौजूद नहीं है।</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
+        <location line="+208"/>
         <source>id does not exist.</source>
         <translation>id मौजूद नहीं है।</translation>
     </message>
     <message>
-        <location line="+146"/>
+        <location line="-196"/>
+        <source>The security %1 is not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+154"/>
         <source>vmess:// url is invalid</source>
         <translation>vmess:// url अमान्य है</translation>
     </message>
@@ -6744,6 +6923,32 @@ For more detailed information, you can
         <location line="+20"/>
         <source>Invalid streamSettings protocol: </source>
         <translation>अमान्य streamSettings प्रोटोकॉल: </translation>
+    </message>
+    <message>
+        <location filename="../exchange/trojan.cpp" line="+4"/>
+        <source>The link names no password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location filename="../exchange/vmess.cpp" line="-178"/>
+        <source>The transport %1 is not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The link names no REALITY public key (pbk)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../server/knownhosts.cpp" line="+128"/>
+        <source>Saved key: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Key the server shows now: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6770,7 +6975,7 @@ For more detailed information, you can
         <translation>सर्वर का नाम</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Save</source>
         <translation>सहेजें</translation>
     </message>
@@ -6784,11 +6989,64 @@ For more detailed information, you can
     </message>
 </context>
 <context>
+    <name>SecureQSettings</name>
+    <message>
+        <location filename="../core/secureqsettings.cpp" line="+120"/>
+        <source>the folder %1 cannot be written (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the file cannot be written (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the disk is full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the file could not be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>The settings file could not be read whole.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+280"/>
+        <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 A copy of it as it was is kept at %2; the program goes on with what it could read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Changes to the settings cannot be saved to %1: %2. They will be lost when the program ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+161"/>
+        <source>it is a symbolic link, and the program does not write through one</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SecureServersRepository</name>
     <message>
-        <location filename="../settings/secureserversrepository.cpp" line="+156"/>
+        <location filename="../settings/secureserversrepository.cpp" line="+201"/>
         <source>Server</source>
         <translation>सर्वर</translation>
+    </message>
+    <message>
+        <location line="+198"/>
+        <source>The stored server list could not be read whole.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6828,7 +7086,7 @@ For more detailed information, you can
 <context>
     <name>ServersUiController</name>
     <message>
-        <location filename="../app/ui/serversuicontroller.cpp" line="+434"/>
+        <location filename="../app/ui/serversuicontroller.cpp" line="+438"/>
         <source>Legacy API v1 configs are no longer supported. Remove this server to continue.</source>
         <translation>पुराने API v1 कॉन्फ़िगरेशन अब समर्थित नहीं हैं। जारी रखने के लिए यह सर्वर हटाएँ।</translation>
     </message>
@@ -6879,7 +7137,7 @@ For more detailed information, you can
 <context>
     <name>SettingsUiController</name>
     <message>
-        <location filename="../app/ui/settingsuicontroller.cpp" line="+331"/>
+        <location filename="../app/ui/settingsuicontroller.cpp" line="+365"/>
         <source>All settings have been reset to default values</source>
         <translation>सभी सेटिंग्स डिफ़ॉल्ट मानों पर रीसेट कर दी गई हैं</translation>
     </message>
@@ -6887,7 +7145,7 @@ For more detailed information, you can
 <context>
     <name>SnackbarType</name>
     <message>
-        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+135"/>
+        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+143"/>
         <source>Close</source>
         <translation>बंद करें</translation>
     </message>
@@ -7023,12 +7281,18 @@ For more detailed information, you can
 <context>
     <name>TextFieldType</name>
     <message>
-        <location filename="../app/ui/qml/Controls2/TextFieldType.qml" line="+38"/>
+        <location filename="../app/ui/qml/Controls2/TextFieldType.qml" line="+32"/>
+        <source>Enter a valid value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+44"/>
         <source>The field can&apos;t be empty</source>
         <translation>फ़ील्ड खाली नहीं हो सकता</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+109"/>
         <source>Clear</source>
         <translation>साफ़ करें</translation>
     </message>
@@ -7135,7 +7399,7 @@ For more detailed information, you can
 <context>
     <name>XrayConfigModel</name>
     <message>
-        <location filename="../models/xrayconfigmodel.cpp" line="+340"/>
+        <location filename="../models/xrayconfigmodel.cpp" line="+329"/>
         <source>All users with whom you shared a connection with will no longer be able to connect to it. You will need to share the connection again.</source>
         <translation>जिन उपयोगकर्ताओं के साथ आपने कनेक्शन शेयर किया है, वे अब इससे कनेक्ट नहीं कर पाएँगे। आपको कनेक्शन फिर से शेयर करना होगा।</translation>
     </message>
@@ -7155,12 +7419,7 @@ For more detailed information, you can
         <translation>सर्वर में अभी कोई बदलाव नहीं होगा। नई सेटिंग्स अगली बार कनेक्ट करने पर लागू होंगी।</translation>
     </message>
     <message>
-        <location line="+31"/>
-        <source>Port must be in the range of 1 to 65535</source>
-        <translation>पोर्ट 1 से 65535 के बीच होना चाहिए</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+45"/>
         <source>SNI: enter a valid IP address or domain name</source>
         <translation>SNI: मान्य IP पता या डोमेन नाम दर्ज करें</translation>
     </message>
@@ -7224,7 +7483,7 @@ For more detailed information, you can
 <context>
     <name>XraySaveButton</name>
     <message>
-        <location filename="../app/ui/qml/Components/XraySaveButton.qml" line="+20"/>
+        <location filename="../app/ui/qml/Components/XraySaveButton.qml" line="+34"/>
         <source>Save</source>
         <translation>सहेजें</translation>
     </message>
@@ -7252,7 +7511,7 @@ For more detailed information, you can
 <context>
     <name>corvane::serialization::vless</name>
     <message>
-        <location filename="../exchange/vless.cpp" line="+102"/>
+        <location filename="../exchange/vless.cpp" line="+200"/>
         <source>VLESS link should start with vless://</source>
         <translation>VLESS लिंक vless:// से शुरू होना चाहिए</translation>
     </message>
@@ -7262,19 +7521,118 @@ For more detailed information, you can
         <translation>लिंक पार्स नहीं हो सका: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-63"/>
+        <location line="+68"/>
         <source>empty host</source>
         <translation>होस्ट खाली है</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-64"/>
+        <location line="+75"/>
+        <source>The port must lie between 1 and 65535</source>
+        <translation type="unfinished">पोर्ट 1 से 65535 के बीच होना चाहिए</translation>
+    </message>
+    <message>
+        <location line="-4"/>
         <source>missing port</source>
         <translation>पोर्ट मौजूद नहीं है</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+35"/>
+        <source>The transport %1 is not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The security %1 is not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The link names no REALITY public key (pbk)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-131"/>
+        <location line="+20"/>
+        <location line="+78"/>
         <source>missing uuid</source>
         <translation>uuid मौजूद नहीं है</translation>
+    </message>
+</context>
+<context>
+    <name>fieldChecks</name>
+    <message>
+        <location filename="../models/fieldchecks.cpp" line="+54"/>
+        <source>An IPv4 address is four numbers from 0 to 255 without leading zeros</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Other devices cannot reach a loopback, unspecified, link-local or multicast address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Enter an IPv6 address without an interface name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This is not a valid IPv6 address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Port must be between 1 and 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>MTU must be between 576 and 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Enter a host name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+38"/>
+        <source>A host name cannot contain spaces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-36"/>
+        <location line="+11"/>
+        <source>A host name is at most 253 characters long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>This name cannot be converted to an ASCII host name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Each part of a host name is 1 to 63 letters, digits or hyphens, and does not start or end with a hyphen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Enter a full host name such as vpn.example.com</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>A certificate needs a host name, not an IP address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Enter a host name or an IP address</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7305,6 +7663,34 @@ Remove the server from the app to continue.</source>
         <location line="+2"/>
         <source>Cannot remove server during active connection</source>
         <translation>सक्रिय कनेक्शन के दौरान सर्वर हटाया नहीं जा सकता</translation>
+    </message>
+</context>
+<context>
+    <name>openVpnProfileFiles::Inliner</name>
+    <message>
+        <location filename="../exchange/openvpnprofilefiles.cpp" line="+53"/>
+        <source>The profile names the file %1 by a relative path: open the profile from its folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The file %1 that the profile names lies outside the profile&apos;s folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The file %1 that the profile names cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>The file %1 that the profile names is no key or credentials file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>The profile gives the proxy credentials file %1 inside a &lt;connection&gt; block, where OpenVPN cannot take them inline</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
