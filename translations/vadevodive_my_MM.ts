@@ -29,7 +29,7 @@
     <message>
         <location line="+13"/>
         <source>DNS server removed: %1</source>
-        <translation>DNS ဆာဗာ ဖျက်ပြီးပါပြီ- %1</translation>
+        <translation>DNS ဆာဗာ ဖယ်ရှားပြီးပါပြီ- %1</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -108,7 +108,7 @@
     <message>
         <location line="+14"/>
         <source>Application removed: %1</source>
-        <translation>အက်ပ် ဖျက်ပြီးပါပြီ- %1</translation>
+        <translation>အက်ပ် ဖယ်ရှားပြီးပါပြီ- %1</translation>
     </message>
 </context>
 <context>
@@ -519,7 +519,7 @@
     <message>
         <location line="+1"/>
         <source>Created</source>
-        <translation>ဖန်တီးထားသော</translation>
+        <translation>ဖန်တီးထားသည်များ</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -545,7 +545,7 @@
     <message>
         <location filename="../app/ui/qml/Components/FavoriteButton.qml" line="+10"/>
         <source>Remove from favorites</source>
-        <translation>အကြိုက်များမှ ဖယ်ရန်</translation>
+        <translation>အကြိုက်များမှ ဖယ်ရှားရန်</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -718,7 +718,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+9"/>
         <source>Server &apos;%1&apos; was removed</source>
-        <translation>ဆာဗာ “%1” ကို ဖျက်ပြီးပါပြီ</translation>
+        <translation>ဆာဗာ “%1” ကို ဖယ်ရှားပြီးပါပြီ</translation>
     </message>
     <message>
         <location line="+228"/>
@@ -759,7 +759,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+11"/>
         <source>Site removed: %1</source>
-        <translation>ဆိုက် ဖျက်ပြီးပါပြီ- %1</translation>
+        <translation>ဆိုက် ဖယ်ရှားပြီးပါပြီ- %1</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -883,7 +883,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+1"/>
         <source>Usually it takes no more than 5 minutes</source>
-        <translation>များသောအားဖြင့် ၅ မိနစ်ထက် မပိုပါ</translation>
+        <translation>များသောအားဖြင့် 5 မိနစ်ထက် မပိုပါ</translation>
     </message>
 </context>
 <context>
@@ -1507,7 +1507,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+22"/>
         <source>REALITY is not supported with the mKCP transport. Use None or TLS.</source>
-        <translation>REALITY ကို mKCP သယ်ယူမှုဖြင့် မပံ့ပိုးပါ။ None သို့မဟုတ် TLS ကို သုံးပါ။</translation>
+        <translation>REALITY ကို mKCP သယ်ယူမှုဖြင့် မပံ့ပိုးပါ။ “မရှိ” သို့မဟုတ် TLS ကို သုံးပါ။</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1601,7 +1601,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+2"/>
         <source>Settings were reset to defaults. Tap Save to apply them on the server.</source>
-        <translation>ဆက်တင်များကို မူလအတိုင်း ပြန်သတ်မှတ်ပြီး။ ဆာဗာတွင် အသုံးချရန် “သိမ်းရန်” ကို နှိပ်ပါ။</translation>
+        <translation>ဆက်တင်များကို မူလအတိုင်း ပြန်သတ်မှတ်ပြီးပါပြီ။ ဆာဗာတွင် အသုံးချရန် “သိမ်းရန်” ကို နှိပ်ပါ။</translation>
     </message>
 </context>
 <context>
@@ -2191,7 +2191,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+7"/>
         <source>Secret</source>
-        <translation>လျှို့ဝှက်ကုဒ် (Secret)</translation>
+        <translation>လျှို့ဝှက်ကုဒ်</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2490,12 +2490,12 @@ Create one from the current settings.</source>
     <message>
         <location line="+1"/>
         <source>MTProxy started</source>
-        <translation>MTProxy စတင်ပြီး</translation>
+        <translation>MTProxy စတင်ပြီးပါပြီ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MTProxy stopped</source>
-        <translation>MTProxy ရပ်ပြီး</translation>
+        <translation>MTProxy ရပ်ပြီးပါပြီ</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2676,12 +2676,12 @@ Create one from the current settings.</source>
     <message>
         <location line="-300"/>
         <source>TProxy started</source>
-        <translation>TProxy စတင်ပြီး</translation>
+        <translation>TProxy စတင်ပြီးပါပြီ</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>TProxy stopped</source>
-        <translation>TProxy ရပ်ပြီး</translation>
+        <translation>TProxy ရပ်ပြီးပါပြီ</translation>
     </message>
     <message>
         <location line="+46"/>
@@ -2755,7 +2755,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+8"/>
         <source>Secret</source>
-        <translation>လျှို့ဝှက်ကုဒ် (Secret)</translation>
+        <translation>လျှို့ဝှက်ကုဒ်</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2864,12 +2864,12 @@ Create one from the current settings.</source>
     <message>
         <location line="+1"/>
         <source>Telemt started</source>
-        <translation>Telemt စတင်ပြီး</translation>
+        <translation>Telemt စတင်ပြီးပါပြီ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Telemt stopped</source>
-        <translation>Telemt ရပ်ပြီး</translation>
+        <translation>Telemt ရပ်ပြီးပါပြီ</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3122,7 +3122,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+83"/>
         <source>You already have %1 locations in favorites. Remove one</source>
-        <translation>အကြိုက်များတွင် တည်နေရာ %1 ခု ရှိပြီးဖြစ်သည်။ တစ်ခု ဖယ်ပါ</translation>
+        <translation>အကြိုက်များတွင် တည်နေရာ %1 ခု ရှိပြီးဖြစ်သည်။ တစ်ခု ဖယ်ရှားပါ</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3363,7 +3363,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+46"/>
         <source>You already have %1 locations in favorites. Remove one</source>
-        <translation>အကြိုက်များတွင် တည်နေရာ %1 ခု ရှိပြီးဖြစ်သည်။ တစ်ခု ဖယ်ပါ</translation>
+        <translation>အကြိုက်များတွင် တည်နေရာ %1 ခု ရှိပြီးဖြစ်သည်။ တစ်ခု ဖယ်ရှားပါ</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4187,7 +4187,7 @@ Create one from the current settings.</source>
     <message>
         <location line="-36"/>
         <source>Port saved: %1</source>
-        <translation>ပို့တ် သိမ်းပြီး- %1</translation>
+        <translation>ပို့တ် သိမ်းပြီးပါပြီ- %1</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -4212,7 +4212,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+14"/>
         <source>Local proxy stopped</source>
-        <translation>ဒေသတွင်း ပရောက်စီ ရပ်ပြီး</translation>
+        <translation>ဒေသတွင်း ပရောက်စီ ရပ်ပြီးပါပြီ</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -4258,7 +4258,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+11"/>
         <source>Copied: 127.0.0.1:%1</source>
-        <translation>ကူးယူပြီး- 127.0.0.1:%1</translation>
+        <translation>ကူးယူပြီးပါပြီ- 127.0.0.1:%1</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -4390,7 +4390,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+1"/>
         <source>Recording turns off after 14 days and logs are deleted</source>
-        <translation>14 ရက်ကြာလျှင် မှတ်တမ်းတင်ခြင်း ပိတ်သွားပြီး မှတ်တမ်းများ ပျက်သွားမည်</translation>
+        <translation>14 ရက်ကြာလျှင် မှတ်တမ်းတင်ခြင်း ပိတ်သွားပြီး မှတ်တမ်းများကို ဖျက်ပါမည်</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -5035,7 +5035,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+8"/>
         <source>File with connection settings</source>
-        <translation>ချိတ်ဆက်မှု ဆက်တင်ပါ ဖိုင်</translation>
+        <translation>ချိတ်ဆက်မှု ဆက်တင်ဖိုင်</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -5045,12 +5045,12 @@ Create one from the current settings.</source>
     <message>
         <location line="+9"/>
         <source>I have nothing</source>
-        <translation>ဘာမျှ မရှိပါ</translation>
+        <translation>ကျွန်ုပ်တွင် ဘာမျှ မရှိပါ</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Site Corvane</source>
-        <translation>Corvane ဆိုက်</translation>
+        <translation>Corvane ဝဘ်ဆိုက်</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -5083,7 +5083,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+1"/>
         <source>Login cannot be empty</source>
-        <translation>အကောင့်ဝင်အမည် ဗလာ မဖြစ်ရပါ</translation>
+        <translation>အသုံးပြုသူအမည် ဗလာ မဖြစ်ရပါ</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5523,7 +5523,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+11"/>
         <source>Config revoked</source>
-        <translation>ဖွဲ့စည်းပုံ ရုပ်သိမ်းပြီး</translation>
+        <translation>ဖွဲ့စည်းပုံ ရုပ်သိမ်းပြီးပါပြီ</translation>
     </message>
     <message>
         <location line="+70"/>
@@ -5764,12 +5764,12 @@ Create one from the current settings.</source>
     <message>
         <location line="+9"/>
         <source>Improved</source>
-        <translation>ပိုကောင်းအောင် ပြင်ထားသည်</translation>
+        <translation>တိုးတက်မှုများ</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Fixed</source>
-        <translation>ပြင်ဆင်ပြီး</translation>
+        <translation>ပြင်ဆင်ချက်များ</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -5847,7 +5847,7 @@ Create one from the current settings.</source>
         <location filename="../app/ui/importuicontroller.cpp" line="+30"/>
         <location filename="../core/errorcode.cpp" line="+293"/>
         <source>ErrorCode: %1. </source>
-        <translation>အမှားကုဒ်: %1. </translation>
+        <translation>အမှားကုဒ်- %1. </translation>
     </message>
     <message>
         <location filename="../configs/cwgprotocolconfig.cpp" line="+242"/>
@@ -5966,7 +5966,7 @@ VMess၊ VLESS နှင့် XTLS-Vision ကဲ့သို့ ပရိုတ
     <message>
         <location line="+2"/>
         <source>IKEv2/IPsec -  Modern stable protocol, a bit faster than others, restores connection after signal loss. It has native support on the latest versions of Android and iOS.</source>
-        <translation>IKEv2/IPsec - ခေတ်မီ တည်ငြိမ်သော ပရိုတိုကော၊ အခြားများထက် အနည်းငယ် ပိုမြန်ပြီး signal ပြတ်ပြီးနောက် ချိတ်ဆက်မှုကို ပြန်ယူသည်။ Android နှင့် iOS ဗားရှင်းအသစ်များတွင် မူလကတည်းက ပံ့ပိုးသည်။</translation>
+        <translation>IKEv2/IPsec - ခေတ်မီ တည်ငြိမ်သော ပရိုတိုကော၊ အခြားများထက် အနည်းငယ် ပိုမြန်ပြီး signal ပြတ်ပြီးနောက် အလိုအလျောက် ပြန်ချိတ်ဆက်ပေးသည်။ Android နှင့် iOS ဗားရှင်းအသစ်များတွင် မူလကတည်းက ပံ့ပိုးသည်။</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -6424,7 +6424,7 @@ For more detailed information, you can
     <message>
         <location line="+5"/>
         <source>Some configurations from the backup were not restored because they require a newer version of the application</source>
-        <translation>အရန်ဖိုင်ရှိ အချို့ဖွဲ့စည်းပုံများသည် အက်ပ်ဗားရှင်းအသစ် လိုအပ်သဖြင့် ပြန်မယူရသေးပါ</translation>
+        <translation>အရန်ဖိုင်ရှိ အချို့ဖွဲ့စည်းပုံများသည် အက်ပ်ဗားရှင်းအသစ် လိုအပ်သဖြင့် ပြန်မယူနိုင်ခဲ့ပါ</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6529,7 +6529,7 @@ For more detailed information, you can
     <message>
         <location line="+2"/>
         <source>CAPTCHA refreshed. Please try again</source>
-        <translation>CAPTCHA ပြန်လည်ဆန်းသစ်ပြီး။ ထပ်ကြိုးစားပါ</translation>
+        <translation>CAPTCHA အသစ် ပြောင်းပြီးပါပြီ။ ထပ်ကြိုးစားပါ</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6833,7 +6833,7 @@ For more detailed information, you can
     <message>
         <location line="+1"/>
         <source>Use the remove action to delete this legacy config.</source>
-        <translation>ဤဖွဲ့စည်းပုံအဟောင်းကို ဖျက်ရန် ဖယ်ရှားရန် လုပ်ဆောင်ချက်ကို သုံးပါ။</translation>
+        <translation>ဤဖွဲ့စည်းပုံအဟောင်းကို ဖျက်ရန် “ဖယ်ရှားရန်” လုပ်ဆောင်ချက်ကို သုံးပါ။</translation>
     </message>
 </context>
 <context>
@@ -6951,7 +6951,7 @@ For more detailed information, you can
     <message>
         <location line="+7"/>
         <source>Server &apos;%1&apos; was removed</source>
-        <translation>ဆာဗာ “%1” ကို ဖျက်ပြီးပါပြီ</translation>
+        <translation>ဆာဗာ “%1” ကို ဖယ်ရှားပြီးပါပြီ</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -7066,7 +7066,7 @@ For more detailed information, you can
     <message>
         <location line="+1"/>
         <source>We&apos;ll reply in chat</source>
-        <translation>chat တွင် ပြန်ဖြေပါမည်</translation>
+        <translation>စကားပြောခန်းတွင် ပြန်ဖြေပါမည်</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -7097,7 +7097,7 @@ For more detailed information, you can
     <message>
         <location line="+2"/>
         <source>Disconnected</source>
-        <translation>ချိတ်ဆက်မှု ပြတ်ထား</translation>
+        <translation>ချိတ်ဆက်မထား</translation>
     </message>
     <message>
         <location line="+2"/>
