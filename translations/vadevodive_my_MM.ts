@@ -6,7 +6,7 @@
     <message>
         <location filename="../app/ui/qml/Controls2/AlertDialogType.qml" line="+15"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ပယ်ဖျက်ရန်</translation>
     </message>
 </context>
 <context>
@@ -14,52 +14,52 @@
     <message>
         <location filename="../app/ui/alloweddnsuicontroller.cpp" line="+42"/>
         <source>The address does not look like a valid IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>လိပ်စာသည် မှန်ကန်သော IP လိပ်စာ မဟုတ်ပုံရပါသည်</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>New DNS server added: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS ဆာဗာအသစ် ထည့်ပြီးပါပြီ- %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DNS server already exists: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS ဆာဗာ ရှိပြီးသားဖြစ်သည်- %1</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>DNS server removed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS ဆာဗာ ဖယ်ရှားပြီးပါပြီ- %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Can&apos;t open file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ဖိုင်ကို ဖွင့်၍မရပါ- %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Failed to parse JSON data from file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ဖိုင်မှ JSON ဒေတာကို ခွဲခြမ်းဖတ်၍မရပါ- %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The JSON data is not an array in file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ဖိုင်ရှိ JSON ဒေတာသည် array မဟုတ်ပါ- %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Import completed</source>
-        <translation type="unfinished"></translation>
+        <translation>တင်သွင်းမှု ပြီးဆုံးပါပြီ</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Export completed</source>
-        <translation type="unfinished"></translation>
+        <translation>ထုတ်ယူမှု ပြီးဆုံးပါပြီ</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Can&apos;t save file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ဖိုင်ကို သိမ်း၍မရပါ- %1</translation>
     </message>
 </context>
 <context>
@@ -67,25 +67,25 @@
     <message>
         <location filename="../models/apiaccountinfomodel.cpp" line="+23"/>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>အသက်ဝင်</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>အသက်မဝင်</translation>
     </message>
     <message>
         <location line="+55"/>
         <source>%1 out of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 အနက် %1</translation>
     </message>
 </context>
 <context>
     <name>ApiServicesModel</name>
     <message>
-        <location filename="../models/apiservicesmodel.cpp" line="+56"/>
+        <location filename="../models/apiservicesmodel.cpp" line="+53"/>
         <source>&lt;p&gt;&lt;a style=&quot;color: #EB5757;&quot;&gt;Not available in your region. If you have VPN enabled, disable it, return to the previous screen, and try again.&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;a style=&quot;color: #EB5757;&quot;&gt;သင့်ဒေသတွင် မရနိုင်ပါ။ VPN ဖွင့်ထားပါက ပိတ်ပြီး ယခင်စာမျက်နှာသို့ ပြန်သွားကာ ထပ်ကြိုးစားပါ။&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -93,22 +93,22 @@
     <message>
         <location filename="../app/ui/appsplittunnelinguicontroller.cpp" line="+53"/>
         <source>Application added: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>အက်ပ် ထည့်ပြီးပါပြီ- %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The application has already been added</source>
-        <translation type="unfinished"></translation>
+        <translation>ဤအက်ပ်ကို ထည့်ပြီးသားဖြစ်သည်</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The selected applications have been added</source>
-        <translation type="unfinished"></translation>
+        <translation>ရွေးထားသော အက်ပ်များကို ထည့်ပြီးပါပြီ</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Application removed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>အက်ပ် ဖယ်ရှားပြီးပါပြီ- %1</translation>
     </message>
 </context>
 <context>
@@ -116,7 +116,7 @@
     <message>
         <location filename="../app/ui/qml/Controls2/BackButtonType.qml" line="+9"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>နောက်သို့</translation>
     </message>
 </context>
 <context>
@@ -124,55 +124,45 @@
     <message>
         <location filename="../app/ui/qml/Controls2/CaptchaDialogType.qml" line="+13"/>
         <source>Enter the digits from the image to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆက်လုပ်ရန် ပုံထဲမှ ဂဏန်းများကို ရိုက်ထည့်ပါ</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>ပြန်လည်ဆန်းသစ်ရန်</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Digits from the image</source>
-        <translation type="unfinished"></translation>
+        <translation>ပုံထဲမှ ဂဏန်းများ</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆက်လုပ်ရန်</translation>
     </message>
 </context>
 <context>
     <name>CascadeSettings</name>
     <message>
-        <location filename="../app/ui/qml/Components/CascadeSettings.qml" line="+32"/>
+        <location filename="../app/ui/qml/Components/CascadeSettings.qml" line="+28"/>
         <source>Cascade connection</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆင့်ကဲ ချိတ်ဆက်မှု</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Cascade endpoint and port are the address and port of the entry server that forwards traffic to this server. New client configs will connect to them instead of this server&apos;s address and port. Existing configs are not changed</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆင့်ကဲ ဆုံမှတ်နှင့် ပို့တ်သည် ဤဆာဗာသို့ ဒေတာလွှဲပေးသော ဝင်ပေါက်ဆာဗာ၏ လိပ်စာနှင့် ပို့တ် ဖြစ်သည်။ ကလိုင်းယင့် ဖွဲ့စည်းပုံအသစ်များသည် ဤဆာဗာ၏ လိပ်စာနှင့် ပို့တ်အစား ၎င်းတို့သို့ ချိတ်ဆက်မည်။ ရှိပြီးသား ဖွဲ့စည်းပုံများ မပြောင်းပါ</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Cascade endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆင့်ကဲ ဆုံမှတ်</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Will be saved as %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+11"/>
+        <location line="+14"/>
         <source>Cascade port</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆင့်ကဲ ပို့တ်</translation>
     </message>
 </context>
 <context>
@@ -180,12 +170,12 @@
     <message>
         <location filename="../app/ui/qml/Components/ConfigContentSheet.qml" line="+42"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>ကူးယူရန်</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>ကူးယူပြီးပါပြီ</translation>
     </message>
 </context>
 <context>
@@ -193,7 +183,7 @@
     <message>
         <location filename="../app/ui/qml/Components/ConnectButton.qml" line="+58"/>
         <source>Unable to disconnect during configuration preparation</source>
-        <translation type="unfinished"></translation>
+        <translation>ဖွဲ့စည်းပုံ ပြင်ဆင်နေစဉ် ချိတ်ဆက်မှုဖြတ်၍ မရပါ</translation>
     </message>
 </context>
 <context>
@@ -204,33 +194,33 @@
         <location line="+5"/>
         <location line="+17"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>ချိတ်ဆက်ရန်</translation>
     </message>
     <message>
         <location line="-52"/>
         <location line="+18"/>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>ချိတ်ဆက်နေသည်...</translation>
     </message>
     <message>
         <location line="-9"/>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>ချိတ်ဆက်ပြီး</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Preparing...</source>
-        <translation type="unfinished"></translation>
+        <translation>ပြင်ဆင်နေသည်...</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Disconnecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>ချိတ်ဆက်မှုဖြတ်နေသည်...</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Reconnecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>ပြန်ချိတ်ဆက်နေသည်...</translation>
     </message>
 </context>
 <context>
@@ -238,22 +228,22 @@
     <message>
         <location filename="../app/ui/qml/Controls2/ContextMenuType.qml" line="+25"/>
         <source>C&amp;ut</source>
-        <translation type="unfinished"></translation>
+        <translation>ဖြတ်ယူ(&amp;U)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>ကူးယူ(&amp;C)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>ကူးထည့်(&amp;P)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;SelectAll</source>
-        <translation type="unfinished"></translation>
+        <translation>အားလုံးရွေး(&amp;S)</translation>
     </message>
 </context>
 <context>
@@ -261,22 +251,22 @@
     <message>
         <location filename="../app/ui/qml/Components/CountriesEmptyState.qml" line="+14"/>
         <source>Nothing found in &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” တွင် ဘာမျှ မတွေ့ပါ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Nothing found. Check the spelling or change your query</source>
-        <translation type="unfinished"></translation>
+        <translation>ဘာမျှ မတွေ့ပါ။ စာလုံးပေါင်းကို စစ်ပါ သို့မဟုတ် ရှာဖွေမှုကို ပြောင်းပါ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No locations available yet</source>
-        <translation type="unfinished"></translation>
+        <translation>တည်နေရာ မရှိသေးပါ</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Show all</source>
-        <translation type="unfinished"></translation>
+        <translation>အားလုံးပြရန်</translation>
     </message>
 </context>
 <context>
@@ -284,257 +274,257 @@
     <message>
         <location filename="../app/ui/qml/Config/CountryRegionNames.qml" line="+8"/>
         <source>Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>ဥရောပ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>အာရှ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Americas</source>
-        <translation type="unfinished"></translation>
+        <translation>အမေရိကတိုက်များ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>အာဖရိက</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Oceania</source>
-        <translation type="unfinished"></translation>
+        <translation>အိုရှန်းနီးယား</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Special</source>
-        <translation type="unfinished"></translation>
+        <translation>အထူး</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>အခြား</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Northern Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>ဥရောပ မြောက်ပိုင်း</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Western Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>ဥရောပ အနောက်ပိုင်း</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Central &amp; Eastern Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>ဥရောပ အလယ်ပိုင်းနှင့် အရှေ့ပိုင်း</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Southern Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>ဥရောပ တောင်ပိုင်း</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Western Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>အာရှ အနောက်ပိုင်း</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Central Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>အာရှ အလယ်ပိုင်း</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Southern Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>အာရှ တောင်ပိုင်း</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Eastern Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>အာရှ အရှေ့ပိုင်း</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>South-eastern Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>အရှေ့တောင်အာရှ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Northern America</source>
-        <translation type="unfinished"></translation>
+        <translation>မြောက်အမေရိက</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Central America</source>
-        <translation type="unfinished"></translation>
+        <translation>အလယ်အမေရိက</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Caribbean</source>
-        <translation type="unfinished"></translation>
+        <translation>ကာရစ်ဘီယံ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>South America</source>
-        <translation type="unfinished"></translation>
+        <translation>တောင်အမေရိက</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Northern Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>အာဖရိက မြောက်ပိုင်း</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Western Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>အာဖရိက အနောက်ပိုင်း</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Middle Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>အာဖရိက အလယ်ပိုင်း</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Eastern Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>အာဖရိက အရှေ့ပိုင်း</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Southern Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>အာဖရိက တောင်ပိုင်း</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Australia and New Zealand</source>
-        <translation type="unfinished"></translation>
+        <translation>ဩစတြေးလျနှင့် နယူးဇီလန်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Melanesia</source>
-        <translation type="unfinished"></translation>
+        <translation>မယ်လာနီးရှား</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Micronesia</source>
-        <translation type="unfinished"></translation>
+        <translation>မိုက်ခရိုနီးရှား</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Polynesia</source>
-        <translation type="unfinished"></translation>
+        <translation>ပိုလီနီးရှား</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Nordic countries</source>
-        <translation type="unfinished"></translation>
+        <translation>နော်ဒစ် နိုင်ငံများ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Baltic states</source>
-        <translation type="unfinished"></translation>
+        <translation>ဘော်လ်တစ် နိုင်ငံများ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>United Kingdom and Ireland</source>
-        <translation type="unfinished"></translation>
+        <translation>ယူနိုက်တက်ကင်းဒမ်းနှင့် အိုင်ယာလန်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Southwestern Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>ဥရောပ အနောက်တောင်ပိုင်း</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Southeastern Europe</source>
-        <translation type="unfinished"></translation>
+        <translation>ဥရောပ အရှေ့တောင်ပိုင်း</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Caucasus and Turkey</source>
-        <translation type="unfinished"></translation>
+        <translation>ကော့ကေးဆပ်နှင့် တူရကီ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Arabian Peninsula</source>
-        <translation type="unfinished"></translation>
+        <translation>အာရေဗျ ကျွန်းဆွယ်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Levant and Mesopotamia</source>
-        <translation type="unfinished"></translation>
+        <translation>လီဗန့်နှင့် မက်ဆိုပိုတေးမီးယား</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Greater Antilles</source>
-        <translation type="unfinished"></translation>
+        <translation>အန်တီလီ ကျွန်းစုကြီး</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lesser Antilles</source>
-        <translation type="unfinished"></translation>
+        <translation>အန်တီလီ ကျွန်းစုငယ်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bahamas and Southern Caribbean</source>
-        <translation type="unfinished"></translation>
+        <translation>ဘဟားမားနှင့် ကာရစ်ဘီယံ တောင်ပိုင်း</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sahel</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆာဟဲလ်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Gulf of Guinea</source>
-        <translation type="unfinished"></translation>
+        <translation>ဂီနီ ပင်လယ်ကွေ့</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Atlantic West Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>အတ္တလန္တိတ် အနောက်အာဖရိက</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>East Africa (mainland)</source>
-        <translation type="unfinished"></translation>
+        <translation>အရှေ့အာဖရိက (ကုန်းမြေ)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Southeast Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>အရှေ့တောင် အာဖရိက</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Indian Ocean islands</source>
-        <translation type="unfinished"></translation>
+        <translation>အိန္ဒိယ သမုဒ္ဒရာ ကျွန်းများ</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>အကြိုက်များ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>အားလုံး</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Allowlists</source>
-        <translation type="unfinished"></translation>
+        <translation>ခွင့်ပြုစာရင်းများ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Created</source>
-        <translation type="unfinished"></translation>
+        <translation>ဖန်တီးထားသည်များ</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>For networks with allowlists</source>
-        <translation type="unfinished"></translation>
+        <translation>ခွင့်ပြုစာရင်းသုံး ကွန်ရက်များအတွက်</translation>
     </message>
 </context>
 <context>
@@ -542,20 +532,12 @@
     <message>
         <location filename="../app/ui/qml/Components/CountrySearchRow.qml" line="+33"/>
         <source>Country or region</source>
-        <translation type="unfinished"></translation>
+        <translation>နိုင်ငံ သို့မဟုတ် ဒေသ</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CwgTextField</name>
-    <message>
-        <location filename="../app/ui/qml/Components/CwgTextField.qml" line="+15"/>
-        <source>Enter a number or a range such as 100-200</source>
-        <translation type="unfinished"></translation>
+        <translation>စီရန်</translation>
     </message>
 </context>
 <context>
@@ -563,12 +545,12 @@
     <message>
         <location filename="../app/ui/qml/Components/FavoriteButton.qml" line="+10"/>
         <source>Remove from favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>အကြိုက်များမှ ဖယ်ရှားရန်</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Add to favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>အကြိုက်များသို့ ထည့်ရန်</translation>
     </message>
 </context>
 <context>
@@ -576,25 +558,25 @@
     <message>
         <location filename="../app/ui/qml/Components/HomeContainersListView.qml" line="+87"/>
         <source>Unable change protocol while trying to make an active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>ချိတ်ဆက်ရန် ကြိုးစားနေစဉ် ပရိုတိုကော ပြောင်း၍မရပါ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unable change protocol while there is an active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>ချိတ်ဆက်ထားစဉ် ပရိုတိုကော ပြောင်း၍မရပါ</translation>
     </message>
 </context>
 <context>
     <name>HomeServerSummary</name>
     <message>
-        <location filename="../app/ui/qml/Components/HomeServerSummary.qml" line="+55"/>
+        <location filename="../app/ui/qml/Components/HomeServerSummary.qml" line="+51"/>
         <source>Show servers</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆာဗာများ ပြရန်</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>CorvaneWG 2.0 is outdated and no longer supported. Continued use requires a fresh installation of the CorvaneWG 3.1 container.</source>
-        <translation type="unfinished"></translation>
+        <translation>CorvaneWG 2.0 သည် ခေတ်နောက်ကျပြီး ပံ့ပိုးမှု မရှိတော့ပါ။ ဆက်သုံးရန် CorvaneWG 3.1 ကွန်တိန်နာကို အသစ် ထည့်သွင်းရပါမည်။</translation>
     </message>
 </context>
 <context>
@@ -602,158 +584,156 @@
     <message>
         <location filename="../app/ui/qml/Components/HomeSplitTunnelingDrawer.qml" line="+23"/>
         <source>Split tunneling</source>
-        <translation type="unfinished"></translation>
+        <translation>လမ်းကြောင်းခွဲခြင်း</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Allows you to connect to some sites or applications through a VPN connection and bypass others</source>
-        <translation type="unfinished"></translation>
+        <translation>အချို့ ဆိုက် သို့မဟုတ် အက်ပ်များကို VPN မှတစ်ဆင့် ချိတ်ဆက်ပြီး ကျန်သည်တို့ကို VPN ကို ကျော်၍ သုံးနိုင်စေသည်</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Split tunneling on the server</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆာဗာပေါ်ရှိ လမ်းကြောင်းခွဲခြင်း</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enabled 
 Can&apos;t be disabled for current server</source>
-        <translation type="unfinished"></translation>
+        <translation>ဖွင့်ထားသည် 
+လက်ရှိဆာဗာအတွက် ပိတ်၍မရပါ</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Site-based split tunneling</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆိုက်အလိုက် လမ်းကြောင်းခွဲခြင်း</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>ဖွင့်ထား</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>ပိတ်ထား</translation>
     </message>
 </context>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+468"/>
+        <location filename="../exchange/importcontroller.cpp" line="+398"/>
         <source>The connection&apos;s %1 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>ချိတ်ဆက်မှု၏ %1 %2။</translation>
     </message>
     <message>
         <location line="+219"/>
         <source>The file holds %1 [Peer] sections, but the program carries one peer per connection. Import each peer as its own connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>ဖိုင်တွင် [Peer] အပိုင်း %1 ခု ပါသော်လည်း ပရိုဂရမ်သည် ချိတ်ဆက်မှုတစ်ခုလျှင် peer တစ်ခုသာ ထားသည်။ peer တစ်ခုစီကို ချိတ်ဆက်မှုတစ်ခုစီအဖြစ် တင်သွင်းပါ။</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Line %1 (Endpoint) is not a host with an optional port.</source>
-        <translation type="unfinished"></translation>
+        <translation>စာကြောင်း %1 (Endpoint) သည် ပို့တ် ပါနိုင်သော ဟို့စ် မဟုတ်ပါ။</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The file has no Endpoint.</source>
-        <translation type="unfinished"></translation>
+        <translation>ဖိုင်တွင် Endpoint မပါပါ။</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The file lacks one of PrivateKey, Address and PublicKey.</source>
-        <translation type="unfinished"></translation>
+        <translation>ဖိုင်တွင် PrivateKey၊ Address နှင့် PublicKey တို့အနက် တစ်ခု မပါပါ။</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Line %1 (%2): the value %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>စာကြောင်း %1 (%2)- တန်ဖိုး %3။</translation>
     </message>
     <message>
         <location line="+111"/>
         <source>This configuration contains an OpenVPN setup. OpenVPN configurations can include malicious scripts, so only add it if you fully trust the provider of this config. </source>
-        <translation type="unfinished"></translation>
+        <translation>ဤဖွဲ့စည်းပုံတွင် OpenVPN ဆက်တင် ပါဝင်သည်။ OpenVPN ဖွဲ့စည်းပုံများတွင် အန္တရာယ်ရှိသော script များ ပါနိုင်သဖြင့် ဤဖွဲ့စည်းပုံ ပေးသူကို အပြည့်အဝ ယုံကြည်မှသာ ထည့်ပါ။ </translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&lt;br&gt;In the imported configuration, potentially dangerous lines were found:</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;တင်သွင်းသော ဖွဲ့စည်းပုံတွင် အန္တရာယ်ဖြစ်နိုင်သော စာကြောင်းများ တွေ့ရှိသည်-</translation>
     </message>
 </context>
 <context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+183"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+141"/>
         <source>Please login as the user</source>
-        <translation type="unfinished"></translation>
+        <translation>ထိုအသုံးပြုသူအဖြစ် အကောင့်ဝင်ပါ</translation>
     </message>
     <message>
         <location line="+78"/>
         <location line="+43"/>
         <source>%1 installed successfully. </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ကို အောင်မြင်စွာ ထည့်သွင်းပြီးပါပြီ။ </translation>
     </message>
     <message>
         <location line="-42"/>
         <location line="+43"/>
         <source>%1 is already installed on the server. </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ကို ဆာဗာပေါ်တွင် ထည့်သွင်းပြီးသား ဖြစ်သည်။ </translation>
     </message>
     <message>
         <location line="-41"/>
         <source>
 Added containers that were already installed on the server</source>
-        <translation type="unfinished"></translation>
+        <translation>
+ဆာဗာပေါ်တွင် ထည့်သွင်းပြီးသား ကွန်တိန်နာများကို ထည့်ပြီးပါပြီ</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>
 Already installed containers were found on the server. All installed containers have been added to the application</source>
-        <translation type="unfinished"></translation>
+        <translation>
+ဆာဗာပေါ်တွင် ထည့်သွင်းပြီးသား ကွန်တိန်နာများ တွေ့ရှိသည်။ ထည့်သွင်းထားသော ကွန်တိန်နာအားလုံးကို အက်ပ်ထဲသို့ ထည့်ပြီးပါပြီ</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Server added successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆာဗာကို အောင်မြင်စွာ ထည့်ပြီးပါပြီ</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Server &apos;%1&apos; was rebooted</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆာဗာ “%1” ကို ပြန်စတင်ပြီးပါပြီ</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Packages on server &apos;%1&apos; were updated</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆာဗာ “%1” ရှိ package များကို အပ်ဒိတ်လုပ်ပြီးပါပြီ</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>All containers from server &apos;%1&apos; have been removed</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆာဗာ “%1” မှ ကွန်တိန်နာအားလုံးကို ဖယ်ရှားပြီးပါပြီ</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+9"/>
         <source>Server &apos;%1&apos; was removed</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆာဗာ “%1” ကို ဖယ်ရှားပြီးပါပြီ</translation>
     </message>
     <message>
-        <location line="+17"/>
-        <source>The saved key of &apos;%1&apos; was forgotten. The key the server shows at the next connection will be saved.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+255"/>
+        <location line="+228"/>
         <source>Settings updated successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆက်တင်များကို အောင်မြင်စွာ အပ်ဒိတ်လုပ်ပြီးပါပြီ</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 cached profile cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ၏ ကက်ရှ်ထားသော ပရိုဖိုင်ကို ရှင်းပြီးပါပြီ</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>%1 has been removed from the server &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ကို ဆာဗာ “%2” မှ ဖယ်ရှားပြီးပါပြီ</translation>
     </message>
 </context>
 <context>
@@ -761,12 +741,12 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+259"/>
         <source>Failed to parse JSON data: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON ဒေတာကို ခွဲခြမ်းဖတ်၍မရပါ- %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The JSON data is not an array</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON ဒေတာသည် array မဟုတ်ပါ</translation>
     </message>
 </context>
 <context>
@@ -774,63 +754,63 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/ipsplittunnelinguicontroller.cpp" line="+56"/>
         <source>New site added: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆိုက်အသစ် ထည့်ပြီးပါပြီ- %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Site removed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆိုက် ဖယ်ရှားပြီးပါပြီ- %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Site list cleared!</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆိုက်စာရင်းကို ရှင်းပြီးပါပြီ!</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Can&apos;t open file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ဖိုင်ကို ဖွင့်၍မရပါ- %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Import completed</source>
-        <translation type="unfinished"></translation>
+        <translation>တင်သွင်းမှု ပြီးဆုံးပါပြီ</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Export completed</source>
-        <translation type="unfinished"></translation>
+        <translation>ထုတ်ယူမှု ပြီးဆုံးပါပြီ</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Can&apos;t save file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ဖိုင်ကို သိမ်း၍မရပါ- %1</translation>
     </message>
 </context>
 <context>
     <name>ListItemType</name>
     <message>
-        <location filename="../app/ui/qml/Controls2/ListItemType.qml" line="+36"/>
+        <location filename="../app/ui/qml/Controls2/ListItemType.qml" line="+35"/>
         <source>Available in Premium</source>
-        <translation type="unfinished"></translation>
+        <translation>Premium တွင် ရနိုင်သည်</translation>
     </message>
 </context>
 <context>
     <name>LocalProxyController</name>
     <message>
-        <location filename="../vpn/localproxycontroller.cpp" line="+67"/>
+        <location filename="../vpn/localproxycontroller.cpp" line="+66"/>
         <source>Couldn’t start the proxy due to an internal error. Try restarting the app</source>
-        <translation type="unfinished"></translation>
+        <translation>အတွင်းပိုင်း အမှားကြောင့် ပရောက်စီကို စတင်၍မရပါ။ အက်ပ်ကို ပြန်စတင်ကြည့်ပါ</translation>
     </message>
     <message>
         <location line="+307"/>
         <source>Local proxy failed to start. Check if the port is available</source>
-        <translation type="unfinished"></translation>
+        <translation>ဒေသတွင်း ပရောက်စီ စတင်၍မရပါ။ ပို့တ် လွတ်မလွတ် စစ်ပါ</translation>
     </message>
     <message>
         <location line="+100"/>
         <source>Local proxy stopped because VPN was turned on</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN ဖွင့်လိုက်သဖြင့် ဒေသတွင်း ပရောက်စီ ရပ်သွားသည်</translation>
     </message>
 </context>
 <context>
@@ -838,17 +818,17 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/logsuicontroller.cpp" line="+86"/>
         <source>%1 B</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 B</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
 </context>
 <context>
@@ -856,12 +836,12 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Controls2/MinMaxRowType.qml" line="+71"/>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>အနည်းဆုံး</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>အများဆုံး</translation>
     </message>
 </context>
 <context>
@@ -869,28 +849,28 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/notificationhandler.cpp" line="+42"/>
         <source>VadevodIVE notification</source>
-        <translation type="unfinished"></translation>
+        <translation>VadevodIVE အသိပေးချက်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unsecured network detected: </source>
-        <translation type="unfinished"></translation>
+        <translation>လုံခြုံမှုမရှိသော ကွန်ရက် တွေ့ရှိသည်- </translation>
     </message>
     <message>
         <location line="+23"/>
         <location line="+9"/>
         <source>VadevodIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>VadevodIVE</translation>
     </message>
     <message>
         <location line="-8"/>
         <source>VPN Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN ချိတ်ဆက်ပြီး</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>VPN Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN ချိတ်ဆက်မှု ပြတ်သွားပြီ</translation>
     </message>
 </context>
 <context>
@@ -898,12 +878,12 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageDeinstalling.qml" line="+13"/>
         <source>Removing services from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 မှ ဝန်ဆောင်မှုများကို ဖယ်ရှားနေသည်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Usually it takes no more than 5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>များသောအားဖြင့် 5 မိနစ်ထက် မပိုပါ</translation>
     </message>
 </context>
 <context>
@@ -911,32 +891,32 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageDevMenu.qml" line="+59"/>
         <source>Gateway endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>ဂိတ်ဝေး ဆုံမှတ်</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Gateway proxy storages</source>
-        <translation type="unfinished"></translation>
+        <translation>ဂိတ်ဝေး ပရောက်စီ သိုလှောင်ရာများ</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Gateway public key</source>
-        <translation type="unfinished"></translation>
+        <translation>ဂိတ်ဝေး အများသုံးကီး</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>သိမ်းရန်</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Settings saved</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆက်တင်များ သိမ်းပြီးပါပြီ</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Dev gateway environment</source>
-        <translation type="unfinished"></translation>
+        <translation>Dev ဂိတ်ဝေး ပတ်ဝန်းကျင်</translation>
     </message>
 </context>
 <context>
@@ -944,48 +924,48 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageHome.qml" line="+82"/>
         <source>Unable change protocol while trying to make an active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>ချိတ်ဆက်ရန် ကြိုးစားနေစဉ် ပရိုတိုကော ပြောင်း၍မရပါ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot change protocol during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>ချိတ်ဆက်ထားစဉ် ပရိုတိုကော ပြောင်း၍မရပါ</translation>
     </message>
     <message>
         <location line="+76"/>
         <source>Logging enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>မှတ်တမ်းတင်ခြင်း ဖွင့်ထားသည်</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Dev gateway enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Dev ဂိတ်ဝေး ဖွင့်ထားသည်</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Split tunneling enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>လမ်းကြောင်းခွဲခြင်း ဖွင့်ထားသည်</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Split tunneling disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>လမ်းကြောင်းခွဲခြင်း ပိတ်ထားသည်</translation>
     </message>
     <message>
         <location line="+158"/>
         <source>Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆာဗာများ</translation>
     </message>
     <message>
         <location line="+39"/>
         <location line="+30"/>
         <source>VPN protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN ပရိုတိုကော</translation>
     </message>
     <message>
         <location line="-29"/>
         <source>Select an installed protocol or add a new one</source>
-        <translation type="unfinished"></translation>
+        <translation>ထည့်သွင်းထားသော ပရိုတိုကောကို ရွေးပါ သို့မဟုတ် အသစ်ထည့်ပါ</translation>
     </message>
 </context>
 <context>
@@ -993,157 +973,152 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolCwgClientSettings.qml" line="+13"/>
         <source>Jc - Junk packet count</source>
-        <translation type="unfinished"></translation>
+        <translation>Jc - အမှိုက်ပက်ကက် အရေအတွက်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jmin - Junk packet minimum size</source>
-        <translation type="unfinished"></translation>
+        <translation>Jmin - အမှိုက်ပက်ကက် အနည်းဆုံးအရွယ်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jmax - Junk packet maximum size</source>
-        <translation type="unfinished"></translation>
+        <translation>Jmax - အမှိုက်ပက်ကက် အများဆုံးအရွယ်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I1 - First special junk packet</source>
-        <translation type="unfinished"></translation>
+        <translation>I1 - ပထမ အထူးအမှိုက်ပက်ကက်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I2 - Second special junk packet</source>
-        <translation type="unfinished"></translation>
+        <translation>I2 - ဒုတိယ အထူးအမှိုက်ပက်ကက်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I3 - Third special junk packet</source>
-        <translation type="unfinished"></translation>
+        <translation>I3 - တတိယ အထူးအမှိုက်ပက်ကက်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I4 - Fourth special junk packet</source>
-        <translation type="unfinished"></translation>
+        <translation>I4 - စတုတ္ထ အထူးအမှိုက်ပက်ကက်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I5 - Fifth special junk packet</source>
-        <translation type="unfinished"></translation>
+        <translation>I5 - ပဉ္စမ အထူးအမှိုက်ပက်ကက်</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>ContentPaddingAddition - Content padding addition</source>
-        <translation type="unfinished"></translation>
+        <translation>ContentPaddingAddition - အကြောင်းအရာ ဖြည့်စွက်ဒေတာ ထပ်ပေါင်း</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RekeyAfterTime - Rekey after time</source>
-        <translation type="unfinished"></translation>
+        <translation>RekeyAfterTime - ကီးအသစ်လဲမည့် အချိန်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RekeyTimeout - Rekey timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>RekeyTimeout - ကီးအသစ်လဲခြင်း အချိန်ကုန်ဆုံးမှု</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RejectAfterTime - Reject after time</source>
-        <translation type="unfinished"></translation>
+        <translation>RejectAfterTime - ငြင်းပယ်မည့် အချိန်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>KeepaliveTimeout - Keepalive timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>KeepaliveTimeout - Keepalive အချိန်ကုန်ဆုံးမှု</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MaxHandshakeAttempts - Max handshake attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>MaxHandshakeAttempts - handshake အများဆုံး ကြိုးစားအကြိမ်</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>ပို့တ်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S1 - Init packet junk size</source>
-        <translation type="unfinished"></translation>
+        <translation>S1 - Init ပက်ကက် အမှိုက်အရွယ်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S2 - Response packet junk size</source>
-        <translation type="unfinished"></translation>
+        <translation>S2 - Response ပက်ကက် အမှိုက်အရွယ်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S3 - Cookie Reply packet junk size</source>
-        <translation type="unfinished"></translation>
+        <translation>S3 - Cookie Reply ပက်ကက် အမှိုက်အရွယ်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S4 - Transport packet junk size</source>
-        <translation type="unfinished"></translation>
+        <translation>S4 - Transport ပက်ကက် အမှိုက်အရွယ်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H1 - Init packet magic header</source>
-        <translation type="unfinished"></translation>
+        <translation>H1 - Init ပက်ကက် magic header</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H2 - Response packet magic header</source>
-        <translation type="unfinished"></translation>
+        <translation>H2 - Response ပက်ကက် magic header</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H3 - Underload packet magic header</source>
-        <translation type="unfinished"></translation>
+        <translation>H3 - Underload ပက်ကက် magic header</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H4 - Transport packet magic header</source>
-        <translation type="unfinished"></translation>
+        <translation>H4 - Transport ပက်ကက် magic header</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>CorvaneWG settings</source>
-        <translation type="unfinished"></translation>
+        <translation>CorvaneWG ဆက်တင်များ</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>MTU</source>
-        <translation type="unfinished"></translation>
+        <translation>MTU</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>MTU must be between 576 and 65535</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+28"/>
+        <location line="+30"/>
         <source>HeaderProtectionKey</source>
-        <translation type="unfinished"></translation>
+        <translation>HeaderProtectionKey</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>RandomTrailers</source>
-        <translation type="unfinished"></translation>
+        <translation>RandomTrailers</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>DisableCookies</source>
-        <translation type="unfinished"></translation>
+        <translation>DisableCookies</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+20"/>
         <source>Server settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆာဗာ ဆက်တင်များ</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>သိမ်းရန်</translation>
     </message>
 </context>
 <context>
@@ -1151,162 +1126,157 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolCwgSettings.qml" line="+16"/>
         <source>Jc - Junk packet count</source>
-        <translation type="unfinished"></translation>
+        <translation>Jc - အမှိုက်ပက်ကက် အရေအတွက်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jmin - Junk packet minimum size</source>
-        <translation type="unfinished"></translation>
+        <translation>Jmin - အမှိုက်ပက်ကက် အနည်းဆုံးအရွယ်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Jmax - Junk packet maximum size</source>
-        <translation type="unfinished"></translation>
+        <translation>Jmax - အမှိုက်ပက်ကက် အများဆုံးအရွယ်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S1 - Init packet junk size</source>
-        <translation type="unfinished"></translation>
+        <translation>S1 - Init ပက်ကက် အမှိုက်အရွယ်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S2 - Response packet junk size</source>
-        <translation type="unfinished"></translation>
+        <translation>S2 - Response ပက်ကက် အမှိုက်အရွယ်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S3 - Cookie reply packet junk size</source>
-        <translation type="unfinished"></translation>
+        <translation>S3 - Cookie reply ပက်ကက် အမှိုက်အရွယ်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S4 - Transport packet junk size</source>
-        <translation type="unfinished"></translation>
+        <translation>S4 - Transport ပက်ကက် အမှိုက်အရွယ်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H1 - Init packet magic header</source>
-        <translation type="unfinished"></translation>
+        <translation>H1 - Init ပက်ကက် magic header</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H2 - Response packet magic header</source>
-        <translation type="unfinished"></translation>
+        <translation>H2 - Response ပက်ကက် magic header</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H3 - Underload packet magic header</source>
-        <translation type="unfinished"></translation>
+        <translation>H3 - Underload ပက်ကက် magic header</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H4 - Transport packet magic header</source>
-        <translation type="unfinished"></translation>
+        <translation>H4 - Transport ပက်ကက် magic header</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I1 - Special junk 1</source>
-        <translation type="unfinished"></translation>
+        <translation>I1 - အထူးအမှိုက် 1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I2 - Special junk 2</source>
-        <translation type="unfinished"></translation>
+        <translation>I2 - အထူးအမှိုက် 2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I3 - Special junk 3</source>
-        <translation type="unfinished"></translation>
+        <translation>I3 - အထူးအမှိုက် 3</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I4 - Special junk 4</source>
-        <translation type="unfinished"></translation>
+        <translation>I4 - အထူးအမှိုက် 4</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>I5 - Special junk 5</source>
-        <translation type="unfinished"></translation>
+        <translation>I5 - အထူးအမှိုက် 5</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>ContentPaddingAddition - Content padding addition</source>
-        <translation type="unfinished"></translation>
+        <translation>ContentPaddingAddition - အကြောင်းအရာ ဖြည့်စွက်ဒေတာ ထပ်ပေါင်း</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RekeyAfterTime - Rekey after time</source>
-        <translation type="unfinished"></translation>
+        <translation>RekeyAfterTime - ကီးအသစ်လဲမည့် အချိန်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RekeyTimeout - Rekey timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>RekeyTimeout - ကီးအသစ်လဲခြင်း အချိန်ကုန်ဆုံးမှု</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RejectAfterTime - Reject after time</source>
-        <translation type="unfinished"></translation>
+        <translation>RejectAfterTime - ငြင်းပယ်မည့် အချိန်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>KeepaliveTimeout - Keepalive timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>KeepaliveTimeout - Keepalive အချိန်ကုန်ဆုံးမှု</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MaxHandshakeAttempts - Max handshake attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>MaxHandshakeAttempts - handshake အများဆုံး ကြိုးစားအကြိမ်</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>The values of the H1-H4 fields must be unique</source>
-        <translation type="unfinished"></translation>
+        <translation>H1-H4 အကွက်များ၏ တန်ဖိုးများ မတူညီရပါမည်</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The value of the field S1 + message initiation size (148) must not equal S2 + message response size (92) + S3 + cookie reply size (64) + S4 + transport packet size (32)</source>
-        <translation type="unfinished"></translation>
+        <translation>S1 + message initiation အရွယ် (148) ၏ တန်ဖိုးသည် S2 + message response အရွယ် (92) + S3 + cookie reply အရွယ် (64) + S4 + transport packet အရွယ် (32) နှင့် မညီရပါ</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>CorvaneWG settings</source>
-        <translation type="unfinished"></translation>
+        <translation>CorvaneWG ဆက်တင်များ</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>VPN address subnet</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN လိပ်စာ subnet</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>ပို့တ်</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+32"/>
+        <location line="+34"/>
         <source>HeaderProtectionKey</source>
-        <translation type="unfinished"></translation>
+        <translation>HeaderProtectionKey</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>RandomTrailers</source>
-        <translation type="unfinished"></translation>
+        <translation>RandomTrailers</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>DisableCookies</source>
-        <translation type="unfinished"></translation>
+        <translation>DisableCookies</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+24"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>သိမ်းရန်</translation>
     </message>
 </context>
 <context>
@@ -1314,85 +1284,80 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolOpenVpnSettings.qml" line="+86"/>
         <source>OpenVPN Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenVPN ဆက်တင်များ</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>VPN address subnet</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN လိပ်စာ subnet</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Network protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>ကွန်ရက် ပရိုတိုကော</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>UDP</source>
-        <translation type="unfinished"></translation>
+        <translation>UDP</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>TCP</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>ပို့တ်</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Auto-negotiate encryption</source>
-        <translation type="unfinished"></translation>
+        <translation>ကုဒ်ဝှက်ခြင်းကို အလိုအလျောက် ညှိနှိုင်းရန်</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+1"/>
         <source>Hash</source>
-        <translation type="unfinished"></translation>
+        <translation>ဟက်ရှ် (Hash)</translation>
     </message>
     <message>
         <location line="+19"/>
         <location line="+1"/>
         <source>Cipher</source>
-        <translation type="unfinished"></translation>
+        <translation>ကုဒ်ဝှက်နည်း (Cipher)</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>TLS auth</source>
-        <translation type="unfinished"></translation>
+        <translation>TLS အထောက်အထား စိစစ်ခြင်း</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Block DNS requests outside of VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN ပြင်ပ DNS တောင်းဆိုမှုများကို ပိတ်ဆို့ရန်</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Additional client configuration commands</source>
-        <translation type="unfinished"></translation>
+        <translation>ကလိုင်းယင့် ဖွဲ့စည်းပုံ အပိုအမိန့်များ</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+19"/>
         <source>Commands:</source>
-        <translation type="unfinished"></translation>
+        <translation>အမိန့်များ-</translation>
     </message>
     <message>
         <location line="-9"/>
         <source>Additional server configuration commands</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆာဗာ ဖွဲ့စည်းပုံ အပိုအမိန့်များ</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>သိမ်းရန်</translation>
     </message>
 </context>
 <context>
@@ -1400,47 +1365,47 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolRaw.qml" line="+23"/>
         <source>Remove %1 from server?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ကို ဆာဗာမှ ဖယ်ရှားမလား?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All users with whom you shared a connection with will no longer be able to connect to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>သင် ချိတ်ဆက်မှု မျှဝေထားသော အသုံးပြုသူအားလုံး ထိုချိတ်ဆက်မှုသို့ ချိတ်ဆက်နိုင်တော့မည် မဟုတ်ပါ။</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆက်လုပ်ရန်</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ပယ်ဖျက်ရန်</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot remove active container</source>
-        <translation type="unfinished"></translation>
+        <translation>အသုံးပြုနေသော ကွန်တိန်နာကို ဖယ်ရှား၍မရပါ</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>%1 settings</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ဆက်တင်များ</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Show connection options</source>
-        <translation type="unfinished"></translation>
+        <translation>ချိတ်ဆက်မှု ရွေးချယ်စရာများ ပြရန်</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Remove </source>
-        <translation type="unfinished"></translation>
+        <translation>ဖယ်ရှားရန် </translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Connection options %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ချိတ်ဆက်မှု ရွေးချယ်စရာများ</translation>
     </message>
 </context>
 <context>
@@ -1448,32 +1413,27 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolWireGuardClientSettings.qml" line="+52"/>
         <source>WG settings</source>
-        <translation type="unfinished"></translation>
+        <translation>WG ဆက်တင်များ</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>MTU</source>
-        <translation type="unfinished"></translation>
+        <translation>MTU</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>MTU must be between 576 and 65535</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+27"/>
+        <location line="+26"/>
         <source>Server settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆာဗာ ဆက်တင်များ</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>ပို့တ်</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>သိမ်းရန်</translation>
     </message>
 </context>
 <context>
@@ -1481,27 +1441,22 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolWireGuardSettings.qml" line="+55"/>
         <source>WG settings</source>
-        <translation type="unfinished"></translation>
+        <translation>WG ဆက်တင်များ</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>VPN address subnet</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN လိပ်စာ subnet</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>ပို့တ်</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+31"/>
+        <location line="+30"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>သိမ်းရန်</translation>
     </message>
 </context>
 <context>
@@ -1509,22 +1464,22 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolXrayFlowSettings.qml" line="+19"/>
         <source>Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>စီးဆင်းမှု (Flow)</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>ဗလာ</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>For apps that require QUIC. Browsers may stop loading.</source>
-        <translation type="unfinished"></translation>
+        <translation>QUIC လိုအပ်သော အက်ပ်များအတွက်။ ဘရောက်ဆာများ ဖွင့်မရ ဖြစ်နိုင်သည်။</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>xtls-rprx-vision is available only with the RAW (TCP) transport and TLS or Reality security.</source>
-        <translation type="unfinished"></translation>
+        <translation>xtls-rprx-vision ကို RAW (TCP) သယ်ယူမှုနှင့် TLS သို့မဟုတ် Reality လုံခြုံရေးတို့ဖြင့်သာ သုံးနိုင်သည်။</translation>
     </message>
 </context>
 <context>
@@ -1532,48 +1487,47 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolXraySecuritySettings.qml" line="+19"/>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>လုံခြုံရေး</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>မရှိ</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>TLS</source>
-        <translation type="unfinished"></translation>
+        <translation>TLS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reality</source>
-        <translation type="unfinished"></translation>
+        <translation>Reality</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>REALITY is not supported with the mKCP transport. Use None or TLS.</source>
-        <translation type="unfinished"></translation>
+        <translation>REALITY ကို mKCP သယ်ယူမှုဖြင့် မပံ့ပိုးပါ။ “မရှိ” သို့မဟုတ် TLS ကို သုံးပါ။</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>ALPN</source>
-        <translation type="unfinished"></translation>
+        <translation>ALPN</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Fingerprint</source>
-        <translation type="unfinished"></translation>
+        <translation>လက်ဗွေ (Fingerprint)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Server Name (SNI)</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆာဗာအမည် (SNI)</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Enter a valid IP address or domain name</source>
-        <translation type="unfinished"></translation>
+        <translation>မှန်ကန်သော IP လိပ်စာ သို့မဟုတ် ဒိုမိန်းအမည် ထည့်ပါ</translation>
     </message>
 </context>
 <context>
@@ -1581,78 +1535,73 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolXraySettings.qml" line="+29"/>
         <source>Recreate XRay with new keys?</source>
-        <translation type="unfinished"></translation>
+        <translation>XRay ကို ကီးအသစ်များဖြင့် ပြန်ဖန်တီးမလား?</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆက်လုပ်ရန်</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+121"/>
+        <location line="+119"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ပယ်ဖျက်ရန်</translation>
     </message>
     <message>
-        <location line="-101"/>
+        <location line="-99"/>
         <source>XRay VLESS settings</source>
-        <translation type="unfinished"></translation>
+        <translation>XRay VLESS ဆက်တင်များ</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>More about settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆက်တင်များအကြောင်း ပိုမိုသိရန်</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>ပို့တ်</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+44"/>
+        <location line="+47"/>
         <source>Transport</source>
-        <translation type="unfinished"></translation>
+        <translation>သယ်ယူမှု</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>လုံခြုံရေး</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Flow</source>
-        <translation type="unfinished"></translation>
+        <translation>စီးဆင်းမှု (Flow)</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Reset settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆက်တင်များ ပြန်သတ်မှတ်ရန်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆက်တင်များ ပြန်သတ်မှတ်မလား?</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>All XRay settings will be restored to defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>XRay ဆက်တင်အားလုံး မူလအတိုင်း ပြန်ဖြစ်သွားမည်။</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>ပြန်သတ်မှတ်ရန်</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Settings were reset to defaults. Tap Save to apply them on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆက်တင်များကို မူလအတိုင်း ပြန်သတ်မှတ်ပြီးပါပြီ။ ဆာဗာတွင် အသုံးချရန် “သိမ်းရန်” ကို နှိပ်ပါ။</translation>
     </message>
 </context>
 <context>
@@ -1660,104 +1609,105 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolXraySnapshots.qml" line="+25"/>
         <source>Save XRay configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>XRay ဖွဲ့စည်းပုံ သိမ်းရန်</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+14"/>
         <source>JSON files (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON ဖိုင်များ (*.json)</translation>
     </message>
     <message>
         <location line="-6"/>
         <source>Configuration saved</source>
-        <translation type="unfinished"></translation>
+        <translation>ဖွဲ့စည်းပုံ သိမ်းပြီးပါပြီ</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Open XRay configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>XRay ဖွဲ့စည်းပုံ ဖွင့်ရန်</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Configuration imported successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>ဖွဲ့စည်းပုံကို အောင်မြင်စွာ တင်သွင်းပြီးပါပြီ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed to import configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>ဖွဲ့စည်းပုံ တင်သွင်း၍ မအောင်မြင်ပါ</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>XRay Configurations</source>
-        <translation type="unfinished"></translation>
+        <translation>XRay ဖွဲ့စည်းပုံများ</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Create configuration based on current settings</source>
-        <translation type="unfinished"></translation>
+        <translation>လက်ရှိ ဆက်တင်များမှ ဖွဲ့စည်းပုံ ဖန်တီးရန်</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Export settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆက်တင်များ ထုတ်ယူရန်</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Import settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆက်တင်များ တင်သွင်းရန်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>In JSON format</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON ပုံစံဖြင့်</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Configurations</source>
-        <translation type="unfinished"></translation>
+        <translation>ဖွဲ့စည်းပုံများ</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>No saved configurations yet.
 Create one from the current settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>သိမ်းထားသော ဖွဲ့စည်းပုံ မရှိသေးပါ။
+လက်ရှိ ဆက်တင်များမှ တစ်ခု ဖန်တီးပါ။</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Apply configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>ဖွဲ့စည်းပုံ အသုံးချရန်</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Export configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>ဖွဲ့စည်းပုံ ထုတ်ယူရန်</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Delete configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>ဖွဲ့စည်းပုံ ဖျက်ရန်</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Delete configuration?</source>
-        <translation type="unfinished"></translation>
+        <translation>ဖွဲ့စည်းပုံကို ဖျက်မလား?</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>This action cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>ဤလုပ်ဆောင်ချက်ကို ပြန်ပြင်၍ မရပါ။</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>ဖျက်ရန်</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ပယ်ဖျက်ရန်</translation>
     </message>
 </context>
 <context>
@@ -1765,247 +1715,247 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolXrayTransportSettings.qml" line="+25"/>
         <source>Transport</source>
-        <translation type="unfinished"></translation>
+        <translation>သယ်ယူမှု</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>RAW (TCP)</source>
-        <translation type="unfinished"></translation>
+        <translation>RAW (TCP)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>XHTTP</source>
-        <translation type="unfinished"></translation>
+        <translation>XHTTP</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Advanced users</source>
-        <translation type="unfinished"></translation>
+        <translation>အဆင့်မြင့် အသုံးပြုသူများ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>mKCP</source>
-        <translation type="unfinished"></translation>
+        <translation>mKCP</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>mKCP Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>mKCP ဆက်တင်များ</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>TTI</source>
-        <translation type="unfinished"></translation>
+        <translation>TTI</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Transmission time interval (ms). Valid range: 10–100.</source>
-        <translation type="unfinished"></translation>
+        <translation>ပို့လွှတ်ချိန် ကြားကာလ (ms)။ ခွင့်ပြုအပိုင်းအခြား- 10–100။</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>uplinkCapacity</source>
-        <translation type="unfinished"></translation>
+        <translation>uplinkCapacity</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Uplink capacity (MB/s). Maximum: 2147483647.</source>
-        <translation type="unfinished"></translation>
+        <translation>အပ်လုဒ် စွမ်းရည် (MB/s)။ အများဆုံး- 2147483647။</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>downlinkCapacity</source>
-        <translation type="unfinished"></translation>
+        <translation>downlinkCapacity</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Downlink capacity (MB/s). Maximum: 2147483647.</source>
-        <translation type="unfinished"></translation>
+        <translation>ဒေါင်းလုဒ် စွမ်းရည် (MB/s)။ အများဆုံး- 2147483647။</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>mtu</source>
-        <translation type="unfinished"></translation>
+        <translation>mtu</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Maximum packet size in bytes. Range: 576–1460.</source>
-        <translation type="unfinished"></translation>
+        <translation>ပက်ကက် အများဆုံးအရွယ် (bytes)။ အပိုင်းအခြား- 576–1460။</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>cwndMultiplier</source>
-        <translation type="unfinished"></translation>
+        <translation>cwndMultiplier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Congestion window multiplier. Minimum: 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Congestion window မြှောက်ကိန်း။ အနည်းဆုံး- 1။</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>maxSendingWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>maxSendingWindow</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Send window in bytes. Must not be smaller than mtu. Leave empty to let Xray decide.</source>
-        <translation type="unfinished"></translation>
+        <translation>ပို့လွှတ် window (bytes)။ mtu ထက် မငယ်ရပါ။ Xray က ဆုံးဖြတ်ရန် ဗလာ ထားပါ။</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>မုဒ်</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>HTTP Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP ပရိုဖိုင်</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>ဟို့စ်</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Enter a valid IP address or domain name</source>
-        <translation type="unfinished"></translation>
+        <translation>မှန်ကန်သော IP လိပ်စာ သို့မဟုတ် ဒိုမိန်းအမည် ထည့်ပါ</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>လမ်းကြောင်း (Path)</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>UplinkHTTPMethod</source>
-        <translation type="unfinished"></translation>
+        <translation>UplinkHTTPMethod</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Disable gRPC Header</source>
-        <translation type="unfinished"></translation>
+        <translation>gRPC Header ပိတ်ရန်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>noGRPCHeader</source>
-        <translation type="unfinished"></translation>
+        <translation>noGRPCHeader</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Disable SSE Header</source>
-        <translation type="unfinished"></translation>
+        <translation>SSE Header ပိတ်ရန်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>noSSEHeader</source>
-        <translation type="unfinished"></translation>
+        <translation>noSSEHeader</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Session &amp; Sequence</source>
-        <translation type="unfinished"></translation>
+        <translation>Session နှင့် Sequence</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>SessionPlacement</source>
-        <translation type="unfinished"></translation>
+        <translation>SessionPlacement</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>SessionKey</source>
-        <translation type="unfinished"></translation>
+        <translation>SessionKey</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>SeqPlacement</source>
-        <translation type="unfinished"></translation>
+        <translation>SeqPlacement</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>SeqKey</source>
-        <translation type="unfinished"></translation>
+        <translation>SeqKey</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>UplinkDataPlacement</source>
-        <translation type="unfinished"></translation>
+        <translation>UplinkDataPlacement</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Where the uploaded data is carried in the request</source>
-        <translation type="unfinished"></translation>
+        <translation>အပ်လုဒ်ဒေတာကို တောင်းဆိုမှုတွင် ထည့်သယ်မည့်နေရာ</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>UplinkDataKey</source>
-        <translation type="unfinished"></translation>
+        <translation>UplinkDataKey</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Traffic Shaping</source>
-        <translation type="unfinished"></translation>
+        <translation>ဒေတာစီးဆင်းမှု ထိန်းညှိခြင်း</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>UplinkChunkSize</source>
-        <translation type="unfinished"></translation>
+        <translation>UplinkChunkSize</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Uplink chunk size in bytes. Maximum: 2147483647. 0 = off.</source>
-        <translation type="unfinished"></translation>
+        <translation>အပ်လုဒ် အပိုင်းအရွယ် (bytes)။ အများဆုံး- 2147483647။ 0 = ပိတ်။</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>scMaxBufferedPosts</source>
-        <translation type="unfinished"></translation>
+        <translation>scMaxBufferedPosts</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max buffered POSTs. Range: 0–2147483647.</source>
-        <translation type="unfinished"></translation>
+        <translation>ကြားခံထားနိုင်သော POST အများဆုံး။ အပိုင်းအခြား- 0–2147483647။</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>scMaxEachPostBytes</source>
-        <translation type="unfinished"></translation>
+        <translation>scMaxEachPostBytes</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>scStreamUpServerSecs</source>
-        <translation type="unfinished"></translation>
+        <translation>scStreamUpServerSecs</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>scMinPostsIntervalMs</source>
-        <translation type="unfinished"></translation>
+        <translation>scMinPostsIntervalMs</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Padding and multiplexing</source>
-        <translation type="unfinished"></translation>
+        <translation>ဖြည့်စွက်ဒေတာနှင့် multiplexing</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>xPadding</source>
-        <translation type="unfinished"></translation>
+        <translation>xPadding</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>XMux</source>
-        <translation type="unfinished"></translation>
+        <translation>XMux</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>ဖွင့်</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>ပိတ်</translation>
     </message>
 </context>
 <context>
@@ -2013,12 +1963,12 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolXrayXPaddingBytesSettings.qml" line="+14"/>
         <source>xPaddingBytes</source>
-        <translation type="unfinished"></translation>
+        <translation>xPaddingBytes</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Range</source>
-        <translation type="unfinished"></translation>
+        <translation>အပိုင်းအခြား</translation>
     </message>
 </context>
 <context>
@@ -2026,42 +1976,42 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolXrayXPaddingSettings.qml" line="+15"/>
         <source>xPadding</source>
-        <translation type="unfinished"></translation>
+        <translation>xPadding</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>xPaddingBytes</source>
-        <translation type="unfinished"></translation>
+        <translation>xPaddingBytes</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>မူလ</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>xPaddingObfsMode</source>
-        <translation type="unfinished"></translation>
+        <translation>xPaddingObfsMode</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>xPaddingKey</source>
-        <translation type="unfinished"></translation>
+        <translation>xPaddingKey</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>xPaddingHeader</source>
-        <translation type="unfinished"></translation>
+        <translation>xPaddingHeader</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>xPaddingPlacement</source>
-        <translation type="unfinished"></translation>
+        <translation>xPaddingPlacement</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>xPaddingMethod</source>
-        <translation type="unfinished"></translation>
+        <translation>xPaddingMethod</translation>
     </message>
 </context>
 <context>
@@ -2070,22 +2020,22 @@ Create one from the current settings.</source>
         <location filename="../app/ui/qml/Pages2/PageProtocolXrayXmuxSettings.qml" line="+15"/>
         <location line="+10"/>
         <source>xmux</source>
-        <translation type="unfinished"></translation>
+        <translation>xmux</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set either maxConcurrency or maxConnections, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>maxConcurrency သို့မဟုတ် maxConnections တစ်ခုသာ သတ်မှတ်ပါ၊ နှစ်ခုလုံး မဟုတ်ပါ</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>hKeepAlivePeriod</source>
-        <translation type="unfinished"></translation>
+        <translation>hKeepAlivePeriod</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>HTTP keep-alive period. Integer, may be negative.</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP keep-alive ကာလ။ ကိန်းပြည့်၊ အနုတ်ကိန်း ဖြစ်နိုင်သည်။</translation>
     </message>
 </context>
 <context>
@@ -2093,37 +2043,37 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageServiceDnsSettings.qml" line="+44"/>
         <source>A DNS service is installed on your server, and it is only accessible via VPN.</source>
-        <translation type="unfinished"></translation>
+        <translation>သင့်ဆာဗာတွင် DNS ဝန်ဆောင်မှု ထည့်သွင်းထားပြီး ၎င်းကို VPN မှတစ်ဆင့်သာ သုံးနိုင်သည်။</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The DNS address is the same as the address of your server. You can configure DNS in the settings, under the connections tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS လိပ်စာသည် သင့်ဆာဗာ၏ လိပ်စာနှင့် တူသည်။ DNS ကို ဆက်တင်များ၏ ချိတ်ဆက်မှု တက်ဘ်တွင် ပြင်ဆင်နိုင်သည်။</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Remove </source>
-        <translation type="unfinished"></translation>
+        <translation>ဖယ်ရှားရန် </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove %1 from server?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ကို ဆာဗာမှ ဖယ်ရှားမလား?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆက်လုပ်ရန်</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ပယ်ဖျက်ရန်</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Cannot remove CorvaneDNS from running server</source>
-        <translation type="unfinished"></translation>
+        <translation>အလုပ်လုပ်နေသော ဆာဗာမှ CorvaneDNS ကို ဖယ်ရှား၍မရပါ</translation>
     </message>
 </context>
 <context>
@@ -2131,67 +2081,79 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Components/PageServiceMtProtoSettingsBase.qml" line="+40"/>
         <source>Settings locked: connection timed out (error code %1). Re-open the page to retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆက်တင်များ သော့ခတ်ထားသည်- ချိတ်ဆက်မှု အချိန်ကုန်သွားသည် (အမှားကုဒ် %1)။ ထပ်ကြိုးစားရန် စာမျက်နှာကို ပြန်ဖွင့်ပါ။</translation>
     </message>
     <message>
-        <location line="+230"/>
+        <location line="+221"/>
+        <source>The port must be in the range of 1 to 65535</source>
+        <translation>ပို့တ်သည် 1 မှ 65535 အတွင်း ဖြစ်ရပါမည်</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+459"/>
+        <location line="+6"/>
+        <source>Enter a valid IP address or domain name</source>
+        <translation>မှန်ကန်သော IP လိပ်စာ သို့မဟုတ် ဒိုမိန်းအမည် ထည့်ပါ</translation>
+    </message>
+    <message>
+        <location line="-459"/>
         <source>Proxy tag must be exactly 32 hexadecimal characters (0-9, A-F), or leave empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy tag သည် hexadecimal စာလုံး (0-9, A-F) 32 လုံး အတိအကျ ဖြစ်ရမည်၊ သို့မဟုတ် ဗလာ ထားပါ။</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+569"/>
+        <location line="+575"/>
         <location line="+7"/>
         <source>Enter a valid domain name</source>
-        <translation type="unfinished"></translation>
+        <translation>မှန်ကန်သော ဒိုမိန်းအမည် ထည့်ပါ</translation>
     </message>
     <message>
-        <location line="-572"/>
+        <location line="-578"/>
         <location line="+4"/>
-        <location line="+759"/>
+        <location line="+765"/>
         <location line="+4"/>
         <location line="+19"/>
         <location line="+4"/>
         <source>Enter a valid IPv4 address</source>
-        <translation type="unfinished"></translation>
+        <translation>မှန်ကန်သော IPv4 လိပ်စာ ထည့်ပါ</translation>
     </message>
     <message>
-        <location line="-789"/>
+        <location line="-795"/>
         <source>NAT internal IP: enter a valid IPv4 address</source>
-        <translation type="unfinished"></translation>
+        <translation>NAT အတွင်း IP- မှန်ကန်သော IPv4 လိပ်စာ ထည့်ပါ</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Telegram connection link</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram ချိတ်ဆက်မှု လင့်ခ်</translation>
     </message>
     <message>
         <location line="+146"/>
         <source>Read more about this settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ဤဆက်တင်များအကြောင်း ပိုမိုဖတ်ရန်</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>ချိတ်ဆက်မှု</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆက်တင်များ</translation>
     </message>
     <message>
         <location line="+26"/>
-        <location line="+394"/>
+        <location line="+400"/>
         <location line="+9"/>
         <source>Use Telegram connection link</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram ချိတ်ဆက်မှု လင့်ခ် သုံးရန်</translation>
     </message>
     <message>
-        <location line="-388"/>
+        <location line="-394"/>
         <location line="+27"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>ကူးယူရန်</translation>
     </message>
     <message>
         <location line="-24"/>
@@ -2199,323 +2161,318 @@ Create one from the current settings.</source>
         <location line="+15"/>
         <location line="+7"/>
         <location line="+7"/>
-        <location line="+336"/>
+        <location line="+342"/>
         <location line="+7"/>
         <location line="+181"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>ကူးယူပြီးပါပြီ</translation>
     </message>
     <message>
-        <location line="-562"/>
-        <location line="+387"/>
+        <location line="-568"/>
+        <location line="+393"/>
         <source>QR</source>
-        <translation type="unfinished"></translation>
+        <translation>QR</translation>
     </message>
     <message>
-        <location line="-371"/>
+        <location line="-377"/>
         <source>Or enter the proxy details manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>သို့မဟုတ် ပရောက်စီ အသေးစိတ်ကို ကိုယ်တိုင် ထည့်ပါ။</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>ဟို့စ်</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>ပို့တ်</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Secret</source>
-        <translation type="unfinished"></translation>
+        <translation>လျှို့ဝှက်ကုဒ်</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>How to do it</source>
-        <translation type="unfinished"></translation>
+        <translation>ပြုလုပ်နည်း</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Remove %1 from server?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ကို ဆာဗာမှ ဖယ်ရှားမလား?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The proxy will be stopped and all users will lose access.</source>
-        <translation type="unfinished"></translation>
+        <translation>ပရောက်စီ ရပ်သွားမည်ဖြစ်ပြီး အသုံးပြုသူအားလုံး ဝင်ရောက်ခွင့် ဆုံးရှုံးမည်။</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆက်လုပ်ရန်</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+71"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ပယ်ဖျက်ရန်</translation>
     </message>
     <message>
         <location line="-28"/>
         <source>Cannot reach the server — settings are unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆာဗာသို့ ဆက်သွယ်၍မရပါ — ဆက်တင်များ မရနိုင်ပါ</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Base secret</source>
-        <translation type="unfinished"></translation>
+        <translation>အခြေခံ လျှို့ဝှက်ကုဒ်</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Not generated</source>
-        <translation type="unfinished"></translation>
+        <translation>မထုတ်ရသေးပါ</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Generate new secret</source>
-        <translation type="unfinished"></translation>
+        <translation>လျှို့ဝှက်ကုဒ်အသစ် ထုတ်ရန်</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Generate new secret?</source>
-        <translation type="unfinished"></translation>
+        <translation>လျှို့ဝှက်ကုဒ်အသစ် ထုတ်မလား?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All existing connection links will stop working. Users will need new links.</source>
-        <translation type="unfinished"></translation>
+        <translation>ရှိပြီးသား ချိတ်ဆက်မှုလင့်ခ်အားလုံး အလုပ်မလုပ်တော့ပါ။ အသုံးပြုသူများ လင့်ခ်အသစ် လိုအပ်မည်။</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>ထုတ်ရန်</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Public host / IP</source>
-        <translation type="unfinished"></translation>
+        <translation>အများသုံး ဟို့စ် / IP</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>Leave empty to use server IP automatically</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Will be saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆာဗာ IP ကို အလိုအလျောက် သုံးရန် ဗလာ ထားပါ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>⚠ This overrides the server IP in connection links. Make sure this host/domain points to your server.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ ၎င်းသည် ချိတ်ဆက်မှုလင့်ခ်များရှိ ဆာဗာ IP ကို အစားထိုးသည်။ ဤဟို့စ်/ဒိုမိန်းသည် သင့်ဆာဗာကို ညွှန်ကြောင်း သေချာပါစေ။</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+25"/>
         <source>Server port</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆာဗာ ပို့တ်</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>FakeTLS may not work on ports other than 443</source>
-        <translation type="unfinished"></translation>
+        <translation>FakeTLS သည် 443 မှလွဲ၍ အခြားပို့တ်များတွင် အလုပ်မလုပ်နိုင်ပါ</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Choose the promoted channel with %1; the tag is the 32 hexadecimal characters from the bot&apos;s message, or empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ဖြင့် ပရိုမိုးရှင်း ချန်နယ်ကို ရွေးပါ။ tag သည် bot ၏ မက်ဆေ့ချ်မှ hexadecimal စာလုံး 32 လုံး သို့မဟုတ် ဗလာ ဖြစ်သည်။</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Promoted channel tag (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>ပရိုမိုးရှင်း ချန်နယ် tag (ရွေးချယ်နိုင်)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>32 hex characters from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 မှ hex စာလုံး 32 လုံး</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Proxy tag must be exactly 32 hexadecimal characters (0-9, A-F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy tag သည် hexadecimal စာလုံး (0-9, A-F) 32 လုံး အတိအကျ ဖြစ်ရပါမည်။</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Proxy tag must be exactly 32 hexadecimal characters (0-9, A-F). Leave empty if unused.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy tag သည် hexadecimal စာလုံး (0-9, A-F) 32 လုံး အတိအကျ ဖြစ်ရပါမည်။ မသုံးပါက ဗလာ ထားပါ။</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Get a tag from</source>
-        <translation type="unfinished"></translation>
+        <translation>tag ရယူရန်နေရာ</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+1"/>
         <source>Transport mode</source>
-        <translation type="unfinished"></translation>
+        <translation>သယ်ယူမှု မုဒ်</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+5"/>
         <source>FakeTLS</source>
-        <translation type="unfinished"></translation>
+        <translation>FakeTLS</translation>
     </message>
     <message>
         <location line="-5"/>
         <location line="+4"/>
         <source>Standard MTProto</source>
-        <translation type="unfinished"></translation>
+        <translation>စံ MTProto</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>FakeTLS domain</source>
-        <translation type="unfinished"></translation>
+        <translation>FakeTLS ဒိုမိန်း</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The domain is encoded into the FakeTLS client secret (ee + base_secret + hex(domain)). It must support HTTPS / TLS 1.3.</source>
-        <translation type="unfinished"></translation>
+        <translation>ဒိုမိန်းကို FakeTLS ကလိုင်းယင့် လျှို့ဝှက်ကုဒ်ထဲ ကုဒ်ပြောင်းထည့်ထားသည် (ee + base_secret + hex(domain))။ ၎င်းသည် HTTPS / TLS 1.3 ကို ပံ့ပိုးရပါမည်။</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>⚠ Changing the domain will invalidate all previously issued FakeTLS connection links.</source>
-        <translation type="unfinished"></translation>
+        <translation>⚠ ဒိုမိန်း ပြောင်းပါက ယခင်ထုတ်ပေးထားသော FakeTLS ချိတ်ဆက်မှုလင့်ခ်အားလုံး အသုံးမဝင်တော့ပါ။</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>အဆင့်မြင့်</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Additional secrets</source>
-        <translation type="unfinished"></translation>
+        <translation>အပို လျှို့ဝှက်ကုဒ်များ</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Add extra secrets to allow gradual migration without disconnecting existing users.</source>
-        <translation type="unfinished"></translation>
+        <translation>ရှိပြီးသား အသုံးပြုသူများကို ချိတ်ဆက်မှုမဖြတ်ဘဲ တဖြည်းဖြည်း ပြောင်းရွှေ့နိုင်ရန် အပို လျှို့ဝှက်ကုဒ်များ ထည့်ပါ။</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>ဖျက်ရန်</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Web link</source>
-        <translation type="unfinished"></translation>
+        <translation>ဝဘ် လင့်ခ်</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>App link</source>
-        <translation type="unfinished"></translation>
+        <translation>အက်ပ် လင့်ခ်</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Add additional secret</source>
-        <translation type="unfinished"></translation>
+        <translation>အပို လျှို့ဝှက်ကုဒ် ထည့်ရန်</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Worker mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Worker မုဒ်</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>အလိုအလျောက်</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>ကိုယ်တိုင်</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Workers are set to 0 automatically for FakeTLS mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>FakeTLS မုဒ်အတွက် worker များကို 0 သို့ အလိုအလျောက် သတ်မှတ်သည်။</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Workers count</source>
-        <translation type="unfinished"></translation>
+        <translation>Worker အရေအတွက်</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Internal IP</source>
-        <translation type="unfinished"></translation>
+        <translation>အတွင်း IP</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>စစ်ဆေးချက်များ</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Refresh diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>စစ်ဆေးချက်များ ပြန်လည်ဆန်းသစ်ရန်</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Public port reachable</source>
-        <translation type="unfinished"></translation>
+        <translation>အများသုံး ပို့တ် ဆက်သွယ်နိုင်</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+1"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>ဟုတ်</translation>
     </message>
     <message>
         <location line="-1"/>
         <location line="+1"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>မဟုတ်</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Telegram upstream reachable</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram upstream ဆက်သွယ်နိုင်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clients connected</source>
-        <translation type="unfinished"></translation>
+        <translation>ချိတ်ဆက်ထားသော ကလိုင်းယင့်များ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Last config refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>နောက်ဆုံး ဖွဲ့စည်းပုံ ပြန်လည်ဆန်းသစ်ချိန်</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Stats endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>စာရင်းအင်း ဆုံမှတ်</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Refreshing…</source>
-        <translation type="unfinished"></translation>
+        <translation>ပြန်လည်ဆန်းသစ်နေသည်…</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Tap ↻ to refresh diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>စစ်ဆေးချက်များ ပြန်လည်ဆန်းသစ်ရန် ↻ ကို နှိပ်ပါ</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>သိမ်းရန်</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>If you change the settings, the proxy connection link will change. The old link will stop working.</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆက်တင်များ ပြောင်းပါက ပရောက်စီ ချိတ်ဆက်မှုလင့်ခ် ပြောင်းသွားမည်။ လင့်ခ်အဟောင်း အလုပ်မလုပ်တော့ပါ။</translation>
     </message>
 </context>
 <context>
@@ -2523,72 +2480,72 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageServiceMtProxySettings.qml" line="+11"/>
         <source>MTProxy settings</source>
-        <translation type="unfinished"></translation>
+        <translation>MTProxy ဆက်တင်များ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No internet connection. Connect to the internet to change MTProxy settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>အင်တာနက် ချိတ်ဆက်မှု မရှိပါ။ MTProxy ဆက်တင်များ ပြောင်းရန် အင်တာနက်သို့ ချိတ်ဆက်ပါ။</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MTProxy started</source>
-        <translation type="unfinished"></translation>
+        <translation>MTProxy စတင်ပြီးပါပြီ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MTProxy stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>MTProxy ရပ်ပြီးပါပြီ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Deploy MTProxy first</source>
-        <translation type="unfinished"></translation>
+        <translation>MTProxy ကို အရင် ထည့်သွင်းပါ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MTProxy connection link</source>
-        <translation type="unfinished"></translation>
+        <translation>MTProxy ချိတ်ဆက်မှု လင့်ခ်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete MTProxy</source>
-        <translation type="unfinished"></translation>
+        <translation>MTProxy ဖျက်ရန်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable MTProxy</source>
-        <translation type="unfinished"></translation>
+        <translation>MTProxy ဖွင့်ရန်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable MTProxy to edit settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆက်တင်များ ပြင်ရန် MTProxy ကို ဖွင့်ပါ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New secret saved. It will be applied when MTProxy is started.</source>
-        <translation type="unfinished"></translation>
+        <translation>လျှို့ဝှက်ကုဒ်အသစ် သိမ်းပြီးပါပြီ။ MTProxy စတင်သောအခါ အသုံးချမည်။</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Server is behind NAT / Docker bridge</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆာဗာသည် NAT / Docker bridge နောက်တွင် ရှိသည်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable if your server is not directly accessible from the internet, e.g. Docker or private network</source>
-        <translation type="unfinished"></translation>
+        <translation>သင့်ဆာဗာကို အင်တာနက်မှ တိုက်ရိုက် မဆက်သွယ်နိုင်ပါက ဖွင့်ပါ၊ ဥပမာ Docker သို့မဟုတ် ပုဂ္ဂလိက ကွန်ရက်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>External IP</source>
-        <translation type="unfinished"></translation>
+        <translation>ပြင်ပ IP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>NAT external IP: enter a valid IPv4 address</source>
-        <translation type="unfinished"></translation>
+        <translation>NAT ပြင်ပ IP- မှန်ကန်သော IPv4 လိပ်စာ ထည့်ပါ</translation>
     </message>
 </context>
 <context>
@@ -2597,37 +2554,37 @@ Create one from the current settings.</source>
         <location filename="../app/ui/qml/Pages2/PageServiceSftpSettings.qml" line="+18"/>
         <location line="+3"/>
         <source>In order to mount remote SFTP folder as local drive, perform following steps: &lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>အဝေးရှိ SFTP ဖိုဒါကို ဒေသတွင်း drive အဖြစ် တပ်ဆင်ရန် အောက်ပါအဆင့်များကို လုပ်ဆောင်ပါ- &lt;br&gt;</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>1. Install the latest version of WinFsp.&lt;br&gt;2. Install the latest version of SSHFS-Win.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. WinFsp ၏ နောက်ဆုံးဗားရှင်းကို ထည့်သွင်းပါ။&lt;br&gt;2. SSHFS-Win ၏ နောက်ဆုံးဗားရှင်းကို ထည့်သွင်းပါ။</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>1. Install the latest version of macFUSE.&lt;br&gt;2. Install the latest version of SSHFS.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. macFUSE ၏ နောက်ဆုံးဗားရှင်းကို ထည့်သွင်းပါ။&lt;br&gt;2. SSHFS ၏ နောက်ဆုံးဗားရှင်းကို ထည့်သွင်းပါ။</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Settings updated successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆက်တင်များကို အောင်မြင်စွာ အပ်ဒိတ်လုပ်ပြီးပါပြီ</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>SFTP settings</source>
-        <translation type="unfinished"></translation>
+        <translation>SFTP ဆက်တင်များ</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Mount folder on device</source>
-        <translation type="unfinished"></translation>
+        <translation>ဖိုဒါကို စက်ပေါ်တွင် တပ်ဆင်ရန်</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Detailed instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>အသေးစိတ် လမ်းညွှန်</translation>
     </message>
 </context>
 <context>
@@ -2635,64 +2592,59 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageServiceSocksProxySettings.qml" line="+42"/>
         <source>The port must be in the range of 1 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>ပို့တ်သည် 1 မှ 65535 အတွင်း ဖြစ်ရပါမည်</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Password cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>စကားဝှက် ဗလာ မဖြစ်ရပါ</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Username cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>အသုံးပြုသူအမည် ဗလာ မဖြစ်ရပါ</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Settings updated successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆက်တင်များကို အောင်မြင်စွာ အပ်ဒိတ်လုပ်ပြီးပါပြီ</translation>
     </message>
     <message>
         <location line="+33"/>
         <location line="+59"/>
         <source>SOCKS5 settings</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS5 ဆက်တင်များ</translation>
     </message>
     <message>
         <location line="-39"/>
-        <location line="+129"/>
+        <location line="+127"/>
         <source>Change connection settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ချိတ်ဆက်မှု ဆက်တင်များ ပြောင်းရန်</translation>
     </message>
     <message>
-        <location line="-80"/>
+        <location line="-78"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>ပို့တ်</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>အသုံးပြုသူအမည်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>username</source>
-        <translation type="unfinished"></translation>
+        <translation>အသုံးပြုသူအမည်</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>စကားဝှက်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>password</source>
-        <translation type="unfinished"></translation>
+        <translation>စကားဝှက်</translation>
     </message>
 </context>
 <context>
@@ -2700,66 +2652,72 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageServiceTProxySettings.qml" line="+20"/>
         <source>Settings locked: connection timed out (error code %1). Re-open the page to retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆက်တင်များ သော့ခတ်ထားသည်- ချိတ်ဆက်မှု အချိန်ကုန်သွားသည် (အမှားကုဒ် %1)။ ထပ်ကြိုးစားရန် စာမျက်နှာကို ပြန်ဖွင့်ပါ။</translation>
     </message>
     <message>
         <location line="+118"/>
-        <location line="+172"/>
+        <location line="+173"/>
         <source>No internet connection. Connect to the internet to change TProxy settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>အင်တာနက် ချိတ်ဆက်မှု မရှိပါ။ TProxy ဆက်တင်များ ပြောင်းရန် အင်တာနက်သို့ ချိတ်ဆက်ပါ။</translation>
     </message>
     <message>
-        <location line="-162"/>
-        <location line="+387"/>
+        <location line="-166"/>
+        <location line="+375"/>
+        <source>Enter a lowercase DNS hostname (A record to this server)</source>
+        <translation>စာလုံးအသေးဖြင့် DNS ဟို့စ်အမည် ထည့်ပါ (ဤဆာဗာသို့ A record)</translation>
+    </message>
+    <message>
+        <location line="-371"/>
+        <location line="+394"/>
         <location line="+6"/>
         <source>Enter a valid email for the TLS certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>TLS လက်မှတ်အတွက် မှန်ကန်သော အီးမေးလ် ထည့်ပါ</translation>
     </message>
     <message>
-        <location line="-293"/>
+        <location line="-300"/>
         <source>TProxy started</source>
-        <translation type="unfinished"></translation>
+        <translation>TProxy စတင်ပြီးပါပြီ</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>TProxy stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>TProxy ရပ်ပြီးပါပြီ</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>TProxy settings</source>
-        <translation type="unfinished"></translation>
+        <translation>TProxy ဆက်တင်များ</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Read more about Telegram WEB proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram WEB ပရောက်စီအကြောင်း ပိုမိုဖတ်ရန်</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>ချိတ်ဆက်မှု</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆက်တင်များ</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Use Telegram WEB proxy link</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram WEB ပရောက်စီ လင့်ခ် သုံးရန်</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Set a hostname first</source>
-        <translation type="unfinished"></translation>
+        <translation>ဟို့စ်အမည်ကို အရင် သတ်မှတ်ပါ</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+30"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>ကူးယူရန်</translation>
     </message>
     <message>
         <location line="-27"/>
@@ -2767,128 +2725,128 @@ Create one from the current settings.</source>
         <location line="+16"/>
         <location line="+8"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>ကူးယူပြီးပါပြီ</translation>
     </message>
     <message>
         <location line="-36"/>
         <source>QR</source>
-        <translation type="unfinished"></translation>
+        <translation>QR</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Telegram connection link</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram ချိတ်ဆက်မှု လင့်ခ်</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>TProxy WEB proxy link</source>
-        <translation type="unfinished"></translation>
+        <translation>TProxy WEB ပရောက်စီ လင့်ခ်</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Or enter the proxy details manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>သို့မဟုတ် ပရောက်စီ အသေးစိတ်ကို ကိုယ်တိုင် ထည့်ပါ။</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>ဟို့စ်</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Secret</source>
-        <translation type="unfinished"></translation>
+        <translation>လျှို့ဝှက်ကုဒ်</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>How to do it</source>
-        <translation type="unfinished"></translation>
+        <translation>ပြုလုပ်နည်း</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Needs a WEB-capable Telegram client (Desktop proof of concept). Classic MTProxy links will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>WEB သုံးနိုင်သော Telegram ကလိုင်းယင့် လိုအပ်သည် (Desktop စမ်းသပ်ဗားရှင်း)။ ပုံမှန် MTProxy လင့်ခ်များ အလုပ်မလုပ်ပါ။</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Delete TProxy</source>
-        <translation type="unfinished"></translation>
+        <translation>TProxy ဖျက်ရန်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove %1 from server?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ကို ဆာဗာမှ ဖယ်ရှားမလား?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The proxy will be stopped and all users will lose access.</source>
-        <translation type="unfinished"></translation>
+        <translation>ပရောက်စီ ရပ်သွားမည်ဖြစ်ပြီး အသုံးပြုသူအားလုံး ဝင်ရောက်ခွင့် ဆုံးရှုံးမည်။</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆက်လုပ်ရန်</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ပယ်ဖျက်ရန်</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Enable TProxy</source>
-        <translation type="unfinished"></translation>
+        <translation>TProxy ဖွင့်ရန်</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Enable TProxy to edit settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆက်တင်များ ပြင်ရန် TProxy ကို ဖွင့်ပါ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot reach the server — settings are unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆာဗာသို့ ဆက်သွယ်၍မရပါ — ဆက်တင်များ မရနိုင်ပါ</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Hostname</source>
-        <translation type="unfinished"></translation>
+        <translation>ဟို့စ်အမည်</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Required. Point a DNS A record at this server. Do not put a CDN in front.</source>
+        <translation>မဖြစ်မနေ လိုအပ်သည်။ DNS A record ကို ဤဆာဗာသို့ ညွှန်ပါ။ ရှေ့တွင် CDN မထားပါနှင့်။</translation>
     </message>
     <message>
         <location line="+8"/>
-        <source>Will be saved as %1</source>
-        <translation type="unfinished"></translation>
+        <source>Use lowercase letters, digits, dots and hyphens</source>
+        <translation>စာလုံးအသေး၊ ဂဏန်း၊ အစက်နှင့် တုံးတိုများကို သုံးပါ</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Required. Point a DNS A record at this server. Do not put a CDN in front.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+18"/>
         <source>ACME email</source>
-        <translation type="unfinished"></translation>
+        <translation>ACME အီးမေးလ်</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Used by Caddy to issue a Let&apos;s Encrypt certificate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Let&apos;s Encrypt လက်မှတ် ထုတ်ရန် Caddy က အသုံးပြုသည်။</translation>
     </message>
     <message>
         <location line="+26"/>
         <location line="+1"/>
         <source>Carrier mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Carrier မုဒ်</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>MTProxy workers</source>
-        <translation type="unfinished"></translation>
+        <translation>MTProxy worker များ</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>သိမ်းရန်</translation>
     </message>
 </context>
 <context>
@@ -2896,72 +2854,72 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageServiceTelemtSettings.qml" line="+11"/>
         <source>Telemt settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemt ဆက်တင်များ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No internet connection. Connect to the internet to change Telemt settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>အင်တာနက် ချိတ်ဆက်မှု မရှိပါ။ Telemt ဆက်တင်များ ပြောင်းရန် အင်တာနက်သို့ ချိတ်ဆက်ပါ။</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Telemt started</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemt စတင်ပြီးပါပြီ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Telemt stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemt ရပ်ပြီးပါပြီ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Deploy Telemt first</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemt ကို အရင် ထည့်သွင်းပါ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Telemt connection link</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemt ချိတ်ဆက်မှု လင့်ခ်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete Telemt</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemt ဖျက်ရန်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable Telemt</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemt ဖွင့်ရန်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable Telemt to edit settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆက်တင်များ ပြင်ရန် Telemt ကို ဖွင့်ပါ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New secret saved. It will be applied when Telemt is started.</source>
-        <translation type="unfinished"></translation>
+        <translation>လျှို့ဝှက်ကုဒ်အသစ် သိမ်းပြီးပါပြီ။ Telemt စတင်သောအခါ အသုံးချမည်။</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set public IP manually</source>
-        <translation type="unfinished"></translation>
+        <translation>အများသုံး IP ကို ကိုယ်တိုင် သတ်မှတ်ရန်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>By default the proxy auto-detects its public IP. Enable to override it manually, e.g. when the server is behind NAT / Docker bridge</source>
-        <translation type="unfinished"></translation>
+        <translation>ပုံမှန်အားဖြင့် ပရောက်စီသည် ၎င်း၏ အများသုံး IP ကို အလိုအလျောက် ရှာဖွေသည်။ ကိုယ်တိုင် အစားထိုးရန် ဖွင့်ပါ၊ ဥပမာ ဆာဗာသည် NAT / Docker bridge နောက်တွင် ရှိသောအခါ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Public IP</source>
-        <translation type="unfinished"></translation>
+        <translation>အများသုံး IP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Public IP: enter a valid IPv4 address</source>
-        <translation type="unfinished"></translation>
+        <translation>အများသုံး IP- မှန်ကန်သော IPv4 လိပ်စာ ထည့်ပါ</translation>
     </message>
 </context>
 <context>
@@ -2969,38 +2927,38 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageServiceTorWebsiteSettings.qml" line="+18"/>
         <source>Settings updated successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆက်တင်များကို အောင်မြင်စွာ အပ်ဒိတ်လုပ်ပြီးပါပြီ</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Tor website settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Tor ဝဘ်ဆိုက် ဆက်တင်များ</translation>
     </message>
     <message>
         <location line="+15"/>
         <location line="+15"/>
         <source>Website address</source>
-        <translation type="unfinished"></translation>
+        <translation>ဝဘ်ဆိုက် လိပ်စာ</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>ကူးယူပြီးပါပြီ</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Use &lt;a href=&quot;%1&quot;&gt;Tor Browser&lt;/a&gt; to open this address.</source>
-        <translation type="unfinished"></translation>
+        <translation>ဤလိပ်စာကို ဖွင့်ရန် &lt;a href=&quot;%1&quot;&gt;Tor Browser&lt;/a&gt; ကို သုံးပါ။</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>After creating your onion site, it takes a few minutes for the Tor network to make it available for use.</source>
-        <translation type="unfinished"></translation>
+        <translation>onion ဆိုက် ဖန်တီးပြီးနောက် Tor ကွန်ရက်က ၎င်းကို အသုံးပြုနိုင်အောင် မိနစ်အနည်းငယ် ကြာသည်။</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>When configuring WordPress set the this onion address as domain.</source>
-        <translation type="unfinished"></translation>
+        <translation>WordPress ကို ပြင်ဆင်သောအခါ ဤ onion လိပ်စာကို ဒိုမိန်းအဖြစ် သတ်မှတ်ပါ။</translation>
     </message>
 </context>
 <context>
@@ -3008,47 +2966,47 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettings.qml" line="+58"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆက်တင်များ</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆာဗာများ</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>ချိတ်ဆက်မှု</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>အက်ပ်</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>News &amp; Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>သတင်းနှင့် အသိပေးချက်များ</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>အရန်ကူးယူမှု</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>About VadevodIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>VadevodIVE အကြောင်း</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Dev console</source>
-        <translation type="unfinished"></translation>
+        <translation>Dev ကွန်ဆိုး</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Close application</source>
-        <translation type="unfinished"></translation>
+        <translation>အက်ပ်ကို ပိတ်ရန်</translation>
     </message>
 </context>
 <context>
@@ -3056,97 +3014,97 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsAbout.qml" line="+28"/>
         <source>You have the latest version of VadevodIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>သင့်တွင် VadevodIVE ၏ နောက်ဆုံးဗားရှင်း ရှိပါသည်</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Failed to check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>အပ်ဒိတ်များ စစ်ဆေး၍ မအောင်မြင်ပါ</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Support Corvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane ကို ကူညီပံ့ပိုးရန်</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Corvane is a free and open-source application. You can support the developers if you like it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane သည် အခမဲ့ open-source အက်ပ် ဖြစ်သည်။ သဘောကျပါက ဆော့ဖ်ဝဲရေးသူများကို ကူညီပံ့ပိုးနိုင်ပါသည်။</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆက်သွယ်ရန်</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Telegram group</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram အုပ်စု</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>To discuss features</source>
-        <translation type="unfinished"></translation>
+        <translation>လုပ်ဆောင်ချက်များ ဆွေးနွေးရန်</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Support bot</source>
-        <translation type="unfinished"></translation>
+        <translation>အကူအညီ bot</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>For help with the application</source>
-        <translation type="unfinished"></translation>
+        <translation>အက်ပ်နှင့်ပတ်သက်သော အကူအညီအတွက်</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>For reviews and bug reports</source>
-        <translation type="unfinished"></translation>
+        <translation>သုံးသပ်ချက်များနှင့် ချို့ယွင်းချက် အစီရင်ခံရန်</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>GitHub</source>
-        <translation type="unfinished"></translation>
+        <translation>GitHub</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Discover the source code</source>
-        <translation type="unfinished"></translation>
+        <translation>source code ကို ကြည့်ရှုရန်</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>ဝဘ်ဆိုက်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Visit official website</source>
-        <translation type="unfinished"></translation>
+        <translation>တရားဝင် ဝဘ်ဆိုက်သို့ သွားရန်</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Copy version</source>
-        <translation type="unfinished"></translation>
+        <translation>ဗားရှင်း ကူးယူရန်</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>ကူးယူပြီးပါပြီ</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Checking...</source>
-        <translation type="unfinished"></translation>
+        <translation>စစ်ဆေးနေသည်...</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>အပ်ဒိတ် စစ်ရန်</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Privacy Policy</source>
-        <translation type="unfinished"></translation>
+        <translation>ကိုယ်ရေးအချက်အလက် မူဝါဒ</translation>
     </message>
 </context>
 <context>
@@ -3154,42 +3112,42 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsApiAvailableCountries.qml" line="+42"/>
         <source>Unable change server location while trying to make an active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>ချိတ်ဆက်ရန် ကြိုးစားနေစဉ် ဆာဗာ တည်နေရာ ပြောင်း၍မရပါ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unable change server location while there is an active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>ချိတ်ဆက်ထားစဉ် ဆာဗာ တည်နေရာ ပြောင်း၍မရပါ</translation>
     </message>
     <message>
         <location line="+83"/>
         <source>You already have %1 locations in favorites. Remove one</source>
-        <translation type="unfinished"></translation>
+        <translation>အကြိုက်များတွင် တည်နေရာ %1 ခု ရှိပြီးဖြစ်သည်။ တစ်ခု ဖယ်ရှားပါ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>ပြရန်</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Service information</source>
-        <translation type="unfinished"></translation>
+        <translation>ဝန်ဆောင်မှု အချက်အလက်</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Subscription expired</source>
-        <translation type="unfinished"></translation>
+        <translation>စာရင်းသွင်းမှု သက်တမ်းကုန်သွားပြီ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Subscription expiring soon</source>
-        <translation type="unfinished"></translation>
+        <translation>စာရင်းသွင်းမှု မကြာမီ သက်တမ်းကုန်မည်</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Renew subscription</source>
-        <translation type="unfinished"></translation>
+        <translation>စာရင်းသွင်းမှု သက်တမ်းတိုးရန်</translation>
     </message>
 </context>
 <context>
@@ -3197,72 +3155,72 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsApiDevices.qml" line="+19"/>
         <source>Cannot unlink device during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>ချိတ်ဆက်ထားစဉ် စက်ကို ချိတ်မဖြုတ်နိုင်ပါ</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cannot unlink device while local proxy is running</source>
-        <translation type="unfinished"></translation>
+        <translation>ဒေသတွင်း ပရောက်စီ အလုပ်လုပ်နေစဉ် စက်ကို ချိတ်မဖြုတ်နိုင်ပါ</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Are you sure you want to unlink this device?</source>
-        <translation type="unfinished"></translation>
+        <translation>ဤစက်ကို ချိတ်ဖြုတ်မည်မှာ သေချာပါသလား?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing</source>
-        <translation type="unfinished"></translation>
+        <translation>၎င်းသည် ဤစက်ကို သင့်စာရင်းသွင်းမှုမှ ချိတ်ဖြုတ်ပါမည်။ အချိန်မရွေး ပြန်ချိတ်နိုင်ရန် နှိပ်ရမည့်ခလုတ်-</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reload API config</source>
-        <translation type="unfinished"></translation>
+        <translation>API ဖွဲ့စည်းပုံ ပြန်ဖွင့်ရန်</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>in subscription settings on device.</source>
-        <translation type="unfinished"></translation>
+        <translation>(စက်ပေါ်ရှိ စာရင်းသွင်းမှု ဆက်တင်များတွင်)။</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆက်လုပ်ရန်</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ပယ်ဖျက်ရန်</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>Active Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>အသုံးပြုနေသော စက်များ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manage currently connected devices</source>
-        <translation type="unfinished"></translation>
+        <translation>လက်ရှိ ချိတ်ဆက်ထားသော စက်များကို စီမံရန်</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>You can find the identifier on the Support tab or, for older versions of the app, by tapping &apos;+&apos; and then the three dots at the top of the page.</source>
-        <translation type="unfinished"></translation>
+        <translation>အမှတ်အသားကို “အကူအညီ” တက်ဘ်တွင် ရှာနိုင်သည်၊ သို့မဟုတ် အက်ပ်ဗားရှင်းအဟောင်းများတွင် &apos;+&apos; ကိုနှိပ်ပြီး စာမျက်နှာထိပ်ရှိ အစက်သုံးစက်ကို နှိပ်ပါ။</translation>
     </message>
     <message>
         <location line="+16"/>
         <source> (current device)</source>
-        <translation type="unfinished"></translation>
+        <translation> (လက်ရှိစက်)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Support tag: </source>
-        <translation type="unfinished"></translation>
+        <translation>အကူအညီ tag- </translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Last updated: </source>
-        <translation type="unfinished"></translation>
+        <translation>နောက်ဆုံး အပ်ဒိတ်- </translation>
     </message>
 </context>
 <context>
@@ -3270,82 +3228,82 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsApiInstructions.qml" line="+45"/>
         <source>How to connect on another device</source>
-        <translation type="unfinished"></translation>
+        <translation>အခြားစက်တွင် ချိတ်ဆက်နည်း</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Setup guides on the Corvane website</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane ဝဘ်ဆိုက်ရှိ ထည့်သွင်းနည်း လမ်းညွှန်များ</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>documentation/instructions/connect-corvane-premium#windows</source>
-        <translation type="unfinished"></translation>
+        <translation>documentation/instructions/connect-corvane-premium#windows</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>macOS</source>
-        <translation type="unfinished"></translation>
+        <translation>macOS</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>documentation/instructions/connect-corvane-premium#macos</source>
-        <translation type="unfinished"></translation>
+        <translation>documentation/instructions/connect-corvane-premium#macos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Android</source>
-        <translation type="unfinished"></translation>
+        <translation>Android</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>documentation/instructions/connect-corvane-premium#android</source>
-        <translation type="unfinished"></translation>
+        <translation>documentation/instructions/connect-corvane-premium#android</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>AndroidTV</source>
-        <translation type="unfinished"></translation>
+        <translation>AndroidTV</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>documentation/instructions/android_tv_connect/</source>
-        <translation type="unfinished"></translation>
+        <translation>documentation/instructions/android_tv_connect/</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>iOS</source>
-        <translation type="unfinished"></translation>
+        <translation>iOS</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>documentation/instructions/connect-corvane-premium#ios</source>
-        <translation type="unfinished"></translation>
+        <translation>documentation/instructions/connect-corvane-premium#ios</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Linux</source>
-        <translation type="unfinished"></translation>
+        <translation>Linux</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>documentation/instructions/connect-corvane-premium#linux</source>
-        <translation type="unfinished"></translation>
+        <translation>documentation/instructions/connect-corvane-premium#linux</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Routers</source>
-        <translation type="unfinished"></translation>
+        <translation>ရောက်တာများ</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>documentation/instructions/connect-corvane-premium#routers</source>
-        <translation type="unfinished"></translation>
+        <translation>documentation/instructions/connect-corvane-premium#routers</translation>
     </message>
 </context>
 <context>
@@ -3353,114 +3311,114 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsApiNativeConfigs.qml" line="+37"/>
         <source>Save VadevodIVE config</source>
-        <translation type="unfinished"></translation>
+        <translation>VadevodIVE ဖွဲ့စည်းပုံ သိမ်းရန်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Config files (*</source>
-        <translation type="unfinished"></translation>
+        <translation>ဖွဲ့စည်းပုံဖိုင်များ (*</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Config file saved</source>
-        <translation type="unfinished"></translation>
+        <translation>ဖွဲ့စည်းပုံဖိုင် သိမ်းပြီးပါပြီ</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The config has been revoked</source>
-        <translation type="unfinished"></translation>
+        <translation>ဖွဲ့စည်းပုံကို ရုပ်သိမ်းပြီးပါပြီ</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Generate a new %1 configuration file?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ဖွဲ့စည်းပုံဖိုင်အသစ် ထုတ်မလား?</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+10"/>
         <source>Your previous configuration file will no longer work, and it will not be possible to connect using it</source>
-        <translation type="unfinished"></translation>
+        <translation>ယခင် ဖွဲ့စည်းပုံဖိုင် အလုပ်မလုပ်တော့ဘဲ ၎င်းဖြင့် ချိတ်ဆက်၍ ရတော့မည် မဟုတ်ပါ</translation>
     </message>
     <message>
         <location line="-9"/>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>ဒေါင်းလုဒ်လုပ်ရန်</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+10"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ပယ်ဖျက်ရန်</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>Revoke the current %1 configuration file?</source>
-        <translation type="unfinished"></translation>
+        <translation>လက်ရှိ %1 ဖွဲ့စည်းပုံဖိုင်ကို ရုပ်သိမ်းမလား?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆက်လုပ်ရန်</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>You already have %1 locations in favorites. Remove one</source>
-        <translation type="unfinished"></translation>
+        <translation>အကြိုက်များတွင် တည်နေရာ %1 ခု ရှိပြီးဖြစ်သည်။ တစ်ခု ဖယ်ရှားပါ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>ပြရန်</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Configuration files</source>
-        <translation type="unfinished"></translation>
+        <translation>ဖွဲ့စည်းပုံဖိုင်များ</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>For router setup or the CorvaneWG app</source>
-        <translation type="unfinished"></translation>
+        <translation>ရောက်တာ ပြင်ဆင်ရန် သို့မဟုတ် CorvaneWG အက်ပ်အတွက်</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>New configurations are available for some locations. We recommend updating the files</source>
-        <translation type="unfinished"></translation>
+        <translation>အချို့ တည်နေရာများအတွက် ဖွဲ့စည်းပုံအသစ်များ ရနိုင်သည်။ ဖိုင်များကို အပ်ဒိတ်လုပ်ရန် အကြံပြုပါသည်</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>Update available</source>
-        <translation type="unfinished"></translation>
+        <translation>အပ်ဒိတ် ရနိုင်သည်</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Download configuration file</source>
-        <translation type="unfinished"></translation>
+        <translation>ဖွဲ့စည်းပုံဖိုင် ဒေါင်းလုဒ်လုပ်ရန်</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Configuration file options</source>
-        <translation type="unfinished"></translation>
+        <translation>ဖွဲ့စည်းပုံဖိုင် ရွေးချယ်စရာများ</translation>
     </message>
     <message>
         <location line="+56"/>
         <source> configuration file</source>
-        <translation type="unfinished"></translation>
+        <translation> ဖွဲ့စည်းပုံဖိုင်</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Generate a new configuration file</source>
-        <translation type="unfinished"></translation>
+        <translation>ဖွဲ့စည်းပုံဖိုင်အသစ် ထုတ်ရန်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The previously created one will stop working</source>
-        <translation type="unfinished"></translation>
+        <translation>ယခင်ဖန်တီးထားသော ဖိုင် အလုပ်မလုပ်တော့ပါ</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Revoke the current configuration file</source>
-        <translation type="unfinished"></translation>
+        <translation>လက်ရှိ ဖွဲ့စည်းပုံဖိုင်ကို ရုပ်သိမ်းရန်</translation>
     </message>
 </context>
 <context>
@@ -3468,178 +3426,178 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsApiServerInfo.qml" line="+54"/>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>ပိတ်</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>In use by another server</source>
-        <translation type="unfinished"></translation>
+        <translation>အခြားဆာဗာက အသုံးပြုနေသည်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Running: 127.0.0.1:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>အလုပ်လုပ်နေသည်- 127.0.0.1:%1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Reload API config?</source>
-        <translation type="unfinished"></translation>
+        <translation>API ဖွဲ့စည်းပုံ ပြန်ဖွင့်မလား?</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+15"/>
         <location line="+17"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆက်လုပ်ရန်</translation>
     </message>
     <message>
         <location line="-32"/>
         <location line="+15"/>
         <location line="+17"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ပယ်ဖျက်ရန်</translation>
     </message>
     <message>
         <location line="-30"/>
         <source>Cannot reload API config during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>ချိတ်ဆက်ထားစဉ် API ဖွဲ့စည်းပုံ ပြန်ဖွင့်၍မရပါ</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Are you sure you want to unlink this device?</source>
-        <translation type="unfinished"></translation>
+        <translation>ဤစက်ကို ချိတ်ဖြုတ်မည်မှာ သေချာပါသလား?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This will unlink the device from your subscription. You can reconnect it anytime by pressing</source>
-        <translation type="unfinished"></translation>
+        <translation>၎င်းသည် ဤစက်ကို သင့်စာရင်းသွင်းမှုမှ ချိတ်ဖြုတ်ပါမည်။ အချိန်မရွေး ပြန်ချိတ်နိုင်ရန် နှိပ်ရမည့်ခလုတ်-</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+256"/>
+        <location line="+254"/>
         <source>Reload API config</source>
-        <translation type="unfinished"></translation>
+        <translation>API ဖွဲ့စည်းပုံ ပြန်ဖွင့်ရန်</translation>
     </message>
     <message>
-        <location line="-256"/>
+        <location line="-254"/>
         <source>in subscription settings on device.</source>
-        <translation type="unfinished"></translation>
+        <translation>(စက်ပေါ်ရှိ စာရင်းသွင်းမှု ဆက်တင်များတွင်)။</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cannot unlink device during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>ချိတ်ဆက်ထားစဉ် စက်ကို ချိတ်မဖြုတ်နိုင်ပါ</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cannot unlink device while local proxy is running</source>
-        <translation type="unfinished"></translation>
+        <translation>ဒေသတွင်း ပရောက်စီ အလုပ်လုပ်နေစဉ် စက်ကို ချိတ်မဖြုတ်နိုင်ပါ</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Remove from application?</source>
-        <translation type="unfinished"></translation>
+        <translation>အက်ပ်မှ ဖယ်ရှားမလား?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot remove server during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>ချိတ်ဆက်ထားစဉ် ဆာဗာကို ဖယ်ရှား၍မရပါ</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cannot remove server while local proxy is running</source>
-        <translation type="unfinished"></translation>
+        <translation>ဒေသတွင်း ပရောက်စီ အလုပ်လုပ်နေစဉ် ဆာဗာကို ဖယ်ရှား၍မရပါ</translation>
     </message>
     <message>
         <location line="+92"/>
         <source>Subscription expired</source>
-        <translation type="unfinished"></translation>
+        <translation>စာရင်းသွင်းမှု သက်တမ်းကုန်သွားပြီ</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Subscription expiring soon</source>
-        <translation type="unfinished"></translation>
+        <translation>စာရင်းသွင်းမှု မကြာမီ သက်တမ်းကုန်မည်</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location line="+38"/>
+        <location line="+36"/>
         <source>Renew subscription</source>
-        <translation type="unfinished"></translation>
+        <translation>စာရင်းသွင်းမှု သက်တမ်းတိုးရန်</translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location line="-27"/>
         <source>Subscription Status</source>
-        <translation type="unfinished"></translation>
+        <translation>စာရင်းသွင်းမှု အခြေအနေ</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
         <source>Valid Until</source>
-        <translation type="unfinished"></translation>
+        <translation>သက်တမ်းကုန်ဆုံးရက်</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Active Connections</source>
-        <translation type="unfinished"></translation>
+        <translation>လက်ရှိ ချိတ်ဆက်မှုများ</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Configurations have been updated for some countries. Download and install the updated configuration files</source>
-        <translation type="unfinished"></translation>
+        <translation>အချို့ နိုင်ငံများအတွက် ဖွဲ့စည်းပုံများ အပ်ဒိတ်ဖြစ်သွားသည်။ အပ်ဒိတ်ဖြစ်သော ဖွဲ့စည်းပုံဖိုင်များကို ဒေါင်းလုဒ်လုပ်ပြီး ထည့်သွင်းပါ</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Local proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>ဒေသတွင်း ပရောက်စီ</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Subscription Key</source>
-        <translation type="unfinished"></translation>
+        <translation>စာရင်းသွင်းမှု ကီး</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>For connecting on other devices</source>
-        <translation type="unfinished"></translation>
+        <translation>အခြားစက်များတွင် ချိတ်ဆက်ရန်</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Configuration Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ဖွဲ့စည်းပုံဖိုင်များ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manage configuration files</source>
-        <translation type="unfinished"></translation>
+        <translation>ဖွဲ့စည်းပုံဖိုင်များ စီမံရန်</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Active Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>အသုံးပြုနေသော စက်များ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manage currently connected devices</source>
-        <translation type="unfinished"></translation>
+        <translation>လက်ရှိ ချိတ်ဆက်ထားသော စက်များကို စီမံရန်</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>အကူအညီ</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>How to connect on another device</source>
-        <translation type="unfinished"></translation>
+        <translation>အခြားစက်တွင် ချိတ်ဆက်နည်း</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Unlink this device</source>
-        <translation type="unfinished"></translation>
+        <translation>ဤစက်ကို ချိတ်ဖြုတ်ရန်</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Remove from application</source>
-        <translation type="unfinished"></translation>
+        <translation>အက်ပ်မှ ဖယ်ရှားရန်</translation>
     </message>
 </context>
 <context>
@@ -3647,52 +3605,52 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsApiSubscriptionKey.qml" line="+46"/>
         <source>Save VadevodIVE config</source>
-        <translation type="unfinished"></translation>
+        <translation>VadevodIVE ဖွဲ့စည်းပုံ သိမ်းရန်</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Config files (*.vpn)</source>
-        <translation type="unfinished"></translation>
+        <translation>ဖွဲ့စည်းပုံဖိုင်များ (*.vpn)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Config file saved</source>
-        <translation type="unfinished"></translation>
+        <translation>ဖွဲ့စည်းပုံဖိုင် သိမ်းပြီးပါပြီ</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>%1 connection key</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ချိတ်ဆက်မှု ကီး</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Copy key</source>
-        <translation type="unfinished"></translation>
+        <translation>ကီး ကူးယူရန်</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>ကူးယူပြီးပါပြီ</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Save key as a file</source>
-        <translation type="unfinished"></translation>
+        <translation>ကီးကို ဖိုင်အဖြစ် သိမ်းရန်</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Show key text</source>
-        <translation type="unfinished"></translation>
+        <translation>ကီး စာသား ပြရန်</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 Subscription key</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 စာရင်းသွင်းမှု ကီး</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>To read the QR code in the Corvane app, tap + in the main menu → &apos;QR code&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane အက်ပ်တွင် QR ကုဒ်ကို ဖတ်ရန် ပင်မမီနူးရှိ + → “QR ကုဒ်” ကို နှိပ်ပါ</translation>
     </message>
 </context>
 <context>
@@ -3700,42 +3658,42 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsApiSupport.qml" line="+52"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>အကူအညီ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Our technical support specialists are available to assist you at any time</source>
-        <translation type="unfinished"></translation>
+        <translation>ကျွန်ုပ်တို့၏ နည်းပညာ အကူအညီ ကျွမ်းကျင်သူများက အချိန်မရွေး ကူညီပေးပါမည်</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Telegram</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>အီးမေးလ်</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Email Billing &amp; Orders</source>
-        <translation type="unfinished"></translation>
+        <translation>ငွေတောင်းခံမှုနှင့် မှာယူမှု အီးမေးလ်</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>ဝဘ်ဆိုက်</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Support tag</source>
-        <translation type="unfinished"></translation>
+        <translation>အကူအညီ tag</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>ကူးယူပြီးပါပြီ</translation>
     </message>
 </context>
 <context>
@@ -3743,58 +3701,58 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsAppSplitTunneling.qml" line="+22"/>
         <source>Cannot change split tunneling settings during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>ချိတ်ဆက်ထားစဉ် လမ်းကြောင်းခွဲခြင်း ဆက်တင်များ ပြောင်း၍မရပါ</translation>
     </message>
     <message>
         <location line="+35"/>
         <location line="+11"/>
         <source>App split tunneling</source>
-        <translation type="unfinished"></translation>
+        <translation>အက်ပ်အလိုက် လမ်းကြောင်းခွဲခြင်း</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Via VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN မှတစ်ဆင့်</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Directly</source>
-        <translation type="unfinished"></translation>
+        <translation>တိုက်ရိုက်</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Apps from the list should not have access via VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>စာရင်းထဲရှိ အက်ပ်များ VPN မှတစ်ဆင့် မသွားရ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Only the apps from the list should have access via VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>စာရင်းထဲရှိ အက်ပ်များသာ VPN မှတစ်ဆင့် သွားရမည်</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ကို ဖယ်ရှားရန်</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Remove </source>
-        <translation type="unfinished"></translation>
+        <translation>ဖယ်ရှားရန် </translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆက်လုပ်ရန်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ပယ်ဖျက်ရန်</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>application name</source>
-        <translation type="unfinished"></translation>
+        <translation>အက်ပ်အမည်</translation>
     </message>
 </context>
 <context>
@@ -3802,107 +3760,107 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsApplication.qml" line="+54"/>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>အက်ပ်</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Auto start</source>
-        <translation type="unfinished"></translation>
+        <translation>အလိုအလျောက် စတင်ရန်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Launch the application every time the device is starts</source>
-        <translation type="unfinished"></translation>
+        <translation>စက်စတင်တိုင်း အက်ပ်ကို ဖွင့်ရန်</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Auto connect</source>
-        <translation type="unfinished"></translation>
+        <translation>အလိုအလျောက် ချိတ်ဆက်ရန်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connect to VPN on app start</source>
-        <translation type="unfinished"></translation>
+        <translation>အက်ပ်စတင်သောအခါ VPN သို့ ချိတ်ဆက်ရန်</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Start minimized</source>
-        <translation type="unfinished"></translation>
+        <translation>ချုံ့ထားလျက် စတင်ရန်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Launch application minimized (works with autostart option turned on)</source>
-        <translation type="unfinished"></translation>
+        <translation>အက်ပ်ကို ချုံ့ထားလျက် ဖွင့်ရန် (အလိုအလျောက် စတင်ခြင်း ဖွင့်ထားမှ အလုပ်လုပ်သည်)</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>News Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>သတင်း အသိပေးချက်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show a notification icon for unread news</source>
-        <translation type="unfinished"></translation>
+        <translation>မဖတ်ရသေးသော သတင်းအတွက် အသိပေး အိုင်ကွန် ပြရန်</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Check for updates automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>အပ်ဒိတ်များကို အလိုအလျောက် စစ်ရန်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check for a new app version at startup</source>
-        <translation type="unfinished"></translation>
+        <translation>စတင်ချိန်တွင် အက်ပ်ဗားရှင်းအသစ် စစ်ရန်</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>ဘာသာစကား</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>မှတ်တမ်းတင်ခြင်း</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>ဖွင့်ထား</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>ပိတ်ထား</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Reset settings and remove all data from the application</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆက်တင်များ ပြန်သတ်မှတ်ပြီး အက်ပ်မှ ဒေတာအားလုံး ဖျက်ရန်</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Reset settings and remove all data from the application?</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆက်တင်များ ပြန်သတ်မှတ်ပြီး အက်ပ်မှ ဒေတာအားလုံး ဖျက်မလား?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All settings will be reset to default. All installed VadevodIVE services will still remain on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆက်တင်အားလုံး မူလအတိုင်း ပြန်ဖြစ်သွားမည်။ ထည့်သွင်းထားသော VadevodIVE ဝန်ဆောင်မှုအားလုံး ဆာဗာပေါ်တွင် ဆက်ရှိနေမည်။</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆက်လုပ်ရန်</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ပယ်ဖျက်ရန်</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cannot reset settings during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>ချိတ်ဆက်ထားစဉ် ဆက်တင်များ ပြန်သတ်မှတ်၍မရပါ</translation>
     </message>
 </context>
 <context>
@@ -3910,72 +3868,72 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsBackup.qml" line="+18"/>
         <source>Backup files (*.backup)</source>
-        <translation type="unfinished"></translation>
+        <translation>အရန်ဖိုင်များ (*.backup)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+3"/>
         <source>Save backup file</source>
-        <translation type="unfinished"></translation>
+        <translation>အရန်ဖိုင် သိမ်းရန်</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Backup file saved</source>
-        <translation type="unfinished"></translation>
+        <translation>အရန်ဖိုင် သိမ်းပြီးပါပြီ</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Open backup file</source>
-        <translation type="unfinished"></translation>
+        <translation>အရန်ဖိုင် ဖွင့်ရန်</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Import settings from a backup file?</source>
-        <translation type="unfinished"></translation>
+        <translation>အရန်ဖိုင်မှ ဆက်တင်များ တင်သွင်းမလား?</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>All current settings will be reset</source>
-        <translation type="unfinished"></translation>
+        <translation>လက်ရှိ ဆက်တင်အားလုံး ပြန်သတ်မှတ်ခံရမည်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆက်လုပ်ရန်</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ပယ်ဖျက်ရန်</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cannot restore backup settings during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>ချိတ်ဆက်ထားစဉ် အရန်ဆက်တင်များ ပြန်ယူ၍မရပါ</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+49"/>
         <source>Back up your configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>သင့်ဖွဲ့စည်းပုံကို အရန်ကူးရန်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You can save your settings to a backup file to restore them the next time you install the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>နောက်တစ်ကြိမ် အက်ပ်ထည့်သွင်းသောအခါ ပြန်ယူနိုင်ရန် ဆက်တင်များကို အရန်ဖိုင်အဖြစ် သိမ်းနိုင်သည်။</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The backup will contain your passwords and private keys for all servers added to VadevodIVE. Keep this information in a secure place.</source>
-        <translation type="unfinished"></translation>
+        <translation>အရန်ဖိုင်တွင် VadevodIVE ထဲ ထည့်ထားသော ဆာဗာအားလုံး၏ စကားဝှက်များနှင့် ကိုယ်ပိုင်ကီးများ ပါဝင်မည်။ ဤအချက်အလက်ကို လုံခြုံသောနေရာတွင် ထားပါ။</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Make a backup</source>
-        <translation type="unfinished"></translation>
+        <translation>အရန်ကူးရန်</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Restore from backup</source>
-        <translation type="unfinished"></translation>
+        <translation>အရန်ဖိုင်မှ ပြန်ယူရန်</translation>
     </message>
 </context>
 <context>
@@ -3983,47 +3941,47 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsConnection.qml" line="+46"/>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>ချိတ်ဆက်မှု</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Use CorvaneDNS</source>
-        <translation type="unfinished"></translation>
+        <translation>CorvaneDNS သုံးရန်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>If CorvaneDNS is installed on the server</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆာဗာတွင် CorvaneDNS ထည့်သွင်းထားပါက</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>DNS servers</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS ဆာဗာများ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>When CorvaneDNS is not used or installed</source>
-        <translation type="unfinished"></translation>
+        <translation>CorvaneDNS မသုံး သို့မဟုတ် မထည့်သွင်းထားသောအခါ</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Site-based split tunneling</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆိုက်အလိုက် လမ်းကြောင်းခွဲခြင်း</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Allows you to select which sites you want to access through the VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN မှတစ်ဆင့် ဝင်လိုသော ဆိုက်များကို ရွေးနိုင်စေသည်</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>KillSwitch</source>
-        <translation type="unfinished"></translation>
+        <translation>KillSwitch</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Blocks network connections without VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN မပါသော ကွန်ရက် ချိတ်ဆက်မှုများကို ပိတ်ဆို့သည်</translation>
     </message>
 </context>
 <context>
@@ -4031,67 +3989,67 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsDns.qml" line="+21"/>
         <source>Primary DNS cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>ပင်မ DNS ဗလာ မဖြစ်ရပါ</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Settings saved</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆက်တင်များ သိမ်းပြီးပါပြီ</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Restore default DNS settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>မူလ DNS ဆက်တင်များ ပြန်ယူမလား?</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆက်လုပ်ရန်</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ပယ်ဖျက်ရန်</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Settings have been reset</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆက်တင်များ ပြန်သတ်မှတ်ပြီးပါပြီ</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Default server does not support custom DNS</source>
-        <translation type="unfinished"></translation>
+        <translation>မူလဆာဗာသည် စိတ်ကြိုက် DNS ကို မပံ့ပိုးပါ</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>DNS servers</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS ဆာဗာများ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>If CorvaneDNS is not used or installed</source>
-        <translation type="unfinished"></translation>
+        <translation>CorvaneDNS မသုံး သို့မဟုတ် မထည့်သွင်းထားပါက</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Primary DNS</source>
-        <translation type="unfinished"></translation>
+        <translation>ပင်မ DNS</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Secondary DNS</source>
-        <translation type="unfinished"></translation>
+        <translation>ဒုတိယ DNS</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Restore default</source>
-        <translation type="unfinished"></translation>
+        <translation>မူလအတိုင်း ပြန်ယူရန်</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>သိမ်းရန်</translation>
     </message>
 </context>
 <context>
@@ -4100,37 +4058,37 @@ Create one from the current settings.</source>
         <location filename="../app/ui/qml/Pages2/PageSettingsKillSwitch.qml" line="+47"/>
         <location line="+12"/>
         <source>KillSwitch</source>
-        <translation type="unfinished"></translation>
+        <translation>KillSwitch</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>KillSwitch settings cannot be changed during an active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>ချိတ်ဆက်ထားစဉ် KillSwitch ဆက်တင်များ ပြောင်း၍မရပါ</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Enable to ensure network traffic goes through a secure VPN tunnel, preventing accidental exposure of your IP and DNS queries if the connection drops</source>
-        <translation type="unfinished"></translation>
+        <translation>ချိတ်ဆက်မှု ပြတ်သွားပါက သင့် IP နှင့် DNS query များ မတော်တဆ ပေါ်မသွားစေရန် ကွန်ရက်ဒေတာ အားလုံးကို လုံခြုံသော VPN တန်နယ်မှတစ်ဆင့်သာ သွားစေရန် ဖွင့်ပါ</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Soft KillSwitch</source>
-        <translation type="unfinished"></translation>
+        <translation>အပျော့စား KillSwitch</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Internet access is blocked if the VPN disconnects unexpectedly</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN မမျှော်လင့်ဘဲ ပြတ်သွားပါက အင်တာနက် ဝင်ရောက်ခွင့်ကို ပိတ်ဆို့သည်</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>DNS Exceptions</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS ခြွင်းချက်များ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DNS servers listed here will remain accessible when KillSwitch is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>KillSwitch ဖွင့်ထားချိန်တွင် ဤနေရာရှိ DNS ဆာဗာများကို ဆက်သုံးနိုင်မည်။</translation>
     </message>
 </context>
 <context>
@@ -4138,72 +4096,72 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsKillSwitchExceptions.qml" line="+14"/>
         <source>Address files (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>လိပ်စာဖိုင်များ (*.json)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Open address file</source>
-        <translation type="unfinished"></translation>
+        <translation>လိပ်စာဖိုင် ဖွင့်ရန်</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Save addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>လိပ်စာများ သိမ်းရန်</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>DNS Exceptions</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS ခြွင်းချက်များ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DNS servers listed here will remain accessible when KillSwitch is active</source>
-        <translation type="unfinished"></translation>
+        <translation>KillSwitch ဖွင့်ထားချိန်တွင် ဤနေရာရှိ DNS ဆာဗာများကို ဆက်သုံးနိုင်မည်</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Delete %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ကို ဖျက်ရန်</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Delete </source>
-        <translation type="unfinished"></translation>
+        <translation>ဖျက်ရန် </translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆက်လုပ်ရန်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ပယ်ဖျက်ရန်</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>IPv4 address</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4 လိပ်စာ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Import / Export addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>လိပ်စာများ တင်သွင်း / ထုတ်ယူရန်</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Add imported addresses to existing ones</source>
-        <translation type="unfinished"></translation>
+        <translation>တင်သွင်းသော လိပ်စာများကို ရှိပြီးသားများထဲ ထည့်ရန်</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Replace address list</source>
-        <translation type="unfinished"></translation>
+        <translation>လိပ်စာစာရင်းကို အစားထိုးရန်</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Save address list</source>
-        <translation type="unfinished"></translation>
+        <translation>လိပ်စာစာရင်း သိမ်းရန်</translation>
     </message>
 </context>
 <context>
@@ -4211,101 +4169,101 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsLocalProxy.qml" line="+45"/>
         <source>Port is required</source>
-        <translation type="unfinished"></translation>
+        <translation>ပို့တ် လိုအပ်သည်</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+15"/>
         <location line="+35"/>
         <source>Port must be between %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ပို့တ်သည် %1 နှင့် %2 ကြား ဖြစ်ရပါမည်</translation>
     </message>
     <message>
         <location line="-47"/>
         <location line="+51"/>
         <source>Port %1 is already in use on this device. Choose a different one</source>
-        <translation type="unfinished"></translation>
+        <translation>ပို့တ် %1 ကို ဤစက်တွင် အသုံးပြုနေပြီ။ အခြားတစ်ခု ရွေးပါ</translation>
     </message>
     <message>
         <location line="-36"/>
         <source>Port saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ပို့တ် သိမ်းပြီးပါပြီ- %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Local proxy is available only for Corvane Premium</source>
-        <translation type="unfinished"></translation>
+        <translation>ဒေသတွင်း ပရောက်စီကို Corvane Premium အတွက်သာ ရနိုင်သည်</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Unable to determine the current server</source>
-        <translation type="unfinished"></translation>
+        <translation>လက်ရှိဆာဗာကို သတ်မှတ်၍မရပါ</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Local proxy is already enabled for another server</source>
-        <translation type="unfinished"></translation>
+        <translation>ဒေသတွင်း ပရောက်စီကို အခြားဆာဗာအတွက် ဖွင့်ထားပြီး ဖြစ်သည်</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Failed to enable local proxy. Check the port (%1-%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>ဒေသတွင်း ပရောက်စီ ဖွင့်၍ မအောင်မြင်ပါ။ ပို့တ်ကို စစ်ပါ (%1-%2)</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Local proxy stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>ဒေသတွင်း ပရောက်စီ ရပ်ပြီးပါပြီ</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Port %1 is in use — selected free port %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ပို့တ် %1 ကို အသုံးပြုနေသည် — လွတ်နေသော ပို့တ် %2 ကို ရွေးလိုက်သည်</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>VPN off. Local proxy running: 127.0.0.1:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN ပိတ်ထားသည်။ ဒေသတွင်း ပရောက်စီ အလုပ်လုပ်နေသည်- 127.0.0.1:%1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Local proxy running: 127.0.0.1:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>ဒေသတွင်း ပရောက်စီ အလုပ်လုပ်နေသည်- 127.0.0.1:%1</translation>
     </message>
     <message>
         <location line="+66"/>
         <location line="+10"/>
         <source>Local proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>ဒေသတွင်း ပရောက်စီ</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Some applications, a browser extension for instance, can use the premium service through this proxy instead of the VPN. Only one of VPN and local proxy can be active at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>ဘရောက်ဆာ extension ကဲ့သို့ အချို့အက်ပ်များသည် VPN အစား ဤပရောက်စီမှတစ်ဆင့် premium ဝန်ဆောင်မှုကို သုံးနိုင်သည်။ VPN နှင့် ဒေသတွင်း ပရောက်စီ တစ်ခုသာ တစ်ကြိမ်တွင် အသုံးပြုနိုင်သည်။</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+8"/>
         <source>Local proxy is already running for &quot;%1&quot;. Turn it off there to use it with this server</source>
-        <translation type="unfinished"></translation>
+        <translation>ဒေသတွင်း ပရောက်စီသည် “%1” အတွက် အလုပ်လုပ်နေပြီ။ ဤဆာဗာဖြင့် သုံးရန် ထိုနေရာတွင် ပိတ်ပါ</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Learn more</source>
-        <translation type="unfinished"></translation>
+        <translation>ပိုမိုလေ့လာရန်</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Address and port</source>
-        <translation type="unfinished"></translation>
+        <translation>လိပ်စာနှင့် ပို့တ်</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Copied: 127.0.0.1:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>ကူးယူပြီးပါပြီ- 127.0.0.1:%1</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>သိမ်းရန်</translation>
     </message>
 </context>
 <context>
@@ -4314,57 +4272,57 @@ Create one from the current settings.</source>
         <location filename="../app/ui/qml/Pages2/PageSettingsLogViewer.qml" line="+42"/>
         <location line="+70"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>သိမ်းရန်</translation>
     </message>
     <message>
         <location line="-70"/>
         <source>Logs files (*.log)</source>
-        <translation type="unfinished"></translation>
+        <translation>မှတ်တမ်းဖိုင်များ (*.log)</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Logs file saved</source>
-        <translation type="unfinished"></translation>
+        <translation>မှတ်တမ်းဖိုင် သိမ်းပြီးပါပြီ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed to save logs. Try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>မှတ်တမ်းများ သိမ်း၍ မအောင်မြင်ပါ။ နောက်မှ ထပ်ကြိုးစားပါ</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>အက်ပ်</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Tunnel</source>
-        <translation type="unfinished"></translation>
+        <translation>တန်နယ်</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>နောက်ထပ်</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>ပြန်လည်ဆန်းသစ်ရန်</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>ကူးယူရန်</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>ကူးယူပြီးပါပြီ</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>No logs yet</source>
-        <translation type="unfinished"></translation>
+        <translation>မှတ်တမ်း မရှိသေးပါ</translation>
     </message>
 </context>
 <context>
@@ -4372,107 +4330,107 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsLogging.qml" line="+24"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>သိမ်းရန်</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Archive files (*.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archive ဖိုင်များ (*.zip)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Clear all logs?</source>
-        <translation type="unfinished"></translation>
+        <translation>မှတ်တမ်းအားလုံး ရှင်းမလား?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>App and tunnel logs will be deleted from the device and can&apos;t be restored</source>
-        <translation type="unfinished"></translation>
+        <translation>အက်ပ်နှင့် တန်နယ် မှတ်တမ်းများကို စက်မှ ဖျက်မည်ဖြစ်ပြီး ပြန်ယူ၍ မရပါ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>ရှင်းရန်</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ပယ်ဖျက်ရန်</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Logs have been cleaned up</source>
-        <translation type="unfinished"></translation>
+        <translation>မှတ်တမ်းများ ရှင်းပြီးပါပြီ</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Logs file saved</source>
-        <translation type="unfinished"></translation>
+        <translation>မှတ်တမ်းဖိုင် သိမ်းပြီးပါပြီ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed to save logs. Try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>မှတ်တမ်းများ သိမ်း၍ မအောင်မြင်ပါ။ နောက်မှ ထပ်ကြိုးစားပါ</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>မှတ်တမ်းတင်ခြင်း</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Logs help support figure out what&apos;s wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>မှတ်တမ်းများက ပြဿနာကို အကူအညီအဖွဲ့ ရှာဖွေရာတွင် ကူညီသည်</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Record logs</source>
-        <translation type="unfinished"></translation>
+        <translation>မှတ်တမ်းတင်ရန်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Recording turns off after 14 days and logs are deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>14 ရက်ကြာလျှင် မှတ်တမ်းတင်ခြင်း ပိတ်သွားပြီး မှတ်တမ်းများကို ဖျက်ပါမည်</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Logs</source>
-        <translation type="unfinished"></translation>
+        <translation>မှတ်တမ်းများ</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Tunnel</source>
-        <translation type="unfinished"></translation>
+        <translation>တန်နယ်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connection events</source>
-        <translation type="unfinished"></translation>
+        <translation>ချိတ်ဆက်မှု ဖြစ်ရပ်များ</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Application</source>
-        <translation type="unfinished"></translation>
+        <translation>အက်ပ်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>App events</source>
-        <translation type="unfinished"></translation>
+        <translation>အက်ပ် ဖြစ်ရပ်များ</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Save all logs</source>
-        <translation type="unfinished"></translation>
+        <translation>မှတ်တမ်းအားလုံး သိမ်းရန်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>.zip archive with both logs</source>
-        <translation type="unfinished"></translation>
+        <translation>မှတ်တမ်းနှစ်ခုလုံးပါသော .zip archive</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Clear all logs</source>
-        <translation type="unfinished"></translation>
+        <translation>မှတ်တမ်းအားလုံး ရှင်းရန်</translation>
     </message>
 </context>
 <context>
@@ -4480,7 +4438,7 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsNewsNotifications.qml" line="+49"/>
         <source>News &amp; Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>သတင်းနှင့် အသိပေးချက်များ</translation>
     </message>
 </context>
 <context>
@@ -4488,169 +4446,143 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsServerData.qml" line="+26"/>
         <source>Cannot reboot server during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>ချိတ်ဆက်ထားစဉ် ဆာဗာကို ပြန်စတင်၍မရပါ</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>All installed containers have been added to the application</source>
-        <translation type="unfinished"></translation>
+        <translation>ထည့်သွင်းထားသော ကွန်တိန်နာအားလုံးကို အက်ပ်ထဲသို့ ထည့်ပြီးပါပြီ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No new installed containers found</source>
-        <translation type="unfinished"></translation>
+        <translation>ထည့်သွင်းထားသော ကွန်တိန်နာအသစ် မတွေ့ပါ</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+10"/>
         <source>Some updates, such as a new kernel, take effect only after a reboot. Do you want to reboot the server now?</source>
-        <translation type="unfinished"></translation>
+        <translation>kernel အသစ်ကဲ့သို့ အချို့ အပ်ဒိတ်များသည် ပြန်စတင်ပြီးမှသာ သက်ရောက်သည်။ ဆာဗာကို ယခု ပြန်စတင်လိုပါသလား?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>ပြန်စတင်ရန်</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>ယခု မလုပ်ပါ</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Check the server for previously installed Corvane services</source>
-        <translation type="unfinished"></translation>
+        <translation>ယခင်ထည့်သွင်းထားသော Corvane ဝန်ဆောင်မှုများအတွက် ဆာဗာကို စစ်ရန်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add them to the application if they were not displayed</source>
-        <translation type="unfinished"></translation>
+        <translation>မပြရသေးပါက ၎င်းတို့ကို အက်ပ်ထဲ ထည့်ရန်</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Update server packages</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆာဗာ package များ အပ်ဒိတ်လုပ်ရန်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Install system updates with the distribution&apos;s package manager</source>
-        <translation type="unfinished"></translation>
+        <translation>distribution ၏ package manager ဖြင့် စနစ် အပ်ဒိတ်များ ထည့်သွင်းရန်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you want to update packages on the server?</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆာဗာပေါ်ရှိ package များကို အပ်ဒိတ်လုပ်လိုပါသလား?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The update may take several minutes. Corvane services on the server may restart briefly. The server will not be rebooted.</source>
-        <translation type="unfinished"></translation>
+        <translation>အပ်ဒိတ်သည် မိနစ်အနည်းငယ် ကြာနိုင်သည်။ ဆာဗာပေါ်ရှိ Corvane ဝန်ဆောင်မှုများ ခဏ ပြန်စတင်နိုင်သည်။ ဆာဗာကို ပြန်မစတင်ပါ။</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+17"/>
         <location line="+12"/>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆက်လုပ်ရန်</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-49"/>
         <location line="+17"/>
         <location line="+12"/>
-        <location line="+19"/>
         <location line="+20"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ပယ်ဖျက်ရန်</translation>
     </message>
     <message>
-        <location line="-66"/>
+        <location line="-47"/>
         <source>Updating packages on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ပေါ်ရှိ package များကို အပ်ဒိတ်လုပ်နေသည်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>It may take several minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>မိနစ်အနည်းငယ် ကြာနိုင်သည်</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Reboot server</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆာဗာ ပြန်စတင်ရန်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you want to reboot the server?</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆာဗာကို ပြန်စတင်လိုပါသလား?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The reboot process may take approximately 30 seconds. Are you sure you wish to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>ပြန်စတင်ခြင်းသည် စက္ကန့် 30 ခန့် ကြာနိုင်သည်။ ဆက်လုပ်မည်မှာ သေချာပါသလား?</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Remove server from application</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆာဗာကို အက်ပ်မှ ဖယ်ရှားရန်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you want to remove the server from application?</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆာဗာကို အက်ပ်မှ ဖယ်ရှားလိုပါသလား?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All installed VadevodIVE services will still remain on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>ထည့်သွင်းထားသော VadevodIVE ဝန်ဆောင်မှုအားလုံး ဆာဗာပေါ်တွင် ဆက်ရှိနေမည်။</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cannot remove server during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>ချိတ်ဆက်ထားစဉ် ဆာဗာကို ဖယ်ရှား၍မရပါ</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Clear server from Corvane software</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆာဗာမှ Corvane ဆော့ဖ်ဝဲကို ရှင်းလင်းရန်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you want to clear server from Corvane software?</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆာဗာမှ Corvane ဆော့ဖ်ဝဲကို ရှင်းလင်းလိုပါသလား?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All users whom you shared a connection with will no longer be able to connect to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>သင် ချိတ်ဆက်မှု မျှဝေထားသော အသုံးပြုသူအားလုံး ထိုချိတ်ဆက်မှုသို့ ချိတ်ဆက်နိုင်တော့မည် မဟုတ်ပါ။</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cannot clear server from Corvane software during active connection</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>Forget the saved server key</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Only after the server was rebuilt or its SSH key was replaced</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Do you want to forget the saved server key?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The key the server shows at the next connection will be trusted and saved. Do this only if you know why the server&apos;s key changed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Forget</source>
-        <translation type="unfinished"></translation>
+        <translation>ချိတ်ဆက်ထားစဉ် ဆာဗာမှ Corvane ဆော့ဖ်ဝဲကို ရှင်းလင်း၍မရပါ</translation>
     </message>
 </context>
 <context>
@@ -4658,27 +4590,27 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsServerInfo.qml" line="+38"/>
         <source>Protocols</source>
-        <translation type="unfinished"></translation>
+        <translation>ပရိုတိုကောများ</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Services</source>
-        <translation type="unfinished"></translation>
+        <translation>ဝန်ဆောင်မှုများ</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Management</source>
-        <translation type="unfinished"></translation>
+        <translation>စီမံခန့်ခွဲမှု</translation>
     </message>
     <message>
         <location line="+154"/>
         <source>Server name</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆာဗာအမည်</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>သိမ်းရန်</translation>
     </message>
 </context>
 <context>
@@ -4686,84 +4618,84 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsServerProtocol.qml" line="+74"/>
         <source>%1 settings</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ဆက်တင်များ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This protocol is no longer supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>ဤပရိုတိုကောကို မပံ့ပိုးတော့ပါ။</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>CorvaneWG 2.0 is outdated and does not include the latest security improvements, but it will continue to work. Moving to CorvaneWG 3.1 by deploying a new container on the server is recommended for stronger protocol security</source>
-        <translation type="unfinished"></translation>
+        <translation>CorvaneWG 2.0 သည် ခေတ်နောက်ကျပြီး နောက်ဆုံး လုံခြုံရေး တိုးတက်မှုများ မပါသော်လည်း ဆက်အလုပ်လုပ်ပါမည်။ ပရိုတိုကော လုံခြုံရေး ပိုကောင်းစေရန် ဆာဗာတွင် ကွန်တိန်နာအသစ် ထည့်သွင်း၍ CorvaneWG 3.1 သို့ ပြောင်းရန် အကြံပြုပါသည်</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>%1 connection settings</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ချိတ်ဆက်မှု ဆက်တင်များ</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Click the &quot;connect&quot; button to create a connection configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>ချိတ်ဆက်မှု ဖွဲ့စည်းပုံ ဖန်တီးရန် “ချိတ်ဆက်ရန်” ခလုတ်ကို နှိပ်ပါ</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>%1 server settings</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ဆာဗာ ဆက်တင်များ</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Clear profile</source>
-        <translation type="unfinished"></translation>
+        <translation>ပရိုဖိုင် ရှင်းရန်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Clear %1 profile?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ပရိုဖိုင်ကို ရှင်းမလား?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The connection configuration will be deleted for this device only</source>
-        <translation type="unfinished"></translation>
+        <translation>ချိတ်ဆက်မှု ဖွဲ့စည်းပုံကို ဤစက်အတွက်သာ ဖျက်ပါမည်</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+21"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆက်လုပ်ရန်</translation>
     </message>
     <message>
         <location line="-21"/>
         <location line="+21"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ပယ်ဖျက်ရန်</translation>
     </message>
     <message>
         <location line="-18"/>
         <source>Unable to clear %1 profile while there is an active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>ချိတ်ဆက်ထားစဉ် %1 ပရိုဖိုင်ကို ရှင်း၍မရပါ</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Remove </source>
-        <translation type="unfinished"></translation>
+        <translation>ဖယ်ရှားရန် </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove %1 from server?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ကို ဆာဗာမှ ဖယ်ရှားမလား?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All users with whom you shared a connection will no longer be able to connect to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>သင် ချိတ်ဆက်မှု မျှဝေထားသော အသုံးပြုသူအားလုံး ထိုချိတ်ဆက်မှုသို့ ချိတ်ဆက်နိုင်တော့မည် မဟုတ်ပါ။</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Cannot remove active container</source>
-        <translation type="unfinished"></translation>
+        <translation>အသုံးပြုနေသော ကွန်တိန်နာကို ဖယ်ရှား၍မရပါ</translation>
     </message>
 </context>
 <context>
@@ -4771,7 +4703,7 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsServersList.qml" line="+67"/>
         <source>Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆာဗာများ</translation>
     </message>
 </context>
 <context>
@@ -4779,115 +4711,115 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsSplitTunneling.qml" line="+16"/>
         <source>Sites files (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆိုက်ဖိုင်များ (*.json)</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Cannot change split tunneling settings during active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>ချိတ်ဆက်ထားစဉ် လမ်းကြောင်းခွဲခြင်း ဆက်တင်များ ပြောင်း၍မရပါ</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Default server does not support split tunneling function</source>
-        <translation type="unfinished"></translation>
+        <translation>မူလဆာဗာသည် လမ်းကြောင်းခွဲခြင်း လုပ်ဆောင်ချက်ကို မပံ့ပိုးပါ</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Open sites file</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆိုက်ဖိုင် ဖွင့်ရန်</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Save sites</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆိုက်များ သိမ်းရန်</translation>
     </message>
     <message>
         <location line="+40"/>
         <location line="+11"/>
         <source>Split tunneling</source>
-        <translation type="unfinished"></translation>
+        <translation>လမ်းကြောင်းခွဲခြင်း</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Via VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN မှတစ်ဆင့်</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Directly</source>
-        <translation type="unfinished"></translation>
+        <translation>တိုက်ရိုက်</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Addresses from the list should not be accessed via VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>စာရင်းထဲရှိ လိပ်စာများကို VPN မှတစ်ဆင့် မဝင်ရ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Only the sites listed here will be accessed through the VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>ဤစာရင်းရှိ ဆိုက်များကိုသာ VPN မှတစ်ဆင့် ဝင်မည်</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ကို ဖယ်ရှားရန်</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Remove </source>
-        <translation type="unfinished"></translation>
+        <translation>ဖယ်ရှားရန် </translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+64"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆက်လုပ်ရန်</translation>
     </message>
     <message>
         <location line="-63"/>
         <location line="+63"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ပယ်ဖျက်ရန်</translation>
     </message>
     <message>
         <location line="-48"/>
         <source>website or IP</source>
-        <translation type="unfinished"></translation>
+        <translation>ဝဘ်ဆိုက် သို့မဟုတ် IP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Additional options</source>
-        <translation type="unfinished"></translation>
+        <translation>အပို ရွေးချယ်စရာများ</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Add imported sites to existing ones</source>
-        <translation type="unfinished"></translation>
+        <translation>တင်သွင်းသော ဆိုက်များကို ရှိပြီးသားများထဲ ထည့်ရန်</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Replace site list</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆိုက်စာရင်းကို အစားထိုးရန်</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Save site list</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆိုက်စာရင်း သိမ်းရန်</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Clear site list</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆိုက်စာရင်း ရှင်းရန်</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Clear site list?</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆိုက်စာရင်း ရှင်းမလား?</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>All sites will be removed from list.</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆိုက်အားလုံးကို စာရင်းမှ ဖယ်ရှားပါမည်။</translation>
     </message>
 </context>
 <context>
@@ -4895,12 +4827,12 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardApiFreeInfo.qml" line="+76"/>
         <source>Free features</source>
-        <translation type="unfinished"></translation>
+        <translation>အခမဲ့ လုပ်ဆောင်ချက်များ</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆက်လုပ်ရန်</translation>
     </message>
 </context>
 <context>
@@ -4908,41 +4840,41 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardApiPremiumInfo.qml" line="+43"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆက်လုပ်ရန်</translation>
     </message>
     <message numerus="yes">
         <location line="+2"/>
         <source>Start %n-day free trial</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ရက် အခမဲ့ စမ်းသုံးမှု စတင်ရန်</numerusform>
         </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Subscribe — %1 for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>စာရင်းသွင်းရန် — %2 အတွက် %1</translation>
     </message>
     <message numerus="yes">
         <location line="+63"/>
         <source>Try free for %n day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ရက် အခမဲ့ စမ်းသုံးရန်</numerusform>
         </translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>အကြံပြုထားသည်</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Change plan</source>
-        <translation type="unfinished"></translation>
+        <translation>အစီအစဉ် ပြောင်းရန်</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Premium features</source>
-        <translation type="unfinished"></translation>
+        <translation>Premium လုပ်ဆောင်ချက်များ</translation>
     </message>
 </context>
 <context>
@@ -4950,17 +4882,17 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardApiServicesList.qml" line="+60"/>
         <source>VPN by Corvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane ၏ VPN</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose a VPN service that suits your needs.</source>
-        <translation type="unfinished"></translation>
+        <translation>သင့်လိုအပ်ချက်နှင့် ကိုက်ညီသော VPN ဝန်ဆောင်မှုကို ရွေးပါ။</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>အကြံပြုထားသည်</translation>
     </message>
 </context>
 <context>
@@ -4968,177 +4900,177 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardApiTrialEmail.qml" line="+20"/>
         <source>Enter a valid email address</source>
-        <translation type="unfinished"></translation>
+        <translation>မှန်ကန်သော အီးမေးလ်လိပ်စာ ထည့်ပါ</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Create an account</source>
-        <translation type="unfinished"></translation>
+        <translation>အကောင့် ဖန်တီးရန်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>To manage your subscription</source>
-        <translation type="unfinished"></translation>
+        <translation>သင့်စာရင်းသွင်းမှုကို စီမံရန်</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+1"/>
         <source>Email</source>
-        <translation type="unfinished"></translation>
+        <translation>အီးမေးလ်</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>We will create an account for your trial subscription and send important subscription updates to this email address</source>
-        <translation type="unfinished"></translation>
+        <translation>သင့်စမ်းသုံး စာရင်းသွင်းမှုအတွက် အကောင့်တစ်ခု ဖန်တီးပြီး အရေးကြီးသော စာရင်းသွင်းမှု သတင်းများကို ဤအီးမေးလ်လိပ်စာသို့ ပို့ပါမည်</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆက်လုပ်ရန်</translation>
     </message>
 </context>
 <context>
     <name>PageSetupWizardConfigSource</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSetupWizardConfigSource.qml" line="+65"/>
+        <location filename="../app/ui/qml/Pages2/PageSetupWizardConfigSource.qml" line="+49"/>
         <source>Open backup file</source>
-        <translation type="unfinished"></translation>
+        <translation>အရန်ဖိုင် ဖွင့်ရန်</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Backup files (*.backup)</source>
-        <translation type="unfinished"></translation>
+        <translation>အရန်ဖိုင်များ (*.backup)</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+14"/>
         <source>Open config file</source>
-        <translation type="unfinished"></translation>
+        <translation>ဖွဲ့စည်းပုံဖိုင် ဖွင့်ရန်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Config files (*.vpn *.ovpn *.conf *.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>ဖွဲ့စည်းပုံဖိုင်များ (*.vpn *.ovpn *.conf *.json)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>သိမ်းရန်</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Logs files (*.log)</source>
-        <translation type="unfinished"></translation>
+        <translation>မှတ်တမ်းဖိုင်များ (*.log)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Logs file saved</source>
-        <translation type="unfinished"></translation>
+        <translation>မှတ်တမ်းဖိုင် သိမ်းပြီးပါပြီ</translation>
     </message>
     <message>
         <location line="+37"/>
         <location line="+118"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆက်တင်များ</translation>
     </message>
     <message>
         <location line="-109"/>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>ချိတ်ဆက်မှု</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Insert the key, add a configuration file or scan the QR-code</source>
-        <translation type="unfinished"></translation>
+        <translation>ကီး ထည့်ပါ၊ ဖွဲ့စည်းပုံဖိုင် ထည့်ပါ သို့မဟုတ် QR ကုဒ်ကို စကင်ဖတ်ပါ</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Insert key</source>
-        <translation type="unfinished"></translation>
+        <translation>ကီး ထည့်ရန်</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>ကူးထည့်ရန်</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆက်လုပ်ရန်</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Other connection options</source>
-        <translation type="unfinished"></translation>
+        <translation>အခြား ချိတ်ဆက်နည်းများ</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>VPN by Corvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane ၏ VPN</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The easiest way to connect to the VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN သို့ ချိတ်ဆက်ရန် အလွယ်ဆုံးနည်း</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Recommended</source>
-        <translation type="unfinished"></translation>
+        <translation>အကြံပြုထားသည်</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Self-hosted VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>ကိုယ်ပိုင် VPN</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Configure Corvane VPN on your own server</source>
-        <translation type="unfinished"></translation>
+        <translation>သင့်ကိုယ်ပိုင် ဆာဗာတွင် Corvane VPN ကို ပြင်ဆင်ရန်</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Restore from backup</source>
-        <translation type="unfinished"></translation>
+        <translation>အရန်ဖိုင်မှ ပြန်ယူရန်</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>File with connection settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ချိတ်ဆက်မှု ဆက်တင်ဖိုင်</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>QR code</source>
-        <translation type="unfinished"></translation>
+        <translation>QR ကုဒ်</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>I have nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>ကျွန်ုပ်တွင် ဘာမျှ မရှိပါ</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Site Corvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane ဝဘ်ဆိုက်</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Enable logs</source>
-        <translation type="unfinished"></translation>
+        <translation>မှတ်တမ်းများ ဖွင့်ရန်</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Export client logs</source>
-        <translation type="unfinished"></translation>
+        <translation>ကလိုင်းယင့် မှတ်တမ်းများ ထုတ်ယူရန်</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Support tag</source>
-        <translation type="unfinished"></translation>
+        <translation>အကူအညီ tag</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>ကူးယူပြီးပါပြီ</translation>
     </message>
 </context>
 <context>
@@ -5146,104 +5078,82 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardCredentials.qml" line="+18"/>
         <source>Ip address cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>IP လိပ်စာ ဗလာ မဖြစ်ရပါ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Login cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>အသုံးပြုသူအမည် ဗလာ မဖြစ်ရပါ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Password/private key cannot be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>စကားဝှက်/ကိုယ်ပိုင်ကီး ဗလာ မဖြစ်ရပါ</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <source>Is this your server?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The server identifies itself with the key fingerprint
-%1
-Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed25519_key.pub). Continue only if they match.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Trust and continue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+41"/>
+        <location line="+50"/>
         <source>Configure your server</source>
-        <translation type="unfinished"></translation>
+        <translation>သင့်ဆာဗာကို ပြင်ဆင်ရန်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You&apos;ll need server credentials. Enter the server IP and password</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆာဗာ အထောက်အထားများ လိုအပ်မည်။ ဆာဗာ IP နှင့် စကားဝှက် ထည့်ပါ</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Server IP address [:port]</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆာဗာ IP လိပ်စာ [:ပို့တ်]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>255.255.255.255:22</source>
-        <translation type="unfinished"></translation>
+        <translation>255.255.255.255:22</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>SSH Username</source>
-        <translation type="unfinished"></translation>
+        <translation>SSH အသုံးပြုသူအမည်</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Password or SSH private key</source>
-        <translation type="unfinished"></translation>
+        <translation>စကားဝှက် သို့မဟုတ် SSH ကိုယ်ပိုင်ကီး</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>SSH key requirements: supported key types are ED25519 and RSA in PEM format. Paste the private key, including the BEGIN/END lines. If your key doesn’t work, generate a compatible one</source>
-        <translation type="unfinished"></translation>
+        <translation>SSH ကီး လိုအပ်ချက်- PEM ပုံစံရှိ ED25519 နှင့် RSA ကီးများကို ပံ့ပိုးသည်။ BEGIN/END စာကြောင်းများ အပါအဝင် ကိုယ်ပိုင်ကီးကို ကူးထည့်ပါ။ သင့်ကီး အလုပ်မလုပ်ပါက ကိုက်ညီသော ကီးအသစ် ထုတ်ပါ</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Don&apos;t have a server?</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆာဗာ မရှိဘူးလား?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Corvane Hosting - VPN servers without complicated settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane Hosting - ရှုပ်ထွေးသော ဆက်တင်မလိုသည့် VPN ဆာဗာများ</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>How to run your VPN server</source>
-        <translation type="unfinished"></translation>
+        <translation>သင့် VPN ဆာဗာ လည်ပတ်နည်း</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Where to get connection data, step-by-step instructions for buying a VPS</source>
-        <translation type="unfinished"></translation>
+        <translation>ချိတ်ဆက်မှု ဒေတာ ရယူရန်နေရာ၊ VPS ဝယ်ယူရန် အဆင့်ဆင့် လမ်းညွှန်</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>All data you enter will remain strictly confidential and will not be shared or disclosed to the Corvane or any third parties</source>
-        <translation type="unfinished"></translation>
+        <translation>သင်ထည့်သော ဒေတာအားလုံးကို လုံးဝ လျှို့ဝှက်ထားမည်ဖြစ်ပြီး Corvane သို့မဟုတ် မည်သည့် ပြင်ပအဖွဲ့ကိုမျှ မျှဝေ သို့မဟုတ် ထုတ်ဖော်မည် မဟုတ်ပါ</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆက်လုပ်ရန်</translation>
     </message>
 </context>
 <context>
@@ -5251,27 +5161,27 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardEasy.qml" line="+111"/>
         <source>Choose Installation Type</source>
-        <translation type="unfinished"></translation>
+        <translation>ထည့်သွင်းမှု အမျိုးအစား ရွေးပါ</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>ကိုယ်တိုင်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose a VPN protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN ပရိုတိုကော ရွေးပါ</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆက်လုပ်ရန်</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Skip setup</source>
-        <translation type="unfinished"></translation>
+        <translation>ပြင်ဆင်မှု ကျော်ရန်</translation>
     </message>
 </context>
 <context>
@@ -5279,111 +5189,111 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardInstalling.qml" line="+15"/>
         <source>Usually it takes no more than 5 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>များသောအားဖြင့် 5 မိနစ်ထက် မပိုပါ</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>The server has already been added to the application</source>
-        <translation type="unfinished"></translation>
+        <translation>ဤဆာဗာကို အက်ပ်ထဲသို့ ထည့်ပြီးသား ဖြစ်သည်</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Corvane has detected that your server is currently </source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane က သင့်ဆာဗာသည် လက်ရှိ </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>busy installing other software. Corvane installation </source>
-        <translation type="unfinished"></translation>
+        <translation>အခြားဆော့ဖ်ဝဲ ထည့်သွင်းနေကြောင်း တွေ့ရှိသည်။ Corvane ထည့်သွင်းမှုသည် </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>will pause until the server finishes installing other software</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆာဗာက အခြားဆော့ဖ်ဝဲ ထည့်သွင်းပြီးသည်အထိ ခဏရပ်ထားမည်</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Installing</source>
-        <translation type="unfinished"></translation>
+        <translation>ထည့်သွင်းနေသည်</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Cancel installation</source>
-        <translation type="unfinished"></translation>
+        <translation>ထည့်သွင်းမှု ပယ်ဖျက်ရန်</translation>
     </message>
 </context>
 <context>
     <name>PageSetupWizardProtocolSettings</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSetupWizardProtocolSettings.qml" line="+97"/>
-        <location line="+107"/>
-        <source>Enter a valid email for the TLS certificate</source>
-        <translation type="unfinished"></translation>
+        <location filename="../app/ui/qml/Pages2/PageSetupWizardProtocolSettings.qml" line="+96"/>
+        <source>Enter a lowercase DNS hostname</source>
+        <translation>စာလုံးအသေးဖြင့် DNS ဟို့စ်အမည် ထည့်ပါ</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="+2"/>
+        <location line="+106"/>
+        <source>Enter a valid email for the TLS certificate</source>
+        <translation>TLS လက်မှတ်အတွက် မှန်ကန်သော အီးမေးလ် ထည့်ပါ</translation>
+    </message>
+    <message>
+        <location line="-94"/>
         <source>The port must be in the range of 1 to 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>ပို့တ်သည် 1 မှ 65535 အတွင်း ဖြစ်ရပါမည်</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Installing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ကို ထည့်သွင်းနေသည်</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>More detailed</source>
-        <translation type="unfinished"></translation>
+        <translation>ပိုမိုအသေးစိတ်</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Network protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>ကွန်ရက် ပရိုတိုကော</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>ပို့တ်</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Hostname</source>
-        <translation type="unfinished"></translation>
+        <translation>ဟို့စ်အမည်</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Will be saved as %1</source>
-        <translation type="unfinished"></translation>
+        <source>Use lowercase letters, digits, dots and hyphens</source>
+        <translation>စာလုံးအသေး၊ ဂဏန်း၊ အစက်နှင့် တုံးတိုများကို သုံးပါ</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>ACME email</source>
-        <translation type="unfinished"></translation>
+        <translation>ACME အီးမေးလ်</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Needs a DNS A record and free, internet-reachable ports 443 (HTTPS) and 80 (ACME). If either port is busy or blocked, the proxy will not work. Classic Telegram MTProxy links will not work.</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS A record နှင့် အင်တာနက်မှ ဆက်သွယ်နိုင်သော လွတ်နေသည့် ပို့တ် 443 (HTTPS) နှင့် 80 (ACME) လိုအပ်သည်။ ပို့တ်တစ်ခုခု အသုံးပြုနေ သို့မဟုတ် ပိတ်ဆို့ခံထားရပါက ပရောက်စီ အလုပ်မလုပ်ပါ။ ပုံမှန် Telegram MTProxy လင့်ခ်များ အလုပ်မလုပ်ပါ။</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>နောက်သို့</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>ပိတ်ရန်</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Install</source>
-        <translation type="unfinished"></translation>
+        <translation>ထည့်သွင်းရန်</translation>
     </message>
 </context>
 <context>
@@ -5391,12 +5301,12 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardProtocols.qml" line="+71"/>
         <source>VPN protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN ပရိုတိုကော</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose the one with the highest priority for you. Later, you can install other protocols and additional services, such as DNS proxy and SFTP.</source>
-        <translation type="unfinished"></translation>
+        <translation>သင့်အတွက် ဦးစားပေးအဖြစ်ဆုံးကို ရွေးပါ။ နောက်ပိုင်းတွင် အခြားပရိုတိုကောများနှင့် DNS ပရောက်စီ၊ SFTP ကဲ့သို့ အပိုဝန်ဆောင်မှုများကို ထည့်သွင်းနိုင်သည်။</translation>
     </message>
 </context>
 <context>
@@ -5404,7 +5314,7 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardQrReader.qml" line="+27"/>
         <source>Point the camera at the QR code and hold for a couple of seconds. </source>
-        <translation type="unfinished"></translation>
+        <translation>ကင်မရာကို QR ကုဒ်သို့ ချိန်ပြီး စက္ကန့်အနည်းငယ် ကိုင်ထားပါ။ </translation>
     </message>
 </context>
 <context>
@@ -5412,35 +5322,35 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardStart.qml" line="+43"/>
         <source>Let&apos;s get started</source>
-        <translation type="unfinished"></translation>
+        <translation>စတင်ကြပါစို့</translation>
     </message>
 </context>
 <context>
     <name>PageSetupWizardTextKey</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSetupWizardTextKey.qml" line="+53"/>
+        <location filename="../app/ui/qml/Pages2/PageSetupWizardTextKey.qml" line="+37"/>
         <source>Connection key</source>
-        <translation type="unfinished"></translation>
+        <translation>ချိတ်ဆက်မှု ကီး</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>A line that starts with vpn://...</source>
-        <translation type="unfinished"></translation>
+        <translation>vpn://... ဖြင့် စသော စာကြောင်း</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>ကီး</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Insert</source>
-        <translation type="unfinished"></translation>
+        <translation>ကူးထည့်ရန်</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆက်လုပ်ရန်</translation>
     </message>
 </context>
 <context>
@@ -5448,32 +5358,32 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
     <message>
         <location filename="../app/ui/qml/Pages2/PageSetupWizardViewConfig.qml" line="+76"/>
         <source>New connection</source>
-        <translation type="unfinished"></translation>
+        <translation>ချိတ်ဆက်မှုအသစ်</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Collapse content</source>
-        <translation type="unfinished"></translation>
+        <translation>အကြောင်းအရာ ချုံ့ရန်</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Show content</source>
-        <translation type="unfinished"></translation>
+        <translation>အကြောင်းအရာ ပြရန်</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Enable WireGuard obfuscation. It may be useful if WireGuard is blocked on your provider.</source>
-        <translation type="unfinished"></translation>
+        <translation>WireGuard ဖုံးကွယ်ခြင်းကို ဖွင့်ပါ။ သင့်ဝန်ဆောင်မှုပေးသူက WireGuard ကို ပိတ်ဆို့ထားပါက အသုံးဝင်နိုင်သည်။</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Use connection codes only from sources you trust. Codes from public sources may have been created to intercept your data.</source>
-        <translation type="unfinished"></translation>
+        <translation>ယုံကြည်ရသော ရင်းမြစ်များမှ ချိတ်ဆက်မှုကုဒ်များကိုသာ သုံးပါ။ အများသုံး ရင်းမြစ်များမှ ကုဒ်များကို သင့်ဒေတာ ကြားဖြတ်ယူရန် ဖန်တီးထားနိုင်သည်။</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>ချိတ်ဆက်ရန်</translation>
     </message>
 </context>
 <context>
@@ -5482,213 +5392,213 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
         <location filename="../app/ui/qml/Components/ShareClientInfoSheet.qml" line="+39"/>
         <location filename="../app/ui/qml/Pages2/PageShare.qml" line="+532"/>
         <source>Creation date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ဖန်တီးသည့်ရက်- %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Latest handshake: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>နောက်ဆုံး handshake- %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data received: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>လက်ခံရရှိသော ဒေတာ- %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Data sent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ပို့ပြီးသော ဒေတာ- %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Allowed IPs: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ခွင့်ပြုထားသော IP များ- %1</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>အမည်ပြောင်းရန်</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Revoke</source>
-        <translation type="unfinished"></translation>
+        <translation>ရုပ်သိမ်းရန်</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Client name</source>
-        <translation type="unfinished"></translation>
+        <translation>ကလိုင်းယင့် အမည်</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>သိမ်းရန်</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../app/ui/qml/Pages2/PageShare.qml" line="-425"/>
         <source>The field can&apos;t be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>ဤအကွက် ဗလာ မဖြစ်ရပါ</translation>
     </message>
     <message>
         <location filename="../app/ui/qml/Pages2/PageShare.qml" line="-78"/>
         <source>For the VadevodIVE app</source>
-        <translation type="unfinished"></translation>
+        <translation>VadevodIVE အက်ပ်အတွက်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save VadevodIVE config</source>
-        <translation type="unfinished"></translation>
+        <translation>VadevodIVE ဖွဲ့စည်းပုံ သိမ်းရန်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OpenVPN native format</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenVPN မူရင်းပုံစံ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save OpenVPN config</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenVPN ဖွဲ့စည်းပုံ သိမ်းရန်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>WireGuard native format</source>
-        <translation type="unfinished"></translation>
+        <translation>WireGuard မူရင်းပုံစံ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save WireGuard config</source>
-        <translation type="unfinished"></translation>
+        <translation>WireGuard ဖွဲ့စည်းပုံ သိမ်းရန်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>CorvaneWG native format</source>
-        <translation type="unfinished"></translation>
+        <translation>CorvaneWG မူရင်းပုံစံ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save CorvaneWG config</source>
-        <translation type="unfinished"></translation>
+        <translation>CorvaneWG ဖွဲ့စည်းပုံ သိမ်းရန်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>XRay native format</source>
-        <translation type="unfinished"></translation>
+        <translation>XRay မူရင်းပုံစံ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save XRay config</source>
-        <translation type="unfinished"></translation>
+        <translation>XRay ဖွဲ့စည်းပုံ သိမ်းရန်</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Revoke the config for a user - %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>အသုံးပြုသူ %1 ၏ ဖွဲ့စည်းပုံကို ရုပ်သိမ်းမလား?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The user will no longer be able to connect to your server.</source>
-        <translation type="unfinished"></translation>
+        <translation>ထိုအသုံးပြုသူသည် သင့်ဆာဗာသို့ ချိတ်ဆက်နိုင်တော့မည် မဟုတ်ပါ။</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆက်လုပ်ရန်</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ပယ်ဖျက်ရန်</translation>
     </message>
     <message>
         <location line="+78"/>
         <source>Connection to </source>
-        <translation type="unfinished"></translation>
+        <translation>ချိတ်ဆက်မှု- </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>File with connection settings to </source>
-        <translation type="unfinished"></translation>
+        <translation>ချိတ်ဆက်မှု ဆက်တင်ဖိုင်- </translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Config revoked</source>
-        <translation type="unfinished"></translation>
+        <translation>ဖွဲ့စည်းပုံ ရုပ်သိမ်းပြီးပါပြီ</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>Share VPN Access</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN အသုံးပြုခွင့် မျှဝေရန်</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>နောက်ထပ်</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>ချိတ်ဆက်မှု</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+175"/>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation>အသုံးပြုသူများ</translation>
     </message>
     <message>
         <location line="-144"/>
         <source>Share VPN access without the ability to manage the server</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆာဗာကို စီမံခွင့်မပါဘဲ VPN အသုံးပြုခွင့် မျှဝေရန်</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>အသုံးပြုသူအမည်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New client</source>
-        <translation type="unfinished"></translation>
+        <translation>ကလိုင်းယင့်အသစ်</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+1"/>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆာဗာ</translation>
     </message>
     <message>
         <location line="+31"/>
         <location line="+1"/>
         <source>Protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>ပရိုတိုကော</translation>
     </message>
     <message>
         <location line="+33"/>
         <location line="+1"/>
         <source>Connection format</source>
-        <translation type="unfinished"></translation>
+        <translation>ချိတ်ဆက်မှု ပုံစံ</translation>
     </message>
     <message>
         <location line="+32"/>
         <location line="+130"/>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>မျှဝေရန်</translation>
     </message>
     <message>
         <location line="-98"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>ရှာရန်</translation>
     </message>
     <message>
         <location line="+90"/>
         <source>Share full access to the server and VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆာဗာနှင့် VPN ကို အပြည့်အဝ အသုံးပြုခွင့် မျှဝေရန်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Use for your own devices, or share with those you trust to manage the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>သင့်ကိုယ်ပိုင် စက်များအတွက် သုံးပါ၊ သို့မဟုတ် ဆာဗာကို စီမံရန် ယုံကြည်ရသူများနှင့် မျှဝေပါ။</translation>
     </message>
 </context>
 <context>
@@ -5696,48 +5606,48 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
     <message>
         <location filename="../app/ui/qml/Pages2/PageShareConnection.qml" line="+18"/>
         <source>Save VadevodIVE config</source>
-        <translation type="unfinished"></translation>
+        <translation>VadevodIVE ဖွဲ့စည်းပုံ သိမ်းရန်</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Config files (*</source>
-        <translation type="unfinished"></translation>
+        <translation>ဖွဲ့စည်းပုံဖိုင်များ (*</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>မျှဝေရန်</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>ကူးယူရန်</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+13"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>ကူးယူပြီးပါပြီ</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>Copy config string</source>
-        <translation type="unfinished"></translation>
+        <translation>ဖွဲ့စည်းပုံ စာကြောင်း ကူးယူရန်</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Show connection settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ချိတ်ဆက်မှု ဆက်တင်များ ပြရန်</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>To read the QR code in the Corvane app, tap + in the main menu → &apos;QR code&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane အက်ပ်တွင် QR ကုဒ်ကို ဖတ်ရန် ပင်မမီနူးရှိ + → “QR ကုဒ်” ကို နှိပ်ပါ</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>This config is too large for a QR code. Share the file or copy the connection settings instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>ဤဖွဲ့စည်းပုံသည် QR ကုဒ်အတွက် ကြီးလွန်းသည်။ ဖိုင်ကို မျှဝေပါ သို့မဟုတ် ချိတ်ဆက်မှု ဆက်တင်များကို ကူးယူပါ။</translation>
     </message>
 </context>
 <context>
@@ -5745,77 +5655,78 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
     <message>
         <location filename="../app/ui/qml/Pages2/PageShareFullAccess.qml" line="+23"/>
         <source>Accessing </source>
-        <translation type="unfinished"></translation>
+        <translation>ဝင်ရောက်ခွင့်- </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>File with accessing settings to </source>
-        <translation type="unfinished"></translation>
+        <translation>ဝင်ရောက်ခွင့် ဆက်တင်ဖိုင်- </translation>
     </message>
     <message>
         <location line="+58"/>
         <source>Full access to the server and VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆာဗာနှင့် VPN ကို အပြည့်အဝ အသုံးပြုခွင့်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>We recommend that you use full access to the server only for your own additional devices.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>ဆာဗာ အပြည့်အဝ အသုံးပြုခွင့်ကို သင့်ကိုယ်ပိုင် အပိုစက်များအတွက်သာ သုံးရန် အကြံပြုပါသည်။
+</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>If you share full access with other people, they can remove and add protocols and services to the server, which will cause the VPN to work incorrectly for all users. </source>
-        <translation type="unfinished"></translation>
+        <translation>အပြည့်အဝ အသုံးပြုခွင့်ကို အခြားသူများနှင့် မျှဝေပါက ၎င်းတို့သည် ဆာဗာတွင် ပရိုတိုကောနှင့် ဝန်ဆောင်မှုများကို ဖယ်ရှား၊ ထည့်နိုင်ပြီး အသုံးပြုသူအားလုံးအတွက် VPN မှားယွင်းစွာ အလုပ်လုပ်စေနိုင်သည်။ </translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+1"/>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆာဗာ</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>မျှဝေရန်</translation>
     </message>
 </context>
 <context>
     <name>PageStart</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+265"/>
+        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+257"/>
         <source>Logging was disabled after 14 days, log files were deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>14 ရက်ကြာပြီးနောက် မှတ်တမ်းတင်ခြင်း ပိတ်ပြီး မှတ်တမ်းဖိုင်များကို ဖျက်လိုက်ပါပြီ</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Settings restored from backup file</source>
-        <translation type="unfinished"></translation>
+        <translation>အရန်ဖိုင်မှ ဆက်တင်များ ပြန်ယူပြီးပါပြီ</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+7"/>
         <source>Logging is enabled. It switches itself off after 14 days, and all log files are then deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>မှတ်တမ်းတင်ခြင်း ဖွင့်ထားသည်။ 14 ရက်ကြာလျှင် အလိုအလျောက် ပိတ်ပြီး မှတ်တမ်းဖိုင်အားလုံးကို ဖျက်ပါမည်။</translation>
     </message>
     <message>
         <location line="+84"/>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>ပင်မ</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>မျှဝေရန်</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆက်တင်များ</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>ထည့်ရန်</translation>
     </message>
 </context>
 <context>
@@ -5823,62 +5734,62 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
     <message>
         <location filename="../app/ui/qml/Pages2/PageUpdate.qml" line="+39"/>
         <source>Done. Install the update</source>
-        <translation type="unfinished"></translation>
+        <translation>ပြီးပါပြီ။ အပ်ဒိတ်ကို ထည့်သွင်းပါ</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The update could not be downloaded. Download it manually from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>အပ်ဒိတ်ကို ဒေါင်းလုဒ်လုပ်၍ မရပါ။ %1 မှ ကိုယ်တိုင် ဒေါင်းလုဒ်လုပ်ပါ</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>အကူအညီ</translation>
     </message>
     <message>
         <location line="+109"/>
         <source>New version available</source>
-        <translation type="unfinished"></translation>
+        <translation>ဗားရှင်းအသစ် ရနိုင်သည်</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>No release notes yet</source>
-        <translation type="unfinished"></translation>
+        <translation>ထုတ်ဝေမှု မှတ်စု မရှိသေးပါ</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>အသစ်</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Improved</source>
-        <translation type="unfinished"></translation>
+        <translation>တိုးတက်မှုများ</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Fixed</source>
-        <translation type="unfinished"></translation>
+        <translation>ပြင်ဆင်ချက်များ</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Downloading update...</source>
-        <translation type="unfinished"></translation>
+        <translation>အပ်ဒိတ် ဒေါင်းလုဒ်လုပ်နေသည်...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Install update</source>
-        <translation type="unfinished"></translation>
+        <translation>အပ်ဒိတ် ထည့်သွင်းရန်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>ထပ်ကြိုးစားရန်</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Update app</source>
-        <translation type="unfinished"></translation>
+        <translation>အက်ပ် အပ်ဒိတ်လုပ်ရန်</translation>
     </message>
 </context>
 <context>
@@ -5886,12 +5797,12 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
     <message>
         <location filename="../app/ui/qml/Components/PassphraseDrawer.qml" line="+41"/>
         <source>Private key passphrase</source>
-        <translation type="unfinished"></translation>
+        <translation>ကိုယ်ပိုင်ကီး passphrase</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>သိမ်းရန်</translation>
     </message>
 </context>
 <context>
@@ -5899,59 +5810,59 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
     <message>
         <location filename="../app/ui/qml/Components/ProtocolSaveStep.qml" line="+18"/>
         <source>Unable change settings while there is an active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>ချိတ်ဆက်ထားစဉ် ဆက်တင်များ ပြောင်း၍မရပါ</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+14"/>
         <source>Save settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆက်တင်များ သိမ်းမလား?</translation>
     </message>
     <message>
         <location line="-13"/>
         <source>All users with whom you shared a connection with will no longer be able to connect to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>သင် ချိတ်ဆက်မှု မျှဝေထားသော အသုံးပြုသူအားလုံး ထိုချိတ်ဆက်မှုသို့ ချိတ်ဆက်နိုင်တော့မည် မဟုတ်ပါ။</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+13"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆက်လုပ်ရန်</translation>
     </message>
     <message>
         <location line="-13"/>
         <location line="+13"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ပယ်ဖျက်ရန်</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Only the settings for this device will be changed</source>
-        <translation type="unfinished"></translation>
+        <translation>ဤစက်အတွက် ဆက်တင်များသာ ပြောင်းပါမည်</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../app/ui/importuicontroller.cpp" line="+58"/>
-        <location filename="../core/errorcode.cpp" line="+329"/>
+        <location filename="../app/ui/importuicontroller.cpp" line="+30"/>
+        <location filename="../core/errorcode.cpp" line="+293"/>
         <source>ErrorCode: %1. </source>
-        <translation type="unfinished"></translation>
+        <translation>အမှားကုဒ်- %1. </translation>
     </message>
     <message>
         <location filename="../configs/cwgprotocolconfig.cpp" line="+242"/>
         <source> (version 3.1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (ဗားရှင်း 3.1)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> (version 2)</source>
-        <translation type="unfinished"></translation>
+        <translation> (ဗားရှင်း 2)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> (version 1.5)</source>
-        <translation type="unfinished"></translation>
+        <translation> (ဗားရှင်း 1.5)</translation>
     </message>
     <message>
         <location filename="../core/containerutils.cpp" line="+17"/>
@@ -5964,125 +5875,133 @@ Features:
 * Highly effective in heavily censored regions
 * Minimal battery consumption on devices
 * Operates over TCP protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>REALITY သည် အင်တာနက် ဆင်ဆာဖြတ်တောက်မှု ပြင်းထန်သည့်နေရာများအတွက် အထူးရည်ရွယ်၍ XRay ဖန်တီးသူများ တီထွင်ထားသော ဆန်းသစ်သည့် ပရိုတိုကော ဖြစ်သည်။ REALITY သည် TLS handshake အတွင်း ဆင်ဆာစနစ်များကို ခွဲခြားသိရှိပြီး သံသယဖြစ်ဖွယ် ဒေတာကို www.wikipedia.org ကဲ့သို့ တရားဝင် ဝဘ်ဆိုက်များသို့ ချောမွေ့စွာ လွှဲပို့ကာ စစ်မှန်သော TLS လက်မှတ်များကို ပေးသည်။ ထို့ကြောင့် အထူးဖွဲ့စည်းပုံ မလိုဘဲ VPN ဒေတာသည် ပုံမှန် ဝဘ်ဒေတာနှင့် ခွဲခြား၍မရအောင် ရောနှောသွားသည်။
+VMess၊ VLESS နှင့် XTLS-Vision ကဲ့သို့ ပရိုတိုကောအဟောင်းများနှင့် မတူဘဲ REALITY တွင် “မိတ်ဆွေ သို့မဟုတ် ရန်သူ” ခွဲခြားသည့် အဆင့်မြင့် ယန္တရား ပါဝင်ပြီး DPI နှင့် အခြား ဒေတာခွဲခြမ်းစိတ်ဖြာမှု နည်းလမ်းများမှ ထိရောက်စွာ ကာကွယ်ပေးသည်။
+
+လုပ်ဆောင်ချက်များ-
+* active probing နှင့် DPI ရှာဖွေမှုကို ခံနိုင်ရည်ရှိ
+* ဒေတာ ဖုံးကွယ်ရန် အထူးဖွဲ့စည်းပုံ မလို
+* ဆင်ဆာ ပြင်းထန်သော ဒေသများတွင် အလွန်ထိရောက်
+* စက်များတွင် ဘက်ထရီ အနည်းငယ်သာ သုံး
+* TCP ပရိုတိုကောဖြင့် အလုပ်လုပ်</translation>
     </message>
     <message>
         <location line="+136"/>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>အလိုအလျောက်</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>CorvaneWG protocol will be installed. It provides high connection speed and ensures stable operation even in the most challenging network conditions.</source>
-        <translation type="unfinished"></translation>
+        <translation>CorvaneWG ပရိုတိုကောကို ထည့်သွင်းပါမည်။ ၎င်းသည် ချိတ်ဆက်မှု မြန်နှုန်းမြင့်ပြီး အခက်ခဲဆုံး ကွန်ရက်အခြေအနေများတွင်ပင် တည်ငြိမ်စွာ အလုပ်လုပ်သည်။</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>IPsec</source>
-        <translation type="unfinished"></translation>
+        <translation>IPsec</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+114"/>
         <source>Website in Tor network</source>
-        <translation type="unfinished"></translation>
+        <translation>Tor ကွန်ရက်ရှိ ဝဘ်ဆိုက်</translation>
     </message>
     <message>
         <location line="-113"/>
         <source>CorvaneDNS</source>
-        <translation type="unfinished"></translation>
+        <translation>CorvaneDNS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SFTP file sharing service</source>
-        <translation type="unfinished"></translation>
+        <translation>SFTP ဖိုင်မျှဝေ ဝန်ဆောင်မှု</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+121"/>
         <location filename="../core/protocolutils.cpp" line="+223"/>
         <source>SOCKS5 proxy server</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS5 ပရောက်စီ ဆာဗာ</translation>
     </message>
     <message>
         <location line="-120"/>
         <location filename="../core/protocolutils.cpp" line="+1"/>
         <source>MTProxy (Telegram)</source>
-        <translation type="unfinished"></translation>
+        <translation>MTProxy (Telegram)</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../core/protocolutils.cpp" line="+1"/>
         <source>Telemt (Telegram)</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemt (Telegram)</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../core/protocolutils.cpp" line="+1"/>
         <source>TProxy (Telegram WEB)</source>
-        <translation type="unfinished"></translation>
+        <translation>TProxy (Telegram WEB)</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+6"/>
         <source>CorvaneWG is a special protocol from Corvane based on WireGuard. It provides high connection speed and ensures stable operation even in the most challenging network conditions.</source>
-        <translation type="unfinished"></translation>
+        <translation>CorvaneWG သည် WireGuard ကို အခြေခံထားသော Corvane ၏ အထူးပရိုတိုကော ဖြစ်သည်။ ၎င်းသည် ချိတ်ဆက်မှု မြန်နှုန်းမြင့်ပြီး အခက်ခဲဆုံး ကွန်ရက်အခြေအနေများတွင်ပင် တည်ငြိမ်စွာ အလုပ်လုပ်သည်။</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>WireGuard - popular VPN protocol with high performance, high speed and low power consumption.</source>
-        <translation type="unfinished"></translation>
+        <translation>WireGuard - စွမ်းဆောင်ရည်မြင့်၊ မြန်နှုန်းမြင့်ပြီး စွမ်းအင်သုံးစွဲမှုနည်းသော လူကြိုက်များ VPN ပရိုတိုကော။</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>OpenVPN is the most popular VPN protocol, with flexible configuration options. It uses its own security protocol with SSL/TLS for key exchange.</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenVPN သည် ပြောင်းလွယ်ပြင်လွယ် ဖွဲ့စည်းနိုင်သော လူကြိုက်အများဆုံး VPN ပရိုတိုကော ဖြစ်သည်။ ကီးဖလှယ်ရန် SSL/TLS ပါသော ကိုယ်ပိုင် လုံခြုံရေး ပရိုတိုကောကို သုံးသည်။</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+2"/>
         <source>This protocol is no longer supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>ဤပရိုတိုကောကို မပံ့ပိုးတော့ပါ။</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>IKEv2/IPsec -  Modern stable protocol, a bit faster than others, restores connection after signal loss. It has native support on the latest versions of Android and iOS.</source>
-        <translation type="unfinished"></translation>
+        <translation>IKEv2/IPsec - ခေတ်မီ တည်ငြိမ်သော ပရိုတိုကော၊ အခြားများထက် အနည်းငယ် ပိုမြန်ပြီး signal ပြတ်ပြီးနောက် အလိုအလျောက် ပြန်ချိတ်ဆက်ပေးသည်။ Android နှင့် iOS ဗားရှင်းအသစ်များတွင် မူလကတည်းက ပံ့ပိုးသည်။</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>XRay with REALITY masks VPN traffic as web traffic and protects against active probing. It is highly resistant to detection and offers high speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>REALITY ပါသော XRay သည် VPN ဒေတာကို ဝဘ်ဒေတာအဖြစ် ဖုံးကွယ်ပြီး active probing မှ ကာကွယ်သည်။ ရှာဖွေတွေ့ရှိရန် အလွန်ခက်ပြီး မြန်နှုန်းမြင့်သည်။</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Deploy a WordPress site on the Tor network in two clicks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tor ကွန်ရက်ပေါ်တွင် WordPress ဆိုက်ကို နှစ်ချက်နှိပ်ရုံဖြင့် တည်ဆောက်ပါ။</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Replace the current DNS server with your own. This will increase your privacy level.</source>
-        <translation type="unfinished"></translation>
+        <translation>လက်ရှိ DNS ဆာဗာကို သင့်ကိုယ်ပိုင်ဖြင့် အစားထိုးပါ။ ၎င်းက သင့်ကိုယ်ရေးလုံခြုံမှုကို မြှင့်တင်ပေးမည်။</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Create a file vault on your server to securely store and transfer files.</source>
-        <translation type="unfinished"></translation>
+        <translation>ဖိုင်များကို လုံခြုံစွာ သိမ်းဆည်း၊ လွှဲပြောင်းရန် သင့်ဆာဗာတွင် ဖိုင်သိုလှောင်ရာ ဖန်တီးပါ။</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Telegram MTProto proxy server</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram MTProto ပရောက်စီ ဆာဗာ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Telegram MTProto proxy (Telemt, Rust)</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram MTProto ပရောက်စီ (Telemt, Rust)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Telegram WEB proxy (tproxy-server)</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram WEB ပရောက်စီ (tproxy-server)</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -6093,7 +6012,13 @@ Features:
 * Normal battery consumption on mobile devices
 * Flexible customization for various devices and OS
 * Operates over both TCP and UDP protocols</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenVPN သည် လူကြိုက်အများဆုံးနှင့် ယုံကြည်စိတ်ချရဆုံး VPN ပရိုတိုကောများထဲမှ တစ်ခု ဖြစ်သည်။ SSL/TLS ကုဒ်ဝှက်ခြင်းကို သုံးပြီး စက်နှင့် operating system အမျိုးမျိုးကို ပံ့ပိုးကာ open-source ဖြစ်သဖြင့် အသိုင်းအဝိုင်းက အဆက်မပြတ် တိုးတက်အောင် ပြုလုပ်နေသည်။ မြန်နှုန်းနှင့် လုံခြုံရေးကြား ဟန်ချက်ညီသော်လည်း DPI စနစ်များက လွယ်ကူစွာ ခွဲခြားသိနိုင်သဖြင့် ပိတ်ဆို့ခံရနိုင်သည်။
+
+လုပ်ဆောင်ချက်များ-
+* VadevodIVE ပလက်ဖောင်းအားလုံးတွင် ရနိုင်
+* မိုဘိုင်းစက်များတွင် ပုံမှန် ဘက်ထရီသုံးစွဲမှု
+* စက်နှင့် OS အမျိုးမျိုးအတွက် ပြောင်းလွယ်ပြင်လွယ် စိတ်ကြိုက်ပြင်နိုင်
+* TCP နှင့် UDP ပရိုတိုကော နှစ်မျိုးလုံးဖြင့် အလုပ်လုပ်</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -6105,7 +6030,14 @@ Features:
 * Minimal configuration required
 * Easily detected by DPI systems (susceptible to blocking)
 * Operates over UDP protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>WireGuard သည် စက်အားလုံးတွင် တည်ငြိမ်သော ချိတ်ဆက်မှုနှင့် ထူးချွန်သော စွမ်းဆောင်ရည်ကို ပေးသည့် ခေတ်မီ ရိုးရှင်းသော VPN ပရိုတိုကော ဖြစ်သည်။ ပုံသေ ကုဒ်ဝှက် ဆက်တင်များကို သုံးသဖြင့် OpenVPN ထက် latency နည်းပြီး ဒေတာ လွှဲပြောင်းမှု ပိုမြန်သည်။ သို့သော် WireGuard ၏ ထူးခြားသော ပက်ကက် လက္ခဏာများကြောင့် DPI စနစ်များက လွယ်ကူစွာ ခွဲခြားသိနိုင်ပြီး ပိတ်ဆို့ခံရနိုင်သည်။
+
+လုပ်ဆောင်ချက်များ-
+* VadevodIVE ပလက်ဖောင်းအားလုံးတွင် ရနိုင်
+* မိုဘိုင်းစက်များတွင် စွမ်းအင် သုံးစွဲမှုနည်း
+* ဖွဲ့စည်းပုံ အနည်းငယ်သာ လိုအပ်
+* DPI စနစ်များက လွယ်ကူစွာ ရှာတွေ့နိုင် (ပိတ်ဆို့ခံရနိုင်)
+* UDP ပရိုတိုကောဖြင့် အလုပ်လုပ်</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -6119,7 +6051,16 @@ Features:
 * Minimal settings required
 * Undetectable by traffic analysis systems (DPI)
 * Operates over UDP protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>CorvaneWG သည် WireGuard ကို အခြေခံထားသော ခေတ်မီ VPN ပရိုတိုကော ဖြစ်ပြီး ရိုးရှင်းသော ဗိသုကာနှင့် စက်အားလုံးတွင် စွမ်းဆောင်ရည်မြင့်မှုကို ပေါင်းစပ်ထားသည်။ အဆင့်မြင့် ဖုံးကွယ်ခြင်း နည်းလမ်းများဖြင့် WireGuard ၏ အဓိက အားနည်းချက် (DPI စနစ်များက လွယ်ကူစွာ ရှာတွေ့နိုင်ခြင်း) ကို ဖြေရှင်းထားပြီး VPN ဒေတာကို ပုံမှန် အင်တာနက်ဒေတာနှင့် ခွဲခြား၍မရအောင် ပြုလုပ်သည်။
+
+မြန်ဆန်ပြီး မသိမသာ VPN ချိတ်ဆက်မှု လိုချင်သူများအတွက် CorvaneWG သည် အကောင်းဆုံး ရွေးချယ်မှု ဖြစ်သည်။
+
+လုပ်ဆောင်ချက်များ-
+* VadevodIVE ပလက်ဖောင်းအားလုံးတွင် ရနိုင်
+* မိုဘိုင်းစက်များတွင် ဘက်ထရီ သုံးစွဲမှုနည်း
+* ဆက်တင် အနည်းငယ်သာ လိုအပ်
+* ဒေတာ ခွဲခြမ်းစိတ်ဖြာမှု စနစ်များ (DPI) က ရှာမတွေ့နိုင်
+* UDP ပရိုတိုကောဖြင့် အလုပ်လုပ်</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -6131,12 +6072,19 @@ Features:
 * Minimal configuration required
 * Detectable by DPI analysis systems(easily blocked)
 * Operates over UDP protocol(ports 500 and 4500)</source>
-        <translation type="unfinished"></translation>
+        <translation>IPSec ကုဒ်ဝှက်ခြင်းနှင့် ပေါင်းထားသော IKEv2 သည် ခေတ်မီပြီး ယုံကြည်စိတ်ချရသော VPN ပရိုတိုကော ဖြစ်သည်။ ကွန်ရက် သို့မဟုတ် စက် ပြောင်းသောအခါ လျင်မြန်စွာ ပြန်ချိတ်ဆက်သဖြင့် အပြောင်းအလဲများသော ကွန်ရက်ပတ်ဝန်းကျင်များအတွက် အကောင်းဆုံး ဖြစ်သည်။ လုံခြုံရေးနှင့် မြန်နှုန်း ကောင်းသော်လည်း DPI စနစ်များက လွယ်ကူစွာ ခွဲခြားသိနိုင်ပြီး ပိတ်ဆို့ခံရနိုင်သည်။
+
+လုပ်ဆောင်ချက်များ-
+* VadevodIVE တွင် Windows ၌သာ ရနိုင်
+* မိုဘိုင်းစက်များတွင် ဘက်ထရီ သုံးစွဲမှုနည်း
+* ဖွဲ့စည်းပုံ အနည်းငယ်သာ လိုအပ်
+* DPI ခွဲခြမ်းစိတ်ဖြာမှု စနစ်များက ရှာတွေ့နိုင် (လွယ်ကူစွာ ပိတ်ဆို့ခံရ)
+* UDP ပရိုတိုကောဖြင့် အလုပ်လုပ် (ပို့တ် 500 နှင့် 4500)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>DNS Service</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS ဝန်ဆောင်မှု</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6148,751 +6096,652 @@ Features:
 
 For more detailed information, you can
  find it in the support section under &quot;Create SFTP file storage.&quot; </source>
-        <translation type="unfinished"></translation>
+        <translation>ထည့်သွင်းပြီးနောက် Corvane သည် သင့်ဆာဗာတွင်
+
+ ဖိုင်သိုလှောင်ရာ တစ်ခု ဖန်တီးပါမည်။ ၎င်းကို
+ FileZilla သို့မဟုတ် အခြား SFTP ကလိုင်းယင့်များဖြင့် ဝင်ရောက်နိုင်ပြီး သင့်စက်ပေါ်တွင် disk အဖြစ် တပ်ဆင်၍
+ စက်မှ တိုက်ရိုက်လည်း သုံးနိုင်သည်။
+
+ပိုမိုအသေးစိတ် အချက်အလက်ကို
+ အကူအညီ ကဏ္ဍရှိ “SFTP ဖိုင်သိုလှောင်ရာ ဖန်တီးခြင်း” တွင် ရှာနိုင်သည်။ </translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Telegram MTProto proxy server. Allows Telegram clients to connect through your server using the MTProto protocol. Supports FakeTLS mode for bypassing DPI-based blocking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram MTProto ပရောက်စီ ဆာဗာ။ Telegram ကလိုင်းယင့်များကို MTProto ပရိုတိုကောဖြင့် သင့်ဆာဗာမှတစ်ဆင့် ချိတ်ဆက်နိုင်စေသည်။ DPI အခြေပြု ပိတ်ဆို့မှုကို ကျော်ရန် FakeTLS မုဒ်ကို ပံ့ပိုးသည်။</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Telegram MTProto proxy powered by Telemt (Rust). Supports secure and TLS fronting modes with optional traffic masking.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telemt (Rust) ဖြင့် လည်ပတ်သော Telegram MTProto ပရောက်စီ။ ရွေးချယ်နိုင်သော ဒေတာဖုံးကွယ်ခြင်းနှင့်အတူ secure နှင့် TLS fronting မုဒ်များကို ပံ့ပိုးသည်။</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Telegram WEB proxy. Clients connect over HTTPS to a hostname; the server relays traffic to official MTProxy. Requires a domain, ports 80 and 443, and a WEB-capable Telegram app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram WEB ပရောက်စီ။ ကလိုင်းယင့်များသည် ဟို့စ်အမည်တစ်ခုသို့ HTTPS ဖြင့် ချိတ်ဆက်ပြီး ဆာဗာက ဒေတာကို တရားဝင် MTProxy သို့ လွှဲပို့သည်။ ဒိုမိန်း၊ ပို့တ် 80 နှင့် 443၊ WEB သုံးနိုင်သော Telegram အက်ပ် လိုအပ်သည်။</translation>
     </message>
     <message>
-        <location filename="../core/errorcode.cpp" line="-314"/>
+        <location filename="../core/errorcode.cpp" line="-278"/>
         <source>No error</source>
-        <translation type="unfinished"></translation>
+        <translation>အမှား မရှိပါ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>အမည်မသိ အမှား</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Function not implemented</source>
-        <translation type="unfinished"></translation>
+        <translation>လုပ်ဆောင်ချက်ကို အကောင်အထည် မဖော်ရသေးပါ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Background service is not running</source>
-        <translation type="unfinished"></translation>
+        <translation>နောက်ခံ ဝန်ဆောင်မှု အလုပ်မလုပ်နေပါ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The selected protocol is not supported on the current platform</source>
-        <translation type="unfinished"></translation>
+        <translation>ရွေးထားသော ပရိုတိုကောကို လက်ရှိ ပလက်ဖောင်းတွင် မပံ့ပိုးပါ</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Server check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆာဗာ စစ်ဆေးမှု မအောင်မြင်ပါ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server port already used. Check for another software</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆာဗာ ပို့တ်ကို အသုံးပြုနေပြီ။ အခြားဆော့ဖ်ဝဲ ရှိမရှိ စစ်ပါ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server error: Docker container missing</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆာဗာ အမှား- Docker ကွန်တိန်နာ မရှိပါ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server error: Docker failed</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆာဗာ အမှား- Docker မအောင်မြင်ပါ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Installation canceled by user</source>
-        <translation type="unfinished"></translation>
+        <translation>အသုံးပြုသူက ထည့်သွင်းမှုကို ပယ်ဖျက်လိုက်သည်</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The user is not a member of the sudo group</source>
-        <translation type="unfinished"></translation>
+        <translation>အသုံးပြုသူသည် sudo အုပ်စုဝင် မဟုတ်ပါ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server error: Package manager error</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆာဗာ အမှား- package manager အမှား</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The sudo package is not pre-installed on the server</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆာဗာတွင် sudo package ကို ကြိုတင် ထည့်သွင်းမထားပါ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The server user&apos;s home directory is not accessible</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆာဗာ အသုံးပြုသူ၏ home directory ကို ဝင်ရောက်၍မရပါ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Action not allowed in sudoers</source>
-        <translation type="unfinished"></translation>
+        <translation>sudoers တွင် ဤလုပ်ဆောင်ချက်ကို ခွင့်မပြုပါ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The user&apos;s password is required</source>
-        <translation type="unfinished"></translation>
+        <translation>အသုံးပြုသူ၏ စကားဝှက် လိုအပ်သည်</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Docker error: runc doesn&apos;t work on cgroups v2</source>
-        <translation type="unfinished"></translation>
+        <translation>Docker အမှား- runc သည် cgroups v2 ပေါ်တွင် အလုပ်မလုပ်ပါ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server error: cgroup mountpoint does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆာဗာ အမှား- cgroup mountpoint မရှိပါ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Docker error: The pull rate limit has been reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Docker အမှား- pull rate limit ပြည့်သွားပြီ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server error: Linux kernel is too old</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆာဗာ အမှား- Linux kernel ဟောင်းလွန်းသည်</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server error: invalid or unreadable XRay server configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆာဗာ အမှား- XRay ဆာဗာ ဖွဲ့စည်းပုံ မမှန်ကန် သို့မဟုတ် ဖတ်၍မရပါ</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Server error: XRay server has no VLESS clients</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆာဗာ အမှား- XRay ဆာဗာတွင် VLESS ကလိုင်းယင့် မရှိပါ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server error: failed to read XRay Reality keys from the server</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆာဗာ အမှား- ဆာဗာမှ XRay Reality ကီးများကို ဖတ်၍ မအောင်မြင်ပါ</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Server error: The default container runtime available for installation on this server is not supported.
  Install Docker Engine on the server manually and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆာဗာ အမှား- ဤဆာဗာတွင် ထည့်သွင်းနိုင်သော မူလ container runtime ကို မပံ့ပိုးပါ။
+ ဆာဗာတွင် Docker Engine ကို ကိုယ်တိုင် ထည့်သွင်းပြီး ထပ်ကြိုးစားပါ။</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Container runtime error: The container runtime service is not running.
  Check the container runtime service on the server, or wait about a minute and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Container runtime အမှား- container runtime ဝန်ဆောင်မှု အလုပ်မလုပ်နေပါ။
+ ဆာဗာရှိ container runtime ဝန်ဆောင်မှုကို စစ်ပါ သို့မဟုတ် တစ်မိနစ်ခန့် စောင့်ပြီး ထပ်ကြိုးစားပါ။</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Server error: could not preserve the XRay keys stored on the server. The settings were not changed, so the existing configurations keep working. Check that the server is reachable and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆာဗာ အမှား- ဆာဗာတွင် သိမ်းထားသော XRay ကီးများကို ထိန်းသိမ်း၍ မရပါ။ ဆက်တင်များ မပြောင်းသဖြင့် ရှိပြီးသား ဖွဲ့စည်းပုံများ ဆက်အလုပ်လုပ်သည်။ ဆာဗာသို့ ဆက်သွယ်နိုင်ကြောင်း စစ်ပြီး ထပ်ကြိုးစားပါ။</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Server error: could not create a TLS certificate on the XRay server. The previous settings were left unchanged. Try again, or use Reality.</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆာဗာ အမှား- XRay ဆာဗာတွင် TLS လက်မှတ် ဖန်တီး၍ မရပါ။ ယခင်ဆက်တင်များကို မပြောင်းဘဲ ထားသည်။ ထပ်ကြိုးစားပါ သို့မဟုတ် Reality ကို သုံးပါ။</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Server error: XRay rejected the new configuration. Nothing was changed, the server keeps running with the previous settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆာဗာ အမှား- XRay က ဖွဲ့စည်းပုံအသစ်ကို ငြင်းပယ်သည်။ ဘာမျှ မပြောင်းပါ၊ ဆာဗာသည် ယခင်ဆက်တင်များဖြင့် ဆက်အလုပ်လုပ်နေသည်။</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Server error: XRay did not start with the new configuration. The previous settings were restored and the server is running again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆာဗာ အမှား- XRay သည် ဖွဲ့စည်းပုံအသစ်ဖြင့် မစတင်ပါ။ ယခင်ဆက်တင်များကို ပြန်ယူပြီး ဆာဗာ ပြန်အလုပ်လုပ်နေပါပြီ။</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Server error: XRay is not accepting connections and the previous configuration could not be restored. The server needs attention: check it over SSH, or reinstall the protocol.</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆာဗာ အမှား- XRay သည် ချိတ်ဆက်မှုများကို လက်မခံဘဲ ယခင်ဖွဲ့စည်းပုံကိုလည်း ပြန်ယူ၍ မရပါ။ ဆာဗာကို ဂရုစိုက်ရန် လိုသည်- SSH ဖြင့် စစ်ပါ သို့မဟုတ် ပရိုတိုကောကို ပြန်ထည့်သွင်းပါ။</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Server error: the previous data volume could not be removed. Installing on top of it would reuse the old keys, so the configurations you expected to revoke would keep working. Check the server and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆာဗာ အမှား- ယခင် data volume ကို ဖယ်ရှား၍ မရပါ။ ၎င်းအပေါ်တွင် ထည့်သွင်းပါက ကီးအဟောင်းများကို ပြန်သုံးမည်ဖြစ်၍ ရုပ်သိမ်းမည်ဟု မျှော်လင့်ထားသော ဖွဲ့စည်းပုံများ ဆက်အလုပ်လုပ်နေမည်။ ဆာဗာကို စစ်ပြီး ထပ်ကြိုးစားပါ။</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Server error: XRay could not generate its keys on the server. Check the server and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆာဗာ အမှား- XRay သည် ဆာဗာပေါ်တွင် ၎င်း၏ ကီးများကို ထုတ်၍ မရပါ။ ဆာဗာကို စစ်ပြီး ထပ်ကြိုးစားပါ။</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The old XRay container will not start, so its keys cannot be preserved. Applying these settings will recreate it with new keys, and all existing configurations will stop working.</source>
-        <translation type="unfinished"></translation>
+        <translation>XRay ကွန်တိန်နာအဟောင်း မစတင်နိုင်သဖြင့် ၎င်း၏ ကီးများကို ထိန်းသိမ်း၍ မရပါ။ ဤဆက်တင်များကို အသုံးချပါက ကီးအသစ်များဖြင့် ပြန်ဖန်တီးမည်ဖြစ်ပြီး ရှိပြီးသား ဖွဲ့စည်းပုံအားလုံး အလုပ်မလုပ်တော့ပါ။</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>Settings not sent: the port must be a number between 1 and 65535</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Settings not sent: the VPN address subnet must be an IPv4 address</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Settings not sent: the host or domain name must be letters, digits, hyphens and dots</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Settings not sent: the public host must be a host name or an IP address other devices can reach</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Settings not sent: a junk packet or magic header parameter must be a number or a range such as 100-200</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Settings not sent: the e-mail address is not valid</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Server error: the running VPN service did not take the change. Nothing was issued; check the server and try again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
         <source>SSH request was denied</source>
-        <translation type="unfinished"></translation>
+        <translation>SSH တောင်းဆိုမှုကို ငြင်းပယ်ခံရသည်</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SSH request was interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>SSH တောင်းဆိုမှု ကြားဖြတ်ရပ်တန့်သွားသည်</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SSH internal error</source>
-        <translation type="unfinished"></translation>
+        <translation>SSH အတွင်းပိုင်း အမှား</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Invalid private key or invalid passphrase entered</source>
-        <translation type="unfinished"></translation>
+        <translation>ကိုယ်ပိုင်ကီး သို့မဟုတ် passphrase မမှန်ကန်ပါ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The selected private key format is not supported, use openssh ED25519 key types or PEM key types</source>
-        <translation type="unfinished"></translation>
+        <translation>ရွေးထားသော ကိုယ်ပိုင်ကီး ပုံစံကို မပံ့ပိုးပါ၊ openssh ED25519 သို့မဟုတ် PEM ကီး အမျိုးအစားများကို သုံးပါ</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Timeout connecting to server</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆာဗာသို့ ချိတ်ဆက်ရာတွင် အချိန်ကုန်သွားသည်</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connection refused: nothing answers on the server&apos;s SSH port</source>
-        <translation type="unfinished"></translation>
+        <translation>ချိတ်ဆက်မှု ငြင်းပယ်ခံရသည်- ဆာဗာ၏ SSH ပို့တ်တွင် မည်သည့်အရာမျှ မတုံ့ပြန်ပါ</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Host unreachable: no network route leads to the server</source>
-        <translation type="unfinished"></translation>
+        <translation>ဟို့စ်သို့ မရောက်နိုင်ပါ- ဆာဗာသို့ ကွန်ရက်လမ်းကြောင်း မရှိပါ</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Host name not found: check the server&apos;s address</source>
-        <translation type="unfinished"></translation>
+        <translation>ဟို့စ်အမည် မတွေ့ပါ- ဆာဗာ၏ လိပ်စာကို စစ်ပါ</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>The server&apos;s identity has changed since the last connection. If the server was not rebuilt, someone may be intercepting the connection.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+5"/>
         <source>SCP error: Generic failure</source>
-        <translation type="unfinished"></translation>
+        <translation>SCP အမှား- ယေဘုယျ ချို့ယွင်းမှု</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>OpenVPN config missing</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenVPN ဖွဲ့စည်းပုံ မရှိပါ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>OpenVPN management server error</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenVPN management ဆာဗာ အမှား</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>OpenVPN executable missing</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenVPN executable မရှိပါ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Corvane helper service error</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane helper ဝန်ဆောင်မှု အမှား</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Can&apos;t connect: another VPN connection is active</source>
-        <translation type="unfinished"></translation>
+        <translation>ချိတ်ဆက်၍မရပါ- အခြား VPN ချိတ်ဆက်မှု အသုံးပြုနေသည်</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Can&apos;t setup OpenVPN TAP network adapter</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenVPN TAP ကွန်ရက် adapter ကို ပြင်ဆင်၍မရပါ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>VPN pool error: no available addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN pool အမှား- ရနိုင်သော လိပ်စာ မရှိပါ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>OpenSSL failed</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenSSL မအောင်မြင်ပါ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The config does not contain any containers and credentials for connecting to the server</source>
-        <translation type="unfinished"></translation>
+        <translation>ဖွဲ့စည်းပုံတွင် ဆာဗာသို့ ချိတ်ဆက်ရန် ကွန်တိန်နာနှင့် အထောက်အထား တစ်ခုမျှ မပါပါ</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Unable to open config file</source>
-        <translation type="unfinished"></translation>
+        <translation>ဖွဲ့စည်းပုံဖိုင်ကို ဖွင့်၍မရပါ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>VPN Protocols is not installed.
  Please install VPN container at first</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN ပရိုတိုကော ထည့်သွင်းမထားပါ။
+ VPN ကွန်တိန်နာကို အရင် ထည့်သွင်းပါ</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Backup files cannot be imported here. Use &apos;Restore from backup&apos; instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>အရန်ဖိုင်များကို ဤနေရာတွင် တင်သွင်း၍မရပါ။ “အရန်ဖိုင်မှ ပြန်ယူရန်” ကို သုံးပါ။</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Backup file is corrupted or has invalid format</source>
-        <translation type="unfinished"></translation>
+        <translation>အရန်ဖိုင် ပျက်စီးနေသည် သို့မဟုတ် ပုံစံ မမှန်ကန်ပါ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This legacy Corvane subscription format is no longer supported</source>
-        <translation type="unfinished"></translation>
+        <translation>ဤ Corvane စာရင်းသွင်းမှု ပုံစံအဟောင်းကို မပံ့ပိုးတော့ပါ</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This protocol is no longer supported. Please select another protocol or remove this container from the server settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>ဤပရိုတိုကောကို မပံ့ပိုးတော့ပါ။ အခြားပရိုတိုကော ရွေးပါ သို့မဟုတ် ဆာဗာ ဆက်တင်များတွင် ဤကွန်တိန်နာကို ဖယ်ရှားပါ။</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This configuration was created in a newer version of the application and is not fully supported. Please update the application</source>
-        <translation type="unfinished"></translation>
+        <translation>ဤဖွဲ့စည်းပုံကို အက်ပ်ဗားရှင်းအသစ်တွင် ဖန်တီးထားသဖြင့် အပြည့်အဝ မပံ့ပိုးပါ။ အက်ပ်ကို အပ်ဒိတ်လုပ်ပါ</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>The configuration is larger than 1 MiB and was not imported</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>The backup is too large to restore: it may hold at most 10,000 servers in at most 64 MiB</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
         <source>Some configurations from the backup were not restored because they require a newer version of the application</source>
-        <translation type="unfinished"></translation>
+        <translation>အရန်ဖိုင်ရှိ အချို့ဖွဲ့စည်းပုံများသည် အက်ပ်ဗားရှင်းအသစ် လိုအပ်သဖြင့် ပြန်မယူနိုင်ခဲ့ပါ</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This is an XRay settings file, not a connection config. Import it on the XRay Configurations page using &apos;Import settings&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>ဤဖိုင်သည် XRay ဆက်တင်ဖိုင် ဖြစ်ပြီး ချိတ်ဆက်မှု ဖွဲ့စည်းပုံ မဟုတ်ပါ။ XRay ဖွဲ့စည်းပုံများ စာမျက်နှာတွင် “ဆက်တင်များ တင်သွင်းရန်” ဖြင့် တင်သွင်းပါ။</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>VPN connection error</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN ချိတ်ဆက်မှု အမှား</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+22"/>
         <source>Error when retrieving configuration from API</source>
-        <translation type="unfinished"></translation>
+        <translation>API မှ ဖွဲ့စည်းပုံ ရယူရာတွင် အမှား</translation>
     </message>
     <message>
         <location line="-20"/>
         <source>This config has already been added to the application</source>
-        <translation type="unfinished"></translation>
+        <translation>ဤဖွဲ့စည်းပုံကို အက်ပ်ထဲ ထည့်ပြီးသား ဖြစ်သည်</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>In the response from the server, an empty config was received</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆာဗာ၏ တုံ့ပြန်မှုတွင် ဗလာ ဖွဲ့စည်းပုံ ရရှိသည်</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Server response timeout on api request</source>
-        <translation type="unfinished"></translation>
+        <translation>API တောင်းဆိုမှုတွင် ဆာဗာ တုံ့ပြန်ချိန် ကုန်သွားသည်</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SSL error occurred</source>
-        <translation type="unfinished"></translation>
+        <translation>SSL အမှား ဖြစ်ပေါ်သည်</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Missing CGW public key</source>
-        <translation type="unfinished"></translation>
+        <translation>CGW အများသုံးကီး မရှိပါ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed to decrypt response payload</source>
-        <translation type="unfinished"></translation>
+        <translation>တုံ့ပြန်မှု payload ကို ကုဒ်ဖြေ၍ မအောင်မြင်ပါ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Missing list of available services</source>
-        <translation type="unfinished"></translation>
+        <translation>ရနိုင်သော ဝန်ဆောင်မှုစာရင်း မရှိပါ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The limit of allowed configurations per subscription has been exceeded</source>
-        <translation type="unfinished"></translation>
+        <translation>စာရင်းသွင်းမှုတစ်ခုလျှင် ခွင့်ပြုထားသော ဖွဲ့စည်းပုံ အရေအတွက် ကျော်လွန်သွားပြီ</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Please update the application to use this feature</source>
-        <translation type="unfinished"></translation>
+        <translation>ဤလုပ်ဆောင်ချက်ကို သုံးရန် အက်ပ်ကို အပ်ဒိတ်လုပ်ပါ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Your Corvane Premium subscription has expired.
  Please check your email for renewal instructions.
  If you haven&apos;t received an email, please contact our support.</source>
-        <translation type="unfinished"></translation>
+        <translation>သင့် Corvane Premium စာရင်းသွင်းမှု သက်တမ်းကုန်သွားပြီ။
+ သက်တမ်းတိုးနည်းအတွက် သင့်အီးမေးလ်ကို စစ်ပါ။
+ အီးမေးလ် မရရှိပါက ကျွန်ုပ်တို့၏ အကူအညီအဖွဲ့ကို ဆက်သွယ်ပါ။</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Unable to process purchase</source>
-        <translation type="unfinished"></translation>
+        <translation>ဝယ်ယူမှုကို ဆောင်ရွက်၍မရပါ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No active subscription found</source>
-        <translation type="unfinished"></translation>
+        <translation>အသုံးပြုနေသော စာရင်းသွင်းမှု မတွေ့ပါ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No purchased subscriptions found. Please purchase a subscription first</source>
-        <translation type="unfinished"></translation>
+        <translation>ဝယ်ထားသော စာရင်းသွင်းမှု မတွေ့ပါ။ စာရင်းသွင်းမှုကို အရင် ဝယ်ပါ</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This email address has already been used to activate a trial</source>
-        <translation type="unfinished"></translation>
+        <translation>ဤအီးမေးလ်လိပ်စာဖြင့် စမ်းသုံးမှုကို အသက်သွင်းပြီးသား ဖြစ်သည်</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>CAPTCHA verification is required</source>
-        <translation type="unfinished"></translation>
+        <translation>CAPTCHA အတည်ပြုရန် လိုအပ်သည်</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>CAPTCHA was incorrect. Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>CAPTCHA မှားနေသည်။ ထပ်ကြိုးစားပါ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>CAPTCHA refreshed. Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>CAPTCHA အသစ် ပြောင်းပြီးပါပြီ။ ထပ်ကြိုးစားပါ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Too many requests. Please try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>တောင်းဆိုမှု များလွန်းသည်။ နောက်မှ ထပ်ကြိုးစားပါ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No purchases to restore. If you have an active subscription, make sure you&apos;re signed in with the same account used for the purchase.</source>
-        <translation type="unfinished"></translation>
+        <translation>ပြန်ယူရန် ဝယ်ယူမှု မရှိပါ။ အသုံးပြုနေသော စာရင်းသွင်းမှု ရှိပါက ဝယ်ယူစဉ်က အကောင့်ဖြင့်ပင် အကောင့်ဝင်ထားကြောင်း သေချာပါစေ။</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Your payment is pending confirmation. Please complete the payment and then restore your subscription.</source>
-        <translation type="unfinished"></translation>
+        <translation>သင့်ငွေပေးချေမှုသည် အတည်ပြုချက် စောင့်ဆိုင်းနေသည်။ ငွေပေးချေမှုကို ပြီးအောင်လုပ်ပြီးနောက် စာရင်းသွင်းမှုကို ပြန်ယူပါ။</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This build is not connected to a hosted service</source>
-        <translation type="unfinished"></translation>
+        <translation>ဤ build ကို hosted ဝန်ဆောင်မှုနှင့် ချိတ်ဆက်မထားပါ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>QFile error: The file could not be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>QFile အမှား- ဖိုင်ကို ဖွင့်၍မရပါ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>QFile error: An error occurred when reading from the file</source>
-        <translation type="unfinished"></translation>
+        <translation>QFile အမှား- ဖိုင်မှ ဖတ်ရာတွင် အမှား ဖြစ်သည်</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>QFile error: The file could not be accessed</source>
-        <translation type="unfinished"></translation>
+        <translation>QFile အမှား- ဖိုင်ကို ဝင်ရောက်၍မရပါ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>QFile error: An unspecified error occurred</source>
-        <translation type="unfinished"></translation>
+        <translation>QFile အမှား- အမည်မသိ အမှား ဖြစ်သည်</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>QFile error: A fatal error occurred</source>
-        <translation type="unfinished"></translation>
+        <translation>QFile အမှား- ပြင်းထန်သော အမှား ဖြစ်သည်</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>QFile error: The operation was aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>QFile အမှား- လုပ်ဆောင်ချက်ကို ရပ်တန့်လိုက်သည်</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Transaction was canceled by the user</source>
-        <translation type="unfinished"></translation>
+        <translation>အသုံးပြုသူက ငွေပေးချေမှုကို ပယ်ဖျက်လိုက်သည်</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Billing error</source>
-        <translation type="unfinished"></translation>
+        <translation>ငွေတောင်းခံမှု အမှား</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Internal Google Play error, please try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Play အတွင်းပိုင်း အမှား၊ နောက်မှ ထပ်ကြိုးစားပါ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Billing is unavailable, please try again later</source>
-        <translation type="unfinished"></translation>
+        <translation>ငွေတောင်းခံမှု မရနိုင်ပါ၊ နောက်မှ ထပ်ကြိုးစားပါ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You already own this subscription</source>
-        <translation type="unfinished"></translation>
+        <translation>ဤစာရင်းသွင်းမှုကို သင် ပိုင်ဆိုင်ပြီးသား ဖြစ်သည်</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The requested subscription is not available for purchase</source>
-        <translation type="unfinished"></translation>
+        <translation>တောင်းဆိုထားသော စာရင်းသွင်းမှုကို ဝယ်ယူ၍မရပါ</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A network error occurred during the operation, please check the Internet connection</source>
-        <translation type="unfinished"></translation>
+        <translation>လုပ်ဆောင်စဉ် ကွန်ရက် အမှား ဖြစ်သည်၊ အင်တာနက် ချိတ်ဆက်မှုကို စစ်ပါ</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Internal error</source>
-        <translation type="unfinished"></translation>
+        <translation>အတွင်းပိုင်း အမှား</translation>
     </message>
     <message>
         <location filename="../core/protocolutils.cpp" line="-4"/>
         <source>SFTP service</source>
-        <translation type="unfinished"></translation>
+        <translation>SFTP ဝန်ဆောင်မှု</translation>
     </message>
     <message>
-        <location filename="../exchange/ss.cpp" line="+56"/>
+        <location filename="../exchange/ss.cpp" line="+55"/>
         <source>SS URI is too short</source>
-        <translation type="unfinished"></translation>
+        <translation>SS URI တိုလွန်းသည်</translation>
     </message>
     <message>
-        <location line="+23"/>
-        <source>The ss plugin %1 is not supported</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+19"/>
         <location line="+11"/>
         <source>Can&apos;t find the colon separator between method and password</source>
-        <translation type="unfinished"></translation>
+        <translation>method နှင့် စကားဝှက်ကြား colon ခွဲခြားသင်္ကေတ မတွေ့ပါ</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Can&apos;t find the at separator between password and hostname</source>
-        <translation type="unfinished"></translation>
+        <translation>စကားဝှက်နှင့် ဟို့စ်အမည်ကြား @ ခွဲခြားသင်္ကေတ မတွေ့ပါ</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Can&apos;t find the colon separator between hostname and port</source>
-        <translation type="unfinished"></translation>
+        <translation>ဟို့စ်အမည်နှင့် ပို့တ်ကြား colon ခွဲခြားသင်္ကေတ မတွေ့ပါ</translation>
     </message>
     <message>
         <location line="+12"/>
-        <location filename="../exchange/trojan.cpp" line="+215"/>
-        <location filename="../exchange/vmess.cpp" line="+172"/>
-        <location line="+201"/>
+        <location filename="../exchange/trojan.cpp" line="+211"/>
         <source>The port must lie between 1 and 65535</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <location filename="../exchange/trojan.cpp" line="+6"/>
-        <location filename="../exchange/vmess.cpp" line="-5"/>
-        <source>The link names no server address</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>The link names no method or no password</source>
-        <translation type="unfinished"></translation>
+        <translation>ပို့တ်သည် 1 မှ 65535 အတွင်း ဖြစ်ရပါမည်</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Invalid ssd link: should begin with ssd://</source>
-        <translation type="unfinished"></translation>
+        <translation>ssd လင့်ခ် မမှန်ကန်ပါ- ssd:// ဖြင့် စရပါမည်</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Invalid ssd link: base64 parse failed</source>
-        <translation type="unfinished"></translation>
+        <translation>ssd လင့်ခ် မမှန်ကန်ပါ- base64 ခွဲခြမ်းဖတ်၍ မအောင်မြင်ပါ</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Invalid ssd link: json parse failed</source>
-        <translation type="unfinished"></translation>
+        <translation>ssd လင့်ခ် မမှန်ကန်ပါ- json ခွဲခြမ်းဖတ်၍ မအောင်မြင်ပါ</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Invalid ssd link: json: field %1 must exist</source>
-        <translation type="unfinished"></translation>
+        <translation>ssd လင့်ခ် မမှန်ကန်ပါ- json- အကွက် %1 ရှိရပါမည်</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Invalid ssd link: json: field %1 must be of type &apos;string&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>ssd လင့်ခ် မမှန်ကန်ပါ- json- အကွက် %1 သည် &apos;string&apos; အမျိုးအစား ဖြစ်ရပါမည်</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Invalid ssd link: json: field %1 must be valid port number</source>
-        <translation type="unfinished"></translation>
+        <translation>ssd လင့်ခ် မမှန်ကန်ပါ- json- အကွက် %1 သည် မှန်ကန်သော ပို့တ်နံပါတ် ဖြစ်ရပါမည်</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Invalid ssd link: rc4-md5 encryption is not supported by v2ray-core</source>
-        <translation type="unfinished"></translation>
+        <translation>ssd လင့်ခ် မမှန်ကန်ပါ- rc4-md5 ကုဒ်ဝှက်ခြင်းကို v2ray-core က မပံ့ပိုးပါ</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>Invalid ssd link: json: no method or no password</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>Invalid ssd link: json: field %1 must be an array</source>
-        <translation type="unfinished"></translation>
+        <translation>ssd လင့်ခ် မမှန်ကန်ပါ- json- အကွက် %1 သည် array ဖြစ်ရပါမည်</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Skipping invalid ssd server: server must be an object</source>
-        <translation type="unfinished"></translation>
+        <translation>မမှန်ကန်သော ssd ဆာဗာကို ကျော်သည်- ဆာဗာသည် object ဖြစ်ရပါမည်</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Skipping invalid ssd server: missing required field %1</source>
-        <translation type="unfinished"></translation>
+        <translation>မမှန်ကန်သော ssd ဆာဗာကို ကျော်သည်- လိုအပ်သော အကွက် %1 မပါပါ</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Skipping invalid ssd server: field %1 should be of type &apos;string&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>မမှန်ကန်သော ssd ဆာဗာကို ကျော်သည်- အကွက် %1 သည် &apos;string&apos; အမျိုးအစား ဖြစ်ရပါမည်</translation>
     </message>
     <message>
-        <location line="+17"/>
-        <source>Skipping invalid ssd server: no address or no port</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../exchange/vmess.cpp" line="-249"/>
+        <location filename="../exchange/vmess.cpp" line="+119"/>
         <source>VMess string should start with &apos;vmess://&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>VMess စာကြောင်းသည် &apos;vmess://&apos; ဖြင့် စရပါမည်</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>VMess string should be a valid base64 string</source>
-        <translation type="unfinished"></translation>
+        <translation>VMess စာကြောင်းသည် မှန်ကန်သော base64 စာကြောင်း ဖြစ်ရပါမည်</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>JSON should not be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON ဗလာ မဖြစ်ရပါ</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+11"/>
         <source>add does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>add မရှိပါ။</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+208"/>
+        <location line="+3"/>
         <source>id does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>id မရှိပါ။</translation>
     </message>
     <message>
-        <location line="-196"/>
-        <source>The security %1 is not supported</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+154"/>
+        <location line="+146"/>
         <source>vmess:// url is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>vmess:// url မမှန်ကန်ပါ</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Invalid streamSettings protocol: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../exchange/trojan.cpp" line="+4"/>
-        <source>The link names no password</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <location filename="../exchange/vmess.cpp" line="-178"/>
-        <source>The transport %1 is not supported</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>The link names no REALITY public key (pbk)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../server/knownhosts.cpp" line="+128"/>
-        <source>Saved key: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Key the server shows now: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>streamSettings ပရိုတိုကော မမှန်ကန်ပါ- </translation>
     </message>
 </context>
 <context>
@@ -6900,7 +6749,7 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/QrCodeCard.qml" line="+23"/>
         <source>QR code</source>
-        <translation type="unfinished"></translation>
+        <translation>QR ကုဒ်</translation>
     </message>
 </context>
 <context>
@@ -6908,7 +6757,7 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Controls2/RadioItemType.qml" line="+28"/>
         <source>Available in Premium</source>
-        <translation type="unfinished"></translation>
+        <translation>Premium တွင် ရနိုင်သည်</translation>
     </message>
 </context>
 <context>
@@ -6916,12 +6765,12 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/RenameServerDrawer.qml" line="+29"/>
         <source>Server name</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆာဗာအမည်</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>သိမ်းရန်</translation>
     </message>
 </context>
 <context>
@@ -6929,68 +6778,15 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Controls2/SearchFieldType.qml" line="+12"/>
         <source>Search</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>SecureQSettings</name>
-    <message>
-        <location filename="../core/secureqsettings.cpp" line="+120"/>
-        <source>the folder %1 cannot be written (%2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>the file cannot be written (%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>the disk is full</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>the file could not be written</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+61"/>
-        <source>The settings file could not be read whole.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+280"/>
-        <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>%1 A copy of it as it was is kept at %2; the program goes on with what it could read.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+25"/>
-        <source>Changes to the settings cannot be saved to %1: %2. They will be lost when the program ends.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+161"/>
-        <source>it is a symbolic link, and the program does not write through one</source>
-        <translation type="unfinished"></translation>
+        <translation>ရှာရန်</translation>
     </message>
 </context>
 <context>
     <name>SecureServersRepository</name>
     <message>
-        <location filename="../settings/secureserversrepository.cpp" line="+201"/>
+        <location filename="../settings/secureserversrepository.cpp" line="+156"/>
         <source>Server</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+198"/>
-        <source>The stored server list could not be read whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆာဗာ</translation>
     </message>
 </context>
 <context>
@@ -6998,7 +6794,7 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/SelectLanguageDrawer.qml" line="+32"/>
         <source>Choose language</source>
-        <translation type="unfinished"></translation>
+        <translation>ဘာသာစကား ရွေးရန်</translation>
     </message>
 </context>
 <context>
@@ -7006,17 +6802,17 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/ServerListItem.qml" line="+22"/>
         <source>Subscription expired. Please renew</source>
-        <translation type="unfinished"></translation>
+        <translation>စာရင်းသွင်းမှု သက်တမ်းကုန်သွားပြီ။ သက်တမ်းတိုးပါ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Subscription expiring soon</source>
-        <translation type="unfinished"></translation>
+        <translation>စာရင်းသွင်းမှု မကြာမီ သက်တမ်းကုန်မည်</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Server settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆာဗာ ဆက်တင်များ</translation>
     </message>
 </context>
 <context>
@@ -7024,20 +6820,20 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/ServersListView.qml" line="+41"/>
         <source>Unable change server while there is an active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>ချိတ်ဆက်ထားစဉ် ဆာဗာ ပြောင်း၍မရပါ</translation>
     </message>
 </context>
 <context>
     <name>ServersUiController</name>
     <message>
-        <location filename="../app/ui/serversuicontroller.cpp" line="+438"/>
+        <location filename="../app/ui/serversuicontroller.cpp" line="+434"/>
         <source>Legacy API v1 configs are no longer supported. Remove this server to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>API v1 ဖွဲ့စည်းပုံအဟောင်းများကို မပံ့ပိုးတော့ပါ။ ဆက်လုပ်ရန် ဤဆာဗာကို ဖယ်ရှားပါ။</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Use the remove action to delete this legacy config.</source>
-        <translation type="unfinished"></translation>
+        <translation>ဤဖွဲ့စည်းပုံအဟောင်းကို ဖျက်ရန် “ဖယ်ရှားရန်” လုပ်ဆောင်ချက်ကို သုံးပါ။</translation>
     </message>
 </context>
 <context>
@@ -7045,53 +6841,53 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/ServiceAccessRows.qml" line="+24"/>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>ကူးယူပြီးပါပြီ</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>ဟို့စ်</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>ပို့တ်</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>အသုံးပြုသူအမည်</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>စကားဝှက်</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Hide password</source>
-        <translation type="unfinished"></translation>
+        <translation>စကားဝှက် ဖျောက်ရန်</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Show password</source>
-        <translation type="unfinished"></translation>
+        <translation>စကားဝှက် ပြရန်</translation>
     </message>
 </context>
 <context>
     <name>SettingsUiController</name>
     <message>
-        <location filename="../app/ui/settingsuicontroller.cpp" line="+365"/>
+        <location filename="../app/ui/settingsuicontroller.cpp" line="+331"/>
         <source>All settings have been reset to default values</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆက်တင်အားလုံးကို မူလတန်ဖိုးများသို့ ပြန်သတ်မှတ်ပြီးပါပြီ</translation>
     </message>
 </context>
 <context>
     <name>SnackbarType</name>
     <message>
-        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+143"/>
+        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+135"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>ပိတ်ရန်</translation>
     </message>
 </context>
 <context>
@@ -7099,22 +6895,22 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/SortCountriesDrawer.qml" line="+23"/>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>စစ်ထုတ်မှုများ</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Sorting</source>
-        <translation type="unfinished"></translation>
+        <translation>စီခြင်း</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>By region</source>
-        <translation type="unfinished"></translation>
+        <translation>ဒေသအလိုက်</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Alphabetically</source>
-        <translation type="unfinished"></translation>
+        <translation>အက္ခရာစဉ်အလိုက်</translation>
     </message>
 </context>
 <context>
@@ -7122,22 +6918,22 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/SubscriptionExpiredDrawer.qml" line="+31"/>
         <source> subscription has expired</source>
-        <translation type="unfinished"></translation>
+        <translation> စာရင်းသွင်းမှု သက်တမ်းကုန်သွားပြီ</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Renew to continue using VPN</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN ဆက်သုံးရန် သက်တမ်းတိုးပါ</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Renew</source>
-        <translation type="unfinished"></translation>
+        <translation>သက်တမ်းတိုးရန်</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>အကူအညီ</translation>
     </message>
 </context>
 <context>
@@ -7145,37 +6941,37 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/subscriptionuicontroller.cpp" line="+143"/>
         <source>This email address has already been used to activate a trial. Like the service? Upgrade to Premium</source>
-        <translation type="unfinished"></translation>
+        <translation>ဤအီးမေးလ်လိပ်စာဖြင့် စမ်းသုံးမှုကို အသက်သွင်းပြီးသား ဖြစ်သည်။ ဝန်ဆောင်မှုကို သဘောကျပါသလား? Premium သို့ အဆင့်မြှင့်ပါ</translation>
     </message>
     <message>
         <location line="+175"/>
         <source>API config removed</source>
-        <translation type="unfinished"></translation>
+        <translation>API ဖွဲ့စည်းပုံ ဖယ်ရှားပြီးပါပြီ</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Server &apos;%1&apos; was removed</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆာဗာ “%1” ကို ဖယ်ရှားပြီးပါပြီ</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>%1 installed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ကို အောင်မြင်စွာ ထည့်သွင်းပြီးပါပြီ။</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>API config reloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>API ဖွဲ့စည်းပုံ ပြန်ဖွင့်ပြီးပါပြီ</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Successfully changed the country of connection to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ချိတ်ဆက်မှု နိုင်ငံကို %1 သို့ အောင်မြင်စွာ ပြောင်းပြီးပါပြီ</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Enter the digits from the image to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆက်လုပ်ရန် ပုံထဲမှ ဂဏန်းများကို ရိုက်ထည့်ပါ</translation>
     </message>
 </context>
 <context>
@@ -7183,27 +6979,27 @@ For more detailed information, you can
     <message>
         <location filename="../app/systemtraynotificationhandler.cpp" line="+99"/>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>ပြရန်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>ချိတ်ဆက်ရန်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>ချိတ်ဆက်မှုဖြတ်ရန်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Visit Website</source>
-        <translation type="unfinished"></translation>
+        <translation>ဝဘ်ဆိုက်သို့ သွားရန်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>ထွက်ရန်</translation>
     </message>
 </context>
 <context>
@@ -7211,7 +7007,7 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/TermsAndPrivacyText.qml" line="+16"/>
         <source>By continuing, you agree to the &lt;a href=&quot;%1&quot; style=&quot;color: %3;&quot;&gt;Terms of Use&lt;/a&gt; and &lt;a href=&quot;%2&quot; style=&quot;color: %3;&quot;&gt;Privacy Policy&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆက်လုပ်ခြင်းဖြင့် &lt;a href=&quot;%1&quot; style=&quot;color: %3;&quot;&gt;အသုံးပြုမှု စည်းမျဉ်းများ&lt;/a&gt; နှင့် &lt;a href=&quot;%2&quot; style=&quot;color: %3;&quot;&gt;ကိုယ်ရေးအချက်အလက် မူဝါဒ&lt;/a&gt; ကို သဘောတူပါသည်</translation>
     </message>
 </context>
 <context>
@@ -7219,36 +7015,30 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Controls2/TextAreaType.qml" line="+84"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>ရှင်းရန်</translation>
     </message>
 </context>
 <context>
     <name>TextFieldType</name>
     <message>
-        <location filename="../app/ui/qml/Controls2/TextFieldType.qml" line="+32"/>
-        <source>Enter a valid value</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <location line="+44"/>
+        <location filename="../app/ui/qml/Controls2/TextFieldType.qml" line="+38"/>
         <source>The field can&apos;t be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>ဤအကွက် ဗလာ မဖြစ်ရပါ</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+105"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>ရှင်းရန်</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>ဖျောက်ရန်</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>ပြရန်</translation>
     </message>
 </context>
 <context>
@@ -7256,37 +7046,37 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/UpdateSupportDrawer.qml" line="+13"/>
         <source>https://t.me/vadevodive</source>
-        <translation type="unfinished"></translation>
+        <translation>https://t.me/vadevodive</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>အကူအညီ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>If the update won&apos;t install, message us</source>
-        <translation type="unfinished"></translation>
+        <translation>အပ်ဒိတ် ထည့်သွင်း၍မရပါက ကျွန်ုပ်တို့ထံ စာပို့ပါ</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Telegram</source>
-        <translation type="unfinished"></translation>
+        <translation>Telegram</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>We&apos;ll reply in chat</source>
-        <translation type="unfinished"></translation>
+        <translation>စကားပြောခန်းတွင် ပြန်ဖြေပါမည်</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Support email</source>
-        <translation type="unfinished"></translation>
+        <translation>အကူအညီ အီးမေးလ်</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Download the update manually</source>
-        <translation type="unfinished"></translation>
+        <translation>အပ်ဒိတ်ကို ကိုယ်တိုင် ဒေါင်းလုဒ်လုပ်ရန်</translation>
     </message>
 </context>
 <context>
@@ -7294,7 +7084,7 @@ For more detailed information, you can
     <message>
         <location filename="../vpn/vpnconnection.cpp" line="+100"/>
         <source>Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>Mbps</translation>
     </message>
 </context>
 <context>
@@ -7302,80 +7092,85 @@ For more detailed information, you can
     <message>
         <location filename="../vpn/vpnprotocol.cpp" line="+84"/>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>အမည်မသိ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>ချိတ်ဆက်မထား</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Preparing</source>
-        <translation type="unfinished"></translation>
+        <translation>ပြင်ဆင်နေသည်</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>ချိတ်ဆက်နေသည်...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>ချိတ်ဆက်ပြီး</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Disconnecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>ချိတ်ဆက်မှုဖြတ်နေသည်...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Reconnecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>ပြန်ချိတ်ဆက်နေသည်...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>အမှား</translation>
     </message>
 </context>
 <context>
     <name>XrayConfigModel</name>
     <message>
-        <location filename="../models/xrayconfigmodel.cpp" line="+329"/>
+        <location filename="../models/xrayconfigmodel.cpp" line="+340"/>
         <source>All users with whom you shared a connection with will no longer be able to connect to it. You will need to share the connection again.</source>
-        <translation type="unfinished"></translation>
+        <translation>သင် ချိတ်ဆက်မှု မျှဝေထားသော အသုံးပြုသူအားလုံး ထိုချိတ်ဆက်မှုသို့ ချိတ်ဆက်နိုင်တော့မည် မဟုတ်ပါ။ ချိတ်ဆက်မှုကို ထပ်မံ မျှဝေရပါမည်။</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The server configuration will be updated. All users with whom you shared a connection with will no longer be able to connect to it. You will need to share the connection again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆာဗာ ဖွဲ့စည်းပုံကို အပ်ဒိတ်လုပ်ပါမည်။ သင် ချိတ်ဆက်မှု မျှဝေထားသော အသုံးပြုသူအားလုံး ထိုချိတ်ဆက်မှုသို့ ချိတ်ဆက်နိုင်တော့မည် မဟုတ်ပါ။ ချိတ်ဆက်မှုကို ထပ်မံ မျှဝေရပါမည်။</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The server configuration will be updated. If XRay on the server is outdated, the container will be recreated with the current version; connections that were already shared keep working.</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆာဗာ ဖွဲ့စည်းပုံကို အပ်ဒိတ်လုပ်ပါမည်။ ဆာဗာရှိ XRay ခေတ်နောက်ကျနေပါက ကွန်တိန်နာကို လက်ရှိဗားရှင်းဖြင့် ပြန်ဖန်တီးမည်၊ မျှဝေပြီးသား ချိတ်ဆက်မှုများ ဆက်အလုပ်လုပ်မည်။</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The server will not be changed now. The new settings apply the next time you connect.</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆာဗာကို ယခု မပြောင်းပါ။ ဆက်တင်အသစ်များသည် နောက်တစ်ကြိမ် ချိတ်ဆက်သောအခါ သက်ရောက်မည်။</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+31"/>
+        <source>Port must be in the range of 1 to 65535</source>
+        <translation>ပို့တ်သည် 1 မှ 65535 အတွင်း ဖြစ်ရပါမည်</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>SNI: enter a valid IP address or domain name</source>
-        <translation type="unfinished"></translation>
+        <translation>SNI- မှန်ကန်သော IP လိပ်စာ သို့မဟုတ် ဒိုမိန်းအမည် ထည့်ပါ</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Host: enter a valid IP address or domain name</source>
-        <translation type="unfinished"></translation>
+        <translation>ဟို့စ်- မှန်ကန်သော IP လိပ်စာ သို့မဟုတ် ဒိုမိန်းအမည် ထည့်ပါ</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>XMux: set either maxConcurrency or maxConnections, not both</source>
-        <translation type="unfinished"></translation>
+        <translation>XMux- maxConcurrency သို့မဟုတ် maxConnections တစ်ခုသာ သတ်မှတ်ပါ၊ နှစ်ခုလုံး မဟုတ်ပါ</translation>
     </message>
 </context>
 <context>
@@ -7383,7 +7178,7 @@ For more detailed information, you can
     <message>
         <location filename="../models/xrayconfigsnapshotsmodel.cpp" line="+141"/>
         <source>Invalid JSON format</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON ပုံစံ မမှန်ကန်ပါ</translation>
     </message>
 </context>
 <context>
@@ -7391,192 +7186,93 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/XrayLabels.qml" line="+19"/>
         <source>RAW (TCP)</source>
-        <translation type="unfinished"></translation>
+        <translation>RAW (TCP)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>XHTTP</source>
-        <translation type="unfinished"></translation>
+        <translation>XHTTP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>mKCP</source>
-        <translation type="unfinished"></translation>
+        <translation>mKCP</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>TLS</source>
-        <translation type="unfinished"></translation>
+        <translation>TLS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reality</source>
-        <translation type="unfinished"></translation>
+        <translation>Reality</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>မရှိ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>ဗလာ</translation>
     </message>
 </context>
 <context>
     <name>XraySaveButton</name>
     <message>
-        <location filename="../app/ui/qml/Components/XraySaveButton.qml" line="+34"/>
+        <location filename="../app/ui/qml/Components/XraySaveButton.qml" line="+20"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>သိမ်းရန်</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Save settings?</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆက်တင်များ သိမ်းမလား?</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆက်လုပ်ရန်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ပယ်ဖျက်ရန်</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Unable change settings while there is an active connection</source>
-        <translation type="unfinished"></translation>
+        <translation>ချိတ်ဆက်ထားစဉ် ဆက်တင်များ ပြောင်း၍မရပါ</translation>
     </message>
 </context>
 <context>
     <name>corvane::serialization::vless</name>
     <message>
-        <location filename="../exchange/vless.cpp" line="+200"/>
+        <location filename="../exchange/vless.cpp" line="+102"/>
         <source>VLESS link should start with vless://</source>
-        <translation type="unfinished"></translation>
+        <translation>VLESS လင့်ခ်သည် vless:// ဖြင့် စရပါမည်</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>link parse failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>လင့်ခ် ခွဲခြမ်းဖတ်၍ မအောင်မြင်ပါ- %1</translation>
     </message>
     <message>
-        <location line="-63"/>
-        <location line="+68"/>
+        <location line="+5"/>
         <source>empty host</source>
-        <translation type="unfinished"></translation>
+        <translation>ဟို့စ် ဗလာ ဖြစ်နေသည်</translation>
     </message>
     <message>
-        <location line="-64"/>
-        <location line="+75"/>
-        <source>The port must lie between 1 and 65535</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-4"/>
+        <location line="+7"/>
         <source>missing port</source>
-        <translation type="unfinished"></translation>
+        <translation>ပို့တ် မပါပါ</translation>
     </message>
     <message>
-        <location line="+35"/>
-        <source>The transport %1 is not supported</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>The security %1 is not supported</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>The link names no REALITY public key (pbk)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-131"/>
-        <location line="+20"/>
-        <location line="+78"/>
+        <location line="+6"/>
         <source>missing uuid</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>fieldChecks</name>
-    <message>
-        <location filename="../models/fieldchecks.cpp" line="+54"/>
-        <source>An IPv4 address is four numbers from 0 to 255 without leading zeros</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+24"/>
-        <source>Other devices cannot reach a loopback, unspecified, link-local or multicast address</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>Enter an IPv6 address without an interface name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>This is not a valid IPv6 address</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+17"/>
-        <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>MTU must be between 576 and 65535</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Enter a host name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <location line="+38"/>
-        <source>A host name cannot contain spaces</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-36"/>
-        <location line="+11"/>
-        <source>A host name is at most 253 characters long</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="-2"/>
-        <source>This name cannot be converted to an ASCII host name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Each part of a host name is 1 to 63 letters, digits or hyphens, and does not start or end with a hyphen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Enter a full host name such as vpn.example.com</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>A certificate needs a host name, not an IP address</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Enter a host name or an IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>uuid မပါပါ</translation>
     </message>
 </context>
 <context>
@@ -7584,56 +7280,29 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/main2.qml" line="+70"/>
         <source>This subscription format is no longer supported</source>
-        <translation type="unfinished"></translation>
+        <translation>ဤစာရင်းသွင်းမှု ပုံစံကို မပံ့ပိုးတော့ပါ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This legacy Corvane subscription type can no longer be used to connect in this application version.
 Remove the server from the app to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>ဤ Corvane စာရင်းသွင်းမှု အမျိုးအစားအဟောင်းဖြင့် ဤအက်ပ်ဗားရှင်းတွင် ချိတ်ဆက်၍ မရတော့ပါ။
+ဆက်လုပ်ရန် ဆာဗာကို အက်ပ်မှ ဖယ်ရှားပါ။</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆက်လုပ်ရန်</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ပယ်ဖျက်ရန်</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot remove server during active connection</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>openVpnProfileFiles::Inliner</name>
-    <message>
-        <location filename="../exchange/openvpnprofilefiles.cpp" line="+53"/>
-        <source>The profile names the file %1 by a relative path: open the profile from its folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>The file %1 that the profile names lies outside the profile&apos;s folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>The file %1 that the profile names cannot be read</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+18"/>
-        <source>The file %1 that the profile names is no key or credentials file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+35"/>
-        <source>The profile gives the proxy credentials file %1 inside a &lt;connection&gt; block, where OpenVPN cannot take them inline</source>
-        <translation type="unfinished"></translation>
+        <translation>ချိတ်ဆက်ထားစဉ် ဆာဗာကို ဖယ်ရှား၍မရပါ</translation>
     </message>
 </context>
 </TS>
