@@ -563,7 +563,7 @@
     <message>
         <location line="+1"/>
         <source>Unable change protocol while there is an active connection</source>
-        <translation>ไม่สามารถเปลี่ยนโปรโตคอลขณะมีการเชื่อมต่อที่ใช้งานอยู่ได้</translation>
+        <translation>ไม่สามารถเปลี่ยนโปรโตคอลขณะเชื่อมต่ออยู่ได้</translation>
     </message>
 </context>
 <context>
@@ -624,7 +624,7 @@ Can&apos;t be disabled for current server</source>
     <message>
         <location filename="../exchange/importcontroller.cpp" line="+398"/>
         <source>The connection&apos;s %1 %2.</source>
-        <translation>การเชื่อมต่อ %1 %2</translation>
+        <translation>%1 ของการเชื่อมต่อ %2</translation>
     </message>
     <message>
         <location line="+219"/>
@@ -634,7 +634,7 @@ Can&apos;t be disabled for current server</source>
     <message>
         <location line="+13"/>
         <source>Line %1 (Endpoint) is not a host with an optional port.</source>
-        <translation>บรรทัด %1 (Endpoint) ไม่ใช่โฮสต์ที่มีหรือไม่มีพอร์ต</translation>
+        <translation>บรรทัด %1 (Endpoint) ไม่ใช่โฮสต์ (ที่ระบุพอร์ตได้)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -929,7 +929,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+2"/>
         <source>Cannot change protocol during active connection</source>
-        <translation>ไม่สามารถเปลี่ยนโปรโตคอลขณะมีการเชื่อมต่อที่ใช้งานอยู่ได้</translation>
+        <translation>ไม่สามารถเปลี่ยนโปรโตคอลขณะเชื่อมต่ออยู่ได้</translation>
     </message>
     <message>
         <location line="+76"/>
@@ -1905,7 +1905,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+2"/>
         <source>Uplink chunk size in bytes. Maximum: 2147483647. 0 = off.</source>
-        <translation>ขนาดชิ้นข้อมูลขาขึ้นเป็นไบต์ สูงสุด: 2147483647 0 = ปิด</translation>
+        <translation>ขนาดชิ้นข้อมูลขาขึ้นเป็นไบต์ สูงสุด: 2147483647 (0 = ปิด)</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -2815,7 +2815,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+3"/>
         <source>Required. Point a DNS A record at this server. Do not put a CDN in front.</source>
-        <translation>จำเป็น ชี้ระเบียน DNS A มายังเซิร์ฟเวอร์นี้ อย่าวาง CDN ไว้ด้านหน้า</translation>
+        <translation>จำเป็นต้องระบุ ชี้ระเบียน DNS A มายังเซิร์ฟเวอร์นี้ และอย่าวาง CDN ไว้ด้านหน้า</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2836,7 +2836,7 @@ Create one from the current settings.</source>
         <location line="+26"/>
         <location line="+1"/>
         <source>Carrier mode</source>
-        <translation>โหมดตัวส่ง</translation>
+        <translation>โหมดการนำส่ง</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -3117,7 +3117,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+1"/>
         <source>Unable change server location while there is an active connection</source>
-        <translation>ไม่สามารถเปลี่ยนตำแหน่งเซิร์ฟเวอร์ขณะมีการเชื่อมต่อที่ใช้งานอยู่ได้</translation>
+        <translation>ไม่สามารถเปลี่ยนตำแหน่งเซิร์ฟเวอร์ขณะเชื่อมต่ออยู่ได้</translation>
     </message>
     <message>
         <location line="+83"/>
@@ -3155,7 +3155,7 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsApiDevices.qml" line="+19"/>
         <source>Cannot unlink device during active connection</source>
-        <translation>ไม่สามารถยกเลิกการเชื่อมโยงอุปกรณ์ขณะมีการเชื่อมต่อที่ใช้งานอยู่ได้</translation>
+        <translation>ไม่สามารถยกเลิกการเชื่อมโยงอุปกรณ์ขณะเชื่อมต่ออยู่ได้</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -3460,7 +3460,7 @@ Create one from the current settings.</source>
     <message>
         <location line="-30"/>
         <source>Cannot reload API config during active connection</source>
-        <translation>ไม่สามารถโหลดการกำหนดค่า API ใหม่ขณะมีการเชื่อมต่อที่ใช้งานอยู่ได้</translation>
+        <translation>ไม่สามารถโหลดการกำหนดค่า API ใหม่ขณะเชื่อมต่ออยู่ได้</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -3486,7 +3486,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+3"/>
         <source>Cannot unlink device during active connection</source>
-        <translation>ไม่สามารถยกเลิกการเชื่อมโยงอุปกรณ์ขณะมีการเชื่อมต่อที่ใช้งานอยู่ได้</translation>
+        <translation>ไม่สามารถยกเลิกการเชื่อมโยงอุปกรณ์ขณะเชื่อมต่ออยู่ได้</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -3501,7 +3501,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+2"/>
         <source>Cannot remove server during active connection</source>
-        <translation>ไม่สามารถลบเซิร์ฟเวอร์ขณะมีการเชื่อมต่อที่ใช้งานอยู่ได้</translation>
+        <translation>ไม่สามารถลบเซิร์ฟเวอร์ขณะเชื่อมต่ออยู่ได้</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -3701,7 +3701,7 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsAppSplitTunneling.qml" line="+22"/>
         <source>Cannot change split tunneling settings during active connection</source>
-        <translation>ไม่สามารถเปลี่ยนการตั้งค่าการแยกอุโมงค์ขณะมีการเชื่อมต่อที่ใช้งานอยู่ได้</translation>
+        <translation>ไม่สามารถเปลี่ยนการตั้งค่าการแยกอุโมงค์ขณะเชื่อมต่ออยู่ได้</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -3860,7 +3860,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+3"/>
         <source>Cannot reset settings during active connection</source>
-        <translation>ไม่สามารถรีเซ็ตการตั้งค่าขณะมีการเชื่อมต่อที่ใช้งานอยู่ได้</translation>
+        <translation>ไม่สามารถรีเซ็ตการตั้งค่าขณะเชื่อมต่ออยู่ได้</translation>
     </message>
 </context>
 <context>
@@ -3908,12 +3908,12 @@ Create one from the current settings.</source>
     <message>
         <location line="+3"/>
         <source>Cannot restore backup settings during active connection</source>
-        <translation>ไม่สามารถกู้คืนการตั้งค่าจากข้อมูลสำรองขณะมีการเชื่อมต่อที่ใช้งานอยู่ได้</translation>
+        <translation>ไม่สามารถกู้คืนการตั้งค่าจากข้อมูลสำรองขณะเชื่อมต่ออยู่ได้</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Back up your configuration</source>
-        <translation>สำรองข้อมูลการกำหนดค่า</translation>
+        <translation>สำรองการกำหนดค่าของคุณ</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3928,7 +3928,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+7"/>
         <source>Make a backup</source>
-        <translation>สำรองข้อมูล</translation>
+        <translation>สร้างข้อมูลสำรอง</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -4063,7 +4063,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+6"/>
         <source>KillSwitch settings cannot be changed during an active connection</source>
-        <translation>ไม่สามารถเปลี่ยนการตั้งค่า KillSwitch ขณะมีการเชื่อมต่อที่ใช้งานอยู่ได้</translation>
+        <translation>ไม่สามารถเปลี่ยนการตั้งค่า KillSwitch ขณะเชื่อมต่ออยู่ได้</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -4446,7 +4446,7 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Pages2/PageSettingsServerData.qml" line="+26"/>
         <source>Cannot reboot server during active connection</source>
-        <translation>ไม่สามารถรีบูตเซิร์ฟเวอร์ขณะมีการเชื่อมต่อที่ใช้งานอยู่ได้</translation>
+        <translation>ไม่สามารถรีบูตเซิร์ฟเวอร์ขณะเชื่อมต่ออยู่ได้</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -4471,7 +4471,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+0"/>
         <source>Not now</source>
-        <translation>ไม่ใช่ตอนนี้</translation>
+        <translation>ไว้ภายหลัง</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -4562,7 +4562,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+3"/>
         <source>Cannot remove server during active connection</source>
-        <translation>ไม่สามารถลบเซิร์ฟเวอร์ขณะมีการเชื่อมต่อที่ใช้งานอยู่ได้</translation>
+        <translation>ไม่สามารถลบเซิร์ฟเวอร์ขณะเชื่อมต่ออยู่ได้</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -4582,7 +4582,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+3"/>
         <source>Cannot clear server from Corvane software during active connection</source>
-        <translation>ไม่สามารถล้างซอฟต์แวร์ Corvane ออกจากเซิร์ฟเวอร์ขณะมีการเชื่อมต่อที่ใช้งานอยู่ได้</translation>
+        <translation>ไม่สามารถล้างซอฟต์แวร์ Corvane ออกจากเซิร์ฟเวอร์ขณะเชื่อมต่ออยู่ได้</translation>
     </message>
 </context>
 <context>
@@ -4675,7 +4675,7 @@ Create one from the current settings.</source>
     <message>
         <location line="-18"/>
         <source>Unable to clear %1 profile while there is an active connection</source>
-        <translation>ไม่สามารถล้างโปรไฟล์ %1 ขณะมีการเชื่อมต่อที่ใช้งานอยู่ได้</translation>
+        <translation>ไม่สามารถล้างโปรไฟล์ %1 ขณะเชื่อมต่ออยู่ได้</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -4716,7 +4716,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+9"/>
         <source>Cannot change split tunneling settings during active connection</source>
-        <translation>ไม่สามารถเปลี่ยนการตั้งค่าการแยกอุโมงค์ขณะมีการเชื่อมต่อที่ใช้งานอยู่ได้</translation>
+        <translation>ไม่สามารถเปลี่ยนการตั้งค่าการแยกอุโมงค์ขณะเชื่อมต่ออยู่ได้</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -4752,7 +4752,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+17"/>
         <source>Addresses from the list should not be accessed via VPN</source>
-        <translation>ที่อยู่ในรายการจะไม่เข้าถึงผ่าน VPN</translation>
+        <translation>ที่อยู่ต่าง ๆ ในรายการจะเข้าถึงโดยไม่ผ่าน VPN</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5199,12 +5199,12 @@ Create one from the current settings.</source>
     <message>
         <location line="+6"/>
         <source>Corvane has detected that your server is currently </source>
-        <translation>Corvane ตรวจพบว่าเซิร์ฟเวอร์ของคุณกำลัง</translation>
+        <translation>Corvane ตรวจพบว่าขณะนี้ </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>busy installing other software. Corvane installation </source>
-        <translation>ติดตั้งซอฟต์แวร์อื่นอยู่ การติดตั้ง Corvane </translation>
+        <translation>เซิร์ฟเวอร์ของคุณกำลังติดตั้งซอฟต์แวร์อื่นอยู่ การติดตั้ง Corvane </translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5810,7 +5810,7 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Components/ProtocolSaveStep.qml" line="+18"/>
         <source>Unable change settings while there is an active connection</source>
-        <translation>ไม่สามารถเปลี่ยนการตั้งค่าขณะมีการเชื่อมต่อที่ใช้งานอยู่ได้</translation>
+        <translation>ไม่สามารถเปลี่ยนการตั้งค่าขณะเชื่อมต่ออยู่ได้</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -6820,7 +6820,7 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/ServersListView.qml" line="+41"/>
         <source>Unable change server while there is an active connection</source>
-        <translation>ไม่สามารถเปลี่ยนเซิร์ฟเวอร์ขณะมีการเชื่อมต่อที่ใช้งานอยู่ได้</translation>
+        <translation>ไม่สามารถเปลี่ยนเซิร์ฟเวอร์ขณะเชื่อมต่ออยู่ได้</translation>
     </message>
 </context>
 <context>
@@ -6918,7 +6918,7 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/SubscriptionExpiredDrawer.qml" line="+31"/>
         <source> subscription has expired</source>
-        <translation> การสมัครสมาชิกหมดอายุแล้ว</translation>
+        <translation> หมดอายุการสมัครสมาชิกแล้ว</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -7007,7 +7007,7 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Components/TermsAndPrivacyText.qml" line="+16"/>
         <source>By continuing, you agree to the &lt;a href=&quot;%1&quot; style=&quot;color: %3;&quot;&gt;Terms of Use&lt;/a&gt; and &lt;a href=&quot;%2&quot; style=&quot;color: %3;&quot;&gt;Privacy Policy&lt;/a&gt;</source>
-        <translation>การดำเนินการต่อถือว่าคุณยอมรับ&lt;a href=&quot;%1&quot; style=&quot;color: %3;&quot;&gt;ข้อกำหนดการใช้งาน&lt;/a&gt;และ&lt;a href=&quot;%2&quot; style=&quot;color: %3;&quot;&gt;นโยบายความเป็นส่วนตัว&lt;/a&gt;</translation>
+        <translation>เมื่อดำเนินการต่อ ถือว่าคุณยอมรับ &lt;a href=&quot;%1&quot; style=&quot;color: %3;&quot;&gt;ข้อกำหนดการใช้งาน&lt;/a&gt; และ &lt;a href=&quot;%2&quot; style=&quot;color: %3;&quot;&gt;นโยบายความเป็นส่วนตัว&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -7244,7 +7244,7 @@ For more detailed information, you can
     <message>
         <location line="+10"/>
         <source>Unable change settings while there is an active connection</source>
-        <translation>ไม่สามารถเปลี่ยนการตั้งค่าขณะมีการเชื่อมต่อที่ใช้งานอยู่ได้</translation>
+        <translation>ไม่สามารถเปลี่ยนการตั้งค่าขณะเชื่อมต่ออยู่ได้</translation>
     </message>
 </context>
 <context>
@@ -7302,7 +7302,7 @@ Remove the server from the app to continue.</source>
     <message>
         <location line="+2"/>
         <source>Cannot remove server during active connection</source>
-        <translation>ไม่สามารถลบเซิร์ฟเวอร์ขณะมีการเชื่อมต่อที่ใช้งานอยู่ได้</translation>
+        <translation>ไม่สามารถลบเซิร์ฟเวอร์ขณะเชื่อมต่ออยู่ได้</translation>
     </message>
 </context>
 </TS>
