@@ -215,7 +215,7 @@
     <message>
         <location line="+8"/>
         <source>Disconnecting...</source>
-        <translation>Memutuskan...</translation>
+        <translation>Memutuskan koneksi...</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -728,7 +728,7 @@ Ditemukan kontainer yang sudah terinstal di server. Semua kontainer terinstal te
     <message>
         <location line="+9"/>
         <source>%1 cached profile cleared</source>
-        <translation>Profil %1 yang tersimpan telah dibersihkan</translation>
+        <translation>Cache profil %1 telah dibersihkan</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -1068,22 +1068,22 @@ Ditemukan kontainer yang sudah terinstal di server. Semua kontainer terinstal te
     <message>
         <location line="+1"/>
         <source>H1 - Init packet magic header</source>
-        <translation>H1 - Header ajaib paket inisiasi</translation>
+        <translation>H1 - Magic header paket inisiasi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H2 - Response packet magic header</source>
-        <translation>H2 - Header ajaib paket respons</translation>
+        <translation>H2 - Magic header paket respons</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H3 - Underload packet magic header</source>
-        <translation>H3 - Header ajaib paket underload</translation>
+        <translation>H3 - Magic header paket underload</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H4 - Transport packet magic header</source>
-        <translation>H4 - Header ajaib paket transport</translation>
+        <translation>H4 - Magic header paket transport</translation>
     </message>
     <message>
         <location line="+43"/>
@@ -1161,22 +1161,22 @@ Ditemukan kontainer yang sudah terinstal di server. Semua kontainer terinstal te
     <message>
         <location line="+1"/>
         <source>H1 - Init packet magic header</source>
-        <translation>H1 - Header ajaib paket inisiasi</translation>
+        <translation>H1 - Magic header paket inisiasi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H2 - Response packet magic header</source>
-        <translation>H2 - Header ajaib paket respons</translation>
+        <translation>H2 - Magic header paket respons</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H3 - Underload packet magic header</source>
-        <translation>H3 - Header ajaib paket underload</translation>
+        <translation>H3 - Magic header paket underload</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H4 - Transport packet magic header</source>
-        <translation>H4 - Header ajaib paket transport</translation>
+        <translation>H4 - Magic header paket transport</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1507,7 +1507,7 @@ Ditemukan kontainer yang sudah terinstal di server. Semua kontainer terinstal te
     <message>
         <location line="+22"/>
         <source>REALITY is not supported with the mKCP transport. Use None or TLS.</source>
-        <translation>REALITY tidak didukung dengan transport mKCP. Gunakan Tidak ada atau TLS.</translation>
+        <translation>REALITY tidak didukung dengan transport mKCP. Gunakan &quot;Tidak ada&quot; atau TLS.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1601,7 +1601,7 @@ Ditemukan kontainer yang sudah terinstal di server. Semua kontainer terinstal te
     <message>
         <location line="+2"/>
         <source>Settings were reset to defaults. Tap Save to apply them on the server.</source>
-        <translation>Pengaturan dikembalikan ke default. Ketuk Simpan untuk menerapkannya di server.</translation>
+        <translation>Pengaturan dikembalikan ke default. Ketuk &quot;Simpan&quot; untuk menerapkannya di server.</translation>
     </message>
 </context>
 <context>
@@ -1750,7 +1750,7 @@ Buat dari pengaturan saat ini.</translation>
     <message>
         <location line="+2"/>
         <source>Transmission time interval (ms). Valid range: 10–100.</source>
-        <translation>Interval waktu transmisi (md). Rentang valid: 10–100.</translation>
+        <translation>Interval waktu transmisi (ms). Rentang valid: 10–100.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -2355,7 +2355,7 @@ Buat dari pengaturan saat ini.</translation>
     <message>
         <location line="+5"/>
         <source>Add extra secrets to allow gradual migration without disconnecting existing users.</source>
-        <translation>Tambahkan secret ekstra agar migrasi bertahap tanpa memutus pengguna yang ada.</translation>
+        <translation>Tambahkan secret ekstra agar migrasi dapat bertahap tanpa memutus pengguna yang ada.</translation>
     </message>
     <message>
         <location line="+29"/>
@@ -2375,7 +2375,7 @@ Buat dari pengaturan saat ini.</translation>
     <message>
         <location line="+20"/>
         <source>Add additional secret</source>
-        <translation>Tambah secret tambahan</translation>
+        <translation>Tambah secret lain</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2664,7 +2664,7 @@ Buat dari pengaturan saat ini.</translation>
         <location line="-166"/>
         <location line="+375"/>
         <source>Enter a lowercase DNS hostname (A record to this server)</source>
-        <translation>Masukkan nama host DNS huruf kecil (catatan A ke server ini)</translation>
+        <translation>Masukkan nama host DNS huruf kecil (record A ke server ini)</translation>
     </message>
     <message>
         <location line="-371"/>
@@ -2815,7 +2815,7 @@ Buat dari pengaturan saat ini.</translation>
     <message>
         <location line="+3"/>
         <source>Required. Point a DNS A record at this server. Do not put a CDN in front.</source>
-        <translation>Wajib. Arahkan catatan DNS A ke server ini. Jangan pasang CDN di depannya.</translation>
+        <translation>Wajib. Arahkan record DNS A ke server ini. Jangan pasang CDN di depannya.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -3403,7 +3403,7 @@ Buat dari pengaturan saat ini.</translation>
     <message>
         <location line="+56"/>
         <source> configuration file</source>
-        <translation> file konfigurasi</translation>
+        <translation> — file konfigurasi</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -4340,7 +4340,7 @@ Buat dari pengaturan saat ini.</translation>
     <message>
         <location line="+10"/>
         <source>Clear all logs?</source>
-        <translation>Hapus semua log?</translation>
+        <translation>Bersihkan semua log?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5278,7 +5278,7 @@ Buat dari pengaturan saat ini.</translation>
     <message>
         <location line="+13"/>
         <source>Needs a DNS A record and free, internet-reachable ports 443 (HTTPS) and 80 (ACME). If either port is busy or blocked, the proxy will not work. Classic Telegram MTProxy links will not work.</source>
-        <translation>Memerlukan catatan DNS A serta port 443 (HTTPS) dan 80 (ACME) yang bebas dan dapat dijangkau dari internet. Jika salah satu port sibuk atau diblokir, proxy tidak akan berfungsi. Tautan MTProxy Telegram klasik tidak akan berfungsi.</translation>
+        <translation>Memerlukan record DNS A serta port 443 (HTTPS) dan 80 (ACME) yang bebas dan dapat dijangkau dari internet. Jika salah satu port sibuk atau diblokir, proxy tidak akan berfungsi. Tautan MTProxy Telegram klasik tidak akan berfungsi.</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -6918,7 +6918,7 @@ Informasi lebih lengkap dapat
     <message>
         <location filename="../app/ui/qml/Components/SubscriptionExpiredDrawer.qml" line="+31"/>
         <source> subscription has expired</source>
-        <translation> langganan telah berakhir</translation>
+        <translation> telah berakhir masa langganannya</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -7117,7 +7117,7 @@ Informasi lebih lengkap dapat
     <message>
         <location line="+2"/>
         <source>Disconnecting...</source>
-        <translation>Memutuskan...</translation>
+        <translation>Memutuskan koneksi...</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -3403,7 +3403,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+56"/>
         <source> configuration file</source>
-        <translation> ไฟล์การกำหนดค่า</translation>
+        <translation> — ไฟล์การกำหนดค่า</translation>
     </message>
     <message>
         <location line="+6"/>
