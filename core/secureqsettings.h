@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/settingsfilesnapshot.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QMutex>
@@ -51,6 +53,11 @@ private:
     enum class Lookup { Done, NeedsCipherKeys };
 
     Lookup lookupLocked(const QString &key, const QVariant &defaultValue, QVariant &out) const;
+    // The value as the file holds it, from the store's own reader; Unknown
+    // leaves the key to QSettings.
+    SettingsFileSnapshot::Found fileValueLocked(const QString &key, QVariant &out) const;
+    // Reads the file again when it changed since the snapshot was taken.
+    void refreshFileSnapshotLocked() const;
     bool storeLocked(const QString &key, const QVariant &value);
     bool isEnciphered(const QVariant &stored) const;
     bool cipherKeysLoadedLocked() const;
@@ -82,6 +89,8 @@ private:
     QSettings &settings;
     bool syncRefused = false;
     mutable QHash<QString, QVariant> cache;
+    // The file as last read, for keys not yet in the cache.
+    mutable SettingsFileSnapshot fileSnapshot;
     const QStringList encryptedKeys;
     const QStringList backupPrefixes;
     const QStringList excludedPrefixes;
