@@ -61,6 +61,9 @@ void BM_FprintfLine(benchmark::State &state)
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_FprintfLine);
+// Four threads, each with its own stream on the same file in append mode:
+// every flushed line is one write, as the logger's.
+BENCHMARK(BM_FprintfLine)->Threads(4)->UseRealTime();
 
 void BM_QtMessageLine(benchmark::State &state)
 {
@@ -115,6 +118,8 @@ int main(int argc, char **argv)
         std::ostringstream results;
         BaselineReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
         reporter.compare("BM_NamedLoggerLine", "BM_FprintfLine");
+        reporter.compare("BM_NamedLoggerLine/real_time/threads:4",
+                         "BM_FprintfLine/real_time/threads:4");
         reporter.SetOutputStream(&results);
         reporter.SetErrorStream(&results);
         benchmark::RunSpecifiedBenchmarks(&reporter);

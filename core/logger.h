@@ -99,7 +99,7 @@ public:
     static void setSystemLogDirForTests(const QString &dir);
 
 private:
-    QString m_className;
+    QByteArray m_classNameUtf8; // the name as every line writes it
 };
 
 void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message);
