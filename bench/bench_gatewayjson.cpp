@@ -51,9 +51,9 @@ BENCHMARK(BM_PlainParse)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    // Linear reading makes the first ratio about 10x; the limit is 20x.
+    // Linear reading makes the first ratio about 10x; at most twice that.
     return runWithBaselines(argc, argv,
-                            { { "BM_ReadObject/20000", "BM_ReadObject/2000" },
+                            { { "BM_ReadObject/20000", "BM_ReadObject/2000", 20.0 },
                               { "BM_ReadObject/2000", "BM_PlainParse/2000" },
                               { "BM_ReadObject/20000", "BM_PlainParse/20000" } });
 }

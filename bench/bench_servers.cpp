@@ -128,8 +128,9 @@ int main(int argc, char **argv)
     qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
     QCoreApplication app(argc, argv);
 
-    return runWithBaselines(argc, argv,
-                            { { "BM_LoadServersAtStart/1", "BM_ParseServersJson/1" },
-                              { "BM_LoadServersAtStart/1000", "BM_ParseServersJson/1000" },
-                              { "BM_LoadServersAtStart/10000", "BM_ParseServersJson/10000" } });
+    return runWithBaselines(
+            argc, argv,
+            { { "BM_LoadServersAtStart/1", "BM_ParseServersJson/1" },
+              { "BM_LoadServersAtStart/1000", "BM_ParseServersJson/1000" },
+              { "BM_LoadServersAtStart/10000", "BM_ParseServersJson/10000", 2.0 } });
 }

@@ -126,5 +126,5 @@ int main(int argc, char **argv)
 
     return runWithBaselines(argc, argv,
                             { { "BM_AddOneSite/10000", "BM_AddOneSite/10" },
-                              { "BM_AddOneSiteWritten/10000", "BM_AddOneSiteWritten/10" } });
+                              { "BM_AddOneSiteWritten/10000", "BM_AddOneSiteWritten/10", 2.0 } });
 }

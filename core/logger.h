@@ -99,7 +99,8 @@ public:
     static void setSystemLogDirForTests(const QString &dir);
 
 private:
-    QByteArray m_classNameUtf8; // the name as every line writes it
+    QString m_className;
+    QByteArray m_classNameUtf8; // m_className as every line writes it
 };
 
 void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message);
