@@ -176,7 +176,10 @@ void CorvaneApplication::fixSettingsPermissions()
     {
         QSettings settings(QSettings::NativeFormat, QSettings::UserScope, organizationNameText(),
                            applicationNameText);
-        settings.setValue(QStringLiteral("permFixed"), true);
+        // Written once: every write rewrites the whole file, a server list of
+        // many megabytes included. Reading this key parses only its own group.
+        if (!settings.value(QStringLiteral("permFixed")).toBool())
+            settings.setValue(QStringLiteral("permFixed"), true);
     }
     if (configRoot.isEmpty())
         return;

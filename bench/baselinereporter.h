@@ -6,6 +6,8 @@
 // carry a limit; a ratio above it is marked and makes the run fail.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 #include <cstdio>
 #include <initializer_list>
 #include <map>
@@ -32,12 +34,19 @@ public:
 
     bool limitMissed() const { return m_limitMissed; }
 
+    // With --benchmark_repetitions every pair compares medians: the run's
+    // own median, or the median of the repetitions reported.
     void ReportRuns(const std::vector<Run> &runs) override
     {
         for (const Run &run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                m_seconds[run.benchmark_name()] =
-                        run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            if (run.error_occurred)
+                continue;
+            const double seconds =
+                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            if (run.run_type == Run::RT_Iteration)
+                m_samples[run.run_name.str()].push_back(seconds);
+            else if (run.aggregate_name == "median")
+                m_medians[run.run_name.str()] = seconds;
         }
         benchmark::ConsoleReporter::ReportRuns(runs);
     }
@@ -45,17 +54,24 @@ public:
     void Finalize() override
     {
         benchmark::ConsoleReporter::Finalize();
+        for (auto &[name, samples] : m_samples) {
+            if (m_medians.count(name) || samples.empty())
+                continue;
+            std::sort(samples.begin(), samples.end());
+            const std::size_t n = samples.size();
+            m_medians[name] = n % 2 ? samples[n / 2] : (samples[n / 2 - 1] + samples[n / 2]) / 2;
+        }
         if (!m_baselineOfAll.empty()) {
-            for (const auto &[name, seconds] : m_seconds) {
+            for (const auto &[name, seconds] : m_medians) {
                 if (name != m_baselineOfAll)
                     m_pairs.push_back({ name, m_baselineOfAll, 0 });
             }
         }
         std::ostream &out = GetOutputStream();
         for (const Pair &pair : m_pairs) {
-            const auto measured = m_seconds.find(pair.name);
-            const auto base = m_seconds.find(pair.baseline);
-            if (measured == m_seconds.end() || base == m_seconds.end() || base->second <= 0)
+            const auto measured = m_medians.find(pair.name);
+            const auto base = m_medians.find(pair.baseline);
+            if (measured == m_medians.end() || base == m_medians.end() || base->second <= 0)
                 continue; // filtered out or failed: nothing to compare
             const double value = measured->second / base->second;
             char ratio[64];
@@ -80,7 +96,8 @@ private:
         double limit;
     };
     std::vector<Pair> m_pairs;
-    std::map<std::string, double> m_seconds;
+    std::map<std::string, std::vector<double>> m_samples;
+    std::map<std::string, double> m_medians;
     std::string m_baselineOfAll;
     bool m_limitMissed = false;
 };
