@@ -97,19 +97,31 @@ bool writeAll(int fd, const QByteArray &bytes)
     return true;
 }
 
-void emitLocked(const PendingLine &line)
+void writeToFileLocked(const QByteArray &text)
 {
     QFile &file = *state().file;
     // One write() of the whole line on the append-only descriptor: the line
     // is in the file when the call returns, without a copy into QFile's
     // buffer first.
-    if (file.isOpen() && !writeAll(file.handle(), line.text)) {
-        file.write(line.text);
+    if (file.isOpen() && !writeAll(file.handle(), text)) {
+        file.write(text);
         file.flush();
     }
+}
+
+// One fwrite() per line: the stream's own lock keeps console lines whole, so
+// this needs not hold the file's lock.
+void writeToConsole(const PendingLine &line)
+{
     std::FILE *console = line.isError ? stderr : stdout;
     std::fwrite(line.text.constData(), 1, static_cast<std::size_t>(line.text.size()), console);
     std::fflush(console);
+}
+
+void emitLocked(const PendingLine &line)
+{
+    writeToFileLocked(line.text);
+    writeToConsole(line);
 }
 
 void drainPendingLocked()
@@ -148,8 +160,11 @@ void writeLine(QByteArray text, bool isError)
         t_pending->push_back({ std::move(text), isError });
         return;
     }
-    LockedSection section;
-    emitLocked({ text, isError });
+    {
+        LockedSection section;
+        writeToFileLocked(text);
+    }
+    writeToConsole({ text, isError });
 }
 
 const char *levelTag(Logger::LogLevel level)
