@@ -51,8 +51,7 @@ bench: deps
 	cmake -S . -B build/bench $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DCORVANE_BUILD_TESTS=OFF -DCORVANE_BUILD_BENCH=ON \
 		-DCORVANE_PCH=OFF
 	cmake --build build/bench -j $(JOBS)
-	@for b in build/bench/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] || continue; echo "== $$b"; "$$b" || exit 1; done
-	@for s in bench/bench_*.sh; do [ -f "$$s" ] || continue; echo "== $$s"; bash "$$s" build/bench || exit 1; done
+	@bash scripts/run-benchmarks.sh build/bench
 
 # The fuzz targets (share links, vpn:// keys, QR series), with clang and
 # libFuzzer in a build folder of their own; each runs FUZZ_SECONDS on a copy

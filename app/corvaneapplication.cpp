@@ -96,7 +96,10 @@ CorvaneApplication::CorvaneApplication(int &argc, char **argv)
     m_settings = new SecureQSettings(organizationNameText(), applicationNameText, this, true);
     // Through the store, after it has read the file: a write before would
     // rewrite a damaged file before the store could keep a copy of it.
-    m_settings->setValue(QStringLiteral("permFixed"), true);
+    // Written once: every write rewrites the whole file, a server list of many
+    // megabytes included.
+    if (!m_settings->value(QStringLiteral("permFixed")).toBool())
+        m_settings->setValue(QStringLiteral("permFixed"), true);
     m_networkManager = new QNetworkAccessManager(this);
     corvane::appAccess::setNetworkManager(m_networkManager);
 

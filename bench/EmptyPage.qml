@@ -1,6 +1,7 @@
 import QtQuick
 
-// The baseline of bench_kitgallery: a page of the same size with nothing on it.
+// The baseline of bench_kitgallery and of the window benchmarks: a page of the
+// same size with nothing on it.
 Rectangle {
     width: 1280
     height: 1400

@@ -1,3 +1,4 @@
+#include "baselinereporter.h"
 #include "core/errorcode.h"
 
 #include <benchmark/benchmark.h>
@@ -10,4 +11,16 @@ static void BM_ErrorString(benchmark::State &state)
 }
 BENCHMARK(BM_ErrorString);
 
-BENCHMARK_MAIN();
+// The baseline: the same text made without the translation look-ups.
+static void BM_BareMessageText(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(QStringLiteral("ErrorCode: %1. ").arg(204u) +
+                                 QStringLiteral("Installation canceled by user"));
+}
+BENCHMARK(BM_BareMessageText);
+
+int main(int argc, char **argv)
+{
+    return runWithBaselines(argc, argv, { { "BM_ErrorString", "BM_BareMessageText" } });
+}

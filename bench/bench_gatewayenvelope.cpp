@@ -1,6 +1,7 @@
 // buildEnvelope with an RSA-4096 gateway key and a 2 KB body (the issue's
 // figure: at most 0.3 ms), next to its parts: the RSA-4096 PKCS#1 v1.5
 // encryption of 140 bytes alone and the AES-256-CBC of 2 KB alone.
+#include "baselinereporter.h"
 #include "envelope.h"
 
 #include <benchmark/benchmark.h>
@@ -75,13 +76,16 @@ BENCHMARK(BM_AesEncrypt_2KB)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
     if (!makeKey()) {
         std::fprintf(stderr, "no RSA-4096 key\n");
         return 1;
     }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    // The envelope against its bare RSA step (which dominates it) and its
+    // bare AES step, from the same run.
+    const int exitCode =
+            runWithBaselines(argc, argv,
+                             { { "BM_BuildEnvelope_RSA4096_2KB", "BM_RsaEncrypt140_RSA4096" },
+                               { "BM_BuildEnvelope_RSA4096_2KB", "BM_AesEncrypt_2KB" } });
     EVP_PKEY_free(g_key);
-    return 0;
+    return exitCode;
 }

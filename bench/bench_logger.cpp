@@ -61,6 +61,9 @@ void BM_FprintfLine(benchmark::State &state)
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_FprintfLine);
+// Four threads, each with its own stream on the same file in append mode:
+// every flushed line is one write, as the logger's.
+BENCHMARK(BM_FprintfLine)->Threads(4)->UseRealTime();
 
 void BM_QtMessageLine(benchmark::State &state)
 {
@@ -102,6 +105,7 @@ int main(int argc, char **argv)
     std::fprintf(stderr, "log file: %s\n", qPrintable(Logger::userLogsFilePath()));
 
     benchmark::Initialize(&argc, argv);
+    bool limitMissed = false;
     {
         // The console goes to /dev/null for the whole run; the results are collected
         // and printed once the console is back.
@@ -114,7 +118,9 @@ int main(int argc, char **argv)
         ::close(null);
         std::ostringstream results;
         BaselineReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
-        reporter.compare("BM_NamedLoggerLine", "BM_FprintfLine");
+        reporter.compare("BM_NamedLoggerLine", "BM_FprintfLine", 2.0);
+        reporter.compare("BM_NamedLoggerLine/real_time/threads:4",
+                         "BM_FprintfLine/real_time/threads:4", 2.0);
         reporter.SetOutputStream(&results);
         reporter.SetErrorStream(&results);
         benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -125,6 +131,7 @@ int main(int argc, char **argv)
         ::close(realOut);
         std::fputs(results.str().c_str(), stdout);
         std::fflush(stdout);
+        limitMissed = reporter.limitMissed();
     }
     benchmark::Shutdown();
 
@@ -132,5 +139,5 @@ int main(int argc, char **argv)
     const qint64 size = QFileInfo(Logger::userLogsFilePath()).size();
     std::fprintf(stderr, "log file size after the run: %lld bytes\n", static_cast<long long>(size));
     QDir(QString::fromLocal8Bit(dataHome)).removeRecursively();
-    return 0;
+    return limitMissed ? 1 : 0;
 }

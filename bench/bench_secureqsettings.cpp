@@ -1,10 +1,13 @@
+#include "baselinereporter.h"
 #include "core/secureqsettings.h"
+#include "serverlistfixture.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -13,30 +16,25 @@ namespace {
 
 const QString org = QStringLiteral("BenchOrg");
 
-// A server list of about 1 MB in the form the server repository stores it.
-QByteArray largeServerList()
+// A site list of `count` sites as the split-tunnelling settings store it.
+QVariantMap siteMap(int count)
 {
-    QJsonArray servers;
-    QByteArray json;
-    for (int i = 0; json.size() < 1024 * 1024; ++i) {
-        QJsonObject server{
-            { "hostName", QStringLiteral("192.0.2.%1").arg(i % 250) },
-            { "description", QStringLiteral("Server number %1 with a longer description").arg(i) },
-            { "defaultContainer", "corvane-xray" },
-            { "userName", "root" },
-            { "password", "p@ss\"word\\with=special;chars" },
-            { "containers",
-              QJsonArray{ QJsonObject{
-                      { "container", "corvane-wireguard" },
-                      { "wireguard",
-                        QJsonObject{ { "port", "51820" },
-                                     { "last_config", QString(400, QLatin1Char('c')) } } } } } }
-        };
-        servers.append(server);
-        if (i % 50 == 0)
-            json = QJsonDocument(servers).toJson(QJsonDocument::Compact);
-    }
-    return QJsonDocument(servers).toJson(QJsonDocument::Compact);
+    QVariantMap sites;
+    for (int i = 0; i < count; ++i)
+        sites.insert(QStringLiteral("service-%1.example.com").arg(i),
+                     QStringList{ QStringLiteral("198.51.100.%1").arg(i % 250) });
+    return sites;
+}
+
+// A settings file of `servers` servers and `sites` sites, as a user's.
+QString prepareFile(const QString &app, int servers, int sites)
+{
+    QSettings settings(org, app);
+    settings.setValue("Conf/autoConnect", true);
+    settings.setValue("Conf/AllSites", siteMap(sites));
+    settings.setValue("Servers/serversList", benchfixture::serversListJson(servers));
+    settings.setValue("Servers/defaultServerId", "server-0");
+    return settings.fileName();
 }
 
 // Qt keeps the parsed file in memory while its time stamp stays the same; a
@@ -47,6 +45,19 @@ void touch(const QString &path, int round)
     if (file.open(QIODevice::ReadWrite))
         file.setFileTime(QDateTime::currentDateTime().addSecs(-1000 - round),
                          QFileDevice::FileModificationTime);
+}
+
+// Opens the file afresh each round and reads `key` through `read`.
+template <typename Read> void readAfresh(benchmark::State &state, const QString &path, Read read)
+{
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        touch(path, ++round);
+        state.ResumeTiming();
+        read();
+    }
+    state.counters["file bytes"] = double(QFile(path).size());
 }
 
 } // namespace
@@ -62,36 +73,88 @@ static void BM_CachedValue(benchmark::State &state)
 }
 BENCHMARK(BM_CachedValue);
 
-// Start-up: open the settings file holding a 1 MB server list and read from it.
-static void BM_OpenLargeFileAndReadFirstValue(benchmark::State &state)
+// The baseline: QSettings' own lookup of a value it has parsed.
+static void BM_QSettingsValue(benchmark::State &state)
 {
-    const QString app = QStringLiteral("large");
-    QString path;
-    {
-        SecureQSettings store(org, app);
-        store.setValue("Conf/autoConnect", true);
-        store.setValue("Servers/serversList", largeServerList());
-        path = store.fileName();
-    }
-    state.counters["file bytes"] = double(QFile(path).size());
-    const bool readList = state.range(0) != 0;
-    int round = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        touch(path, ++round);
-        state.ResumeTiming();
-        SecureQSettings store(org, app);
-        if (readList)
-            benchmark::DoNotOptimize(store.value("Servers/serversList"));
-        else
-            benchmark::DoNotOptimize(store.value("Conf/autoConnect"));
-    }
+    QSettings settings(org, QStringLiteral("cached"));
+    settings.setValue("Conf/autoConnect", true);
+    const QString key = QStringLiteral("Conf/autoConnect");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(settings.value(key, false));
 }
-BENCHMARK(BM_OpenLargeFileAndReadFirstValue)
-        ->ArgName("serverList")
-        ->Arg(0)
+BENCHMARK(BM_QSettingsValue);
+
+// Start-up: open the settings file of 1 / 1,000 / 10,000 servers and read the
+// server list from it.
+static void BM_StoreReadsServerList(benchmark::State &state)
+{
+    const QString app = QStringLiteral("servers-%1").arg(state.range(0));
+    const QString path = prepareFile(app, int(state.range(0)), 10);
+    readAfresh(state, path, [&] {
+        SecureQSettings store(org, app);
+        if (store.value("Servers/serversList").toByteArray().isEmpty())
+            state.SkipWithError("no list");
+    });
+}
+BENCHMARK(BM_StoreReadsServerList)->Arg(1)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The baseline: plain QSettings reading the same list.
+static void BM_QSettingsReadsServerList(benchmark::State &state)
+{
+    const QString app = QStringLiteral("servers-%1").arg(state.range(0));
+    const QString path = prepareFile(app, int(state.range(0)), 10);
+    readAfresh(state, path, [&] {
+        QSettings settings(org, app);
+        if (settings.value("Servers/serversList").toByteArray().isEmpty())
+            state.SkipWithError("no list");
+    });
+}
+BENCHMARK(BM_QSettingsReadsServerList)
         ->Arg(1)
+        ->Arg(1000)
+        ->Arg(10000)
         ->Unit(benchmark::kMillisecond);
+
+// The other baseline: the file's bytes read and Qt's JSON parser on the list.
+static void BM_ReadFileAndParseList(benchmark::State &state)
+{
+    const QString app = QStringLiteral("servers-%1").arg(state.range(0));
+    const QString path = prepareFile(app, int(state.range(0)), 10);
+    const QByteArray list = benchfixture::serversListJson(int(state.range(0)));
+    readAfresh(state, path, [&] {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly) || file.readAll().size() < list.size())
+            state.SkipWithError("short file");
+        benchmark::DoNotOptimize(QJsonDocument::fromJson(list));
+    });
+}
+BENCHMARK(BM_ReadFileAndParseList)->Arg(1)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Start-up: the site list of 10 / 10,000 sites beside 1,000 servers.
+static void BM_StoreReadsSites(benchmark::State &state)
+{
+    const QString app = QStringLiteral("sites-%1").arg(state.range(0));
+    const QString path = prepareFile(app, 1000, int(state.range(0)));
+    readAfresh(state, path, [&] {
+        SecureQSettings store(org, app);
+        if (store.value("Conf/AllSites").toMap().size() != state.range(0))
+            state.SkipWithError("wrong site count");
+    });
+}
+BENCHMARK(BM_StoreReadsSites)->Arg(10)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The baseline: plain QSettings reading the same sites.
+static void BM_QSettingsReadsSites(benchmark::State &state)
+{
+    const QString app = QStringLiteral("sites-%1").arg(state.range(0));
+    const QString path = prepareFile(app, 1000, int(state.range(0)));
+    readAfresh(state, path, [&] {
+        QSettings settings(org, app);
+        if (settings.value("Conf/AllSites").toMap().size() != state.range(0))
+            state.SkipWithError("wrong site count");
+    });
+}
+BENCHMARK(BM_QSettingsReadsSites)->Arg(10)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
@@ -101,10 +164,17 @@ int main(int argc, char **argv)
     qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
     QCoreApplication app(argc, argv);
 
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWithBaselines(
+            argc, argv,
+            { { "BM_CachedValue", "BM_QSettingsValue" },
+              { "BM_StoreReadsServerList/1", "BM_QSettingsReadsServerList/1" },
+              { "BM_StoreReadsServerList/1000", "BM_QSettingsReadsServerList/1000" },
+              { "BM_StoreReadsServerList/10000", "BM_QSettingsReadsServerList/10000" },
+              { "BM_StoreReadsServerList/1", "BM_ReadFileAndParseList/1" },
+              { "BM_StoreReadsServerList/1000", "BM_ReadFileAndParseList/1000" },
+              { "BM_StoreReadsServerList/10000", "BM_ReadFileAndParseList/10000" },
+              { "BM_StoreReadsServerList/10000", "BM_StoreReadsServerList/1000" },
+              { "BM_StoreReadsSites/10", "BM_QSettingsReadsSites/10" },
+              { "BM_StoreReadsSites/10000", "BM_QSettingsReadsSites/10000" },
+              { "BM_StoreReadsSites/10000", "BM_StoreReadsSites/10" } });
 }

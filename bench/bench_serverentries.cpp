@@ -1,3 +1,4 @@
+#include "baselinereporter.h"
 #include "configs/selfhostedadminserverconfig.h"
 #include "configs/serverconfigutils.h"
 
@@ -86,6 +87,30 @@ void BM_CopyContainerMap(benchmark::State &state)
 }
 BENCHMARK(BM_CopyContainerMap);
 
+// The baselines: the same JSON turned whole into Qt values and back, with no
+// checks and no typed fields.
+void BM_BareJsonToVariants(benchmark::State &state)
+{
+    const QJsonObject json = typicalAdminEntry().toJson();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(json.toVariantMap());
+}
+BENCHMARK(BM_BareJsonToVariants);
+
+void BM_BareVariantsToJson(benchmark::State &state)
+{
+    const QVariantMap values = typicalAdminEntry().toJson().toVariantMap();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(QJsonObject::fromVariantMap(values));
+}
+BENCHMARK(BM_BareVariantsToJson);
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    return runWithBaselines(argc, argv,
+                            { { "BM_ReadAdminEntry", "BM_BareJsonToVariants" },
+                              { "BM_ClassifyAdminEntry", "BM_BareJsonToVariants" },
+                              { "BM_WriteAdminEntry", "BM_BareVariantsToJson" } });
+}

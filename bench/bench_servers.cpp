@@ -1,5 +1,6 @@
 #include "baselinereporter.h"
 #include "core/secureqsettings.h"
+#include "serverlistfixture.h"
 #include "settings/secureappsettingsrepository.h"
 #include "settings/secureserversrepository.h"
 #include "settings/serverscontroller.h"
@@ -19,52 +20,10 @@ namespace {
 
 const QString org = QStringLiteral("BenchOrg");
 
-// A self-hosted admin entry with three containers: WireGuard, CWG with an
-// issued client part, and the DNS container.
-QJsonObject serverEntry(int i)
-{
-    const QJsonObject client{ { "config", QString(300, QLatin1Char('c')) },
-                              { "Jc", "4" },
-                              { "S3", "20" },
-                              { "client_ip", "10.8.1.2" } };
-    const QJsonArray containers{
-        QJsonObject{ { "container", "corvane-wireguard" },
-                     { "wireguard", QJsonObject{ { "port", "51820" } } } },
-        QJsonObject{ { "container", "corvane-cwg" },
-                     { "cwg",
-                       QJsonObject{ { "port", "55424" },
-                                    { "Jc", "4" },
-                                    { "H1", "1-100" },
-                                    { "last_config",
-                                      QString::fromUtf8(QJsonDocument(client).toJson(
-                                              QJsonDocument::Compact)) } } } },
-        QJsonObject{ { "container", "corvane-dns" } },
-    };
-    return QJsonObject{ { "format_version", 1 },
-                        { "description", QStringLiteral("Server %1").arg(i) },
-                        { "hostName", QStringLiteral("192.0.2.%1").arg(i % 250) },
-                        { "containers", containers },
-                        { "defaultContainer", i % 2 ? "corvane-cwg" : "corvane-wireguard" },
-                        { "dns1", "172.29.172.254" },
-                        { "userName", "root" },
-                        { "password", "secret" },
-                        { "port", 22 },
-                        { "storageServerId", QStringLiteral("server-%1").arg(i) } };
-}
-
-// The server list as the settings file holds it.
-QByteArray serversListJson(int servers)
-{
-    QJsonArray list;
-    for (int i = 0; i < servers; ++i)
-        list.append(serverEntry(i));
-    return QJsonDocument(list).toJson(QJsonDocument::Indented);
-}
-
 QString prepareFile(const QString &app, int servers)
 {
     SecureQSettings store(org, app);
-    store.setValue("Servers/serversList", serversListJson(servers));
+    store.setValue("Servers/serversList", benchfixture::serversListJson(servers));
     store.setValue("Servers/defaultServerId", "server-0");
     return store.fileName();
 }
@@ -145,13 +104,13 @@ static void BM_LoadServersAtStart(benchmark::State &state)
     }
     state.counters["file bytes"] = double(QFile(path).size());
 }
-BENCHMARK(BM_LoadServersAtStart)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadServersAtStart)->Arg(1)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // The baseline for loading: Qt's JSON parser alone on the same list bytes.
 static void BM_ParseServersJson(benchmark::State &state)
 {
     const int count = int(state.range(0));
-    const QByteArray bytes = serversListJson(count);
+    const QByteArray bytes = benchfixture::serversListJson(count);
     for (auto _ : state) {
         const QJsonDocument document = QJsonDocument::fromJson(bytes);
         if (document.array().size() != count)
@@ -159,7 +118,7 @@ static void BM_ParseServersJson(benchmark::State &state)
     }
     state.counters["list bytes"] = double(bytes.size());
 }
-BENCHMARK(BM_ParseServersJson)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseServersJson)->Arg(1)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
@@ -169,6 +128,9 @@ int main(int argc, char **argv)
     qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
     QCoreApplication app(argc, argv);
 
-    return runWithBaselines(argc, argv,
-                            { { "BM_LoadServersAtStart/1000", "BM_ParseServersJson/1000" } });
+    return runWithBaselines(
+            argc, argv,
+            { { "BM_LoadServersAtStart/1", "BM_ParseServersJson/1" },
+              { "BM_LoadServersAtStart/1000", "BM_ParseServersJson/1000" },
+              { "BM_LoadServersAtStart/10000", "BM_ParseServersJson/10000", 2.0 } });
 }

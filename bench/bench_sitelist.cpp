@@ -1,5 +1,6 @@
 // Import and export of a 10,000-site list through the site split-tunnelling
 // controller, with the settings store behind it.
+#include "baselinereporter.h"
 #include "core/secureqsettings.h"
 #include "settings/secureappsettingsrepository.h"
 #include "vpn/ipsplittunnelingcontroller.h"
@@ -75,6 +76,44 @@ void BM_ExportSiteList(benchmark::State &state)
 }
 BENCHMARK(BM_ExportSiteList)->Unit(benchmark::kMillisecond);
 
+// Adding one site to a stored list of N, then taking it out again (not
+// timed). `written` includes the write of the settings file that the change
+// asks for.
+void addOneSite(benchmark::State &state, bool written)
+{
+    const int count = int(state.range(0));
+    SecureQSettings store{ QStringLiteral("BenchOrg"), QStringLiteral("AddSite-%1").arg(count) };
+    SecureAppSettingsRepository repo{ &store };
+    QMap<QString, QStringList> sites;
+    for (int i = 0; i < count; ++i)
+        sites.insert(QStringLiteral("service-%1.example.com").arg(i),
+                     { QStringLiteral("198.51.100.%1").arg(i % 250) });
+    repo.addVpnSites(corvane::route_mode_ns::VpnOnlyForwardSites, sites);
+    QCoreApplication::processEvents();
+    const QString site = QStringLiteral("added.example.com");
+    for (auto _ : state) {
+        repo.addVpnSite(corvane::route_mode_ns::VpnOnlyForwardSites, site, { "203.0.113.7" });
+        if (written)
+            QCoreApplication::processEvents();
+        state.PauseTiming();
+        repo.removeVpnSite(corvane::route_mode_ns::VpnOnlyForwardSites, site);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+void BM_AddOneSite(benchmark::State &state)
+{
+    addOneSite(state, false);
+}
+BENCHMARK(BM_AddOneSite)->Arg(10)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_AddOneSiteWritten(benchmark::State &state)
+{
+    addOneSite(state, true);
+}
+BENCHMARK(BM_AddOneSiteWritten)->Arg(10)->Arg(10000)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -85,10 +124,7 @@ int main(int argc, char **argv)
     qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
     QCoreApplication app(argc, argv);
 
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWithBaselines(argc, argv,
+                            { { "BM_AddOneSite/10000", "BM_AddOneSite/10" },
+                              { "BM_AddOneSiteWritten/10000", "BM_AddOneSiteWritten/10", 2.0 } });
 }

@@ -10,12 +10,16 @@
 // the window and calls framesAfter() per iteration with manual time.
 
 #include "app/corvaneapplication.h"
+#include "baselinereporter.h"
 #include "scenariorunner.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QQmlContext>
+#include <QQmlExpression>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
 
@@ -69,6 +73,41 @@ inline void settle(int ms = 250)
     loop.exec();
 }
 
+// The baseline of every window benchmark of a program: a bare page
+// (bench/EmptyPage.qml) pushed onto the same page stack of the same window,
+// from the push to the first frame that shows it.
+inline void emptyPagePush(benchmark::State &state)
+{
+    ScenarioRunner runner(QStringLiteral("bench-emptypage"));
+    if (!runner.load()) {
+        state.SkipWithError("the window did not load");
+        return;
+    }
+    QQuickItem *start = runner.findItem(QStringLiteral("pageStart"));
+    const QString path = QStringLiteral("qrc:/EmptyPage.qml");
+    QQmlExpression push(qmlContext(start), start,
+                        QStringLiteral("pageStack.push(\"%1\", { \"objectName\": \"%1\" }, "
+                                       "StackView.Immediate)")
+                                .arg(path));
+    QQmlExpression pop(qmlContext(start), start,
+                       QStringLiteral("pageStack.pop(StackView.Immediate)"));
+    const auto shown = [&] { return start->property("currentPagePath").toString() == path; };
+    for (auto _ : state) {
+        const double ms = msToFrame(
+                runner.window(), [&] { push.evaluate(); }, shown);
+        if (push.hasError()) {
+            state.SkipWithError(qPrintable(push.error().toString()));
+            break;
+        }
+        if (!record(state, ms, "the bare page was never drawn"))
+            break;
+        pop.evaluate();
+        settle();
+    }
+}
+
+inline constexpr int emptyPageIterations = 20;
+
 } // namespace pagebench
 
 // The program's own application object, so its QML types are registered as in
@@ -80,8 +119,16 @@ inline void settle(int ms = 250)
         ScenarioRunner::prepareProcess();                                                          \
         CorvaneApplication application(argc, argv);                                                \
         ScenarioRunner::prepareProcess();                                                          \
+        benchmark::RegisterBenchmark("BM_EmptyPagePush", pagebench::emptyPagePush)                 \
+                ->UseManualTime()                                                                  \
+                ->Unit(benchmark::kMillisecond)                                                    \
+                ->Iterations(pagebench::emptyPageIterations);                                      \
         benchmark::Initialize(&argc, argv);                                                        \
-        benchmark::RunSpecifiedBenchmarks();                                                       \
+        if (benchmark::ReportUnrecognizedArguments(argc, argv))                                    \
+            return 1;                                                                              \
+        BaselineReporter reporter(benchmark::ConsoleReporter::OO_Tabular);                         \
+        reporter.compareAllWith("BM_EmptyPagePush/iterations:20/manual_time");                     \
+        benchmark::RunSpecifiedBenchmarks(&reporter);                                              \
         benchmark::Shutdown();                                                                     \
         return 0;                                                                                  \
     }

@@ -15,10 +15,14 @@
 #include <QTextStream>
 #include <QThread>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <utility>
+
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -76,16 +80,49 @@ thread_local std::vector<PendingLine> *t_pending = nullptr;
 // Bounds a chain of messages that log further messages while being written.
 constexpr std::size_t maxPendingLines = 64;
 
-void emitLocked(const PendingLine &line)
+// False when nothing could be written (the caller then goes through QFile,
+// which reports the fault); a partial write is finished here.
+bool writeAll(int fd, const QByteArray &bytes)
+{
+    if (fd < 0)
+        return false;
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return done > 0;
+        done += n;
+    }
+    return true;
+}
+
+void writeToFileLocked(const QByteArray &text)
 {
     QFile &file = *state().file;
-    if (file.isOpen()) {
-        file.write(line.text);
+    // One write() of the whole line on the append-only descriptor: the line
+    // is in the file when the call returns, without a copy into QFile's
+    // buffer first.
+    if (file.isOpen() && !writeAll(file.handle(), text)) {
+        file.write(text);
         file.flush();
     }
+}
+
+// One fwrite() per line: the stream's own lock keeps console lines whole, so
+// this needs not hold the file's lock.
+void writeToConsole(const PendingLine &line)
+{
     std::FILE *console = line.isError ? stderr : stdout;
     std::fwrite(line.text.constData(), 1, static_cast<std::size_t>(line.text.size()), console);
     std::fflush(console);
+}
+
+void emitLocked(const PendingLine &line)
+{
+    writeToFileLocked(line.text);
+    writeToConsole(line);
 }
 
 void drainPendingLocked()
@@ -124,25 +161,52 @@ void writeLine(QByteArray text, bool isError)
         t_pending->push_back({ std::move(text), isError });
         return;
     }
-    LockedSection section;
-    emitLocked({ text, isError });
+    {
+        LockedSection section;
+        writeToFileLocked(text);
+    }
+    writeToConsole({ text, isError });
 }
 
-QString levelTag(Logger::LogLevel level)
+const char *levelTag(Logger::LogLevel level)
 {
     switch (level) {
     case Logger::Trace:
-        return QStringLiteral("[TRACE]");
+        return "[TRACE]";
     case Logger::Debug:
-        return QStringLiteral("[DEBUG]");
+        return "[DEBUG]";
     case Logger::Info:
-        return QStringLiteral("[INFO]");
+        return "[INFO]";
     case Logger::Warning:
-        return QStringLiteral("[WARNING]");
+        return "[WARNING]";
     case Logger::Error:
-        return QStringLiteral("[ERROR]");
+        return "[ERROR]";
     }
-    return QString();
+    return "";
+}
+
+// "[yyyy-MM-dd hh:mm:ss.zzzZ]" of now, in UTC. The text up to the second is
+// kept per thread and made anew once a second: formatting a QDateTime cost
+// more than the rest of a line.
+void appendTimeStamp(QByteArray &line)
+{
+    thread_local time_t cachedSecond = -1;
+    thread_local char cachedPrefix[64];
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    if (now.tv_sec != cachedSecond) {
+        tm utc{};
+        ::gmtime_r(&now.tv_sec, &utc);
+        std::snprintf(cachedPrefix, sizeof(cachedPrefix), "[%04d-%02d-%02d %02d:%02d:%02d.",
+                      utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min,
+                      utc.tm_sec);
+        cachedSecond = now.tv_sec;
+    }
+    const int ms = int(now.tv_nsec / 1000000);
+    const char tail[] = { char('0' + ms / 100), char('0' + ms / 10 % 10), char('0' + ms % 10), 'Z',
+                          ']' };
+    line.append(cachedPrefix);
+    line.append(tail, sizeof(tail));
 }
 
 bool isNoise(const QString &message)
@@ -187,9 +251,35 @@ bool isOwnDataLocation(const QString &location)
 
 struct Logger::LogStreamer::Data
 {
-    Data() : stream(&buffer, QIODevice::WriteOnly) { }
     QString buffer;
-    QTextStream stream;
+    // Made at the first manipulator or floating-point value; until then text
+    // and integers are appended directly, as a stream per line cost more than
+    // the rest of the line together. Once made, everything goes through it,
+    // so the order holds and manipulators apply as before.
+    std::unique_ptr<QTextStream> stream;
+
+    QTextStream &textStream()
+    {
+        if (!stream)
+            stream = std::make_unique<QTextStream>(&buffer,
+                                                   QIODevice::WriteOnly | QIODevice::Append);
+        return *stream;
+    }
+    template <typename T> void number(T value)
+    {
+        if (stream)
+            *stream << value << ' ';
+        else
+            buffer += QString::number(value) + QLatin1Char(' ');
+    }
+    void text(const QString &text)
+    {
+        if (stream) {
+            *stream << text;
+        } else {
+            buffer += text;
+        }
+    }
 };
 
 Logger::LogStreamer::LogStreamer(Logger *logger, LogLevel level)
@@ -199,62 +289,72 @@ Logger::LogStreamer::LogStreamer(Logger *logger, LogLevel level)
 
 Logger::LogStreamer::~LogStreamer()
 {
-    m_data->stream.flush();
-    const QString time =
-            QDateTime::currentDateTimeUtc().toString(QStringLiteral("[yyyy-MM-dd hh:mm:ss.zzzZ]"));
-    const QString name = m_logger ? m_logger->m_className : QString();
-    QString line = time + QLatin1Char(' ') + levelTag(m_logLevel) + QLatin1Char(' ') + appName() +
-            QLatin1Char(' ') + name + QStringLiteral(" : ") + m_data->buffer.trimmed() +
-            QLatin1Char('\n');
-    writeLine(line.toUtf8(), m_logLevel == Error);
+    if (m_data->stream)
+        m_data->stream->flush();
+    const QByteArray text = std::move(m_data->buffer).trimmed().toUtf8();
+    const QByteArray name = m_logger ? m_logger->m_classNameUtf8 : QByteArray();
+    QByteArray line;
+    line.reserve(64 + name.size() + text.size());
+    appendTimeStamp(line);
+    line += ' ';
+    line += levelTag(m_logLevel);
+    line += " VadevodIVE ";
+    line += name;
+    line += " : ";
+    line += text;
+    line += '\n';
+    writeLine(std::move(line), m_logLevel == Error);
 }
 
 Logger::LogStreamer &Logger::LogStreamer::item(const QString &text)
 {
-    m_data->stream << text << ' ';
+    m_data->text(text);
+    m_data->text(QStringLiteral(" "));
     return *this;
 }
 
-// Numbers go through the stream itself, so manipulators such as Qt::hex apply to them.
+// Numbers go through the stream once there is one, so manipulators such as Qt::hex apply
+// to them.
 Logger::LogStreamer &Logger::LogStreamer::operator<<(int value)
 {
-    m_data->stream << value << ' ';
+    m_data->number(value);
     return *this;
 }
 
 Logger::LogStreamer &Logger::LogStreamer::operator<<(unsigned int value)
 {
-    m_data->stream << value << ' ';
+    m_data->number(value);
     return *this;
 }
 
 Logger::LogStreamer &Logger::LogStreamer::operator<<(long value)
 {
-    m_data->stream << value << ' ';
+    m_data->number(value);
     return *this;
 }
 
 Logger::LogStreamer &Logger::LogStreamer::operator<<(unsigned long value)
 {
-    m_data->stream << value << ' ';
+    m_data->number(value);
     return *this;
 }
 
 Logger::LogStreamer &Logger::LogStreamer::operator<<(long long value)
 {
-    m_data->stream << static_cast<qlonglong>(value) << ' ';
+    m_data->number(static_cast<qlonglong>(value));
     return *this;
 }
 
 Logger::LogStreamer &Logger::LogStreamer::operator<<(unsigned long long value)
 {
-    m_data->stream << static_cast<qulonglong>(value) << ' ';
+    m_data->number(static_cast<qulonglong>(value));
     return *this;
 }
 
 Logger::LogStreamer &Logger::LogStreamer::operator<<(double value)
 {
-    m_data->stream << value << ' ';
+    // The stream's own notation for floating-point values.
+    m_data->textStream() << value << ' ';
     return *this;
 }
 
@@ -291,7 +391,7 @@ Logger::LogStreamer &Logger::LogStreamer::operator<<(const QList<QString> &list)
 
 Logger::LogStreamer &Logger::LogStreamer::operator<<(QTextStream &(*manipulator)(QTextStream &))
 {
-    m_data->stream << manipulator;
+    m_data->textStream() << manipulator;
     return *this;
 }
 
@@ -303,7 +403,7 @@ void Logger::LogStreamer::addMetaEnum(unsigned long long value, const QMetaObjec
     if (index < 0) {
         text = QString::fromUtf8(enumName) + QLatin1Char('(') + QString::number(value) +
                 QLatin1Char(')');
-        m_data->stream << text;
+        m_data->text(text);
         return;
     }
     const QMetaEnum metaEnum = metaObject->enumerator(index);
@@ -319,10 +419,10 @@ void Logger::LogStreamer::addMetaEnum(unsigned long long value, const QMetaObjec
         else
             text += QLatin1Char('(') + QString::number(value) + QLatin1Char(')');
     }
-    m_data->stream << text;
+    m_data->text(text);
 }
 
-Logger::Logger(const QString &className) : QObject(nullptr), m_className(className) { }
+Logger::Logger(const QString &className) : QObject(nullptr), m_classNameUtf8(className.toUtf8()) { }
 
 Logger *Logger::Instance()
 {

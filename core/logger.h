@@ -100,6 +100,7 @@ public:
 
 private:
     QString m_className;
+    QByteArray m_classNameUtf8; // m_className as every line writes it
 };
 
 void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message);

@@ -201,8 +201,9 @@ SecureQSettings::SecureQSettings(const QString &organization, const QString &app
     writer = std::make_unique<QThreadPool>();
     writer->setMaxThreadCount(1);
 
-    const bool encrypted = settings.value(encryptedMarkerKey, false).toBool();
-    if (encryptionRequired() && !encrypted) {
+    // Asked only when values are enciphered: the answer makes QSettings parse
+    // the whole group, large lists included.
+    if (encryptionRequired() && !settings.value(encryptedMarkerKey, false).toBool()) {
         const QStringList keys = settings.allKeys();
         for (const QString &key : keys) {
             if (encryptedKeys.contains(key))
@@ -252,12 +253,21 @@ SecureQSettings::lookupLocked(const QString &key, const QVariant &defaultValue, 
         return Lookup::Done;
     }
 
-    if (!settings.contains(key)) {
+    QVariant v;
+    switch (fileValueLocked(key, v)) {
+    case SettingsFileSnapshot::Found::Absent:
         out = defaultValue;
         return Lookup::Done;
+    case SettingsFileSnapshot::Found::Value:
+        break;
+    case SettingsFileSnapshot::Found::Unknown:
+        if (!settings.contains(key)) {
+            out = defaultValue;
+            return Lookup::Done;
+        }
+        v = settings.value(key);
+        break;
     }
-
-    QVariant v = settings.value(key);
     if (!v.isValid()) {
         qWarning() << "SecureQSettings::value invalid QVariant value";
         v = QVariant();
@@ -275,8 +285,27 @@ SecureQSettings::lookupLocked(const QString &key, const QVariant &defaultValue, 
     }
 
     cache.insert(key, v);
+    // The cache holds it from now on: no second copy of a large value.
+    fileSnapshot.take(normalizedKey(key));
     out = v;
     return Lookup::Done;
+}
+
+SettingsFileSnapshot::Found SecureQSettings::fileValueLocked(const QString &key,
+                                                             QVariant &out) const
+{
+    refreshFileSnapshotLocked();
+    return fileSnapshot.find(normalizedKey(key), out);
+}
+
+void SecureQSettings::refreshFileSnapshotLocked() const
+{
+    // Every change made here is in the cache, which is asked first, and
+    // removals are applied to the snapshot: what the file does not hold yet
+    // is never read from it.
+    const QString path = settings.fileName();
+    if (!fileSnapshot.isCurrent(path))
+        fileSnapshot.load(path, [this](const QString &k) { return cache.contains(k); });
 }
 
 void SecureQSettings::setValue(const QString &key, const QVariant &value)
@@ -328,6 +357,8 @@ void SecureQSettings::remove(const QString &key)
     if (!mayWriteOrReportLocked())
         return;
     settings.remove(key);
+    refreshFileSnapshotLocked();
+    fileSnapshot.remove(normalizedKey(key));
     cache.remove(key);
     unsynced = true;
     if (syncRefused)
@@ -340,6 +371,8 @@ void SecureQSettings::clearSettings()
     if (!mayWriteOrReportLocked())
         return;
     settings.clear();
+    refreshFileSnapshotLocked();
+    fileSnapshot.clear();
     cache.clear();
     unsynced = true;
     if (syncRefused)

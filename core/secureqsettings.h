@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/settingsfilesnapshot.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QJsonObject>
@@ -78,6 +80,11 @@ private:
     enum class Lookup { Done, NeedsCipherKeys };
 
     Lookup lookupLocked(const QString &key, const QVariant &defaultValue, QVariant &out) const;
+    // The value as the file holds it, from the store's own reader; Unknown
+    // leaves the key to QSettings.
+    SettingsFileSnapshot::Found fileValueLocked(const QString &key, QVariant &out) const;
+    // Reads the file again when it changed since the snapshot was taken.
+    void refreshFileSnapshotLocked() const;
     bool storeLocked(const QString &key, const QVariant &value);
     bool isEnciphered(const QVariant &stored) const;
     bool cipherKeysLoadedLocked() const;
@@ -126,6 +133,8 @@ private:
     std::optional<QByteArray> bytesAtOpen;
     QStringList reportedProblems;
     mutable QHash<QString, QVariant> cache;
+    // The file as last read, for keys not yet in the cache.
+    mutable SettingsFileSnapshot fileSnapshot;
     const QStringList encryptedKeys;
     const QStringList backupPrefixes;
     const QStringList excludedPrefixes;

@@ -1,6 +1,7 @@
 #include "jsonread.h"
 
 #include <limits>
+#include <unordered_map>
 
 namespace gateway::json {
 
@@ -9,6 +10,9 @@ namespace {
 // Builds the document keeping every member in text order; of two members with
 // the same name the later one stays, at its later place. nlohmann's own DOM
 // parser would keep the first place, which hides which member came last.
+// Members are appended to the object's storage directly and duplicates found
+// through an index of the open object: the ordered object's own lookups are
+// linear, which made an object of n members cost n squared.
 class Builder : public nlohmann::json_sax<Value>
 {
 public:
@@ -24,7 +28,7 @@ public:
     bool start_object(std::size_t) override
     {
         Value *v = put(Value::object());
-        m_stack.push_back(v);
+        m_stack.push_back({ v, {}, {} });
         return v != nullptr;
     }
     bool key(string_t &k) override
@@ -34,13 +38,14 @@ public:
     }
     bool end_object() override
     {
+        dropReplacedMembers(m_stack.back());
         m_stack.pop_back();
         return true;
     }
     bool start_array(std::size_t) override
     {
         Value *v = put(Value::array());
-        m_stack.push_back(v);
+        m_stack.push_back({ v, {}, {} });
         return v != nullptr;
     }
     bool end_array() override
@@ -56,23 +61,62 @@ public:
     bool failed() const { return m_failed; }
 
 private:
+    using Members = Value::object_t::Container;
+
+    // An open object or array; `value` stays put while it is open, as its
+    // parent gets no member until it ends.
+    struct Open
+    {
+        Value *value;
+        std::unordered_map<std::string, std::size_t> index; // member name -> place
+        std::vector<std::size_t> replaced; // places of overridden members
+    };
+
+    static Members &members(Value &object) { return object.get_ref<Value::object_t &>(); }
+
     Value *put(Value v)
     {
         if (m_stack.empty()) {
             root = std::move(v);
             return &root;
         }
-        Value &top = *m_stack.back();
+        Open &open = m_stack.back();
+        Value &top = *open.value;
         if (top.is_array()) {
             top.push_back(std::move(v));
             return &top.back();
         }
-        top.erase(m_key);
-        top[m_key] = std::move(v);
-        return &top[m_key];
+        Members &list = members(top);
+        const auto [at, fresh] = open.index.try_emplace(m_key, list.size());
+        if (!fresh) {
+            open.replaced.push_back(at->second);
+            at->second = list.size();
+        }
+        list.emplace_back(std::move(m_key), std::move(v));
+        m_key.clear();
+        return &list.back().second;
     }
 
-    std::vector<Value *> m_stack;
+    // One pass over an object that named a member twice or more.
+    static void dropReplacedMembers(Open &open)
+    {
+        if (open.replaced.empty() || !open.value->is_object())
+            return;
+        Members &list = members(*open.value);
+        std::vector<bool> gone(list.size(), false);
+        for (const std::size_t place : open.replaced)
+            gone[place] = true;
+        Value::object_t kept;
+        Members &keptList = kept;
+        keptList.reserve(list.size() - open.replaced.size());
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (!gone[i])
+                keptList.emplace_back(list[i].first, std::move(list[i].second));
+        }
+        open.value->get_ref<Value::object_t &>() = std::move(kept);
+    }
+
+    std::vector<Open> m_stack;
     std::string m_key;
     bool m_failed = false;
 };

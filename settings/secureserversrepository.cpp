@@ -399,34 +399,34 @@ void SecureServersRepository::loadFromStorage()
         m_settings->keepDamagedCopy(tr("The stored server list could not be read whole."));
     }
 
-    QJsonArray rewrite;
+    m_serverJson.reserve(stored.size());
+    m_orderedIds.reserve(stored.size());
+    m_storedSlots.reserve(stored.size());
     bool rewriteNeeded = false;
     for (const QJsonValue &element : stored) {
         const QJsonObject object = element.toObject();
-        const QString storedId = object.value(storageServerIdKey).toString().trimmed();
+        const QString storedId = object.value(storageServerIdKey).toString();
         const QString id = normalizedOrGeneratedServerId(storedId);
-        const QJsonObject plain = withoutStorageServerId(object);
 
-        if (!serverConfigUtils::isConfigFormatVersionSupported(plain)) {
+        // The id takes no part in the format version.
+        if (!serverConfigUtils::isConfigFormatVersionSupported(object)) {
             qWarning().noquote() << "Skipping stored server config with unsupported format version"
-                                 << serverConfigUtils::configFormatVersion(plain);
+                                 << serverConfigUtils::configFormatVersion(object);
             ++m_unsupportedFormatCount;
-            rewrite.append(element);
             m_storedSlots.append({ QString(), element });
             continue;
         }
 
-        const QJsonObject tagged = embedStorageServerId(id, plain);
-        m_serverJson.insert(id, tagged);
+        // An entry that holds its id already is kept as read, not copied.
+        m_serverJson.insert(id, id == storedId ? object : embedStorageServerId(id, object));
         m_orderedIds.append(id);
         m_storedSlots.append({ id, QJsonValue() });
-        rewrite.append(tagged);
-        if (id != storedId)
+        if (id != storedId.trimmed())
             rewriteNeeded = true;
     }
 
     if (rewriteNeeded)
-        setValue(keyServersList, QJsonDocument(rewrite).toJson(QJsonDocument::Indented));
+        setValue(keyServersList, storedListJson());
 
     updateDefaultServerFromStorage();
 }
@@ -440,6 +440,12 @@ void SecureServersRepository::syncToStorage()
         persistDefaultServerFields();
         return;
     }
+    setValue(keyServersList, storedListJson());
+    persistDefaultServerFields();
+}
+
+QByteArray SecureServersRepository::storedListJson() const
+{
     // Entries kept for their newer format version are written back where
     // they were, so that a newer program still finds them.
     QJsonArray array;
@@ -449,8 +455,7 @@ void SecureServersRepository::syncToStorage()
         else
             array.append(m_serverJson.value(slot.serverId));
     }
-    setValue(keyServersList, QJsonDocument(array).toJson(QJsonDocument::Indented));
-    persistDefaultServerFields();
+    return QJsonDocument(array).toJson(QJsonDocument::Indented);
 }
 
 void SecureServersRepository::persistDefaultServerFields()
@@ -459,7 +464,11 @@ void SecureServersRepository::persistDefaultServerFields()
         m_defaultServerId.clear();
     else if (!m_orderedIds.contains(m_defaultServerId))
         m_defaultServerId = m_orderedIds.first();
-    setValue(keyDefaultServerId, m_defaultServerId);
+    // Unchanged, it is not written: a write rewrites the whole settings file,
+    // server list included, and this runs at every start.
+    const QVariant stored = value(keyDefaultServerId);
+    if (!stored.isValid() || stored.toString() != m_defaultServerId)
+        setValue(keyDefaultServerId, m_defaultServerId);
 }
 
 void SecureServersRepository::updateDefaultServerFromStorage()

@@ -91,6 +91,8 @@ private:
 
     void loadFromStorage();
     void syncToStorage();
+    // The list as stored: every slot in order, kept entries as read.
+    QByteArray storedListJson() const;
     void persistDefaultServerFields();
     void updateDefaultServerFromStorage();
     QString normalizedOrGeneratedServerId(const QString &candidate) const;

@@ -297,6 +297,8 @@ void tst_Logger::streaming_data()
     }) << "0x0";
     QTest::newRow("manipulators apply to numbers")
             << Streaming([](auto &s) { s << "a" << Qt::hex << 255 << Qt::dec << 10; }) << "a ff 10";
+    QTest::newRow("order kept across a floating-point value")
+            << Streaming([](auto &s) { s << "a" << 1 << 2.5 << "b" << 3; }) << "a 1 2.5 b 3";
     QTest::newRow("outer white space trimmed, inner kept")
             << Streaming([](auto &s) { s << QStringLiteral("  x\t y  "); }) << "x\t y";
 }

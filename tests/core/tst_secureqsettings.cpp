@@ -96,6 +96,8 @@ private slots:
     void cachedValueIsNotReadAgain();
     void removeGroupLeavesCachedEntries();
     void clearSettingsEmptiesFileAndCache();
+    void removalNotYetWrittenSurvivesAFileChange();
+    void largeListReadsAsQSettingsReadsIt();
 
     void backupHoldsBackedUpKeysOnly();
     void backupOfEmptyFileIsEmptyObject();
@@ -247,6 +249,42 @@ void tst_SecureQSettings::clearSettingsEmptiesFileAndCache()
     QSettings raw(org, app());
     QVERIFY(raw.allKeys().isEmpty());
     QCOMPARE(keychain->entry("settingsKeyTag"), QByteArray(32, 'k'));
+}
+
+void tst_SecureQSettings::removalNotYetWrittenSurvivesAFileChange()
+{
+    writeRaw(app(), { { "Conf/a", "a" }, { "Conf/b", "b" }, { "Conf/c", "c" } });
+    auto store = open();
+    QCOMPARE(store->value("Conf/a"), QVariant("a"));
+    // The file changes on disk (this store's own write, here) before the
+    // removals below are written: they must hold all the same.
+    store->setValue("Conf/new", 1);
+    QCoreApplication::processEvents();
+    forgetParsedCopy(app());
+    store->remove("Conf/b");
+    QCOMPARE(store->value("Conf/b", "gone"), QVariant("gone"));
+    QCOMPARE(store->value("Conf/c"), QVariant("c"));
+    store->clearSettings();
+    QCOMPARE(store->value("Conf/c", "gone"), QVariant("gone"));
+    QCOMPARE(store->value("Conf/new", "gone"), QVariant("gone"));
+}
+
+void tst_SecureQSettings::largeListReadsAsQSettingsReadsIt()
+{
+    // A list of a few megabytes with every character the writer escapes.
+    QByteArray list;
+    for (int i = 0; list.size() < 4 * 1024 * 1024; ++i)
+        list += QByteArray("{\"config\": \"[Interface]\\nKey = a;b,c=\\\"d\\\"\", \"i\": ") +
+                QByteArray::number(i) + "}\n\t\x01\x7f\xff";
+    writeRaw(app(),
+             { { "Servers/serversList", list },
+               { "Servers/defaultServerId", "server-1" },
+               { "Conf/list", QStringList{ "a", "b" } } });
+    auto store = open();
+    QCOMPARE(store->value("Servers/serversList").toByteArray(), list);
+    QCOMPARE(store->value("Servers/defaultServerId"), QVariant("server-1"));
+    // A list is a form the store leaves to QSettings.
+    QCOMPARE(store->value("Conf/list"), readRaw(app(), "Conf/list"));
 }
 
 void tst_SecureQSettings::backupHoldsBackedUpKeysOnly()

@@ -3,6 +3,7 @@
 #include "duration.h"
 #include "errorcode.h"
 #include "errors.h"
+#include "jsonread.h"
 #include "persistedstate.h"
 #include "trace.h"
 
@@ -49,6 +50,50 @@ class TestGatewayClient : public QObject
     Q_OBJECT
 
 private slots:
+    // The reader keeps members in text order, the later of two with one name
+    // at its later place; objects of many members and many repeats included.
+    void readerKeepsTheLastOfRepeatedMembers_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("read"); // compact, in the reader's order; empty: refused
+
+        QTest::newRow("no repeat")
+                << QByteArray(R"({"b":1,"a":2})") << QByteArray(R"({"b":1,"a":2})");
+        QTest::newRow("repeat moves to its later place")
+                << QByteArray(R"({"a":1,"b":2,"a":3})") << QByteArray(R"({"b":2,"a":3})");
+        QTest::newRow("three times")
+                << QByteArray(R"({"a":1,"a":2,"b":0,"a":3})") << QByteArray(R"({"b":0,"a":3})");
+        QTest::newRow("case variants are separate members")
+                << QByteArray(R"({"a":1,"A":2})") << QByteArray(R"({"a":1,"A":2})");
+        QTest::newRow("nested objects and arrays")
+                << QByteArray(R"({"o":{"x":1,"x":2},"p":[{"k":1,"k":2},{"k":3}],"o":{"y":3}})")
+                << QByteArray(R"({"p":[{"k":2},{"k":3}],"o":{"y":3}})");
+        QTest::newRow("repeat holding a container")
+                << QByteArray(R"({"a":{"x":[1,{"y":2}]},"b":1,"a":[{"z":1,"z":2}]})")
+                << QByteArray(R"({"b":1,"a":[{"z":2}]})");
+        QByteArray many = "{";
+        QByteArray manyRead = "{";
+        for (int i = 0; i < 20000; ++i) {
+            many += "\"k" + QByteArray::number(i % 10000) + "\":" + QByteArray::number(i) + ",";
+            if (i >= 10000)
+                manyRead +=
+                        "\"k" + QByteArray::number(i % 10000) + "\":" + QByteArray::number(i) + ",";
+        }
+        many.back() = '}';
+        manyRead.back() = '}';
+        QTest::newRow("20,000 members, each name twice") << many << manyRead;
+        QTest::newRow("invalid") << QByteArray(R"({"a":1,)") << QByteArray();
+    }
+    void readerKeepsTheLastOfRepeatedMembers()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, read);
+        const auto value = gateway::json::parse(std::string_view(text.constData(), text.size()));
+        QCOMPARE(value.has_value(), !read.isEmpty());
+        if (value)
+            QCOMPARE(QByteArray::fromStdString(value->dump()), read);
+    }
+
     void errorTexts_data()
     {
         QTest::addColumn<int>("code");
