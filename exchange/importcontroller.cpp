@@ -306,13 +306,14 @@ ImportController::extractConfigFromData(const QString &data, const QString &conf
         result.errorCode = ErrorCode::ImportConfigTooLargeError;
         return result;
     }
-    result = extractFromDataUnbounded(data, configFileName);
+    result = extractFromDataUnbounded(data, configFileName, profileFolder);
     cutNames(result.config);
     return result;
 }
 
 ImportController::ImportResult
-ImportController::extractFromDataUnbounded(const QString &data, const QString &configFileName) const
+ImportController::extractFromDataUnbounded(const QString &data, const QString &configFileName,
+                                           const QString &profileFolder) const
 {
     ImportResult result;
     result.configFileName = configFileName;

@@ -76,7 +76,8 @@ private:
     // The format values below (configType) are those of ImportResult::configType.
 
     // The extractions behind the limits of the public ones.
-    ImportResult extractFromDataUnbounded(const QString &data, const QString &configFileName) const;
+    ImportResult extractFromDataUnbounded(const QString &data, const QString &configFileName,
+                                          const QString &profileFolder) const;
     ImportResult extractFromQrUnbounded(const QByteArray &data) const;
 
     // The share-link branches: the server entry of a link the readers accept,
