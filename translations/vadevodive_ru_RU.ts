@@ -6569,7 +6569,7 @@ For more detailed information, you can
     <message>
         <location line="+3"/>
         <source>The backup is too large to restore: it may hold at most 10,000 servers in at most 64 MiB</source>
-        <translation>Резервная копия слишком велика для восстановления: в ней может быть не более 10 000 серверов и не более 64 МиБ</translation>
+        <translation>Резервная копия слишком велика для восстановления: в ней может быть не более 10 000 серверов, а ее размер — не более 64 МиБ</translation>
     </message>
     <message>
         <location line="+4"/>
