@@ -6569,7 +6569,7 @@ For more detailed information, you can
     <message>
         <location line="+3"/>
         <source>The backup is too large to restore: it may hold at most 10,000 servers in at most 64 MiB</source>
-        <translation>Резервна копія завелика для відновлення: у ній може бути не більше 10 000 серверів і не більше 64 МіБ</translation>
+        <translation>Резервна копія завелика для відновлення: у ній може бути не більше 10 000 серверів, а її розмір — не більше 64 МіБ</translation>
     </message>
     <message>
         <location line="+4"/>
