@@ -5174,7 +5174,7 @@ Crea una a partir de los ajustes actuales.</translation>
         <source>The server identifies itself with the key fingerprint
 %1
 Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed25519_key.pub). Continue only if they match.</source>
-        <translation>El servidor se identifica con la huella digital de clave
+        <translation>El servidor se identifica con la huella digital de su clave
 %1
 Compárala con la que muestra el servidor (ssh-keygen -l -f /etc/ssh/ssh_host_ed25519_key.pub). Continúa solo si coinciden.</translation>
     </message>
@@ -6782,7 +6782,7 @@ Encontrarás información más detallada
     <message>
         <location line="+23"/>
         <source>The ss plugin %1 is not supported</source>
-        <translation>El plugin de ss %1 no es compatible</translation>
+        <translation>El plugin ss %1 no es compatible</translation>
     </message>
     <message>
         <location line="+13"/>
