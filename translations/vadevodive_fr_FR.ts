@@ -1121,7 +1121,7 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
     <message>
         <location line="+4"/>
         <source>MTU must be between 576 and 65535</source>
-        <translation>Le MTU doit être compris entre 576 et 65535</translation>
+        <translation>La MTU doit être comprise entre 576 et 65535</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -1461,7 +1461,7 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
     <message>
         <location line="+4"/>
         <source>MTU must be between 576 and 65535</source>
-        <translation>Le MTU doit être compris entre 576 et 65535</translation>
+        <translation>La MTU doit être comprise entre 576 et 65535</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -5174,7 +5174,7 @@ Créez-en une à partir des paramètres actuels.</translation>
         <source>The server identifies itself with the key fingerprint
 %1
 Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed25519_key.pub). Continue only if they match.</source>
-        <translation>Le serveur s’identifie par l’empreinte de clé
+        <translation>Le serveur s’identifie par l’empreinte de sa clé
 %1
 Comparez-la avec celle qu’affiche le serveur (ssh-keygen -l -f /etc/ssh/ssh_host_ed25519_key.pub). Ne continuez que si elles correspondent.</translation>
     </message>
@@ -6950,7 +6950,7 @@ Vous trouverez des informations plus détaillées
     <message>
         <location line="+2"/>
         <source>Key the server shows now: %1</source>
-        <translation>Clé présentée à présent par le serveur&#xa0;: %1</translation>
+        <translation>Clé actuelle du serveur&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -7592,7 +7592,7 @@ Vous trouverez des informations plus détaillées
     <message>
         <location line="+8"/>
         <source>MTU must be between 576 and 65535</source>
-        <translation>Le MTU doit être compris entre 576 et 65535</translation>
+        <translation>La MTU doit être comprise entre 576 et 65535</translation>
     </message>
     <message>
         <location line="+7"/>
