@@ -6390,7 +6390,7 @@ For more detailed information, you can
     <message>
         <location line="+5"/>
         <source>Settings not sent: the port must be a number between 1 and 65535</source>
-        <translation>सेटिंग्स नहीं भेजी गईं: पोर्ट 1 और 65535 के बीच की संख्या होना चाहिए</translation>
+        <translation>सेटिंग्स नहीं भेजी गईं: पोर्ट 1 और 65535 के बीच की संख्या होनी चाहिए</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -6410,7 +6410,7 @@ For more detailed information, you can
     <message>
         <location line="+4"/>
         <source>Settings not sent: a junk packet or magic header parameter must be a number or a range such as 100-200</source>
-        <translation>सेटिंग्स नहीं भेजी गईं: जंक पैकेट या मैजिक हेडर पैरामीटर कोई संख्या या रेंज होना चाहिए, जैसे 100-200</translation>
+        <translation>सेटिंग्स नहीं भेजी गईं: जंक पैकेट या मैजिक हेडर पैरामीटर कोई संख्या या रेंज होनी चाहिए, जैसे 100-200</translation>
     </message>
     <message>
         <location line="+4"/>
