@@ -162,7 +162,7 @@
     <message>
         <location line="+4"/>
         <source>Will be saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Se guardará como %1</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -172,7 +172,7 @@
     <message>
         <location line="+4"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>El puerto debe estar entre 1 y 65535</translation>
     </message>
 </context>
 <context>
@@ -555,7 +555,7 @@
     <message>
         <location filename="../app/ui/qml/Components/CwgTextField.qml" line="+15"/>
         <source>Enter a number or a range such as 100-200</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce un número o un rango, como 100-200</translation>
     </message>
 </context>
 <context>
@@ -741,7 +741,7 @@ Se encontraron contenedores ya instalados en el servidor. Todos se han añadido 
     <message>
         <location line="+17"/>
         <source>The saved key of &apos;%1&apos; was forgotten. The key the server shows at the next connection will be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha olvidado la clave guardada de «%1». Se guardará la clave que muestre el servidor en la próxima conexión.</translation>
     </message>
     <message>
         <location line="+255"/>
@@ -1121,7 +1121,7 @@ Se encontraron contenedores ya instalados en el servidor. Todos se han añadido 
     <message>
         <location line="+4"/>
         <source>MTU must be between 576 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>La MTU debe estar entre 576 y 65535</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -1289,7 +1289,7 @@ Se encontraron contenedores ya instalados en el servidor. Todos se han añadido 
     <message>
         <location line="+4"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>El puerto debe estar entre 1 y 65535</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -1347,7 +1347,7 @@ Se encontraron contenedores ya instalados en el servidor. Todos se han añadido 
     <message>
         <location line="+4"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>El puerto debe estar entre 1 y 65535</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1461,7 +1461,7 @@ Se encontraron contenedores ya instalados en el servidor. Todos se han añadido 
     <message>
         <location line="+4"/>
         <source>MTU must be between 576 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>La MTU debe estar entre 576 y 65535</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -1499,7 +1499,7 @@ Se encontraron contenedores ya instalados en el servidor. Todos se han añadido 
     <message>
         <location line="+4"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>El puerto debe estar entre 1 y 65535</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -1615,7 +1615,7 @@ Se encontraron contenedores ya instalados en el servidor. Todos se han añadido 
     <message>
         <location line="+5"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>El puerto debe estar entre 1 y 65535</translation>
     </message>
     <message>
         <location line="+44"/>
@@ -2309,7 +2309,7 @@ Crea una a partir de los ajustes actuales.</translation>
     <message>
         <location line="+1"/>
         <source>Will be saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Se guardará como %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2676,7 +2676,7 @@ Crea una a partir de los ajustes actuales.</translation>
     <message>
         <location line="+1"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>El puerto debe estar entre 1 y 65535</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -2861,7 +2861,7 @@ Crea una a partir de los ajustes actuales.</translation>
     <message>
         <location line="+8"/>
         <source>Will be saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Se guardará como %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4634,27 +4634,27 @@ Crea una a partir de los ajustes actuales.</translation>
     <message>
         <location line="+14"/>
         <source>Forget the saved server key</source>
-        <translation type="unfinished"></translation>
+        <translation>Olvidar la clave guardada del servidor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Only after the server was rebuilt or its SSH key was replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo si el servidor se ha reinstalado o se ha cambiado su clave SSH</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you want to forget the saved server key?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quieres olvidar la clave guardada del servidor?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The key the server shows at the next connection will be trusted and saved. Do this only if you know why the server&apos;s key changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La clave que muestre el servidor en la próxima conexión se considerará de confianza y se guardará. Hazlo solo si sabes por qué ha cambiado la clave del servidor.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Forget</source>
-        <translation type="unfinished"></translation>
+        <translation>Olvidar</translation>
     </message>
 </context>
 <context>
@@ -5167,24 +5167,26 @@ Crea una a partir de los ajustes actuales.</translation>
     <message>
         <location line="+22"/>
         <source>Is this your server?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Es este tu servidor?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The server identifies itself with the key fingerprint
 %1
 Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed25519_key.pub). Continue only if they match.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor se identifica con la huella digital de su clave
+%1
+Compárala con la que muestra el servidor (ssh-keygen -l -f /etc/ssh/ssh_host_ed25519_key.pub). Continúa solo si coinciden.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Trust and continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Confiar y continuar</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location line="+41"/>
@@ -5354,7 +5356,7 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
     <message>
         <location line="+1"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>El puerto debe estar entre 1 y 65535</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -5364,7 +5366,7 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
     <message>
         <location line="+6"/>
         <source>Will be saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Se guardará como %1</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -6388,37 +6390,37 @@ Encontrarás información más detallada
     <message>
         <location line="+5"/>
         <source>Settings not sent: the port must be a number between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes no enviados: el puerto debe ser un número entre 1 y 65535</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Settings not sent: the VPN address subnet must be an IPv4 address</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes no enviados: la subred de direcciones VPN debe ser una dirección IPv4</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Settings not sent: the host or domain name must be letters, digits, hyphens and dots</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes no enviados: el nombre de host o de dominio solo puede contener letras, dígitos, guiones y puntos</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Settings not sent: the public host must be a host name or an IP address other devices can reach</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes no enviados: el host público debe ser un nombre de host o una dirección IP accesible desde otros dispositivos</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Settings not sent: a junk packet or magic header parameter must be a number or a range such as 100-200</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes no enviados: un parámetro de paquete basura o de encabezado mágico debe ser un número o un rango, como 100-200</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Settings not sent: the e-mail address is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes no enviados: la dirección de correo electrónico no es válida</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server error: the running VPN service did not take the change. Nothing was issued; check the server and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error del servidor: el servicio VPN en ejecución no aceptó el cambio. No se ha emitido nada; revisa el servidor y vuelve a intentarlo.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6468,7 +6470,7 @@ Encontrarás información más detallada
     <message>
         <location line="+2"/>
         <source>The server&apos;s identity has changed since the last connection. If the server was not rebuilt, someone may be intercepting the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>La identidad del servidor ha cambiado desde la última conexión. Si el servidor no se ha reinstalado, alguien podría estar interceptando la conexión.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6560,12 +6562,12 @@ Encontrarás información más detallada
     <message>
         <location line="+5"/>
         <source>The configuration is larger than 1 MiB and was not imported</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuración ocupa más de 1 MiB y no se ha importado</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The backup is too large to restore: it may hold at most 10,000 servers in at most 64 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>La copia de seguridad es demasiado grande para restaurarla: puede contener como máximo 10 000 servidores en un máximo de 64 MiB</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6780,7 +6782,7 @@ Encontrarás información más detallada
     <message>
         <location line="+23"/>
         <source>The ss plugin %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>El plugin ss %1 no es compatible</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -6811,12 +6813,12 @@ Encontrarás información más detallada
         <location filename="../exchange/trojan.cpp" line="+6"/>
         <location filename="../exchange/vmess.cpp" line="-5"/>
         <source>The link names no server address</source>
-        <translation type="unfinished"></translation>
+        <translation>El enlace no indica la dirección del servidor</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The link names no method or no password</source>
-        <translation type="unfinished"></translation>
+        <translation>El enlace no indica el método o la contraseña</translation>
     </message>
     <message>
         <location line="+38"/>
@@ -6856,7 +6858,7 @@ Encontrarás información más detallada
     <message>
         <location line="+9"/>
         <source>Invalid ssd link: json: no method or no password</source>
-        <translation type="unfinished"></translation>
+        <translation>Enlace ssd no válido: JSON: falta el método o la contraseña</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -6881,7 +6883,7 @@ Encontrarás información más detallada
     <message>
         <location line="+17"/>
         <source>Skipping invalid ssd server: no address or no port</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omite un servidor ssd no válido: falta la dirección o el puerto</translation>
     </message>
     <message>
         <location filename="../exchange/vmess.cpp" line="-249"/>
@@ -6912,7 +6914,7 @@ Encontrarás información más detallada
     <message>
         <location line="-196"/>
         <source>The security %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>La seguridad %1 no es compatible</translation>
     </message>
     <message>
         <location line="+154"/>
@@ -6927,28 +6929,28 @@ Encontrarás información más detallada
     <message>
         <location filename="../exchange/trojan.cpp" line="+4"/>
         <source>The link names no password</source>
-        <translation type="unfinished"></translation>
+        <translation>El enlace no indica la contraseña</translation>
     </message>
     <message>
         <location line="+10"/>
         <location filename="../exchange/vmess.cpp" line="-178"/>
         <source>The transport %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>El transporte %1 no es compatible</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The link names no REALITY public key (pbk)</source>
-        <translation type="unfinished"></translation>
+        <translation>El enlace no indica la clave pública de REALITY (pbk)</translation>
     </message>
     <message>
         <location filename="../server/knownhosts.cpp" line="+128"/>
         <source>Saved key: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave guardada: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Key the server shows now: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave que muestra ahora el servidor: %1</translation>
     </message>
 </context>
 <context>
@@ -6993,47 +6995,47 @@ Encontrarás información más detallada
     <message>
         <location filename="../core/secureqsettings.cpp" line="+120"/>
         <source>the folder %1 cannot be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir en la carpeta %1 (%2)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the file cannot be written (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir en el archivo (%1)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>el disco está lleno</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the file could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo escribir el archivo</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>The settings file could not be read whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de ajustes no se pudo leer completo.</translation>
     </message>
     <message>
         <location line="+280"/>
         <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 No se pudo guardar una copia; el programa continúa con lo que pudo leer.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 A copy of it as it was is kept at %2; the program goes on with what it could read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Se ha guardado una copia en su estado original en %2; el programa continúa con lo que pudo leer.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Changes to the settings cannot be saved to %1: %2. They will be lost when the program ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los cambios en los ajustes no se pueden guardar en %1: %2. Se perderán al cerrar el programa.</translation>
     </message>
     <message>
         <location line="+161"/>
         <source>it is a symbolic link, and the program does not write through one</source>
-        <translation type="unfinished"></translation>
+        <translation>es un enlace simbólico y el programa no escribe a través de enlaces</translation>
     </message>
 </context>
 <context>
@@ -7046,7 +7048,7 @@ Encontrarás información más detallada
     <message>
         <location line="+198"/>
         <source>The stored server list could not be read whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista de servidores guardada no se pudo leer completa.</translation>
     </message>
 </context>
 <context>
@@ -7283,7 +7285,7 @@ Encontrarás información más detallada
     <message>
         <location filename="../app/ui/qml/Controls2/TextFieldType.qml" line="+32"/>
         <source>Enter a valid value</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce un valor válido</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -7530,7 +7532,7 @@ Encontrarás información más detallada
         <location line="-64"/>
         <location line="+75"/>
         <source>The port must lie between 1 and 65535</source>
-        <translation type="unfinished">El puerto debe estar entre 1 y 65535</translation>
+        <translation>El puerto debe estar entre 1 y 65535</translation>
     </message>
     <message>
         <location line="-4"/>
@@ -7540,17 +7542,17 @@ Encontrarás información más detallada
     <message>
         <location line="+35"/>
         <source>The transport %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>El transporte %1 no es compatible</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The security %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>La seguridad %1 no es compatible</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The link names no REALITY public key (pbk)</source>
-        <translation type="unfinished"></translation>
+        <translation>El enlace no indica la clave pública de REALITY (pbk)</translation>
     </message>
     <message>
         <location line="-131"/>
@@ -7565,74 +7567,74 @@ Encontrarás información más detallada
     <message>
         <location filename="../models/fieldchecks.cpp" line="+54"/>
         <source>An IPv4 address is four numbers from 0 to 255 without leading zeros</source>
-        <translation type="unfinished"></translation>
+        <translation>Una dirección IPv4 son cuatro números del 0 al 255 sin ceros a la izquierda</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Other devices cannot reach a loopback, unspecified, link-local or multicast address</source>
-        <translation type="unfinished"></translation>
+        <translation>Otros dispositivos no pueden acceder a una dirección de bucle invertido, no especificada, de enlace local o de multidifusión</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Enter an IPv6 address without an interface name</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce una dirección IPv6 sin nombre de interfaz</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>This is not a valid IPv6 address</source>
-        <translation type="unfinished"></translation>
+        <translation>No es una dirección IPv6 válida</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>El puerto debe estar entre 1 y 65535</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>MTU must be between 576 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>La MTU debe estar entre 576 y 65535</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Enter a host name</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce un nombre de host</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+38"/>
         <source>A host name cannot contain spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nombre de host no puede contener espacios</translation>
     </message>
     <message>
         <location line="-36"/>
         <location line="+11"/>
         <source>A host name is at most 253 characters long</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nombre de host tiene como máximo 253 caracteres</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>This name cannot be converted to an ASCII host name</source>
-        <translation type="unfinished"></translation>
+        <translation>Este nombre no se puede convertir en un nombre de host ASCII</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Each part of a host name is 1 to 63 letters, digits or hyphens, and does not start or end with a hyphen</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada parte de un nombre de host tiene de 1 a 63 letras, dígitos o guiones, y no empieza ni termina con guion</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Enter a full host name such as vpn.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce un nombre de host completo, como vpn.example.com</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>A certificate needs a host name, not an IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>Un certificado necesita un nombre de host, no una dirección IP</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Enter a host name or an IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce un nombre de host o una dirección IP</translation>
     </message>
 </context>
 <context>
@@ -7670,27 +7672,27 @@ Elimina el servidor de la aplicación para continuar.</translation>
     <message>
         <location filename="../exchange/openvpnprofilefiles.cpp" line="+53"/>
         <source>The profile names the file %1 by a relative path: open the profile from its folder</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil indica el archivo %1 con una ruta relativa: abre el perfil desde su carpeta</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The file %1 that the profile names lies outside the profile&apos;s folder</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 que indica el perfil está fuera de la carpeta del perfil</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The file %1 that the profile names cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo %1 que indica el perfil</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The file %1 that the profile names is no key or credentials file</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 que indica el perfil no es un archivo de claves ni de credenciales</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>The profile gives the proxy credentials file %1 inside a &lt;connection&gt; block, where OpenVPN cannot take them inline</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil indica el archivo de credenciales del proxy %1 dentro de un bloque &lt;connection&gt;, donde OpenVPN no puede incluirlas en línea</translation>
     </message>
 </context>
 </TS>

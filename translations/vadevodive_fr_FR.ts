@@ -162,7 +162,7 @@
     <message>
         <location line="+4"/>
         <source>Will be saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sera enregistré sous la forme %1</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -172,7 +172,7 @@
     <message>
         <location line="+4"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>Le port doit être compris entre 1 et 65535</translation>
     </message>
 </context>
 <context>
@@ -555,7 +555,7 @@
     <message>
         <location filename="../app/ui/qml/Components/CwgTextField.qml" line="+15"/>
         <source>Enter a number or a range such as 100-200</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un nombre ou une plage, par exemple 100-200</translation>
     </message>
 </context>
 <context>
@@ -741,7 +741,7 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
     <message>
         <location line="+17"/>
         <source>The saved key of &apos;%1&apos; was forgotten. The key the server shows at the next connection will be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>La clé enregistrée de «&#xa0;%1&#xa0;» a été oubliée. La clé présentée par le serveur à la prochaine connexion sera enregistrée.</translation>
     </message>
     <message>
         <location line="+255"/>
@@ -1121,7 +1121,7 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
     <message>
         <location line="+4"/>
         <source>MTU must be between 576 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>La MTU doit être comprise entre 576 et 65535</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -1289,7 +1289,7 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
     <message>
         <location line="+4"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>Le port doit être compris entre 1 et 65535</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -1347,7 +1347,7 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
     <message>
         <location line="+4"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>Le port doit être compris entre 1 et 65535</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1461,7 +1461,7 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
     <message>
         <location line="+4"/>
         <source>MTU must be between 576 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>La MTU doit être comprise entre 576 et 65535</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -1499,7 +1499,7 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
     <message>
         <location line="+4"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>Le port doit être compris entre 1 et 65535</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -1615,7 +1615,7 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
     <message>
         <location line="+5"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>Le port doit être compris entre 1 et 65535</translation>
     </message>
     <message>
         <location line="+44"/>
@@ -2309,7 +2309,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+1"/>
         <source>Will be saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sera enregistré sous la forme %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2676,7 +2676,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+1"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>Le port doit être compris entre 1 et 65535</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -2861,7 +2861,7 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+8"/>
         <source>Will be saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sera enregistré sous la forme %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4634,27 +4634,27 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+14"/>
         <source>Forget the saved server key</source>
-        <translation type="unfinished"></translation>
+        <translation>Oublier la clé enregistrée du serveur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Only after the server was rebuilt or its SSH key was replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Uniquement si le serveur a été réinstallé ou si sa clé SSH a été remplacée</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you want to forget the saved server key?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous oublier la clé enregistrée du serveur&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The key the server shows at the next connection will be trusted and saved. Do this only if you know why the server&apos;s key changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La clé présentée par le serveur à la prochaine connexion sera approuvée et enregistrée. Ne le faites que si vous savez pourquoi la clé du serveur a changé.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Forget</source>
-        <translation type="unfinished"></translation>
+        <translation>Oublier</translation>
     </message>
 </context>
 <context>
@@ -5167,24 +5167,26 @@ Créez-en une à partir des paramètres actuels.</translation>
     <message>
         <location line="+22"/>
         <source>Is this your server?</source>
-        <translation type="unfinished"></translation>
+        <translation>Est-ce votre serveur&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The server identifies itself with the key fingerprint
 %1
 Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed25519_key.pub). Continue only if they match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur s’identifie par l’empreinte de sa clé
+%1
+Comparez-la avec celle qu’affiche le serveur (ssh-keygen -l -f /etc/ssh/ssh_host_ed25519_key.pub). Ne continuez que si elles correspondent.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Trust and continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Approuver et continuer</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+41"/>
@@ -5354,7 +5356,7 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
     <message>
         <location line="+1"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>Le port doit être compris entre 1 et 65535</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -5364,7 +5366,7 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
     <message>
         <location line="+6"/>
         <source>Will be saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sera enregistré sous la forme %1</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -6388,37 +6390,37 @@ Vous trouverez des informations plus détaillées
     <message>
         <location line="+5"/>
         <source>Settings not sent: the port must be a number between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres non envoyés&#xa0;: le port doit être un nombre compris entre 1 et 65535</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Settings not sent: the VPN address subnet must be an IPv4 address</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres non envoyés&#xa0;: le sous-réseau des adresses VPN doit être une adresse IPv4</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Settings not sent: the host or domain name must be letters, digits, hyphens and dots</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres non envoyés&#xa0;: le nom d’hôte ou de domaine ne peut contenir que des lettres, des chiffres, des tirets et des points</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Settings not sent: the public host must be a host name or an IP address other devices can reach</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres non envoyés&#xa0;: l’hôte public doit être un nom d’hôte ou une adresse IP joignable par les autres appareils</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Settings not sent: a junk packet or magic header parameter must be a number or a range such as 100-200</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres non envoyés&#xa0;: un paramètre de paquet parasite ou d’en-tête magique doit être un nombre ou une plage, par exemple 100-200</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Settings not sent: the e-mail address is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres non envoyés&#xa0;: l’adresse e-mail n’est pas valide</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server error: the running VPN service did not take the change. Nothing was issued; check the server and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur du serveur&#xa0;: le service VPN en cours d’exécution n’a pas accepté la modification. Rien n’a été émis&#xa0;; vérifiez le serveur, puis réessayez.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6468,7 +6470,7 @@ Vous trouverez des informations plus détaillées
     <message>
         <location line="+2"/>
         <source>The server&apos;s identity has changed since the last connection. If the server was not rebuilt, someone may be intercepting the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’identité du serveur a changé depuis la dernière connexion. Si le serveur n’a pas été réinstallé, quelqu’un intercepte peut-être la connexion.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6560,12 +6562,12 @@ Vous trouverez des informations plus détaillées
     <message>
         <location line="+5"/>
         <source>The configuration is larger than 1 MiB and was not imported</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration dépasse 1&#xa0;Mio et n’a pas été importée</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The backup is too large to restore: it may hold at most 10,000 servers in at most 64 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde est trop volumineuse pour être restaurée&#xa0;: elle peut contenir au plus 10&#xa0;000 serveurs et 64&#xa0;Mio</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6780,7 +6782,7 @@ Vous trouverez des informations plus détaillées
     <message>
         <location line="+23"/>
         <source>The ss plugin %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Le plugin ss %1 n’est pas pris en charge</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -6811,12 +6813,12 @@ Vous trouverez des informations plus détaillées
         <location filename="../exchange/trojan.cpp" line="+6"/>
         <location filename="../exchange/vmess.cpp" line="-5"/>
         <source>The link names no server address</source>
-        <translation type="unfinished"></translation>
+        <translation>Le lien n’indique aucune adresse de serveur</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The link names no method or no password</source>
-        <translation type="unfinished"></translation>
+        <translation>Le lien n’indique pas de méthode ou de mot de passe</translation>
     </message>
     <message>
         <location line="+38"/>
@@ -6856,7 +6858,7 @@ Vous trouverez des informations plus détaillées
     <message>
         <location line="+9"/>
         <source>Invalid ssd link: json: no method or no password</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien ssd non valide&#xa0;: JSON&#xa0;: méthode ou mot de passe manquant</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -6881,7 +6883,7 @@ Vous trouverez des informations plus détaillées
     <message>
         <location line="+17"/>
         <source>Skipping invalid ssd server: no address or no port</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveur ssd non valide ignoré&#xa0;: adresse ou port manquant</translation>
     </message>
     <message>
         <location filename="../exchange/vmess.cpp" line="-249"/>
@@ -6912,7 +6914,7 @@ Vous trouverez des informations plus détaillées
     <message>
         <location line="-196"/>
         <source>The security %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>La sécurité %1 n’est pas prise en charge</translation>
     </message>
     <message>
         <location line="+154"/>
@@ -6927,28 +6929,28 @@ Vous trouverez des informations plus détaillées
     <message>
         <location filename="../exchange/trojan.cpp" line="+4"/>
         <source>The link names no password</source>
-        <translation type="unfinished"></translation>
+        <translation>Le lien n’indique aucun mot de passe</translation>
     </message>
     <message>
         <location line="+10"/>
         <location filename="../exchange/vmess.cpp" line="-178"/>
         <source>The transport %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Le transport %1 n’est pas pris en charge</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The link names no REALITY public key (pbk)</source>
-        <translation type="unfinished"></translation>
+        <translation>Le lien n’indique aucune clé publique REALITY (pbk)</translation>
     </message>
     <message>
         <location filename="../server/knownhosts.cpp" line="+128"/>
         <source>Saved key: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé enregistrée&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Key the server shows now: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé actuelle du serveur&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -6993,47 +6995,47 @@ Vous trouverez des informations plus détaillées
     <message>
         <location filename="../core/secureqsettings.cpp" line="+120"/>
         <source>the folder %1 cannot be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d’écrire dans le dossier %1 (%2)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the file cannot be written (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d’écrire dans le fichier (%1)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>le disque est plein</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the file could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier n’a pas pu être écrit</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>The settings file could not be read whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de paramètres n’a pas pu être lu en entier.</translation>
     </message>
     <message>
         <location line="+280"/>
         <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Aucune copie n’a pu en être conservée&#xa0;; le programme continue avec ce qu’il a pu lire.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 A copy of it as it was is kept at %2; the program goes on with what it could read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Une copie dans son état d’origine est conservée dans %2&#xa0;; le programme continue avec ce qu’il a pu lire.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Changes to the settings cannot be saved to %1: %2. They will be lost when the program ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les modifications des paramètres ne peuvent pas être enregistrées dans %1&#xa0;: %2. Elles seront perdues à la fermeture du programme.</translation>
     </message>
     <message>
         <location line="+161"/>
         <source>it is a symbolic link, and the program does not write through one</source>
-        <translation type="unfinished"></translation>
+        <translation>c’est un lien symbolique, et le programme n’écrit pas à travers un tel lien</translation>
     </message>
 </context>
 <context>
@@ -7046,7 +7048,7 @@ Vous trouverez des informations plus détaillées
     <message>
         <location line="+198"/>
         <source>The stored server list could not be read whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des serveurs enregistrée n’a pas pu être lue en entier.</translation>
     </message>
 </context>
 <context>
@@ -7283,7 +7285,7 @@ Vous trouverez des informations plus détaillées
     <message>
         <location filename="../app/ui/qml/Controls2/TextFieldType.qml" line="+32"/>
         <source>Enter a valid value</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez une valeur valide</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -7530,7 +7532,7 @@ Vous trouverez des informations plus détaillées
         <location line="-64"/>
         <location line="+75"/>
         <source>The port must lie between 1 and 65535</source>
-        <translation type="unfinished">Le port doit être compris entre 1 et 65535</translation>
+        <translation>Le port doit être compris entre 1 et 65535</translation>
     </message>
     <message>
         <location line="-4"/>
@@ -7540,17 +7542,17 @@ Vous trouverez des informations plus détaillées
     <message>
         <location line="+35"/>
         <source>The transport %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Le transport %1 n’est pas pris en charge</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The security %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>La sécurité %1 n’est pas prise en charge</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The link names no REALITY public key (pbk)</source>
-        <translation type="unfinished"></translation>
+        <translation>Le lien n’indique aucune clé publique REALITY (pbk)</translation>
     </message>
     <message>
         <location line="-131"/>
@@ -7565,74 +7567,74 @@ Vous trouverez des informations plus détaillées
     <message>
         <location filename="../models/fieldchecks.cpp" line="+54"/>
         <source>An IPv4 address is four numbers from 0 to 255 without leading zeros</source>
-        <translation type="unfinished"></translation>
+        <translation>Une adresse IPv4 se compose de quatre nombres de 0 à 255 sans zéros initiaux</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Other devices cannot reach a loopback, unspecified, link-local or multicast address</source>
-        <translation type="unfinished"></translation>
+        <translation>Les autres appareils ne peuvent pas joindre une adresse de bouclage, non spécifiée, lien-local ou multicast</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Enter an IPv6 address without an interface name</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez une adresse IPv6 sans nom d’interface</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>This is not a valid IPv6 address</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n’est pas une adresse IPv6 valide</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>Le port doit être compris entre 1 et 65535</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>MTU must be between 576 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>La MTU doit être comprise entre 576 et 65535</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Enter a host name</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un nom d’hôte</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+38"/>
         <source>A host name cannot contain spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nom d’hôte ne peut pas contenir d’espaces</translation>
     </message>
     <message>
         <location line="-36"/>
         <location line="+11"/>
         <source>A host name is at most 253 characters long</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nom d’hôte compte au plus 253 caractères</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>This name cannot be converted to an ASCII host name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce nom ne peut pas être converti en nom d’hôte ASCII</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Each part of a host name is 1 to 63 letters, digits or hyphens, and does not start or end with a hyphen</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque partie d’un nom d’hôte compte de 1 à 63 lettres, chiffres ou tirets, et ne commence ni ne finit par un tiret</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Enter a full host name such as vpn.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un nom d’hôte complet, par exemple vpn.example.com</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>A certificate needs a host name, not an IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>Un certificat nécessite un nom d’hôte, pas une adresse IP</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Enter a host name or an IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un nom d’hôte ou une adresse IP</translation>
     </message>
 </context>
 <context>
@@ -7670,27 +7672,27 @@ Supprimez le serveur de l’application pour continuer.</translation>
     <message>
         <location filename="../exchange/openvpnprofilefiles.cpp" line="+53"/>
         <source>The profile names the file %1 by a relative path: open the profile from its folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil désigne le fichier %1 par un chemin relatif&#xa0;: ouvrez le profil depuis son dossier</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The file %1 that the profile names lies outside the profile&apos;s folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 désigné par le profil se trouve hors du dossier du profil</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The file %1 that the profile names cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 désigné par le profil ne peut pas être lu</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The file %1 that the profile names is no key or credentials file</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 désigné par le profil n’est ni un fichier de clé ni un fichier d’identifiants</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>The profile gives the proxy credentials file %1 inside a &lt;connection&gt; block, where OpenVPN cannot take them inline</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil indique le fichier d’identifiants du proxy %1 dans un bloc &lt;connection&gt;, où OpenVPN ne peut pas les intégrer</translation>
     </message>
 </context>
 </TS>

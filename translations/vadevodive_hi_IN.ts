@@ -162,7 +162,7 @@
     <message>
         <location line="+4"/>
         <source>Will be saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 के रूप में सहेजा जाएगा</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -172,7 +172,7 @@
     <message>
         <location line="+4"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>पोर्ट 1 और 65535 के बीच होना चाहिए</translation>
     </message>
 </context>
 <context>
@@ -555,7 +555,7 @@
     <message>
         <location filename="../app/ui/qml/Components/CwgTextField.qml" line="+15"/>
         <source>Enter a number or a range such as 100-200</source>
-        <translation type="unfinished"></translation>
+        <translation>कोई संख्या या रेंज दर्ज करें, जैसे 100-200</translation>
     </message>
 </context>
 <context>
@@ -741,7 +741,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+17"/>
         <source>The saved key of &apos;%1&apos; was forgotten. The key the server shows at the next connection will be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; की सहेजी गई कुंजी भुला दी गई। अगले कनेक्शन पर सर्वर जो कुंजी दिखाएगा, वह सहेजी जाएगी।</translation>
     </message>
     <message>
         <location line="+255"/>
@@ -1121,7 +1121,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+4"/>
         <source>MTU must be between 576 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>MTU 576 और 65535 के बीच होना चाहिए</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -1289,7 +1289,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+4"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>पोर्ट 1 और 65535 के बीच होना चाहिए</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -1347,7 +1347,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+4"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>पोर्ट 1 और 65535 के बीच होना चाहिए</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1461,7 +1461,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+4"/>
         <source>MTU must be between 576 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>MTU 576 और 65535 के बीच होना चाहिए</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -1499,7 +1499,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+4"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>पोर्ट 1 और 65535 के बीच होना चाहिए</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -1615,7 +1615,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+5"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>पोर्ट 1 और 65535 के बीच होना चाहिए</translation>
     </message>
     <message>
         <location line="+44"/>
@@ -2309,7 +2309,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+1"/>
         <source>Will be saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 के रूप में सहेजा जाएगा</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2676,7 +2676,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+1"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>पोर्ट 1 और 65535 के बीच होना चाहिए</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -2861,7 +2861,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+8"/>
         <source>Will be saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 के रूप में सहेजा जाएगा</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4634,27 +4634,27 @@ Create one from the current settings.</source>
     <message>
         <location line="+14"/>
         <source>Forget the saved server key</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्वर की सहेजी गई कुंजी भूलें</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Only after the server was rebuilt or its SSH key was replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>केवल तब, जब सर्वर दोबारा बनाया गया हो या उसकी SSH कुंजी बदली गई हो</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you want to forget the saved server key?</source>
-        <translation type="unfinished"></translation>
+        <translation>क्या आप सर्वर की सहेजी गई कुंजी भूलना चाहते हैं?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The key the server shows at the next connection will be trusted and saved. Do this only if you know why the server&apos;s key changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>अगले कनेक्शन पर सर्वर जो कुंजी दिखाएगा, उस पर भरोसा करके उसे सहेजा जाएगा। ऐसा तभी करें जब आपको पता हो कि सर्वर की कुंजी क्यों बदली।</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Forget</source>
-        <translation type="unfinished"></translation>
+        <translation>भूलें</translation>
     </message>
 </context>
 <context>
@@ -5167,24 +5167,26 @@ Create one from the current settings.</source>
     <message>
         <location line="+22"/>
         <source>Is this your server?</source>
-        <translation type="unfinished"></translation>
+        <translation>क्या यह आपका सर्वर है?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The server identifies itself with the key fingerprint
 %1
 Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed25519_key.pub). Continue only if they match.</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्वर इस कुंजी फ़िंगरप्रिंट से अपनी पहचान देता है
+%1
+इसकी तुलना सर्वर पर दिखने वाले फ़िंगरप्रिंट से करें (ssh-keygen -l -f /etc/ssh/ssh_host_ed25519_key.pub)। दोनों मेल खाएँ, तभी जारी रखें।</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Trust and continue</source>
-        <translation type="unfinished"></translation>
+        <translation>भरोसा करें और जारी रखें</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished">रद्द करें</translation>
+        <translation>रद्द करें</translation>
     </message>
     <message>
         <location line="+41"/>
@@ -5354,7 +5356,7 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
     <message>
         <location line="+1"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>पोर्ट 1 और 65535 के बीच होना चाहिए</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -5364,7 +5366,7 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
     <message>
         <location line="+6"/>
         <source>Will be saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 के रूप में सहेजा जाएगा</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -6388,37 +6390,37 @@ For more detailed information, you can
     <message>
         <location line="+5"/>
         <source>Settings not sent: the port must be a number between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>सेटिंग्स नहीं भेजी गईं: पोर्ट 1 और 65535 के बीच की संख्या होनी चाहिए</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Settings not sent: the VPN address subnet must be an IPv4 address</source>
-        <translation type="unfinished"></translation>
+        <translation>सेटिंग्स नहीं भेजी गईं: VPN पतों का सबनेट IPv4 पता होना चाहिए</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Settings not sent: the host or domain name must be letters, digits, hyphens and dots</source>
-        <translation type="unfinished"></translation>
+        <translation>सेटिंग्स नहीं भेजी गईं: होस्ट या डोमेन नाम में केवल अक्षर, अंक, हाइफ़न और बिंदु हो सकते हैं</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Settings not sent: the public host must be a host name or an IP address other devices can reach</source>
-        <translation type="unfinished"></translation>
+        <translation>सेटिंग्स नहीं भेजी गईं: सार्वजनिक होस्ट ऐसा होस्टनेम या IP पता होना चाहिए जिस तक दूसरे डिवाइस पहुँच सकें</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Settings not sent: a junk packet or magic header parameter must be a number or a range such as 100-200</source>
-        <translation type="unfinished"></translation>
+        <translation>सेटिंग्स नहीं भेजी गईं: जंक पैकेट या मैजिक हेडर पैरामीटर कोई संख्या या रेंज होनी चाहिए, जैसे 100-200</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Settings not sent: the e-mail address is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>सेटिंग्स नहीं भेजी गईं: ईमेल पता मान्य नहीं है</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server error: the running VPN service did not take the change. Nothing was issued; check the server and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्वर त्रुटि: चल रही VPN सेवा ने बदलाव स्वीकार नहीं किया। कुछ भी जारी नहीं किया गया; सर्वर जाँचें और फिर से कोशिश करें।</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6468,7 +6470,7 @@ For more detailed information, you can
     <message>
         <location line="+2"/>
         <source>The server&apos;s identity has changed since the last connection. If the server was not rebuilt, someone may be intercepting the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>पिछले कनेक्शन के बाद से सर्वर की पहचान बदल गई है। अगर सर्वर दोबारा नहीं बनाया गया, तो हो सकता है कि कोई कनेक्शन को बीच में पकड़ रहा हो।</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6560,12 +6562,12 @@ For more detailed information, you can
     <message>
         <location line="+5"/>
         <source>The configuration is larger than 1 MiB and was not imported</source>
-        <translation type="unfinished"></translation>
+        <translation>कॉन्फ़िगरेशन 1 MiB से बड़ा है और इंपोर्ट नहीं किया गया</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The backup is too large to restore: it may hold at most 10,000 servers in at most 64 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>बैकअप पुनर्स्थापित करने के लिए बहुत बड़ा है: इसमें अधिकतम 10,000 सर्वर और अधिकतम 64 MiB हो सकते हैं</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6780,7 +6782,7 @@ For more detailed information, you can
     <message>
         <location line="+23"/>
         <source>The ss plugin %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>ss प्लगइन %1 समर्थित नहीं है</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -6811,12 +6813,12 @@ For more detailed information, you can
         <location filename="../exchange/trojan.cpp" line="+6"/>
         <location filename="../exchange/vmess.cpp" line="-5"/>
         <source>The link names no server address</source>
-        <translation type="unfinished"></translation>
+        <translation>लिंक में सर्वर का पता नहीं है</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The link names no method or no password</source>
-        <translation type="unfinished"></translation>
+        <translation>लिंक में मेथड या पासवर्ड नहीं है</translation>
     </message>
     <message>
         <location line="+38"/>
@@ -6856,7 +6858,7 @@ For more detailed information, you can
     <message>
         <location line="+9"/>
         <source>Invalid ssd link: json: no method or no password</source>
-        <translation type="unfinished"></translation>
+        <translation>अमान्य ssd लिंक: json: मेथड या पासवर्ड नहीं है</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -6881,7 +6883,7 @@ For more detailed information, you can
     <message>
         <location line="+17"/>
         <source>Skipping invalid ssd server: no address or no port</source>
-        <translation type="unfinished"></translation>
+        <translation>अमान्य ssd सर्वर छोड़ा जा रहा है: पता या पोर्ट नहीं है</translation>
     </message>
     <message>
         <location filename="../exchange/vmess.cpp" line="-249"/>
@@ -6912,7 +6914,7 @@ For more detailed information, you can
     <message>
         <location line="-196"/>
         <source>The security %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>सुरक्षा %1 समर्थित नहीं है</translation>
     </message>
     <message>
         <location line="+154"/>
@@ -6927,28 +6929,28 @@ For more detailed information, you can
     <message>
         <location filename="../exchange/trojan.cpp" line="+4"/>
         <source>The link names no password</source>
-        <translation type="unfinished"></translation>
+        <translation>लिंक में पासवर्ड नहीं है</translation>
     </message>
     <message>
         <location line="+10"/>
         <location filename="../exchange/vmess.cpp" line="-178"/>
         <source>The transport %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>ट्रांसपोर्ट %1 समर्थित नहीं है</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The link names no REALITY public key (pbk)</source>
-        <translation type="unfinished"></translation>
+        <translation>लिंक में REALITY सार्वजनिक कुंजी (pbk) नहीं है</translation>
     </message>
     <message>
         <location filename="../server/knownhosts.cpp" line="+128"/>
         <source>Saved key: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>सहेजी गई कुंजी: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Key the server shows now: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>सर्वर अभी यह कुंजी दिखा रहा है: %1</translation>
     </message>
 </context>
 <context>
@@ -6993,47 +6995,47 @@ For more detailed information, you can
     <message>
         <location filename="../core/secureqsettings.cpp" line="+120"/>
         <source>the folder %1 cannot be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ोल्डर %1 में लिखा नहीं जा सकता (%2)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the file cannot be written (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल में लिखा नहीं जा सकता (%1)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>डिस्क भर गई है</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the file could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>फ़ाइल लिखी नहीं जा सकी</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>The settings file could not be read whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>सेटिंग्स फ़ाइल पूरी तरह पढ़ी नहीं जा सकी।</translation>
     </message>
     <message>
         <location line="+280"/>
         <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 इसकी कॉपी नहीं रखी जा सकी; प्रोग्राम जितना पढ़ सका, उसी के साथ काम जारी रखता है।</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 A copy of it as it was is kept at %2; the program goes on with what it could read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 इसकी मूल स्थिति वाली कॉपी %2 में रखी गई है; प्रोग्राम जितना पढ़ सका, उसी के साथ काम जारी रखता है।</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Changes to the settings cannot be saved to %1: %2. They will be lost when the program ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>सेटिंग्स में बदलाव %1 में सहेजे नहीं जा सकते: %2। प्रोग्राम बंद होने पर ये बदलाव खो जाएँगे।</translation>
     </message>
     <message>
         <location line="+161"/>
         <source>it is a symbolic link, and the program does not write through one</source>
-        <translation type="unfinished"></translation>
+        <translation>यह सिम्बॉलिक लिंक है, और प्रोग्राम ऐसे लिंक के ज़रिए नहीं लिखता</translation>
     </message>
 </context>
 <context>
@@ -7046,7 +7048,7 @@ For more detailed information, you can
     <message>
         <location line="+198"/>
         <source>The stored server list could not be read whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>सहेजी गई सर्वर सूची पूरी तरह पढ़ी नहीं जा सकी।</translation>
     </message>
 </context>
 <context>
@@ -7283,7 +7285,7 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Controls2/TextFieldType.qml" line="+32"/>
         <source>Enter a valid value</source>
-        <translation type="unfinished"></translation>
+        <translation>मान्य मान दर्ज करें</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -7530,7 +7532,7 @@ For more detailed information, you can
         <location line="-64"/>
         <location line="+75"/>
         <source>The port must lie between 1 and 65535</source>
-        <translation type="unfinished">पोर्ट 1 से 65535 के बीच होना चाहिए</translation>
+        <translation>पोर्ट 1 और 65535 के बीच होना चाहिए</translation>
     </message>
     <message>
         <location line="-4"/>
@@ -7540,17 +7542,17 @@ For more detailed information, you can
     <message>
         <location line="+35"/>
         <source>The transport %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>ट्रांसपोर्ट %1 समर्थित नहीं है</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The security %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>सुरक्षा %1 समर्थित नहीं है</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The link names no REALITY public key (pbk)</source>
-        <translation type="unfinished"></translation>
+        <translation>लिंक में REALITY सार्वजनिक कुंजी (pbk) नहीं है</translation>
     </message>
     <message>
         <location line="-131"/>
@@ -7565,74 +7567,74 @@ For more detailed information, you can
     <message>
         <location filename="../models/fieldchecks.cpp" line="+54"/>
         <source>An IPv4 address is four numbers from 0 to 255 without leading zeros</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4 पता 0 से 255 तक की चार संख्याओं से बनता है, शुरुआत में शून्य के बिना</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Other devices cannot reach a loopback, unspecified, link-local or multicast address</source>
-        <translation type="unfinished"></translation>
+        <translation>दूसरे डिवाइस लूपबैक, अनिर्दिष्ट, लिंक-लोकल या मल्टीकास्ट पते तक नहीं पहुँच सकते</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Enter an IPv6 address without an interface name</source>
-        <translation type="unfinished"></translation>
+        <translation>इंटरफ़ेस नाम के बिना IPv6 पता दर्ज करें</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>This is not a valid IPv6 address</source>
-        <translation type="unfinished"></translation>
+        <translation>यह मान्य IPv6 पता नहीं है</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>पोर्ट 1 और 65535 के बीच होना चाहिए</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>MTU must be between 576 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>MTU 576 और 65535 के बीच होना चाहिए</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Enter a host name</source>
-        <translation type="unfinished"></translation>
+        <translation>होस्टनेम दर्ज करें</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+38"/>
         <source>A host name cannot contain spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>होस्टनेम में स्पेस नहीं हो सकते</translation>
     </message>
     <message>
         <location line="-36"/>
         <location line="+11"/>
         <source>A host name is at most 253 characters long</source>
-        <translation type="unfinished"></translation>
+        <translation>होस्टनेम अधिकतम 253 अक्षरों का हो सकता है</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>This name cannot be converted to an ASCII host name</source>
-        <translation type="unfinished"></translation>
+        <translation>इस नाम को ASCII होस्टनेम में नहीं बदला जा सकता</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Each part of a host name is 1 to 63 letters, digits or hyphens, and does not start or end with a hyphen</source>
-        <translation type="unfinished"></translation>
+        <translation>होस्टनेम का हर भाग 1 से 63 अक्षरों, अंकों या हाइफ़न का होता है, और हाइफ़न से शुरू या खत्म नहीं होता</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Enter a full host name such as vpn.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>पूरा होस्टनेम दर्ज करें, जैसे vpn.example.com</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>A certificate needs a host name, not an IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रमाणपत्र के लिए होस्टनेम चाहिए, IP पता नहीं</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Enter a host name or an IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>होस्टनेम या IP पता दर्ज करें</translation>
     </message>
 </context>
 <context>
@@ -7670,27 +7672,27 @@ Remove the server from the app to continue.</source>
     <message>
         <location filename="../exchange/openvpnprofilefiles.cpp" line="+53"/>
         <source>The profile names the file %1 by a relative path: open the profile from its folder</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रोफ़ाइल फ़ाइल %1 को सापेक्ष पथ से बताती है: प्रोफ़ाइल को उसके फ़ोल्डर से खोलें</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The file %1 that the profile names lies outside the profile&apos;s folder</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रोफ़ाइल में बताई गई फ़ाइल %1 प्रोफ़ाइल के फ़ोल्डर से बाहर है</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The file %1 that the profile names cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रोफ़ाइल में बताई गई फ़ाइल %1 पढ़ी नहीं जा सकती</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The file %1 that the profile names is no key or credentials file</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रोफ़ाइल में बताई गई फ़ाइल %1 कुंजी या क्रेडेंशियल फ़ाइल नहीं है</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>The profile gives the proxy credentials file %1 inside a &lt;connection&gt; block, where OpenVPN cannot take them inline</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रोफ़ाइल &lt;connection&gt; ब्लॉक के अंदर प्रॉक्सी क्रेडेंशियल फ़ाइल %1 बताती है, जहाँ OpenVPN उन्हें इनलाइन नहीं ले सकता</translation>
     </message>
 </context>
 </TS>
