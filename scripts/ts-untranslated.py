@@ -39,6 +39,16 @@ def load_allow_list(path):
         return {line.rstrip('\n') for line in f if line.strip() and not line.startswith('#')}
 
 
+def language_allow_list(allow_path, ts_path):
+    """The words a language writes as English does ("Port" in French), kept
+    beside the common list as untranslated-allowed_<locale>.txt."""
+    match = re.search(r'_([a-z]{2}_[A-Z]{2})\.ts$', ts_path)
+    if not allow_path or not match:
+        return set()
+    stem, ext = os.path.splitext(allow_path)
+    return load_allow_list('%s_%s%s' % (stem, match.group(1), ext))
+
+
 def text_of(element):
     return '' if element is None or element.text is None else element.text
 
@@ -209,7 +219,7 @@ def main(argv):
         print('%s: %d translations written' % (args.ts, count))
         return 0
 
-    allowed = load_allow_list(args.allow)
+    allowed = load_allow_list(args.allow) | language_allow_list(args.allow, args.ts)
     found = [describe(c, m) for c, m in untranslated(tree, allowed)]
     if args.export_json:
         for entry in found:

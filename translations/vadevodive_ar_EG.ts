@@ -640,7 +640,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+468"/>
+        <location filename="../exchange/importcontroller.cpp" line="+469"/>
         <source>The connection&apos;s %1 %2.</source>
         <translation>الاتصال: %1 %2.</translation>
     </message>
@@ -7024,7 +7024,7 @@ For more detailed information, you can
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+280"/>
+        <location line="+313"/>
         <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -640,7 +640,7 @@ No se puede desactivar para el servidor actual</translation>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+468"/>
+        <location filename="../exchange/importcontroller.cpp" line="+469"/>
         <source>The connection&apos;s %1 %2.</source>
         <translation>Campo %1 de la conexión: %2.</translation>
     </message>
@@ -7018,7 +7018,7 @@ Encontrarás información más detallada
         <translation>El archivo de ajustes no se pudo leer completo.</translation>
     </message>
     <message>
-        <location line="+280"/>
+        <location line="+313"/>
         <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
         <translation>%1 No se pudo guardar una copia; el programa continúa con lo que pudo leer.</translation>
     </message>

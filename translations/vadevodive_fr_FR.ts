@@ -640,7 +640,7 @@ Impossible à désactiver pour le serveur actuel</translation>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+468"/>
+        <location filename="../exchange/importcontroller.cpp" line="+469"/>
         <source>The connection&apos;s %1 %2.</source>
         <translation>Champ %1 de la connexion&#xa0;: %2.</translation>
     </message>
@@ -7018,7 +7018,7 @@ Vous trouverez des informations plus détaillées
         <translation>Le fichier de paramètres n’a pas pu être lu en entier.</translation>
     </message>
     <message>
-        <location line="+280"/>
+        <location line="+313"/>
         <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
         <translation>%1 Aucune copie n’a pu en être conservée&#xa0;; le programme continue avec ce qu’il a pu lire.</translation>
     </message>

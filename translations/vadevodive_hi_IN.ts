@@ -640,7 +640,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+468"/>
+        <location filename="../exchange/importcontroller.cpp" line="+469"/>
         <source>The connection&apos;s %1 %2.</source>
         <translation>कनेक्शन का %1 %2।</translation>
     </message>
@@ -7018,7 +7018,7 @@ For more detailed information, you can
         <translation>सेटिंग्स फ़ाइल पूरी तरह पढ़ी नहीं जा सकी।</translation>
     </message>
     <message>
-        <location line="+280"/>
+        <location line="+313"/>
         <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
         <translation>%1 इसकी कॉपी नहीं रखी जा सकी; प्रोग्राम जितना पढ़ सका, उसी के साथ काम जारी रखता है।</translation>
     </message>

@@ -83,7 +83,7 @@
 <context>
     <name>ApiServicesModel</name>
     <message>
-        <location filename="../models/apiservicesmodel.cpp" line="+53"/>
+        <location filename="../models/apiservicesmodel.cpp" line="+56"/>
         <source>&lt;p&gt;&lt;a style=&quot;color: #EB5757;&quot;&gt;Not available in your region. If you have VPN enabled, disable it, return to the previous screen, and try again.&lt;/a&gt;</source>
         <translation>&lt;p&gt;&lt;a style=&quot;color: #EB5757;&quot;&gt;Tidak tersedia di wilayah Anda. Jika VPN aktif, nonaktifkan, kembali ke layar sebelumnya, lalu coba lagi.&lt;/a&gt;</translation>
     </message>
@@ -145,7 +145,7 @@
 <context>
     <name>CascadeSettings</name>
     <message>
-        <location filename="../app/ui/qml/Components/CascadeSettings.qml" line="+28"/>
+        <location filename="../app/ui/qml/Components/CascadeSettings.qml" line="+32"/>
         <source>Cascade connection</source>
         <translation>Koneksi kaskade</translation>
     </message>
@@ -160,9 +160,19 @@
         <translation>Endpoint kaskade</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+4"/>
+        <source>Will be saved as %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Cascade port</source>
         <translation>Port kaskade</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Port must be between 1 and 65535</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -541,6 +551,14 @@
     </message>
 </context>
 <context>
+    <name>CwgTextField</name>
+    <message>
+        <location filename="../app/ui/qml/Components/CwgTextField.qml" line="+15"/>
+        <source>Enter a number or a range such as 100-200</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FavoriteButton</name>
     <message>
         <location filename="../app/ui/qml/Components/FavoriteButton.qml" line="+10"/>
@@ -569,7 +587,7 @@
 <context>
     <name>HomeServerSummary</name>
     <message>
-        <location filename="../app/ui/qml/Components/HomeServerSummary.qml" line="+51"/>
+        <location filename="../app/ui/qml/Components/HomeServerSummary.qml" line="+55"/>
         <source>Show servers</source>
         <translation>Tampilkan server</translation>
     </message>
@@ -622,7 +640,7 @@ Tidak dapat dinonaktifkan untuk server ini</translation>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+398"/>
+        <location filename="../exchange/importcontroller.cpp" line="+469"/>
         <source>The connection&apos;s %1 %2.</source>
         <translation>%1 koneksi %2.</translation>
     </message>
@@ -665,7 +683,7 @@ Tidak dapat dinonaktifkan untuk server ini</translation>
 <context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+141"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+183"/>
         <source>Please login as the user</source>
         <translation>Silakan masuk sebagai pengguna</translation>
     </message>
@@ -716,12 +734,17 @@ Ditemukan kontainer yang sudah terinstal di server. Semua kontainer terinstal te
         <translation>Semua kontainer dari server &apos;%1&apos; telah dihapus</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>Server &apos;%1&apos; was removed</source>
         <translation>Server &apos;%1&apos; telah dihapus</translation>
     </message>
     <message>
-        <location line="+228"/>
+        <location line="+17"/>
+        <source>The saved key of &apos;%1&apos; was forgotten. The key the server shows at the next connection will be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+255"/>
         <source>Settings updated successfully</source>
         <translation>Pengaturan berhasil diperbarui</translation>
     </message>
@@ -790,7 +813,7 @@ Ditemukan kontainer yang sudah terinstal di server. Semua kontainer terinstal te
 <context>
     <name>ListItemType</name>
     <message>
-        <location filename="../app/ui/qml/Controls2/ListItemType.qml" line="+35"/>
+        <location filename="../app/ui/qml/Controls2/ListItemType.qml" line="+36"/>
         <source>Available in Premium</source>
         <translation>Tersedia di Premium</translation>
     </message>
@@ -798,7 +821,7 @@ Ditemukan kontainer yang sudah terinstal di server. Semua kontainer terinstal te
 <context>
     <name>LocalProxyController</name>
     <message>
-        <location filename="../vpn/localproxycontroller.cpp" line="+66"/>
+        <location filename="../vpn/localproxycontroller.cpp" line="+67"/>
         <source>Couldn’t start the proxy due to an internal error. Try restarting the app</source>
         <translation>Tidak dapat memulai proxy karena kesalahan internal. Coba mulai ulang aplikasi</translation>
     </message>
@@ -904,7 +927,7 @@ Ditemukan kontainer yang sudah terinstal di server. Semua kontainer terinstal te
         <translation>Kunci publik gateway</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Save</source>
         <translation>Simpan</translation>
     </message>
@@ -1096,7 +1119,12 @@ Ditemukan kontainer yang sudah terinstal di server. Semua kontainer terinstal te
         <translation>MTU</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+4"/>
+        <source>MTU must be between 576 and 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>HeaderProtectionKey</source>
         <translation>HeaderProtectionKey</translation>
     </message>
@@ -1111,7 +1139,7 @@ Ditemukan kontainer yang sudah terinstal di server. Semua kontainer terinstal te
         <translation>DisableCookies</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>Server settings</source>
         <translation>Pengaturan server</translation>
     </message>
@@ -1259,7 +1287,12 @@ Ditemukan kontainer yang sudah terinstal di server. Semua kontainer terinstal te
         <translation>Port</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+4"/>
+        <source>Port must be between 1 and 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
         <source>HeaderProtectionKey</source>
         <translation>HeaderProtectionKey</translation>
     </message>
@@ -1274,7 +1307,7 @@ Ditemukan kontainer yang sudah terinstal di server. Semua kontainer terinstal te
         <translation>DisableCookies</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+27"/>
         <source>Save</source>
         <translation>Simpan</translation>
     </message>
@@ -1312,7 +1345,12 @@ Ditemukan kontainer yang sudah terinstal di server. Semua kontainer terinstal te
         <translation>Port</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+4"/>
+        <source>Port must be between 1 and 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Auto-negotiate encryption</source>
         <translation>Negosiasi enkripsi otomatis</translation>
     </message>
@@ -1421,7 +1459,12 @@ Ditemukan kontainer yang sudah terinstal di server. Semua kontainer terinstal te
         <translation>MTU</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+4"/>
+        <source>MTU must be between 576 and 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Server settings</source>
         <translation>Pengaturan server</translation>
     </message>
@@ -1454,7 +1497,12 @@ Ditemukan kontainer yang sudah terinstal di server. Semua kontainer terinstal te
         <translation>Port</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+4"/>
+        <source>Port must be between 1 and 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>Save</source>
         <translation>Simpan</translation>
     </message>
@@ -1525,7 +1573,8 @@ Ditemukan kontainer yang sudah terinstal di server. Semua kontainer terinstal te
         <translation>Nama server (SNI)</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+2"/>
+        <location line="+12"/>
         <source>Enter a valid IP address or domain name</source>
         <translation>Masukkan alamat IP atau nama domain yang valid</translation>
     </message>
@@ -1544,12 +1593,12 @@ Ditemukan kontainer yang sudah terinstal di server. Semua kontainer terinstal te
     </message>
     <message>
         <location line="+0"/>
-        <location line="+119"/>
+        <location line="+121"/>
         <source>Cancel</source>
         <translation>Batal</translation>
     </message>
     <message>
-        <location line="-99"/>
+        <location line="-101"/>
         <source>XRay VLESS settings</source>
         <translation>Pengaturan XRay VLESS</translation>
     </message>
@@ -1564,7 +1613,12 @@ Ditemukan kontainer yang sudah terinstal di server. Semua kontainer terinstal te
         <translation>Port</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+5"/>
+        <source>Port must be between 1 and 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+44"/>
         <source>Transport</source>
         <translation>Transport</translation>
     </message>
@@ -2084,33 +2138,21 @@ Buat dari pengaturan saat ini.</translation>
         <translation>Pengaturan terkunci: koneksi habis waktu (kode kesalahan %1). Buka ulang halaman untuk mencoba lagi.</translation>
     </message>
     <message>
-        <location line="+221"/>
-        <source>The port must be in the range of 1 to 65535</source>
-        <translation>Port harus dalam rentang 1 hingga 65535</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <location line="+459"/>
-        <location line="+6"/>
-        <source>Enter a valid IP address or domain name</source>
-        <translation>Masukkan alamat IP atau nama domain yang valid</translation>
-    </message>
-    <message>
-        <location line="-459"/>
+        <location line="+230"/>
         <source>Proxy tag must be exactly 32 hexadecimal characters (0-9, A-F), or leave empty.</source>
         <translation>Tag proxy harus tepat 32 karakter heksadesimal (0-9, A-F), atau biarkan kosong.</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+575"/>
+        <location line="+569"/>
         <location line="+7"/>
         <source>Enter a valid domain name</source>
         <translation>Masukkan nama domain yang valid</translation>
     </message>
     <message>
-        <location line="-578"/>
+        <location line="-572"/>
         <location line="+4"/>
-        <location line="+765"/>
+        <location line="+759"/>
         <location line="+4"/>
         <location line="+19"/>
         <location line="+4"/>
@@ -2118,7 +2160,7 @@ Buat dari pengaturan saat ini.</translation>
         <translation>Masukkan alamat IPv4 yang valid</translation>
     </message>
     <message>
-        <location line="-795"/>
+        <location line="-789"/>
         <source>NAT internal IP: enter a valid IPv4 address</source>
         <translation>IP internal NAT: masukkan alamat IPv4 yang valid</translation>
     </message>
@@ -2144,13 +2186,13 @@ Buat dari pengaturan saat ini.</translation>
     </message>
     <message>
         <location line="+26"/>
-        <location line="+400"/>
+        <location line="+394"/>
         <location line="+9"/>
         <source>Use Telegram connection link</source>
         <translation>Gunakan tautan koneksi Telegram</translation>
     </message>
     <message>
-        <location line="-394"/>
+        <location line="-388"/>
         <location line="+27"/>
         <source>Copy</source>
         <translation>Salin</translation>
@@ -2161,20 +2203,20 @@ Buat dari pengaturan saat ini.</translation>
         <location line="+15"/>
         <location line="+7"/>
         <location line="+7"/>
-        <location line="+342"/>
+        <location line="+336"/>
         <location line="+7"/>
         <location line="+181"/>
         <source>Copied</source>
         <translation>Disalin</translation>
     </message>
     <message>
-        <location line="-568"/>
-        <location line="+393"/>
+        <location line="-562"/>
+        <location line="+387"/>
         <source>QR</source>
         <translation>QR</translation>
     </message>
     <message>
-        <location line="-377"/>
+        <location line="-371"/>
         <source>Or enter the proxy details manually.</source>
         <translation>Atau masukkan detail proxy secara manual.</translation>
     </message>
@@ -2260,9 +2302,14 @@ Buat dari pengaturan saat ini.</translation>
         <translation>Host publik / IP</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>Leave empty to use server IP automatically</source>
         <translation>Biarkan kosong untuk memakai IP server secara otomatis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Will be saved as %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2270,12 +2317,12 @@ Buat dari pengaturan saat ini.</translation>
         <translation>⚠ Ini menggantikan IP server dalam tautan koneksi. Pastikan host/domain ini mengarah ke server Anda.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+13"/>
         <source>Server port</source>
         <translation>Port server</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>FakeTLS may not work on ports other than 443</source>
         <translation>FakeTLS mungkin tidak berfungsi pada port selain 443</translation>
     </message>
@@ -2617,14 +2664,19 @@ Buat dari pengaturan saat ini.</translation>
     </message>
     <message>
         <location line="-39"/>
-        <location line="+127"/>
+        <location line="+129"/>
         <source>Change connection settings</source>
         <translation>Ubah pengaturan koneksi</translation>
     </message>
     <message>
-        <location line="-78"/>
+        <location line="-80"/>
         <source>Port</source>
         <translation>Port</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Port must be between 1 and 65535</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+28"/>
@@ -2656,25 +2708,19 @@ Buat dari pengaturan saat ini.</translation>
     </message>
     <message>
         <location line="+118"/>
-        <location line="+173"/>
+        <location line="+172"/>
         <source>No internet connection. Connect to the internet to change TProxy settings.</source>
         <translation>Tidak ada koneksi internet. Sambungkan ke internet untuk mengubah pengaturan TProxy.</translation>
     </message>
     <message>
-        <location line="-166"/>
-        <location line="+375"/>
-        <source>Enter a lowercase DNS hostname (A record to this server)</source>
-        <translation>Masukkan nama host DNS huruf kecil (record A ke server ini)</translation>
-    </message>
-    <message>
-        <location line="-371"/>
-        <location line="+394"/>
+        <location line="-162"/>
+        <location line="+387"/>
         <location line="+6"/>
         <source>Enter a valid email for the TLS certificate</source>
         <translation>Masukkan email yang valid untuk sertifikat TLS</translation>
     </message>
     <message>
-        <location line="-300"/>
+        <location line="-293"/>
         <source>TProxy started</source>
         <translation>TProxy dimulai</translation>
     </message>
@@ -2813,17 +2859,17 @@ Buat dari pengaturan saat ini.</translation>
         <translation>Nama host</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+8"/>
+        <source>Will be saved as %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Required. Point a DNS A record at this server. Do not put a CDN in front.</source>
         <translation>Wajib. Arahkan record DNS A ke server ini. Jangan pasang CDN di depannya.</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Use lowercase letters, digits, dots and hyphens</source>
-        <translation>Gunakan huruf kecil, angka, titik, dan tanda hubung</translation>
-    </message>
-    <message>
-        <location line="+18"/>
+        <location line="+13"/>
         <source>ACME email</source>
         <translation>Email ACME</translation>
     </message>
@@ -3474,12 +3520,12 @@ Buat dari pengaturan saat ini.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+254"/>
+        <location line="+256"/>
         <source>Reload API config</source>
         <translation>Muat ulang konfigurasi API</translation>
     </message>
     <message>
-        <location line="-254"/>
+        <location line="-256"/>
         <source>in subscription settings on device.</source>
         <translation>di pengaturan langganan pada perangkat.</translation>
     </message>
@@ -3520,17 +3566,17 @@ Buat dari pengaturan saat ini.</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location line="+36"/>
+        <location line="+38"/>
         <source>Renew subscription</source>
         <translation>Perpanjang langganan</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-29"/>
         <source>Subscription Status</source>
         <translation>Status langganan</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Valid Until</source>
         <translation>Berlaku hingga</translation>
     </message>
@@ -3871,7 +3917,7 @@ Buat dari pengaturan saat ini.</translation>
         <translation>File cadangan (*.backup)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+11"/>
         <source>Save backup file</source>
         <translation>Simpan file cadangan</translation>
     </message>
@@ -3911,7 +3957,7 @@ Buat dari pengaturan saat ini.</translation>
         <translation>Tidak dapat memulihkan pengaturan cadangan saat koneksi aktif</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+46"/>
         <source>Back up your configuration</source>
         <translation>Cadangkan konfigurasi Anda</translation>
     </message>
@@ -4241,7 +4287,7 @@ Buat dari pengaturan saat ini.</translation>
         <translation>Beberapa aplikasi, misalnya ekstensi browser, dapat memakai layanan premium melalui proxy ini, bukan melalui VPN. Hanya VPN atau proxy lokal yang dapat aktif pada satu waktu.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Local proxy is already running for &quot;%1&quot;. Turn it off there to use it with this server</source>
         <translation>Proxy lokal sudah berjalan untuk &quot;%1&quot;. Matikan di sana untuk memakainya dengan server ini</translation>
     </message>
@@ -4261,7 +4307,7 @@ Buat dari pengaturan saat ini.</translation>
         <translation>Disalin: 127.0.0.1:%1</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Save</source>
         <translation>Simpan</translation>
     </message>
@@ -4459,7 +4505,7 @@ Buat dari pengaturan saat ini.</translation>
         <translation>Tidak ditemukan kontainer terinstal yang baru</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>Some updates, such as a new kernel, take effect only after a reboot. Do you want to reboot the server now?</source>
         <translation>Beberapa pembaruan, seperti kernel baru, baru berlaku setelah dimulai ulang. Mulai ulang server sekarang?</translation>
     </message>
@@ -4507,20 +4553,21 @@ Buat dari pengaturan saat ini.</translation>
         <location line="+1"/>
         <location line="+17"/>
         <location line="+12"/>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Continue</source>
         <translation>Lanjutkan</translation>
     </message>
     <message>
-        <location line="-49"/>
+        <location line="-48"/>
         <location line="+17"/>
         <location line="+12"/>
+        <location line="+19"/>
         <location line="+20"/>
         <source>Cancel</source>
         <translation>Batal</translation>
     </message>
     <message>
-        <location line="-47"/>
+        <location line="-66"/>
         <source>Updating packages on %1</source>
         <translation>Memperbarui paket di %1</translation>
     </message>
@@ -4565,7 +4612,7 @@ Buat dari pengaturan saat ini.</translation>
         <translation>Tidak dapat menghapus server saat koneksi aktif</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>Clear server from Corvane software</source>
         <translation>Bersihkan server dari perangkat lunak Corvane</translation>
     </message>
@@ -4583,6 +4630,31 @@ Buat dari pengaturan saat ini.</translation>
         <location line="+3"/>
         <source>Cannot clear server from Corvane software during active connection</source>
         <translation>Tidak dapat membersihkan server dari perangkat lunak Corvane saat koneksi aktif</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Forget the saved server key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Only after the server was rebuilt or its SSH key was replaced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Do you want to forget the saved server key?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The key the server shows at the next connection will be trusted and saved. Do this only if you know why the server&apos;s key changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Forget</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4608,7 +4680,7 @@ Buat dari pengaturan saat ini.</translation>
         <translation>Nama server</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Save</source>
         <translation>Simpan</translation>
     </message>
@@ -4924,7 +4996,7 @@ Buat dari pengaturan saat ini.</translation>
         <translation>Kami akan membuat akun untuk langganan uji coba Anda dan mengirim informasi penting tentang langganan ke alamat email ini</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Continue</source>
         <translation>Lanjutkan</translation>
     </message>
@@ -4932,7 +5004,7 @@ Buat dari pengaturan saat ini.</translation>
 <context>
     <name>PageSetupWizardConfigSource</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSetupWizardConfigSource.qml" line="+49"/>
+        <location filename="../app/ui/qml/Pages2/PageSetupWizardConfigSource.qml" line="+65"/>
         <source>Open backup file</source>
         <translation>Buka file cadangan</translation>
     </message>
@@ -4942,7 +5014,7 @@ Buat dari pengaturan saat ini.</translation>
         <translation>File cadangan (*.backup)</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+18"/>
         <source>Open config file</source>
         <translation>Buka file konfigurasi</translation>
     </message>
@@ -4952,7 +5024,7 @@ Buat dari pengaturan saat ini.</translation>
         <translation>File konfigurasi (*.vpn *.ovpn *.conf *.json)</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
         <source>Save</source>
         <translation>Simpan</translation>
     </message>
@@ -5091,7 +5163,29 @@ Buat dari pengaturan saat ini.</translation>
         <translation>Kata sandi/kunci privat tidak boleh kosong</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+22"/>
+        <source>Is this your server?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The server identifies itself with the key fingerprint
+%1
+Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed25519_key.pub). Continue only if they match.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trust and continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cancel</source>
+        <translation type="unfinished">Batal</translation>
+    </message>
+    <message>
+        <location line="+41"/>
         <source>Configure your server</source>
         <translation>Konfigurasikan server Anda</translation>
     </message>
@@ -5151,7 +5245,7 @@ Buat dari pengaturan saat ini.</translation>
         <translation>Semua data yang Anda masukkan dijaga kerahasiaannya dan tidak akan dibagikan atau diungkapkan kepada Corvane atau pihak ketiga mana pun</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Continue</source>
         <translation>Lanjutkan</translation>
     </message>
@@ -5225,18 +5319,13 @@ Buat dari pengaturan saat ini.</translation>
 <context>
     <name>PageSetupWizardProtocolSettings</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSetupWizardProtocolSettings.qml" line="+96"/>
-        <source>Enter a lowercase DNS hostname</source>
-        <translation>Masukkan nama host DNS huruf kecil</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <location line="+106"/>
+        <location filename="../app/ui/qml/Pages2/PageSetupWizardProtocolSettings.qml" line="+97"/>
+        <location line="+107"/>
         <source>Enter a valid email for the TLS certificate</source>
         <translation>Masukkan email yang valid untuk sertifikat TLS</translation>
     </message>
     <message>
-        <location line="-94"/>
+        <location line="-95"/>
         <source>The port must be in the range of 1 to 65535</source>
         <translation>Port harus dalam rentang 1 hingga 65535</translation>
     </message>
@@ -5261,14 +5350,19 @@ Buat dari pengaturan saat ini.</translation>
         <translation>Port</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Port must be between 1 and 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+14"/>
         <source>Hostname</source>
         <translation>Nama host</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Use lowercase letters, digits, dots and hyphens</source>
-        <translation>Gunakan huruf kecil, angka, titik, dan tanda hubung</translation>
+        <source>Will be saved as %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+9"/>
@@ -5328,7 +5422,7 @@ Buat dari pengaturan saat ini.</translation>
 <context>
     <name>PageSetupWizardTextKey</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSetupWizardTextKey.qml" line="+37"/>
+        <location filename="../app/ui/qml/Pages2/PageSetupWizardTextKey.qml" line="+53"/>
         <source>Connection key</source>
         <translation>Kunci koneksi</translation>
     </message>
@@ -5694,7 +5788,7 @@ Buat dari pengaturan saat ini.</translation>
 <context>
     <name>PageStart</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+257"/>
+        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+265"/>
         <source>Logging was disabled after 14 days, log files were deleted</source>
         <translation>Pencatatan log dinonaktifkan setelah 14 hari, file log telah dihapus</translation>
     </message>
@@ -5704,7 +5798,7 @@ Buat dari pengaturan saat ini.</translation>
         <translation>Pengaturan dipulihkan dari file cadangan</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>Logging is enabled. It switches itself off after 14 days, and all log files are then deleted.</source>
         <translation>Pencatatan log aktif. Pencatatan berhenti sendiri setelah 14 hari, lalu semua file log dihapus.</translation>
     </message>
@@ -5800,7 +5894,7 @@ Buat dari pengaturan saat ini.</translation>
         <translation>Frasa sandi kunci privat</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Save</source>
         <translation>Simpan</translation>
     </message>
@@ -5844,8 +5938,8 @@ Buat dari pengaturan saat ini.</translation>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../app/ui/importuicontroller.cpp" line="+30"/>
-        <location filename="../core/errorcode.cpp" line="+293"/>
+        <location filename="../app/ui/importuicontroller.cpp" line="+58"/>
+        <location filename="../core/errorcode.cpp" line="+329"/>
         <source>ErrorCode: %1. </source>
         <translation>Kode kesalahan: %1. </translation>
     </message>
@@ -6121,7 +6215,7 @@ Informasi lebih lengkap dapat
         <translation>Proxy WEB Telegram. Klien terhubung melalui HTTPS ke sebuah nama host; server meneruskan lalu lintas ke MTProxy resmi. Memerlukan domain, port 80 dan 443, serta aplikasi Telegram yang mendukung WEB.</translation>
     </message>
     <message>
-        <location filename="../core/errorcode.cpp" line="-278"/>
+        <location filename="../core/errorcode.cpp" line="-314"/>
         <source>No error</source>
         <translation>Tidak ada kesalahan</translation>
     </message>
@@ -6291,6 +6385,41 @@ Informasi lebih lengkap dapat
     </message>
     <message>
         <location line="+5"/>
+        <source>Settings not sent: the port must be a number between 1 and 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Settings not sent: the VPN address subnet must be an IPv4 address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Settings not sent: the host or domain name must be letters, digits, hyphens and dots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Settings not sent: the public host must be a host name or an IP address other devices can reach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Settings not sent: a junk packet or magic header parameter must be a number or a range such as 100-200</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Settings not sent: the e-mail address is not valid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Server error: the running VPN service did not take the change. Nothing was issued; check the server and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>SSH request was denied</source>
         <translation>Permintaan SSH ditolak</translation>
     </message>
@@ -6336,6 +6465,11 @@ Informasi lebih lengkap dapat
     </message>
     <message>
         <location line="+2"/>
+        <source>The server&apos;s identity has changed since the last connection. If the server was not rebuilt, someone may be intercepting the connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>SCP error: Generic failure</source>
         <translation>Kesalahan SCP: kegagalan umum</translation>
     </message>
@@ -6423,6 +6557,16 @@ Informasi lebih lengkap dapat
     </message>
     <message>
         <location line="+5"/>
+        <source>The configuration is larger than 1 MiB and was not imported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The backup is too large to restore: it may hold at most 10,000 servers in at most 64 MiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Some configurations from the backup were not restored because they require a newer version of the application</source>
         <translation>Beberapa konfigurasi dari cadangan tidak dipulihkan karena memerlukan versi aplikasi yang lebih baru</translation>
     </message>
@@ -6627,12 +6771,17 @@ Informasi lebih lengkap dapat
         <translation>Layanan SFTP</translation>
     </message>
     <message>
-        <location filename="../exchange/ss.cpp" line="+55"/>
+        <location filename="../exchange/ss.cpp" line="+56"/>
         <source>SS URI is too short</source>
         <translation>URI SS terlalu pendek</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+23"/>
+        <source>The ss plugin %1 is not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <location line="+11"/>
         <source>Can&apos;t find the colon separator between method and password</source>
         <translation>Pemisah titik dua antara metode dan kata sandi tidak ditemukan</translation>
@@ -6649,9 +6798,23 @@ Informasi lebih lengkap dapat
     </message>
     <message>
         <location line="+12"/>
-        <location filename="../exchange/trojan.cpp" line="+211"/>
+        <location filename="../exchange/trojan.cpp" line="+215"/>
+        <location filename="../exchange/vmess.cpp" line="+172"/>
+        <location line="+201"/>
         <source>The port must lie between 1 and 65535</source>
         <translation>Port harus antara 1 dan 65535</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../exchange/trojan.cpp" line="+6"/>
+        <location filename="../exchange/vmess.cpp" line="-5"/>
+        <source>The link names no server address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The link names no method or no password</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+38"/>
@@ -6689,7 +6852,12 @@ Informasi lebih lengkap dapat
         <translation>Tautan ssd tidak valid: enkripsi rc4-md5 tidak didukung oleh v2ray-core</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+9"/>
+        <source>Invalid ssd link: json: no method or no password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Invalid ssd link: json: field %1 must be an array</source>
         <translation>Tautan ssd tidak valid: json: kolom %1 harus berupa array</translation>
     </message>
@@ -6709,7 +6877,12 @@ Informasi lebih lengkap dapat
         <translation>Melewati server ssd tidak valid: kolom %1 harus bertipe &apos;string&apos;</translation>
     </message>
     <message>
-        <location filename="../exchange/vmess.cpp" line="+119"/>
+        <location line="+17"/>
+        <source>Skipping invalid ssd server: no address or no port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/vmess.cpp" line="-249"/>
         <source>VMess string should start with &apos;vmess://&apos;</source>
         <translation>String VMess harus diawali &apos;vmess://&apos;</translation>
     </message>
@@ -6724,17 +6897,23 @@ Informasi lebih lengkap dapat
         <translation>JSON tidak boleh kosong</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+31"/>
         <source>add does not exist.</source>
         <translation>add tidak ada.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
+        <location line="+208"/>
         <source>id does not exist.</source>
         <translation>id tidak ada.</translation>
     </message>
     <message>
-        <location line="+146"/>
+        <location line="-196"/>
+        <source>The security %1 is not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+154"/>
         <source>vmess:// url is invalid</source>
         <translation>URL vmess:// tidak valid</translation>
     </message>
@@ -6742,6 +6921,32 @@ Informasi lebih lengkap dapat
         <location line="+20"/>
         <source>Invalid streamSettings protocol: </source>
         <translation>Protokol streamSettings tidak valid: </translation>
+    </message>
+    <message>
+        <location filename="../exchange/trojan.cpp" line="+4"/>
+        <source>The link names no password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location filename="../exchange/vmess.cpp" line="-178"/>
+        <source>The transport %1 is not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The link names no REALITY public key (pbk)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../server/knownhosts.cpp" line="+128"/>
+        <source>Saved key: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Key the server shows now: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6768,7 +6973,7 @@ Informasi lebih lengkap dapat
         <translation>Nama server</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Save</source>
         <translation>Simpan</translation>
     </message>
@@ -6782,11 +6987,64 @@ Informasi lebih lengkap dapat
     </message>
 </context>
 <context>
+    <name>SecureQSettings</name>
+    <message>
+        <location filename="../core/secureqsettings.cpp" line="+120"/>
+        <source>the folder %1 cannot be written (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the file cannot be written (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the disk is full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the file could not be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>The settings file could not be read whole.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+313"/>
+        <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 A copy of it as it was is kept at %2; the program goes on with what it could read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Changes to the settings cannot be saved to %1: %2. They will be lost when the program ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+161"/>
+        <source>it is a symbolic link, and the program does not write through one</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SecureServersRepository</name>
     <message>
-        <location filename="../settings/secureserversrepository.cpp" line="+156"/>
+        <location filename="../settings/secureserversrepository.cpp" line="+201"/>
         <source>Server</source>
         <translation>Server</translation>
+    </message>
+    <message>
+        <location line="+198"/>
+        <source>The stored server list could not be read whole.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6826,7 +7084,7 @@ Informasi lebih lengkap dapat
 <context>
     <name>ServersUiController</name>
     <message>
-        <location filename="../app/ui/serversuicontroller.cpp" line="+434"/>
+        <location filename="../app/ui/serversuicontroller.cpp" line="+438"/>
         <source>Legacy API v1 configs are no longer supported. Remove this server to continue.</source>
         <translation>Konfigurasi API v1 lama tidak lagi didukung. Hapus server ini untuk melanjutkan.</translation>
     </message>
@@ -6877,7 +7135,7 @@ Informasi lebih lengkap dapat
 <context>
     <name>SettingsUiController</name>
     <message>
-        <location filename="../app/ui/settingsuicontroller.cpp" line="+331"/>
+        <location filename="../app/ui/settingsuicontroller.cpp" line="+365"/>
         <source>All settings have been reset to default values</source>
         <translation>Semua pengaturan telah dikembalikan ke nilai default</translation>
     </message>
@@ -6885,7 +7143,7 @@ Informasi lebih lengkap dapat
 <context>
     <name>SnackbarType</name>
     <message>
-        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+135"/>
+        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+143"/>
         <source>Close</source>
         <translation>Tutup</translation>
     </message>
@@ -7021,12 +7279,18 @@ Informasi lebih lengkap dapat
 <context>
     <name>TextFieldType</name>
     <message>
-        <location filename="../app/ui/qml/Controls2/TextFieldType.qml" line="+38"/>
+        <location filename="../app/ui/qml/Controls2/TextFieldType.qml" line="+32"/>
+        <source>Enter a valid value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+44"/>
         <source>The field can&apos;t be empty</source>
         <translation>Kolom ini tidak boleh kosong</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+109"/>
         <source>Clear</source>
         <translation>Bersihkan</translation>
     </message>
@@ -7133,7 +7397,7 @@ Informasi lebih lengkap dapat
 <context>
     <name>XrayConfigModel</name>
     <message>
-        <location filename="../models/xrayconfigmodel.cpp" line="+340"/>
+        <location filename="../models/xrayconfigmodel.cpp" line="+329"/>
         <source>All users with whom you shared a connection with will no longer be able to connect to it. You will need to share the connection again.</source>
         <translation>Semua pengguna yang menerima koneksi yang Anda bagikan tidak akan dapat terhubung lagi. Anda perlu membagikan koneksi lagi.</translation>
     </message>
@@ -7153,12 +7417,7 @@ Informasi lebih lengkap dapat
         <translation>Server tidak akan diubah sekarang. Pengaturan baru berlaku saat Anda terhubung berikutnya.</translation>
     </message>
     <message>
-        <location line="+31"/>
-        <source>Port must be in the range of 1 to 65535</source>
-        <translation>Port harus dalam rentang 1 hingga 65535</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+45"/>
         <source>SNI: enter a valid IP address or domain name</source>
         <translation>SNI: masukkan alamat IP atau nama domain yang valid</translation>
     </message>
@@ -7222,7 +7481,7 @@ Informasi lebih lengkap dapat
 <context>
     <name>XraySaveButton</name>
     <message>
-        <location filename="../app/ui/qml/Components/XraySaveButton.qml" line="+20"/>
+        <location filename="../app/ui/qml/Components/XraySaveButton.qml" line="+34"/>
         <source>Save</source>
         <translation>Simpan</translation>
     </message>
@@ -7250,7 +7509,7 @@ Informasi lebih lengkap dapat
 <context>
     <name>corvane::serialization::vless</name>
     <message>
-        <location filename="../exchange/vless.cpp" line="+102"/>
+        <location filename="../exchange/vless.cpp" line="+200"/>
         <source>VLESS link should start with vless://</source>
         <translation>Tautan VLESS harus diawali vless://</translation>
     </message>
@@ -7260,19 +7519,118 @@ Informasi lebih lengkap dapat
         <translation>Gagal mengurai tautan: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-63"/>
+        <location line="+68"/>
         <source>empty host</source>
         <translation>host kosong</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-64"/>
+        <location line="+75"/>
+        <source>The port must lie between 1 and 65535</source>
+        <translation type="unfinished">Port harus antara 1 dan 65535</translation>
+    </message>
+    <message>
+        <location line="-4"/>
         <source>missing port</source>
         <translation>port tidak ada</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+35"/>
+        <source>The transport %1 is not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The security %1 is not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The link names no REALITY public key (pbk)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-131"/>
+        <location line="+20"/>
+        <location line="+78"/>
         <source>missing uuid</source>
         <translation>uuid tidak ada</translation>
+    </message>
+</context>
+<context>
+    <name>fieldChecks</name>
+    <message>
+        <location filename="../models/fieldchecks.cpp" line="+54"/>
+        <source>An IPv4 address is four numbers from 0 to 255 without leading zeros</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Other devices cannot reach a loopback, unspecified, link-local or multicast address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Enter an IPv6 address without an interface name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This is not a valid IPv6 address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Port must be between 1 and 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>MTU must be between 576 and 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Enter a host name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+38"/>
+        <source>A host name cannot contain spaces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-36"/>
+        <location line="+11"/>
+        <source>A host name is at most 253 characters long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>This name cannot be converted to an ASCII host name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Each part of a host name is 1 to 63 letters, digits or hyphens, and does not start or end with a hyphen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Enter a full host name such as vpn.example.com</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>A certificate needs a host name, not an IP address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Enter a host name or an IP address</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7303,6 +7661,34 @@ Hapus server dari aplikasi untuk melanjutkan.</translation>
         <location line="+2"/>
         <source>Cannot remove server during active connection</source>
         <translation>Tidak dapat menghapus server saat koneksi aktif</translation>
+    </message>
+</context>
+<context>
+    <name>openVpnProfileFiles::Inliner</name>
+    <message>
+        <location filename="../exchange/openvpnprofilefiles.cpp" line="+53"/>
+        <source>The profile names the file %1 by a relative path: open the profile from its folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The file %1 that the profile names lies outside the profile&apos;s folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The file %1 that the profile names cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>The file %1 that the profile names is no key or credentials file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>The profile gives the proxy credentials file %1 inside a &lt;connection&gt; block, where OpenVPN cannot take them inline</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

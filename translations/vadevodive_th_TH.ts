@@ -83,7 +83,7 @@
 <context>
     <name>ApiServicesModel</name>
     <message>
-        <location filename="../models/apiservicesmodel.cpp" line="+53"/>
+        <location filename="../models/apiservicesmodel.cpp" line="+56"/>
         <source>&lt;p&gt;&lt;a style=&quot;color: #EB5757;&quot;&gt;Not available in your region. If you have VPN enabled, disable it, return to the previous screen, and try again.&lt;/a&gt;</source>
         <translation>&lt;p&gt;&lt;a style=&quot;color: #EB5757;&quot;&gt;ไม่พร้อมให้บริการในภูมิภาคของคุณ หากเปิด VPN อยู่ ให้ปิด VPN กลับไปยังหน้าจอก่อนหน้า แล้วลองอีกครั้ง&lt;/a&gt;</translation>
     </message>
@@ -145,7 +145,7 @@
 <context>
     <name>CascadeSettings</name>
     <message>
-        <location filename="../app/ui/qml/Components/CascadeSettings.qml" line="+28"/>
+        <location filename="../app/ui/qml/Components/CascadeSettings.qml" line="+32"/>
         <source>Cascade connection</source>
         <translation>การเชื่อมต่อแบบเรียงต่อ</translation>
     </message>
@@ -160,9 +160,19 @@
         <translation>ปลายทางแบบเรียงต่อ</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+4"/>
+        <source>Will be saved as %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Cascade port</source>
         <translation>พอร์ตแบบเรียงต่อ</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Port must be between 1 and 65535</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -541,6 +551,14 @@
     </message>
 </context>
 <context>
+    <name>CwgTextField</name>
+    <message>
+        <location filename="../app/ui/qml/Components/CwgTextField.qml" line="+15"/>
+        <source>Enter a number or a range such as 100-200</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FavoriteButton</name>
     <message>
         <location filename="../app/ui/qml/Components/FavoriteButton.qml" line="+10"/>
@@ -569,7 +587,7 @@
 <context>
     <name>HomeServerSummary</name>
     <message>
-        <location filename="../app/ui/qml/Components/HomeServerSummary.qml" line="+51"/>
+        <location filename="../app/ui/qml/Components/HomeServerSummary.qml" line="+55"/>
         <source>Show servers</source>
         <translation>แสดงเซิร์ฟเวอร์</translation>
     </message>
@@ -622,7 +640,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+398"/>
+        <location filename="../exchange/importcontroller.cpp" line="+469"/>
         <source>The connection&apos;s %1 %2.</source>
         <translation>%1 ของการเชื่อมต่อ %2</translation>
     </message>
@@ -665,7 +683,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+141"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+183"/>
         <source>Please login as the user</source>
         <translation>โปรดเข้าสู่ระบบในฐานะผู้ใช้</translation>
     </message>
@@ -716,12 +734,17 @@ Already installed containers were found on the server. All installed containers 
         <translation>ลบคอนเทนเนอร์ทั้งหมดจากเซิร์ฟเวอร์ &apos;%1&apos; แล้ว</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+12"/>
         <source>Server &apos;%1&apos; was removed</source>
         <translation>ลบเซิร์ฟเวอร์ &apos;%1&apos; แล้ว</translation>
     </message>
     <message>
-        <location line="+228"/>
+        <location line="+17"/>
+        <source>The saved key of &apos;%1&apos; was forgotten. The key the server shows at the next connection will be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+255"/>
         <source>Settings updated successfully</source>
         <translation>อัปเดตการตั้งค่าสำเร็จ</translation>
     </message>
@@ -790,7 +813,7 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>ListItemType</name>
     <message>
-        <location filename="../app/ui/qml/Controls2/ListItemType.qml" line="+35"/>
+        <location filename="../app/ui/qml/Controls2/ListItemType.qml" line="+36"/>
         <source>Available in Premium</source>
         <translation>มีใน Premium</translation>
     </message>
@@ -798,7 +821,7 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>LocalProxyController</name>
     <message>
-        <location filename="../vpn/localproxycontroller.cpp" line="+66"/>
+        <location filename="../vpn/localproxycontroller.cpp" line="+67"/>
         <source>Couldn’t start the proxy due to an internal error. Try restarting the app</source>
         <translation>ไม่สามารถเริ่มพร็อกซีได้เนื่องจากข้อผิดพลาดภายใน ลองเริ่มแอปใหม่</translation>
     </message>
@@ -904,7 +927,7 @@ Already installed containers were found on the server. All installed containers 
         <translation>คีย์สาธารณะของเกตเวย์</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Save</source>
         <translation>บันทึก</translation>
     </message>
@@ -1096,7 +1119,12 @@ Already installed containers were found on the server. All installed containers 
         <translation>MTU</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+4"/>
+        <source>MTU must be between 576 and 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>HeaderProtectionKey</source>
         <translation>HeaderProtectionKey</translation>
     </message>
@@ -1111,7 +1139,7 @@ Already installed containers were found on the server. All installed containers 
         <translation>DisableCookies</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>Server settings</source>
         <translation>การตั้งค่าเซิร์ฟเวอร์</translation>
     </message>
@@ -1259,7 +1287,12 @@ Already installed containers were found on the server. All installed containers 
         <translation>พอร์ต</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+4"/>
+        <source>Port must be between 1 and 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
         <source>HeaderProtectionKey</source>
         <translation>HeaderProtectionKey</translation>
     </message>
@@ -1274,7 +1307,7 @@ Already installed containers were found on the server. All installed containers 
         <translation>DisableCookies</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+27"/>
         <source>Save</source>
         <translation>บันทึก</translation>
     </message>
@@ -1312,7 +1345,12 @@ Already installed containers were found on the server. All installed containers 
         <translation>พอร์ต</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+4"/>
+        <source>Port must be between 1 and 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Auto-negotiate encryption</source>
         <translation>เจรจาการเข้ารหัสอัตโนมัติ</translation>
     </message>
@@ -1421,7 +1459,12 @@ Already installed containers were found on the server. All installed containers 
         <translation>MTU</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+4"/>
+        <source>MTU must be between 576 and 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>Server settings</source>
         <translation>การตั้งค่าเซิร์ฟเวอร์</translation>
     </message>
@@ -1454,7 +1497,12 @@ Already installed containers were found on the server. All installed containers 
         <translation>พอร์ต</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+4"/>
+        <source>Port must be between 1 and 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>Save</source>
         <translation>บันทึก</translation>
     </message>
@@ -1525,7 +1573,8 @@ Already installed containers were found on the server. All installed containers 
         <translation>ชื่อเซิร์ฟเวอร์ (SNI)</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+2"/>
+        <location line="+12"/>
         <source>Enter a valid IP address or domain name</source>
         <translation>ป้อนที่อยู่ IP หรือชื่อโดเมนที่ถูกต้อง</translation>
     </message>
@@ -1544,12 +1593,12 @@ Already installed containers were found on the server. All installed containers 
     </message>
     <message>
         <location line="+0"/>
-        <location line="+119"/>
+        <location line="+121"/>
         <source>Cancel</source>
         <translation>ยกเลิก</translation>
     </message>
     <message>
-        <location line="-99"/>
+        <location line="-101"/>
         <source>XRay VLESS settings</source>
         <translation>การตั้งค่า XRay VLESS</translation>
     </message>
@@ -1564,7 +1613,12 @@ Already installed containers were found on the server. All installed containers 
         <translation>พอร์ต</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+5"/>
+        <source>Port must be between 1 and 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+44"/>
         <source>Transport</source>
         <translation>ทรานสปอร์ต</translation>
     </message>
@@ -2084,33 +2138,21 @@ Create one from the current settings.</source>
         <translation>การตั้งค่าถูกล็อก: การเชื่อมต่อหมดเวลา (รหัสข้อผิดพลาด %1) เปิดหน้านี้อีกครั้งเพื่อลองใหม่</translation>
     </message>
     <message>
-        <location line="+221"/>
-        <source>The port must be in the range of 1 to 65535</source>
-        <translation>พอร์ตต้องอยู่ในช่วง 1 ถึง 65535</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <location line="+459"/>
-        <location line="+6"/>
-        <source>Enter a valid IP address or domain name</source>
-        <translation>ป้อนที่อยู่ IP หรือชื่อโดเมนที่ถูกต้อง</translation>
-    </message>
-    <message>
-        <location line="-459"/>
+        <location line="+230"/>
         <source>Proxy tag must be exactly 32 hexadecimal characters (0-9, A-F), or leave empty.</source>
         <translation>แท็กพร็อกซีต้องเป็นอักขระฐานสิบหก 32 ตัวพอดี (0-9, A-F) หรือเว้นว่างไว้</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+575"/>
+        <location line="+569"/>
         <location line="+7"/>
         <source>Enter a valid domain name</source>
         <translation>ป้อนชื่อโดเมนที่ถูกต้อง</translation>
     </message>
     <message>
-        <location line="-578"/>
+        <location line="-572"/>
         <location line="+4"/>
-        <location line="+765"/>
+        <location line="+759"/>
         <location line="+4"/>
         <location line="+19"/>
         <location line="+4"/>
@@ -2118,7 +2160,7 @@ Create one from the current settings.</source>
         <translation>ป้อนที่อยู่ IPv4 ที่ถูกต้อง</translation>
     </message>
     <message>
-        <location line="-795"/>
+        <location line="-789"/>
         <source>NAT internal IP: enter a valid IPv4 address</source>
         <translation>IP ภายในของ NAT: ป้อนที่อยู่ IPv4 ที่ถูกต้อง</translation>
     </message>
@@ -2144,13 +2186,13 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="+26"/>
-        <location line="+400"/>
+        <location line="+394"/>
         <location line="+9"/>
         <source>Use Telegram connection link</source>
         <translation>ใช้ลิงก์เชื่อมต่อ Telegram</translation>
     </message>
     <message>
-        <location line="-394"/>
+        <location line="-388"/>
         <location line="+27"/>
         <source>Copy</source>
         <translation>คัดลอก</translation>
@@ -2161,20 +2203,20 @@ Create one from the current settings.</source>
         <location line="+15"/>
         <location line="+7"/>
         <location line="+7"/>
-        <location line="+342"/>
+        <location line="+336"/>
         <location line="+7"/>
         <location line="+181"/>
         <source>Copied</source>
         <translation>คัดลอกแล้ว</translation>
     </message>
     <message>
-        <location line="-568"/>
-        <location line="+393"/>
+        <location line="-562"/>
+        <location line="+387"/>
         <source>QR</source>
         <translation>QR</translation>
     </message>
     <message>
-        <location line="-377"/>
+        <location line="-371"/>
         <source>Or enter the proxy details manually.</source>
         <translation>หรือป้อนรายละเอียดพร็อกซีด้วยตนเอง</translation>
     </message>
@@ -2260,9 +2302,14 @@ Create one from the current settings.</source>
         <translation>โฮสต์สาธารณะ / IP</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>Leave empty to use server IP automatically</source>
         <translation>เว้นว่างไว้เพื่อใช้ IP ของเซิร์ฟเวอร์โดยอัตโนมัติ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Will be saved as %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2270,12 +2317,12 @@ Create one from the current settings.</source>
         <translation>⚠ ค่านี้จะใช้แทน IP ของเซิร์ฟเวอร์ในลิงก์เชื่อมต่อ ตรวจสอบว่าโฮสต์/โดเมนนี้ชี้มายังเซิร์ฟเวอร์ของคุณ</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+13"/>
         <source>Server port</source>
         <translation>พอร์ตเซิร์ฟเวอร์</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>FakeTLS may not work on ports other than 443</source>
         <translation>FakeTLS อาจไม่ทำงานบนพอร์ตอื่นนอกจาก 443</translation>
     </message>
@@ -2617,14 +2664,19 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="-39"/>
-        <location line="+127"/>
+        <location line="+129"/>
         <source>Change connection settings</source>
         <translation>เปลี่ยนการตั้งค่าการเชื่อมต่อ</translation>
     </message>
     <message>
-        <location line="-78"/>
+        <location line="-80"/>
         <source>Port</source>
         <translation>พอร์ต</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Port must be between 1 and 65535</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+28"/>
@@ -2656,25 +2708,19 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="+118"/>
-        <location line="+173"/>
+        <location line="+172"/>
         <source>No internet connection. Connect to the internet to change TProxy settings.</source>
         <translation>ไม่มีการเชื่อมต่ออินเทอร์เน็ต เชื่อมต่ออินเทอร์เน็ตเพื่อเปลี่ยนการตั้งค่า TProxy</translation>
     </message>
     <message>
-        <location line="-166"/>
-        <location line="+375"/>
-        <source>Enter a lowercase DNS hostname (A record to this server)</source>
-        <translation>ป้อนชื่อโฮสต์ DNS ตัวพิมพ์เล็ก (ระเบียน A ชี้มายังเซิร์ฟเวอร์นี้)</translation>
-    </message>
-    <message>
-        <location line="-371"/>
-        <location line="+394"/>
+        <location line="-162"/>
+        <location line="+387"/>
         <location line="+6"/>
         <source>Enter a valid email for the TLS certificate</source>
         <translation>ป้อนอีเมลที่ถูกต้องสำหรับใบรับรอง TLS</translation>
     </message>
     <message>
-        <location line="-300"/>
+        <location line="-293"/>
         <source>TProxy started</source>
         <translation>TProxy เริ่มทำงานแล้ว</translation>
     </message>
@@ -2813,17 +2859,17 @@ Create one from the current settings.</source>
         <translation>ชื่อโฮสต์</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+8"/>
+        <source>Will be saved as %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Required. Point a DNS A record at this server. Do not put a CDN in front.</source>
         <translation>จำเป็นต้องระบุ ชี้ระเบียน DNS A มายังเซิร์ฟเวอร์นี้ และอย่าวาง CDN ไว้ด้านหน้า</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Use lowercase letters, digits, dots and hyphens</source>
-        <translation>ใช้ตัวพิมพ์เล็ก ตัวเลข จุด และขีดกลาง</translation>
-    </message>
-    <message>
-        <location line="+18"/>
+        <location line="+13"/>
         <source>ACME email</source>
         <translation>อีเมล ACME</translation>
     </message>
@@ -3474,12 +3520,12 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+254"/>
+        <location line="+256"/>
         <source>Reload API config</source>
         <translation>โหลดการกำหนดค่า API ใหม่</translation>
     </message>
     <message>
-        <location line="-254"/>
+        <location line="-256"/>
         <source>in subscription settings on device.</source>
         <translation>ในการตั้งค่าการสมัครสมาชิกบนอุปกรณ์</translation>
     </message>
@@ -3520,17 +3566,17 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="+8"/>
-        <location line="+36"/>
+        <location line="+38"/>
         <source>Renew subscription</source>
         <translation>ต่ออายุการสมัครสมาชิก</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-29"/>
         <source>Subscription Status</source>
         <translation>สถานะการสมัครสมาชิก</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Valid Until</source>
         <translation>ใช้ได้ถึง</translation>
     </message>
@@ -3871,7 +3917,7 @@ Create one from the current settings.</source>
         <translation>ไฟล์ข้อมูลสำรอง (*.backup)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+11"/>
         <source>Save backup file</source>
         <translation>บันทึกไฟล์ข้อมูลสำรอง</translation>
     </message>
@@ -3911,7 +3957,7 @@ Create one from the current settings.</source>
         <translation>ไม่สามารถกู้คืนการตั้งค่าจากข้อมูลสำรองขณะเชื่อมต่ออยู่ได้</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+46"/>
         <source>Back up your configuration</source>
         <translation>สำรองการกำหนดค่าของคุณ</translation>
     </message>
@@ -4241,7 +4287,7 @@ Create one from the current settings.</source>
         <translation>แอปพลิเคชันบางตัว เช่น ส่วนขยายเบราว์เซอร์ สามารถใช้บริการ Premium ผ่านพร็อกซีนี้แทน VPN ได้ ใช้งาน VPN หรือพร็อกซีในเครื่องได้ทีละอย่างเท่านั้น</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Local proxy is already running for &quot;%1&quot;. Turn it off there to use it with this server</source>
         <translation>พร็อกซีในเครื่องทำงานอยู่สำหรับ &quot;%1&quot; แล้ว ปิดที่นั่นก่อนเพื่อใช้กับเซิร์ฟเวอร์นี้</translation>
     </message>
@@ -4261,7 +4307,7 @@ Create one from the current settings.</source>
         <translation>คัดลอกแล้ว: 127.0.0.1:%1</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Save</source>
         <translation>บันทึก</translation>
     </message>
@@ -4459,7 +4505,7 @@ Create one from the current settings.</source>
         <translation>ไม่พบคอนเทนเนอร์ที่ติดตั้งใหม่</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>Some updates, such as a new kernel, take effect only after a reboot. Do you want to reboot the server now?</source>
         <translation>การอัปเดตบางอย่าง เช่น เคอร์เนลใหม่ จะมีผลหลังรีบูตเท่านั้น ต้องการรีบูตเซิร์ฟเวอร์ตอนนี้หรือไม่</translation>
     </message>
@@ -4507,20 +4553,21 @@ Create one from the current settings.</source>
         <location line="+1"/>
         <location line="+17"/>
         <location line="+12"/>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Continue</source>
         <translation>ดำเนินการต่อ</translation>
     </message>
     <message>
-        <location line="-49"/>
+        <location line="-48"/>
         <location line="+17"/>
         <location line="+12"/>
+        <location line="+19"/>
         <location line="+20"/>
         <source>Cancel</source>
         <translation>ยกเลิก</translation>
     </message>
     <message>
-        <location line="-47"/>
+        <location line="-66"/>
         <source>Updating packages on %1</source>
         <translation>กำลังอัปเดตแพ็กเกจบน %1</translation>
     </message>
@@ -4565,7 +4612,7 @@ Create one from the current settings.</source>
         <translation>ไม่สามารถลบเซิร์ฟเวอร์ขณะเชื่อมต่ออยู่ได้</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>Clear server from Corvane software</source>
         <translation>ล้างซอฟต์แวร์ Corvane ออกจากเซิร์ฟเวอร์</translation>
     </message>
@@ -4583,6 +4630,31 @@ Create one from the current settings.</source>
         <location line="+3"/>
         <source>Cannot clear server from Corvane software during active connection</source>
         <translation>ไม่สามารถล้างซอฟต์แวร์ Corvane ออกจากเซิร์ฟเวอร์ขณะเชื่อมต่ออยู่ได้</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Forget the saved server key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Only after the server was rebuilt or its SSH key was replaced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Do you want to forget the saved server key?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The key the server shows at the next connection will be trusted and saved. Do this only if you know why the server&apos;s key changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Forget</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4608,7 +4680,7 @@ Create one from the current settings.</source>
         <translation>ชื่อเซิร์ฟเวอร์</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Save</source>
         <translation>บันทึก</translation>
     </message>
@@ -4924,7 +4996,7 @@ Create one from the current settings.</source>
         <translation>เราจะสร้างบัญชีสำหรับการทดลองใช้ของคุณ และส่งข้อมูลสำคัญเกี่ยวกับการสมัครสมาชิกไปยังอีเมลนี้</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Continue</source>
         <translation>ดำเนินการต่อ</translation>
     </message>
@@ -4932,7 +5004,7 @@ Create one from the current settings.</source>
 <context>
     <name>PageSetupWizardConfigSource</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSetupWizardConfigSource.qml" line="+49"/>
+        <location filename="../app/ui/qml/Pages2/PageSetupWizardConfigSource.qml" line="+65"/>
         <source>Open backup file</source>
         <translation>เปิดไฟล์ข้อมูลสำรอง</translation>
     </message>
@@ -4942,7 +5014,7 @@ Create one from the current settings.</source>
         <translation>ไฟล์ข้อมูลสำรอง (*.backup)</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+18"/>
         <source>Open config file</source>
         <translation>เปิดไฟล์การกำหนดค่า</translation>
     </message>
@@ -4952,7 +5024,7 @@ Create one from the current settings.</source>
         <translation>ไฟล์การกำหนดค่า (*.vpn *.ovpn *.conf *.json)</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+11"/>
         <source>Save</source>
         <translation>บันทึก</translation>
     </message>
@@ -5091,7 +5163,29 @@ Create one from the current settings.</source>
         <translation>รหัสผ่าน/คีย์ส่วนตัวต้องไม่ว่าง</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+22"/>
+        <source>Is this your server?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The server identifies itself with the key fingerprint
+%1
+Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed25519_key.pub). Continue only if they match.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trust and continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cancel</source>
+        <translation type="unfinished">ยกเลิก</translation>
+    </message>
+    <message>
+        <location line="+41"/>
         <source>Configure your server</source>
         <translation>กำหนดค่าเซิร์ฟเวอร์ของคุณ</translation>
     </message>
@@ -5151,7 +5245,7 @@ Create one from the current settings.</source>
         <translation>ข้อมูลทั้งหมดที่คุณป้อนจะถูกเก็บเป็นความลับอย่างเคร่งครัด และจะไม่ถูกแชร์หรือเปิดเผยต่อ Corvane หรือบุคคลที่สามใด ๆ</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Continue</source>
         <translation>ดำเนินการต่อ</translation>
     </message>
@@ -5225,18 +5319,13 @@ Create one from the current settings.</source>
 <context>
     <name>PageSetupWizardProtocolSettings</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSetupWizardProtocolSettings.qml" line="+96"/>
-        <source>Enter a lowercase DNS hostname</source>
-        <translation>ป้อนชื่อโฮสต์ DNS ตัวพิมพ์เล็ก</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <location line="+106"/>
+        <location filename="../app/ui/qml/Pages2/PageSetupWizardProtocolSettings.qml" line="+97"/>
+        <location line="+107"/>
         <source>Enter a valid email for the TLS certificate</source>
         <translation>ป้อนอีเมลที่ถูกต้องสำหรับใบรับรอง TLS</translation>
     </message>
     <message>
-        <location line="-94"/>
+        <location line="-95"/>
         <source>The port must be in the range of 1 to 65535</source>
         <translation>พอร์ตต้องอยู่ในช่วง 1 ถึง 65535</translation>
     </message>
@@ -5261,14 +5350,19 @@ Create one from the current settings.</source>
         <translation>พอร์ต</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Port must be between 1 and 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+14"/>
         <source>Hostname</source>
         <translation>ชื่อโฮสต์</translation>
     </message>
     <message>
         <location line="+6"/>
-        <source>Use lowercase letters, digits, dots and hyphens</source>
-        <translation>ใช้ตัวพิมพ์เล็ก ตัวเลข จุด และขีดกลาง</translation>
+        <source>Will be saved as %1</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+9"/>
@@ -5328,7 +5422,7 @@ Create one from the current settings.</source>
 <context>
     <name>PageSetupWizardTextKey</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSetupWizardTextKey.qml" line="+37"/>
+        <location filename="../app/ui/qml/Pages2/PageSetupWizardTextKey.qml" line="+53"/>
         <source>Connection key</source>
         <translation>คีย์การเชื่อมต่อ</translation>
     </message>
@@ -5694,7 +5788,7 @@ Create one from the current settings.</source>
 <context>
     <name>PageStart</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+257"/>
+        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+265"/>
         <source>Logging was disabled after 14 days, log files were deleted</source>
         <translation>ปิดการบันทึกล็อกหลังจาก 14 วัน และลบไฟล์ล็อกแล้ว</translation>
     </message>
@@ -5704,7 +5798,7 @@ Create one from the current settings.</source>
         <translation>กู้คืนการตั้งค่าจากไฟล์ข้อมูลสำรองแล้ว</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+12"/>
         <source>Logging is enabled. It switches itself off after 14 days, and all log files are then deleted.</source>
         <translation>เปิดใช้การบันทึกล็อกอยู่ จะปิดเองหลังจาก 14 วัน แล้วไฟล์ล็อกทั้งหมดจะถูกลบ</translation>
     </message>
@@ -5800,7 +5894,7 @@ Create one from the current settings.</source>
         <translation>วลีรหัสผ่านของคีย์ส่วนตัว</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Save</source>
         <translation>บันทึก</translation>
     </message>
@@ -5844,8 +5938,8 @@ Create one from the current settings.</source>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../app/ui/importuicontroller.cpp" line="+30"/>
-        <location filename="../core/errorcode.cpp" line="+293"/>
+        <location filename="../app/ui/importuicontroller.cpp" line="+58"/>
+        <location filename="../core/errorcode.cpp" line="+329"/>
         <source>ErrorCode: %1. </source>
         <translation>รหัสข้อผิดพลาด: %1. </translation>
     </message>
@@ -6121,7 +6215,7 @@ For more detailed information, you can
         <translation>พร็อกซี WEB ของ Telegram ไคลเอนต์เชื่อมต่อผ่าน HTTPS ไปยังชื่อโฮสต์ และเซิร์ฟเวอร์จะส่งต่อทราฟฟิกไปยัง MTProxy ทางการ ต้องมีโดเมน พอร์ต 80 และ 443 และแอป Telegram ที่รองรับ WEB</translation>
     </message>
     <message>
-        <location filename="../core/errorcode.cpp" line="-278"/>
+        <location filename="../core/errorcode.cpp" line="-314"/>
         <source>No error</source>
         <translation>ไม่มีข้อผิดพลาด</translation>
     </message>
@@ -6291,6 +6385,41 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+5"/>
+        <source>Settings not sent: the port must be a number between 1 and 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Settings not sent: the VPN address subnet must be an IPv4 address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Settings not sent: the host or domain name must be letters, digits, hyphens and dots</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Settings not sent: the public host must be a host name or an IP address other devices can reach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Settings not sent: a junk packet or magic header parameter must be a number or a range such as 100-200</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Settings not sent: the e-mail address is not valid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Server error: the running VPN service did not take the change. Nothing was issued; check the server and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>SSH request was denied</source>
         <translation>คำขอ SSH ถูกปฏิเสธ</translation>
     </message>
@@ -6336,6 +6465,11 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+2"/>
+        <source>The server&apos;s identity has changed since the last connection. If the server was not rebuilt, someone may be intercepting the connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>SCP error: Generic failure</source>
         <translation>ข้อผิดพลาด SCP: ความล้มเหลวทั่วไป</translation>
     </message>
@@ -6423,6 +6557,16 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+5"/>
+        <source>The configuration is larger than 1 MiB and was not imported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The backup is too large to restore: it may hold at most 10,000 servers in at most 64 MiB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Some configurations from the backup were not restored because they require a newer version of the application</source>
         <translation>การกำหนดค่าบางรายการจากข้อมูลสำรองไม่ได้ถูกกู้คืน เพราะต้องใช้แอปพลิเคชันเวอร์ชันที่ใหม่กว่า</translation>
     </message>
@@ -6627,12 +6771,17 @@ For more detailed information, you can
         <translation>บริการ SFTP</translation>
     </message>
     <message>
-        <location filename="../exchange/ss.cpp" line="+55"/>
+        <location filename="../exchange/ss.cpp" line="+56"/>
         <source>SS URI is too short</source>
         <translation>SS URI สั้นเกินไป</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+23"/>
+        <source>The ss plugin %1 is not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <location line="+11"/>
         <source>Can&apos;t find the colon separator between method and password</source>
         <translation>ไม่พบเครื่องหมายโคลอนคั่นระหว่างเมธอดกับรหัสผ่าน</translation>
@@ -6649,9 +6798,23 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+12"/>
-        <location filename="../exchange/trojan.cpp" line="+211"/>
+        <location filename="../exchange/trojan.cpp" line="+215"/>
+        <location filename="../exchange/vmess.cpp" line="+172"/>
+        <location line="+201"/>
         <source>The port must lie between 1 and 65535</source>
         <translation>พอร์ตต้องอยู่ระหว่าง 1 ถึง 65535</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../exchange/trojan.cpp" line="+6"/>
+        <location filename="../exchange/vmess.cpp" line="-5"/>
+        <source>The link names no server address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The link names no method or no password</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+38"/>
@@ -6689,7 +6852,12 @@ For more detailed information, you can
         <translation>ลิงก์ ssd ไม่ถูกต้อง: v2ray-core ไม่รองรับการเข้ารหัส rc4-md5</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+9"/>
+        <source>Invalid ssd link: json: no method or no password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Invalid ssd link: json: field %1 must be an array</source>
         <translation>ลิงก์ ssd ไม่ถูกต้อง: json: ฟิลด์ %1 ต้องเป็นอาร์เรย์</translation>
     </message>
@@ -6709,7 +6877,12 @@ For more detailed information, you can
         <translation>ข้ามเซิร์ฟเวอร์ ssd ที่ไม่ถูกต้อง: ฟิลด์ %1 ควรเป็นชนิด &apos;string&apos;</translation>
     </message>
     <message>
-        <location filename="../exchange/vmess.cpp" line="+119"/>
+        <location line="+17"/>
+        <source>Skipping invalid ssd server: no address or no port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../exchange/vmess.cpp" line="-249"/>
         <source>VMess string should start with &apos;vmess://&apos;</source>
         <translation>สตริง VMess ต้องขึ้นต้นด้วย &apos;vmess://&apos;</translation>
     </message>
@@ -6724,17 +6897,23 @@ For more detailed information, you can
         <translation>JSON ต้องไม่ว่าง</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+31"/>
         <source>add does not exist.</source>
         <translation>ไม่มี add</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
+        <location line="+208"/>
         <source>id does not exist.</source>
         <translation>ไม่มี id</translation>
     </message>
     <message>
-        <location line="+146"/>
+        <location line="-196"/>
+        <source>The security %1 is not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+154"/>
         <source>vmess:// url is invalid</source>
         <translation>URL vmess:// ไม่ถูกต้อง</translation>
     </message>
@@ -6742,6 +6921,32 @@ For more detailed information, you can
         <location line="+20"/>
         <source>Invalid streamSettings protocol: </source>
         <translation>โปรโตคอล streamSettings ไม่ถูกต้อง: </translation>
+    </message>
+    <message>
+        <location filename="../exchange/trojan.cpp" line="+4"/>
+        <source>The link names no password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location filename="../exchange/vmess.cpp" line="-178"/>
+        <source>The transport %1 is not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The link names no REALITY public key (pbk)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../server/knownhosts.cpp" line="+128"/>
+        <source>Saved key: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Key the server shows now: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6768,7 +6973,7 @@ For more detailed information, you can
         <translation>ชื่อเซิร์ฟเวอร์</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Save</source>
         <translation>บันทึก</translation>
     </message>
@@ -6782,11 +6987,64 @@ For more detailed information, you can
     </message>
 </context>
 <context>
+    <name>SecureQSettings</name>
+    <message>
+        <location filename="../core/secureqsettings.cpp" line="+120"/>
+        <source>the folder %1 cannot be written (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the file cannot be written (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the disk is full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the file could not be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>The settings file could not be read whole.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+313"/>
+        <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 A copy of it as it was is kept at %2; the program goes on with what it could read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Changes to the settings cannot be saved to %1: %2. They will be lost when the program ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+161"/>
+        <source>it is a symbolic link, and the program does not write through one</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SecureServersRepository</name>
     <message>
-        <location filename="../settings/secureserversrepository.cpp" line="+156"/>
+        <location filename="../settings/secureserversrepository.cpp" line="+201"/>
         <source>Server</source>
         <translation>เซิร์ฟเวอร์</translation>
+    </message>
+    <message>
+        <location line="+198"/>
+        <source>The stored server list could not be read whole.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6826,7 +7084,7 @@ For more detailed information, you can
 <context>
     <name>ServersUiController</name>
     <message>
-        <location filename="../app/ui/serversuicontroller.cpp" line="+434"/>
+        <location filename="../app/ui/serversuicontroller.cpp" line="+438"/>
         <source>Legacy API v1 configs are no longer supported. Remove this server to continue.</source>
         <translation>ไม่รองรับการกำหนดค่า API v1 แบบเดิมอีกต่อไป ลบเซิร์ฟเวอร์นี้เพื่อดำเนินการต่อ</translation>
     </message>
@@ -6877,7 +7135,7 @@ For more detailed information, you can
 <context>
     <name>SettingsUiController</name>
     <message>
-        <location filename="../app/ui/settingsuicontroller.cpp" line="+331"/>
+        <location filename="../app/ui/settingsuicontroller.cpp" line="+365"/>
         <source>All settings have been reset to default values</source>
         <translation>รีเซ็ตการตั้งค่าทั้งหมดเป็นค่าเริ่มต้นแล้ว</translation>
     </message>
@@ -6885,7 +7143,7 @@ For more detailed information, you can
 <context>
     <name>SnackbarType</name>
     <message>
-        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+135"/>
+        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+143"/>
         <source>Close</source>
         <translation>ปิด</translation>
     </message>
@@ -7021,12 +7279,18 @@ For more detailed information, you can
 <context>
     <name>TextFieldType</name>
     <message>
-        <location filename="../app/ui/qml/Controls2/TextFieldType.qml" line="+38"/>
+        <location filename="../app/ui/qml/Controls2/TextFieldType.qml" line="+32"/>
+        <source>Enter a valid value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+44"/>
         <source>The field can&apos;t be empty</source>
         <translation>ช่องนี้ต้องไม่ว่าง</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+109"/>
         <source>Clear</source>
         <translation>ล้าง</translation>
     </message>
@@ -7133,7 +7397,7 @@ For more detailed information, you can
 <context>
     <name>XrayConfigModel</name>
     <message>
-        <location filename="../models/xrayconfigmodel.cpp" line="+340"/>
+        <location filename="../models/xrayconfigmodel.cpp" line="+329"/>
         <source>All users with whom you shared a connection with will no longer be able to connect to it. You will need to share the connection again.</source>
         <translation>ผู้ใช้ทุกคนที่คุณแชร์การเชื่อมต่อให้จะไม่สามารถเชื่อมต่อได้อีก คุณจะต้องแชร์การเชื่อมต่อใหม่</translation>
     </message>
@@ -7153,12 +7417,7 @@ For more detailed information, you can
         <translation>เซิร์ฟเวอร์จะยังไม่เปลี่ยนแปลงตอนนี้ การตั้งค่าใหม่จะมีผลเมื่อเชื่อมต่อครั้งถัดไป</translation>
     </message>
     <message>
-        <location line="+31"/>
-        <source>Port must be in the range of 1 to 65535</source>
-        <translation>พอร์ตต้องอยู่ในช่วง 1 ถึง 65535</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location line="+45"/>
         <source>SNI: enter a valid IP address or domain name</source>
         <translation>SNI: ป้อนที่อยู่ IP หรือชื่อโดเมนที่ถูกต้อง</translation>
     </message>
@@ -7222,7 +7481,7 @@ For more detailed information, you can
 <context>
     <name>XraySaveButton</name>
     <message>
-        <location filename="../app/ui/qml/Components/XraySaveButton.qml" line="+20"/>
+        <location filename="../app/ui/qml/Components/XraySaveButton.qml" line="+34"/>
         <source>Save</source>
         <translation>บันทึก</translation>
     </message>
@@ -7250,7 +7509,7 @@ For more detailed information, you can
 <context>
     <name>corvane::serialization::vless</name>
     <message>
-        <location filename="../exchange/vless.cpp" line="+102"/>
+        <location filename="../exchange/vless.cpp" line="+200"/>
         <source>VLESS link should start with vless://</source>
         <translation>ลิงก์ VLESS ต้องขึ้นต้นด้วย vless://</translation>
     </message>
@@ -7260,19 +7519,118 @@ For more detailed information, you can
         <translation>แยกวิเคราะห์ลิงก์ไม่สำเร็จ: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-63"/>
+        <location line="+68"/>
         <source>empty host</source>
         <translation>โฮสต์ว่างเปล่า</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-64"/>
+        <location line="+75"/>
+        <source>The port must lie between 1 and 65535</source>
+        <translation type="unfinished">พอร์ตต้องอยู่ระหว่าง 1 ถึง 65535</translation>
+    </message>
+    <message>
+        <location line="-4"/>
         <source>missing port</source>
         <translation>ไม่มีพอร์ต</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+35"/>
+        <source>The transport %1 is not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The security %1 is not supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The link names no REALITY public key (pbk)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-131"/>
+        <location line="+20"/>
+        <location line="+78"/>
         <source>missing uuid</source>
         <translation>ไม่มี uuid</translation>
+    </message>
+</context>
+<context>
+    <name>fieldChecks</name>
+    <message>
+        <location filename="../models/fieldchecks.cpp" line="+54"/>
+        <source>An IPv4 address is four numbers from 0 to 255 without leading zeros</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Other devices cannot reach a loopback, unspecified, link-local or multicast address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Enter an IPv6 address without an interface name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This is not a valid IPv6 address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Port must be between 1 and 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>MTU must be between 576 and 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Enter a host name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+38"/>
+        <source>A host name cannot contain spaces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-36"/>
+        <location line="+11"/>
+        <source>A host name is at most 253 characters long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>This name cannot be converted to an ASCII host name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Each part of a host name is 1 to 63 letters, digits or hyphens, and does not start or end with a hyphen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Enter a full host name such as vpn.example.com</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>A certificate needs a host name, not an IP address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Enter a host name or an IP address</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7303,6 +7661,34 @@ Remove the server from the app to continue.</source>
         <location line="+2"/>
         <source>Cannot remove server during active connection</source>
         <translation>ไม่สามารถลบเซิร์ฟเวอร์ขณะเชื่อมต่ออยู่ได้</translation>
+    </message>
+</context>
+<context>
+    <name>openVpnProfileFiles::Inliner</name>
+    <message>
+        <location filename="../exchange/openvpnprofilefiles.cpp" line="+53"/>
+        <source>The profile names the file %1 by a relative path: open the profile from its folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The file %1 that the profile names lies outside the profile&apos;s folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The file %1 that the profile names cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>The file %1 that the profile names is no key or credentials file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>The profile gives the proxy credentials file %1 inside a &lt;connection&gt; block, where OpenVPN cannot take them inline</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

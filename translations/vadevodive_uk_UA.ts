@@ -640,7 +640,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+468"/>
+        <location filename="../exchange/importcontroller.cpp" line="+469"/>
         <source>The connection&apos;s %1 %2.</source>
         <translation>Підключення: %1 %2.</translation>
     </message>
@@ -7020,7 +7020,7 @@ For more detailed information, you can
         <translation>Файл налаштувань вдалося прочитати не повністю.</translation>
     </message>
     <message>
-        <location line="+280"/>
+        <location line="+313"/>
         <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
         <translation>%1 Зберегти його копію не вдалося; програма продовжить роботу з тим, що вдалося прочитати.</translation>
     </message>
