@@ -741,7 +741,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+17"/>
         <source>The saved key of &apos;%1&apos; was forgotten. The key the server shows at the next connection will be saved.</source>
-        <translation>已忘记“%1”的已保存密钥。下次连接时将保存服务器出示的密钥。</translation>
+        <translation>已忘记“%1”保存的密钥。下次连接时将保存服务器出示的密钥。</translation>
     </message>
     <message>
         <location line="+255"/>
@@ -5172,7 +5172,7 @@ Create one from the current settings.</source>
         <source>The server identifies itself with the key fingerprint
 %1
 Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed25519_key.pub). Continue only if they match.</source>
-        <translation>服务器出示的密钥指纹为
+        <translation>服务器出示的密钥指纹为：
 %1
 请将其与服务器上显示的指纹（ssh-keygen -l -f /etc/ssh/ssh_host_ed25519_key.pub）进行比对。仅在两者一致时继续。</translation>
     </message>
