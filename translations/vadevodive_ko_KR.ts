@@ -6403,7 +6403,7 @@ For more detailed information, you can
     <message>
         <location line="+4"/>
         <source>Settings not sent: the public host must be a host name or an IP address other devices can reach</source>
-        <translation>설정을 보내지 않음: 공개 호스트는 다른 기기에서 접근할 수 있는 호스트 이름 또는 IP 주소여야 합니다</translation>
+        <translation>설정을 보내지 않음: 공인 호스트는 다른 기기에서 접근할 수 있는 호스트 이름 또는 IP 주소여야 합니다</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6993,22 +6993,22 @@ For more detailed information, you can
     <message>
         <location filename="../core/secureqsettings.cpp" line="+120"/>
         <source>the folder %1 cannot be written (%2)</source>
-        <translation>%1 폴더에 쓸 수 없습니다(%2)</translation>
+        <translation>%1 폴더에 쓸 수 없음(%2)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the file cannot be written (%1)</source>
-        <translation>파일에 쓸 수 없습니다(%1)</translation>
+        <translation>파일에 쓸 수 없음(%1)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the disk is full</source>
-        <translation>디스크가 가득 찼습니다</translation>
+        <translation>디스크가 가득 참</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the file could not be written</source>
-        <translation>파일을 쓰지 못했습니다</translation>
+        <translation>파일을 쓰지 못함</translation>
     </message>
     <message>
         <location line="+61"/>
@@ -7033,7 +7033,7 @@ For more detailed information, you can
     <message>
         <location line="+161"/>
         <source>it is a symbolic link, and the program does not write through one</source>
-        <translation>심볼릭 링크이며, 프로그램은 심볼릭 링크를 통해 쓰지 않습니다</translation>
+        <translation>심볼릭 링크이며, 프로그램은 심볼릭 링크를 통해 쓰지 않음</translation>
     </message>
 </context>
 <context>
@@ -7690,7 +7690,7 @@ Remove the server from the app to continue.</source>
     <message>
         <location line="+35"/>
         <source>The profile gives the proxy credentials file %1 inside a &lt;connection&gt; block, where OpenVPN cannot take them inline</source>
-        <translation>프로필이 &lt;connection&gt; 블록 안에서 프록시 인증 정보 파일 %1을(를) 지정합니다. OpenVPN은 이 위치에서 인증 정보를 인라인으로 받을 수 없습니다</translation>
+        <translation>프로필이 &lt;connection&gt; 블록 안에서 프록시 인증 정보 파일 %1을(를) 지정하지만, 이 위치에서는 OpenVPN이 인증 정보를 인라인으로 받을 수 없습니다</translation>
     </message>
 </context>
 </TS>
