@@ -7043,7 +7043,7 @@ For more detailed information, you can
     <message>
         <location line="+161"/>
         <source>it is a symbolic link, and the program does not write through one</source>
-        <translation>إنه رابط رمزي، والبرنامج لا يكتب عبر الروابط الرمزية</translation>
+        <translation>الملف رابط رمزي، والبرنامج لا يكتب عبر الروابط الرمزية</translation>
     </message>
 </context>
 <context>
@@ -7580,7 +7580,7 @@ For more detailed information, you can
     <message>
         <location line="+24"/>
         <source>Other devices cannot reach a loopback, unspecified, link-local or multicast address</source>
-        <translation>لا تستطيع الأجهزة الأخرى الوصول إلى عنوان استرجاع أو غير محدد أو محلي للارتباط أو للبث المتعدد</translation>
+        <translation>لا تستطيع الأجهزة الأخرى الوصول إلى عنوان استرجاع (loopback) أو غير محدد أو link-local أو بث متعدد</translation>
     </message>
     <message>
         <location line="+15"/>
