@@ -6403,7 +6403,7 @@ For more detailed information, you can
     <message>
         <location line="+4"/>
         <source>Settings not sent: the public host must be a host name or an IP address other devices can reach</source>
-        <translation>تنظیمات ارسال نشد: میزبان عمومی باید نام میزبان یا آدرس IP باشد که دستگاه‌های دیگر به آن دسترسی دارند</translation>
+        <translation>تنظیمات ارسال نشد: میزبان عمومی باید نام میزبان یا آدرس IP قابل‌دسترس برای دستگاه‌های دیگر باشد</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6413,7 +6413,7 @@ For more detailed information, you can
     <message>
         <location line="+4"/>
         <source>Settings not sent: the e-mail address is not valid</source>
-        <translation>تنظیمات ارسال نشد: نشانی ایمیل معتبر نیست</translation>
+        <translation>تنظیمات ارسال نشد: آدرس ایمیل معتبر نیست</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -7028,7 +7028,7 @@ For more detailed information, you can
     <message>
         <location line="+25"/>
         <source>Changes to the settings cannot be saved to %1: %2. They will be lost when the program ends.</source>
-        <translation>تغییرات تنظیمات در %1 ذخیره نمی‌شود: %2. این تغییرات با بسته شدن برنامه از دست می‌روند.</translation>
+        <translation>نمی‌توان تغییرات تنظیمات را در %1 ذخیره کرد: %2. این تغییرات با بسته شدن برنامه از دست می‌روند.</translation>
     </message>
     <message>
         <location line="+161"/>
@@ -7680,7 +7680,7 @@ Remove the server from the app to continue.</source>
     <message>
         <location line="+10"/>
         <source>The file %1 that the profile names cannot be read</source>
-        <translation>فایل %1 که نمایه به آن اشاره می‌کند، خوانده نمی‌شود</translation>
+        <translation>فایل %1 که نمایه به آن اشاره می‌کند، قابل خواندن نیست</translation>
     </message>
     <message>
         <location line="+18"/>
