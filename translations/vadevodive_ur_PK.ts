@@ -6470,7 +6470,7 @@ For more detailed information, you can
     <message>
         <location line="+2"/>
         <source>The server&apos;s identity has changed since the last connection. If the server was not rebuilt, someone may be intercepting the connection.</source>
-        <translation>پچھلے کنکشن کے بعد سے سرور کی شناخت بدل گئی ہے۔ اگر سرور دوبارہ نہیں بنایا گیا تو ممکن ہے کوئی کنکشن کو بیچ میں روک رہا ہو۔</translation>
+        <translation>پچھلے کنکشن کے بعد سے سرور کی شناخت بدل گئی ہے۔ اگر سرور دوبارہ نہیں بنایا گیا تو ممکن ہے کوئی کنکشن میں مداخلت کر رہا ہو۔</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -7672,7 +7672,7 @@ Remove the server from the app to continue.</source>
     <message>
         <location filename="../exchange/openvpnprofilefiles.cpp" line="+53"/>
         <source>The profile names the file %1 by a relative path: open the profile from its folder</source>
-        <translation>پروفائل فائل %1 کو نسبتی راستے سے بتاتی ہے: پروفائل کو اس کے اپنے فولڈر سے کھولیں</translation>
+        <translation>پروفائل میں فائل %1 کا راستہ نسبتی ہے: پروفائل کو اس کے اپنے فولڈر سے کھولیں</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -7692,7 +7692,7 @@ Remove the server from the app to continue.</source>
     <message>
         <location line="+35"/>
         <source>The profile gives the proxy credentials file %1 inside a &lt;connection&gt; block, where OpenVPN cannot take them inline</source>
-        <translation>پروفائل &lt;connection&gt; بلاک کے اندر پراکسی اسناد کی فائل %1 دیتی ہے، جہاں OpenVPN انہیں inline نہیں لے سکتا</translation>
+        <translation>پروفائل &lt;connection&gt; بلاک کے اندر پراکسی اسناد کی فائل %1 دیتی ہے، جہاں OpenVPN انہیں براہِ راست (inline) شامل نہیں کر سکتا</translation>
     </message>
 </context>
 </TS>
