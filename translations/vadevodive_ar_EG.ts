@@ -162,7 +162,7 @@
     <message>
         <location line="+4"/>
         <source>Will be saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>سيُحفظ بالصيغة %1</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -172,7 +172,7 @@
     <message>
         <location line="+4"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يكون المنفذ بين 1 و65535</translation>
     </message>
 </context>
 <context>
@@ -555,7 +555,7 @@
     <message>
         <location filename="../app/ui/qml/Components/CwgTextField.qml" line="+15"/>
         <source>Enter a number or a range such as 100-200</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخِل رقمًا أو نطاقًا مثل 100-200</translation>
     </message>
 </context>
 <context>
@@ -741,7 +741,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+17"/>
         <source>The saved key of &apos;%1&apos; was forgotten. The key the server shows at the next connection will be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم نسيان المفتاح المحفوظ لـ «%1». سيُحفظ المفتاح الذي يعرضه الخادم عند الاتصال التالي.</translation>
     </message>
     <message>
         <location line="+255"/>
@@ -1121,7 +1121,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+4"/>
         <source>MTU must be between 576 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن تكون قيمة MTU بين 576 و65535</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -1289,7 +1289,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+4"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يكون المنفذ بين 1 و65535</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -1347,7 +1347,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+4"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يكون المنفذ بين 1 و65535</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1461,7 +1461,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+4"/>
         <source>MTU must be between 576 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن تكون قيمة MTU بين 576 و65535</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -1499,7 +1499,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+4"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يكون المنفذ بين 1 و65535</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -1615,7 +1615,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+5"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يكون المنفذ بين 1 و65535</translation>
     </message>
     <message>
         <location line="+44"/>
@@ -2309,7 +2309,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+1"/>
         <source>Will be saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>سيُحفظ بالصيغة %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2676,7 +2676,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+1"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يكون المنفذ بين 1 و65535</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -2861,7 +2861,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+8"/>
         <source>Will be saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>سيُحفظ بالصيغة %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4634,27 +4634,27 @@ Create one from the current settings.</source>
     <message>
         <location line="+14"/>
         <source>Forget the saved server key</source>
-        <translation type="unfinished"></translation>
+        <translation>نسيان مفتاح الخادم المحفوظ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Only after the server was rebuilt or its SSH key was replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>فقط بعد إعادة بناء الخادم أو استبدال مفتاح SSH الخاص به</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you want to forget the saved server key?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد نسيان مفتاح الخادم المحفوظ؟</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The key the server shows at the next connection will be trusted and saved. Do this only if you know why the server&apos;s key changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيُعتمد المفتاح الذي يعرضه الخادم عند الاتصال التالي ويُحفظ. لا تفعل ذلك إلا إذا كنت تعرف سبب تغيّر مفتاح الخادم.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Forget</source>
-        <translation type="unfinished"></translation>
+        <translation>نسيان</translation>
     </message>
 </context>
 <context>
@@ -5175,24 +5175,26 @@ Create one from the current settings.</source>
     <message>
         <location line="+22"/>
         <source>Is this your server?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل هذا خادمك؟</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The server identifies itself with the key fingerprint
 %1
 Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed25519_key.pub). Continue only if they match.</source>
-        <translation type="unfinished"></translation>
+        <translation>يعرّف الخادم نفسه ببصمة المفتاح
+%1
+قارنها بالبصمة التي يعرضها الخادم (ssh-keygen -l -f /etc/ssh/ssh_host_ed25519_key.pub). لا تتابع إلا إذا تطابقتا.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Trust and continue</source>
-        <translation type="unfinished"></translation>
+        <translation>الوثوق والمتابعة</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished">إلغاء</translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <location line="+41"/>
@@ -5362,7 +5364,7 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
     <message>
         <location line="+1"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يكون المنفذ بين 1 و65535</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -5372,7 +5374,7 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
     <message>
         <location line="+6"/>
         <source>Will be saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>سيُحفظ بالصيغة %1</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -6396,37 +6398,37 @@ For more detailed information, you can
     <message>
         <location line="+5"/>
         <source>Settings not sent: the port must be a number between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُرسَل الإعدادات: يجب أن يكون المنفذ رقمًا بين 1 و65535</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Settings not sent: the VPN address subnet must be an IPv4 address</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُرسَل الإعدادات: يجب أن تكون الشبكة الفرعية لعناوين VPN عنوان IPv4</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Settings not sent: the host or domain name must be letters, digits, hyphens and dots</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُرسَل الإعدادات: يجب أن يتكوّن اسم المضيف أو النطاق من حروف وأرقام وشرطات ونقاط فقط</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Settings not sent: the public host must be a host name or an IP address other devices can reach</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُرسَل الإعدادات: يجب أن يكون المضيف العام اسم مضيف أو عنوان IP يمكن للأجهزة الأخرى الوصول إليه</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Settings not sent: a junk packet or magic header parameter must be a number or a range such as 100-200</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُرسَل الإعدادات: يجب أن تكون معلمة الحزمة العشوائية أو الترويسة المميزة رقمًا أو نطاقًا مثل 100-200</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Settings not sent: the e-mail address is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُرسَل الإعدادات: عنوان البريد الإلكتروني غير صالح</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server error: the running VPN service did not take the change. Nothing was issued; check the server and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في الخادم: لم تقبل خدمة VPN العاملة هذا التغيير، ولم يُصدَر أي شيء. افحص الخادم وحاول مرة أخرى.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6476,7 +6478,7 @@ For more detailed information, you can
     <message>
         <location line="+2"/>
         <source>The server&apos;s identity has changed since the last connection. If the server was not rebuilt, someone may be intercepting the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيّرت هوية الخادم منذ آخر اتصال. إذا لم يُعَد بناء الخادم، فقد يكون هناك من يعترض الاتصال.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6568,12 +6570,12 @@ For more detailed information, you can
     <message>
         <location line="+5"/>
         <source>The configuration is larger than 1 MiB and was not imported</source>
-        <translation type="unfinished"></translation>
+        <translation>التكوين أكبر من 1 MiB ولم يُستورَد</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The backup is too large to restore: it may hold at most 10,000 servers in at most 64 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>النسخة الاحتياطية أكبر من أن تُستعاد: الحد الأقصى 10,000 خادم بحجم لا يتجاوز 64 MiB</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6788,7 +6790,7 @@ For more detailed information, you can
     <message>
         <location line="+23"/>
         <source>The ss plugin %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة ss غير مدعومة: %1</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -6819,12 +6821,12 @@ For more detailed information, you can
         <location filename="../exchange/trojan.cpp" line="+6"/>
         <location filename="../exchange/vmess.cpp" line="-5"/>
         <source>The link names no server address</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يحدد الرابط عنوان الخادم</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The link names no method or no password</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يحدد الرابط طريقة التشفير أو كلمة المرور</translation>
     </message>
     <message>
         <location line="+38"/>
@@ -6864,7 +6866,7 @@ For more detailed information, you can
     <message>
         <location line="+9"/>
         <source>Invalid ssd link: json: no method or no password</source>
-        <translation type="unfinished"></translation>
+        <translation>رابط ssd غير صالح: json: لا توجد طريقة تشفير أو كلمة مرور</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -6889,7 +6891,7 @@ For more detailed information, you can
     <message>
         <location line="+17"/>
         <source>Skipping invalid ssd server: no address or no port</source>
-        <translation type="unfinished"></translation>
+        <translation>تخطي خادم ssd غير صالح: لا يوجد عنوان أو منفذ</translation>
     </message>
     <message>
         <location filename="../exchange/vmess.cpp" line="-249"/>
@@ -6920,7 +6922,7 @@ For more detailed information, you can
     <message>
         <location line="-196"/>
         <source>The security %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>نوع الأمان %1 غير مدعوم</translation>
     </message>
     <message>
         <location line="+154"/>
@@ -6935,28 +6937,28 @@ For more detailed information, you can
     <message>
         <location filename="../exchange/trojan.cpp" line="+4"/>
         <source>The link names no password</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يحدد الرابط كلمة المرور</translation>
     </message>
     <message>
         <location line="+10"/>
         <location filename="../exchange/vmess.cpp" line="-178"/>
         <source>The transport %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>نوع النقل %1 غير مدعوم</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The link names no REALITY public key (pbk)</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يحدد الرابط مفتاح REALITY العام (pbk)</translation>
     </message>
     <message>
         <location filename="../server/knownhosts.cpp" line="+128"/>
         <source>Saved key: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>المفتاح المحفوظ: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Key the server shows now: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>المفتاح الذي يعرضه الخادم الآن: %1</translation>
     </message>
 </context>
 <context>
@@ -7001,47 +7003,47 @@ For more detailed information, you can
     <message>
         <location filename="../core/secureqsettings.cpp" line="+120"/>
         <source>the folder %1 cannot be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن الكتابة في المجلد %1 (%2)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the file cannot be written (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن الكتابة في الملف (%1)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>القرص ممتلئ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the file could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة الملف</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>The settings file could not be read whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة ملف الإعدادات بالكامل.</translation>
     </message>
     <message>
         <location line="+313"/>
         <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 تعذّر الاحتفاظ بنسخة من البيانات؛ يتابع البرنامج بما أمكنه قراءته.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 A copy of it as it was is kept at %2; the program goes on with what it could read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 حُفظت نسخة من البيانات كما كانت في %2؛ يتابع البرنامج بما أمكنه قراءته.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Changes to the settings cannot be saved to %1: %2. They will be lost when the program ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن حفظ تغييرات الإعدادات في %1: %2. ستُفقد عند إغلاق البرنامج.</translation>
     </message>
     <message>
         <location line="+161"/>
         <source>it is a symbolic link, and the program does not write through one</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف رابط رمزي، والبرنامج لا يكتب عبر الروابط الرمزية</translation>
     </message>
 </context>
 <context>
@@ -7054,7 +7056,7 @@ For more detailed information, you can
     <message>
         <location line="+198"/>
         <source>The stored server list could not be read whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة قائمة الخوادم المخزّنة بالكامل.</translation>
     </message>
 </context>
 <context>
@@ -7291,7 +7293,7 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Controls2/TextFieldType.qml" line="+32"/>
         <source>Enter a valid value</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخِل قيمة صالحة</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -7538,7 +7540,7 @@ For more detailed information, you can
         <location line="-64"/>
         <location line="+75"/>
         <source>The port must lie between 1 and 65535</source>
-        <translation type="unfinished">يجب أن يكون المنفذ بين 1 و65535</translation>
+        <translation>يجب أن يكون المنفذ بين 1 و65535</translation>
     </message>
     <message>
         <location line="-4"/>
@@ -7548,17 +7550,17 @@ For more detailed information, you can
     <message>
         <location line="+35"/>
         <source>The transport %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>نوع النقل %1 غير مدعوم</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The security %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>نوع الأمان %1 غير مدعوم</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The link names no REALITY public key (pbk)</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يحدد الرابط مفتاح REALITY العام (pbk)</translation>
     </message>
     <message>
         <location line="-131"/>
@@ -7573,74 +7575,74 @@ For more detailed information, you can
     <message>
         <location filename="../models/fieldchecks.cpp" line="+54"/>
         <source>An IPv4 address is four numbers from 0 to 255 without leading zeros</source>
-        <translation type="unfinished"></translation>
+        <translation>يتكوّن عنوان IPv4 من أربعة أرقام من 0 إلى 255 بلا أصفار بادئة</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Other devices cannot reach a loopback, unspecified, link-local or multicast address</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تستطيع الأجهزة الأخرى الوصول إلى عنوان استرجاع (loopback) أو غير محدد أو link-local أو بث متعدد</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Enter an IPv6 address without an interface name</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخِل عنوان IPv6 بدون اسم الواجهة</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>This is not a valid IPv6 address</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا ليس عنوان IPv6 صالحًا</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يكون المنفذ بين 1 و65535</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>MTU must be between 576 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن تكون قيمة MTU بين 576 و65535</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Enter a host name</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخِل اسم المضيف</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+38"/>
         <source>A host name cannot contain spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن أن يحتوي اسم المضيف على مسافات</translation>
     </message>
     <message>
         <location line="-36"/>
         <location line="+11"/>
         <source>A host name is at most 253 characters long</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يتجاوز طول اسم المضيف 253 حرفًا</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>This name cannot be converted to an ASCII host name</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن تحويل هذا الاسم إلى اسم مضيف بصيغة ASCII</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Each part of a host name is 1 to 63 letters, digits or hyphens, and does not start or end with a hyphen</source>
-        <translation type="unfinished"></translation>
+        <translation>يتكوّن كل جزء من اسم المضيف من 1 إلى 63 حرفًا أو رقمًا أو شرطة، ولا يبدأ بشرطة ولا ينتهي بها</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Enter a full host name such as vpn.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخِل اسم مضيف كاملًا مثل vpn.example.com</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>A certificate needs a host name, not an IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>تحتاج الشهادة إلى اسم مضيف، لا إلى عنوان IP</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Enter a host name or an IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخِل اسم مضيف أو عنوان IP</translation>
     </message>
 </context>
 <context>
@@ -7678,27 +7680,27 @@ Remove the server from the app to continue.</source>
     <message>
         <location filename="../exchange/openvpnprofilefiles.cpp" line="+53"/>
         <source>The profile names the file %1 by a relative path: open the profile from its folder</source>
-        <translation type="unfinished"></translation>
+        <translation>يشير ملف التعريف إلى الملف %1 بمسار نسبي: افتح ملف التعريف من مجلده</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The file %1 that the profile names lies outside the profile&apos;s folder</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف %1 الذي يشير إليه ملف التعريف يقع خارج مجلد ملف التعريف</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The file %1 that the profile names cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذّر قراءة الملف %1 الذي يشير إليه ملف التعريف</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The file %1 that the profile names is no key or credentials file</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف %1 الذي يشير إليه ملف التعريف ليس ملف مفتاح ولا ملف بيانات اعتماد</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>The profile gives the proxy credentials file %1 inside a &lt;connection&gt; block, where OpenVPN cannot take them inline</source>
-        <translation type="unfinished"></translation>
+        <translation>يحدد ملف التعريف ملف بيانات اعتماد الوكيل %1 داخل كتلة &lt;connection&gt;، حيث لا يستطيع OpenVPN تضمينها مباشرةً</translation>
     </message>
 </context>
 </TS>

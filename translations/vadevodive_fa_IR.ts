@@ -162,7 +162,7 @@
     <message>
         <location line="+4"/>
         <source>Will be saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>به صورت %1 ذخیره می‌شود</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -172,7 +172,7 @@
     <message>
         <location line="+4"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>پورت باید بین 1 و 65535 باشد</translation>
     </message>
 </context>
 <context>
@@ -555,7 +555,7 @@
     <message>
         <location filename="../app/ui/qml/Components/CwgTextField.qml" line="+15"/>
         <source>Enter a number or a range such as 100-200</source>
-        <translation type="unfinished"></translation>
+        <translation>یک عدد یا بازه‌ای مانند 100-200 وارد کنید</translation>
     </message>
 </context>
 <context>
@@ -741,7 +741,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+17"/>
         <source>The saved key of &apos;%1&apos; was forgotten. The key the server shows at the next connection will be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>کلید ذخیره‌شدهٔ «%1» فراموش شد. کلیدی که سرور در اتصال بعدی نشان دهد ذخیره می‌شود.</translation>
     </message>
     <message>
         <location line="+255"/>
@@ -1121,7 +1121,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+4"/>
         <source>MTU must be between 576 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>MTU باید بین 576 و 65535 باشد</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -1289,7 +1289,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+4"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>پورت باید بین 1 و 65535 باشد</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -1347,7 +1347,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+4"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>پورت باید بین 1 و 65535 باشد</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1461,7 +1461,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+4"/>
         <source>MTU must be between 576 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>MTU باید بین 576 و 65535 باشد</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -1499,7 +1499,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+4"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>پورت باید بین 1 و 65535 باشد</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -1615,7 +1615,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+5"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>پورت باید بین 1 و 65535 باشد</translation>
     </message>
     <message>
         <location line="+44"/>
@@ -2309,7 +2309,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+1"/>
         <source>Will be saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>به صورت %1 ذخیره می‌شود</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2676,7 +2676,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+1"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>پورت باید بین 1 و 65535 باشد</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -2861,7 +2861,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+8"/>
         <source>Will be saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>به صورت %1 ذخیره می‌شود</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4634,27 +4634,27 @@ Create one from the current settings.</source>
     <message>
         <location line="+14"/>
         <source>Forget the saved server key</source>
-        <translation type="unfinished"></translation>
+        <translation>فراموش کردن کلید ذخیره‌شدهٔ سرور</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Only after the server was rebuilt or its SSH key was replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>فقط پس از بازسازی سرور یا تعویض کلید SSH آن</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you want to forget the saved server key?</source>
-        <translation type="unfinished"></translation>
+        <translation>کلید ذخیره‌شدهٔ سرور فراموش شود؟</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The key the server shows at the next connection will be trusted and saved. Do this only if you know why the server&apos;s key changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>کلیدی که سرور در اتصال بعدی نشان دهد، مورد اعتماد قرار گرفته و ذخیره می‌شود. فقط در صورتی این کار را انجام دهید که می‌دانید چرا کلید سرور تغییر کرده است.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Forget</source>
-        <translation type="unfinished"></translation>
+        <translation>فراموش کردن</translation>
     </message>
 </context>
 <context>
@@ -5165,24 +5165,26 @@ Create one from the current settings.</source>
     <message>
         <location line="+22"/>
         <source>Is this your server?</source>
-        <translation type="unfinished"></translation>
+        <translation>آیا این سرور شماست؟</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The server identifies itself with the key fingerprint
 %1
 Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed25519_key.pub). Continue only if they match.</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور خود را با این اثر انگشت کلید معرفی می‌کند:
+%1
+آن را با اثر انگشتی که روی خود سرور نمایش داده می‌شود (ssh-keygen -l -f /etc/ssh/ssh_host_ed25519_key.pub) مقایسه کنید. فقط در صورت یکسان بودن ادامه دهید.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Trust and continue</source>
-        <translation type="unfinished"></translation>
+        <translation>اعتماد و ادامه</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished">لغو</translation>
+        <translation>لغو</translation>
     </message>
     <message>
         <location line="+41"/>
@@ -5352,7 +5354,7 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
     <message>
         <location line="+1"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>پورت باید بین 1 و 65535 باشد</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -5362,7 +5364,7 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
     <message>
         <location line="+6"/>
         <source>Will be saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>به صورت %1 ذخیره می‌شود</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -6386,37 +6388,37 @@ For more detailed information, you can
     <message>
         <location line="+5"/>
         <source>Settings not sent: the port must be a number between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیمات ارسال نشد: پورت باید عددی بین 1 و 65535 باشد</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Settings not sent: the VPN address subnet must be an IPv4 address</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیمات ارسال نشد: زیرشبکهٔ آدرس‌های VPN باید یک آدرس IPv4 باشد</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Settings not sent: the host or domain name must be letters, digits, hyphens and dots</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیمات ارسال نشد: نام میزبان یا دامنه فقط می‌تواند شامل حروف، ارقام، خط تیره و نقطه باشد</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Settings not sent: the public host must be a host name or an IP address other devices can reach</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیمات ارسال نشد: میزبان عمومی باید نام میزبان یا آدرس IP قابل‌دسترس برای دستگاه‌های دیگر باشد</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Settings not sent: a junk packet or magic header parameter must be a number or a range such as 100-200</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیمات ارسال نشد: پارامتر بستهٔ زائد یا سرآیند جادویی باید یک عدد یا بازه‌ای مانند 100-200 باشد</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Settings not sent: the e-mail address is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>تنظیمات ارسال نشد: آدرس ایمیل معتبر نیست</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server error: the running VPN service did not take the change. Nothing was issued; check the server and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>خطای سرور: سرویس VPN در حال اجرا این تغییر را نپذیرفت و چیزی صادر نشد. سرور را بررسی کنید و دوباره تلاش کنید.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6466,7 +6468,7 @@ For more detailed information, you can
     <message>
         <location line="+2"/>
         <source>The server&apos;s identity has changed since the last connection. If the server was not rebuilt, someone may be intercepting the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>هویت سرور از آخرین اتصال تغییر کرده است. اگر سرور بازسازی نشده، ممکن است کسی در حال شنود اتصال باشد.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6558,12 +6560,12 @@ For more detailed information, you can
     <message>
         <location line="+5"/>
         <source>The configuration is larger than 1 MiB and was not imported</source>
-        <translation type="unfinished"></translation>
+        <translation>پیکربندی بزرگ‌تر از 1 MiB است و وارد نشد</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The backup is too large to restore: it may hold at most 10,000 servers in at most 64 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخهٔ پشتیبان برای بازیابی بیش از حد بزرگ است: حداکثر 10,000 سرور در حداکثر 64 MiB مجاز است</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6778,7 +6780,7 @@ For more detailed information, you can
     <message>
         <location line="+23"/>
         <source>The ss plugin %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>افزونهٔ ss با نام %1 پشتیبانی نمی‌شود</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -6809,12 +6811,12 @@ For more detailed information, you can
         <location filename="../exchange/trojan.cpp" line="+6"/>
         <location filename="../exchange/vmess.cpp" line="-5"/>
         <source>The link names no server address</source>
-        <translation type="unfinished"></translation>
+        <translation>لینک هیچ آدرس سروری ندارد</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The link names no method or no password</source>
-        <translation type="unfinished"></translation>
+        <translation>لینک روش رمزگذاری یا رمز عبور ندارد</translation>
     </message>
     <message>
         <location line="+38"/>
@@ -6854,7 +6856,7 @@ For more detailed information, you can
     <message>
         <location line="+9"/>
         <source>Invalid ssd link: json: no method or no password</source>
-        <translation type="unfinished"></translation>
+        <translation>لینک ssd نامعتبر: json: روش رمزگذاری یا رمز عبور وجود ندارد</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -6879,7 +6881,7 @@ For more detailed information, you can
     <message>
         <location line="+17"/>
         <source>Skipping invalid ssd server: no address or no port</source>
-        <translation type="unfinished"></translation>
+        <translation>رد کردن سرور ssd نامعتبر: آدرس یا پورت وجود ندارد</translation>
     </message>
     <message>
         <location filename="../exchange/vmess.cpp" line="-249"/>
@@ -6910,7 +6912,7 @@ For more detailed information, you can
     <message>
         <location line="-196"/>
         <source>The security %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>امنیت %1 پشتیبانی نمی‌شود</translation>
     </message>
     <message>
         <location line="+154"/>
@@ -6925,28 +6927,28 @@ For more detailed information, you can
     <message>
         <location filename="../exchange/trojan.cpp" line="+4"/>
         <source>The link names no password</source>
-        <translation type="unfinished"></translation>
+        <translation>لینک رمز عبور ندارد</translation>
     </message>
     <message>
         <location line="+10"/>
         <location filename="../exchange/vmess.cpp" line="-178"/>
         <source>The transport %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>انتقال %1 پشتیبانی نمی‌شود</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The link names no REALITY public key (pbk)</source>
-        <translation type="unfinished"></translation>
+        <translation>لینک کلید عمومی REALITY (pbk) ندارد</translation>
     </message>
     <message>
         <location filename="../server/knownhosts.cpp" line="+128"/>
         <source>Saved key: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>کلید ذخیره‌شده: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Key the server shows now: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>کلیدی که سرور اکنون نشان می‌دهد: %1</translation>
     </message>
 </context>
 <context>
@@ -6991,47 +6993,47 @@ For more detailed information, you can
     <message>
         <location filename="../core/secureqsettings.cpp" line="+120"/>
         <source>the folder %1 cannot be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>نوشتن در پوشهٔ %1 ممکن نیست (%2)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the file cannot be written (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>نوشتن در فایل ممکن نیست (%1)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>دیسک پر است</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the file could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>فایل نوشته نشد</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>The settings file could not be read whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>فایل تنظیمات به طور کامل خوانده نشد.</translation>
     </message>
     <message>
         <location line="+313"/>
         <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 نگه داشتن نسخه‌ای از آن ممکن نشد؛ برنامه با آنچه توانست بخواند ادامه می‌دهد.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 A copy of it as it was is kept at %2; the program goes on with what it could read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 نسخه‌ای از آن به همان شکل در %2 نگه داشته شد؛ برنامه با آنچه توانست بخواند ادامه می‌دهد.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Changes to the settings cannot be saved to %1: %2. They will be lost when the program ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>نمی‌توان تغییرات تنظیمات را در %1 ذخیره کرد: %2. این تغییرات با بسته شدن برنامه از دست می‌روند.</translation>
     </message>
     <message>
         <location line="+161"/>
         <source>it is a symbolic link, and the program does not write through one</source>
-        <translation type="unfinished"></translation>
+        <translation>این یک پیوند نمادین است و برنامه از طریق پیوند نمادین نمی‌نویسد</translation>
     </message>
 </context>
 <context>
@@ -7044,7 +7046,7 @@ For more detailed information, you can
     <message>
         <location line="+198"/>
         <source>The stored server list could not be read whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>فهرست ذخیره‌شدهٔ سرورها به طور کامل خوانده نشد.</translation>
     </message>
 </context>
 <context>
@@ -7281,7 +7283,7 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Controls2/TextFieldType.qml" line="+32"/>
         <source>Enter a valid value</source>
-        <translation type="unfinished"></translation>
+        <translation>یک مقدار معتبر وارد کنید</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -7528,7 +7530,7 @@ For more detailed information, you can
         <location line="-64"/>
         <location line="+75"/>
         <source>The port must lie between 1 and 65535</source>
-        <translation type="unfinished">پورت باید بین 1 تا 65535 باشد</translation>
+        <translation>پورت باید بین 1 و 65535 باشد</translation>
     </message>
     <message>
         <location line="-4"/>
@@ -7538,17 +7540,17 @@ For more detailed information, you can
     <message>
         <location line="+35"/>
         <source>The transport %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>انتقال %1 پشتیبانی نمی‌شود</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The security %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>امنیت %1 پشتیبانی نمی‌شود</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The link names no REALITY public key (pbk)</source>
-        <translation type="unfinished"></translation>
+        <translation>لینک کلید عمومی REALITY (pbk) ندارد</translation>
     </message>
     <message>
         <location line="-131"/>
@@ -7563,74 +7565,74 @@ For more detailed information, you can
     <message>
         <location filename="../models/fieldchecks.cpp" line="+54"/>
         <source>An IPv4 address is four numbers from 0 to 255 without leading zeros</source>
-        <translation type="unfinished"></translation>
+        <translation>آدرس IPv4 از چهار عدد بین 0 تا 255 بدون صفر ابتدایی تشکیل می‌شود</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Other devices cannot reach a loopback, unspecified, link-local or multicast address</source>
-        <translation type="unfinished"></translation>
+        <translation>دستگاه‌های دیگر به آدرس loopback، نامشخص، link-local یا multicast دسترسی ندارند</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Enter an IPv6 address without an interface name</source>
-        <translation type="unfinished"></translation>
+        <translation>آدرس IPv6 را بدون نام رابط وارد کنید</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>This is not a valid IPv6 address</source>
-        <translation type="unfinished"></translation>
+        <translation>این یک آدرس IPv6 معتبر نیست</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>پورت باید بین 1 و 65535 باشد</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>MTU must be between 576 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>MTU باید بین 576 و 65535 باشد</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Enter a host name</source>
-        <translation type="unfinished"></translation>
+        <translation>نام میزبان را وارد کنید</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+38"/>
         <source>A host name cannot contain spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>نام میزبان نمی‌تواند فاصله داشته باشد</translation>
     </message>
     <message>
         <location line="-36"/>
         <location line="+11"/>
         <source>A host name is at most 253 characters long</source>
-        <translation type="unfinished"></translation>
+        <translation>نام میزبان حداکثر 253 نویسه است</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>This name cannot be converted to an ASCII host name</source>
-        <translation type="unfinished"></translation>
+        <translation>این نام را نمی‌توان به نام میزبان ASCII تبدیل کرد</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Each part of a host name is 1 to 63 letters, digits or hyphens, and does not start or end with a hyphen</source>
-        <translation type="unfinished"></translation>
+        <translation>هر بخش نام میزبان از 1 تا 63 حرف، رقم یا خط تیره تشکیل می‌شود و با خط تیره شروع یا تمام نمی‌شود</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Enter a full host name such as vpn.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>یک نام میزبان کامل مانند vpn.example.com وارد کنید</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>A certificate needs a host name, not an IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>گواهی به نام میزبان نیاز دارد، نه آدرس IP</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Enter a host name or an IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>نام میزبان یا آدرس IP را وارد کنید</translation>
     </message>
 </context>
 <context>
@@ -7668,27 +7670,27 @@ Remove the server from the app to continue.</source>
     <message>
         <location filename="../exchange/openvpnprofilefiles.cpp" line="+53"/>
         <source>The profile names the file %1 by a relative path: open the profile from its folder</source>
-        <translation type="unfinished"></translation>
+        <translation>نمایه به فایل %1 با مسیر نسبی اشاره می‌کند: نمایه را از پوشهٔ خودش باز کنید</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The file %1 that the profile names lies outside the profile&apos;s folder</source>
-        <translation type="unfinished"></translation>
+        <translation>فایل %1 که نمایه به آن اشاره می‌کند، خارج از پوشهٔ نمایه است</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The file %1 that the profile names cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>فایل %1 که نمایه به آن اشاره می‌کند، قابل خواندن نیست</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The file %1 that the profile names is no key or credentials file</source>
-        <translation type="unfinished"></translation>
+        <translation>فایل %1 که نمایه به آن اشاره می‌کند، فایل کلید یا اطلاعات ورود نیست</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>The profile gives the proxy credentials file %1 inside a &lt;connection&gt; block, where OpenVPN cannot take them inline</source>
-        <translation type="unfinished"></translation>
+        <translation>نمایه فایل اطلاعات ورود پروکسی %1 را درون بلوک &lt;connection&gt; آورده است، جایی که OpenVPN نمی‌تواند آن را به صورت درون‌خطی بپذیرد</translation>
     </message>
 </context>
 </TS>

@@ -162,7 +162,7 @@
     <message>
         <location line="+4"/>
         <source>Will be saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1(으)로 저장됩니다</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -172,7 +172,7 @@
     <message>
         <location line="+4"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>포트는 1에서 65535 사이여야 합니다</translation>
     </message>
 </context>
 <context>
@@ -555,7 +555,7 @@
     <message>
         <location filename="../app/ui/qml/Components/CwgTextField.qml" line="+15"/>
         <source>Enter a number or a range such as 100-200</source>
-        <translation type="unfinished"></translation>
+        <translation>숫자 또는 100-200과 같은 범위를 입력하세요</translation>
     </message>
 </context>
 <context>
@@ -741,7 +741,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+17"/>
         <source>The saved key of &apos;%1&apos; was forgotten. The key the server shows at the next connection will be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos;의 저장된 키를 삭제했습니다. 다음 연결 시 서버가 제시하는 키가 저장됩니다.</translation>
     </message>
     <message>
         <location line="+255"/>
@@ -1121,7 +1121,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+4"/>
         <source>MTU must be between 576 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>MTU는 576에서 65535 사이여야 합니다</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -1289,7 +1289,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+4"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>포트는 1에서 65535 사이여야 합니다</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -1347,7 +1347,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+4"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>포트는 1에서 65535 사이여야 합니다</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1461,7 +1461,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+4"/>
         <source>MTU must be between 576 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>MTU는 576에서 65535 사이여야 합니다</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -1499,7 +1499,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+4"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>포트는 1에서 65535 사이여야 합니다</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -1615,7 +1615,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+5"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>포트는 1에서 65535 사이여야 합니다</translation>
     </message>
     <message>
         <location line="+44"/>
@@ -2309,7 +2309,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+1"/>
         <source>Will be saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1(으)로 저장됩니다</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2676,7 +2676,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+1"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>포트는 1에서 65535 사이여야 합니다</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -2861,7 +2861,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+8"/>
         <source>Will be saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1(으)로 저장됩니다</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4634,27 +4634,27 @@ Create one from the current settings.</source>
     <message>
         <location line="+14"/>
         <source>Forget the saved server key</source>
-        <translation type="unfinished"></translation>
+        <translation>저장된 서버 키 삭제</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Only after the server was rebuilt or its SSH key was replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>서버를 다시 구축했거나 SSH 키를 교체한 경우에만</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you want to forget the saved server key?</source>
-        <translation type="unfinished"></translation>
+        <translation>저장된 서버 키를 삭제할까요?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The key the server shows at the next connection will be trusted and saved. Do this only if you know why the server&apos;s key changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>다음 연결 시 서버가 제시하는 키를 신뢰하고 저장합니다. 서버 키가 바뀐 이유를 아는 경우에만 진행하세요.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Forget</source>
-        <translation type="unfinished"></translation>
+        <translation>삭제</translation>
     </message>
 </context>
 <context>
@@ -5165,24 +5165,26 @@ Create one from the current settings.</source>
     <message>
         <location line="+22"/>
         <source>Is this your server?</source>
-        <translation type="unfinished"></translation>
+        <translation>본인의 서버가 맞습니까?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The server identifies itself with the key fingerprint
 %1
 Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed25519_key.pub). Continue only if they match.</source>
-        <translation type="unfinished"></translation>
+        <translation>서버가 제시한 키 핑거프린트:
+%1
+서버에서 확인한 값(ssh-keygen -l -f /etc/ssh/ssh_host_ed25519_key.pub)과 비교하세요. 일치하는 경우에만 계속하세요.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Trust and continue</source>
-        <translation type="unfinished"></translation>
+        <translation>신뢰하고 계속</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished">취소</translation>
+        <translation>취소</translation>
     </message>
     <message>
         <location line="+41"/>
@@ -5352,7 +5354,7 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
     <message>
         <location line="+1"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>포트는 1에서 65535 사이여야 합니다</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -5362,7 +5364,7 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
     <message>
         <location line="+6"/>
         <source>Will be saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1(으)로 저장됩니다</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -6386,37 +6388,37 @@ For more detailed information, you can
     <message>
         <location line="+5"/>
         <source>Settings not sent: the port must be a number between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>설정을 보내지 않음: 포트는 1에서 65535 사이의 숫자여야 합니다</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Settings not sent: the VPN address subnet must be an IPv4 address</source>
-        <translation type="unfinished"></translation>
+        <translation>설정을 보내지 않음: VPN 주소 서브넷은 IPv4 주소여야 합니다</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Settings not sent: the host or domain name must be letters, digits, hyphens and dots</source>
-        <translation type="unfinished"></translation>
+        <translation>설정을 보내지 않음: 호스트 또는 도메인 이름에는 문자, 숫자, 하이픈, 점만 사용할 수 있습니다</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Settings not sent: the public host must be a host name or an IP address other devices can reach</source>
-        <translation type="unfinished"></translation>
+        <translation>설정을 보내지 않음: 공인 호스트는 다른 기기에서 접근할 수 있는 호스트 이름 또는 IP 주소여야 합니다</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Settings not sent: a junk packet or magic header parameter must be a number or a range such as 100-200</source>
-        <translation type="unfinished"></translation>
+        <translation>설정을 보내지 않음: 정크 패킷 또는 매직 헤더 매개변수는 숫자 또는 100-200과 같은 범위여야 합니다</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Settings not sent: the e-mail address is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>설정을 보내지 않음: 이메일 주소가 올바르지 않습니다</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server error: the running VPN service did not take the change. Nothing was issued; check the server and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>서버 오류: 실행 중인 VPN 서비스가 변경 사항을 적용하지 않아 아무것도 발급되지 않았습니다. 서버를 확인한 후 다시 시도하세요.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6466,7 +6468,7 @@ For more detailed information, you can
     <message>
         <location line="+2"/>
         <source>The server&apos;s identity has changed since the last connection. If the server was not rebuilt, someone may be intercepting the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>마지막 연결 이후 서버의 신원이 바뀌었습니다. 서버를 다시 구축하지 않았다면 누군가 연결을 가로채고 있을 수 있습니다.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6558,12 +6560,12 @@ For more detailed information, you can
     <message>
         <location line="+5"/>
         <source>The configuration is larger than 1 MiB and was not imported</source>
-        <translation type="unfinished"></translation>
+        <translation>구성이 1 MiB보다 커서 가져오지 않았습니다</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The backup is too large to restore: it may hold at most 10,000 servers in at most 64 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>백업이 너무 커서 복원할 수 없습니다: 최대 64 MiB, 서버 10,000개까지 담을 수 있습니다</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6778,7 +6780,7 @@ For more detailed information, you can
     <message>
         <location line="+23"/>
         <source>The ss plugin %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>ss 플러그인 %1은(는) 지원되지 않습니다</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -6809,12 +6811,12 @@ For more detailed information, you can
         <location filename="../exchange/trojan.cpp" line="+6"/>
         <location filename="../exchange/vmess.cpp" line="-5"/>
         <source>The link names no server address</source>
-        <translation type="unfinished"></translation>
+        <translation>링크에 서버 주소가 없습니다</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The link names no method or no password</source>
-        <translation type="unfinished"></translation>
+        <translation>링크에 암호화 방식 또는 비밀번호가 없습니다</translation>
     </message>
     <message>
         <location line="+38"/>
@@ -6854,7 +6856,7 @@ For more detailed information, you can
     <message>
         <location line="+9"/>
         <source>Invalid ssd link: json: no method or no password</source>
-        <translation type="unfinished"></translation>
+        <translation>잘못된 ssd 링크: JSON: 암호화 방식 또는 비밀번호가 없습니다</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -6879,7 +6881,7 @@ For more detailed information, you can
     <message>
         <location line="+17"/>
         <source>Skipping invalid ssd server: no address or no port</source>
-        <translation type="unfinished"></translation>
+        <translation>잘못된 ssd 서버 건너뜀: 주소 또는 포트가 없습니다</translation>
     </message>
     <message>
         <location filename="../exchange/vmess.cpp" line="-249"/>
@@ -6910,7 +6912,7 @@ For more detailed information, you can
     <message>
         <location line="-196"/>
         <source>The security %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>보안 %1은(는) 지원되지 않습니다</translation>
     </message>
     <message>
         <location line="+154"/>
@@ -6925,28 +6927,28 @@ For more detailed information, you can
     <message>
         <location filename="../exchange/trojan.cpp" line="+4"/>
         <source>The link names no password</source>
-        <translation type="unfinished"></translation>
+        <translation>링크에 비밀번호가 없습니다</translation>
     </message>
     <message>
         <location line="+10"/>
         <location filename="../exchange/vmess.cpp" line="-178"/>
         <source>The transport %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>전송 방식 %1은(는) 지원되지 않습니다</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The link names no REALITY public key (pbk)</source>
-        <translation type="unfinished"></translation>
+        <translation>링크에 REALITY 공개 키(pbk)가 없습니다</translation>
     </message>
     <message>
         <location filename="../server/knownhosts.cpp" line="+128"/>
         <source>Saved key: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>저장된 키: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Key the server shows now: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>서버가 현재 제시하는 키: %1</translation>
     </message>
 </context>
 <context>
@@ -6991,47 +6993,47 @@ For more detailed information, you can
     <message>
         <location filename="../core/secureqsettings.cpp" line="+120"/>
         <source>the folder %1 cannot be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 폴더에 쓸 수 없음(%2)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the file cannot be written (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>파일에 쓸 수 없음(%1)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>디스크가 가득 참</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the file could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>파일을 쓰지 못함</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>The settings file could not be read whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>설정 파일을 모두 읽지 못했습니다.</translation>
     </message>
     <message>
         <location line="+313"/>
         <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 사본을 보관하지 못했습니다. 프로그램은 읽은 내용으로 계속 실행됩니다.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 A copy of it as it was is kept at %2; the program goes on with what it could read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 원래 상태의 사본을 %2에 보관했습니다. 프로그램은 읽은 내용으로 계속 실행됩니다.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Changes to the settings cannot be saved to %1: %2. They will be lost when the program ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>설정 변경 사항을 %1에 저장할 수 없습니다: %2. 프로그램을 종료하면 변경 사항이 사라집니다.</translation>
     </message>
     <message>
         <location line="+161"/>
         <source>it is a symbolic link, and the program does not write through one</source>
-        <translation type="unfinished"></translation>
+        <translation>심볼릭 링크이며, 프로그램은 심볼릭 링크를 통해 쓰지 않음</translation>
     </message>
 </context>
 <context>
@@ -7044,7 +7046,7 @@ For more detailed information, you can
     <message>
         <location line="+198"/>
         <source>The stored server list could not be read whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>저장된 서버 목록을 모두 읽지 못했습니다.</translation>
     </message>
 </context>
 <context>
@@ -7281,7 +7283,7 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Controls2/TextFieldType.qml" line="+32"/>
         <source>Enter a valid value</source>
-        <translation type="unfinished"></translation>
+        <translation>올바른 값을 입력하세요</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -7528,7 +7530,7 @@ For more detailed information, you can
         <location line="-64"/>
         <location line="+75"/>
         <source>The port must lie between 1 and 65535</source>
-        <translation type="unfinished">포트는 1에서 65535 사이여야 합니다</translation>
+        <translation>포트는 1에서 65535 사이여야 합니다</translation>
     </message>
     <message>
         <location line="-4"/>
@@ -7538,17 +7540,17 @@ For more detailed information, you can
     <message>
         <location line="+35"/>
         <source>The transport %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>전송 방식 %1은(는) 지원되지 않습니다</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The security %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>보안 %1은(는) 지원되지 않습니다</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The link names no REALITY public key (pbk)</source>
-        <translation type="unfinished"></translation>
+        <translation>링크에 REALITY 공개 키(pbk)가 없습니다</translation>
     </message>
     <message>
         <location line="-131"/>
@@ -7563,74 +7565,74 @@ For more detailed information, you can
     <message>
         <location filename="../models/fieldchecks.cpp" line="+54"/>
         <source>An IPv4 address is four numbers from 0 to 255 without leading zeros</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4 주소는 0에서 255 사이의 숫자 4개로, 앞에 0을 붙이지 않습니다</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Other devices cannot reach a loopback, unspecified, link-local or multicast address</source>
-        <translation type="unfinished"></translation>
+        <translation>루프백, 미지정, 링크 로컬, 멀티캐스트 주소에는 다른 기기가 접근할 수 없습니다</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Enter an IPv6 address without an interface name</source>
-        <translation type="unfinished"></translation>
+        <translation>인터페이스 이름 없이 IPv6 주소를 입력하세요</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>This is not a valid IPv6 address</source>
-        <translation type="unfinished"></translation>
+        <translation>올바른 IPv6 주소가 아닙니다</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>포트는 1에서 65535 사이여야 합니다</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>MTU must be between 576 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>MTU는 576에서 65535 사이여야 합니다</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Enter a host name</source>
-        <translation type="unfinished"></translation>
+        <translation>호스트 이름을 입력하세요</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+38"/>
         <source>A host name cannot contain spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>호스트 이름에는 공백을 넣을 수 없습니다</translation>
     </message>
     <message>
         <location line="-36"/>
         <location line="+11"/>
         <source>A host name is at most 253 characters long</source>
-        <translation type="unfinished"></translation>
+        <translation>호스트 이름은 최대 253자입니다</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>This name cannot be converted to an ASCII host name</source>
-        <translation type="unfinished"></translation>
+        <translation>이 이름은 ASCII 호스트 이름으로 변환할 수 없습니다</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Each part of a host name is 1 to 63 letters, digits or hyphens, and does not start or end with a hyphen</source>
-        <translation type="unfinished"></translation>
+        <translation>호스트 이름의 각 부분은 1~63자의 문자, 숫자, 하이픈으로 이루어지며 하이픈으로 시작하거나 끝날 수 없습니다</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Enter a full host name such as vpn.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>vpn.example.com과 같은 전체 호스트 이름을 입력하세요</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>A certificate needs a host name, not an IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>인증서에는 IP 주소가 아닌 호스트 이름이 필요합니다</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Enter a host name or an IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>호스트 이름 또는 IP 주소를 입력하세요</translation>
     </message>
 </context>
 <context>
@@ -7668,27 +7670,27 @@ Remove the server from the app to continue.</source>
     <message>
         <location filename="../exchange/openvpnprofilefiles.cpp" line="+53"/>
         <source>The profile names the file %1 by a relative path: open the profile from its folder</source>
-        <translation type="unfinished"></translation>
+        <translation>프로필이 파일 %1을(를) 상대 경로로 지정합니다: 프로필이 있는 폴더에서 여세요</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The file %1 that the profile names lies outside the profile&apos;s folder</source>
-        <translation type="unfinished"></translation>
+        <translation>프로필이 지정한 파일 %1이(가) 프로필 폴더 밖에 있습니다</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The file %1 that the profile names cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>프로필이 지정한 파일 %1을(를) 읽을 수 없습니다</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The file %1 that the profile names is no key or credentials file</source>
-        <translation type="unfinished"></translation>
+        <translation>프로필이 지정한 파일 %1은(는) 키 파일이나 인증 정보 파일이 아닙니다</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>The profile gives the proxy credentials file %1 inside a &lt;connection&gt; block, where OpenVPN cannot take them inline</source>
-        <translation type="unfinished"></translation>
+        <translation>프로필이 &lt;connection&gt; 블록 안에서 프록시 인증 정보 파일 %1을(를) 지정하지만, 이 위치에서는 OpenVPN이 인증 정보를 인라인으로 받을 수 없습니다</translation>
     </message>
 </context>
 </TS>

@@ -162,7 +162,7 @@
     <message>
         <location line="+4"/>
         <source>Will be saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 کے طور پر محفوظ ہو گا</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -172,7 +172,7 @@
     <message>
         <location line="+4"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>پورٹ 1 اور 65535 کے درمیان ہونا چاہیے</translation>
     </message>
 </context>
 <context>
@@ -555,7 +555,7 @@
     <message>
         <location filename="../app/ui/qml/Components/CwgTextField.qml" line="+15"/>
         <source>Enter a number or a range such as 100-200</source>
-        <translation type="unfinished"></translation>
+        <translation>کوئی نمبر یا 100-200 جیسی رینج درج کریں</translation>
     </message>
 </context>
 <context>
@@ -741,7 +741,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+17"/>
         <source>The saved key of &apos;%1&apos; was forgotten. The key the server shows at the next connection will be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; کی محفوظ کلید ہٹا دی گئی۔ اگلے کنکشن پر سرور جو کلید دکھائے گا وہ محفوظ کر لی جائے گی۔</translation>
     </message>
     <message>
         <location line="+255"/>
@@ -1121,7 +1121,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+4"/>
         <source>MTU must be between 576 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>MTU کو 576 اور 65535 کے درمیان ہونا چاہیے</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -1289,7 +1289,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+4"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>پورٹ 1 اور 65535 کے درمیان ہونا چاہیے</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -1347,7 +1347,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+4"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>پورٹ 1 اور 65535 کے درمیان ہونا چاہیے</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1461,7 +1461,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+4"/>
         <source>MTU must be between 576 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>MTU کو 576 اور 65535 کے درمیان ہونا چاہیے</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -1499,7 +1499,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+4"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>پورٹ 1 اور 65535 کے درمیان ہونا چاہیے</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -1615,7 +1615,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+5"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>پورٹ 1 اور 65535 کے درمیان ہونا چاہیے</translation>
     </message>
     <message>
         <location line="+44"/>
@@ -2309,7 +2309,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+1"/>
         <source>Will be saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 کے طور پر محفوظ ہو گا</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2676,7 +2676,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+1"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>پورٹ 1 اور 65535 کے درمیان ہونا چاہیے</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -2861,7 +2861,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+8"/>
         <source>Will be saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 کے طور پر محفوظ ہو گا</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4634,27 +4634,27 @@ Create one from the current settings.</source>
     <message>
         <location line="+14"/>
         <source>Forget the saved server key</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور کی محفوظ کلید ہٹائیں</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Only after the server was rebuilt or its SSH key was replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>صرف تب جب سرور دوبارہ بنایا گیا ہو یا اس کی SSH کلید بدلی گئی ہو</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you want to forget the saved server key?</source>
-        <translation type="unfinished"></translation>
+        <translation>کیا آپ سرور کی محفوظ کلید ہٹانا چاہتے ہیں؟</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The key the server shows at the next connection will be trusted and saved. Do this only if you know why the server&apos;s key changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>اگلے کنکشن پر سرور جو کلید دکھائے گا اسے قابلِ اعتماد مان کر محفوظ کر لیا جائے گا۔ یہ صرف تب کریں جب آپ جانتے ہوں کہ سرور کی کلید کیوں بدلی۔</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Forget</source>
-        <translation type="unfinished"></translation>
+        <translation>ہٹائیں</translation>
     </message>
 </context>
 <context>
@@ -5167,24 +5167,26 @@ Create one from the current settings.</source>
     <message>
         <location line="+22"/>
         <source>Is this your server?</source>
-        <translation type="unfinished"></translation>
+        <translation>کیا یہ آپ کا سرور ہے؟</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The server identifies itself with the key fingerprint
 %1
 Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed25519_key.pub). Continue only if they match.</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور اپنی شناخت اس کلید فنگر پرنٹ سے کراتا ہے:
+%1
+اسے سرور پر دکھائے گئے فنگر پرنٹ (ssh-keygen -l -f /etc/ssh/ssh_host_ed25519_key.pub) سے ملائیں۔ صرف اسی صورت میں جاری رکھیں جب دونوں ایک جیسے ہوں۔</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Trust and continue</source>
-        <translation type="unfinished"></translation>
+        <translation>اعتماد کریں اور جاری رکھیں</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished">منسوخ کریں</translation>
+        <translation>منسوخ کریں</translation>
     </message>
     <message>
         <location line="+41"/>
@@ -5354,7 +5356,7 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
     <message>
         <location line="+1"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>پورٹ 1 اور 65535 کے درمیان ہونا چاہیے</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -5364,7 +5366,7 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
     <message>
         <location line="+6"/>
         <source>Will be saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 کے طور پر محفوظ ہو گا</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -6388,37 +6390,37 @@ For more detailed information, you can
     <message>
         <location line="+5"/>
         <source>Settings not sent: the port must be a number between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>ترتیبات نہیں بھیجی گئیں: پورٹ 1 اور 65535 کے درمیان کوئی نمبر ہونا چاہیے</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Settings not sent: the VPN address subnet must be an IPv4 address</source>
-        <translation type="unfinished"></translation>
+        <translation>ترتیبات نہیں بھیجی گئیں: VPN پتوں کا سب نیٹ IPv4 پتہ ہونا چاہیے</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Settings not sent: the host or domain name must be letters, digits, hyphens and dots</source>
-        <translation type="unfinished"></translation>
+        <translation>ترتیبات نہیں بھیجی گئیں: ہوسٹ یا ڈومین نام میں صرف حروف، ہندسے، ہائفن اور نقطے ہو سکتے ہیں</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Settings not sent: the public host must be a host name or an IP address other devices can reach</source>
-        <translation type="unfinished"></translation>
+        <translation>ترتیبات نہیں بھیجی گئیں: عوامی ہوسٹ ایسا ہوسٹ نیم یا IP پتہ ہونا چاہیے جس تک دوسری ڈیوائسز پہنچ سکیں</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Settings not sent: a junk packet or magic header parameter must be a number or a range such as 100-200</source>
-        <translation type="unfinished"></translation>
+        <translation>ترتیبات نہیں بھیجی گئیں: جنک پیکٹ یا میجک ہیڈر کا پیرامیٹر کوئی نمبر یا 100-200 جیسی رینج ہونا چاہیے</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Settings not sent: the e-mail address is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>ترتیبات نہیں بھیجی گئیں: ای میل پتہ درست نہیں</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server error: the running VPN service did not take the change. Nothing was issued; check the server and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور خرابی: چلتی ہوئی VPN سروس نے تبدیلی قبول نہیں کی، اس لیے کچھ جاری نہیں کیا گیا۔ سرور چیک کریں اور دوبارہ کوشش کریں۔</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6468,7 +6470,7 @@ For more detailed information, you can
     <message>
         <location line="+2"/>
         <source>The server&apos;s identity has changed since the last connection. If the server was not rebuilt, someone may be intercepting the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>پچھلے کنکشن کے بعد سے سرور کی شناخت بدل گئی ہے۔ اگر سرور دوبارہ نہیں بنایا گیا تو ممکن ہے کوئی کنکشن میں مداخلت کر رہا ہو۔</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6560,12 +6562,12 @@ For more detailed information, you can
     <message>
         <location line="+5"/>
         <source>The configuration is larger than 1 MiB and was not imported</source>
-        <translation type="unfinished"></translation>
+        <translation>کنفیگریشن 1 MiB سے بڑی ہے اور امپورٹ نہیں کی گئی</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The backup is too large to restore: it may hold at most 10,000 servers in at most 64 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>بیک اپ بحال کرنے کے لیے بہت بڑا ہے: اس میں زیادہ سے زیادہ 10,000 سرور اور 64 MiB تک ڈیٹا ہو سکتا ہے</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6780,7 +6782,7 @@ For more detailed information, you can
     <message>
         <location line="+23"/>
         <source>The ss plugin %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>ss پلگ ان %1 سپورٹ نہیں ہوتا</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -6811,12 +6813,12 @@ For more detailed information, you can
         <location filename="../exchange/trojan.cpp" line="+6"/>
         <location filename="../exchange/vmess.cpp" line="-5"/>
         <source>The link names no server address</source>
-        <translation type="unfinished"></translation>
+        <translation>لنک میں سرور کا پتہ نہیں ہے</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The link names no method or no password</source>
-        <translation type="unfinished"></translation>
+        <translation>لنک میں انکرپشن کا طریقہ یا پاس ورڈ نہیں ہے</translation>
     </message>
     <message>
         <location line="+38"/>
@@ -6856,7 +6858,7 @@ For more detailed information, you can
     <message>
         <location line="+9"/>
         <source>Invalid ssd link: json: no method or no password</source>
-        <translation type="unfinished"></translation>
+        <translation>غلط ssd لنک: json: انکرپشن کا طریقہ یا پاس ورڈ موجود نہیں</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -6881,7 +6883,7 @@ For more detailed information, you can
     <message>
         <location line="+17"/>
         <source>Skipping invalid ssd server: no address or no port</source>
-        <translation type="unfinished"></translation>
+        <translation>غلط ssd سرور چھوڑا جا رہا ہے: پتہ یا پورٹ موجود نہیں</translation>
     </message>
     <message>
         <location filename="../exchange/vmess.cpp" line="-249"/>
@@ -6912,7 +6914,7 @@ For more detailed information, you can
     <message>
         <location line="-196"/>
         <source>The security %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>سیکیورٹی %1 سپورٹ نہیں ہوتی</translation>
     </message>
     <message>
         <location line="+154"/>
@@ -6927,28 +6929,28 @@ For more detailed information, you can
     <message>
         <location filename="../exchange/trojan.cpp" line="+4"/>
         <source>The link names no password</source>
-        <translation type="unfinished"></translation>
+        <translation>لنک میں پاس ورڈ نہیں ہے</translation>
     </message>
     <message>
         <location line="+10"/>
         <location filename="../exchange/vmess.cpp" line="-178"/>
         <source>The transport %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>ٹرانسپورٹ %1 سپورٹ نہیں ہوتا</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The link names no REALITY public key (pbk)</source>
-        <translation type="unfinished"></translation>
+        <translation>لنک میں REALITY عوامی کلید (pbk) نہیں ہے</translation>
     </message>
     <message>
         <location filename="../server/knownhosts.cpp" line="+128"/>
         <source>Saved key: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>محفوظ کلید: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Key the server shows now: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>سرور اب جو کلید دکھا رہا ہے: %1</translation>
     </message>
 </context>
 <context>
@@ -6993,47 +6995,47 @@ For more detailed information, you can
     <message>
         <location filename="../core/secureqsettings.cpp" line="+120"/>
         <source>the folder %1 cannot be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>فولڈر %1 میں لکھا نہیں جا سکتا (%2)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the file cannot be written (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>فائل میں لکھا نہیں جا سکتا (%1)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>ڈسک بھر چکی ہے</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the file could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>فائل لکھی نہیں جا سکی</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>The settings file could not be read whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>ترتیبات کی فائل پوری نہیں پڑھی جا سکی۔</translation>
     </message>
     <message>
         <location line="+313"/>
         <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 اس کی کاپی نہیں رکھی جا سکی؛ پروگرام جتنا پڑھ سکا اسی کے ساتھ چل رہا ہے۔</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 A copy of it as it was is kept at %2; the program goes on with what it could read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 اس کی اصل حالت کی کاپی %2 پر رکھی گئی ہے؛ پروگرام جتنا پڑھ سکا اسی کے ساتھ چل رہا ہے۔</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Changes to the settings cannot be saved to %1: %2. They will be lost when the program ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>ترتیبات کی تبدیلیاں %1 میں محفوظ نہیں ہو سکتیں: %2۔ پروگرام بند ہونے پر یہ ضائع ہو جائیں گی۔</translation>
     </message>
     <message>
         <location line="+161"/>
         <source>it is a symbolic link, and the program does not write through one</source>
-        <translation type="unfinished"></translation>
+        <translation>یہ ایک سمبولک لنک ہے، اور پروگرام ایسے لنک کے ذریعے نہیں لکھتا</translation>
     </message>
 </context>
 <context>
@@ -7046,7 +7048,7 @@ For more detailed information, you can
     <message>
         <location line="+198"/>
         <source>The stored server list could not be read whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>محفوظ سرور فہرست پوری نہیں پڑھی جا سکی۔</translation>
     </message>
 </context>
 <context>
@@ -7283,7 +7285,7 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Controls2/TextFieldType.qml" line="+32"/>
         <source>Enter a valid value</source>
-        <translation type="unfinished"></translation>
+        <translation>درست قدر درج کریں</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -7530,7 +7532,7 @@ For more detailed information, you can
         <location line="-64"/>
         <location line="+75"/>
         <source>The port must lie between 1 and 65535</source>
-        <translation type="unfinished">پورٹ 1 سے 65535 کے درمیان ہونا چاہیے</translation>
+        <translation>پورٹ 1 اور 65535 کے درمیان ہونا چاہیے</translation>
     </message>
     <message>
         <location line="-4"/>
@@ -7540,17 +7542,17 @@ For more detailed information, you can
     <message>
         <location line="+35"/>
         <source>The transport %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>ٹرانسپورٹ %1 سپورٹ نہیں ہوتا</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The security %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>سیکیورٹی %1 سپورٹ نہیں ہوتی</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The link names no REALITY public key (pbk)</source>
-        <translation type="unfinished"></translation>
+        <translation>لنک میں REALITY عوامی کلید (pbk) نہیں ہے</translation>
     </message>
     <message>
         <location line="-131"/>
@@ -7565,74 +7567,74 @@ For more detailed information, you can
     <message>
         <location filename="../models/fieldchecks.cpp" line="+54"/>
         <source>An IPv4 address is four numbers from 0 to 255 without leading zeros</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4 پتہ 0 سے 255 تک کے چار نمبروں پر مشتمل ہوتا ہے، شروع میں صفر کے بغیر</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Other devices cannot reach a loopback, unspecified, link-local or multicast address</source>
-        <translation type="unfinished"></translation>
+        <translation>دوسری ڈیوائسز loopback، غیر متعین، link-local یا multicast پتے تک نہیں پہنچ سکتیں</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Enter an IPv6 address without an interface name</source>
-        <translation type="unfinished"></translation>
+        <translation>انٹرفیس نام کے بغیر IPv6 پتہ درج کریں</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>This is not a valid IPv6 address</source>
-        <translation type="unfinished"></translation>
+        <translation>یہ درست IPv6 پتہ نہیں ہے</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>پورٹ 1 اور 65535 کے درمیان ہونا چاہیے</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>MTU must be between 576 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>MTU کو 576 اور 65535 کے درمیان ہونا چاہیے</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Enter a host name</source>
-        <translation type="unfinished"></translation>
+        <translation>ہوسٹ نیم درج کریں</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+38"/>
         <source>A host name cannot contain spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>ہوسٹ نیم میں خالی جگہ نہیں ہو سکتی</translation>
     </message>
     <message>
         <location line="-36"/>
         <location line="+11"/>
         <source>A host name is at most 253 characters long</source>
-        <translation type="unfinished"></translation>
+        <translation>ہوسٹ نیم زیادہ سے زیادہ 253 حروف کا ہو سکتا ہے</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>This name cannot be converted to an ASCII host name</source>
-        <translation type="unfinished"></translation>
+        <translation>اس نام کو ASCII ہوسٹ نیم میں تبدیل نہیں کیا جا سکتا</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Each part of a host name is 1 to 63 letters, digits or hyphens, and does not start or end with a hyphen</source>
-        <translation type="unfinished"></translation>
+        <translation>ہوسٹ نیم کا ہر حصہ 1 سے 63 حروف، ہندسوں یا ہائفن پر مشتمل ہوتا ہے، اور ہائفن سے شروع یا ختم نہیں ہوتا</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Enter a full host name such as vpn.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>vpn.example.com جیسا مکمل ہوسٹ نیم درج کریں</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>A certificate needs a host name, not an IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>سرٹیفکیٹ کے لیے ہوسٹ نیم درکار ہے، IP پتہ نہیں</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Enter a host name or an IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>ہوسٹ نیم یا IP پتہ درج کریں</translation>
     </message>
 </context>
 <context>
@@ -7670,27 +7672,27 @@ Remove the server from the app to continue.</source>
     <message>
         <location filename="../exchange/openvpnprofilefiles.cpp" line="+53"/>
         <source>The profile names the file %1 by a relative path: open the profile from its folder</source>
-        <translation type="unfinished"></translation>
+        <translation>پروفائل میں فائل %1 کا راستہ نسبتی ہے: پروفائل کو اس کے اپنے فولڈر سے کھولیں</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The file %1 that the profile names lies outside the profile&apos;s folder</source>
-        <translation type="unfinished"></translation>
+        <translation>پروفائل میں درج فائل %1 پروفائل کے فولڈر سے باہر ہے</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The file %1 that the profile names cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>پروفائل میں درج فائل %1 پڑھی نہیں جا سکتی</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The file %1 that the profile names is no key or credentials file</source>
-        <translation type="unfinished"></translation>
+        <translation>پروفائل میں درج فائل %1 کلید یا اسناد کی فائل نہیں ہے</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>The profile gives the proxy credentials file %1 inside a &lt;connection&gt; block, where OpenVPN cannot take them inline</source>
-        <translation type="unfinished"></translation>
+        <translation>پروفائل &lt;connection&gt; بلاک کے اندر پراکسی اسناد کی فائل %1 دیتی ہے، جہاں OpenVPN انہیں براہِ راست (inline) شامل نہیں کر سکتا</translation>
     </message>
 </context>
 </TS>

@@ -162,7 +162,7 @@
     <message>
         <location line="+4"/>
         <source>Will be saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>将保存为 %1</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -172,7 +172,7 @@
     <message>
         <location line="+4"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>端口必须在 1 到 65535 之间</translation>
     </message>
 </context>
 <context>
@@ -555,7 +555,7 @@
     <message>
         <location filename="../app/ui/qml/Components/CwgTextField.qml" line="+15"/>
         <source>Enter a number or a range such as 100-200</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入数字或范围，例如 100-200</translation>
     </message>
 </context>
 <context>
@@ -741,7 +741,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+17"/>
         <source>The saved key of &apos;%1&apos; was forgotten. The key the server shows at the next connection will be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>已忘记“%1”保存的密钥。下次连接时将保存服务器出示的密钥。</translation>
     </message>
     <message>
         <location line="+255"/>
@@ -1121,7 +1121,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+4"/>
         <source>MTU must be between 576 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>MTU 必须在 576 到 65535 之间</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -1289,7 +1289,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+4"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>端口必须在 1 到 65535 之间</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -1347,7 +1347,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+4"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>端口必须在 1 到 65535 之间</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1461,7 +1461,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+4"/>
         <source>MTU must be between 576 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>MTU 必须在 576 到 65535 之间</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -1499,7 +1499,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+4"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>端口必须在 1 到 65535 之间</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -1615,7 +1615,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+5"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>端口必须在 1 到 65535 之间</translation>
     </message>
     <message>
         <location line="+44"/>
@@ -2309,7 +2309,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+1"/>
         <source>Will be saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>将保存为 %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2676,7 +2676,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+1"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>端口必须在 1 到 65535 之间</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -2861,7 +2861,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+8"/>
         <source>Will be saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>将保存为 %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4634,27 +4634,27 @@ Create one from the current settings.</source>
     <message>
         <location line="+14"/>
         <source>Forget the saved server key</source>
-        <translation type="unfinished"></translation>
+        <translation>忘记已保存的服务器密钥</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Only after the server was rebuilt or its SSH key was replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>仅在服务器重建或其 SSH 密钥更换后使用</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you want to forget the saved server key?</source>
-        <translation type="unfinished"></translation>
+        <translation>要忘记已保存的服务器密钥吗？</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The key the server shows at the next connection will be trusted and saved. Do this only if you know why the server&apos;s key changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>下次连接时服务器出示的密钥将被信任并保存。仅在您清楚服务器密钥为何更改时才这样做。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Forget</source>
-        <translation type="unfinished"></translation>
+        <translation>忘记</translation>
     </message>
 </context>
 <context>
@@ -5165,24 +5165,26 @@ Create one from the current settings.</source>
     <message>
         <location line="+22"/>
         <source>Is this your server?</source>
-        <translation type="unfinished"></translation>
+        <translation>这是您的服务器吗？</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The server identifies itself with the key fingerprint
 %1
 Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed25519_key.pub). Continue only if they match.</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器出示的密钥指纹为：
+%1
+请将其与服务器上显示的指纹（ssh-keygen -l -f /etc/ssh/ssh_host_ed25519_key.pub）进行比对。仅在两者一致时继续。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Trust and continue</source>
-        <translation type="unfinished"></translation>
+        <translation>信任并继续</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location line="+41"/>
@@ -5352,7 +5354,7 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
     <message>
         <location line="+1"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>端口必须在 1 到 65535 之间</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -5362,7 +5364,7 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
     <message>
         <location line="+6"/>
         <source>Will be saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>将保存为 %1</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -6386,37 +6388,37 @@ FileZilla 或其他 SFTP 客户端访问它，也可以将磁盘挂载到您的�
     <message>
         <location line="+5"/>
         <source>Settings not sent: the port must be a number between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>设置未发送：端口必须是 1 到 65535 之间的数字</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Settings not sent: the VPN address subnet must be an IPv4 address</source>
-        <translation type="unfinished"></translation>
+        <translation>设置未发送：VPN 地址子网必须是 IPv4 地址</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Settings not sent: the host or domain name must be letters, digits, hyphens and dots</source>
-        <translation type="unfinished"></translation>
+        <translation>设置未发送：主机名或域名只能包含字母、数字、连字符和点</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Settings not sent: the public host must be a host name or an IP address other devices can reach</source>
-        <translation type="unfinished"></translation>
+        <translation>设置未发送：公网主机必须是其他设备可访问的主机名或 IP 地址</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Settings not sent: a junk packet or magic header parameter must be a number or a range such as 100-200</source>
-        <translation type="unfinished"></translation>
+        <translation>设置未发送：垃圾包或魔数头参数必须是数字或范围，例如 100-200</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Settings not sent: the e-mail address is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>设置未发送：电子邮件地址无效</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server error: the running VPN service did not take the change. Nothing was issued; check the server and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器错误：正在运行的 VPN 服务未接受此更改，未签发任何内容。请检查服务器后重试。</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6466,7 +6468,7 @@ FileZilla 或其他 SFTP 客户端访问它，也可以将磁盘挂载到您的�
     <message>
         <location line="+2"/>
         <source>The server&apos;s identity has changed since the last connection. If the server was not rebuilt, someone may be intercepting the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>自上次连接以来，服务器的身份已发生变化。如果服务器未曾重建，可能有人正在拦截此连接。</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6558,12 +6560,12 @@ FileZilla 或其他 SFTP 客户端访问它，也可以将磁盘挂载到您的�
     <message>
         <location line="+5"/>
         <source>The configuration is larger than 1 MiB and was not imported</source>
-        <translation type="unfinished"></translation>
+        <translation>配置大于 1 MiB，未导入</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The backup is too large to restore: it may hold at most 10,000 servers in at most 64 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>备份过大，无法恢复：最多可包含 10,000 台服务器，总大小不超过 64 MiB</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6778,7 +6780,7 @@ FileZilla 或其他 SFTP 客户端访问它，也可以将磁盘挂载到您的�
     <message>
         <location line="+23"/>
         <source>The ss plugin %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持 ss 插件 %1</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -6809,12 +6811,12 @@ FileZilla 或其他 SFTP 客户端访问它，也可以将磁盘挂载到您的�
         <location filename="../exchange/trojan.cpp" line="+6"/>
         <location filename="../exchange/vmess.cpp" line="-5"/>
         <source>The link names no server address</source>
-        <translation type="unfinished"></translation>
+        <translation>链接中未指定服务器地址</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The link names no method or no password</source>
-        <translation type="unfinished"></translation>
+        <translation>链接中未指定加密方法或密码</translation>
     </message>
     <message>
         <location line="+38"/>
@@ -6854,7 +6856,7 @@ FileZilla 或其他 SFTP 客户端访问它，也可以将磁盘挂载到您的�
     <message>
         <location line="+9"/>
         <source>Invalid ssd link: json: no method or no password</source>
-        <translation type="unfinished"></translation>
+        <translation>ssd 链接无效：JSON：缺少加密方法或密码</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -6879,7 +6881,7 @@ FileZilla 或其他 SFTP 客户端访问它，也可以将磁盘挂载到您的�
     <message>
         <location line="+17"/>
         <source>Skipping invalid ssd server: no address or no port</source>
-        <translation type="unfinished"></translation>
+        <translation>跳过无效的 ssd 服务器：缺少地址或端口</translation>
     </message>
     <message>
         <location filename="../exchange/vmess.cpp" line="-249"/>
@@ -6910,7 +6912,7 @@ FileZilla 或其他 SFTP 客户端访问它，也可以将磁盘挂载到您的�
     <message>
         <location line="-196"/>
         <source>The security %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持安全层 %1</translation>
     </message>
     <message>
         <location line="+154"/>
@@ -6925,28 +6927,28 @@ FileZilla 或其他 SFTP 客户端访问它，也可以将磁盘挂载到您的�
     <message>
         <location filename="../exchange/trojan.cpp" line="+4"/>
         <source>The link names no password</source>
-        <translation type="unfinished"></translation>
+        <translation>链接中未指定密码</translation>
     </message>
     <message>
         <location line="+10"/>
         <location filename="../exchange/vmess.cpp" line="-178"/>
         <source>The transport %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持传输方式 %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The link names no REALITY public key (pbk)</source>
-        <translation type="unfinished"></translation>
+        <translation>链接中未指定 REALITY 公钥（pbk）</translation>
     </message>
     <message>
         <location filename="../server/knownhosts.cpp" line="+128"/>
         <source>Saved key: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已保存的密钥：%1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Key the server shows now: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器当前出示的密钥：%1</translation>
     </message>
 </context>
 <context>
@@ -6991,47 +6993,47 @@ FileZilla 或其他 SFTP 客户端访问它，也可以将磁盘挂载到您的�
     <message>
         <location filename="../core/secureqsettings.cpp" line="+120"/>
         <source>the folder %1 cannot be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入文件夹 %1（%2）</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the file cannot be written (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入该文件（%1）</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>磁盘已满</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the file could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>未能写入该文件</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>The settings file could not be read whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>设置文件未能完整读取。</translation>
     </message>
     <message>
         <location line="+313"/>
         <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1未能保留其副本；程序将使用已读取的内容继续运行。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 A copy of it as it was is kept at %2; the program goes on with what it could read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1其原样副本已保存在 %2；程序将使用已读取的内容继续运行。</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Changes to the settings cannot be saved to %1: %2. They will be lost when the program ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>设置的更改无法保存到 %1：%2。程序退出时这些更改将丢失。</translation>
     </message>
     <message>
         <location line="+161"/>
         <source>it is a symbolic link, and the program does not write through one</source>
-        <translation type="unfinished"></translation>
+        <translation>该文件是符号链接，程序不会通过符号链接写入</translation>
     </message>
 </context>
 <context>
@@ -7044,7 +7046,7 @@ FileZilla 或其他 SFTP 客户端访问它，也可以将磁盘挂载到您的�
     <message>
         <location line="+198"/>
         <source>The stored server list could not be read whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>已存储的服务器列表未能完整读取。</translation>
     </message>
 </context>
 <context>
@@ -7281,7 +7283,7 @@ FileZilla 或其他 SFTP 客户端访问它，也可以将磁盘挂载到您的�
     <message>
         <location filename="../app/ui/qml/Controls2/TextFieldType.qml" line="+32"/>
         <source>Enter a valid value</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入有效的值</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -7528,7 +7530,7 @@ FileZilla 或其他 SFTP 客户端访问它，也可以将磁盘挂载到您的�
         <location line="-64"/>
         <location line="+75"/>
         <source>The port must lie between 1 and 65535</source>
-        <translation type="unfinished">端口必须在 1 到 65535 之间</translation>
+        <translation>端口必须在 1 到 65535 之间</translation>
     </message>
     <message>
         <location line="-4"/>
@@ -7538,17 +7540,17 @@ FileZilla 或其他 SFTP 客户端访问它，也可以将磁盘挂载到您的�
     <message>
         <location line="+35"/>
         <source>The transport %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持传输方式 %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The security %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持安全层 %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The link names no REALITY public key (pbk)</source>
-        <translation type="unfinished"></translation>
+        <translation>链接中未指定 REALITY 公钥（pbk）</translation>
     </message>
     <message>
         <location line="-131"/>
@@ -7563,74 +7565,74 @@ FileZilla 或其他 SFTP 客户端访问它，也可以将磁盘挂载到您的�
     <message>
         <location filename="../models/fieldchecks.cpp" line="+54"/>
         <source>An IPv4 address is four numbers from 0 to 255 without leading zeros</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4 地址由四个 0 到 255 之间的数字组成，不带前导零</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Other devices cannot reach a loopback, unspecified, link-local or multicast address</source>
-        <translation type="unfinished"></translation>
+        <translation>其他设备无法访问环回地址、未指定地址、链路本地地址或组播地址</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Enter an IPv6 address without an interface name</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入不带接口名称的 IPv6 地址</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>This is not a valid IPv6 address</source>
-        <translation type="unfinished"></translation>
+        <translation>这不是有效的 IPv6 地址</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>端口必须在 1 到 65535 之间</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>MTU must be between 576 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>MTU 必须在 576 到 65535 之间</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Enter a host name</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入主机名</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+38"/>
         <source>A host name cannot contain spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>主机名不能包含空格</translation>
     </message>
     <message>
         <location line="-36"/>
         <location line="+11"/>
         <source>A host name is at most 253 characters long</source>
-        <translation type="unfinished"></translation>
+        <translation>主机名最多 253 个字符</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>This name cannot be converted to an ASCII host name</source>
-        <translation type="unfinished"></translation>
+        <translation>此名称无法转换为 ASCII 主机名</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Each part of a host name is 1 to 63 letters, digits or hyphens, and does not start or end with a hyphen</source>
-        <translation type="unfinished"></translation>
+        <translation>主机名的每一部分由 1 到 63 个字母、数字或连字符组成，且不能以连字符开头或结尾</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Enter a full host name such as vpn.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入完整的主机名，例如 vpn.example.com</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>A certificate needs a host name, not an IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>证书需要主机名，而不是 IP 地址</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Enter a host name or an IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入主机名或 IP 地址</translation>
     </message>
 </context>
 <context>
@@ -7668,27 +7670,27 @@ Remove the server from the app to continue.</source>
     <message>
         <location filename="../exchange/openvpnprofilefiles.cpp" line="+53"/>
         <source>The profile names the file %1 by a relative path: open the profile from its folder</source>
-        <translation type="unfinished"></translation>
+        <translation>配置文件以相对路径引用文件 %1：请从其所在文件夹打开该配置文件</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The file %1 that the profile names lies outside the profile&apos;s folder</source>
-        <translation type="unfinished"></translation>
+        <translation>配置文件引用的文件 %1 位于配置文件所在文件夹之外</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The file %1 that the profile names cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取配置文件引用的文件 %1</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The file %1 that the profile names is no key or credentials file</source>
-        <translation type="unfinished"></translation>
+        <translation>配置文件引用的文件 %1 不是密钥文件或凭据文件</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>The profile gives the proxy credentials file %1 inside a &lt;connection&gt; block, where OpenVPN cannot take them inline</source>
-        <translation type="unfinished"></translation>
+        <translation>配置文件在 &lt;connection&gt; 块中指定了代理凭据文件 %1，OpenVPN 无法在该处内联读取凭据</translation>
     </message>
 </context>
 </TS>
