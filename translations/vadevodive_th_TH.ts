@@ -7018,12 +7018,12 @@ For more detailed information, you can
     <message>
         <location line="+313"/>
         <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
-        <translation>%1 ไม่สามารถเก็บสำเนาของไฟล์ไว้ได้ โปรแกรมจะทำงานต่อด้วยข้อมูลที่อ่านได้</translation>
+        <translation>%1 ไม่สามารถเก็บสำเนาไว้ได้ โปรแกรมจะทำงานต่อด้วยข้อมูลที่อ่านได้</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 A copy of it as it was is kept at %2; the program goes on with what it could read.</source>
-        <translation>%1 เก็บสำเนาของไฟล์ตามสภาพเดิมไว้ที่ %2 โปรแกรมจะทำงานต่อด้วยข้อมูลที่อ่านได้</translation>
+        <translation>%1 เก็บสำเนาตามสภาพเดิมไว้ที่ %2 โปรแกรมจะทำงานต่อด้วยข้อมูลที่อ่านได้</translation>
     </message>
     <message>
         <location line="+25"/>
