@@ -6565,7 +6565,7 @@ Informasi lebih lengkap dapat
     <message>
         <location line="+3"/>
         <source>The backup is too large to restore: it may hold at most 10,000 servers in at most 64 MiB</source>
-        <translation>Cadangan terlalu besar untuk dipulihkan: maksimal 10.000 server dalam maksimal 64 MiB</translation>
+        <translation>Cadangan terlalu besar untuk dipulihkan: isinya maksimal 10.000 server dengan ukuran maksimal 64 MiB</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6811,12 +6811,12 @@ Informasi lebih lengkap dapat
         <location filename="../exchange/trojan.cpp" line="+6"/>
         <location filename="../exchange/vmess.cpp" line="-5"/>
         <source>The link names no server address</source>
-        <translation>Tautan tidak menyebutkan alamat server</translation>
+        <translation>Tautan tidak memuat alamat server</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The link names no method or no password</source>
-        <translation>Tautan tidak menyebutkan metode atau kata sandi</translation>
+        <translation>Tautan tidak memuat metode atau kata sandi</translation>
     </message>
     <message>
         <location line="+38"/>
@@ -6927,7 +6927,7 @@ Informasi lebih lengkap dapat
     <message>
         <location filename="../exchange/trojan.cpp" line="+4"/>
         <source>The link names no password</source>
-        <translation>Tautan tidak menyebutkan kata sandi</translation>
+        <translation>Tautan tidak memuat kata sandi</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -6938,7 +6938,7 @@ Informasi lebih lengkap dapat
     <message>
         <location line="+6"/>
         <source>The link names no REALITY public key (pbk)</source>
-        <translation>Tautan tidak menyebutkan kunci publik REALITY (pbk)</translation>
+        <translation>Tautan tidak memuat kunci publik REALITY (pbk)</translation>
     </message>
     <message>
         <location filename="../server/knownhosts.cpp" line="+128"/>
@@ -7008,7 +7008,7 @@ Informasi lebih lengkap dapat
     <message>
         <location line="+1"/>
         <source>the file could not be written</source>
-        <translation>file tidak dapat ditulis</translation>
+        <translation>file gagal ditulis</translation>
     </message>
     <message>
         <location line="+61"/>
@@ -7018,12 +7018,12 @@ Informasi lebih lengkap dapat
     <message>
         <location line="+313"/>
         <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
-        <translation>%1 Salinannya tidak dapat disimpan; program berlanjut dengan data yang dapat dibaca.</translation>
+        <translation>%1 Salinannya tidak dapat disimpan; program tetap berjalan dengan data yang berhasil dibaca.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 A copy of it as it was is kept at %2; the program goes on with what it could read.</source>
-        <translation>%1 Salinan aslinya disimpan di %2; program berlanjut dengan data yang dapat dibaca.</translation>
+        <translation>%1 Salinan aslinya disimpan di %2; program tetap berjalan dengan data yang berhasil dibaca.</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -7033,7 +7033,7 @@ Informasi lebih lengkap dapat
     <message>
         <location line="+161"/>
         <source>it is a symbolic link, and the program does not write through one</source>
-        <translation>file ini adalah tautan simbolik, dan program tidak menulis melalui tautan simbolik</translation>
+        <translation>file ini adalah tautan simbolik dan program tidak menulis melalui tautan semacam itu</translation>
     </message>
 </context>
 <context>
@@ -7550,7 +7550,7 @@ Informasi lebih lengkap dapat
     <message>
         <location line="+5"/>
         <source>The link names no REALITY public key (pbk)</source>
-        <translation>Tautan tidak menyebutkan kunci publik REALITY (pbk)</translation>
+        <translation>Tautan tidak memuat kunci publik REALITY (pbk)</translation>
     </message>
     <message>
         <location line="-131"/>
@@ -7670,27 +7670,27 @@ Hapus server dari aplikasi untuk melanjutkan.</translation>
     <message>
         <location filename="../exchange/openvpnprofilefiles.cpp" line="+53"/>
         <source>The profile names the file %1 by a relative path: open the profile from its folder</source>
-        <translation>Profil menyebutkan file %1 dengan path relatif: buka profil dari foldernya</translation>
+        <translation>Profil merujuk ke file %1 dengan path relatif: buka profil dari foldernya</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The file %1 that the profile names lies outside the profile&apos;s folder</source>
-        <translation>File %1 yang disebutkan profil berada di luar folder profil</translation>
+        <translation>File %1 yang dirujuk profil berada di luar folder profil</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The file %1 that the profile names cannot be read</source>
-        <translation>File %1 yang disebutkan profil tidak dapat dibaca</translation>
+        <translation>File %1 yang dirujuk profil tidak dapat dibaca</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The file %1 that the profile names is no key or credentials file</source>
-        <translation>File %1 yang disebutkan profil bukan file kunci atau kredensial</translation>
+        <translation>File %1 yang dirujuk profil bukan file kunci atau kredensial</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>The profile gives the proxy credentials file %1 inside a &lt;connection&gt; block, where OpenVPN cannot take them inline</source>
-        <translation>Profil menyebutkan file kredensial proxy %1 di dalam blok &lt;connection&gt;, tempat OpenVPN tidak dapat memuatnya secara inline</translation>
+        <translation>Profil merujuk ke file kredensial proxy %1 di dalam blok &lt;connection&gt;, padahal di sana OpenVPN tidak dapat memuatnya secara inline</translation>
     </message>
 </context>
 </TS>
