@@ -5172,7 +5172,7 @@ Create one from the current settings.</source>
         <source>The server identifies itself with the key fingerprint
 %1
 Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed25519_key.pub). Continue only if they match.</source>
-        <translation>ဆာဗာသည် ၎င်းကိုယ်၎င်း ကီးလက်ဗွေဖြင့် ဖော်ပြသည်
+        <translation>ဆာဗာသည် ကီးလက်ဗွေဖြင့် မိမိကိုယ်ကို သက်သေပြသည်
 %1
 ၎င်းကို ဆာဗာပေါ်တွင် ပြသသော လက်ဗွေနှင့် နှိုင်းယှဉ်ပါ (ssh-keygen -l -f /etc/ssh/ssh_host_ed25519_key.pub)။ ကိုက်ညီမှသာ ဆက်လုပ်ပါ။</translation>
     </message>
@@ -6560,7 +6560,7 @@ For more detailed information, you can
     <message>
         <location line="+5"/>
         <source>The configuration is larger than 1 MiB and was not imported</source>
-        <translation>ဖွဲ့စည်းပုံသည် 1 MiB ထက် ကြီးသဖြင့် တင်သွင်းမထားပါ</translation>
+        <translation>ဖွဲ့စည်းပုံသည် 1 MiB ထက် ကြီးသဖြင့် မတင်သွင်းခဲ့ပါ</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -7617,7 +7617,7 @@ For more detailed information, you can
     <message>
         <location line="+7"/>
         <source>Each part of a host name is 1 to 63 letters, digits or hyphens, and does not start or end with a hyphen</source>
-        <translation>ဟို့စ်အမည်၏ အပိုင်းတစ်ခုစီသည် စာလုံး၊ ဂဏန်း သို့မဟုတ် တုံးတို 1 မှ 63 လုံး ဖြစ်ရပြီး တုံးတိုဖြင့် မစ၊ မဆုံးရပါ</translation>
+        <translation>ဟို့စ်အမည်၏ အပိုင်းတစ်ခုစီသည် စာလုံး၊ ဂဏန်း သို့မဟုတ် တုံးတို 1 မှ 63 လုံး ဖြစ်ရပြီး တုံးတိုဖြင့် မစရ၊ မဆုံးရပါ</translation>
     </message>
     <message>
         <location line="+4"/>
