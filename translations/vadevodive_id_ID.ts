@@ -162,7 +162,7 @@
     <message>
         <location line="+4"/>
         <source>Will be saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Akan disimpan sebagai %1</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -172,7 +172,7 @@
     <message>
         <location line="+4"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>Port harus antara 1 dan 65535</translation>
     </message>
 </context>
 <context>
@@ -555,7 +555,7 @@
     <message>
         <location filename="../app/ui/qml/Components/CwgTextField.qml" line="+15"/>
         <source>Enter a number or a range such as 100-200</source>
-        <translation type="unfinished"></translation>
+        <translation>Masukkan angka atau rentang, misalnya 100-200</translation>
     </message>
 </context>
 <context>
@@ -741,7 +741,7 @@ Ditemukan kontainer yang sudah terinstal di server. Semua kontainer terinstal te
     <message>
         <location line="+17"/>
         <source>The saved key of &apos;%1&apos; was forgotten. The key the server shows at the next connection will be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunci tersimpan untuk &apos;%1&apos; telah dilupakan. Kunci yang ditunjukkan server pada koneksi berikutnya akan disimpan.</translation>
     </message>
     <message>
         <location line="+255"/>
@@ -1121,7 +1121,7 @@ Ditemukan kontainer yang sudah terinstal di server. Semua kontainer terinstal te
     <message>
         <location line="+4"/>
         <source>MTU must be between 576 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>MTU harus antara 576 dan 65535</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -1289,7 +1289,7 @@ Ditemukan kontainer yang sudah terinstal di server. Semua kontainer terinstal te
     <message>
         <location line="+4"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>Port harus antara 1 dan 65535</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -1347,7 +1347,7 @@ Ditemukan kontainer yang sudah terinstal di server. Semua kontainer terinstal te
     <message>
         <location line="+4"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>Port harus antara 1 dan 65535</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1461,7 +1461,7 @@ Ditemukan kontainer yang sudah terinstal di server. Semua kontainer terinstal te
     <message>
         <location line="+4"/>
         <source>MTU must be between 576 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>MTU harus antara 576 dan 65535</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -1499,7 +1499,7 @@ Ditemukan kontainer yang sudah terinstal di server. Semua kontainer terinstal te
     <message>
         <location line="+4"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>Port harus antara 1 dan 65535</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -1615,7 +1615,7 @@ Ditemukan kontainer yang sudah terinstal di server. Semua kontainer terinstal te
     <message>
         <location line="+5"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>Port harus antara 1 dan 65535</translation>
     </message>
     <message>
         <location line="+44"/>
@@ -2309,7 +2309,7 @@ Buat dari pengaturan saat ini.</translation>
     <message>
         <location line="+1"/>
         <source>Will be saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Akan disimpan sebagai %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2676,7 +2676,7 @@ Buat dari pengaturan saat ini.</translation>
     <message>
         <location line="+1"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>Port harus antara 1 dan 65535</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -2861,7 +2861,7 @@ Buat dari pengaturan saat ini.</translation>
     <message>
         <location line="+8"/>
         <source>Will be saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Akan disimpan sebagai %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4634,27 +4634,27 @@ Buat dari pengaturan saat ini.</translation>
     <message>
         <location line="+14"/>
         <source>Forget the saved server key</source>
-        <translation type="unfinished"></translation>
+        <translation>Lupakan kunci server yang tersimpan</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Only after the server was rebuilt or its SSH key was replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Hanya setelah server dibangun ulang atau kunci SSH-nya diganti</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you want to forget the saved server key?</source>
-        <translation type="unfinished"></translation>
+        <translation>Lupakan kunci server yang tersimpan?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The key the server shows at the next connection will be trusted and saved. Do this only if you know why the server&apos;s key changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunci yang ditunjukkan server pada koneksi berikutnya akan dipercaya dan disimpan. Lakukan ini hanya jika Anda tahu mengapa kunci server berubah.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Forget</source>
-        <translation type="unfinished"></translation>
+        <translation>Lupakan</translation>
     </message>
 </context>
 <context>
@@ -5165,24 +5165,26 @@ Buat dari pengaturan saat ini.</translation>
     <message>
         <location line="+22"/>
         <source>Is this your server?</source>
-        <translation type="unfinished"></translation>
+        <translation>Apakah ini server Anda?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The server identifies itself with the key fingerprint
 %1
 Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed25519_key.pub). Continue only if they match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server mengidentifikasi dirinya dengan sidik jari kunci
+%1
+Bandingkan dengan sidik jari yang ditunjukkan server (ssh-keygen -l -f /etc/ssh/ssh_host_ed25519_key.pub). Lanjutkan hanya jika keduanya cocok.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Trust and continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Percayai dan lanjutkan</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished">Batal</translation>
+        <translation>Batal</translation>
     </message>
     <message>
         <location line="+41"/>
@@ -5352,7 +5354,7 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
     <message>
         <location line="+1"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>Port harus antara 1 dan 65535</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -5362,7 +5364,7 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
     <message>
         <location line="+6"/>
         <source>Will be saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Akan disimpan sebagai %1</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -6386,37 +6388,37 @@ Informasi lebih lengkap dapat
     <message>
         <location line="+5"/>
         <source>Settings not sent: the port must be a number between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>Pengaturan tidak dikirim: port harus berupa angka antara 1 dan 65535</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Settings not sent: the VPN address subnet must be an IPv4 address</source>
-        <translation type="unfinished"></translation>
+        <translation>Pengaturan tidak dikirim: subnet alamat VPN harus berupa alamat IPv4</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Settings not sent: the host or domain name must be letters, digits, hyphens and dots</source>
-        <translation type="unfinished"></translation>
+        <translation>Pengaturan tidak dikirim: nama host atau domain hanya boleh berisi huruf, angka, tanda hubung, dan titik</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Settings not sent: the public host must be a host name or an IP address other devices can reach</source>
-        <translation type="unfinished"></translation>
+        <translation>Pengaturan tidak dikirim: host publik harus berupa nama host atau alamat IP yang dapat dijangkau perangkat lain</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Settings not sent: a junk packet or magic header parameter must be a number or a range such as 100-200</source>
-        <translation type="unfinished"></translation>
+        <translation>Pengaturan tidak dikirim: parameter paket sampah atau magic header harus berupa angka atau rentang, misalnya 100-200</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Settings not sent: the e-mail address is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Pengaturan tidak dikirim: alamat email tidak valid</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server error: the running VPN service did not take the change. Nothing was issued; check the server and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kesalahan server: layanan VPN yang berjalan tidak menerima perubahan. Tidak ada yang diterbitkan; periksa server lalu coba lagi.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6466,7 +6468,7 @@ Informasi lebih lengkap dapat
     <message>
         <location line="+2"/>
         <source>The server&apos;s identity has changed since the last connection. If the server was not rebuilt, someone may be intercepting the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identitas server telah berubah sejak koneksi terakhir. Jika server tidak dibangun ulang, mungkin ada pihak yang menyadap koneksi.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6558,12 +6560,12 @@ Informasi lebih lengkap dapat
     <message>
         <location line="+5"/>
         <source>The configuration is larger than 1 MiB and was not imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurasi lebih besar dari 1 MiB dan tidak diimpor</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The backup is too large to restore: it may hold at most 10,000 servers in at most 64 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadangan terlalu besar untuk dipulihkan: isinya maksimal 10.000 server dengan ukuran maksimal 64 MiB</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6778,7 +6780,7 @@ Informasi lebih lengkap dapat
     <message>
         <location line="+23"/>
         <source>The ss plugin %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Plugin ss %1 tidak didukung</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -6809,12 +6811,12 @@ Informasi lebih lengkap dapat
         <location filename="../exchange/trojan.cpp" line="+6"/>
         <location filename="../exchange/vmess.cpp" line="-5"/>
         <source>The link names no server address</source>
-        <translation type="unfinished"></translation>
+        <translation>Tautan tidak memuat alamat server</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The link names no method or no password</source>
-        <translation type="unfinished"></translation>
+        <translation>Tautan tidak memuat metode atau kata sandi</translation>
     </message>
     <message>
         <location line="+38"/>
@@ -6854,7 +6856,7 @@ Informasi lebih lengkap dapat
     <message>
         <location line="+9"/>
         <source>Invalid ssd link: json: no method or no password</source>
-        <translation type="unfinished"></translation>
+        <translation>Tautan ssd tidak valid: json: tidak ada metode atau kata sandi</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -6879,7 +6881,7 @@ Informasi lebih lengkap dapat
     <message>
         <location line="+17"/>
         <source>Skipping invalid ssd server: no address or no port</source>
-        <translation type="unfinished"></translation>
+        <translation>Melewati server ssd yang tidak valid: tidak ada alamat atau port</translation>
     </message>
     <message>
         <location filename="../exchange/vmess.cpp" line="-249"/>
@@ -6910,7 +6912,7 @@ Informasi lebih lengkap dapat
     <message>
         <location line="-196"/>
         <source>The security %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Keamanan %1 tidak didukung</translation>
     </message>
     <message>
         <location line="+154"/>
@@ -6925,28 +6927,28 @@ Informasi lebih lengkap dapat
     <message>
         <location filename="../exchange/trojan.cpp" line="+4"/>
         <source>The link names no password</source>
-        <translation type="unfinished"></translation>
+        <translation>Tautan tidak memuat kata sandi</translation>
     </message>
     <message>
         <location line="+10"/>
         <location filename="../exchange/vmess.cpp" line="-178"/>
         <source>The transport %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Transport %1 tidak didukung</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The link names no REALITY public key (pbk)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tautan tidak memuat kunci publik REALITY (pbk)</translation>
     </message>
     <message>
         <location filename="../server/knownhosts.cpp" line="+128"/>
         <source>Saved key: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunci tersimpan: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Key the server shows now: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunci yang ditunjukkan server sekarang: %1</translation>
     </message>
 </context>
 <context>
@@ -6991,47 +6993,47 @@ Informasi lebih lengkap dapat
     <message>
         <location filename="../core/secureqsettings.cpp" line="+120"/>
         <source>the folder %1 cannot be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>folder %1 tidak dapat ditulisi (%2)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the file cannot be written (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>file tidak dapat ditulis (%1)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>disk penuh</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the file could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>file gagal ditulis</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>The settings file could not be read whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>File pengaturan tidak dapat dibaca seluruhnya.</translation>
     </message>
     <message>
         <location line="+313"/>
         <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Salinannya tidak dapat disimpan; program tetap berjalan dengan data yang berhasil dibaca.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 A copy of it as it was is kept at %2; the program goes on with what it could read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Salinan aslinya disimpan di %2; program tetap berjalan dengan data yang berhasil dibaca.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Changes to the settings cannot be saved to %1: %2. They will be lost when the program ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Perubahan pengaturan tidak dapat disimpan ke %1: %2. Perubahan akan hilang saat program ditutup.</translation>
     </message>
     <message>
         <location line="+161"/>
         <source>it is a symbolic link, and the program does not write through one</source>
-        <translation type="unfinished"></translation>
+        <translation>file ini adalah tautan simbolik dan program tidak menulis melalui tautan semacam itu</translation>
     </message>
 </context>
 <context>
@@ -7044,7 +7046,7 @@ Informasi lebih lengkap dapat
     <message>
         <location line="+198"/>
         <source>The stored server list could not be read whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>Daftar server yang tersimpan tidak dapat dibaca seluruhnya.</translation>
     </message>
 </context>
 <context>
@@ -7281,7 +7283,7 @@ Informasi lebih lengkap dapat
     <message>
         <location filename="../app/ui/qml/Controls2/TextFieldType.qml" line="+32"/>
         <source>Enter a valid value</source>
-        <translation type="unfinished"></translation>
+        <translation>Masukkan nilai yang valid</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -7528,7 +7530,7 @@ Informasi lebih lengkap dapat
         <location line="-64"/>
         <location line="+75"/>
         <source>The port must lie between 1 and 65535</source>
-        <translation type="unfinished">Port harus antara 1 dan 65535</translation>
+        <translation>Port harus antara 1 dan 65535</translation>
     </message>
     <message>
         <location line="-4"/>
@@ -7538,17 +7540,17 @@ Informasi lebih lengkap dapat
     <message>
         <location line="+35"/>
         <source>The transport %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Transport %1 tidak didukung</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The security %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Keamanan %1 tidak didukung</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The link names no REALITY public key (pbk)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tautan tidak memuat kunci publik REALITY (pbk)</translation>
     </message>
     <message>
         <location line="-131"/>
@@ -7563,74 +7565,74 @@ Informasi lebih lengkap dapat
     <message>
         <location filename="../models/fieldchecks.cpp" line="+54"/>
         <source>An IPv4 address is four numbers from 0 to 255 without leading zeros</source>
-        <translation type="unfinished"></translation>
+        <translation>Alamat IPv4 terdiri dari empat angka 0 sampai 255 tanpa nol di depan</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Other devices cannot reach a loopback, unspecified, link-local or multicast address</source>
-        <translation type="unfinished"></translation>
+        <translation>Perangkat lain tidak dapat menjangkau alamat loopback, unspecified, link-local, atau multicast</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Enter an IPv6 address without an interface name</source>
-        <translation type="unfinished"></translation>
+        <translation>Masukkan alamat IPv6 tanpa nama antarmuka</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>This is not a valid IPv6 address</source>
-        <translation type="unfinished"></translation>
+        <translation>Ini bukan alamat IPv6 yang valid</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>Port harus antara 1 dan 65535</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>MTU must be between 576 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>MTU harus antara 576 dan 65535</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Enter a host name</source>
-        <translation type="unfinished"></translation>
+        <translation>Masukkan nama host</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+38"/>
         <source>A host name cannot contain spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Nama host tidak boleh berisi spasi</translation>
     </message>
     <message>
         <location line="-36"/>
         <location line="+11"/>
         <source>A host name is at most 253 characters long</source>
-        <translation type="unfinished"></translation>
+        <translation>Nama host maksimal 253 karakter</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>This name cannot be converted to an ASCII host name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nama ini tidak dapat dikonversi menjadi nama host ASCII</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Each part of a host name is 1 to 63 letters, digits or hyphens, and does not start or end with a hyphen</source>
-        <translation type="unfinished"></translation>
+        <translation>Setiap bagian nama host berisi 1 sampai 63 huruf, angka, atau tanda hubung, dan tidak diawali atau diakhiri tanda hubung</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Enter a full host name such as vpn.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>Masukkan nama host lengkap, misalnya vpn.example.com</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>A certificate needs a host name, not an IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>Sertifikat memerlukan nama host, bukan alamat IP</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Enter a host name or an IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>Masukkan nama host atau alamat IP</translation>
     </message>
 </context>
 <context>
@@ -7668,27 +7670,27 @@ Hapus server dari aplikasi untuk melanjutkan.</translation>
     <message>
         <location filename="../exchange/openvpnprofilefiles.cpp" line="+53"/>
         <source>The profile names the file %1 by a relative path: open the profile from its folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil merujuk ke file %1 dengan path relatif: buka profil dari foldernya</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The file %1 that the profile names lies outside the profile&apos;s folder</source>
-        <translation type="unfinished"></translation>
+        <translation>File %1 yang dirujuk profil berada di luar folder profil</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The file %1 that the profile names cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>File %1 yang dirujuk profil tidak dapat dibaca</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The file %1 that the profile names is no key or credentials file</source>
-        <translation type="unfinished"></translation>
+        <translation>File %1 yang dirujuk profil bukan file kunci atau kredensial</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>The profile gives the proxy credentials file %1 inside a &lt;connection&gt; block, where OpenVPN cannot take them inline</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil merujuk ke file kredensial proxy %1 di dalam blok &lt;connection&gt;, padahal di sana OpenVPN tidak dapat memuatnya secara inline</translation>
     </message>
 </context>
 </TS>

@@ -162,7 +162,7 @@
     <message>
         <location line="+4"/>
         <source>Will be saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 အဖြစ် သိမ်းပါမည်</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -172,7 +172,7 @@
     <message>
         <location line="+4"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>ပို့တ်သည် 1 မှ 65535 အတွင်း ဖြစ်ရပါမည်</translation>
     </message>
 </context>
 <context>
@@ -555,7 +555,7 @@
     <message>
         <location filename="../app/ui/qml/Components/CwgTextField.qml" line="+15"/>
         <source>Enter a number or a range such as 100-200</source>
-        <translation type="unfinished"></translation>
+        <translation>ဂဏန်း သို့မဟုတ် 100-200 ကဲ့သို့ အပိုင်းအခြား ထည့်ပါ</translation>
     </message>
 </context>
 <context>
@@ -741,7 +741,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+17"/>
         <source>The saved key of &apos;%1&apos; was forgotten. The key the server shows at the next connection will be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; ၏ သိမ်းထားသော ကီးကို မေ့ပစ်ပြီးပါပြီ။ နောက်တစ်ကြိမ် ချိတ်ဆက်ချိန်တွင် ဆာဗာ ပြသသော ကီးကို သိမ်းပါမည်။</translation>
     </message>
     <message>
         <location line="+255"/>
@@ -1121,7 +1121,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+4"/>
         <source>MTU must be between 576 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>MTU သည် 576 မှ 65535 အတွင်း ဖြစ်ရပါမည်</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -1289,7 +1289,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+4"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>ပို့တ်သည် 1 မှ 65535 အတွင်း ဖြစ်ရပါမည်</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -1347,7 +1347,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+4"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>ပို့တ်သည် 1 မှ 65535 အတွင်း ဖြစ်ရပါမည်</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1461,7 +1461,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+4"/>
         <source>MTU must be between 576 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>MTU သည် 576 မှ 65535 အတွင်း ဖြစ်ရပါမည်</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -1499,7 +1499,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+4"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>ပို့တ်သည် 1 မှ 65535 အတွင်း ဖြစ်ရပါမည်</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -1615,7 +1615,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+5"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>ပို့တ်သည် 1 မှ 65535 အတွင်း ဖြစ်ရပါမည်</translation>
     </message>
     <message>
         <location line="+44"/>
@@ -2309,7 +2309,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+1"/>
         <source>Will be saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 အဖြစ် သိမ်းပါမည်</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2676,7 +2676,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+1"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>ပို့တ်သည် 1 မှ 65535 အတွင်း ဖြစ်ရပါမည်</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -2861,7 +2861,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+8"/>
         <source>Will be saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 အဖြစ် သိမ်းပါမည်</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4634,27 +4634,27 @@ Create one from the current settings.</source>
     <message>
         <location line="+14"/>
         <source>Forget the saved server key</source>
-        <translation type="unfinished"></translation>
+        <translation>သိမ်းထားသော ဆာဗာကီးကို မေ့ပစ်ရန်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Only after the server was rebuilt or its SSH key was replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆာဗာကို ပြန်တည်ဆောက်ပြီးချိန် သို့မဟုတ် ၎င်း၏ SSH ကီးကို အစားထိုးပြီးချိန်တွင်သာ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you want to forget the saved server key?</source>
-        <translation type="unfinished"></translation>
+        <translation>သိမ်းထားသော ဆာဗာကီးကို မေ့ပစ်လိုပါသလား?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The key the server shows at the next connection will be trusted and saved. Do this only if you know why the server&apos;s key changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>နောက်တစ်ကြိမ် ချိတ်ဆက်ချိန်တွင် ဆာဗာ ပြသသော ကီးကို ယုံကြည်ပြီး သိမ်းပါမည်။ ဆာဗာ၏ ကီး ပြောင်းသွားရသည့် အကြောင်းရင်းကို သိမှသာ ဤသို့ လုပ်ပါ။</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Forget</source>
-        <translation type="unfinished"></translation>
+        <translation>မေ့ပစ်ရန်</translation>
     </message>
 </context>
 <context>
@@ -5165,24 +5165,26 @@ Create one from the current settings.</source>
     <message>
         <location line="+22"/>
         <source>Is this your server?</source>
-        <translation type="unfinished"></translation>
+        <translation>ဤသည် သင့်ဆာဗာ ဖြစ်ပါသလား?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The server identifies itself with the key fingerprint
 %1
 Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed25519_key.pub). Continue only if they match.</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆာဗာသည် ကီးလက်ဗွေဖြင့် မိမိကိုယ်ကို သက်သေပြသည်
+%1
+၎င်းကို ဆာဗာပေါ်တွင် ပြသသော လက်ဗွေနှင့် နှိုင်းယှဉ်ပါ (ssh-keygen -l -f /etc/ssh/ssh_host_ed25519_key.pub)။ ကိုက်ညီမှသာ ဆက်လုပ်ပါ။</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Trust and continue</source>
-        <translation type="unfinished"></translation>
+        <translation>ယုံကြည်ပြီး ဆက်လုပ်ရန်</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished">ပယ်ဖျက်ရန်</translation>
+        <translation>ပယ်ဖျက်ရန်</translation>
     </message>
     <message>
         <location line="+41"/>
@@ -5352,7 +5354,7 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
     <message>
         <location line="+1"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>ပို့တ်သည် 1 မှ 65535 အတွင်း ဖြစ်ရပါမည်</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -5362,7 +5364,7 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
     <message>
         <location line="+6"/>
         <source>Will be saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 အဖြစ် သိမ်းပါမည်</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -6386,37 +6388,37 @@ For more detailed information, you can
     <message>
         <location line="+5"/>
         <source>Settings not sent: the port must be a number between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆက်တင်များ မပို့ခဲ့ပါ- ပို့တ်သည် 1 မှ 65535 ကြား ဂဏန်း ဖြစ်ရပါမည်</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Settings not sent: the VPN address subnet must be an IPv4 address</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆက်တင်များ မပို့ခဲ့ပါ- VPN လိပ်စာ subnet သည် IPv4 လိပ်စာ ဖြစ်ရပါမည်</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Settings not sent: the host or domain name must be letters, digits, hyphens and dots</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆက်တင်များ မပို့ခဲ့ပါ- ဟို့စ် သို့မဟုတ် ဒိုမိန်းအမည်တွင် စာလုံး၊ ဂဏန်း၊ တုံးတို (-) နှင့် အစက် (.) သာ ပါရပါမည်</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Settings not sent: the public host must be a host name or an IP address other devices can reach</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆက်တင်များ မပို့ခဲ့ပါ- အများသုံး ဟို့စ်သည် အခြားစက်များ ရောက်ရှိနိုင်သော ဟို့စ်အမည် သို့မဟုတ် IP လိပ်စာ ဖြစ်ရပါမည်</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Settings not sent: a junk packet or magic header parameter must be a number or a range such as 100-200</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆက်တင်များ မပို့ခဲ့ပါ- အမှိုက်ပက်ကက် သို့မဟုတ် magic header ပါရာမီတာသည် ဂဏန်း သို့မဟုတ် 100-200 ကဲ့သို့ အပိုင်းအခြား ဖြစ်ရပါမည်</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Settings not sent: the e-mail address is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆက်တင်များ မပို့ခဲ့ပါ- အီးမေးလ်လိပ်စာ မမှန်ကန်ပါ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server error: the running VPN service did not take the change. Nothing was issued; check the server and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆာဗာ အမှား- လည်ပတ်နေသော VPN ဝန်ဆောင်မှုက ပြောင်းလဲမှုကို လက်မခံပါ။ ဘာမျှ ထုတ်ပေးမထားပါ၊ ဆာဗာကို စစ်ပြီး ထပ်ကြိုးစားပါ။</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6466,7 +6468,7 @@ For more detailed information, you can
     <message>
         <location line="+2"/>
         <source>The server&apos;s identity has changed since the last connection. If the server was not rebuilt, someone may be intercepting the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>နောက်ဆုံး ချိတ်ဆက်ပြီးနောက် ဆာဗာ၏ အမှတ်အသား ပြောင်းလဲသွားသည်။ ဆာဗာကို ပြန်မတည်ဆောက်ခဲ့လျှင် တစ်စုံတစ်ယောက်က ချိတ်ဆက်မှုကို ကြားဖြတ်ယူနေနိုင်သည်။</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6558,12 +6560,12 @@ For more detailed information, you can
     <message>
         <location line="+5"/>
         <source>The configuration is larger than 1 MiB and was not imported</source>
-        <translation type="unfinished"></translation>
+        <translation>ဖွဲ့စည်းပုံသည် 1 MiB ထက် ကြီးသဖြင့် မတင်သွင်းခဲ့ပါ</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The backup is too large to restore: it may hold at most 10,000 servers in at most 64 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>အရန်ကူးယူမှုသည် ပြန်ယူရန် ကြီးလွန်းသည်- ဆာဗာ အများဆုံး 10,000 ခုနှင့် အများဆုံး 64 MiB သာ ပါနိုင်သည်</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6778,7 +6780,7 @@ For more detailed information, you can
     <message>
         <location line="+23"/>
         <source>The ss plugin %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>ss plugin %1 ကို မပံ့ပိုးပါ</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -6809,12 +6811,12 @@ For more detailed information, you can
         <location filename="../exchange/trojan.cpp" line="+6"/>
         <location filename="../exchange/vmess.cpp" line="-5"/>
         <source>The link names no server address</source>
-        <translation type="unfinished"></translation>
+        <translation>လင့်ခ်တွင် ဆာဗာလိပ်စာ မပါပါ</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The link names no method or no password</source>
-        <translation type="unfinished"></translation>
+        <translation>လင့်ခ်တွင် ကုဒ်ဝှက်နည်း သို့မဟုတ် စကားဝှက် မပါပါ</translation>
     </message>
     <message>
         <location line="+38"/>
@@ -6854,7 +6856,7 @@ For more detailed information, you can
     <message>
         <location line="+9"/>
         <source>Invalid ssd link: json: no method or no password</source>
-        <translation type="unfinished"></translation>
+        <translation>ssd လင့်ခ် မမှန်ကန်ပါ- json- ကုဒ်ဝှက်နည်း သို့မဟုတ် စကားဝှက် မရှိပါ</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -6879,7 +6881,7 @@ For more detailed information, you can
     <message>
         <location line="+17"/>
         <source>Skipping invalid ssd server: no address or no port</source>
-        <translation type="unfinished"></translation>
+        <translation>မမှန်ကန်သော ssd ဆာဗာကို ကျော်သွားသည်- လိပ်စာ သို့မဟုတ် ပို့တ် မရှိပါ</translation>
     </message>
     <message>
         <location filename="../exchange/vmess.cpp" line="-249"/>
@@ -6910,7 +6912,7 @@ For more detailed information, you can
     <message>
         <location line="-196"/>
         <source>The security %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>လုံခြုံရေး %1 ကို မပံ့ပိုးပါ</translation>
     </message>
     <message>
         <location line="+154"/>
@@ -6925,28 +6927,28 @@ For more detailed information, you can
     <message>
         <location filename="../exchange/trojan.cpp" line="+4"/>
         <source>The link names no password</source>
-        <translation type="unfinished"></translation>
+        <translation>လင့်ခ်တွင် စကားဝှက် မပါပါ</translation>
     </message>
     <message>
         <location line="+10"/>
         <location filename="../exchange/vmess.cpp" line="-178"/>
         <source>The transport %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>သယ်ယူမှု %1 ကို မပံ့ပိုးပါ</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The link names no REALITY public key (pbk)</source>
-        <translation type="unfinished"></translation>
+        <translation>လင့်ခ်တွင် REALITY အများသုံးကီး (pbk) မပါပါ</translation>
     </message>
     <message>
         <location filename="../server/knownhosts.cpp" line="+128"/>
         <source>Saved key: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>သိမ်းထားသော ကီး- %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Key the server shows now: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆာဗာ ယခု ပြသသော ကီး- %1</translation>
     </message>
 </context>
 <context>
@@ -6991,47 +6993,47 @@ For more detailed information, you can
     <message>
         <location filename="../core/secureqsettings.cpp" line="+120"/>
         <source>the folder %1 cannot be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>ဖိုဒါ %1 တွင် ရေး၍မရပါ (%2)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the file cannot be written (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ဖိုင်ကို ရေး၍မရပါ (%1)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>ဒစ်ခ် ပြည့်နေသည်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the file could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>ဖိုင်ကို ရေး၍ မအောင်မြင်ပါ</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>The settings file could not be read whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆက်တင်ဖိုင်ကို အပြည့်အစုံ ဖတ်၍မရပါ။</translation>
     </message>
     <message>
         <location line="+313"/>
         <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ၎င်း၏ မိတ္တူကို သိမ်းထား၍မရပါ၊ ပရိုဂရမ်သည် ဖတ်နိုင်သမျှဖြင့် ဆက်လုပ်ဆောင်ပါမည်။</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 A copy of it as it was is kept at %2; the program goes on with what it could read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ၎င်း၏ မူလအတိုင်း မိတ္တူကို %2 တွင် သိမ်းထားသည်၊ ပရိုဂရမ်သည် ဖတ်နိုင်သမျှဖြင့် ဆက်လုပ်ဆောင်ပါမည်။</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Changes to the settings cannot be saved to %1: %2. They will be lost when the program ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>ဆက်တင် ပြောင်းလဲမှုများကို %1 သို့ သိမ်း၍မရပါ- %2။ ပရိုဂရမ် ပိတ်သောအခါ ၎င်းတို့ ပျောက်သွားပါမည်။</translation>
     </message>
     <message>
         <location line="+161"/>
         <source>it is a symbolic link, and the program does not write through one</source>
-        <translation type="unfinished"></translation>
+        <translation>၎င်းသည် symbolic link ဖြစ်ပြီး ပရိုဂရမ်သည် symbolic link မှတစ်ဆင့် မရေးပါ</translation>
     </message>
 </context>
 <context>
@@ -7044,7 +7046,7 @@ For more detailed information, you can
     <message>
         <location line="+198"/>
         <source>The stored server list could not be read whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>သိမ်းထားသော ဆာဗာစာရင်းကို အပြည့်အစုံ ဖတ်၍မရပါ။</translation>
     </message>
 </context>
 <context>
@@ -7281,7 +7283,7 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Controls2/TextFieldType.qml" line="+32"/>
         <source>Enter a valid value</source>
-        <translation type="unfinished"></translation>
+        <translation>မှန်ကန်သော တန်ဖိုး ထည့်ပါ</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -7528,7 +7530,7 @@ For more detailed information, you can
         <location line="-64"/>
         <location line="+75"/>
         <source>The port must lie between 1 and 65535</source>
-        <translation type="unfinished">ပို့တ်သည် 1 မှ 65535 အတွင်း ဖြစ်ရပါမည်</translation>
+        <translation>ပို့တ်သည် 1 မှ 65535 အတွင်း ဖြစ်ရပါမည်</translation>
     </message>
     <message>
         <location line="-4"/>
@@ -7538,17 +7540,17 @@ For more detailed information, you can
     <message>
         <location line="+35"/>
         <source>The transport %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>သယ်ယူမှု %1 ကို မပံ့ပိုးပါ</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The security %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>လုံခြုံရေး %1 ကို မပံ့ပိုးပါ</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The link names no REALITY public key (pbk)</source>
-        <translation type="unfinished"></translation>
+        <translation>လင့်ခ်တွင် REALITY အများသုံးကီး (pbk) မပါပါ</translation>
     </message>
     <message>
         <location line="-131"/>
@@ -7563,74 +7565,74 @@ For more detailed information, you can
     <message>
         <location filename="../models/fieldchecks.cpp" line="+54"/>
         <source>An IPv4 address is four numbers from 0 to 255 without leading zeros</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4 လိပ်စာသည် 0 မှ 255 အထိ ဂဏန်း လေးခု ဖြစ်ပြီး ရှေ့တွင် သုည မပါရပါ</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Other devices cannot reach a loopback, unspecified, link-local or multicast address</source>
-        <translation type="unfinished"></translation>
+        <translation>အခြားစက်များသည် loopback၊ unspecified၊ link-local သို့မဟုတ် multicast လိပ်စာသို့ မရောက်နိုင်ပါ</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Enter an IPv6 address without an interface name</source>
-        <translation type="unfinished"></translation>
+        <translation>အင်တာဖေ့စ်အမည် မပါဘဲ IPv6 လိပ်စာ ထည့်ပါ</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>This is not a valid IPv6 address</source>
-        <translation type="unfinished"></translation>
+        <translation>ဤသည် မှန်ကန်သော IPv6 လိပ်စာ မဟုတ်ပါ</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>ပို့တ်သည် 1 မှ 65535 အတွင်း ဖြစ်ရပါမည်</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>MTU must be between 576 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>MTU သည် 576 မှ 65535 အတွင်း ဖြစ်ရပါမည်</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Enter a host name</source>
-        <translation type="unfinished"></translation>
+        <translation>ဟို့စ်အမည် ထည့်ပါ</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+38"/>
         <source>A host name cannot contain spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>ဟို့စ်အမည်တွင် ကွက်လပ် မပါရပါ</translation>
     </message>
     <message>
         <location line="-36"/>
         <location line="+11"/>
         <source>A host name is at most 253 characters long</source>
-        <translation type="unfinished"></translation>
+        <translation>ဟို့စ်အမည်သည် စာလုံး 253 လုံးအထိသာ ရှည်နိုင်သည်</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>This name cannot be converted to an ASCII host name</source>
-        <translation type="unfinished"></translation>
+        <translation>ဤအမည်ကို ASCII ဟို့စ်အမည်အဖြစ် ပြောင်း၍မရပါ</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Each part of a host name is 1 to 63 letters, digits or hyphens, and does not start or end with a hyphen</source>
-        <translation type="unfinished"></translation>
+        <translation>ဟို့စ်အမည်၏ အပိုင်းတစ်ခုစီသည် စာလုံး၊ ဂဏန်း သို့မဟုတ် တုံးတို 1 မှ 63 လုံး ဖြစ်ရပြီး တုံးတိုဖြင့် မစရ၊ မဆုံးရပါ</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Enter a full host name such as vpn.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>vpn.example.com ကဲ့သို့ ဟို့စ်အမည် အပြည့်အစုံ ထည့်ပါ</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>A certificate needs a host name, not an IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>လက်မှတ်အတွက် IP လိပ်စာ မဟုတ်ဘဲ ဟို့စ်အမည် လိုအပ်သည်</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Enter a host name or an IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>ဟို့စ်အမည် သို့မဟုတ် IP လိပ်စာ ထည့်ပါ</translation>
     </message>
 </context>
 <context>
@@ -7668,27 +7670,27 @@ Remove the server from the app to continue.</source>
     <message>
         <location filename="../exchange/openvpnprofilefiles.cpp" line="+53"/>
         <source>The profile names the file %1 by a relative path: open the profile from its folder</source>
-        <translation type="unfinished"></translation>
+        <translation>ပရိုဖိုင်သည် ဖိုင် %1 ကို ဆက်စပ်လမ်းကြောင်း (relative path) ဖြင့် ဖော်ပြထားသည်- ပရိုဖိုင်ကို ၎င်း၏ ဖိုဒါမှ ဖွင့်ပါ</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The file %1 that the profile names lies outside the profile&apos;s folder</source>
-        <translation type="unfinished"></translation>
+        <translation>ပရိုဖိုင်တွင် ဖော်ပြထားသော ဖိုင် %1 သည် ပရိုဖိုင်၏ ဖိုဒါ အပြင်ဘက်တွင် ရှိနေသည်</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The file %1 that the profile names cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>ပရိုဖိုင်တွင် ဖော်ပြထားသော ဖိုင် %1 ကို ဖတ်၍မရပါ</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The file %1 that the profile names is no key or credentials file</source>
-        <translation type="unfinished"></translation>
+        <translation>ပရိုဖိုင်တွင် ဖော်ပြထားသော ဖိုင် %1 သည် ကီးဖိုင် သို့မဟုတ် အထောက်အထားဖိုင် မဟုတ်ပါ</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>The profile gives the proxy credentials file %1 inside a &lt;connection&gt; block, where OpenVPN cannot take them inline</source>
-        <translation type="unfinished"></translation>
+        <translation>ပရိုဖိုင်သည် ပရောက်စီ အထောက်အထားဖိုင် %1 ကို &lt;connection&gt; block အတွင်း ဖော်ပြထားပြီး ထိုနေရာတွင် OpenVPN က ၎င်းကို inline အဖြစ် လက်မခံနိုင်ပါ</translation>
     </message>
 </context>
 </TS>

@@ -162,7 +162,7 @@
     <message>
         <location line="+4"/>
         <source>Will be saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>จะบันทึกเป็น %1</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -172,7 +172,7 @@
     <message>
         <location line="+4"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ตต้องอยู่ระหว่าง 1 ถึง 65535</translation>
     </message>
 </context>
 <context>
@@ -555,7 +555,7 @@
     <message>
         <location filename="../app/ui/qml/Components/CwgTextField.qml" line="+15"/>
         <source>Enter a number or a range such as 100-200</source>
-        <translation type="unfinished"></translation>
+        <translation>ป้อนตัวเลขหรือช่วง เช่น 100-200</translation>
     </message>
 </context>
 <context>
@@ -741,7 +741,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+17"/>
         <source>The saved key of &apos;%1&apos; was forgotten. The key the server shows at the next connection will be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>ลืมคีย์ที่บันทึกไว้ของ &apos;%1&apos; แล้ว คีย์ที่เซิร์ฟเวอร์แสดงเมื่อเชื่อมต่อครั้งถัดไปจะถูกบันทึก</translation>
     </message>
     <message>
         <location line="+255"/>
@@ -1121,7 +1121,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+4"/>
         <source>MTU must be between 576 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>MTU ต้องอยู่ระหว่าง 576 ถึง 65535</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -1289,7 +1289,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+4"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ตต้องอยู่ระหว่าง 1 ถึง 65535</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -1347,7 +1347,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+4"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ตต้องอยู่ระหว่าง 1 ถึง 65535</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1461,7 +1461,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+4"/>
         <source>MTU must be between 576 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>MTU ต้องอยู่ระหว่าง 576 ถึง 65535</translation>
     </message>
     <message>
         <location line="+27"/>
@@ -1499,7 +1499,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+4"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ตต้องอยู่ระหว่าง 1 ถึง 65535</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -1615,7 +1615,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+5"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ตต้องอยู่ระหว่าง 1 ถึง 65535</translation>
     </message>
     <message>
         <location line="+44"/>
@@ -2309,7 +2309,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+1"/>
         <source>Will be saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>จะบันทึกเป็น %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2676,7 +2676,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+1"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ตต้องอยู่ระหว่าง 1 ถึง 65535</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -2861,7 +2861,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+8"/>
         <source>Will be saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>จะบันทึกเป็น %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4634,27 +4634,27 @@ Create one from the current settings.</source>
     <message>
         <location line="+14"/>
         <source>Forget the saved server key</source>
-        <translation type="unfinished"></translation>
+        <translation>ลืมคีย์เซิร์ฟเวอร์ที่บันทึกไว้</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Only after the server was rebuilt or its SSH key was replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>เฉพาะเมื่อสร้างเซิร์ฟเวอร์ใหม่หรือเปลี่ยนคีย์ SSH ของเซิร์ฟเวอร์แล้วเท่านั้น</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you want to forget the saved server key?</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องการลืมคีย์เซิร์ฟเวอร์ที่บันทึกไว้ใช่หรือไม่</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The key the server shows at the next connection will be trusted and saved. Do this only if you know why the server&apos;s key changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>คีย์ที่เซิร์ฟเวอร์แสดงเมื่อเชื่อมต่อครั้งถัดไปจะได้รับความเชื่อถือและถูกบันทึก ทำเช่นนี้เฉพาะเมื่อคุณทราบว่าเหตุใดคีย์ของเซิร์ฟเวอร์จึงเปลี่ยน</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Forget</source>
-        <translation type="unfinished"></translation>
+        <translation>ลืม</translation>
     </message>
 </context>
 <context>
@@ -5165,24 +5165,26 @@ Create one from the current settings.</source>
     <message>
         <location line="+22"/>
         <source>Is this your server?</source>
-        <translation type="unfinished"></translation>
+        <translation>นี่คือเซิร์ฟเวอร์ของคุณใช่หรือไม่</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The server identifies itself with the key fingerprint
 %1
 Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed25519_key.pub). Continue only if they match.</source>
-        <translation type="unfinished"></translation>
+        <translation>เซิร์ฟเวอร์ระบุตัวตนด้วยลายนิ้วมือคีย์
+%1
+เปรียบเทียบกับลายนิ้วมือที่เซิร์ฟเวอร์แสดง (ssh-keygen -l -f /etc/ssh/ssh_host_ed25519_key.pub) ดำเนินการต่อเฉพาะเมื่อตรงกันเท่านั้น</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Trust and continue</source>
-        <translation type="unfinished"></translation>
+        <translation>เชื่อถือและดำเนินการต่อ</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cancel</source>
-        <translation type="unfinished">ยกเลิก</translation>
+        <translation>ยกเลิก</translation>
     </message>
     <message>
         <location line="+41"/>
@@ -5352,7 +5354,7 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
     <message>
         <location line="+1"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ตต้องอยู่ระหว่าง 1 ถึง 65535</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -5362,7 +5364,7 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
     <message>
         <location line="+6"/>
         <source>Will be saved as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>จะบันทึกเป็น %1</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -6386,37 +6388,37 @@ For more detailed information, you can
     <message>
         <location line="+5"/>
         <source>Settings not sent: the port must be a number between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ได้ส่งการตั้งค่า: พอร์ตต้องเป็นตัวเลขระหว่าง 1 ถึง 65535</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Settings not sent: the VPN address subnet must be an IPv4 address</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ได้ส่งการตั้งค่า: ซับเน็ตของที่อยู่ VPN ต้องเป็นที่อยู่ IPv4</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Settings not sent: the host or domain name must be letters, digits, hyphens and dots</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ได้ส่งการตั้งค่า: ชื่อโฮสต์หรือโดเมนต้องประกอบด้วยตัวอักษร ตัวเลข ขีดกลาง และจุดเท่านั้น</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Settings not sent: the public host must be a host name or an IP address other devices can reach</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ได้ส่งการตั้งค่า: โฮสต์สาธารณะต้องเป็นชื่อโฮสต์หรือที่อยู่ IP ที่อุปกรณ์อื่นเข้าถึงได้</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Settings not sent: a junk packet or magic header parameter must be a number or a range such as 100-200</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ได้ส่งการตั้งค่า: พารามิเตอร์แพ็กเก็ตขยะหรือเฮดเดอร์พิเศษต้องเป็นตัวเลขหรือช่วง เช่น 100-200</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Settings not sent: the e-mail address is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ได้ส่งการตั้งค่า: ที่อยู่อีเมลไม่ถูกต้อง</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server error: the running VPN service did not take the change. Nothing was issued; check the server and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อผิดพลาดของเซิร์ฟเวอร์: บริการ VPN ที่ทำงานอยู่ไม่รับการเปลี่ยนแปลง จึงไม่ได้ออกสิ่งใด ตรวจสอบเซิร์ฟเวอร์แล้วลองอีกครั้ง</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6466,7 +6468,7 @@ For more detailed information, you can
     <message>
         <location line="+2"/>
         <source>The server&apos;s identity has changed since the last connection. If the server was not rebuilt, someone may be intercepting the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวตนของเซิร์ฟเวอร์เปลี่ยนไปตั้งแต่การเชื่อมต่อครั้งล่าสุด หากไม่ได้สร้างเซิร์ฟเวอร์ใหม่ อาจมีผู้อื่นกำลังดักการเชื่อมต่อ</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6558,12 +6560,12 @@ For more detailed information, you can
     <message>
         <location line="+5"/>
         <source>The configuration is larger than 1 MiB and was not imported</source>
-        <translation type="unfinished"></translation>
+        <translation>การกำหนดค่ามีขนาดใหญ่กว่า 1 MiB จึงไม่ได้นำเข้า</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The backup is too large to restore: it may hold at most 10,000 servers in at most 64 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูลสำรองใหญ่เกินกว่าจะกู้คืนได้: มีได้ไม่เกิน 10,000 เซิร์ฟเวอร์ และขนาดไม่เกิน 64 MiB</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6778,7 +6780,7 @@ For more detailed information, you can
     <message>
         <location line="+23"/>
         <source>The ss plugin %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่รองรับปลั๊กอิน ss %1</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -6809,12 +6811,12 @@ For more detailed information, you can
         <location filename="../exchange/trojan.cpp" line="+6"/>
         <location filename="../exchange/vmess.cpp" line="-5"/>
         <source>The link names no server address</source>
-        <translation type="unfinished"></translation>
+        <translation>ลิงก์ไม่ได้ระบุที่อยู่เซิร์ฟเวอร์</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The link names no method or no password</source>
-        <translation type="unfinished"></translation>
+        <translation>ลิงก์ไม่ได้ระบุวิธีการเข้ารหัสหรือรหัสผ่าน</translation>
     </message>
     <message>
         <location line="+38"/>
@@ -6854,7 +6856,7 @@ For more detailed information, you can
     <message>
         <location line="+9"/>
         <source>Invalid ssd link: json: no method or no password</source>
-        <translation type="unfinished"></translation>
+        <translation>ลิงก์ ssd ไม่ถูกต้อง: json: ไม่มีวิธีการเข้ารหัสหรือรหัสผ่าน</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -6879,7 +6881,7 @@ For more detailed information, you can
     <message>
         <location line="+17"/>
         <source>Skipping invalid ssd server: no address or no port</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้ามเซิร์ฟเวอร์ ssd ที่ไม่ถูกต้อง: ไม่มีที่อยู่หรือพอร์ต</translation>
     </message>
     <message>
         <location filename="../exchange/vmess.cpp" line="-249"/>
@@ -6910,7 +6912,7 @@ For more detailed information, you can
     <message>
         <location line="-196"/>
         <source>The security %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่รองรับความปลอดภัยแบบ %1</translation>
     </message>
     <message>
         <location line="+154"/>
@@ -6925,28 +6927,28 @@ For more detailed information, you can
     <message>
         <location filename="../exchange/trojan.cpp" line="+4"/>
         <source>The link names no password</source>
-        <translation type="unfinished"></translation>
+        <translation>ลิงก์ไม่ได้ระบุรหัสผ่าน</translation>
     </message>
     <message>
         <location line="+10"/>
         <location filename="../exchange/vmess.cpp" line="-178"/>
         <source>The transport %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่รองรับทรานสปอร์ต %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The link names no REALITY public key (pbk)</source>
-        <translation type="unfinished"></translation>
+        <translation>ลิงก์ไม่ได้ระบุคีย์สาธารณะ REALITY (pbk)</translation>
     </message>
     <message>
         <location filename="../server/knownhosts.cpp" line="+128"/>
         <source>Saved key: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>คีย์ที่บันทึกไว้: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Key the server shows now: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>คีย์ที่เซิร์ฟเวอร์แสดงขณะนี้: %1</translation>
     </message>
 </context>
 <context>
@@ -6991,47 +6993,47 @@ For more detailed information, you can
     <message>
         <location filename="../core/secureqsettings.cpp" line="+120"/>
         <source>the folder %1 cannot be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>เขียนลงโฟลเดอร์ %1 ไม่ได้ (%2)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the file cannot be written (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>เขียนไฟล์ไม่ได้ (%1)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>ดิสก์เต็ม</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the file could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>เขียนไฟล์ไม่สำเร็จ</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>The settings file could not be read whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>อ่านไฟล์การตั้งค่าได้ไม่ครบทั้งหมด</translation>
     </message>
     <message>
         <location line="+313"/>
         <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ไม่สามารถเก็บสำเนาไว้ได้ โปรแกรมจะทำงานต่อด้วยข้อมูลที่อ่านได้</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 A copy of it as it was is kept at %2; the program goes on with what it could read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 เก็บสำเนาตามสภาพเดิมไว้ที่ %2 โปรแกรมจะทำงานต่อด้วยข้อมูลที่อ่านได้</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Changes to the settings cannot be saved to %1: %2. They will be lost when the program ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกการเปลี่ยนแปลงการตั้งค่าลงใน %1 ไม่ได้: %2 การเปลี่ยนแปลงจะหายไปเมื่อปิดโปรแกรม</translation>
     </message>
     <message>
         <location line="+161"/>
         <source>it is a symbolic link, and the program does not write through one</source>
-        <translation type="unfinished"></translation>
+        <translation>เป็นลิงก์สัญลักษณ์ และโปรแกรมไม่เขียนผ่านลิงก์ประเภทนี้</translation>
     </message>
 </context>
 <context>
@@ -7044,7 +7046,7 @@ For more detailed information, you can
     <message>
         <location line="+198"/>
         <source>The stored server list could not be read whole.</source>
-        <translation type="unfinished"></translation>
+        <translation>อ่านรายการเซิร์ฟเวอร์ที่จัดเก็บไว้ได้ไม่ครบทั้งหมด</translation>
     </message>
 </context>
 <context>
@@ -7281,7 +7283,7 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/qml/Controls2/TextFieldType.qml" line="+32"/>
         <source>Enter a valid value</source>
-        <translation type="unfinished"></translation>
+        <translation>ป้อนค่าที่ถูกต้อง</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -7528,7 +7530,7 @@ For more detailed information, you can
         <location line="-64"/>
         <location line="+75"/>
         <source>The port must lie between 1 and 65535</source>
-        <translation type="unfinished">พอร์ตต้องอยู่ระหว่าง 1 ถึง 65535</translation>
+        <translation>พอร์ตต้องอยู่ระหว่าง 1 ถึง 65535</translation>
     </message>
     <message>
         <location line="-4"/>
@@ -7538,17 +7540,17 @@ For more detailed information, you can
     <message>
         <location line="+35"/>
         <source>The transport %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่รองรับทรานสปอร์ต %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The security %1 is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่รองรับความปลอดภัยแบบ %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The link names no REALITY public key (pbk)</source>
-        <translation type="unfinished"></translation>
+        <translation>ลิงก์ไม่ได้ระบุคีย์สาธารณะ REALITY (pbk)</translation>
     </message>
     <message>
         <location line="-131"/>
@@ -7563,74 +7565,74 @@ For more detailed information, you can
     <message>
         <location filename="../models/fieldchecks.cpp" line="+54"/>
         <source>An IPv4 address is four numbers from 0 to 255 without leading zeros</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ IPv4 คือตัวเลข 4 ชุด ชุดละ 0 ถึง 255 โดยไม่มีเลข 0 นำหน้า</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Other devices cannot reach a loopback, unspecified, link-local or multicast address</source>
-        <translation type="unfinished"></translation>
+        <translation>อุปกรณ์อื่นเข้าถึงที่อยู่แบบ loopback, unspecified, link-local หรือ multicast ไม่ได้</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Enter an IPv6 address without an interface name</source>
-        <translation type="unfinished"></translation>
+        <translation>ป้อนที่อยู่ IPv6 โดยไม่ต้องมีชื่ออินเทอร์เฟซ</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>This is not a valid IPv6 address</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ IPv6 นี้ไม่ถูกต้อง</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Port must be between 1 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ตต้องอยู่ระหว่าง 1 ถึง 65535</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>MTU must be between 576 and 65535</source>
-        <translation type="unfinished"></translation>
+        <translation>MTU ต้องอยู่ระหว่าง 576 ถึง 65535</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Enter a host name</source>
-        <translation type="unfinished"></translation>
+        <translation>ป้อนชื่อโฮสต์</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+38"/>
         <source>A host name cannot contain spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อโฮสต์ต้องไม่มีช่องว่าง</translation>
     </message>
     <message>
         <location line="-36"/>
         <location line="+11"/>
         <source>A host name is at most 253 characters long</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อโฮสต์ยาวได้ไม่เกิน 253 อักขระ</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>This name cannot be converted to an ASCII host name</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถแปลงชื่อนี้เป็นชื่อโฮสต์ ASCII ได้</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Each part of a host name is 1 to 63 letters, digits or hyphens, and does not start or end with a hyphen</source>
-        <translation type="unfinished"></translation>
+        <translation>แต่ละส่วนของชื่อโฮสต์ต้องเป็นตัวอักษร ตัวเลข หรือขีดกลาง 1 ถึง 63 ตัว และต้องไม่ขึ้นต้นหรือลงท้ายด้วยขีดกลาง</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Enter a full host name such as vpn.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>ป้อนชื่อโฮสต์แบบเต็ม เช่น vpn.example.com</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>A certificate needs a host name, not an IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>ใบรับรองต้องใช้ชื่อโฮสต์ ไม่ใช่ที่อยู่ IP</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Enter a host name or an IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>ป้อนชื่อโฮสต์หรือที่อยู่ IP</translation>
     </message>
 </context>
 <context>
@@ -7668,27 +7670,27 @@ Remove the server from the app to continue.</source>
     <message>
         <location filename="../exchange/openvpnprofilefiles.cpp" line="+53"/>
         <source>The profile names the file %1 by a relative path: open the profile from its folder</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรไฟล์อ้างถึงไฟล์ %1 ด้วยพาธสัมพัทธ์: ให้เปิดโปรไฟล์จากโฟลเดอร์ของโปรไฟล์</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The file %1 that the profile names lies outside the profile&apos;s folder</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์ %1 ที่โปรไฟล์อ้างถึงอยู่นอกโฟลเดอร์ของโปรไฟล์</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The file %1 that the profile names cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>อ่านไฟล์ %1 ที่โปรไฟล์อ้างถึงไม่ได้</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The file %1 that the profile names is no key or credentials file</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์ %1 ที่โปรไฟล์อ้างถึงไม่ใช่ไฟล์คีย์หรือไฟล์ข้อมูลเข้าสู่ระบบ</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>The profile gives the proxy credentials file %1 inside a &lt;connection&gt; block, where OpenVPN cannot take them inline</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรไฟล์ระบุไฟล์ข้อมูลเข้าสู่ระบบของพร็อกซี %1 ไว้ในบล็อก &lt;connection&gt; ซึ่ง OpenVPN รับข้อมูลนี้แบบอินไลน์ไม่ได้</translation>
     </message>
 </context>
 </TS>
