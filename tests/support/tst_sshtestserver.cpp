@@ -8,6 +8,8 @@
 #include <QTcpSocket>
 #include <QTest>
 
+#include <csignal>
+
 // The loopback SSH server every SSH test relies on, checked with OpenSSH's
 // own client.
 class TestSshTestServer : public QObject
@@ -400,6 +402,23 @@ void TestSshTestServer::containerEnvironmentAndLifecycle()
                      QStringLiteral("corvane-life"),
                      QStringLiteral("kill -0 $(cat /data/pid) 2>/dev/null || echo gone")),
              QStringLiteral("gone\n"));
+
+    // Processes that end without a stop (the holder killed from outside): the
+    // restart policy starts the container again at the next call, as the
+    // engine would; the container's log says so.
+    const QString folder = server.containerFolder(QStringLiteral("corvane-life"));
+    QFile holderPid(folder + QStringLiteral("/holder.pid"));
+    QVERIFY(holderPid.open(QIODevice::ReadOnly));
+    const pid_t holder = pid_t(holderPid.readAll().trimmed().toLongLong());
+    QVERIFY(holder > 0);
+    QCOMPARE(::kill(holder, SIGKILL), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!server.containerRunning(QStringLiteral("corvane-life")), 20000);
+    QCOMPARE(server.runInContainer(QStringLiteral("corvane-life"), QStringLiteral("echo back")),
+             QStringLiteral("back\n"));
+    QVERIFY(server.containerRunning(QStringLiteral("corvane-life")));
+    QFile containerLog(folder + QStringLiteral("/log"));
+    QVERIFY(containerLog.open(QIODevice::ReadOnly));
+    QVERIFY(containerLog.readAll().contains("restarted by its restart policy"));
 
     // stop, then remove: the volume outlives the container.
     server.runSsh(server.keyUser(), key.privateKeyPath,

@@ -487,6 +487,8 @@ def name_filter(options):
 def cmd_ps(args):
     options, _ = parse("ps", args)
     accept = name_filter(options)
+    for n in all_containers():
+        restart_if_died(n)
     names = [n for n in all_containers() if accept(n) and (has(options, "-a", "--all") or running(n))]
     formats = values(options, "--format")
     if has(options, "-q", "--quiet"):
@@ -515,6 +517,7 @@ def cmd_inspect(args):
             sys.stderr.write("Error: No such object: %s\n" % name)
             status = 1
             continue
+        restart_if_died(name)
         fields = fields_of(name)
         if formats:
             print(render(render_mount_tests(formats[-1], name), fields))
@@ -569,6 +572,7 @@ def cmd_run(args):
             fail("docker: Error response from daemon: invalid volume name: %s." % source, 125)
         mounts.append("%s\t%s" % (source, pieces[1]))
     write(os.path.join(folder, "volumes"), "".join(m + "\n" for m in mounts))
+    write(os.path.join(folder, "restart"), (values(options, "--restart") or ["no"])[-1] + "\n")
     if not start_holder(name):
         sys.exit(125)
     start_command(name)
@@ -632,6 +636,22 @@ def cmd_rm(args):
     sys.exit(status)
 
 
+def restart_if_died(name):
+    """What the engine does for a container run with --restart always or
+    unless-stopped whose processes ended without a stop: it starts it again.
+    On a loaded machine a namespace holder has been seen to end without a word
+    long after its start; a stopped container stays stopped."""
+    folder = container_dir(name)
+    if running(name) or read(os.path.join(folder, "state")).strip() != "running":
+        return
+    if read(os.path.join(folder, "restart")).strip().split(":")[0] not in ("always", "unless-stopped"):
+        return
+    with open(os.path.join(folder, "log"), "a") as log:
+        log.write("sshtest: the container's processes had ended; restarted by its restart policy\n")
+    if start_holder(name):
+        start_command(name)
+
+
 def cmd_exec(args):
     options, positional = parse("exec", args, stop_at_positional=True)
     if len(positional) < 2:
@@ -639,6 +659,7 @@ def cmd_exec(args):
     name, argv = positional[0], positional[1:]
     if not exists(name):
         no_such_container(name)
+    restart_if_died(name)
     if not running(name):
         fail("Error response from daemon: Container %s is not running" % container_id(name))
     remember_exec_env(name)
@@ -673,6 +694,7 @@ def cmd_cp(args):
     name = (inside_source or inside_target)[0]
     if not exists(name):
         no_such_container(name)
+    restart_if_died(name)
     if not running(name):
         fail("Error response from daemon: Container %s is not running" % container_id(name))
     # The container's root as this process can reach it.
