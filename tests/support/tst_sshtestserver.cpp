@@ -413,7 +413,8 @@ void TestSshTestServer::containerEnvironmentAndLifecycle()
     QVERIFY(holder > 0);
     QCOMPARE(::kill(holder, SIGKILL), 0);
     QTRY_VERIFY_WITH_TIMEOUT(!server.containerRunning(QStringLiteral("corvane-life")), 20000);
-    QCOMPARE(server.runInContainer(QStringLiteral("corvane-life"), QStringLiteral("echo back")),
+    QCOMPARE(server.runSsh(server.keyUser(), key.privateKeyPath,
+                           QStringLiteral("sudo docker exec corvane-life echo back")),
              QStringLiteral("back\n"));
     QVERIFY(server.containerRunning(QStringLiteral("corvane-life")));
     QFile containerLog(folder + QStringLiteral("/log"));
