@@ -49,6 +49,20 @@ QQuickItem *imageOf(QQuickItem *item, const QString &file)
     return nullptr;
 }
 
+// The shown text item that reads `text`.
+QQuickItem *textItem(QQuickItem *item, const QString &text)
+{
+    if (!item->isVisible())
+        return nullptr;
+    if (item->inherits("QQuickText") && item->property("text").toString() == text)
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = textItem(child, text))
+            return found;
+    }
+    return nullptr;
+}
+
 // The page file (or kit file) that declares the item, for the fault list.
 QString declaredIn(QQuickItem *item)
 {
@@ -191,8 +205,13 @@ void TestLanguagePages::rightToLeftMirrorsTheWindow()
     auto *indicator = toggle->property("indicator").value<QQuickItem *>();
     QVERIFY(indicator && sceneLeft(indicator) > width / 2);
 
-    changeLanguage(runner, Language::Arabic);
+    // Chosen on the language sheet, which closes as the window turns.
+    QVERIFY(runner.click(QStringLiteral("languageRow")));
+    QObject *sheet = runner.findObject(QStringLiteral("languageDrawer"));
+    QTRY_VERIFY(sheet->property("opened").toBool());
+    QVERIFY(runner.click(QStringLiteral("languageChoice%1").arg(int(Language::Arabic))));
     QTRY_COMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+    QTRY_VERIFY(!sheet->property("visible").toBool());
     settle(runner);
     QTRY_COMPARE(sceneLeft(back), width - englishLeft - back->width());
     QVERIFY(page.arrow->property("mirror").toBool());
@@ -212,6 +231,10 @@ void TestLanguagePages::rightToLeftMirrorsTheWindow()
     QTRY_VERIFY(isCurrentPage(runner, PageLoader::PageHome));
     settle(runner);
     QVERIFY(ScenarioRunner::looksDrawn(runner.shot(QStringLiteral("arabic-home"))));
+    // A Latin name lines up with the Arabic texts, at the right.
+    QQuickItem *serverName = textItem(runner.window()->contentItem(), QStringLiteral("Own"));
+    QVERIFY(serverName);
+    QCOMPARE(serverName->property("effectiveHorizontalAlignment").toInt(), int(Qt::AlignRight));
 
     QVERIFY(openApplicationPage(runner, page));
     QVERIFY(page.chevron->property("mirror").toBool());
