@@ -11,6 +11,8 @@
 #include "tests/ui/installuitestsupport.h"
 
 #include <QGuiApplication>
+#include <QQmlContext>
+#include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -163,6 +165,7 @@ class TestLanguagePages : public QObject
 
 private slots:
     void initTestCase();
+    void directionFollowsTheLanguage();
     void rightToLeftMirrorsTheWindow();
     void noTextIsCut_data();
     void noTextIsCut();
@@ -177,6 +180,30 @@ void TestLanguagePages::initTestCase()
 {
     QVERIFY2(m_gateway.start(), qPrintable(m_gateway.errorString()));
     m_server.start(m_why);
+}
+
+// Persian, Arabic and Urdu read from right to left and mirror the window;
+// every other language of the list lays it out from left to right, also
+// right after one of those three.
+void TestLanguagePages::directionFollowsTheLanguage()
+{
+    ScenarioRunner runner(QStringLiteral("direction"));
+    QVERIFY(runner.load());
+    const QSet<Language> rightToLeft = { Language::Persian, Language::Arabic, Language::Urdu };
+    const QMetaEnum languages = QMetaEnum::fromType<Language>();
+    QObject *window = runner.window();
+    for (int i = 0; i < languages.keyCount(); ++i) {
+        const auto language = Language(languages.value(i));
+        changeLanguage(runner, language);
+        const bool mirrored = rightToLeft.contains(language);
+        QVERIFY2(QGuiApplication::layoutDirection() ==
+                         (mirrored ? Qt::RightToLeft : Qt::LeftToRight),
+                 languages.key(i));
+        QQmlExpression expression(qmlContext(window), window,
+                                  QStringLiteral("LayoutMirroring.enabled"));
+        QVERIFY2(expression.evaluate().toBool() == mirrored, languages.key(i));
+    }
+    changeLanguage(runner, Language::English);
 }
 
 // Arabic mirrors the window: the back button and the switches move to the
