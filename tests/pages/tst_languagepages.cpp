@@ -283,6 +283,8 @@ void TestLanguagePages::noTextIsCut_data()
     QTest::addColumn<Language>("language");
     QTest::newRow("Russian") << Language::Russian;
     QTest::newRow("Arabic") << Language::Arabic;
+    QTest::newRow("Ukrainian") << Language::Ukrainian;
+    QTest::newRow("Persian") << Language::Persian;
 }
 
 // Every page of the enumeration, pushed over the store of every kind of
