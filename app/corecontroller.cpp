@@ -78,6 +78,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -461,6 +462,11 @@ void CoreController::updateTranslator(const QLocale &locale)
     logger().info() << "Interface translation:"
                     << (m_translator->filePath().isEmpty() ? QStringLiteral("none, source texts")
                                                            : m_translator->filePath());
+
+    // A language read from right to left mirrors the window; the direction is
+    // set before the texts change, so the new texts are laid out once.
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        QGuiApplication::setLayoutDirection(locale.textDirection());
 
     if (m_engine)
         m_engine->retranslate();

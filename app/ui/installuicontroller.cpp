@@ -180,7 +180,9 @@ bool InstallUiController::checkSshConnection()
         reportError(result, m_processedServerCredentials);
         return false;
     }
-    if (output.contains(tr("Please login as the user"))) {
+    // The server prints this in English whatever language the window shows:
+    // it is matched as the server writes it, never through the translation.
+    if (output.contains(QLatin1String("Please login as the user"))) {
         output.remove(QLatin1Char('\n'));
         emit wrongInstallationUser(output);
         return false;

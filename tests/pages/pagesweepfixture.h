@@ -18,6 +18,8 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlExpression>
+#include <QSet>
+#include <QTest>
 
 namespace pagesweep {
 
@@ -370,6 +372,63 @@ inline QString prepare(ScenarioRunner &runner, const Store &store, const Opening
     QQmlExpression js(qmlContext(runner.window()), runner.window(), script);
     js.evaluate();
     return js.hasError() ? js.error().toString() : QString();
+}
+
+// The three values of the page enumeration that name no file: nothing ever
+// opens them.
+inline const QSet<int> &pagesWithoutFile()
+{
+    static const QSet<int> pages = { PageLoader::PageAbout, PageLoader::PageProtocolIKev2Settings,
+                                     PageLoader::PageSettingsLanguage };
+    return pages;
+}
+
+// Stores every kind of server (the administered one at `credentials`), opens
+// the window on its home page and lets the fake gateway answer this device's
+// account and the catalogue; the store, or an empty one when the window did
+// not reach its home page.
+inline Store openOverTheStore(ScenarioRunner &runner, const ServerCredentials &credentials,
+                              FakeApiGateway &gateway)
+{
+    useGateway(runner, gateway);
+    const Store store = storeAll(runner,
+                                 everyContainerEntry(credentials.hostName, credentials.port,
+                                                     credentials.userName, credentials.secretData));
+    if (!runner.load() ||
+        !QTest::qWaitFor([&] { return isCurrentPage(runner, PageLoader::PageHome); }, 10000))
+        return Store();
+    const QString uuid = SecureAppSettingsRepository(runner.settings()).getInstallationUuid(true);
+    gateway.setRoute("/v1/account_info", FakeApiGateway::Reply::json(accountReply(uuid)));
+    gateway.setRoute("/v1/services", FakeApiGateway::Reply::json(catalogueReply()));
+    return store;
+}
+
+// The pages a sweep pushes: every value of the enumeration that names a
+// file, the start page's own aside.
+inline QList<PageLoader::PageEnum> sweptPages()
+{
+    QList<PageLoader::PageEnum> out;
+    const QMetaEnum meta = QMetaEnum::fromType<PageLoader::PageEnum>();
+    for (int page = 0; page < meta.keyCount(); ++page) {
+        if (page != PageLoader::PageStart && !pagesWithoutFile().contains(page))
+            out << PageLoader::PageEnum(page);
+    }
+    return out;
+}
+
+// Goes back to the home tab and pushes the page with the server it belongs
+// to, as its opener does; what went wrong on the way, or empty.
+inline QString pushFromHome(ScenarioRunner &runner, const Store &store, PageLoader::PageEnum page)
+{
+    PageController *pages = runner.root()->pageController();
+    emit pages->showBusyIndicator(false);
+    emit pages->goToPageHome();
+    if (!QTest::qWaitFor([&] { return isCurrentPage(runner, PageLoader::PageHome); }, 10000))
+        return QStringLiteral("the home tab is not shown");
+    const QString failure = prepare(runner, store, openingOf(page));
+    emit pages->goToPage(page, false);
+    return failure.isEmpty() ? QString()
+                             : QStringLiteral("its opener's preparation failed: ") + failure;
 }
 
 } // namespace pagesweep

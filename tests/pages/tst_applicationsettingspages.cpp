@@ -33,22 +33,6 @@ using namespace settingspages;
 
 namespace {
 
-// Marks every text it is asked for, in any context, so a test sees which
-// texts of the window were translated again after a language change.
-class MarkAllTranslator : public QTranslator
-{
-public:
-    QString translate(const char *context, const char *sourceText, const char *disambiguation,
-                      int n) const override
-    {
-        Q_UNUSED(context)
-        Q_UNUSED(disambiguation)
-        Q_UNUSED(n)
-        return QStringLiteral("<T>") + QString::fromUtf8(sourceText);
-    }
-    bool isEmpty() const override { return false; }
-};
-
 // Receives what the desktop would be asked to open.
 class UrlCatcher : public QObject
 {
@@ -272,10 +256,14 @@ void TestApplicationSettingsPages::languageReachesTheWindow()
     QVERIFY(languageRow && header && settingsTab);
     QCOMPARE(settingsTab->property("accessibleName").toString(), QStringLiteral("Settings"));
 
-    // Installed now, read only when the window translates again.
-    MarkAllTranslator marks;
-    QCoreApplication::installTranslator(&marks);
-    auto removeMarks = qScopeGuard([&] { QCoreApplication::removeTranslator(&marks); });
+    // What the program's Russian catalogue holds for the texts looked at.
+    QTranslator russian;
+    QVERIFY(russian.load(QStringLiteral(":/translations/vadevodive_ru_RU.qm")));
+    const auto inRussian = [&](const char *context, const char *source) {
+        const QString text = russian.translate(context, source);
+        return text.isEmpty() ? QString::fromUtf8(source) : text;
+    };
+    QVERIFY(inRussian("PageSettingsApplication", "Application") != QLatin1String("Application"));
 
     QVERIFY(clickIn(runner, QStringLiteral("applicationFlickable"), QStringLiteral("languageRow")));
     QObject *sheet = runner.findObject(QStringLiteral("languageDrawer"));
@@ -288,9 +276,12 @@ void TestApplicationSettingsPages::languageReachesTheWindow()
     QCOMPARE(child<LanguageUiController>(runner)->getCurrentLanguageIndex(), 1);
     QCOMPARE(runner.root()->appSettingsRepository()->getAppLanguage().language(), QLocale::Russian);
     QTRY_COMPARE(languageRow->property("subtitle").toString(), QStringLiteral("Русский"));
-    QCOMPARE(header->property("headerText").toString(), QStringLiteral("<T>Application"));
-    QCOMPARE(languageRow->property("text").toString(), QStringLiteral("<T>Language"));
-    QCOMPARE(settingsTab->property("accessibleName").toString(), QStringLiteral("<T>Settings"));
+    QCOMPARE(header->property("headerText").toString(),
+             inRussian("PageSettingsApplication", "Application"));
+    QCOMPARE(languageRow->property("text").toString(),
+             inRussian("PageSettingsApplication", "Language"));
+    QCOMPARE(settingsTab->property("accessibleName").toString(),
+             inRussian("PageStart", "Settings"));
     QCOMPARE(runner.problems(), QStringList{});
 }
 

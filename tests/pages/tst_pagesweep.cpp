@@ -21,10 +21,6 @@ using namespace pagesweep;
 
 namespace {
 
-// The three values that name no file: nothing ever opens them.
-const QSet<int> kWithoutFile = { PageLoader::PageAbout, PageLoader::PageProtocolIKev2Settings,
-                                 PageLoader::PageSettingsLanguage };
-
 // The contents of the sheets, drawers and menus a page declares: they lie
 // over the window rather than under the page, and are made while closed.
 QList<QQuickItem *> popupContents(QQuickItem *page)
@@ -91,14 +87,14 @@ void TestPageSweep::everyValueHasItsFile()
     QStringList expected;
     for (int i = 0; i < meta.keyCount(); ++i) {
         QCOMPARE(meta.value(i), i);
-        if (!kWithoutFile.contains(i))
+        if (!pagesWithoutFile().contains(i))
             expected << QString::fromLatin1(meta.key(i)) + QStringLiteral(".qml");
     }
     QStringList files = QDir(QStringLiteral(":/ui/qml/Pages2"))
                                 .entryList({ QStringLiteral("*.qml") }, QDir::Files, QDir::Name);
     expected.sort();
     QCOMPARE(files, expected);
-    for (const int page : kWithoutFile)
+    for (const int page : pagesWithoutFile())
         QVERIFY(!QFileInfo::exists(QStringLiteral(":/ui/qml/Pages2/%1.qml").arg(pageKey(page))));
 }
 
@@ -107,39 +103,20 @@ void TestPageSweep::everyPageLoadsOverTheStore()
     if (!m_server)
         QSKIP(qPrintable(m_why));
     ScenarioRunner runner(QStringLiteral("page-sweep"));
-    useGateway(runner, m_gateway);
-    const ServerCredentials credentials = m_server.credentials();
-    const Store store = storeAll(runner,
-                                 everyContainerEntry(credentials.hostName, credentials.port,
-                                                     credentials.userName, credentials.secretData));
-    QVERIFY(runner.load());
-    QTRY_VERIFY(isCurrentPage(runner, PageLoader::PageHome));
-    const QString uuid = SecureAppSettingsRepository(runner.settings()).getInstallationUuid(true);
-    m_gateway.setRoute("/v1/account_info", FakeApiGateway::Reply::json(accountReply(uuid)));
-    m_gateway.setRoute("/v1/services", FakeApiGateway::Reply::json(catalogueReply()));
+    const Store store = openOverTheStore(runner, m_server.credentials(), m_gateway);
+    QVERIFY(!store.admin.isEmpty());
 
     PageController *pages = runner.root()->pageController();
 
     QSignalSpy errors(pages, qOverload<const QString &>(&PageController::showErrorMessage));
     QStringList faults;
     QStringList swept;
-    const QMetaEnum meta = QMetaEnum::fromType<PageLoader::PageEnum>();
-    for (int page = 0; page < meta.keyCount(); ++page) {
-        if (page == PageLoader::PageStart || kWithoutFile.contains(page))
-            continue;
+    for (const PageLoader::PageEnum page : sweptPages()) {
         const QString key = pageKey(page);
-
-        // From the home tab, with the server the page belongs to.
-        emit pages->showBusyIndicator(false);
-        emit pages->goToPageHome();
-        QTRY_VERIFY(isCurrentPage(runner, PageLoader::PageHome));
-        const QString failure = prepare(runner, store, openingOf(page));
+        const QString failure = pushFromHome(runner, store, page);
         if (!failure.isEmpty())
-            faults << key + QStringLiteral(": its opener's preparation failed: ") + failure;
-
-        emit pages->goToPage(PageLoader::PageEnum(page), false);
-        if (!QTest::qWaitFor([&] { return isCurrentPage(runner, PageLoader::PageEnum(page)); },
-                             10000)) {
+            faults << key + QStringLiteral(": ") + failure;
+        if (!QTest::qWaitFor([&] { return isCurrentPage(runner, page); }, 10000)) {
             faults << key + QStringLiteral(": not shown (") + currentPage(runner) +
                             QLatin1Char(')');
             continue;
@@ -148,7 +125,7 @@ void TestPageSweep::everyPageLoadsOverTheStore()
         auto *item = runner.findItem(QStringLiteral("pageStackView"))
                              ->property("currentItem")
                              .value<QQuickItem *>();
-        if (!item || item->objectName() != pagePath(PageLoader::PageEnum(page)))
+        if (!item || item->objectName() != pagePath(page))
             faults << key + QStringLiteral(": the pushed page is not named by its path");
         for (const QString &unnamed : ScenarioRunner::unnamedInteractiveItems(item))
             faults << key + QStringLiteral(": unnamed ") + unnamed;

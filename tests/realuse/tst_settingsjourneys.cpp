@@ -73,6 +73,7 @@ class TestSettingsJourneys : public QObject
 
 private slots:
     void autostartFromFolderWithBlank();
+    void russianThenArabic();
 
 private:
     static void storeServer(RealUse &use)
@@ -83,6 +84,56 @@ private:
         use.setSetting(QStringLiteral("Servers/serversList"),
                        QString::fromUtf8(serversamples::compact(QJsonArray{ server })));
         use.setSetting(QStringLiteral("Servers/defaultServerId"), QStringLiteral("own-server"));
+    }
+    // Opens the language sheet from the settings tab (at `tabX` in the tab
+    // bar, which a right-to-left language mirrors) and picks the language on
+    // the sheet's row at `choiceY`; the language row stands at `languageY`
+    // on the application page (lower where the descriptions above it wrap).
+    static bool chooseLanguage(RealUse &use, const QString &name, int tabX, int languageY,
+                               int choiceY, const QString &locale)
+    {
+        const auto changed = [&use](const QImage &before) {
+            return [&use, before] { return use.changedAndSettled(before); };
+        };
+        QImage before = use.grabNow();
+        if (!use.step(
+                    name + QStringLiteral(" settings tab"), [&] { return use.click(tabX, 654); },
+                    changed(before), 20000))
+            return false;
+        before = use.grabNow();
+        if (!use.step(
+                    name + QStringLiteral(" application page"), [&] { return use.click(190, 220); },
+                    changed(before), 20000))
+            return false;
+        before = use.grabNow();
+        if (!use.step(
+                    name + QStringLiteral(" language sheet"),
+                    [&] { return use.click(190, languageY); }, changed(before), 20000))
+            return false;
+        // Done when the choice is stored and the sheet has closed.
+        before = use.grabNow();
+        return use.step(
+                name + QStringLiteral(" chosen"), [&] { return use.click(190, choiceY); },
+                [&] {
+                    return use.setting(QStringLiteral("Conf/appLanguage")).toString() == locale &&
+                            use.changedAndSettled(before);
+                },
+                20000);
+    }
+    // From the application page back to the settings page and on to the home
+    // tab (at `homeX`), keeping a screenshot of both in the language.
+    static bool settingsAndHomeShots(RealUse &use, const QString &name, int homeX)
+    {
+        QImage before = use.grabNow();
+        if (!use.step(
+                    name + QStringLiteral(" settings page"),
+                    [&] { return use.keys({ QStringLiteral("Escape") }); },
+                    [&] { return use.changedAndSettled(before); }, 20000))
+            return false;
+        before = use.grabNow();
+        return use.step(
+                name + QStringLiteral(" home page"), [&] { return use.click(homeX, 654); },
+                [&] { return use.changedAndSettled(before); }, 20000);
     }
     static bool tabs(RealUse &use, int count)
     {
@@ -140,6 +191,34 @@ void TestSettingsJourneys::autostartFromFolderWithBlank()
 
     const QStringList arguments = execArguments(execValue(entry));
     QCOMPARE(arguments, (QStringList{ copy, QStringLiteral("--autostart") }));
+    QVERIFY2(use.quit(), qPrintable(use.errorString()));
+}
+
+// Russian, then Arabic, chosen on the language sheet as a person does: the
+// settings page and the home page are kept in each; Arabic mirrors the tab
+// bar, so its home tab stands where the add tab stood.
+void TestSettingsJourneys::russianThenArabic()
+{
+    RealUse use(QStringLiteral("languages"));
+    storeServer(use);
+    QVERIFY2(use.startDisplay(), qPrintable(use.errorString()));
+    QVERIFY2(use.startFakes(), qPrintable(use.errorString()));
+    QVERIFY2(use.start(), qPrintable(use.errorString()));
+    const QImage englishHome = use.grabNow();
+
+    QVERIFY2(chooseLanguage(use, QStringLiteral("russian"), 221, 480, 248, QStringLiteral("ru_RU")),
+             qPrintable(use.errorString()));
+    QVERIFY2(settingsAndHomeShots(use, QStringLiteral("russian"), 58),
+             qPrintable(use.errorString()));
+    const QImage russianHome = use.lastShot();
+
+    QVERIFY2(chooseLanguage(use, QStringLiteral("arabic"), 221, 522, 472, QStringLiteral("ar_EG")),
+             qPrintable(use.errorString()));
+    QVERIFY2(settingsAndHomeShots(use, QStringLiteral("arabic"), 322),
+             qPrintable(use.errorString()));
+    const QImage arabicHome = use.lastShot();
+    QVERIFY(!RealUse::alike(englishHome, russianHome));
+    QVERIFY(!RealUse::alike(russianHome, arabicHome));
     QVERIFY2(use.quit(), qPrintable(use.errorString()));
 }
 

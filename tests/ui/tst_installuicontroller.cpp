@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace corvane;
@@ -37,6 +38,20 @@ printf '%s\n' "apt-get $*" >>"$(dirname "$0")/../log/packages"
 const QByteArray kLoginAsUserShim = R"SH(#!/bin/sh
 printf 'Please login as the user "debian" rather than the user "root".\n\n'
 )SH";
+
+// The program's translation of a language; a text its catalogue does not
+// hold comes back marked, so every text asked for differs from the English.
+class CatalogueTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *sourceText, const char *disambiguation,
+                      int n) const override
+    {
+        const QString text = QTranslator::translate(context, sourceText, disambiguation, n);
+        return text.isEmpty() ? QStringLiteral("\u00ab%1\u00bb").arg(QString::fromUtf8(sourceText))
+                              : text;
+    }
+};
 
 } // namespace
 
@@ -303,9 +318,26 @@ private slots:
         QVERIFY(m_log->entries.isEmpty());
     }
 
+    // The server prints its request in English whatever language the window
+    // shows: it is recognised in every language.
+    void wrongInstallationUser_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << QString();
+        QTest::newRow("Russian") << QStringLiteral("ru_RU");
+        QTest::newRow("Arabic") << QStringLiteral("ar_EG");
+    }
+
     void wrongInstallationUser()
     {
         REQUIRE_SERVER();
+        QFETCH(QString, language);
+        CatalogueTranslator translator;
+        if (!language.isEmpty()) {
+            QVERIFY(translator.load(
+                    QStringLiteral(":/translations/vadevodive_%1.qm").arg(language)));
+            QVERIFY(QCoreApplication::installTranslator(&translator));
+        }
         startLoginServer();
         QVERIFY(installtest::writeFile(m_loginServer->folder() + "/shims/uname", kLoginAsUserShim,
                                        true));
@@ -315,7 +347,9 @@ private slots:
                 QStringLiteral("%1:%2").arg(m_loginServer->host()).arg(m_loginServer->port()),
                 user.name, user.password);
         confirmLoginServerKey(c);
-        QVERIFY(!c.checkSshConnection());
+        const bool usable = c.checkSshConnection();
+        QCoreApplication::removeTranslator(&translator);
+        QVERIFY(!usable);
         QCOMPARE(m_log->entries,
                  QStringList{ SignalLog::entry("wrongInstallationUser",
                                                { "Please login as the user \"debian\" rather than "

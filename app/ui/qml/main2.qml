@@ -27,6 +27,11 @@ ApplicationWindow {
     title: "VadevodIVE"
     color: CorvaneStyle.color.bgBase
 
+    // A language read from right to left mirrors the whole window: its
+    // pages, sheets and menus.
+    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
+    LayoutMirroring.childrenInherit: true
+
     readonly property alias pageStart: pageStart
     readonly property int snackbarBottomOffset: Math.max(PageController.safeAreaBottomMargin,
                                                          pageStart.tabBarHeight - 4)

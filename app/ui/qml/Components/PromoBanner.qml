@@ -77,6 +77,7 @@ AbstractButton {
             Layout.preferredWidth: 24
             Layout.preferredHeight: 24
             source: "qrc:/images/controls/chevron-right.svg"
+            mirror: LayoutMirroring.enabled && CorvaneStyle.pointsAlongLine(source)
             sourceSize: Qt.size(24, 24)
         }
     }

@@ -60,9 +60,12 @@ SheetType {
                 ButtonGroup.group: languageGroup
                 showSeparator: index < languageList.count - 1
                 checked: LanguageUiController.currentLanguageIndex === languageIndex
+                // The sheet closes first: a language read the other way
+                // lays the list out again and this row may be gone after.
                 onClicked: {
-                    LanguageUiController.changeLanguage(languageIndex)
+                    const chosen = languageIndex
                     root.close()
+                    LanguageUiController.changeLanguage(chosen)
                 }
             }
         }

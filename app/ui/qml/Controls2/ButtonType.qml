@@ -125,6 +125,7 @@ Button {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: !root.loading && root.leftImageSource !== ""
                 source: root.leftImageSource
+                mirror: LayoutMirroring.enabled && CorvaneStyle.pointsAlongLine(source)
                 sourceSize: Qt.size(root.iconSize, root.iconSize)
             }
 
@@ -146,6 +147,7 @@ Button {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: root.rightImageSource !== ""
                 source: root.rightImageSource
+                mirror: LayoutMirroring.enabled && CorvaneStyle.pointsAlongLine(source)
                 sourceSize: Qt.size(root.iconSize, root.iconSize)
             }
         }

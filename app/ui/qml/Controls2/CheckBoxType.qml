@@ -38,7 +38,8 @@ CheckBox {
     indicator: Item {
         implicitWidth: 40
         implicitHeight: 40
-        x: root.leftPadding
+        // Laid out from right to left, the box stands at the right.
+        x: root.mirrored ? root.width - width - root.rightPadding : root.leftPadding
         y: (root.height - height) / 2
 
         ListItemStateLayerType {
@@ -84,13 +85,13 @@ CheckBox {
 
         BodyTextType {
             Layout.fillWidth: true
-            leftPadding: root.indicator.width + root.spacing
+            Layout.leftMargin: root.indicator.width + root.spacing
             text: root.text
         }
 
         SmallTextType {
             Layout.fillWidth: true
-            leftPadding: root.indicator.width + root.spacing
+            Layout.leftMargin: root.indicator.width + root.spacing
             visible: root.descriptionText !== ""
             text: root.descriptionText
         }

@@ -58,6 +58,7 @@ Button {
         Image {
             anchors.centerIn: parent
             source: root.imageSource
+            mirror: LayoutMirroring.enabled && CorvaneStyle.pointsAlongLine(source)
             sourceSize: Qt.size(root.iconSize, root.iconSize)
         }
     }

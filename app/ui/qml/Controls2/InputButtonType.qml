@@ -56,6 +56,7 @@ Button {
             anchors.centerIn: parent
             visible: root.imageSource !== ""
             source: root.imageSource
+            mirror: LayoutMirroring.enabled && CorvaneStyle.pointsAlongLine(source)
             sourceSize: Qt.size(24, 24)
         }
 

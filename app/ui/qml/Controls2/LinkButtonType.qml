@@ -47,6 +47,7 @@ AbstractButton {
             anchors.verticalCenter: parent.verticalCenter
             visible: root.leftImageSource !== ""
             source: root.leftImageSource
+            mirror: LayoutMirroring.enabled && CorvaneStyle.pointsAlongLine(source)
             sourceSize: Qt.size(16, 16)
         }
 
@@ -69,6 +70,7 @@ AbstractButton {
             anchors.verticalCenter: parent.verticalCenter
             visible: root.rightImageSource !== ""
             source: root.rightImageSource
+            mirror: LayoutMirroring.enabled && CorvaneStyle.pointsAlongLine(source)
             sourceSize: Qt.size(16, 16)
         }
     }

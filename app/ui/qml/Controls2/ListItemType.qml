@@ -72,6 +72,7 @@ ItemDelegate {
             Image {
                 anchors.centerIn: parent
                 source: root.flagCode !== "" ? "qrc:/countriesFlags/images/flagKit/" + root.flagCode + ".svg" : root.leadingIconSource
+                mirror: LayoutMirroring.enabled && CorvaneStyle.pointsAlongLine(source)
                 sourceSize: Qt.size(24, 24)
             }
 
@@ -108,6 +109,7 @@ ItemDelegate {
         Image {
             visible: root.trailingIconSource !== ""
             source: root.trailingIconSource
+            mirror: LayoutMirroring.enabled && CorvaneStyle.pointsAlongLine(source)
             sourceSize: Qt.size(24, 24)
         }
     }

@@ -52,6 +52,7 @@ AbstractButton {
         Image {
             visible: root.imageSource !== ""
             source: root.imageSource
+            mirror: LayoutMirroring.enabled && CorvaneStyle.pointsAlongLine(source)
             sourceSize: Qt.size(20, 20)
         }
 

@@ -36,7 +36,9 @@ Switch {
     indicator: Rectangle {
         implicitWidth: 50
         implicitHeight: 30
-        x: root.width - width - root.rightPadding
+        // Laid out from right to left, the switch stands at the left and
+        // its knob moves leftwards to on.
+        x: root.mirrored ? root.leftPadding : root.width - width - root.rightPadding
         y: (root.height - height) / 2
         radius: 15
         color: root.checked ? CorvaneStyle.color.accentDefault : CorvaneStyle.color.bgControlTrack
@@ -49,7 +51,7 @@ Switch {
         }
 
         Rectangle {
-            x: root.checked ? parent.width - width - 4 : 4
+            x: root.checked !== root.mirrored ? parent.width - width - 4 : 4
             anchors.verticalCenter: parent.verticalCenter
             width: 22
             height: 22

@@ -10,9 +10,13 @@ TabButton {
 
     property int size: TabButtonType.Size.Large
 
+    // The padding gives way when a row of tabs is narrower than their texts
+    // (long words of some languages), so the text keeps its room.
+    readonly property int nominalPadding: size === TabButtonType.Size.Large ? 24 : 10
+
     implicitHeight: size === TabButtonType.Size.Large ? 48 : 36
-    implicitWidth: label.implicitWidth + leftPadding + rightPadding
-    horizontalPadding: size === TabButtonType.Size.Large ? 24 : 10
+    implicitWidth: label.implicitWidth + 2 * nominalPadding
+    horizontalPadding: Math.max(4, Math.min(nominalPadding, Math.floor((width - label.implicitWidth) / 2)))
     hoverEnabled: true
     opacity: enabled ? 1 : 0.4
     Accessible.role: Accessible.PageTab

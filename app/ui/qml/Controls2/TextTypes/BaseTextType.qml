@@ -15,6 +15,10 @@ Text {
                                             && LanguageUiController ? LanguageUiController.lineHeightAppend : 0
 
     color: CorvaneStyle.color.textSecondary
+    // Aligned to the window's reading direction rather than to each text's
+    // own: a Latin name in a right-to-left window lines up with the Arabic
+    // texts around it (the window's mirroring turns this left into right).
+    horizontalAlignment: Text.AlignLeft
     textFormat: Text.PlainText
     wrapMode: Text.WordWrap
     lineHeightMode: baseLineHeight > 0 ? Text.FixedHeight : Text.ProportionalHeight

@@ -67,4 +67,10 @@ QtObject {
         readonly property color shadowLayer2: "#4D000000"
         readonly property color shadowGlow: "#FBB751"
     }
+
+    // An icon that points along the line of reading (a back arrow, a chevron
+    // to the next page) turns with a window laid out from right to left.
+    function pointsAlongLine(source) {
+        return /\/(arrow-left|arrow-right|chevron-left|chevron-right)\.svg$/.test(String(source))
+    }
 }
