@@ -683,12 +683,7 @@ No se puede desactivar para el servidor actual</translation>
 <context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+183"/>
-        <source>Please login as the user</source>
-        <translation>Inicia sesión como el usuario</translation>
-    </message>
-    <message>
-        <location line="+78"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+263"/>
         <location line="+43"/>
         <source>%1 installed successfully. </source>
         <translation>%1 se ha instalado correctamente. </translation>
@@ -7640,7 +7635,7 @@ Encontrarás información más detallada
 <context>
     <name>main2</name>
     <message>
-        <location filename="../app/ui/qml/main2.qml" line="+70"/>
+        <location filename="../app/ui/qml/main2.qml" line="+75"/>
         <source>This subscription format is no longer supported</source>
         <translation>Este formato de suscripción ya no es compatible</translation>
     </message>

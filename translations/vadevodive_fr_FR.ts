@@ -683,12 +683,7 @@ Impossible à désactiver pour le serveur actuel</translation>
 <context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+183"/>
-        <source>Please login as the user</source>
-        <translation>Connectez-vous en tant que cet utilisateur</translation>
-    </message>
-    <message>
-        <location line="+78"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+263"/>
         <location line="+43"/>
         <source>%1 installed successfully. </source>
         <translation>%1 a été installé avec succès. </translation>
@@ -7640,7 +7635,7 @@ Vous trouverez des informations plus détaillées
 <context>
     <name>main2</name>
     <message>
-        <location filename="../app/ui/qml/main2.qml" line="+70"/>
+        <location filename="../app/ui/qml/main2.qml" line="+75"/>
         <source>This subscription format is no longer supported</source>
         <translation>Ce format d’abonnement n’est plus pris en charge</translation>
     </message>

@@ -683,12 +683,7 @@ Tidak dapat dinonaktifkan untuk server ini</translation>
 <context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+183"/>
-        <source>Please login as the user</source>
-        <translation>Silakan masuk sebagai pengguna</translation>
-    </message>
-    <message>
-        <location line="+78"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+263"/>
         <location line="+43"/>
         <source>%1 installed successfully. </source>
         <translation>%1 berhasil diinstal. </translation>
@@ -7638,7 +7633,7 @@ Informasi lebih lengkap dapat
 <context>
     <name>main2</name>
     <message>
-        <location filename="../app/ui/qml/main2.qml" line="+70"/>
+        <location filename="../app/ui/qml/main2.qml" line="+75"/>
         <source>This subscription format is no longer supported</source>
         <translation>Format langganan ini tidak lagi didukung</translation>
     </message>

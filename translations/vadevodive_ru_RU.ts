@@ -683,12 +683,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+183"/>
-        <source>Please login as the user</source>
-        <translation>Войдите под этим пользователем</translation>
-    </message>
-    <message>
-        <location line="+78"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+263"/>
         <location line="+43"/>
         <source>%1 installed successfully. </source>
         <translation>%1 успешно установлен. </translation>
@@ -7642,7 +7637,7 @@ For more detailed information, you can
 <context>
     <name>main2</name>
     <message>
-        <location filename="../app/ui/qml/main2.qml" line="+70"/>
+        <location filename="../app/ui/qml/main2.qml" line="+75"/>
         <source>This subscription format is no longer supported</source>
         <translation>Этот формат подписки больше не поддерживается</translation>
     </message>

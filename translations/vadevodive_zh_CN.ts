@@ -683,12 +683,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+183"/>
-        <source>Please login as the user</source>
-        <translation>请以该用户身份登录</translation>
-    </message>
-    <message>
-        <location line="+78"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+263"/>
         <location line="+43"/>
         <source>%1 installed successfully. </source>
         <translation>%1 安装成功。 </translation>
@@ -7638,7 +7633,7 @@ FileZilla 或其他 SFTP 客户端访问它，也可以将磁盘挂载到您的�
 <context>
     <name>main2</name>
     <message>
-        <location filename="../app/ui/qml/main2.qml" line="+70"/>
+        <location filename="../app/ui/qml/main2.qml" line="+75"/>
         <source>This subscription format is no longer supported</source>
         <translation>此订阅格式已不再受支持</translation>
     </message>

@@ -276,8 +276,8 @@ void TestLanguagePages::rightToLeftMirrorsTheWindow()
     QCOMPARE(runner.problems(), QStringList{});
 }
 
-// Burmese (a tall script with extra line height) joins as a row once its
-// catalogue is translated.
+// Long words (Russian, Ukrainian), right to left (Arabic, Persian) and a tall
+// script with extra line height (Burmese).
 void TestLanguagePages::noTextIsCut_data()
 {
     QTest::addColumn<Language>("language");
@@ -285,6 +285,7 @@ void TestLanguagePages::noTextIsCut_data()
     QTest::newRow("Arabic") << Language::Arabic;
     QTest::newRow("Ukrainian") << Language::Ukrainian;
     QTest::newRow("Persian") << Language::Persian;
+    QTest::newRow("Burmese") << Language::Burmese;
 }
 
 // Every page of the enumeration, pushed over the store of every kind of
