@@ -122,12 +122,17 @@ Item {
                     id: header
 
                     anchors.left: parent.left
+                    anchors.right: parent.right
                     anchors.top: parent.top
                     anchors.leftMargin: 16
+                    anchors.rightMargin: 16
                     anchors.topMargin: 8
                     visible: root.headerText !== ""
                     text: root.headerText
+                    // One line above the field: a header longer than the
+                    // field (long-worded languages) is elided, never cut.
                     wrapMode: Text.NoWrap
+                    elide: Text.ElideRight
                 }
 
                 TextField {
