@@ -311,10 +311,16 @@ void TestBackupJourneys::restoreThousandServers()
     QVERIFY2(startProgram(use), qPrintable(use.errorString()));
     QVERIFY2(keysStep(use, QStringLiteral("get-started"), { "Return" }),
              qPrintable(use.errorString()));
-    QVERIFY2(keysStep(use, QStringLiteral("file-dialog"), tabs(4) << "Return"),
+    // The file dialog is a window of its own: the backup's name is typed
+    // there and Return opens it.
+    QVERIFY2(use.openDialog(QStringLiteral("file-dialog"), tabs(4) << "Return"),
              qPrintable(use.errorString()));
     QVERIFY2(use.step(
-                     QStringLiteral("restored"), [&] { return use.keys({ "Return" }); },
+                     QStringLiteral("restored"),
+                     [&] {
+                         return use.dialogType(QStringLiteral("thousand.backup")) &&
+                                 use.dialogKeys({ "Return" });
+                     },
                      [&] {
                          return use.storedServers().size() == 1000 && tabBarShown(use.grabNow());
                      }),
