@@ -6843,7 +6843,7 @@ For more detailed information, you can
     <message>
         <location line="+15"/>
         <source>Invalid ssd link: json: field %1 must be valid port number</source>
-        <translation>अमान्य ssd लिंक: json: फ़ील्ड %1 मान्य पोर्ट संख्या होना चाहिए</translation>
+        <translation>अमान्य ssd लिंक: json: फ़ील्ड %1 मान्य पोर्ट संख्या होनी चाहिए</translation>
     </message>
     <message>
         <location line="+10"/>
