@@ -4078,7 +4078,7 @@ Crea una a partir de los ajustes actuales.</translation>
         <translation>DNS principal</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Secondary DNS</source>
         <translation>DNS secundario</translation>
     </message>
@@ -7134,7 +7134,12 @@ Encontrarás información más detallada
 <context>
     <name>SettingsUiController</name>
     <message>
-        <location filename="../app/ui/settingsuicontroller.cpp" line="+365"/>
+        <location filename="../app/ui/settingsuicontroller.cpp" line="+77"/>
+        <source>Enter an IPv4 or IPv6 address, such as 1.1.1.1 or 2606:4700:4700::1111</source>
+        <translation>Introduce una dirección IPv4 o IPv6, como 1.1.1.1 o 2606:4700:4700::1111</translation>
+    </message>
+    <message>
+        <location line="+296"/>
         <source>All settings have been reset to default values</source>
         <translation>Se han restablecido todos los ajustes a sus valores predeterminados</translation>
     </message>
@@ -7262,7 +7267,7 @@ Encontrarás información más detallada
 <context>
     <name>TermsAndPrivacyText</name>
     <message>
-        <location filename="../app/ui/qml/Components/TermsAndPrivacyText.qml" line="+16"/>
+        <location filename="../app/ui/qml/Components/TermsAndPrivacyText.qml" line="+19"/>
         <source>By continuing, you agree to the &lt;a href=&quot;%1&quot; style=&quot;color: %3;&quot;&gt;Terms of Use&lt;/a&gt; and &lt;a href=&quot;%2&quot; style=&quot;color: %3;&quot;&gt;Privacy Policy&lt;/a&gt;</source>
         <translation>Al continuar, aceptas las &lt;a href=&quot;%1&quot; style=&quot;color: %3;&quot;&gt;Condiciones de uso&lt;/a&gt; y la &lt;a href=&quot;%2&quot; style=&quot;color: %3;&quot;&gt;Política de privacidad&lt;/a&gt;</translation>
     </message>
@@ -7289,7 +7294,7 @@ Encontrarás información más detallada
         <translation>El campo no puede estar vacío</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+114"/>
         <source>Clear</source>
         <translation>Borrar</translation>
     </message>

@@ -4078,7 +4078,7 @@ Créez-en une à partir des paramètres actuels.</translation>
         <translation>DNS principal</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Secondary DNS</source>
         <translation>DNS secondaire</translation>
     </message>
@@ -7134,7 +7134,12 @@ Vous trouverez des informations plus détaillées
 <context>
     <name>SettingsUiController</name>
     <message>
-        <location filename="../app/ui/settingsuicontroller.cpp" line="+365"/>
+        <location filename="../app/ui/settingsuicontroller.cpp" line="+77"/>
+        <source>Enter an IPv4 or IPv6 address, such as 1.1.1.1 or 2606:4700:4700::1111</source>
+        <translation>Saisissez une adresse IPv4 ou IPv6, par exemple 1.1.1.1 ou 2606:4700:4700::1111</translation>
+    </message>
+    <message>
+        <location line="+296"/>
         <source>All settings have been reset to default values</source>
         <translation>Tous les paramètres ont été réinitialisés à leurs valeurs par défaut</translation>
     </message>
@@ -7262,7 +7267,7 @@ Vous trouverez des informations plus détaillées
 <context>
     <name>TermsAndPrivacyText</name>
     <message>
-        <location filename="../app/ui/qml/Components/TermsAndPrivacyText.qml" line="+16"/>
+        <location filename="../app/ui/qml/Components/TermsAndPrivacyText.qml" line="+19"/>
         <source>By continuing, you agree to the &lt;a href=&quot;%1&quot; style=&quot;color: %3;&quot;&gt;Terms of Use&lt;/a&gt; and &lt;a href=&quot;%2&quot; style=&quot;color: %3;&quot;&gt;Privacy Policy&lt;/a&gt;</source>
         <translation>En continuant, vous acceptez les &lt;a href=&quot;%1&quot; style=&quot;color: %3;&quot;&gt;Conditions d’utilisation&lt;/a&gt; et la &lt;a href=&quot;%2&quot; style=&quot;color: %3;&quot;&gt;Politique de confidentialité&lt;/a&gt;</translation>
     </message>
@@ -7289,7 +7294,7 @@ Vous trouverez des informations plus détaillées
         <translation>Le champ ne peut pas être vide</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+114"/>
         <source>Clear</source>
         <translation>Effacer</translation>
     </message>

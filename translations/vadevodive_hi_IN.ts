@@ -4078,7 +4078,7 @@ Create one from the current settings.</source>
         <translation>प्राथमिक DNS</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Secondary DNS</source>
         <translation>द्वितीयक DNS</translation>
     </message>
@@ -7134,7 +7134,12 @@ For more detailed information, you can
 <context>
     <name>SettingsUiController</name>
     <message>
-        <location filename="../app/ui/settingsuicontroller.cpp" line="+365"/>
+        <location filename="../app/ui/settingsuicontroller.cpp" line="+77"/>
+        <source>Enter an IPv4 or IPv6 address, such as 1.1.1.1 or 2606:4700:4700::1111</source>
+        <translation>IPv4 या IPv6 पता दर्ज करें, जैसे 1.1.1.1 या 2606:4700:4700::1111</translation>
+    </message>
+    <message>
+        <location line="+296"/>
         <source>All settings have been reset to default values</source>
         <translation>सभी सेटिंग्स डिफ़ॉल्ट मानों पर रीसेट कर दी गई हैं</translation>
     </message>
@@ -7262,7 +7267,7 @@ For more detailed information, you can
 <context>
     <name>TermsAndPrivacyText</name>
     <message>
-        <location filename="../app/ui/qml/Components/TermsAndPrivacyText.qml" line="+16"/>
+        <location filename="../app/ui/qml/Components/TermsAndPrivacyText.qml" line="+19"/>
         <source>By continuing, you agree to the &lt;a href=&quot;%1&quot; style=&quot;color: %3;&quot;&gt;Terms of Use&lt;/a&gt; and &lt;a href=&quot;%2&quot; style=&quot;color: %3;&quot;&gt;Privacy Policy&lt;/a&gt;</source>
         <translation>जारी रखकर आप &lt;a href=&quot;%1&quot; style=&quot;color: %3;&quot;&gt;उपयोग की शर्तों&lt;/a&gt; और &lt;a href=&quot;%2&quot; style=&quot;color: %3;&quot;&gt;गोपनीयता नीति&lt;/a&gt; से सहमत होते हैं</translation>
     </message>
@@ -7289,7 +7294,7 @@ For more detailed information, you can
         <translation>फ़ील्ड खाली नहीं हो सकता</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+114"/>
         <source>Clear</source>
         <translation>साफ़ करें</translation>
     </message>

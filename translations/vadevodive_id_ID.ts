@@ -4078,7 +4078,7 @@ Buat dari pengaturan saat ini.</translation>
         <translation>DNS utama</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Secondary DNS</source>
         <translation>DNS sekunder</translation>
     </message>
@@ -7132,7 +7132,12 @@ Informasi lebih lengkap dapat
 <context>
     <name>SettingsUiController</name>
     <message>
-        <location filename="../app/ui/settingsuicontroller.cpp" line="+365"/>
+        <location filename="../app/ui/settingsuicontroller.cpp" line="+77"/>
+        <source>Enter an IPv4 or IPv6 address, such as 1.1.1.1 or 2606:4700:4700::1111</source>
+        <translation>Masukkan alamat IPv4 atau IPv6, misalnya 1.1.1.1 atau 2606:4700:4700::1111</translation>
+    </message>
+    <message>
+        <location line="+296"/>
         <source>All settings have been reset to default values</source>
         <translation>Semua pengaturan telah dikembalikan ke nilai default</translation>
     </message>
@@ -7260,7 +7265,7 @@ Informasi lebih lengkap dapat
 <context>
     <name>TermsAndPrivacyText</name>
     <message>
-        <location filename="../app/ui/qml/Components/TermsAndPrivacyText.qml" line="+16"/>
+        <location filename="../app/ui/qml/Components/TermsAndPrivacyText.qml" line="+19"/>
         <source>By continuing, you agree to the &lt;a href=&quot;%1&quot; style=&quot;color: %3;&quot;&gt;Terms of Use&lt;/a&gt; and &lt;a href=&quot;%2&quot; style=&quot;color: %3;&quot;&gt;Privacy Policy&lt;/a&gt;</source>
         <translation>Dengan melanjutkan, Anda menyetujui &lt;a href=&quot;%1&quot; style=&quot;color: %3;&quot;&gt;Ketentuan Penggunaan&lt;/a&gt; dan &lt;a href=&quot;%2&quot; style=&quot;color: %3;&quot;&gt;Kebijakan Privasi&lt;/a&gt;</translation>
     </message>
@@ -7287,7 +7292,7 @@ Informasi lebih lengkap dapat
         <translation>Kolom ini tidak boleh kosong</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+114"/>
         <source>Clear</source>
         <translation>Bersihkan</translation>
     </message>

@@ -4078,7 +4078,7 @@ Create one from the current settings.</source>
         <translation>기본 DNS</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Secondary DNS</source>
         <translation>보조 DNS</translation>
     </message>
@@ -7132,7 +7132,12 @@ For more detailed information, you can
 <context>
     <name>SettingsUiController</name>
     <message>
-        <location filename="../app/ui/settingsuicontroller.cpp" line="+365"/>
+        <location filename="../app/ui/settingsuicontroller.cpp" line="+77"/>
+        <source>Enter an IPv4 or IPv6 address, such as 1.1.1.1 or 2606:4700:4700::1111</source>
+        <translation>IPv4 또는 IPv6 주소를 입력하세요(예: 1.1.1.1 또는 2606:4700:4700::1111)</translation>
+    </message>
+    <message>
+        <location line="+296"/>
         <source>All settings have been reset to default values</source>
         <translation>모든 설정이 기본값으로 초기화되었습니다</translation>
     </message>
@@ -7260,7 +7265,7 @@ For more detailed information, you can
 <context>
     <name>TermsAndPrivacyText</name>
     <message>
-        <location filename="../app/ui/qml/Components/TermsAndPrivacyText.qml" line="+16"/>
+        <location filename="../app/ui/qml/Components/TermsAndPrivacyText.qml" line="+19"/>
         <source>By continuing, you agree to the &lt;a href=&quot;%1&quot; style=&quot;color: %3;&quot;&gt;Terms of Use&lt;/a&gt; and &lt;a href=&quot;%2&quot; style=&quot;color: %3;&quot;&gt;Privacy Policy&lt;/a&gt;</source>
         <translation>계속하면 &lt;a href=&quot;%1&quot; style=&quot;color: %3;&quot;&gt;이용약관&lt;/a&gt; 및 &lt;a href=&quot;%2&quot; style=&quot;color: %3;&quot;&gt;개인정보 처리방침&lt;/a&gt;에 동의하게 됩니다</translation>
     </message>
@@ -7287,7 +7292,7 @@ For more detailed information, you can
         <translation>이 필드는 비워 둘 수 없습니다</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+114"/>
         <source>Clear</source>
         <translation>지우기</translation>
     </message>

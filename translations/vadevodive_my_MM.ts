@@ -4078,7 +4078,7 @@ Create one from the current settings.</source>
         <translation>ပင်မ DNS</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Secondary DNS</source>
         <translation>ဒုတိယ DNS</translation>
     </message>
@@ -7132,7 +7132,12 @@ For more detailed information, you can
 <context>
     <name>SettingsUiController</name>
     <message>
-        <location filename="../app/ui/settingsuicontroller.cpp" line="+365"/>
+        <location filename="../app/ui/settingsuicontroller.cpp" line="+77"/>
+        <source>Enter an IPv4 or IPv6 address, such as 1.1.1.1 or 2606:4700:4700::1111</source>
+        <translation>IPv4 သို့မဟုတ် IPv6 လိပ်စာကို ထည့်ပါ၊ ဥပမာ 1.1.1.1 သို့မဟုတ် 2606:4700:4700::1111</translation>
+    </message>
+    <message>
+        <location line="+296"/>
         <source>All settings have been reset to default values</source>
         <translation>ဆက်တင်အားလုံးကို မူလတန်ဖိုးများသို့ ပြန်သတ်မှတ်ပြီးပါပြီ</translation>
     </message>
@@ -7260,7 +7265,7 @@ For more detailed information, you can
 <context>
     <name>TermsAndPrivacyText</name>
     <message>
-        <location filename="../app/ui/qml/Components/TermsAndPrivacyText.qml" line="+16"/>
+        <location filename="../app/ui/qml/Components/TermsAndPrivacyText.qml" line="+19"/>
         <source>By continuing, you agree to the &lt;a href=&quot;%1&quot; style=&quot;color: %3;&quot;&gt;Terms of Use&lt;/a&gt; and &lt;a href=&quot;%2&quot; style=&quot;color: %3;&quot;&gt;Privacy Policy&lt;/a&gt;</source>
         <translation>ဆက်လုပ်ခြင်းဖြင့် &lt;a href=&quot;%1&quot; style=&quot;color: %3;&quot;&gt;အသုံးပြုမှု စည်းမျဉ်းများ&lt;/a&gt; နှင့် &lt;a href=&quot;%2&quot; style=&quot;color: %3;&quot;&gt;ကိုယ်ရေးအချက်အလက် မူဝါဒ&lt;/a&gt; ကို သဘောတူပါသည်</translation>
     </message>
@@ -7287,7 +7292,7 @@ For more detailed information, you can
         <translation>ဤအကွက် ဗလာ မဖြစ်ရပါ</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+114"/>
         <source>Clear</source>
         <translation>ရှင်းရန်</translation>
     </message>

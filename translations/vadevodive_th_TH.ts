@@ -4078,7 +4078,7 @@ Create one from the current settings.</source>
         <translation>DNS หลัก</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Secondary DNS</source>
         <translation>DNS สำรอง</translation>
     </message>
@@ -7132,7 +7132,12 @@ For more detailed information, you can
 <context>
     <name>SettingsUiController</name>
     <message>
-        <location filename="../app/ui/settingsuicontroller.cpp" line="+365"/>
+        <location filename="../app/ui/settingsuicontroller.cpp" line="+77"/>
+        <source>Enter an IPv4 or IPv6 address, such as 1.1.1.1 or 2606:4700:4700::1111</source>
+        <translation>ป้อนที่อยู่ IPv4 หรือ IPv6 เช่น 1.1.1.1 หรือ 2606:4700:4700::1111</translation>
+    </message>
+    <message>
+        <location line="+296"/>
         <source>All settings have been reset to default values</source>
         <translation>รีเซ็ตการตั้งค่าทั้งหมดเป็นค่าเริ่มต้นแล้ว</translation>
     </message>
@@ -7260,7 +7265,7 @@ For more detailed information, you can
 <context>
     <name>TermsAndPrivacyText</name>
     <message>
-        <location filename="../app/ui/qml/Components/TermsAndPrivacyText.qml" line="+16"/>
+        <location filename="../app/ui/qml/Components/TermsAndPrivacyText.qml" line="+19"/>
         <source>By continuing, you agree to the &lt;a href=&quot;%1&quot; style=&quot;color: %3;&quot;&gt;Terms of Use&lt;/a&gt; and &lt;a href=&quot;%2&quot; style=&quot;color: %3;&quot;&gt;Privacy Policy&lt;/a&gt;</source>
         <translation>เมื่อดำเนินการต่อ ถือว่าคุณยอมรับ &lt;a href=&quot;%1&quot; style=&quot;color: %3;&quot;&gt;ข้อกำหนดการใช้งาน&lt;/a&gt; และ &lt;a href=&quot;%2&quot; style=&quot;color: %3;&quot;&gt;นโยบายความเป็นส่วนตัว&lt;/a&gt;</translation>
     </message>
@@ -7287,7 +7292,7 @@ For more detailed information, you can
         <translation>ช่องนี้ต้องไม่ว่าง</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+114"/>
         <source>Clear</source>
         <translation>ล้าง</translation>
     </message>

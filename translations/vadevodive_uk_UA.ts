@@ -4078,7 +4078,7 @@ Create one from the current settings.</source>
         <translation>Основний DNS</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Secondary DNS</source>
         <translation>Додатковий DNS</translation>
     </message>
@@ -7136,7 +7136,12 @@ For more detailed information, you can
 <context>
     <name>SettingsUiController</name>
     <message>
-        <location filename="../app/ui/settingsuicontroller.cpp" line="+365"/>
+        <location filename="../app/ui/settingsuicontroller.cpp" line="+77"/>
+        <source>Enter an IPv4 or IPv6 address, such as 1.1.1.1 or 2606:4700:4700::1111</source>
+        <translation>Введіть адресу IPv4 або IPv6, наприклад 1.1.1.1 або 2606:4700:4700::1111</translation>
+    </message>
+    <message>
+        <location line="+296"/>
         <source>All settings have been reset to default values</source>
         <translation>Усі налаштування скинуто до типових значень</translation>
     </message>
@@ -7264,7 +7269,7 @@ For more detailed information, you can
 <context>
     <name>TermsAndPrivacyText</name>
     <message>
-        <location filename="../app/ui/qml/Components/TermsAndPrivacyText.qml" line="+16"/>
+        <location filename="../app/ui/qml/Components/TermsAndPrivacyText.qml" line="+19"/>
         <source>By continuing, you agree to the &lt;a href=&quot;%1&quot; style=&quot;color: %3;&quot;&gt;Terms of Use&lt;/a&gt; and &lt;a href=&quot;%2&quot; style=&quot;color: %3;&quot;&gt;Privacy Policy&lt;/a&gt;</source>
         <translation>Продовжуючи, ви приймаєте &lt;a href=&quot;%1&quot; style=&quot;color: %3;&quot;&gt;Умови використання&lt;/a&gt; та &lt;a href=&quot;%2&quot; style=&quot;color: %3;&quot;&gt;Політику конфіденційності&lt;/a&gt;</translation>
     </message>
@@ -7291,7 +7296,7 @@ For more detailed information, you can
         <translation>Поле не може бути порожнім</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+114"/>
         <source>Clear</source>
         <translation>Очистити</translation>
     </message>

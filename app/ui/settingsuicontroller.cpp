@@ -4,6 +4,7 @@
 #include "app/services/logscontroller.h"
 #include "app/services/settingscontroller.h"
 #include "app/services/systemcontroller.h"
+#include "core/dnsserveraddress.h"
 #include "core/logger.h"
 #include "core/protocolconstants.h"
 #include "settings/appversion.h"
@@ -67,6 +68,13 @@ void SettingsUiController::setPrimaryDns(const QString &dns)
 {
     m_settingsController->setPrimaryDns(dns);
     emit primaryDnsChanged();
+}
+
+QString SettingsUiController::dnsServerError(const QString &text) const
+{
+    return corvane::DnsServerAddress::isValid(text)
+            ? QString()
+            : tr("Enter an IPv4 or IPv6 address, such as 1.1.1.1 or 2606:4700:4700::1111");
 }
 
 QString SettingsUiController::getSecondaryDns() const

@@ -62,6 +62,9 @@ public slots:
     // default" writes back.
     QString getDefaultPrimaryDns() const;
     QString getDefaultSecondaryDns() const;
+    // Why a DNS server field's text cannot be stored, or "" when it can: the
+    // one DNS check (an IPv4 or IPv6 address literal), as the store applies it.
+    QString dnsServerError(const QString &text) const;
 
     bool isLoggingEnabled() const;
     // Enabling writes two header lines (program, version, system) to the log.

@@ -197,9 +197,10 @@ void TestConnectionSettingsPages::menuAndCorvaneDns()
     QCOMPARE(runner.problems(), QStringList{});
 }
 
-// Save writes only what changed and refuses an empty primary; the fields
-// take only what can still become an address; "Restore default" writes the
-// settings store's own default pair.
+// Save writes only what changed; a field that holds no IPv4 or IPv6 address
+// (the one DNS check), or an empty primary, keeps Save disabled and says why
+// under the field; "Restore default" writes the settings store's own default
+// pair.
 void TestConnectionSettingsPages::dnsPage()
 {
     ScenarioRunner runner(QStringLiteral("dns"));
@@ -218,14 +219,20 @@ void TestConnectionSettingsPages::dnsPage()
     QCOMPARE(field(runner, "secondaryDnsField")->property("text").toString(),
              QStringLiteral("149.112.112.112"));
 
-    const QList<std::pair<QString, QString>> typed{
-        { QStringLiteral("300"), QStringLiteral("30") },
-        { QStringLiteral("1.2.3.4x"), QStringLiteral("1.2.3.4") },
-        { QStringLiteral("8.8.4.4"), QStringLiteral("8.8.4.4") },
+    const QString refusal = QStringLiteral(
+            "Enter an IPv4 or IPv6 address, such as 1.1.1.1 or 2606:4700:4700::1111");
+    QQuickItem *save = runner.findItem(QStringLiteral("saveDnsButton"));
+    const QList<std::pair<QString, bool>> typed{
+        { QStringLiteral("300"), false },         { QStringLiteral("1.2.3.4x"), false },
+        { QStringLiteral("1.1.1.1; rm"), false }, { QStringLiteral("2606:4700:4700::1111"), true },
+        { QStringLiteral("8.8.4.4"), true },
     };
-    for (const auto &[keys, shown] : typed) {
+    for (const auto &[keys, acceptable] : typed) {
         QVERIFY(retype(runner, QStringLiteral("secondaryDnsField"), keys));
-        QCOMPARE(field(runner, "secondaryDnsField")->property("text").toString(), shown);
+        QQuickItem *secondary = runner.findItem(QStringLiteral("secondaryDnsField"));
+        QCOMPARE(field(runner, "secondaryDnsField")->property("text").toString(), keys);
+        QTRY_COMPARE(save->isEnabled(), acceptable);
+        QCOMPARE(secondary->property("shownError").toString(), acceptable ? QString() : refusal);
     }
 
     QSignalSpy primaryWrites(settingsUi(runner), &SettingsUiController::primaryDnsChanged);
@@ -237,14 +244,14 @@ void TestConnectionSettingsPages::dnsPage()
     QCOMPARE(app.primaryDns(), QStringLiteral("9.9.9.9"));
     QCOMPARE(app.secondaryDns(), QStringLiteral("8.8.4.4"));
 
-    // An empty primary stops the save with the field's own error.
+    // An empty primary keeps Save disabled with the field's own reason.
     messages.clear();
     QVERIFY(retype(runner, QStringLiteral("secondaryDnsField"), QStringLiteral("8.8.8.8")));
     field(runner, "primaryDnsField")->setProperty("text", QString());
+    QTRY_VERIFY(!save->isEnabled());
+    QCOMPARE(runner.findItem(QStringLiteral("primaryDnsField"))->property("problem").toString(),
+             QStringLiteral("The field can't be empty"));
     QVERIFY(runner.click(QStringLiteral("saveDnsButton")));
-    QTRY_COMPARE(
-            runner.findItem(QStringLiteral("primaryDnsField"))->property("errorText").toString(),
-            QStringLiteral("Primary DNS cannot be empty"));
     QCOMPARE(primaryWrites.size() + secondaryWrites.size(), 1);
     QCOMPARE(app.secondaryDns(), QStringLiteral("8.8.4.4"));
     QCOMPARE(messages.notifications(), QStringList{});

@@ -94,9 +94,10 @@ PageType {
                 Layout.fillWidth: true
                 enabled: !root.isReadOnly
                 headerText: qsTr("Primary DNS")
-                textField.validator: RegularExpressionValidator {
-                    regularExpression: InstallController.ipAddressRegExp()
-                }
+                checkEmptyText: true
+                // The one DNS check decides, IPv6 included: the store takes
+                // nothing else.
+                fieldError: text === "" ? "" : SettingsController.dnsServerError(text)
             }
 
             TextFieldType {
@@ -106,9 +107,9 @@ PageType {
                 Layout.fillWidth: true
                 enabled: !root.isReadOnly
                 headerText: qsTr("Secondary DNS")
-                textField.validator: RegularExpressionValidator {
-                    regularExpression: InstallController.ipAddressRegExp()
-                }
+                // The one DNS check decides, IPv6 included: the store takes
+                // nothing else.
+                fieldError: text === "" ? "" : SettingsController.dnsServerError(text)
             }
 
             ButtonType {
@@ -123,7 +124,7 @@ PageType {
             ButtonType {
                 objectName: "saveDnsButton"
                 Layout.fillWidth: true
-                enabled: !root.isReadOnly
+                enabled: !root.isReadOnly && root.fieldsAcceptable
                 text: qsTr("Save")
                 onClicked: root.save()
             }
