@@ -237,17 +237,7 @@ class TestProtocolPages : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        if (!QFileInfo::exists("/lib/modules") && QDir().mkpath("/lib/modules"))
-            m_madeModulesFolder = true;
-    }
-    void cleanupTestCase()
-    {
-        if (m_madeModulesFolder)
-            QDir().rmdir("/lib/modules");
-    }
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void pagesShowTheirModel_data();
     void pagesShowTheirModel();
@@ -270,7 +260,6 @@ private slots:
     void serverSaveOverLoopback();
 
 private:
-    bool m_madeModulesFolder = false;
 };
 
 void TestProtocolPages::pagesShowTheirModel_data()

@@ -126,7 +126,6 @@ class TestServerSettingsPages : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void cleanup();
 
     void containerRoutes();
@@ -325,7 +324,6 @@ private:
 
     installui::Server m_server;
     QString m_why;
-    bool m_madeModulesFolder = false;
 };
 
 void TestServerSettingsPages::initTestCase()
@@ -335,17 +333,6 @@ void TestServerSettingsPages::initTestCase()
     if (!m_server.start(m_why))
         return;
     QVERIFY(installtest::writeFile(m_server.shim("reboot"), kRebootShim, true));
-    // The kernel-module folder that some run scripts bind.
-    if (!QFileInfo::exists("/lib/modules")) {
-        QVERIFY(QDir().mkpath("/lib/modules"));
-        m_madeModulesFolder = true;
-    }
-}
-
-void TestServerSettingsPages::cleanupTestCase()
-{
-    if (m_madeModulesFolder)
-        QDir().rmdir("/lib/modules");
 }
 
 void TestServerSettingsPages::cleanup()

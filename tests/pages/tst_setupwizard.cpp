@@ -56,17 +56,10 @@ private slots:
         registerConfigurators();
         if (!m_server.start(m_why))
             return;
-        // The kernel-module folder that some run scripts bind.
-        if (!QFileInfo::exists("/lib/modules")) {
-            QVERIFY(QDir().mkpath("/lib/modules"));
-            m_madeModulesFolder = true;
-        }
     }
 
     void cleanupTestCase()
     {
-        if (m_madeModulesFolder)
-            QDir().rmdir("/lib/modules");
         if (m_worstLatenessMs >= 0)
             qInfo("GUI-thread probe, worst lateness during the WireGuard installation: %lld ms",
                   m_worstLatenessMs);
@@ -604,7 +597,6 @@ private:
 
     Server m_server;
     QString m_why;
-    bool m_madeModulesFolder = false;
     qint64 m_worstLatenessMs = -1;
 };
 

@@ -237,7 +237,6 @@ class TestXraySettingsPages : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
 
     void fromContainerPage();
     void mainPage();
@@ -251,24 +250,12 @@ private slots:
 private:
     installui::Server m_server;
     QString m_why;
-    bool m_madeModulesFolder = false;
 };
 
 void TestXraySettingsPages::initTestCase()
 {
     if (!m_server.start(m_why))
         QSKIP(qPrintable(m_why));
-    // The host scripts look for the kernel's modules folder.
-    if (!QFileInfo::exists(QStringLiteral("/lib/modules"))) {
-        QVERIFY(QDir().mkpath(QStringLiteral("/lib/modules")));
-        m_madeModulesFolder = true;
-    }
-}
-
-void TestXraySettingsPages::cleanupTestCase()
-{
-    if (m_madeModulesFolder)
-        QDir(QStringLiteral("/lib/modules")).removeRecursively();
 }
 
 // The container page's server settings entry of an Xray container opens

@@ -34,22 +34,10 @@ private slots:
                 why);
         if (!m_server)
             QSKIP(qPrintable(why));
-        // WireGuard's run script binds the kernel's module folder into the
-        // container; a machine without modules gets an empty one for the run.
-        if (!QFileInfo::exists("/lib/modules")) {
-            QVERIFY(QDir().mkpath("/lib/modules"));
-            m_madeModulesFolder = true;
-        }
         m_settings = std::make_unique<SecureQSettings>(
                 QStringLiteral("CorvaneTest"), QUuid::createUuid().toString(QUuid::WithoutBraces));
         m_servers = std::make_unique<SecureServersRepository>(m_settings.get());
         m_appSettings = std::make_unique<SecureAppSettingsRepository>(m_settings.get());
-    }
-
-    void cleanupTestCase()
-    {
-        if (m_madeModulesFolder)
-            QDir().rmdir("/lib/modules");
     }
 
     void init()
@@ -242,7 +230,6 @@ private:
     QTemporaryDir m_dir;
     std::unique_ptr<SshTestServer> m_server;
     SshTestServer::Key m_key;
-    bool m_madeModulesFolder = false;
     std::unique_ptr<SecureQSettings> m_settings;
     std::unique_ptr<SecureServersRepository> m_servers;
     std::unique_ptr<SecureAppSettingsRepository> m_appSettings;

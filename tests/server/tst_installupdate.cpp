@@ -200,17 +200,6 @@ private slots:
                                             m_key, m_why);
         if (!m_server)
             return;
-        // The kernel-module folder that the WireGuard-family run scripts bind.
-        if (!QFileInfo::exists("/lib/modules")) {
-            QVERIFY(QDir().mkpath("/lib/modules"));
-            m_madeModulesFolder = true;
-        }
-    }
-
-    void cleanupTestCase()
-    {
-        if (m_madeModulesFolder)
-            QDir().rmdir("/lib/modules");
     }
 
     void init()
@@ -1113,7 +1102,6 @@ private:
     std::unique_ptr<SshTestServer> m_server;
     QString m_why;
     SshTestServer::Key m_key;
-    bool m_madeModulesFolder = false;
     std::unique_ptr<SecureQSettings> m_settings;
     std::unique_ptr<SecureServersRepository> m_servers;
     std::unique_ptr<SecureAppSettingsRepository> m_appSettings;

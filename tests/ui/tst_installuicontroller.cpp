@@ -71,17 +71,6 @@ private slots:
         if (!m_server.start(m_why))
             return;
         QVERIFY(installtest::writeFile(m_server.shim("reboot"), kRebootShim, true));
-        // The kernel-module folder that some run scripts bind.
-        if (!QFileInfo::exists("/lib/modules")) {
-            QVERIFY(QDir().mkpath("/lib/modules"));
-            m_madeModulesFolder = true;
-        }
-    }
-
-    void cleanupTestCase()
-    {
-        if (m_madeModulesFolder)
-            QDir().rmdir("/lib/modules");
     }
 
     void init()
@@ -840,7 +829,6 @@ private:
 
     Server m_server;
     QString m_why;
-    bool m_madeModulesFolder = false;
     std::unique_ptr<SshTestServer> m_loginServer;
     std::unique_ptr<Stack> m_stack;
     std::unique_ptr<SignalLog> m_log;

@@ -79,16 +79,6 @@ private slots:
         registerConfigurators();
         if (!m_server.start(m_why))
             return;
-        if (!QFileInfo::exists("/lib/modules")) {
-            QVERIFY(QDir().mkpath("/lib/modules"));
-            m_madeModulesFolder = true;
-        }
-    }
-
-    void cleanupTestCase()
-    {
-        if (m_madeModulesFolder)
-            QDir().rmdir("/lib/modules");
     }
 
     void init()
@@ -748,7 +738,6 @@ private:
 
     Server m_server;
     QString m_why;
-    bool m_madeModulesFolder = false;
     std::unique_ptr<Stack> m_stack;
     std::unique_ptr<SignalLog> m_log;
 };

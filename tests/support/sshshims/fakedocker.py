@@ -561,6 +561,13 @@ def cmd_run(args):
                 or ".." in pieces[1].split("/"):
             fail("docker: Error response from daemon: invalid volume specification: '%s'." % spec, 125)
         source = pieces[0]
+        if source == "/lib/modules" and not os.path.isdir(source):
+            # Every Linux server has its kernel's modules folder; a machine
+            # that runs in a container may not. The container gets an empty
+            # one of its own, so no test makes (and another removes) a folder
+            # of the machine while containers of other tests bind it.
+            source = os.path.join(folder, "lib-modules")
+            os.makedirs(source, exist_ok=True)
         if source.startswith("/"):
             if not os.path.isdir(source):
                 fail("docker: Error response from daemon: invalid mount config: bind source path "
