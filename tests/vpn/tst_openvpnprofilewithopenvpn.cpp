@@ -128,6 +128,9 @@ struct ClientRun
 {
     QString output;
     bool initialised = false;
+    // The harm marks seen while the client ran: a pid file is removed again
+    // when the client ends, so the folder alone can show nothing afterwards.
+    QStringList harmSeen;
 };
 
 } // namespace
@@ -303,9 +306,10 @@ ClientRun tst_OpenVpnProfileWithOpenVpn::runAgainstPeer(const QString &profile, 
                 // A run that waits for harm waits for its mark, not for the
                 // connection: a pid file is written late and removed at exit,
                 // and a status file is written a second after the start.
-                if (untilMarker)
-                    return openvpn.state() == QProcess::NotRunning ||
-                            !markers().filter(QRegularExpression("^(ran|written)-")).isEmpty();
+                if (untilMarker) {
+                    run.harmSeen = markers().filter(QRegularExpression("^(ran|written)-"));
+                    return openvpn.state() == QProcess::NotRunning || !run.harmSeen.isEmpty();
+                }
                 return openvpn.state() == QProcess::NotRunning ||
                         run.output.contains(QLatin1String("Initialization Sequence Completed"));
             },
@@ -542,7 +546,8 @@ void tst_OpenVpnProfileWithOpenVpn::hostileProfiles()
         clearMarkers();
         const ClientRun raw = runAgainstPeer(profile, true);
         QTRY_VERIFY2_WITH_TIMEOUT(
-                !markers().filter(QRegularExpression("^(ran|written)-")).isEmpty(),
+                !raw.harmSeen.isEmpty() ||
+                        !markers().filter(QRegularExpression("^(ran|written)-")).isEmpty(),
                 qPrintable(raw.output), 10000);
     }
 
