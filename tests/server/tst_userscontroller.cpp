@@ -15,6 +15,7 @@
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QMutex>
@@ -213,9 +214,11 @@ private:
     }
 
     // A fake container of the kind, emptied of what an earlier test left.
-    bool freshContainer(DockerContainer c)
+    // A failure is printed: the callers only verify the result.
+    bool freshContainer(DockerContainer c, QString *why = nullptr)
     {
         const QString name = dockerName(c);
+        QString failure;
         if (!m_server->containerRunning(name)) {
             // The image's environment matters for OpenVPN (easy-rsa in batch
             // mode on PATH); the others need none.
@@ -223,10 +226,24 @@ private:
                     ? corvane::scriptData(corvane::ProtocolScriptType::Dockerfile, c)
                     : QString();
             if (!m_server->createContainer(name, dockerfile))
-                return false;
+                failure = QStringLiteral("no %1 container: %2").arg(name, m_server->errorString());
         }
-        m_server->runInContainer(name, QStringLiteral("rm -rf /opt/corvane/*"));
-        return true;
+        int status = -1;
+        if (failure.isEmpty()) {
+            const QString output = m_server->runInContainer(
+                    name, QStringLiteral("rm -rf /opt/corvane/*"), &status, true);
+            if (status != 0)
+                failure = QStringLiteral("emptying /opt/corvane of %1 failed (status %2): %3 %4")
+                                  .arg(name)
+                                  .arg(status)
+                                  .arg(output, m_server->errorString());
+        }
+        if (failure.isEmpty())
+            return true;
+        qWarning().noquote() << failure;
+        if (why)
+            *why = failure;
+        return false;
     }
 
     QString hostPath(DockerContainer c, const QString &containerPath) const
@@ -962,27 +979,44 @@ void TestUsersController::xrayRevocation()
 
 // An easy-rsa CA in the OpenVPN container, laid out as the container's run
 // script leaves it, with two clients; the copy OpenVPN reads is 0600 as an
-// older run script left it.
+// older run script left it. Each step runs on its own, so a failure names the
+// step, how it ended, how long it ran and what it printed.
 bool TestUsersController::makeOpenVpnPki(QString *why)
 {
-    if (!freshContainer(DockerContainer::OpenVpn)) {
-        *why = QStringLiteral("no container");
+    if (!freshContainer(DockerContainer::OpenVpn, why))
         return false;
+    const QString name = dockerName(DockerContainer::OpenVpn);
+    const QStringList steps = {
+        QStringLiteral("easyrsa init-pki"),
+        QStringLiteral("easyrsa build-ca nopass"),
+        QStringLiteral("easyrsa build-server-full CorvaneReq nopass"),
+        QStringLiteral("easyrsa build-client-full alice nopass"),
+        QStringLiteral("easyrsa build-client-full bob nopass"),
+        QStringLiteral("easyrsa gen-crl"),
+        QStringLiteral("cp pki/crl.pem crl.pem && chmod 600 crl.pem"),
+    };
+    for (const QString &step : steps) {
+        QElapsedTimer clock;
+        clock.start();
+        int status = -1;
+        const QString output = m_server->runInContainer(
+                name,
+                QStringLiteral("export EASYRSA_ALGO=ec EASYRSA_CURVE=prime256v1; "
+                               "mkdir -p /opt/corvane/openvpn && cd /opt/corvane/openvpn && ") +
+                        step,
+                &status, true);
+        if (status != 0) {
+            *why = QStringLiteral("PKI step \"%1\" failed (status %2, after %3 ms): %4%5")
+                           .arg(step)
+                           .arg(status)
+                           .arg(clock.elapsed())
+                           .arg(status == -1 ? m_server->errorString() + QLatin1Char('\n')
+                                             : QString(),
+                                output);
+            return false;
+        }
     }
-    int status = -1;
-    const QString output = m_server->runInContainer(
-            dockerName(DockerContainer::OpenVpn),
-            QStringLiteral("export EASYRSA_ALGO=ec EASYRSA_CURVE=prime256v1; "
-                           "mkdir -p /opt/corvane/openvpn && cd /opt/corvane/openvpn && "
-                           "easyrsa init-pki && easyrsa build-ca nopass && "
-                           "easyrsa build-server-full CorvaneReq nopass && "
-                           "easyrsa build-client-full alice nopass && "
-                           "easyrsa build-client-full bob nopass && easyrsa gen-crl && "
-                           "cp pki/crl.pem crl.pem && chmod 600 crl.pem"),
-            &status, true);
-    if (status != 0)
-        *why = output;
-    return status == 0;
+    return true;
 }
 
 void TestUsersController::openVpnRevocation()

@@ -55,16 +55,46 @@ quint16 freeTcpPort()
     return probe.serverPort();
 }
 
+// How long one of the fixture's own commands (a container's set-up, a PKI
+// made inside it, ssh-keygen) may run: half of what Qt Test gives a test
+// function, which the build sizes for two loaded cores under the sanitizers.
+// A command that hangs is then reported with its output before the function's
+// own limit ends the whole test, and no fixed minute of its own fails a set-up
+// that a loaded machine merely made slow.
+int commandLimitMs()
+{
+    bool ok = false;
+    const int function = qEnvironmentVariableIntValue("QTEST_FUNCTION_TIMEOUT", &ok);
+    return (ok && function > 0 ? function : 300000) / 2;
+}
+
 struct RunResult
 {
     bool ok = false; // started, ended normally with status 0
+    bool started = false;
+    bool finished = false; // ended by itself within the limit
+    bool crashed = false;
     int exitCode = -1;
     QByteArray out;
     QByteArray err;
+
+    // Why a run that is not ok failed, for the fixture's messages.
+    QString failure(const QString &what) const
+    {
+        if (!started)
+            return QStringLiteral("%1 did not start").arg(what);
+        if (!finished)
+            return QStringLiteral("%1 did not finish within %2 s and was killed")
+                    .arg(what)
+                    .arg(commandLimitMs() / 1000);
+        if (crashed)
+            return QStringLiteral("%1 was ended by a signal").arg(what);
+        return QStringLiteral("%1 ended with status %2").arg(what).arg(exitCode);
+    }
 };
 
 RunResult runProgram(const QString &program, const QStringList &arguments,
-                     const QByteArray &input = QByteArray(), int timeoutMs = 60000,
+                     const QByteArray &input = QByteArray(),
                      const QStringList &environment = QStringList())
 {
     RunResult result;
@@ -76,21 +106,27 @@ RunResult runProgram(const QString &program, const QStringList &arguments,
         process.setProcessEnvironment(all);
     }
     process.start(program, arguments);
-    if (!process.waitForStarted(10000))
+    if (!process.waitForStarted(commandLimitMs())) {
+        result.err = process.errorString().toUtf8();
         return result;
+    }
+    result.started = true;
     if (!input.isEmpty())
         process.write(input);
     process.closeWriteChannel();
-    if (!process.waitForFinished(timeoutMs)) {
+    result.finished = process.waitForFinished(commandLimitMs());
+    if (!result.finished) {
         process.kill();
         process.waitForFinished(5000);
-        result.err = process.readAllStandardError();
-        return result;
     }
+    // What a killed command printed so far says where it stood.
     result.out = process.readAllStandardOutput();
     result.err = process.readAllStandardError();
-    result.exitCode = process.exitCode();
-    result.ok = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    if (!result.finished)
+        return result;
+    result.crashed = process.exitStatus() != QProcess::NormalExit;
+    result.exitCode = result.crashed ? -1 : process.exitCode();
+    result.ok = !result.crashed && result.exitCode == 0;
     return result;
 }
 
@@ -916,10 +952,11 @@ bool SshTestServer::createContainer(const QString &name, const QString &dockerfi
     const RunResult result = runProgram(
             d->path(QStringLiteral("libexec/docker")),
             { QStringLiteral("run"), QStringLiteral("-d"), QStringLiteral("--name"), name, name },
-            {}, 60000, { QStringLiteral("SSHTEST_DOCKER_NOLOG=1") });
+            {}, { QStringLiteral("SSHTEST_DOCKER_NOLOG=1") });
     if (!result.ok)
-        return d->fail(QStringLiteral("docker run %1 failed: %2")
-                               .arg(name, QString::fromUtf8(result.out + result.err)));
+        return d->fail(QStringLiteral("%1: %2").arg(
+                result.failure(QStringLiteral("docker run %1").arg(name)),
+                QString::fromUtf8(result.out + result.err)));
     return true;
 }
 
@@ -929,7 +966,11 @@ QString SshTestServer::runInContainer(const QString &name, const QString &comman
     const RunResult result = runProgram(d->path(QStringLiteral("libexec/docker")),
                                         { QStringLiteral("exec"), QStringLiteral("-i"), name,
                                           QStringLiteral("sh"), QStringLiteral("-c"), command },
-                                        {}, 60000, { QStringLiteral("SSHTEST_DOCKER_NOLOG=1") });
+                                        {}, { QStringLiteral("SSHTEST_DOCKER_NOLOG=1") });
+    // A status of the command itself is the caller's to judge; a command
+    // that never ended is the fixture's failure.
+    if (!result.started || !result.finished || result.crashed)
+        d->fail(result.failure(QStringLiteral("docker exec %1 sh -c '%2'").arg(name, command)));
     if (exitCode)
         *exitCode = result.exitCode;
     return QString::fromUtf8(mergeStderr ? result.out + result.err : result.out);
@@ -997,7 +1038,7 @@ QString SshTestServer::Private::ssh(const QString &user, const QString &password
     process.setProcessEnvironment(environment);
     process.setStandardInputFile(QProcess::nullDevice());
     process.start(QStringLiteral("ssh"), arguments);
-    const bool finished = process.waitForFinished(60000);
+    const bool finished = process.waitForFinished(commandLimitMs());
     if (!finished) {
         process.kill();
         process.waitForFinished(5000);
@@ -1015,11 +1056,12 @@ QString SshTestServer::Private::ssh(const QString &user, const QString &password
 bool SshTestServer::restartContainer(const QString &name)
 {
     const RunResult result = runProgram(d->path(QStringLiteral("libexec/docker")),
-                                        { QStringLiteral("restart"), name }, {}, 60000,
+                                        { QStringLiteral("restart"), name }, {},
                                         { QStringLiteral("SSHTEST_DOCKER_NOLOG=1") });
     if (!result.ok)
-        return d->fail(QStringLiteral("docker restart %1 failed: %2")
-                               .arg(name, QString::fromUtf8(result.out + result.err)));
+        return d->fail(QStringLiteral("%1: %2").arg(
+                result.failure(QStringLiteral("docker restart %1").arg(name)),
+                QString::fromUtf8(result.out + result.err)));
     return true;
 }
 

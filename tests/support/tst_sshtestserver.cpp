@@ -26,6 +26,7 @@ private slots:
     void containerCopyRoundTrip();
     void containerEnvironmentAndLifecycle();
     void unknownContainerAnswersLikeDocker();
+    void containerCommandThatNeverEndsIsReported();
     void xrayShim_data();
     void xrayShim();
     void cwgShimDropsCwgOnlyKeys();
@@ -459,6 +460,40 @@ void TestSshTestServer::unknownContainerAnswersLikeDocker()
     }
     QCOMPARE(server.dockerLog().size(), commands.size());
     QCOMPARE(server.dockerLog().first(), QStringLiteral("exec -i corvane-x sh -c true"));
+}
+
+// A fixture command may run for half of what Qt Test gives a test function
+// (the build sizes that for loaded machines): one that runs longer is killed
+// and named, and what it printed is kept, so a set-up that hangs says where.
+void TestSshTestServer::containerCommandThatNeverEndsIsReported()
+{
+    SshTestServer server(containerOptions());
+    START_SERVER(server);
+    QVERIFY2(server.createContainer(QStringLiteral("corvane-hang")),
+             qPrintable(server.errorString()));
+    const QByteArray functionLimit = qgetenv("QTEST_FUNCTION_TIMEOUT");
+    // Qt Test read its own limit at start; the fixture reads it per command.
+    qputenv("QTEST_FUNCTION_TIMEOUT", "40000");
+    int status = 0;
+    const QString output = server.runInContainer(
+            QStringLiteral("corvane-hang"),
+            QStringLiteral("echo made the CA; echo signing >&2; sleep 600"), &status, true);
+    if (functionLimit.isNull())
+        qunsetenv("QTEST_FUNCTION_TIMEOUT");
+    else
+        qputenv("QTEST_FUNCTION_TIMEOUT", functionLimit);
+    QCOMPARE(status, -1);
+    QCOMPARE(output, QStringLiteral("made the CA\nsigning\n"));
+    QVERIFY2(server.errorString().contains(QRegularExpression(
+                     QStringLiteral("^docker exec corvane-hang sh -c '.*sleep 600' did not finish "
+                                    "within \\d+ s and was killed$"))),
+             qPrintable(server.errorString()));
+
+    // The command's own status is the caller's to judge.
+    QCOMPARE(server.runInContainer(QStringLiteral("corvane-hang"),
+                                   QStringLiteral("echo refused; exit 3"), &status, true),
+             QStringLiteral("refused\n"));
+    QCOMPARE(status, 3);
 }
 
 void TestSshTestServer::xrayShim_data()

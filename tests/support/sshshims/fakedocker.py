@@ -290,7 +290,10 @@ def start_holder_once(name, last):
     holder = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=logfile, stderr=logfile,
                               start_new_session=True, env=env)
     write(os.path.join(folder, "holder.pid"), "%d\n" % holder.pid)
-    deadline = time.monotonic() + 30
+    # A holder that lives is only slow (a new network namespace can wait long
+    # for the kernel on a loaded machine): killing it for a second try would
+    # only start that wait again.
+    deadline = time.monotonic() + 180
     while time.monotonic() < deadline:
         if holder.poll() is not None:
             break
