@@ -6,7 +6,7 @@
 #include "gateway/gatewaypayloadbuilder.h"
 #include "gateway/updatesignatureverifier.h"
 #include "settings/appversion.h"
-#include "settings/gatewaybuildconfig.h"
+#include "settings/builtgateway.h"
 #include "settings/secureappsettingsrepository.h"
 
 #include <QDir>
@@ -66,11 +66,6 @@ QStringList stringListFromJsonValue(const QJsonValue &value)
             list.append(text);
     }
     return list;
-}
-
-QByteArray buildPublicKeyPem()
-{
-    return QByteArray::fromBase64(QByteArray(corvane::gatewayBuildConfig::updatePublicKeyBase64));
 }
 
 // The installer is started from here, so nobody else may write to it: a
@@ -194,7 +189,7 @@ struct UpdateController::Download
 UpdateController::UpdateController(SecureAppSettingsRepository *repository,
                                    QNetworkAccessManager *networkManager, QObject *parent)
     : QObject(parent), m_repository(repository), m_networkManager(networkManager),
-      m_publicKeyPem(buildPublicKeyPem())
+      m_publicKeyPem(corvane::builtGateway::updatePublicKeyPem())
 {
 }
 

@@ -3,7 +3,7 @@
 #include "core/dnsserveraddress.h"
 #include "core/protocolconstants.h"
 #include "core/secureqsettings.h"
-#include "settings/gatewaybuildconfig.h"
+#include "settings/builtgateway.h"
 
 #include <QDebug>
 #include <QJsonArray>
@@ -744,18 +744,11 @@ void SecureAppSettingsRepository::writeGatewayProxyUrls(const QString &name, con
 
 GatewayEnvironment SecureAppSettingsRepository::gatewayEnvironment(bool development) const
 {
-    namespace built = gatewayBuildConfig;
-    if (development) {
-        return { QString::fromUtf8(built::devGatewayEndpoint),
-                 decodeKey(QByteArray(built::devPublicKeyBase64)),
-                 QString::fromUtf8(built::devStorage), QString(), true };
-    }
+    if (development)
+        return builtGateway::development();
     if (isDevGatewayEnv()) {
         return { devGatewayEndpoint(), decodeKey(devGatewayPublicKey().toUtf8()),
                  devGatewayProxyStorages(), QString(), true };
     }
-    return { QString::fromUtf8(built::prodGatewayEndpoint),
-             decodeKey(QByteArray(built::prodPublicKeyBase64)),
-             QString::fromUtf8(built::prodStoragePrimary),
-             QString::fromUtf8(built::prodStorageFallback), false };
+    return builtGateway::production();
 }

@@ -378,7 +378,8 @@ void tst_CatalogAndNews::newsThreads()
 // CORVANE_GATEWAY_PROD_PUBLIC_KEY (the default) has no hosted service. The card's
 // catalogue and the news then answer that at once, without a request and
 // without a warning or an error in the log. A build with a key behaves as the
-// cases above, which reach the fake gateway through the override.
+// cases above, which reach the fake gateway through the override; one made
+// through the build setting is tst_gatewaykeyedbuild.
 void tst_CatalogAndNews::buildWithoutGatewayKey()
 {
     settingstest::SettingsFile settings;

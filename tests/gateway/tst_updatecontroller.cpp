@@ -408,7 +408,8 @@ void tst_UpdateController::noRepositoryNoCheck()
 // The build's own gateway: without CORVANE_GATEWAY_PROD_PUBLIC_KEY (the
 // default) it has no hosted service. The check then says so, asks no one and
 // logs nothing above information; with a key it is the check of the cases
-// above, made against the fake gateway.
+// above, made against the fake gateway (through the build setting itself:
+// tst_gatewaykeyedbuild).
 void tst_UpdateController::buildWithoutGatewayKey()
 {
     GatewayController::setEnvironmentSourceForTesting({});

@@ -442,24 +442,30 @@ private slots:
 
     void credentialsFitTheWindow_data()
     {
-        QTest::addColumn<bool>("smallest");
-        QTest::newRow("first size") << false;
-        QTest::newRow("smallest size") << true;
+        // Invalid: the window's first size; empty: its smallest.
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("first size") << QSize();
+        QTest::newRow("smallest size") << QSize(0, 0);
+        // A height at which the bar's top falls inside a help row.
+        QTest::newRow("between") << QSize(360, 700);
     }
 
     // The credentials page scrolls, and its last row comes whole into view
-    // above the Continue bar; at the window's smallest size no row is cut by
-    // the bar at rest either.
+    // above the Continue bar. At rest no row is cut, at any size: each is
+    // whole above the bar or not shown until the page is scrolled; at the
+    // first size the "Don't have a server?" row is whole.
     void credentialsFitTheWindow()
     {
-        QFETCH(bool, smallest);
+        QFETCH(QSize, size);
         ScenarioRunner runner(QStringLiteral("wizard-small"));
         QVERIFY(runner.load());
         QQuickWindow *window = runner.window();
-        if (smallest)
-            window->resize(window->minimumWidth(), window->minimumHeight());
-        if (smallest)
-            QTRY_COMPARE(window->height(), window->minimumHeight());
+        if (size.isEmpty() && size.isValid())
+            size = window->minimumSize();
+        if (size.isValid()) {
+            window->resize(size);
+            QTRY_COMPARE(window->size(), size);
+        }
         openCredentials(runner);
         QQuickItem *page = runner.findItem(pagePath(PageLoader::PageSetupWizardCredentials));
         QVERIFY(page);
@@ -476,20 +482,35 @@ private slots:
         QTRY_VERIFY(qAbs(bar->mapToScene(QPointF(0, bar->height())).y() - window->height()) < 1);
         settle(runner);
         const qreal barTop = topOf(bar);
+        // At rest each row is either wholly shown or wholly hidden; what the
+        // page shows ends at the bottom of its view, which the bar never
+        // covers. The rows take their places over a few frames.
+        const auto cutRows = [&] {
+            QStringList cut;
+            const qreal shownEnd = bottomOf(flickable);
+            if (shownEnd > barTop + 0.5)
+                cut << QStringLiteral("view to %1, bar at %2").arg(shownEnd).arg(barTop);
+            for (const char *name : { "credentialsHeader", "hostField", "userField", "secretField",
+                                      "credentialsKeyRequirements", "hostingCard",
+                                      "starterGuideCard", "credentialsPrivacyNote" }) {
+                QQuickItem *row = runner.findItem(name);
+                if (!row)
+                    cut << QStringLiteral("no %1").arg(name);
+                else if (bottomOf(row) > shownEnd + 0.5 && topOf(row) < shownEnd - 0.5)
+                    cut << QStringLiteral("%1: %2 to %3, shown to %4")
+                                    .arg(name)
+                                    .arg(topOf(row))
+                                    .arg(bottomOf(row))
+                                    .arg(shownEnd);
+            }
+            // The row the first opening showed cut, at the size a new user sees.
+            QQuickItem *hosting = runner.findItem("hostingCard");
+            if (!size.isValid() && hosting && bottomOf(hosting) > shownEnd + 0.5)
+                cut << QStringLiteral("hostingCard not whole at the first size");
+            return cut;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(cutRows().isEmpty(), qPrintable(cutRows().join('\n')), 30000);
         runner.shot(QStringLiteral("rest"));
-        // At rest: each row is either wholly above the bar or wholly hidden.
-        for (const char *name : { "hostingCard", "starterGuideCard" }) {
-            if (!smallest)
-                break;
-            QQuickItem *row = runner.findItem(name);
-            QVERIFY(row);
-            QVERIFY2(bottomOf(row) <= barTop + 0.5 || topOf(row) >= barTop - 0.5,
-                     qPrintable(QStringLiteral("%1: %2 to %3, bar at %4")
-                                        .arg(name)
-                                        .arg(topOf(row))
-                                        .arg(bottomOf(row))
-                                        .arg(barTop)));
-        }
         // Scrolled to the end: the last row is whole above the bar.
         flickable->setProperty(
                 "contentY",

@@ -97,16 +97,39 @@ bool FakeApiGateway::openssl(const QStringList &arguments)
 
 bool FakeApiGateway::start(int rsaBits)
 {
+    return makeFolder() &&
+            openssl({ QStringLiteral("genpkey"), QStringLiteral("-algorithm"),
+                      QStringLiteral("RSA"), QStringLiteral("-pkeyopt"),
+                      QStringLiteral("rsa_keygen_bits:%1").arg(rsaBits), QStringLiteral("-out"),
+                      privateKeyPath() }) &&
+            launch();
+}
+
+bool FakeApiGateway::startWithKey(const QString &privateKeyFile)
+{
+    if (!makeFolder())
+        return false;
+    if (!QFile::copy(privateKeyFile, privateKeyPath())) {
+        m_error = QStringLiteral("cannot copy the key %1").arg(privateKeyFile);
+        return false;
+    }
+    return launch();
+}
+
+bool FakeApiGateway::makeFolder()
+{
     stop();
     m_dir = std::make_unique<QTemporaryDir>();
     if (!m_dir->isValid()) {
         m_error = QStringLiteral("no temporary folder: %1").arg(m_dir->errorString());
         return false;
     }
-    if (!openssl({ QStringLiteral("genpkey"), QStringLiteral("-algorithm"), QStringLiteral("RSA"),
-                   QStringLiteral("-pkeyopt"), QStringLiteral("rsa_keygen_bits:%1").arg(rsaBits),
-                   QStringLiteral("-out"), privateKeyPath() }) ||
-        !openssl({ QStringLiteral("pkey"), QStringLiteral("-in"), privateKeyPath(),
+    return true;
+}
+
+bool FakeApiGateway::launch()
+{
+    if (!openssl({ QStringLiteral("pkey"), QStringLiteral("-in"), privateKeyPath(),
                    QStringLiteral("-pubout"), QStringLiteral("-out"), publicKeyPath() }))
         return false;
     m_routes = {};

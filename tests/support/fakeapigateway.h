@@ -82,6 +82,8 @@ public:
     // Makes the key pair and starts the gateway; false with errorString().
     // `rsaBits` below 1208 gives a key too short for the envelope.
     bool start(int rsaBits = 2048);
+    // The same with a key pair made beforehand: the private key's PEM file.
+    bool startWithKey(const QString &privateKeyFile);
     void stop();
 
     quint16 port() const { return m_port; }
@@ -105,6 +107,8 @@ public:
     QString log();
 
 private:
+    bool makeFolder();
+    bool launch();
     bool openssl(const QStringList &arguments);
     void writeRoutes();
 

@@ -61,6 +61,20 @@ PageType {
         }
     }
 
+    // The part of a row that the bar would cut at rest: the view ends above
+    // that row instead, so at any window size a row shows whole or not at
+    // all until the page is scrolled.
+    readonly property real cutAtRest: {
+        const room = bottomBar.y - flickable.y
+        let cut = 0
+        for (let i = 0; i < content.children.length; ++i) {
+            const row = content.children[i]
+            if (row.visible && row.y < room && row.y + row.height > room)
+                cut = room - row.y
+        }
+        return cut
+    }
+
     FlickableType {
         id: flickable
 
@@ -69,6 +83,7 @@ PageType {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: bottomBar.top
+        anchors.bottomMargin: root.cutAtRest
         contentHeight: content.implicitHeight + 16
 
         ColumnLayout {
@@ -117,6 +132,7 @@ PageType {
             }
 
             CaptionTextType {
+                objectName: "credentialsKeyRequirements"
                 Layout.fillWidth: true
                 text: qsTr("SSH key requirements: supported key types are ED25519 and RSA in PEM format. Paste the private key, including the BEGIN/END lines. If your key doesn’t work, generate a compatible one")
             }
@@ -125,7 +141,9 @@ PageType {
                 objectName: "hostingCard"
                 Layout.fillWidth: true
                 // Apart from the fields: the rows below are help, not input.
-                Layout.topMargin: 16
+                // No more than this, or the row no longer fits whole at the
+                // window's first size.
+                Layout.topMargin: 8
                 visible: GC.isDesktop() && !IsMacOsNeBuild
                 text: qsTr("Don't have a server?")
                 subtitle: qsTr("Corvane Hosting - VPN servers without complicated settings")
