@@ -75,7 +75,8 @@ public:
                 continue; // filtered out or failed: nothing to compare
             const double value = measured->second / base->second;
             char ratio[64];
-            std::snprintf(ratio, sizeof(ratio), "%.2fx", value);
+            // Four places below 0.1: a ratio far under one still says how far.
+            std::snprintf(ratio, sizeof(ratio), value < 0.1 ? "%.4fx" : "%.2fx", value);
             out << "ratio " << pair.name << " / " << pair.baseline << ": " << ratio;
             if (pair.limit > 0) {
                 std::snprintf(ratio, sizeof(ratio), "%.2fx", pair.limit);

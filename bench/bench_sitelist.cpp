@@ -6,6 +6,7 @@
 #include "vpn/ipsplittunnelingcontroller.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -77,8 +78,11 @@ void BM_ExportSiteList(benchmark::State &state)
 BENCHMARK(BM_ExportSiteList)->Unit(benchmark::kMillisecond);
 
 // Adding one site to a stored list of N, then taking it out again (not
-// timed). `written` includes the write of the settings file that the change
-// asks for.
+// timed). `written` includes handing over the write of the settings file
+// that the change asks for: the caller's whole cost, the write itself where
+// it runs on the caller's thread (a small file), the wait for the store
+// where a write-out on the writer thread holds it (a large one). Without it,
+// the changes pile up in the store and are written when it ends.
 void addOneSite(benchmark::State &state, bool written)
 {
     const int count = int(state.range(0));
@@ -88,8 +92,9 @@ void addOneSite(benchmark::State &state, bool written)
     for (int i = 0; i < count; ++i)
         sites.insert(QStringLiteral("service-%1.example.com").arg(i),
                      { QStringLiteral("198.51.100.%1").arg(i % 250) });
+    repo.removeAllVpnSites(corvane::route_mode_ns::VpnOnlyForwardSites);
     repo.addVpnSites(corvane::route_mode_ns::VpnOnlyForwardSites, sites);
-    QCoreApplication::processEvents();
+    store.flush();
     const QString site = QStringLiteral("added.example.com");
     for (auto _ : state) {
         repo.addVpnSite(corvane::route_mode_ns::VpnOnlyForwardSites, site, { "203.0.113.7" });
@@ -97,22 +102,31 @@ void addOneSite(benchmark::State &state, bool written)
             QCoreApplication::processEvents();
         state.PauseTiming();
         repo.removeVpnSite(corvane::route_mode_ns::VpnOnlyForwardSites, site);
-        QCoreApplication::processEvents();
+        if (written)
+            QCoreApplication::processEvents();
         state.ResumeTiming();
     }
+    state.counters["file_KiB"] = double(QFileInfo(store.fileName()).size()) / 1024;
 }
 
 void BM_AddOneSite(benchmark::State &state)
 {
     addOneSite(state, false);
 }
-BENCHMARK(BM_AddOneSite)->Arg(10)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddOneSite)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// A fixed count: each round writes the file twice (the untimed removal
+// too), which on a busy disk takes far longer than the timed part.
 void BM_AddOneSiteWritten(benchmark::State &state)
 {
     addOneSite(state, true);
 }
-BENCHMARK(BM_AddOneSiteWritten)->Arg(10)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddOneSiteWritten)
+        ->Arg(10)
+        ->Arg(1000)
+        ->Arg(10000)
+        ->Iterations(200)
+        ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -125,6 +139,10 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
 
     return runWithBaselines(argc, argv,
-                            { { "BM_AddOneSite/10000", "BM_AddOneSite/10" },
-                              { "BM_AddOneSiteWritten/10000", "BM_AddOneSiteWritten/10", 2.0 } });
+                            { { "BM_AddOneSite/1000", "BM_AddOneSite/10" },
+                              { "BM_AddOneSite/10000", "BM_AddOneSite/10" },
+                              { "BM_AddOneSiteWritten/1000/iterations:200",
+                                "BM_AddOneSiteWritten/10/iterations:200", 2.0 },
+                              { "BM_AddOneSiteWritten/10000/iterations:200",
+                                "BM_AddOneSiteWritten/10/iterations:200", 2.0 } });
 }

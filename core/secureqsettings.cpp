@@ -20,6 +20,7 @@
 #include <QTimer>
 
 #include <cerrno>
+#include <utility>
 
 #include <cstring>
 
@@ -215,7 +216,8 @@ SecureQSettings::SecureQSettings(const QString &organization, const QString &app
 
 SecureQSettings::~SecureQSettings()
 {
-    // A queued write-out runs first; whatever came after it is written here.
+    // A queued write-out runs first; whatever came after it (map edits
+    // included) is written here.
     writer->waitForDone();
     QMutexLocker locker(&mutex);
     settings.removeEventFilter(this);
@@ -247,6 +249,11 @@ QVariant SecureQSettings::value(const QString &key, const QVariant &defaultValue
 SecureQSettings::Lookup
 SecureQSettings::lookupLocked(const QString &key, const QVariant &defaultValue, QVariant &out) const
 {
+    const auto edited = editedMaps.constFind(key);
+    if (edited != editedMaps.constEnd()) {
+        out = edited.value()->current;
+        return Lookup::Done;
+    }
     const auto cached = cache.constFind(key);
     if (cached != cache.constEnd()) {
         out = cached.value();
@@ -305,7 +312,9 @@ void SecureQSettings::refreshFileSnapshotLocked() const
     // is never read from it.
     const QString path = settings.fileName();
     if (!fileSnapshot.isCurrent(path))
-        fileSnapshot.load(path, [this](const QString &k) { return cache.contains(k); });
+        fileSnapshot.load(path, [this](const QString &k) {
+            return cache.contains(k) || editedMaps.contains(k);
+        });
 }
 
 void SecureQSettings::setValue(const QString &key, const QVariant &value)
@@ -319,10 +328,101 @@ void SecureQSettings::setValue(const QString &key, const QVariant &value)
     storeLocked(key, value);
 }
 
+bool SecureQSettings::editMap(const QString &key, const MapEdit &edit)
+{
+    // Enciphered values are stored whole: read, change, store.
+    if (encryptionRequired() && encryptedKeys.contains(key)) {
+        QVariantMap map = value(key).toMap();
+        const bool changed = edit(map);
+        if (changed)
+            setValue(key, map);
+        return changed;
+    }
+    bool known = false;
+    {
+        QMutexLocker locker(&mutex);
+        known = editedMaps.contains(key);
+    }
+    // Read through value() first: a stored value may need the cipher keys,
+    // which are fetched without the store's lock.
+    const QVariant stored = known ? QVariant() : value(key);
+
+    QMutexLocker locker(&mutex);
+    if (!mayWriteOrReportLocked())
+        return false;
+    std::shared_ptr<EditedMap> &entry = editedMaps[key];
+    if (!entry) {
+        entry = std::make_shared<EditedMap>();
+        const QVariantMap initial = stored.toMap();
+        entry->current = initial;
+        // The writer's copy starts from the same map.
+        entry->edits.append([initial](QVariantMap &map) {
+            map = initial;
+            return true;
+        });
+        // From here on the store holds the only reference to the callers'
+        // map: an edit changes it in place. One copy now, none later.
+        entry->current.detach();
+        cache.remove(key);
+    }
+    if (!edit(entry->current))
+        return false;
+    entry->edits.append(edit);
+    unsynced = true;
+    requestWriteLocked();
+    if (syncRefused && writerJobs == 0)
+        syncLocked();
+    return true;
+}
+
+void SecureQSettings::requestWriteLocked()
+{
+    // Posted the way QSettings posts its own request, so both take the same
+    // road (the size of the file picks the thread).
+    if (updatePosted)
+        return;
+    updatePosted = true;
+    QCoreApplication::postEvent(&settings, new QEvent(QEvent::UpdateRequest));
+}
+
 bool SecureQSettings::storeLocked(const QString &key, const QVariant &value)
 {
     if (!mayWriteOrReportLocked())
         return false;
+    const auto edited = editedMaps.find(key);
+    if (edited != editedMaps.end()) {
+        if (value.typeId() == QMetaType::QVariantMap) {
+            // A whole new map: taken in order with the edits before it.
+            const QVariantMap map = value.toMap();
+            edited.value()->edits.append([map](QVariantMap &written) {
+                written = map;
+                return true;
+            });
+            edited.value()->current = map;
+            edited.value()->current.detach();
+            unsynced = true;
+            requestWriteLocked();
+            if (syncRefused && writerJobs == 0)
+                syncLocked();
+            return true;
+        }
+        // Anything else is stored as it comes; the writer drops its copy.
+        editedMaps.erase(edited);
+    }
+    if (!putLocked(key, value))
+        return false;
+    cache.insert(key, value);
+    unsynced = true;
+    // QSettings asks only once for a write of its pending changes; after a
+    // refused one the store writes them itself (the writer thread when it
+    // has a write-out queued).
+    if (syncRefused && writerJobs == 0)
+        syncLocked();
+    return true;
+}
+
+bool SecureQSettings::putLocked(const QString &key, const QVariant &value)
+{
     if (encryptionRequired() && encryptedKeys.contains(key)) {
         if (!cipherKeysLoadedLocked()) {
             qCritical() << "SecureQSettings::setValue Encryption required, but key is empty";
@@ -342,13 +442,19 @@ bool SecureQSettings::storeLocked(const QString &key, const QVariant &value)
     } else {
         settings.setValue(key, value);
     }
-    cache.insert(key, value);
-    unsynced = true;
-    // QSettings asks only once for a write of its pending changes; after a
-    // refused one the store writes them itself.
-    if (syncRefused)
-        syncLocked();
     return true;
+}
+
+void SecureQSettings::dropEditedMapsLocked(const QString &key)
+{
+    const QString group = normalizedKey(key);
+    for (auto it = editedMaps.begin(); it != editedMaps.end();) {
+        const QString name = normalizedKey(it.key());
+        if (group.isEmpty() || name == group || name.startsWith(group + u'/'))
+            it = editedMaps.erase(it);
+        else
+            ++it;
+    }
 }
 
 void SecureQSettings::remove(const QString &key)
@@ -356,12 +462,13 @@ void SecureQSettings::remove(const QString &key)
     QMutexLocker locker(&mutex);
     if (!mayWriteOrReportLocked())
         return;
+    dropEditedMapsLocked(key);
     settings.remove(key);
     refreshFileSnapshotLocked();
     fileSnapshot.remove(normalizedKey(key));
     cache.remove(key);
     unsynced = true;
-    if (syncRefused)
+    if (syncRefused && writerJobs == 0)
         syncLocked();
 }
 
@@ -370,12 +477,13 @@ void SecureQSettings::clearSettings()
     QMutexLocker locker(&mutex);
     if (!mayWriteOrReportLocked())
         return;
+    editedMaps.clear();
     settings.clear();
     refreshFileSnapshotLocked();
     fileSnapshot.clear();
     cache.clear();
     unsynced = true;
-    if (syncRefused)
+    if (syncRefused && writerJobs == 0)
         syncLocked();
 }
 
@@ -391,7 +499,12 @@ QByteArray SecureQSettings::backupAppConfig() const
 
     QMutexLocker locker(&mutex);
     QJsonObject backup;
-    const QStringList keys = settings.allKeys();
+    QStringList keys = settings.allKeys();
+    // A map edited since the last write-out may not be in QSettings yet.
+    for (auto it = editedMaps.cbegin(); it != editedMaps.cend(); ++it) {
+        if (!keys.contains(it.key()))
+            keys.append(it.key());
+    }
     for (const QString &key : keys) {
         if (isExcludedFromBackup(key) || !startsWithAny(key, backupPrefixes))
             continue;
@@ -564,7 +677,7 @@ bool SecureQSettings::anyEncipheredValueUncachedLocked() const
 {
     const QStringList keys = settings.allKeys();
     for (const QString &key : keys) {
-        if (!cache.contains(key) && !isExcludedFromBackup(key) &&
+        if (!cache.contains(key) && !editedMaps.contains(key) && !isExcludedFromBackup(key) &&
             startsWithAny(key, backupPrefixes) && isEnciphered(settings.value(key)))
             return true;
     }
@@ -712,6 +825,7 @@ bool SecureQSettings::syncLocked()
     // The folder and the file are made private first: QSettings would make
     // them with the umask's modes.
     ensurePrivateFileLocked();
+    applyMapEditsLocked();
     settings.sync();
     if (settings.status() == QSettings::AccessError) {
         // Kept pending by the settings object; tried again at the next write-out.
@@ -722,33 +836,110 @@ bool SecureQSettings::syncLocked()
     return true;
 }
 
+void SecureQSettings::applyMapEditsLocked()
+{
+    for (auto it = editedMaps.cbegin(); it != editedMaps.cend(); ++it) {
+        EditedMap &map = *it.value();
+        if (map.edits.isEmpty())
+            continue;
+        for (const MapEdit &edit : std::as_const(map.edits))
+            edit(map.written);
+        map.edits.clear();
+        putLocked(it.key(), map.written);
+    }
+}
+
 bool SecureQSettings::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == &settings && event->type() == QEvent::UpdateRequest) {
         QMutexLocker locker(&mutex);
+        updatePosted = false;
         // A small file is written at once; a large one (a long server or site
         // list) on the writer thread, coalesced with the changes that come
-        // before it starts.
-        if (knownFileSize < backgroundWriteSize) {
+        // before it starts. A write-out on this thread never runs beside the
+        // writer's.
+        if (knownFileSize < backgroundWriteSize && writerJobs == 0) {
             syncLocked();
-        } else if (!writeQueued) {
+        } else if (!writeQueued && (unsynced || writerJobs == 0)) {
             writeQueued = true;
-            writer->start([this] {
-                QMutexLocker writeLocker(&mutex);
-                writeQueued = false;
-                syncLocked();
-            });
+            ++writerJobs;
+            writer->start([this] { writeInBackground(); });
         }
         return true;
     }
     return QObject::eventFilter(watched, event);
 }
 
+void SecureQSettings::writeInBackground()
+{
+    struct Taken
+    {
+        QString key;
+        std::shared_ptr<EditedMap> map;
+        QList<MapEdit> edits;
+    };
+    QList<Taken> taken;
+    {
+        QMutexLocker locker(&mutex);
+        writeQueued = false;
+        if (!mayWriteOrReportLocked()) {
+            syncRefused = true;
+            --writerJobs;
+            return;
+        }
+        syncRefused = false;
+        if (!unsynced) {
+            --writerJobs;
+            return;
+        }
+        // Every change made from here on asks for the next write-out.
+        unsynced = false;
+        for (auto it = editedMaps.begin(); it != editedMaps.end(); ++it) {
+            if (!it.value()->edits.isEmpty())
+                taken.append({ it.key(), it.value(), std::exchange(it.value()->edits, {}) });
+        }
+    }
+    // Without the lock: the writer's copies are this thread's alone.
+    for (Taken &t : taken) {
+        for (const MapEdit &edit : std::as_const(t.edits))
+            edit(t.map->written);
+    }
+    {
+        QMutexLocker locker(&mutex);
+        for (const Taken &t : std::as_const(taken)) {
+            // A map removed or replaced meanwhile is not written back.
+            if (editedMaps.value(t.key) == t.map)
+                putLocked(t.key, t.map->written);
+        }
+        bytesAtOpen.reset();
+        ensurePrivateFileLocked();
+    }
+    // The long part, without the store's lock: the values are turned into
+    // the file's text and written. QSettings keeps its own lock meanwhile.
+    settings.sync();
+    const QSettings::Status status = settings.status();
+
+    QMutexLocker locker(&mutex);
+    if (status == QSettings::AccessError) {
+        // Kept pending by the settings object; tried again at the next write-out.
+        unsynced = true;
+        reportWriteFailureLocked(writeFailureReason(settings.fileName()));
+    }
+    knownFileSize = QFileInfo(settings.fileName()).size();
+    --writerJobs;
+}
+
 void SecureQSettings::flush()
 {
-    writer->waitForDone();
-    QMutexLocker locker(&mutex);
-    syncLocked();
+    for (;;) {
+        writer->waitForDone();
+        QMutexLocker locker(&mutex);
+        // Queued by another thread after the wait: wait for that one too.
+        if (writerJobs > 0)
+            continue;
+        syncLocked();
+        return;
+    }
 }
 
 void SecureQSettings::ensurePrivateFileLocked(bool checkFolder, bool makeFile) const

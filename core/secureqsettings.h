@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -35,6 +36,17 @@ public:
 
     QVariant value(const QString &key, const QVariant &defaultValue = QVariant()) const;
     void setValue(const QString &key, const QVariant &value);
+
+    // Changes the map stored under `key` in place, for long lists that take
+    // one entry at a time: the caller's thread pays for the one entry, never
+    // for a copy of the map (the store holds the only reference to it), and
+    // the map is turned into its stored form on the writer thread. `edit`
+    // says whether it changed the map; it is kept and run again on the
+    // writer's own copy, so it must depend on nothing but the map and what
+    // it holds by value. The stored form stays the streamed map that
+    // value() and earlier versions read. Returns what `edit` returned.
+    using MapEdit = std::function<bool(QVariantMap &)>;
+    bool editMap(const QString &key, const MapEdit &edit);
     void remove(const QString &key);
     void clearSettings();
 
@@ -64,8 +76,9 @@ public:
     void flush();
 
     // A file at least this large is written on the store's own writer
-    // thread: its write-out would hold the window's thread for milliseconds.
-    static constexpr qint64 backgroundWriteSize = 256 * 1024;
+    // thread: its write-out would hold the window's thread for milliseconds
+    // (a list of a thousand sites makes some 200 KiB).
+    static constexpr qint64 backgroundWriteSize = 64 * 1024;
 
     // Test seams: the keychain behind the cipher (qtkeychain unless replaced)
     // and the longest waits for a keychain read and write in milliseconds.
@@ -86,6 +99,19 @@ private:
     // Reads the file again when it changed since the snapshot was taken.
     void refreshFileSnapshotLocked() const;
     bool storeLocked(const QString &key, const QVariant &value);
+    // Puts `value` into QSettings, enciphered where that is required.
+    bool putLocked(const QString &key, const QVariant &value);
+    // Asks for a write-out of the changes, as QSettings does after setValue().
+    void requestWriteLocked();
+    // Runs on the writer thread: the edited maps are brought up to date and
+    // the file written without the store's lock, so the caller's thread can
+    // go on changing and reading values meanwhile.
+    void writeInBackground();
+    // Brings the writer's copies of the edited maps up to date and hands
+    // them to QSettings (the write-outs on the caller's thread).
+    void applyMapEditsLocked();
+    // Forgets the edited maps at `key` and below (all for an empty key).
+    void dropEditedMapsLocked(const QString &key);
     bool isEnciphered(const QVariant &stored) const;
     bool cipherKeysLoadedLocked() const;
     bool anyEncipheredValueUncachedLocked() const;
@@ -123,6 +149,22 @@ private:
     bool syncRefused = false;
     // The writer thread's write-out is queued; changes made meanwhile go with it.
     bool writeQueued = false;
+    // Write-outs queued or running on the writer thread; while there are
+    // any, no write-out runs on another thread.
+    int writerJobs = 0;
+    // A write-out request for map edits is posted and not yet handled.
+    bool updatePosted = false;
+    // A map changed through editMap(): `current` is the callers' (the only
+    // reference the store keeps, so an edit never copies it), `edits` what
+    // the writer has not taken yet, `written` the writer's own copy that
+    // goes to QSettings.
+    struct EditedMap
+    {
+        QVariantMap current;
+        QList<MapEdit> edits;
+        QVariantMap written;
+    };
+    QHash<QString, std::shared_ptr<EditedMap>> editedMaps;
     // The file's size after its last read or write, which picks the thread.
     qint64 knownFileSize = 0;
     std::unique_ptr<QThreadPool> writer;

@@ -587,22 +587,28 @@ void SecureAppSettingsRepository::setVpnSites(RouteMode mode, const QVariantMap 
     setValue(sitesKey(mode), sites);
 }
 
+// The lists are changed in place in the store (an edit costs the one site,
+// never a copy of a list of thousands); each edit is run again on the
+// writer's copy, so it holds what it needs by value.
 bool SecureAppSettingsRepository::addVpnSite(RouteMode mode, const QString &site,
                                              const QStringList &ips)
 {
     {
         QMutexLocker locker(&m_listsMutex);
-        QVariantMap sites = vpnSites(mode);
-        const bool present = sites.contains(site);
-        if (present && ips.isEmpty())
+        const bool changed = m_settings->editMap(sitesKey(mode), [site, ips](QVariantMap &sites) {
+            const auto found = sites.find(site);
+            const bool present = found != sites.end();
+            if (present && ips.isEmpty())
+                return false;
+            QStringList list = present ? siteIpList(found.value()) : QStringList();
+            const bool appended = appendNewAddresses(list, ips);
+            if (present && !appended)
+                return false;
+            sites.insert(site, list);
+            return true;
+        });
+        if (!changed)
             return false;
-
-        QStringList list = siteIpList(sites.value(site));
-        const bool appended = appendNewAddresses(list, ips);
-        if (present && !appended)
-            return false;
-        sites.insert(site, list);
-        setValue(sitesKey(mode), sites);
     }
     emit sitesChanged(mode);
     return true;
@@ -613,13 +619,14 @@ void SecureAppSettingsRepository::addVpnSites(RouteMode mode,
 {
     {
         QMutexLocker locker(&m_listsMutex);
-        QVariantMap sites = vpnSites(mode);
-        for (auto it = newSites.cbegin(); it != newSites.cend(); ++it) {
-            QStringList list = siteIpList(sites.value(it.key()));
-            appendNewAddresses(list, it.value());
-            sites.insert(it.key(), list);
-        }
-        setValue(sitesKey(mode), sites);
+        m_settings->editMap(sitesKey(mode), [newSites](QVariantMap &sites) {
+            for (auto it = newSites.cbegin(); it != newSites.cend(); ++it) {
+                QStringList list = siteIpList(sites.value(it.key()));
+                appendNewAddresses(list, it.value());
+                sites.insert(it.key(), list);
+            }
+            return true;
+        });
     }
     emit sitesChanged(mode);
 }
@@ -628,11 +635,10 @@ void SecureAppSettingsRepository::removeVpnSite(RouteMode mode, const QString &s
 {
     {
         QMutexLocker locker(&m_listsMutex);
-        QVariantMap sites = vpnSites(mode);
-        if (!sites.contains(site))
+        const bool removed = m_settings->editMap(
+                sitesKey(mode), [site](QVariantMap &sites) { return sites.remove(site) > 0; });
+        if (!removed)
             return;
-        sites.remove(site);
-        setValue(sitesKey(mode), sites);
     }
     emit sitesChanged(mode);
 }

@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QSemaphore>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -129,6 +130,8 @@ private slots:
     void foldersAreMadePrivateWhateverTheUmask();
     void largeFileIsWrittenInTheBackground_data();
     void largeFileIsWrittenInTheBackground();
+    void mapEditTakenByTheWriterYieldsToLaterChanges_data();
+    void mapEditTakenByTheWriterYieldsToLaterChanges();
 
 private:
     QString app() const
@@ -962,6 +965,65 @@ void tst_SecureQSettings::largeFileIsWrittenInTheBackground()
     QCOMPARE(next->value("Conf/round").toInt(), 20);
     QCOMPARE(next->value("Servers/serversList").toByteArray().size(),
              SecureQSettings::backgroundWriteSize + 1000);
+}
+
+void tst_SecureQSettings::mapEditTakenByTheWriterYieldsToLaterChanges_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QVariant>("expected"); // invalid: no such key
+    QTest::newRow("key removed") << "remove" << QVariant();
+    QTest::newRow("settings cleared") << "clear" << QVariant();
+    QTest::newRow("text stored") << "text" << QVariant(QStringLiteral("text"));
+    QTest::newRow("another map stored")
+            << "map" << QVariant(QVariantMap{ { QStringLiteral("other"), 2 } });
+}
+
+// The writer thread replays a map edit on its own copy without the store's
+// lock; a change the caller makes meanwhile must win, in the store and in the
+// file.
+void tst_SecureQSettings::mapEditTakenByTheWriterYieldsToLaterChanges()
+{
+    QFETCH(QString, action);
+    QFETCH(QVariant, expected);
+    const QString key = QStringLiteral("Conf/list");
+    QString path;
+    {
+        auto store = open();
+        path = store->fileName();
+        store->setValue("Servers/serversList",
+                        QByteArray(SecureQSettings::backgroundWriteSize + 1000, 'x'));
+        store->flush();
+
+        // The edit holds the writer thread while the caller changes the key.
+        QSemaphore replaying;
+        QSemaphore goOn;
+        QThread *const caller = QThread::currentThread();
+        QVERIFY(store->editMap(key, [caller, &replaying, &goOn](QVariantMap &map) {
+            map.insert(QStringLiteral("edited"), 1);
+            if (QThread::currentThread() != caller) {
+                replaying.release();
+                goOn.acquire();
+            }
+            return true;
+        }));
+        QCoreApplication::processEvents();
+        QVERIFY(replaying.tryAcquire(1, 30000));
+
+        if (action == QLatin1String("remove"))
+            store->remove(key);
+        else if (action == QLatin1String("clear"))
+            store->clearSettings();
+        else if (action == QLatin1String("text"))
+            store->setValue(key, QStringLiteral("text"));
+        else
+            store->setValue(key, QVariantMap{ { QStringLiteral("other"), 2 } });
+        goOn.release();
+        store->flush();
+        QCOMPARE(store->value(key), expected);
+    }
+    forgetParsedCopy(app());
+    auto next = open();
+    QCOMPARE(next->value(key), expected);
 }
 
 QTEST_GUILESS_MAIN(tst_SecureQSettings)

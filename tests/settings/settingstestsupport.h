@@ -75,6 +75,21 @@ public:
         return keys;
     }
 
+    // A value as QSettings itself reads it from the file (the reader of
+    // earlier versions), past every cache.
+    QVariant valueOnDisk(const QString &key)
+    {
+        close();
+        QVariant value;
+        {
+            QSettings raw(org, m_app);
+            value = raw.value(key);
+        }
+        forgetParsedCopy(m_app);
+        open();
+        return value;
+    }
+
     // Writes keys straight into the file, as an older run of the program would.
     void writeRaw(const QVariantMap &values)
     {

@@ -247,6 +247,11 @@ void tst_SettingsFileFaults::unwritableFileIsReportedOnce_data()
     QTest::newRow("full disk, large file") << "full-large"
                                            << "disk is full"
                                            << "1.0.0.1";
+    // A site added to a long list: the list is turned into its stored form
+    // on the writer thread, and the failure is still told.
+    QTest::newRow("full disk, site added to a long list") << "full-sites"
+                                                          << "disk is full"
+                                                          << "1.0.0.1";
 }
 
 void tst_SettingsFileFaults::unwritableFileIsReportedOnce()
@@ -257,13 +262,21 @@ void tst_SettingsFileFaults::unwritableFileIsReportedOnce()
     const QString app = appName();
     const QString path = settingsPath(app);
     const QString folder = QFileInfo(path).absolutePath();
-    const bool large = kind.endsWith(QLatin1String("-large"));
+    const bool sites = kind.endsWith(QLatin1String("-sites"));
+    const bool large = sites || kind.endsWith(QLatin1String("-large"));
+    const auto siteMode = corvane::route_mode_ns::VpnOnlyForwardSites;
     {
         Run run(app);
         run.appSettings->setPrimaryDns(QStringLiteral("9.9.9.9"));
-        if (large)
+        if (sites) {
+            QMap<QString, QStringList> many;
+            for (int i = 0; i < 1000; ++i)
+                many.insert(QStringLiteral("site-%1.test").arg(i), { "192.0.2.1" });
+            run.appSettings->addVpnSites(siteMode, many);
+        } else if (large) {
             run.appSettings->setValue(QStringLiteral("Conf/padding"),
                                       QString(SecureQSettings::backgroundWriteSize, u'p'));
+        }
     }
     const QByteArray before = readAll(path);
     QVERIFY(!before.isEmpty());
@@ -310,8 +323,12 @@ void tst_SettingsFileFaults::unwritableFileIsReportedOnce()
     forgetParsedCopy(app);
 
     Run run(app);
-    run.appSettings->setPrimaryDns(QStringLiteral("8.8.8.8"));
-    run.servers->addServer({}, selfHostedUser(QString(4000, 'x')), scu::SelfHostedUser);
+    if (sites) {
+        QVERIFY(run.appSettings->addVpnSite(siteMode, QString(4000, 'x') + ".test", {}));
+    } else {
+        run.appSettings->setPrimaryDns(QStringLiteral("8.8.8.8"));
+        run.servers->addServer({}, selfHostedUser(QString(4000, 'x')), scu::SelfHostedUser);
+    }
     // Writes go out from the event loop: the failure shows there.
     QTRY_COMPARE_WITH_TIMEOUT(run.store->problems().size(), 1, 30000);
     const QString message = run.store->problems().first();

@@ -2,6 +2,7 @@
 #include "tests/settings/settingstestsupport.h"
 #include "tests/settings/signalrecorder.h"
 
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTest>
@@ -29,6 +30,26 @@ SiteMap sitesOf(const SecureAppSettingsRepository &repo, corvane::RouteMode mode
     return out;
 }
 
+// `count` sites with one address each.
+SiteMap manySites(int count)
+{
+    SiteMap sites;
+    for (int i = 0; i < count; ++i)
+        sites.insert(QStringLiteral("site-%1.test").arg(i),
+                     { QStringLiteral("192.0.2.%1").arg(i % 250) });
+    return sites;
+}
+
+// Stores `count` sites in the forward list and waits until the file holds
+// them: from then on, a file of a long list is written on the writer thread.
+void storeManySites(SettingsFile &file, int count)
+{
+    file.repo()->addVpnSites(rm::VpnOnlyForwardSites, manySites(count));
+    file.store()->flush();
+    if (count >= 1000)
+        QVERIFY(QFileInfo(file.store()->fileName()).size() >= SecureQSettings::backgroundWriteSize);
+}
+
 } // namespace
 
 class tst_SplitTunnelStorage : public QObject
@@ -48,6 +69,12 @@ private slots:
     void siteIpList_data();
     void siteIpList();
     void concurrentSiteWritersLoseNothing();
+    void siteAddedRightBeforeQuitIsKept_data();
+    void siteAddedRightBeforeQuitIsKept();
+    void siteListKeepsTheFormEarlierVersionsRead_data();
+    void siteListKeepsTheFormEarlierVersionsRead();
+    void siteListReplacedAfterAnEditStaysReplaced_data();
+    void siteListReplacedAfterAnEditStaysReplaced();
 
     void appListsRoundTripInOrder();
     void nonObjectAppElementsReadAsEmptyEntries();
@@ -263,6 +290,130 @@ void tst_SplitTunnelStorage::concurrentSiteWritersLoseNothing()
     const QVariantMap sites = file.repo()->vpnSites(mode);
     QCOMPARE(sites.size(), 2 * perThread);
     QCOMPARE(sites.value("t2-2.test").toStringList(), QStringList{ "198.51.100.1" });
+}
+
+void tst_SplitTunnelStorage::siteAddedRightBeforeQuitIsKept_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<bool>("eventLoopRuns"); // between the add and the end
+    for (const int stored : { 10, 10000 }) {
+        QTest::addRow("%d sites, quit at once", stored) << stored << false;
+        QTest::addRow("%d sites, write-out on its way", stored) << stored << true;
+    }
+}
+
+// The user adds a site and quits at once: the next start has it, whether
+// the list is written on the window's thread or on the writer's.
+void tst_SplitTunnelStorage::siteAddedRightBeforeQuitIsKept()
+{
+    QFETCH(int, stored);
+    QFETCH(bool, eventLoopRuns);
+    SettingsFile file;
+    storeManySites(file, stored);
+
+    QVERIFY(file.repo()->addVpnSite(rm::VpnOnlyForwardSites, "added.test", { "203.0.113.7" }));
+    if (eventLoopRuns)
+        QCoreApplication::processEvents();
+    QVERIFY(file.repo()->addVpnSite(rm::VpnOnlyForwardSites, "added.test", { "203.0.113.8" }));
+    file.reopen();
+
+    const QVariantMap sites = file.repo()->vpnSites(rm::VpnOnlyForwardSites);
+    QCOMPARE(sites.size(), stored + 1);
+    QCOMPARE(sites.value("added.test").toStringList(),
+             (QStringList{ "203.0.113.7", "203.0.113.8" }));
+    QCOMPARE(sites.value("site-7.test").toStringList(), QStringList{ "192.0.2.7" });
+}
+
+void tst_SplitTunnelStorage::siteListKeepsTheFormEarlierVersionsRead_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::newRow("short list") << 10;
+    QTest::newRow("long list, written on the writer thread") << 1000;
+}
+
+// The list stays one streamed map of site -> address list under the same
+// key: a file of an earlier version loads and takes edits, and the file
+// written now reads back in QSettings, the reader earlier versions use.
+void tst_SplitTunnelStorage::siteListKeepsTheFormEarlierVersionsRead()
+{
+    QFETCH(int, stored);
+    SettingsFile file;
+    QVariantMap earlier;
+    const SiteMap many = manySites(stored);
+    for (auto it = many.cbegin(); it != many.cend(); ++it)
+        earlier.insert(it.key(), it.value());
+    // One address kept as plain text reads as a list of one.
+    earlier.insert("text.test", QStringLiteral("198.51.100.1"));
+    file.writeRaw({ { "Conf/ForwardSites", earlier } });
+    QCOMPARE(file.repo()->vpnSites(rm::VpnOnlyForwardSites).size(), stored + 1);
+
+    QVERIFY(file.repo()->addVpnSite(rm::VpnOnlyForwardSites, "new.test", { "192.0.2.77" }));
+    QVERIFY(file.repo()->addVpnSite(rm::VpnOnlyForwardSites, "text.test", { "198.51.100.2" }));
+    QCoreApplication::processEvents();
+    file.repo()->removeVpnSite(rm::VpnOnlyForwardSites, "site-3.test");
+
+    const QVariant onDisk = file.valueOnDisk("Conf/ForwardSites");
+    QCOMPARE(onDisk.typeId(), QMetaType::QVariantMap);
+    const QVariantMap map = onDisk.toMap();
+    QCOMPARE(map.size(), stored + 1);
+    QCOMPARE(map.value("new.test").typeId(), QMetaType::QStringList);
+    QCOMPARE(map.value("new.test").toStringList(), QStringList{ "192.0.2.77" });
+    QCOMPARE(map.value("text.test").toStringList(),
+             (QStringList{ "198.51.100.1", "198.51.100.2" }));
+    QVERIFY(!map.contains("site-3.test"));
+    QCOMPARE(map.value("site-4.test").toStringList(), QStringList{ "192.0.2.4" });
+    QFile text(file.store()->fileName());
+    QVERIFY(text.open(QIODevice::ReadOnly));
+    QVERIFY(text.readAll().contains("\nForwardSites=@Variant("));
+}
+
+void tst_SplitTunnelStorage::siteListReplacedAfterAnEditStaysReplaced_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<SiteMap>("expected");
+    QTest::newRow("all sites removed") << "remove-all" << SiteMap();
+    QTest::newRow("group removed") << "remove-group" << SiteMap();
+    QTest::newRow("settings cleared") << "clear" << SiteMap();
+    QTest::newRow("backup restored")
+            << "restore" << SiteMap{ { "restored.test", { "192.0.2.9" } } };
+    QTest::newRow("a value that is no map") << "text" << SiteMap();
+}
+
+// An edit that a write-out on the writer thread has taken must not come back
+// over what replaced the list after it; edits made after the replacement
+// start from it.
+void tst_SplitTunnelStorage::siteListReplacedAfterAnEditStaysReplaced()
+{
+    QFETCH(QString, action);
+    QFETCH(SiteMap, expected);
+    SettingsFile file;
+    storeManySites(file, 1000);
+    QVERIFY(file.repo()->addVpnSite(rm::VpnOnlyForwardSites, "added.test", { "203.0.113.7" }));
+    QCoreApplication::processEvents(); // the writer may take the edit now
+
+    if (action == QLatin1String("remove-all")) {
+        file.repo()->removeAllVpnSites(rm::VpnOnlyForwardSites);
+    } else if (action == QLatin1String("remove-group")) {
+        file.store()->remove("Conf");
+    } else if (action == QLatin1String("clear")) {
+        file.store()->clearSettings();
+    } else if (action == QLatin1String("restore")) {
+        QVERIFY(file.store()->restoreAppConfig(
+                QJsonObject{ { "Conf/ForwardSites",
+                               QJsonObject{ { "restored.test", QJsonArray{ "192.0.2.9" } } } } }));
+    } else {
+        file.store()->setValue("Conf/ForwardSites", QStringLiteral("not a map"));
+    }
+    QCOMPARE(sitesOf(*file.repo(), rm::VpnOnlyForwardSites), expected);
+    QCoreApplication::processEvents();
+    file.store()->flush();
+    file.reopen();
+    QCOMPARE(sitesOf(*file.repo(), rm::VpnOnlyForwardSites), expected);
+
+    QVERIFY(file.repo()->addVpnSite(rm::VpnOnlyForwardSites, "after.test", { "192.0.2.10" }));
+    expected.insert("after.test", { "192.0.2.10" });
+    file.reopen();
+    QCOMPARE(sitesOf(*file.repo(), rm::VpnOnlyForwardSites), expected);
 }
 
 void tst_SplitTunnelStorage::appListsRoundTripInOrder()
