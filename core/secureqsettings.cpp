@@ -344,6 +344,10 @@ bool SecureQSettings::storeLocked(const QString &key, const QVariant &value)
     }
     cache.insert(key, value);
     unsynced = true;
+    if (value.typeId() == QMetaType::QString)
+        pendingTextSize += value.toString().size();
+    else if (value.typeId() == QMetaType::QByteArray)
+        pendingTextSize += value.toByteArray().size();
     // QSettings asks only once for a write of its pending changes; after a
     // refused one the store writes them itself.
     if (syncRefused)
@@ -708,6 +712,7 @@ bool SecureQSettings::syncLocked()
     if (!unsynced)
         return true;
     unsynced = false;
+    pendingTextSize = 0;
     bytesAtOpen.reset();
     // The folder and the file are made private first: QSettings would make
     // them with the umask's modes.
@@ -729,7 +734,7 @@ bool SecureQSettings::eventFilter(QObject *watched, QEvent *event)
         // A small file is written at once; a large one (a long server or site
         // list) on the writer thread, coalesced with the changes that come
         // before it starts.
-        if (knownFileSize < backgroundWriteSize) {
+        if (knownFileSize + pendingTextSize < backgroundWriteSize) {
             syncLocked();
         } else if (!writeQueued) {
             writeQueued = true;

@@ -63,9 +63,11 @@ public:
     // Waits until the changes made so far are written out (or refused).
     void flush();
 
-    // A file at least this large is written on the store's own writer
-    // thread: its write-out would hold the window's thread for milliseconds.
-    static constexpr qint64 backgroundWriteSize = 256 * 1024;
+    // A file at least this large, or one that the text stored since its last
+    // write-out makes so, is written on the store's own writer thread: its
+    // write-out would hold the window's thread for milliseconds (tens of them
+    // in a checked build).
+    static constexpr qint64 backgroundWriteSize = 64 * 1024;
 
     // Test seams: the keychain behind the cipher (qtkeychain unless replaced)
     // and the longest waits for a keychain read and write in milliseconds.
@@ -123,8 +125,11 @@ private:
     bool syncRefused = false;
     // The writer thread's write-out is queued; changes made meanwhile go with it.
     bool writeQueued = false;
-    // The file's size after its last read or write, which picks the thread.
+    // The file's size after its last read or write, and the text stored
+    // since (a restored server list makes a small file large): together they
+    // pick the thread.
     qint64 knownFileSize = 0;
+    qint64 pendingTextSize = 0;
     std::unique_ptr<QThreadPool> writer;
     // Changes made since the last write-out.
     bool unsynced = false;
