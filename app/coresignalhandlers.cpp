@@ -449,9 +449,12 @@ void CoreSignalHandlers::initServersModelUpdateHandler()
     });
     connect(root->m_settingsUiController, &SettingsUiController::restoreBackupFinished, this,
             [root] {
-                root->m_serversUiController->updateModel();
-                if (root->m_serversUiController->hasServersFromGatewayApi())
-                    root->m_apiNewsUiController->fetchNews(false);
+                // A restored list may hold a thousand servers: its rows are
+                // built on a worker while the window goes on.
+                root->m_serversUiController->updateModelInBackground([root] {
+                    if (root->m_serversUiController->hasServersFromGatewayApi())
+                        root->m_apiNewsUiController->fetchNews(false);
+                });
             });
 }
 

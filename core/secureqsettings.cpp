@@ -442,6 +442,10 @@ bool SecureQSettings::putLocked(const QString &key, const QVariant &value)
     } else {
         settings.setValue(key, value);
     }
+    if (value.typeId() == QMetaType::QString)
+        pendingTextSize += value.toString().size();
+    else if (value.typeId() == QMetaType::QByteArray)
+        pendingTextSize += value.toByteArray().size();
     return true;
 }
 
@@ -821,6 +825,7 @@ bool SecureQSettings::syncLocked()
     if (!unsynced)
         return true;
     unsynced = false;
+    pendingTextSize = 0;
     bytesAtOpen.reset();
     // The folder and the file are made private first: QSettings would make
     // them with the umask's modes.
@@ -858,7 +863,7 @@ bool SecureQSettings::eventFilter(QObject *watched, QEvent *event)
         // list) on the writer thread, coalesced with the changes that come
         // before it starts. A write-out on this thread never runs beside the
         // writer's.
-        if (knownFileSize < backgroundWriteSize && writerJobs == 0) {
+        if (knownFileSize + pendingTextSize < backgroundWriteSize && writerJobs == 0) {
             syncLocked();
         } else if (!writeQueued && (unsynced || writerJobs == 0)) {
             writeQueued = true;
@@ -894,6 +899,7 @@ void SecureQSettings::writeInBackground()
         }
         // Every change made from here on asks for the next write-out.
         unsynced = false;
+        pendingTextSize = 0;
         for (auto it = editedMaps.begin(); it != editedMaps.end(); ++it) {
             if (!it.value()->edits.isEmpty())
                 taken.append({ it.key(), it.value(), std::exchange(it.value()->edits, {}) });

@@ -75,9 +75,10 @@ public:
     // Waits until the changes made so far are written out (or refused).
     void flush();
 
-    // A file at least this large is written on the store's own writer
-    // thread: its write-out would hold the window's thread for milliseconds
-    // (a list of a thousand sites makes some 200 KiB).
+    // A file at least this large, or one that the text stored since its last
+    // write-out makes so, is written on the store's own writer thread: its
+    // write-out would hold the window's thread for milliseconds (tens of them
+    // in a checked build).
     static constexpr qint64 backgroundWriteSize = 64 * 1024;
 
     // Test seams: the keychain behind the cipher (qtkeychain unless replaced)
@@ -165,8 +166,11 @@ private:
         QVariantMap written;
     };
     QHash<QString, std::shared_ptr<EditedMap>> editedMaps;
-    // The file's size after its last read or write, which picks the thread.
+    // The file's size after its last read or write, and the text stored
+    // since (a restored server list makes a small file large): together they
+    // pick the thread.
     qint64 knownFileSize = 0;
+    qint64 pendingTextSize = 0;
     std::unique_ptr<QThreadPool> writer;
     // Changes made since the last write-out.
     bool unsynced = false;

@@ -115,6 +115,21 @@ QString SecureServersRepository::serverIdAt(int index) const
     return m_orderedIds.at(index);
 }
 
+QList<SecureServersRepository::Entry> SecureServersRepository::orderedEntries() const
+{
+    QMutexLocker locker(&m_mutex);
+    QList<Entry> entries;
+    entries.reserve(m_orderedIds.size());
+    for (const QString &id : std::as_const(m_orderedIds))
+        entries.append({ id, m_serverJson.value(id) });
+    return entries;
+}
+
+QJsonObject SecureServersRepository::plainJson(QJsonObject stored)
+{
+    return withoutStorageServerId(std::move(stored));
+}
+
 QStringList SecureServersRepository::orderedServerIds() const
 {
     QMutexLocker locker(&m_mutex);

@@ -35,7 +35,18 @@ public:
     // The store is not owned and must outlive the repository.
     SecureServersRepository(SecureQSettings *settings, QObject *parent = nullptr);
 
+    // A listed server's stored JSON, "storageServerId" included.
+    struct Entry
+    {
+        QString serverId;
+        QJsonObject json;
+    };
+
     int serversCount() const;
+    // Every listed entry in order: a copy another thread may read at leisure.
+    QList<Entry> orderedEntries() const;
+    // The stored JSON as the typed views read it, without "storageServerId".
+    static QJsonObject plainJson(QJsonObject stored);
     QString serverIdAt(int index) const;
     QStringList orderedServerIds() const;
     int indexOfServerId(const QString &serverId) const;

@@ -32,38 +32,39 @@ Family familyOf(ConfigType kind)
     }
 }
 
-// Calls visit with the server's typed entry (by value, to change and store)
-// and returns its result; fallback when the server has no readable entry.
+// Calls visit with the typed entry that `plain` (stored JSON without its id)
+// reads as, and returns its result; fallback when it reads as none.
 template <typename Result, typename Visit>
-Result withEntry(const SecureServersRepository &repo, const QString &serverId, Result fallback,
-                 Visit visit)
+Result visitEntry(const QJsonObject &plain, Result fallback, Visit visit)
 {
-    const ConfigType kind = repo.serverKind(serverId);
+    const ConfigType kind = serverConfigUtils::configTypeFromJson(plain);
     switch (familyOf(kind)) {
     case Family::Gateway:
-        if (auto entry = repo.apiV2Config(serverId))
-            return visit(*entry, kind);
-        break;
+        return visit(ApiV2ServerConfig::fromJson(plain), kind);
     case Family::Legacy:
-        if (auto entry = repo.legacyApiConfig(serverId))
-            return visit(*entry, kind);
-        break;
+        return visit(LegacyApiServerConfig::fromJson(plain), kind);
     case Family::SelfHostedAdmin:
-        if (auto entry = repo.selfHostedAdminConfig(serverId))
-            return visit(*entry, kind);
-        break;
+        return visit(SelfHostedAdminServerConfig::fromJson(plain), kind);
     case Family::SelfHostedUser:
-        if (auto entry = repo.selfHostedUserConfig(serverId))
-            return visit(*entry, kind);
-        break;
+        return visit(SelfHostedUserServerConfig::fromJson(plain), kind);
     case Family::Native:
-        if (auto entry = repo.nativeConfig(serverId))
-            return visit(*entry, kind);
-        break;
+        return visit(NativeServerConfig::fromJson(plain), kind);
     case Family::None:
         break;
     }
     return fallback;
+}
+
+// As visitEntry, on the server's entry as stored now (by value, to change and
+// store); fallback when the server is not listed.
+template <typename Result, typename Visit>
+Result withEntry(const SecureServersRepository &repo, const QString &serverId, Result fallback,
+                 Visit visit)
+{
+    const std::optional<QJsonObject> stored = repo.serverJsonById(serverId);
+    if (!stored)
+        return fallback;
+    return visitEntry(SecureServersRepository::plainJson(*stored), fallback, visit);
 }
 
 template <typename Entry> constexpr bool isLegacy = std::is_same_v<Entry, LegacyApiServerConfig>;
@@ -249,19 +250,30 @@ QString ServersController::notificationDisplayName(const QString &serverId) cons
 
 QList<ServerDescription> ServersController::buildServerDescriptions(bool useCorvaneDns) const
 {
+    return buildServerDescriptions(m_serversRepository->orderedEntries(), useCorvaneDns);
+}
+
+QList<SecureServersRepository::Entry> ServersController::serverEntries() const
+{
+    return m_serversRepository->orderedEntries();
+}
+
+QList<ServerDescription>
+ServersController::buildServerDescriptions(const QList<SecureServersRepository::Entry> &entries,
+                                           bool useCorvaneDns)
+{
     QList<ServerDescription> descriptions;
-    const QStringList ids = m_serversRepository->orderedServerIds();
-    descriptions.reserve(ids.size());
-    for (const QString &id : ids) {
+    descriptions.reserve(entries.size());
+    for (const SecureServersRepository::Entry &entry : entries) {
         std::optional<ServerDescription> row =
-                withEntry(*m_serversRepository, id, std::optional<ServerDescription>(),
-                          [&](const auto &entry, ConfigType) {
-                              return std::optional<ServerDescription>(
-                                      buildServerDescription(entry, useCorvaneDns));
-                          });
+                visitEntry(SecureServersRepository::plainJson(entry.json),
+                           std::optional<ServerDescription>(), [&](const auto &typed, ConfigType) {
+                               return std::optional<ServerDescription>(
+                                       buildServerDescription(typed, useCorvaneDns));
+                           });
         if (!row)
             continue;
-        row->serverId = id;
+        row->serverId = entry.serverId;
         descriptions.append(std::move(*row));
     }
     return descriptions;

@@ -5,6 +5,7 @@
 #include "configs/selfhostedadminserverconfig.h"
 #include "configs/servercredentials.h"
 #include "core/containerenum.h"
+#include "settings/secureserversrepository.h"
 #include "settings/serverdescription.h"
 
 #include <QList>
@@ -15,7 +16,6 @@
 #include <optional>
 
 class SecureAppSettingsRepository;
-class SecureServersRepository;
 
 // How the user-interface controllers reach the server list. Holds nothing of
 // its own: every answer is read from the server repository when asked, and
@@ -56,6 +56,12 @@ public:
     corvane::DockerContainer getDefaultContainer(const QString &serverId) const;
     QString notificationDisplayName(const QString &serverId) const;
     QList<corvane::ServerDescription> buildServerDescriptions(bool useCorvaneDns) const;
+    // The same in two halves: a copy of the entries taken here, and the rows
+    // built from it, which touch nothing else (a worker may build them).
+    QList<SecureServersRepository::Entry> serverEntries() const;
+    static QList<corvane::ServerDescription>
+    buildServerDescriptions(const QList<SecureServersRepository::Entry> &entries,
+                            bool useCorvaneDns);
 
 private:
     SecureServersRepository *m_serversRepository;

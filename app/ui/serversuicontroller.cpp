@@ -10,6 +10,9 @@
 #include "server/knownhosts.h"
 #include "settings/serverscontroller.h"
 
+#include <QFutureWatcher>
+#include <QtConcurrent>
+
 #include <algorithm>
 
 using corvane::ContainerConfig;
@@ -471,8 +474,34 @@ void ServersUiController::onDefaultServerChanged(const QString &defaultServerId)
 
 void ServersUiController::updateModel()
 {
-    QList<ServerDescription> descriptions = m_serversController->buildServerDescriptions(
-            m_settingsController->isCorvaneDnsEnabled());
+    ++m_modelRevision;
+    applyDescriptions(m_serversController->buildServerDescriptions(
+            m_settingsController->isCorvaneDnsEnabled()));
+}
+
+void ServersUiController::updateModelInBackground(std::function<void()> then)
+{
+    const quint64 revision = ++m_modelRevision;
+    const QList<SecureServersRepository::Entry> entries = m_serversController->serverEntries();
+    const bool useCorvaneDns = m_settingsController->isCorvaneDnsEnabled();
+    using Rows = QList<ServerDescription>;
+    auto *watcher = new QFutureWatcher<Rows>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this,
+            [this, watcher, revision, then = std::move(then)] {
+                watcher->deleteLater();
+                if (revision == m_modelRevision)
+                    applyDescriptions(watcher->result());
+                if (then)
+                    then();
+            });
+    // The worker reads only its own copy: nothing it touches can go away.
+    watcher->setFuture(QtConcurrent::run([entries, useCorvaneDns] {
+        return ServersController::buildServerDescriptions(entries, useCorvaneDns);
+    }));
+}
+
+void ServersUiController::applyDescriptions(QList<ServerDescription> descriptions)
+{
     const QString defaultId = m_serversController->getDefaultServerId();
 
     const bool hadGateway = anyFromGateway(m_descriptions);

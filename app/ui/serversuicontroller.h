@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class ContainersModel;
 class ServersController;
 class ServersModel;
@@ -114,6 +116,11 @@ public slots:
     void toggleCorvaneDns(bool enabled);
     void onDefaultServerChanged(const QString &defaultServerId);
     void updateModel();
+    // As updateModel, the rows built on a worker from a copy of the stored
+    // entries (a restored list of a thousand servers would hold the window);
+    // the model takes them unless a rebuild on this thread came meanwhile.
+    // `then` runs on this thread once the model is current either way.
+    void updateModelInBackground(std::function<void()> then = {});
 
 signals:
     // Only from editServerName: the refusal of an entry of the retired first
@@ -134,6 +141,7 @@ private:
     // A gateway server whose location can be chosen: its countries come from
     // the wiring, not from a container map.
     static bool offersCountries(const corvane::ServerDescription &description);
+    void applyDescriptions(QList<corvane::ServerDescription> descriptions);
     void refreshProcessedContainers();
     void refreshDefaultContainers();
 
@@ -144,6 +152,9 @@ private:
     ContainersModel *m_defaultServerContainersModel;
 
     QList<corvane::ServerDescription> m_descriptions;
+    // Counts the rebuilds asked for: a worker's rows older than the last one
+    // are dropped.
+    quint64 m_modelRevision = 0;
     QString m_processedServerId;
     int m_processedContainerIndex = -1;
 };

@@ -11,7 +11,6 @@
 #include "settings/backupcheck.h"
 
 #include <QFutureWatcher>
-#include <QScopeGuard>
 #include <QSslSocket>
 #include <QSysInfo>
 #include <QtConcurrent>
@@ -339,19 +338,28 @@ template <typename Check> void SettingsUiController::startRestore(Check check)
 
 void SettingsUiController::finishRestore(ErrorCode checkError, const QJsonObject &backup)
 {
-    const auto ended = qScopeGuard([this] {
-        m_restoring = false;
-        emit isRestoringChanged();
-        emit restoreEnded();
-    });
     const ErrorCode result = checkError != ErrorCode::NoError
             ? checkError
             : m_settingsController->restoreCheckedBackup(backup);
     if (result != ErrorCode::NoError) {
         emit errorOccurred(result);
+        endRestore();
         return;
     }
+    // The backup is stored. The pages follow in a turn of the event loop of
+    // their own (the new home page alone takes a while), so the window draws
+    // in between; a second restore is still refused until then.
+    QMetaObject::invokeMethod(
+            this,
+            [this] {
+                announceRestore();
+                endRestore();
+            },
+            Qt::QueuedConnection);
+}
 
+void SettingsUiController::announceRestore()
+{
     emit appLanguageChanged();
     emit corvaneDnsToggled(m_settingsController->isCorvaneDnsEnabled());
     emit restoreBackupFinished();
@@ -362,6 +370,13 @@ void SettingsUiController::finishRestore(ErrorCode checkError, const QJsonObject
     // servers stored by a newer program were left out.
     if (m_settingsController->unsupportedFormatConfigsSkippedCount() > 0)
         emit errorOccurred(ErrorCode::RestoreBackupUnsupportedConfigsSkipped);
+}
+
+void SettingsUiController::endRestore()
+{
+    m_restoring = false;
+    emit isRestoringChanged();
+    emit restoreEnded();
 }
 
 void SettingsUiController::clearSettings()

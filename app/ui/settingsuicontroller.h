@@ -120,7 +120,8 @@ public slots:
     // As backupAppConfig: true when the backup was written to fileName.
     bool backupAppConfig(const QString &fileName);
     // The backup is read and checked on a worker, so the window keeps
-    // drawing; it is stored back on this thread. Each ends with
+    // drawing; it is stored back on this thread, and the pages hear of it in
+    // the next turn of the event loop. Each ends with
     // restoreEnded(), after restoreBackupFinished() or errorOccurred(). A
     // restore asked for while one runs is ignored.
     void restoreAppConfig(const QString &fileName);
@@ -169,6 +170,9 @@ private:
     bool saveToFile(const QString &fileName, const QByteArray &data, const char *operation);
     template <typename Check> void startRestore(Check check);
     void finishRestore(corvane::ErrorCode checkError, const QJsonObject &backup);
+    // The signals of a stored backup, for the pages.
+    void announceRestore();
+    void endRestore();
 
     SettingsController *m_settingsController;
     ServersController *m_serversController;

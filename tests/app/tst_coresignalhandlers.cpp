@@ -378,7 +378,11 @@ void TestCoreSignalHandlers::restoreBackupOrder()
         listFavouritesAtRebuild = picker->favorites();
         sortModeAtRebuild = picker->sortMode();
     });
+    // The list is rebuilt on a worker: its rows come with a later turn of
+    // the event loop.
+    QSignalSpy rebuilt(child<ServersModel>(m_root), &QAbstractItemModel::modelReset);
     emit child<SettingsUiController>(m_root)->restoreBackupFinished();
+    QVERIFY(rebuilt.wait(30000));
     QCOMPARE(seenAtRebuild, QStringList{ "fi" });
     QCOMPARE(listFavouritesAtRebuild, QStringList{ "fi" });
     QCOMPARE(sortModeAtRebuild, int(ApiCountryListModel::Alphabetical));

@@ -24,6 +24,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <QThreadPool>
 
 #include <memory>
 
@@ -200,6 +201,7 @@ private slots:
     void descriptionsOfEveryKind_data();
     void descriptionsOfEveryKind();
     void modelsFollowTheRebuild();
+    void rebuildOnAWorker();
     void unlistedIdsAnswerEmpty();
     void defaultServerProperties();
     void flagPath_data();
@@ -387,6 +389,41 @@ void TestServersUiController::modelsFollowTheRebuild()
     QCOMPARE(m_controller->getServerIndexById(added), ids.size());
     QCOMPARE(m_serversModel->rowCount(), ids.size() + 1);
     QCOMPARE(gatewayChanged.count(), 1);
+}
+
+// The rows built on a worker land in the model, and the follow-up runs once
+// the model is current; a rebuild on this thread made meanwhile is newer and
+// wins; a controller that goes away first is never called back.
+void TestServersUiController::rebuildOnAWorker()
+{
+    const QStringList ids = addEveryKind();
+    int rowsSeen = -1;
+    int followUps = 0;
+    const auto followUp = [&] {
+        rowsSeen = m_serversModel->rowCount();
+        ++followUps;
+    };
+    m_controller->updateModelInBackground(followUp);
+    QCOMPARE(m_serversModel->rowCount(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(followUps, 1, 30000);
+    QCOMPARE(rowsSeen, ids.size());
+    QCOMPARE(m_controller->getServerId(0), ids.first());
+    QCOMPARE(m_controller->getDefaultServerName(), QStringLiteral("Admin"));
+    QVERIFY(m_controller->hasServersFromGatewayApi());
+
+    m_controller->updateModelInBackground(followUp);
+    const QString added =
+            add(admin("Later", {}, DockerContainer::None), ConfigType::SelfHostedAdmin);
+    m_controller->updateModel();
+    QTRY_COMPARE_WITH_TIMEOUT(followUps, 2, 30000);
+    QCOMPARE(rowsSeen, ids.size() + 1);
+    QCOMPARE(m_controller->getServerIndexById(added), ids.size());
+
+    m_controller->updateModelInBackground(followUp);
+    m_controller.reset();
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    QCOMPARE(followUps, 2);
 }
 
 void TestServersUiController::unlistedIdsAnswerEmpty()

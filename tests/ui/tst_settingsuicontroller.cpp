@@ -27,6 +27,7 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 #include <QUrl>
 
 #include <functional>
@@ -103,6 +104,7 @@ private slots:
     void killSwitchPairing();
     void restore_data();
     void restore();
+    void secondRestoreWhileTheFirstIsAnnounced();
     void writeToFile_data();
     void writeToFile();
     void loggingHeaderLines();
@@ -357,6 +359,46 @@ void tst_SettingsUiController::restore()
     const bool restored = serversAfter > 0;
     QCOMPARE(world.ui.isCorvaneDnsEnabled(), !restored);
     QCOMPARE(world.facade.getAppLanguage().name() == "ko_KR", restored);
+}
+
+// The pages hear of a stored backup in a later turn of the event loop; a
+// restore asked for in between is refused, and the first stays whole.
+void tst_SettingsUiController::secondRestoreWhileTheFirstIsAnnounced()
+{
+    const auto backupOf = [](const char *name) {
+        const QJsonArray servers{ serversamples::selfHostedUser(name) };
+        return QJsonDocument(QJsonObject{ { "Servers/serversList",
+                                            QString::fromUtf8(serversamples::compact(servers)) } })
+                .toJson();
+    };
+    SettingsWorld world;
+    QSignalSpy finished(&world.ui, &SettingsUiController::restoreBackupFinished);
+    QSignalSpy ended(&world.ui, &SettingsUiController::restoreEnded);
+    bool askedBetween = false;
+    // Emitted while the backup is stored, before the pages hear of it.
+    connect(&world.facade, &SettingsController::siteSplitTunnelingToggled, this, [&] {
+        if (askedBetween)
+            return;
+        askedBetween = true;
+        QVERIFY(world.ui.isRestoring());
+        QCOMPARE(finished.count(), 0);
+        world.ui.restoreAppConfigFromData(backupOf("Second"));
+    });
+    world.ui.restoreAppConfigFromData(backupOf("First"));
+    QVERIFY(ended.wait(30000));
+    QVERIFY(askedBetween);
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(!world.ui.isRestoring());
+    // Nothing else comes: the second was never started.
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(ended.count(), 1);
+    QCOMPARE(world.servers.serversCount(), 1);
+    QCOMPARE(world.servers.serverJsonById(world.servers.serverIdAt(0))
+                     ->value("description")
+                     .toString(),
+             QStringLiteral("First"));
 }
 
 void tst_SettingsUiController::writeToFile_data()
