@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QMetaEnum>
 #include <QMutex>
+#include <QReadWriteLock>
 #include <QStandardPaths>
 #include <QTextStream>
 #include <QThread>
@@ -44,13 +45,17 @@ QString serviceLogFileName()
     return QStringLiteral("%1.log").arg(QStringLiteral("VadevodIVE-service"));
 }
 
-// State every line touches, shared by all threads and guarded by one mutex that is held
-// across the file write and the console write, so lines never interleave or tear.
+// State every line touches, shared by all threads. Lines are written under the lock
+// held shared: each is one write() on a descriptor opened for appending, which the
+// kernel keeps whole, so lines never interleave or tear and writers never wait for
+// one another. Opening, closing and emptying the file hold it exclusively.
 // Made on first use and never destroyed: lines may still be logged while the program's
 // static and thread-local objects are torn down.
 struct LogState
 {
-    QMutex mutex;
+    QReadWriteLock lock;
+    // Guards the QFile object on the rare path where a line goes through it.
+    QMutex fallbackMutex;
     std::unique_ptr<QFile> file = std::make_unique<QFile>();
     bool fileIsServiceLog = false;
     // Guarded by its own mutex: the path is read inside the locked section too.
@@ -105,6 +110,7 @@ void writeToFileLocked(const QByteArray &text)
     // is in the file when the call returns, without a copy into QFile's
     // buffer first.
     if (file.isOpen() && !writeAll(file.handle(), text)) {
+        QMutexLocker locker(&state().fallbackMutex);
         file.write(text);
         file.flush();
     }
@@ -137,20 +143,27 @@ void drainPendingLocked()
     t_pending = nullptr;
 }
 
+// Held shared to write lines, exclusively to open, close or empty the file.
 class LockedSection
 {
 public:
-    LockedSection() : m_locker(&state().mutex) { t_holdsLock = true; }
+    enum Mode { Shared, Exclusive };
+    explicit LockedSection(Mode mode = Exclusive)
+    {
+        if (mode == Shared)
+            state().lock.lockForRead();
+        else
+            state().lock.lockForWrite();
+        t_holdsLock = true;
+    }
     ~LockedSection()
     {
         drainPendingLocked();
         t_holdsLock = false;
+        state().lock.unlock();
     }
     LockedSection(const LockedSection &) = delete;
     LockedSection &operator=(const LockedSection &) = delete;
-
-private:
-    QMutexLocker<QMutex> m_locker;
 };
 
 void writeLine(QByteArray text, bool isError)
@@ -162,7 +175,7 @@ void writeLine(QByteArray text, bool isError)
         return;
     }
     {
-        LockedSection section;
+        LockedSection section(LockedSection::Shared);
         writeToFileLocked(text);
     }
     writeToConsole({ text, isError });
