@@ -6,6 +6,7 @@
 #include <optional>
 
 class QObject;
+class QQuickWindow;
 
 // Test seams of the program, read once from the environment in main and
 // changing nothing else:
@@ -22,6 +23,10 @@ class QObject;
 //                                  outside the process sees any freeze of the
 //                                  window (the time is QElapsedTimer's
 //                                  msecsSinceReference, shared by processes)
+//   CORVANE_FIRST_FRAME_FILE       path of a file: the window's first frame
+//                                  writes "<monotonic ms>\n" to it (the same
+//                                  clock), so a start can be timed to its
+//                                  first frame rather than to its exit
 // Unset variables keep the product's own values.
 struct StartupSeams
 {
@@ -32,6 +37,7 @@ struct StartupSeams
     // Unset: the desktop is asked.
     std::optional<bool> systemTray;
     QString timerProbeFile;
+    QString firstFrameFile;
 
     static StartupSeams fromEnvironment();
 
@@ -41,4 +47,8 @@ struct StartupSeams
     // Starts the timer probe, owned by `owner`, when its file is named; needs
     // the application object and runs with its event loop.
     void startTimerProbe(QObject *owner) const;
+
+    // Writes the time of the window's first frame to its file when one is
+    // named.
+    void stampFirstFrame(QQuickWindow *window) const;
 };
