@@ -69,6 +69,10 @@ StartupSeams StartupSeams::fromEnvironment()
         seams.systemTray = tray == QLatin1String("1");
     seams.timerProbeFile = qEnvironmentVariable("CORVANE_TIMER_PROBE");
     seams.firstFrameFile = qEnvironmentVariable("CORVANE_FIRST_FRAME_FILE");
+    bool waitOk = false;
+    const int serviceWaitMs = qEnvironmentVariable("CORVANE_SERVICE_WAIT_MS").toInt(&waitOk);
+    if (waitOk && serviceWaitMs >= 0 && serviceWaitMs <= 600000)
+        seams.serviceWaitMs = serviceWaitMs;
     return seams;
 }
 
@@ -80,6 +84,8 @@ void StartupSeams::apply() const
         LocalSocketController::setSocketPathForTesting(daemonSocket);
     if (systemTray)
         SystemTrayNotificationHandler::setSystemTrayAvailableForTesting(systemTray);
+    if (serviceWaitMs)
+        IpcClient::setWaitsForTesting(*serviceWaitMs, -1, -1);
 }
 
 void StartupSeams::startTimerProbe(QObject *owner) const

@@ -23,6 +23,10 @@ class QQuickWindow;
 //                                  outside the process sees any freeze of the
 //                                  window (the time is QElapsedTimer's
 //                                  msecsSinceReference, shared by processes)
+//   CORVANE_SERVICE_WAIT_MS        how long a call waits for the privileged
+//                                  service to answer (0 to 600000; default
+//                                  1000), so a test can make a wait for an
+//                                  absent service stand out
 //   CORVANE_FIRST_FRAME_FILE       path of a file: the window's first frame
 //                                  writes "<monotonic ms>\n" to it (the same
 //                                  clock), so a start can be timed to its
@@ -38,6 +42,8 @@ struct StartupSeams
     std::optional<bool> systemTray;
     QString timerProbeFile;
     QString firstFrameFile;
+    // Unset or out of range: the client's own wait.
+    std::optional<int> serviceWaitMs;
 
     static StartupSeams fromEnvironment();
 
