@@ -396,6 +396,7 @@ void CorvaneApplication::adoptMainWindow(QObject *object)
         return;
     m_mainWindow = window;
     window->installEventFilter(this);
+    m_seams.stampFirstFrame(window);
     if (m_seams.quitAfterFirstFrame) {
         connect(window, &QQuickWindow::frameSwapped, this, &QCoreApplication::quit,
                 Qt::ConnectionType(Qt::SingleShotConnection | Qt::QueuedConnection));

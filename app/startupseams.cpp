@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QQuickWindow>
 #include <QTimer>
 
 namespace {
@@ -67,6 +68,11 @@ StartupSeams StartupSeams::fromEnvironment()
     if (tray == QLatin1String("1") || tray == QLatin1String("0"))
         seams.systemTray = tray == QLatin1String("1");
     seams.timerProbeFile = qEnvironmentVariable("CORVANE_TIMER_PROBE");
+    seams.firstFrameFile = qEnvironmentVariable("CORVANE_FIRST_FRAME_FILE");
+    bool waitOk = false;
+    const int serviceWaitMs = qEnvironmentVariable("CORVANE_SERVICE_WAIT_MS").toInt(&waitOk);
+    if (waitOk && serviceWaitMs >= 0 && serviceWaitMs <= 600000)
+        seams.serviceWaitMs = serviceWaitMs;
     return seams;
 }
 
@@ -78,10 +84,29 @@ void StartupSeams::apply() const
         LocalSocketController::setSocketPathForTesting(daemonSocket);
     if (systemTray)
         SystemTrayNotificationHandler::setSystemTrayAvailableForTesting(systemTray);
+    if (serviceWaitMs)
+        IpcClient::setWaitsForTesting(*serviceWaitMs, -1, -1);
 }
 
 void StartupSeams::startTimerProbe(QObject *owner) const
 {
     if (!timerProbeFile.isEmpty())
         new TimerProbe(timerProbeFile, owner);
+}
+
+void StartupSeams::stampFirstFrame(QQuickWindow *window) const
+{
+    if (firstFrameFile.isEmpty())
+        return;
+    // Direct: the stamp is taken on the render thread as the frame is
+    // swapped, before a queued slot could wait behind other events.
+    QObject::connect(
+            window, &QQuickWindow::frameSwapped, window,
+            [path = firstFrameFile] {
+                const qint64 now = monotonicMs();
+                QFile file(path);
+                if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                    file.write(QByteArray::number(now) + '\n');
+            },
+            Qt::ConnectionType(Qt::SingleShotConnection | Qt::DirectConnection));
 }

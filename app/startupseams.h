@@ -6,6 +6,7 @@
 #include <optional>
 
 class QObject;
+class QQuickWindow;
 
 // Test seams of the program, read once from the environment in main and
 // changing nothing else:
@@ -22,6 +23,14 @@ class QObject;
 //                                  outside the process sees any freeze of the
 //                                  window (the time is QElapsedTimer's
 //                                  msecsSinceReference, shared by processes)
+//   CORVANE_SERVICE_WAIT_MS        how long a call waits for the privileged
+//                                  service to answer (0 to 600000; default
+//                                  1000), so a test can make a wait for an
+//                                  absent service stand out
+//   CORVANE_FIRST_FRAME_FILE       path of a file: the window's first frame
+//                                  writes "<monotonic ms>\n" to it (the same
+//                                  clock), so a start can be timed to its
+//                                  first frame rather than to its exit
 // Unset variables keep the product's own values.
 struct StartupSeams
 {
@@ -32,6 +41,9 @@ struct StartupSeams
     // Unset: the desktop is asked.
     std::optional<bool> systemTray;
     QString timerProbeFile;
+    QString firstFrameFile;
+    // Unset or out of range: the client's own wait.
+    std::optional<int> serviceWaitMs;
 
     static StartupSeams fromEnvironment();
 
@@ -41,4 +53,8 @@ struct StartupSeams
     // Starts the timer probe, owned by `owner`, when its file is named; needs
     // the application object and runs with its event loop.
     void startTimerProbe(QObject *owner) const;
+
+    // Writes the time of the window's first frame to its file when one is
+    // named.
+    void stampFirstFrame(QQuickWindow *window) const;
 };

@@ -3,9 +3,13 @@
 # (a page stack, a button and a 20-item list) measured in the same run,
 # offscreen and under Xvfb: with the fake privileged service up and 1 / 1,000 /
 # 10,000 stored servers, with 1,000 servers and no service, and with 1,000
-# servers and 10,000 sites. Each figure is the median of interleaved starts
-# (BENCH_STARTUP_RUNS, default 7); peak memory is the largest resident size
-# up to the first frame. Prints every ratio and exits 1 when a limit is missed:
+# servers and 10,000 sites. A start is timed from the moment it is started to
+# the monotonic time its first frame writes to CORVANE_FIRST_FRAME_FILE, not to
+# its exit: the shutdown's waits are not the user's wait for the window. Each
+# figure is the median of interleaved starts (BENCH_STARTUP_RUNS, default 7);
+# peak memory is the largest resident size of the whole run (both quit right
+# after their first frame). Prints every ratio and exits 1 when a limit is
+# missed:
 #   first frame, service up, 1,000 servers   at most 2x the bare window
 #   first frame, service up, 10,000 servers  at most 2.5x the bare window
 #   peak memory, service up, 1,000 servers   at most 2x the bare window's
@@ -84,14 +88,24 @@ def run(path, env, home, settings=None):
         target = os.path.join(home, "config/Corvane/VadevodIVE.conf")
         shutil.copyfile(settings, target)
         os.chmod(target, 0o600)
-    start = time.monotonic()
+    # Both programs write the monotonic time of their first frame here; what
+    # comes after it (the shutdown's waits among them) is not timed.
+    stamp = os.path.join(home, "first-frame")
+    if os.path.exists(stamp):
+        os.remove(stamp)
+    env = dict(env, CORVANE_FIRST_FRAME_FILE=stamp)
+    start = time.monotonic() * 1000.0
     proc = subprocess.Popen([path], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     _, status, usage = os.wait4(proc.pid, 0)
-    elapsed = time.monotonic() - start
     code = os.waitstatus_to_exitcode(status)
     if code != 0:
         sys.exit("%s exited with %d" % (path, code))
-    return elapsed * 1000.0, usage.ru_maxrss / 1024.0
+    try:
+        with open(stamp) as f:
+            frame = float(f.read().strip())
+    except (OSError, ValueError):
+        sys.exit("%s wrote no first-frame time" % path)
+    return frame - start, usage.ru_maxrss / 1024.0
 
 # (name, servers, sites, service up)
 cases = [("1_server", 1, 0, True), ("1000_servers", 1000, 0, True),

@@ -4,6 +4,7 @@
 #include "protocolutils.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QJsonDocument>
 #include <QMetaEnum>
 
@@ -47,7 +48,9 @@ QList<DockerContainer> allContainers()
     return list;
 }
 
-QString containerToString(DockerContainer container)
+namespace {
+
+QString makeContainerName(DockerContainer container)
 {
     switch (container) {
     case None:
@@ -63,14 +66,45 @@ QString containerToString(DockerContainer container)
     }
 }
 
+// Made once: every container of every stored server is named through these
+// on each start, tens of thousands of times with a long server list.
+const QList<QString> &containerNames()
+{
+    static const QList<QString> names = [] {
+        QList<QString> list;
+        const int count = QMetaEnum::fromType<DockerContainer>().keyCount();
+        for (int i = 0; i < count; ++i)
+            list.append(makeContainerName(static_cast<DockerContainer>(i)));
+        return list;
+    }();
+    return names;
+}
+
+const QHash<QString, DockerContainer> &containersByName()
+{
+    static const QHash<QString, DockerContainer> byName = [] {
+        QHash<QString, DockerContainer> hash;
+        const QList<QString> &names = containerNames();
+        for (int i = 0; i < names.size(); ++i)
+            hash.insert(names.at(i), static_cast<DockerContainer>(i));
+        return hash;
+    }();
+    return byName;
+}
+
+} // namespace
+
+QString containerToString(DockerContainer container)
+{
+    const QList<QString> &names = containerNames();
+    if (container >= 0 && container < names.size())
+        return names.at(container);
+    return makeContainerName(container);
+}
+
 DockerContainer containerFromString(const QString &name)
 {
-    const int count = QMetaEnum::fromType<DockerContainer>().keyCount();
-    for (int i = 0; i < count; ++i) {
-        if (containerToString(static_cast<DockerContainer>(i)) == name)
-            return static_cast<DockerContainer>(i);
-    }
-    return None;
+    return containersByName().value(name, None);
 }
 
 QString containerTypeToString(DockerContainer container)
@@ -217,27 +251,52 @@ int installPageOrder(DockerContainer container)
     }
 }
 
+QString containerHumanName(DockerContainer container)
+{
+    switch (container) {
+    case None:
+        return QStringLiteral("Not installed");
+    case Cwg:
+    case Cwg2:
+        return QStringLiteral("CorvaneWG");
+    case WireGuard:
+        return QStringLiteral("WireGuard");
+    case OpenVpn:
+        return QStringLiteral("OpenVPN");
+    case Cloak:
+        return QStringLiteral("OpenVPN over Cloak");
+    case ShadowSocks:
+        return QStringLiteral("OpenVPN over SS");
+    case Ipsec:
+        return QCoreApplication::translate("QObject", "IPsec");
+    case Xray:
+        return QStringLiteral("XRay");
+    case SSXray:
+        return QStringLiteral("Shadowsocks");
+    case TorWebSite:
+        return QCoreApplication::translate("QObject", "Website in Tor network");
+    case Dns:
+        return QCoreApplication::translate("QObject", "CorvaneDNS");
+    case Sftp:
+        return QCoreApplication::translate("QObject", "SFTP file sharing service");
+    case Socks5Proxy:
+        return QCoreApplication::translate("QObject", "SOCKS5 proxy server");
+    case MtProxy:
+        return QCoreApplication::translate("QObject", "MTProxy (Telegram)");
+    case Telemt:
+        return QCoreApplication::translate("QObject", "Telemt (Telegram)");
+    case TProxy:
+        return QCoreApplication::translate("QObject", "TProxy (Telegram WEB)");
+    }
+    return QString();
+}
+
 QMap<DockerContainer, QString> containerHumanNames()
 {
-    return {
-        { None, QStringLiteral("Not installed") },
-        { Cwg, QStringLiteral("CorvaneWG") },
-        { Cwg2, QStringLiteral("CorvaneWG") },
-        { WireGuard, QStringLiteral("WireGuard") },
-        { OpenVpn, QStringLiteral("OpenVPN") },
-        { Cloak, QStringLiteral("OpenVPN over Cloak") },
-        { ShadowSocks, QStringLiteral("OpenVPN over SS") },
-        { Ipsec, QCoreApplication::translate("QObject", "IPsec") },
-        { Xray, QStringLiteral("XRay") },
-        { SSXray, QStringLiteral("Shadowsocks") },
-        { TorWebSite, QCoreApplication::translate("QObject", "Website in Tor network") },
-        { Dns, QCoreApplication::translate("QObject", "CorvaneDNS") },
-        { Sftp, QCoreApplication::translate("QObject", "SFTP file sharing service") },
-        { Socks5Proxy, QCoreApplication::translate("QObject", "SOCKS5 proxy server") },
-        { MtProxy, QCoreApplication::translate("QObject", "MTProxy (Telegram)") },
-        { Telemt, QCoreApplication::translate("QObject", "Telemt (Telegram)") },
-        { TProxy, QCoreApplication::translate("QObject", "TProxy (Telegram WEB)") },
-    };
+    QMap<DockerContainer, QString> names;
+    for (DockerContainer container : allContainers())
+        names.insert(container, containerHumanName(container));
+    return names;
 }
 
 QMap<DockerContainer, QString> containerDescriptions()

@@ -35,6 +35,9 @@ ServiceType containerService(DockerContainer container);
 bool isShareable(DockerContainer container);
 int installPageOrder(DockerContainer container);
 
+// The name shown for one container (translated at the call); "" for a value
+// outside the enum.
+QString containerHumanName(DockerContainer container);
 QMap<DockerContainer, QString> containerHumanNames();
 QMap<DockerContainer, QString> containerDescriptions();
 QMap<DockerContainer, QString> containerDetailedDescriptions();

@@ -157,8 +157,8 @@ int SecureServersRepository::defaultServerIndex() const
 
 ConfigType SecureServersRepository::serverKind(const QString &serverId) const
 {
-    const auto json = entryJsonOfKind(serverId, [](ConfigType) { return true; });
-    return json ? serverConfigUtils::configTypeFromJson(*json) : serverConfigUtils::Invalid;
+    QMutexLocker locker(&m_mutex);
+    return m_serverKinds.value(serverId, serverConfigUtils::Invalid);
 }
 
 std::optional<QJsonObject> SecureServersRepository::serverJsonById(const QString &serverId) const
@@ -227,15 +227,13 @@ std::optional<QJsonObject> SecureServersRepository::entryJsonOfKind(const QStrin
     {
         QMutexLocker locker(&m_mutex);
         const auto it = m_serverJson.constFind(serverId);
-        if (it == m_serverJson.constEnd())
+        if (it == m_serverJson.constEnd() ||
+            !accepts(m_serverKinds.value(serverId, serverConfigUtils::Invalid)))
             return std::nullopt;
         json = it.value();
     }
-    // Classified and parsed outside the lock: the copy is the reader's own.
-    json = withoutStorageServerId(json);
-    if (!accepts(serverConfigUtils::configTypeFromJson(json)))
-        return std::nullopt;
-    return json;
+    // Copied outside the lock: the copy is the reader's own.
+    return withoutStorageServerId(json);
 }
 
 std::optional<SelfHostedAdminServerConfig>
@@ -299,6 +297,7 @@ QString SecureServersRepository::addServer(const QString &preferredId, const QJs
             return id;
 
         m_serverJson.insert(id, embedStorageServerId(id, plain));
+        m_serverKinds.insert(id, kind);
         m_orderedIds.append(id);
         m_storedSlots.append({ id, QJsonValue() });
         if (m_defaultServerId.isEmpty())
@@ -324,6 +323,7 @@ void SecureServersRepository::editServer(const QString &serverId, const QJsonObj
             !serverConfigUtils::isConfigFormatVersionSupported(plain))
             return;
         m_serverJson.insert(serverId, embedStorageServerId(serverId, plain));
+        m_serverKinds.insert(serverId, kind);
         syncToStorage();
     }
     emit serverEdited(serverId);
@@ -343,6 +343,7 @@ void SecureServersRepository::removeServer(const QString &serverId)
         const int oldDefaultIndex = defaultServerIndex();
 
         m_serverJson.remove(serverId);
+        m_serverKinds.remove(serverId);
         m_orderedIds.removeAt(removedIndex);
         m_storedSlots.removeIf([&](const StoredSlot &slot) { return slot.serverId == serverId; });
 
@@ -415,6 +416,7 @@ void SecureServersRepository::loadFromStorage()
     }
 
     m_serverJson.reserve(stored.size());
+    m_serverKinds.reserve(stored.size());
     m_orderedIds.reserve(stored.size());
     m_storedSlots.reserve(stored.size());
     bool rewriteNeeded = false;
@@ -434,6 +436,8 @@ void SecureServersRepository::loadFromStorage()
 
         // An entry that holds its id already is kept as read, not copied.
         m_serverJson.insert(id, id == storedId ? object : embedStorageServerId(id, object));
+        // The id takes no part in the kind either.
+        m_serverKinds.insert(id, serverConfigUtils::configTypeFromJson(object));
         m_orderedIds.append(id);
         m_storedSlots.append({ id, QJsonValue() });
         if (id != storedId.trimmed())
@@ -512,5 +516,6 @@ QString SecureServersRepository::normalizedOrGeneratedServerId(const QString &ca
 void SecureServersRepository::clearServerStateMaps()
 {
     m_serverJson.clear();
+    m_serverKinds.clear();
     m_orderedIds.clear();
 }

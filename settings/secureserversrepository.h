@@ -116,6 +116,9 @@ private:
 
     SecureQSettings *m_settings;
     QHash<QString, QJsonObject> m_serverJson;
+    // Each entry's kind, classified when the entry comes in: readers ask for
+    // it per server, many times over a long list.
+    QHash<QString, serverConfigUtils::ConfigType> m_serverKinds;
     QStringList m_orderedIds;
     QString m_defaultServerId;
     int m_unsupportedFormatCount = 0;

@@ -47,7 +47,7 @@ QString getBaseDescription(const ContainerMap &containers, bool useCorvaneDns, b
 
 QString getProtocolName(DockerContainer container, const ContainerMap &containers)
 {
-    QString name = ContainerUtils::containerHumanNames().value(container);
+    QString name = ContainerUtils::containerHumanName(container);
     QString suffix;
     if (ContainerUtils::isCwgContainer(container) && containers.contains(container)) {
         const ContainerConfig config = containers.value(container);

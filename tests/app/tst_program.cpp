@@ -16,6 +16,7 @@
 #include <QUrl>
 
 #include <csignal>
+#include <limits>
 #include <pwd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -130,6 +131,29 @@ public:
         return m_process.exitCode();
     }
 
+    // One start that quits after its first frame: the milliseconds from the
+    // start to that frame (the program writes the monotonic time of its first
+    // frame to a file), or -1 when it did not draw or exit cleanly.
+    qint64 startToFirstFrameMs()
+    {
+        const QString stamp = m_root + QStringLiteral("/first-frame");
+        QFile::remove(stamp);
+        setEnv(QStringLiteral("CORVANE_FIRST_FRAME_FILE"), stamp);
+        setEnv(QStringLiteral("CORVANE_QUIT_AFTER_FIRST_FRAME"), QStringLiteral("1"));
+        QElapsedTimer clock;
+        clock.start();
+        const qint64 startedAt = clock.msecsSinceReference();
+        start();
+        if (waitForExit() != 0)
+            return -1;
+        QFile file(stamp);
+        if (!file.open(QIODevice::ReadOnly))
+            return -1;
+        bool ok = false;
+        const qint64 frameAt = file.readAll().trimmed().toLongLong(&ok);
+        return ok ? frameAt - startedAt : -1;
+    }
+
     qint64 pid() const { return m_process.processId(); }
     QString root() const { return m_root; }
     bool running() const { return m_process.state() != QProcess::NotRunning; }
@@ -236,6 +260,7 @@ private slots:
     void firstFrame_data();
     void firstFrame();
     void firstFrameWaitsForNoService();
+    void firstFrameWithoutServiceAsSoonAsWithIt();
     void failedMainQmlExitsMinusOne();
     void terminationSignals_data();
     void terminationSignals();
@@ -326,6 +351,55 @@ void TestProgram::firstFrameWaitsForNoService()
     QVERIFY2(started >= 0, qPrintable(output));
     const qsizetype absent = output.indexOf("Service is not running");
     QVERIFY2(absent < 0 || absent > started, qPrintable(output));
+}
+
+// Without the privileged service the first frame comes at most 1.5 times as
+// late as with it. Each side counts its fastest of up to five interleaved
+// starts: load only ever slows a start, so the fastest starts compare what
+// the program itself does, and a machine busy with other tests cannot fail
+// the check. Both sides wait five seconds for the service instead of one:
+// this build starts in seconds, where one wait of a second could hide, and
+// five cannot. The allowance covers what varies between any two starts of
+// the same program, service or not (fork, exec and the loading of the
+// libraries under a loaded scheduler): tens of milliseconds.
+void TestProgram::firstFrameWithoutServiceAsSoonAsWithIt()
+{
+    constexpr int maxPairs = 5;
+    constexpr qint64 allowanceMs = 100;
+    const auto withinLimit = [](qint64 without, qint64 with) {
+        return without * 2 <= with * 3 + 2 * allowanceMs;
+    };
+
+    const QString socket = m_dir->path() + QStringLiteral("/service.sock");
+    Peer service(QStringLiteral(CORVANE_FAKE_SERVICE), { QStringLiteral("--socket"), socket });
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(socket), startTimeoutMs);
+
+    qint64 fastestWith = std::numeric_limits<qint64>::max();
+    qint64 fastestWithout = std::numeric_limits<qint64>::max();
+    for (int pair = 1; pair <= maxPairs; ++pair) {
+        Program up(m_dir->path() + QStringLiteral("/with-service"));
+        up.setEnv(QStringLiteral("CORVANE_SERVICE_SOCKET"), socket);
+        up.setEnv(QStringLiteral("CORVANE_SERVICE_WAIT_MS"), QStringLiteral("5000"));
+        const qint64 with = up.startToFirstFrameMs();
+        QVERIFY2(with >= 0, qPrintable(up.output()));
+        Program down(m_dir->path() + QStringLiteral("/without-service"));
+        down.setEnv(QStringLiteral("CORVANE_SERVICE_WAIT_MS"), QStringLiteral("5000"));
+        const qint64 without = down.startToFirstFrameMs();
+        QVERIFY2(without >= 0, qPrintable(down.output()));
+
+        fastestWith = qMin(fastestWith, with);
+        fastestWithout = qMin(fastestWithout, without);
+        qInfo("start pair %d: first frame %lld ms with the service, %lld ms without", pair,
+              static_cast<long long>(with), static_cast<long long>(without));
+        if (withinLimit(fastestWithout, fastestWith))
+            break;
+    }
+    qInfo("fastest first frame: %lld ms with the service, %lld ms without (%.2fx; at most 1.5x "
+          "+ %lld ms)",
+          static_cast<long long>(fastestWith), static_cast<long long>(fastestWithout),
+          double(fastestWithout) / double(qMax<qint64>(1, fastestWith)),
+          static_cast<long long>(allowanceMs));
+    QVERIFY(withinLimit(fastestWithout, fastestWith));
 }
 
 void TestProgram::failedMainQmlExitsMinusOne()
