@@ -1,4 +1,4 @@
-// The keystroke rule of the public-host field on a text of the largest length
+// The public-host field's check of its text, at the largest length
 // (figure asked for: at most 20 µs), next to one match of its character-set
 // pattern on the same text; and the FakeTLS domain normaliser on a pasted
 // address with scheme, user, port and path (at most 10 µs), next to QUrl
@@ -31,13 +31,15 @@ const QString kPastedAddress =
 
 void BM_PublicHostInputAllowed253(benchmark::State &state)
 {
-    const QString text = longHost();
-    if (text.size() != 253 || !mtproxyPublicHostInputAllowed(text)) {
+    QString text = longHost();
+    const PublicHostInputValidator validator;
+    int pos = 0;
+    if (text.size() != 253 || validator.validate(text, pos) != QValidator::Acceptable) {
         state.SkipWithError("the fixture is not an allowed 253-character text");
         return;
     }
     for (auto _ : state)
-        benchmark::DoNotOptimize(mtproxyPublicHostInputAllowed(text));
+        benchmark::DoNotOptimize(validator.validate(text, pos));
 }
 BENCHMARK(BM_PublicHostInputAllowed253)->Unit(benchmark::kMicrosecond);
 

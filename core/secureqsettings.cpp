@@ -413,6 +413,10 @@ bool SecureQSettings::storeLocked(const QString &key, const QVariant &value)
         return false;
     cache.insert(key, value);
     unsynced = true;
+    // QSettings asks for a write-out only when none is pending by its count,
+    // and a write-out running on the writer thread may clear that count after
+    // it has written the file without this change: the store asks as well.
+    requestWriteLocked();
     // QSettings asks only once for a write of its pending changes; after a
     // refused one the store writes them itself (the writer thread when it
     // has a write-out queued).
@@ -472,6 +476,7 @@ void SecureQSettings::remove(const QString &key)
     fileSnapshot.remove(normalizedKey(key));
     cache.remove(key);
     unsynced = true;
+    requestWriteLocked();
     if (syncRefused && writerJobs == 0)
         syncLocked();
 }
@@ -487,6 +492,7 @@ void SecureQSettings::clearSettings()
     fileSnapshot.clear();
     cache.clear();
     unsynced = true;
+    requestWriteLocked();
     if (syncRefused && writerJobs == 0)
         syncLocked();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QHostAddress>
 #include <QRegularExpression>
 #include <QStringList>
@@ -24,11 +25,18 @@ QString tr(const char *text)
     return QCoreApplication::translate("fieldChecks", text);
 }
 
-// \A…\z: a trailing line break cannot pass as it would before $.
+// \A…\z: a trailing line break cannot pass as it would before $. Each
+// pattern is compiled once per thread: a host name of many labels is checked
+// at every keystroke.
 bool matchesWhole(const char *pattern, const QString &text)
 {
-    const QRegularExpression re(QRegularExpression::anchoredPattern(QLatin1String(pattern)));
-    return re.match(text).hasMatch();
+    thread_local QHash<const char *, QRegularExpression> compiled;
+    auto it = compiled.find(pattern);
+    if (it == compiled.end())
+        it = compiled.insert(
+                pattern,
+                QRegularExpression(QRegularExpression::anchoredPattern(QLatin1String(pattern))));
+    return it->match(text).hasMatch();
 }
 
 // Five digits at most, so the number read cannot overflow.
