@@ -6,6 +6,7 @@
 #include <memory>
 
 #include <openssl/bio.h>
+#include <openssl/crypto.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
@@ -197,6 +198,11 @@ QByteArray rsaEncrypt(const QByteArray &data, EVP_PKEY *publicKey, int padding)
     }
     out.resize(static_cast<qsizetype>(outLen));
     return out;
+}
+
+ThreadStateRelease::~ThreadStateRelease()
+{
+    OPENSSL_thread_stop();
 }
 
 } // namespace CryptoUtils

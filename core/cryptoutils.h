@@ -26,4 +26,19 @@ namespace CryptoUtils {
 // as given. The key stays the caller's.
 [[nodiscard]] QByteArray rsaEncrypt(const QByteArray &data, EVP_PKEY *publicKey, int padding);
 
+// Gives back what OpenSSL keeps for the calling thread (its random
+// generators, its error queue) when the scope ends; the next call on the
+// thread makes them again. A pool job that uses OpenSSL holds one: OpenSSL
+// frees a thread's state at the thread's very end, after Qt's wait for the
+// thread has returned, so at exit that could run beside OpenSSL's own
+// clean-up, which frees the same state.
+class ThreadStateRelease
+{
+public:
+    ThreadStateRelease() = default;
+    ~ThreadStateRelease();
+    ThreadStateRelease(const ThreadStateRelease &) = delete;
+    ThreadStateRelease &operator=(const ThreadStateRelease &) = delete;
+};
+
 } // namespace CryptoUtils

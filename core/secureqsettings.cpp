@@ -874,7 +874,11 @@ bool SecureQSettings::eventFilter(QObject *watched, QEvent *event)
         } else if (!writeQueued && (unsynced || writerJobs == 0)) {
             writeQueued = true;
             ++writerJobs;
-            writer->start([this] { writeInBackground(); });
+            writer->start([this] {
+                // The write-out enciphers: its thread gives OpenSSL's state back.
+                const CryptoUtils::ThreadStateRelease release;
+                writeInBackground();
+            });
         }
         return true;
     }

@@ -1,5 +1,6 @@
 #include "sshclient.h"
 
+#include "core/cryptoutils.h"
 #include "core/logger.h"
 
 #include <QCoreApplication>
@@ -112,8 +113,9 @@ QThreadPool *workerPool()
     static QThreadPool *pool = [] {
         auto *p = new QThreadPool;
         p->setMaxThreadCount(qMax(8, QThread::idealThreadCount() * 4));
-        // The threads end with the application object, before the libraries'
-        // own clean-up at exit, so what OpenSSL keeps per thread is released.
+        // No job runs on past the application object. The wait returns
+        // before each thread's very end, so the jobs themselves give back
+        // what OpenSSL keeps per thread (see waitForWorker).
         qAddPostRoutine([] { workerPool()->waitForDone(); });
         return p;
     }();
@@ -135,7 +137,11 @@ corvane::ErrorCode waitForWorker(Client *client, void (Client::*finished)(), Fun
         QObject::connect(&watcher, &QFutureWatcher<corvane::ErrorCode>::finished, &loop,
                          &QEventLoop::quit);
     }
-    watcher.setFuture(QtConcurrent::run(workerPool(), function));
+    // libssh uses OpenSSL on the worker: the job gives its thread's state back.
+    watcher.setFuture(QtConcurrent::run(workerPool(), [function = std::move(function)]() mutable {
+        const CryptoUtils::ThreadStateRelease release;
+        return function();
+    }));
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     return watcher.future().result();
 }

@@ -4,7 +4,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
+#include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/rsa.h>
 
@@ -32,6 +34,8 @@ private slots:
     void rsaFailures();
     void publicKeyLoadFailures_data();
     void publicKeyLoadFailures();
+
+    void threadStateReleaseEmptiesTheErrorQueue();
 
 private:
     QByteArray runOpenSsl(const QStringList &args, const QByteArray &input = QByteArray(),
@@ -290,6 +294,30 @@ void tst_CryptoUtils::publicKeyLoadFailures()
             QRegularExpression(QStringLiteral(
                     "^CryptoUtils::loadPublicKeyFromPem PEM_read_bio_PUBKEY failed: .*")));
     QVERIFY(!CryptoUtils::loadPublicKeyFromPem(pem));
+}
+
+// The release really frees the thread's state: an error left queued on a
+// worker thread is gone after it, and the thread's next call starts afresh.
+void tst_CryptoUtils::threadStateReleaseEmptiesTheErrorQueue()
+{
+    unsigned long beforeRelease = 0;
+    unsigned long afterRelease = 0;
+    QByteArray madeAfterwards;
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        {
+            const CryptoUtils::ThreadStateRelease release;
+            ERR_raise(ERR_LIB_EVP, EVP_R_BAD_DECRYPT);
+            beforeRelease = ERR_peek_error();
+        }
+        afterRelease = ERR_peek_error();
+        madeAfterwards = CryptoUtils::generateRandomBytes(16);
+        OPENSSL_thread_stop();
+    }));
+    worker->start();
+    QVERIFY(worker->wait(60000));
+    QCOMPARE(ERR_GET_REASON(beforeRelease), EVP_R_BAD_DECRYPT);
+    QCOMPARE(afterRelease, 0UL);
+    QCOMPARE(madeAfterwards.size(), 16);
 }
 
 QTEST_GUILESS_MAIN(tst_CryptoUtils)
