@@ -6,6 +6,7 @@
 #include "configs/dnssettings.h"
 #include "configs/selfhostedadminserverconfig.h"
 #include "core/containerutils.h"
+#include "core/cryptoutils.h"
 #include "core/logger.h"
 #include "core/protocolconstants.h"
 #include "server/mtproxyinstaller.h"
@@ -398,6 +399,8 @@ void InstallController::validateConfig(const QString &serverId)
     });
     const QFuture<ErrorCode> future =
             QtConcurrent::run(QThreadPool::globalInstance(), [this, id = QString(serverId)] {
+                // The check reads (and may save) servers, deciphered on this thread.
+                const CryptoUtils::ThreadStateRelease release;
                 return validateAndPrepareConfig(id);
             });
     m_runningValidations.add(future);

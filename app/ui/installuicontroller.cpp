@@ -1,6 +1,7 @@
 #include "app/ui/installuicontroller.h"
 
 #include "core/containerutils.h"
+#include "core/cryptoutils.h"
 #include "core/logger.h"
 #include "core/networkutilities.h"
 #include "core/protocolutils.h"
@@ -101,7 +102,12 @@ void InstallUiController::runOnPool(Task task, Handler handler)
                 watcher->deleteLater();
                 handler(result);
             });
-    watcher->setFuture(QtConcurrent::run(std::move(task)));
+    // The tasks save servers, and the store enciphers on the saving thread:
+    // the pool thread gives OpenSSL's state for it back with the task.
+    watcher->setFuture(QtConcurrent::run([task = std::move(task)]() mutable {
+        const CryptoUtils::ThreadStateRelease release;
+        return task();
+    }));
 }
 
 // ---------------------------------------------------------------------------
