@@ -84,6 +84,7 @@
 #include <QQmlContext>
 #include <QQuickWindow>
 #include <QThreadPool>
+#include <QTimer>
 #include <QTranslator>
 
 namespace {
@@ -337,9 +338,12 @@ void CoreController::initSignalHandlers()
     m_signalHandlers = new CoreSignalHandlers(this, this);
     m_signalHandlers->initAllHandlers();
     initSettingsProblemMessages();
-    m_serversUiController->updateModel();
-    if (m_serversUiController->hasServersFromGatewayApi())
-        m_apiNewsUiController->fetchNews(false);
+    // A long list's rows come from a worker after the window shows; the news
+    // of the service wait for them.
+    m_serversUiController->updateModelAtStart([this] {
+        if (m_serversUiController->hasServersFromGatewayApi())
+            m_apiNewsUiController->fetchNews(false);
+    });
 }
 
 void CoreController::initSettingsProblemMessages()
@@ -403,6 +407,16 @@ void CoreController::setQmlRoot()
                 window, &QQuickWindow::frameSwapped, window,
                 [window] { window->setProperty("firstFrameDrawn", true); },
                 Qt::ConnectionType(Qt::SingleShotConnection | Qt::QueuedConnection));
+        // A long server list's rows, built on a worker, wait for that frame
+        // too: taking them redraws the window's lists. A window that is not
+        // shown, or never drawn, has them a moment later anyway.
+        ServersUiController *servers = m_serversUiController;
+        servers->holdStartRows(true);
+        const auto release = [servers] { servers->holdStartRows(false); };
+        if (!m_pageController->shouldStartMinimized())
+            connect(window, &QQuickWindow::frameSwapped, servers, release,
+                    Qt::ConnectionType(Qt::SingleShotConnection | Qt::QueuedConnection));
+        QTimer::singleShot(m_pageController->shouldStartMinimized() ? 0 : 2000, servers, release);
     }
 }
 

@@ -299,6 +299,9 @@ QList<ApiCountryListModel *> CoreSignalHandlers::countryLists() const
 void CoreSignalHandlers::migrateFavoriteLocations()
 {
     // Steps M: an old single favourites list goes to every service entry.
+    // Asked first: the server list is not read through at every start.
+    if (!m_coreController->m_appSettingsRepository->hasLegacyFavoriteLocations())
+        return;
     SecureServersRepository *servers = m_coreController->m_serversRepository;
     QStringList ids;
     for (const QString &id : servers->orderedServerIds()) {

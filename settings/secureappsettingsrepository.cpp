@@ -716,13 +716,28 @@ void SecureAppSettingsRepository::removeFavoriteLocations(const QString &serverI
     setValue(keyFavoriteLocations, favourites);
 }
 
+namespace {
+
+bool isLegacyFavouritesForm(const QVariant &stored)
+{
+    const int type = stored.typeId();
+    return type == QMetaType::QVariantList || type == QMetaType::QString ||
+            type == QMetaType::QStringList;
+}
+
+} // namespace
+
+bool SecureAppSettingsRepository::hasLegacyFavoriteLocations() const
+{
+    QMutexLocker locker(&m_listsMutex);
+    return isLegacyFavouritesForm(value(keyFavoriteLocations));
+}
+
 void SecureAppSettingsRepository::migrateLegacyFavoriteLocations(const QStringList &serverIds)
 {
     QMutexLocker locker(&m_listsMutex);
     const QVariant stored = value(keyFavoriteLocations);
-    const int type = stored.typeId();
-    if (type != QMetaType::QVariantList && type != QMetaType::QString &&
-        type != QMetaType::QStringList)
+    if (!isLegacyFavouritesForm(stored))
         return;
 
     const QStringList legacy = cleaned(stored.toStringList());

@@ -138,6 +138,9 @@ public:
     QStringList favoriteLocations(const QString &serverId) const;
     void setFavoriteLocations(const QString &serverId, const QStringList &locationIds);
     void removeFavoriteLocations(const QString &serverId);
+    // Whether the favourites are still in the old single-list form, which
+    // migrateLegacyFavoriteLocations turns into one list per server.
+    bool hasLegacyFavoriteLocations() const;
     void migrateLegacyFavoriteLocations(const QStringList &serverIds);
 
     // Opaque state blobs of the gateway transport library.

@@ -2,12 +2,17 @@
 
 #include "core/secureqsettings.h"
 
+#include <QByteArrayView>
 #include <QDebug>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMutexLocker>
 #include <QSet>
 #include <QUuid>
+
+#include <algorithm>
+#include <system_error>
+#include <utility>
 
 using namespace corvane;
 using serverConfigUtils::ConfigType;
@@ -34,6 +39,24 @@ QJsonObject embedStorageServerId(const QString &id, QJsonObject json)
 QString newServerId()
 {
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+QString normalizedOrGeneratedId(const QString &candidate, const QHash<QString, QJsonObject> &taken)
+{
+    const QString trimmed = candidate.trimmed();
+    if (!trimmed.isEmpty() && !taken.contains(trimmed))
+        return trimmed;
+    return newServerId();
+}
+
+// An id the stored text holds as it is, without escapes.
+bool isPlainTextId(const QString &id)
+{
+    if (id.isEmpty() || id != id.trimmed())
+        return false;
+    return std::all_of(id.cbegin(), id.cend(), [](QChar c) {
+        return c.unicode() >= 0x20 && c.unicode() < 0x7f && c != u'"' && c != u'\\';
+    });
 }
 
 // The whole entries of a stored list that does not parse (a file cut short,
@@ -81,14 +104,55 @@ QJsonArray salvagedServerList(const QByteArray &bytes)
     return salvaged;
 }
 
+std::function<void()> &backgroundReadGate()
+{
+    static std::function<void()> gate;
+    return gate;
+}
+
 } // namespace
+
+void SecureServersRepository::setBackgroundReadGate(std::function<void()> gate)
+{
+    backgroundReadGate() = std::move(gate);
+}
 
 SecureServersRepository::SecureServersRepository(SecureQSettings *settings, QObject *parent)
     : QObject(parent), m_settings(settings)
 {
     QMutexLocker locker(&m_mutex);
-    loadFromStorage();
+    const QByteArray bytes = value(keyServersList, QByteArray()).toByteArray();
+    // A long list is read on its own thread; the window meanwhile needs only
+    // the default server, found in the text by itself.
+    if (bytes.size() >= backgroundLoadSize) {
+        m_early = findStoredEntry(bytes, value(keyDefaultServerId, QString()).toString());
+        if (m_early) {
+            try {
+                m_pendingLoad =
+                        std::async(std::launch::async, [this, bytes, gate = backgroundReadGate()] {
+                            if (gate)
+                                gate();
+                            auto list = std::make_shared<ReadList>(readStoredList(bytes));
+                            QMetaObject::invokeMethod(
+                                    this, [this] { onBackgroundLoadFinished(); },
+                                    Qt::QueuedConnection);
+                            return list;
+                        }).share();
+                return;
+            } catch (const std::system_error &) {
+                m_early.reset(); // no thread to be had: read here
+            }
+        }
+    }
+    adoptList(readStoredList(bytes));
     persistDefaultServerFields();
+}
+
+SecureServersRepository::~SecureServersRepository()
+{
+    // The loading thread posts to this object before it ends.
+    if (m_pendingLoad.valid())
+        m_pendingLoad.wait();
 }
 
 QVariant SecureServersRepository::value(const QString &key, const QVariant &defaultValue) const
@@ -104,12 +168,29 @@ void SecureServersRepository::setValue(const QString &key, const QVariant &value
 int SecureServersRepository::serversCount() const
 {
     QMutexLocker locker(&m_mutex);
+    ensureLoaded(locker);
     return int(m_orderedIds.size());
+}
+
+bool SecureServersRepository::hasServers() const
+{
+    QMutexLocker locker(&m_mutex);
+    if (m_early)
+        return true;
+    ensureLoaded(locker);
+    return !m_orderedIds.isEmpty();
+}
+
+bool SecureServersRepository::isListLoaded() const
+{
+    QMutexLocker locker(&m_mutex);
+    return !m_pendingLoad.valid();
 }
 
 QString SecureServersRepository::serverIdAt(int index) const
 {
     QMutexLocker locker(&m_mutex);
+    ensureLoaded(locker);
     if (index < 0 || index >= m_orderedIds.size())
         return QString();
     return m_orderedIds.at(index);
@@ -118,6 +199,7 @@ QString SecureServersRepository::serverIdAt(int index) const
 QList<SecureServersRepository::Entry> SecureServersRepository::orderedEntries() const
 {
     QMutexLocker locker(&m_mutex);
+    ensureLoaded(locker);
     QList<Entry> entries;
     entries.reserve(m_orderedIds.size());
     for (const QString &id : std::as_const(m_orderedIds))
@@ -133,24 +215,30 @@ QJsonObject SecureServersRepository::plainJson(QJsonObject stored)
 QStringList SecureServersRepository::orderedServerIds() const
 {
     QMutexLocker locker(&m_mutex);
+    ensureLoaded(locker);
     return m_orderedIds;
 }
 
 int SecureServersRepository::indexOfServerId(const QString &serverId) const
 {
     QMutexLocker locker(&m_mutex);
+    ensureLoaded(locker);
     return int(m_orderedIds.indexOf(serverId));
 }
 
 QString SecureServersRepository::defaultServerId() const
 {
     QMutexLocker locker(&m_mutex);
+    if (m_early)
+        return m_early->serverId;
+    ensureLoaded(locker);
     return m_defaultServerId;
 }
 
 int SecureServersRepository::defaultServerIndex() const
 {
     QMutexLocker locker(&m_mutex);
+    ensureLoaded(locker);
     const qsizetype index = m_orderedIds.indexOf(m_defaultServerId);
     return index < 0 ? 0 : int(index);
 }
@@ -158,12 +246,18 @@ int SecureServersRepository::defaultServerIndex() const
 ConfigType SecureServersRepository::serverKind(const QString &serverId) const
 {
     QMutexLocker locker(&m_mutex);
+    if (const EarlyDefault *early = earlyEntry(serverId))
+        return early->kind;
+    ensureLoaded(locker);
     return m_serverKinds.value(serverId, serverConfigUtils::Invalid);
 }
 
 std::optional<QJsonObject> SecureServersRepository::serverJsonById(const QString &serverId) const
 {
     QMutexLocker locker(&m_mutex);
+    if (const EarlyDefault *early = earlyEntry(serverId))
+        return early->json;
+    ensureLoaded(locker);
     const auto it = m_serverJson.constFind(serverId);
     if (it == m_serverJson.constEnd())
         return std::nullopt;
@@ -173,6 +267,7 @@ std::optional<QJsonObject> SecureServersRepository::serverJsonById(const QString
 int SecureServersRepository::unsupportedFormatConfigsCount() const
 {
     QMutexLocker locker(&m_mutex);
+    ensureLoaded(locker);
     return m_unsupportedFormatCount;
 }
 
@@ -226,6 +321,12 @@ std::optional<QJsonObject> SecureServersRepository::entryJsonOfKind(const QStrin
     QJsonObject json;
     {
         QMutexLocker locker(&m_mutex);
+        if (const EarlyDefault *early = earlyEntry(serverId)) {
+            if (!accepts(early->kind))
+                return std::nullopt;
+            return withoutStorageServerId(early->json);
+        }
+        ensureLoaded(locker);
         const auto it = m_serverJson.constFind(serverId);
         if (it == m_serverJson.constEnd() ||
             !accepts(m_serverKinds.value(serverId, serverConfigUtils::Invalid)))
@@ -289,6 +390,7 @@ QString SecureServersRepository::addServer(const QString &preferredId, const QJs
     QString id;
     {
         QMutexLocker locker(&m_mutex);
+        ensureLoaded(locker);
         id = normalizedOrGeneratedServerId(preferredId);
         const QJsonObject plain = withoutStorageServerId(json);
         if (kind == serverConfigUtils::Invalid ||
@@ -313,6 +415,7 @@ void SecureServersRepository::editServer(const QString &serverId, const QJsonObj
 {
     {
         QMutexLocker locker(&m_mutex);
+        ensureLoaded(locker);
         if (!m_serverJson.contains(serverId) || kind == serverConfigUtils::Invalid)
             return;
         const QJsonObject plain = withoutStorageServerId(json);
@@ -336,6 +439,7 @@ void SecureServersRepository::removeServer(const QString &serverId)
     QString newDefault;
     {
         QMutexLocker locker(&m_mutex);
+        ensureLoaded(locker);
         removedIndex = int(m_orderedIds.indexOf(serverId));
         if (removedIndex < 0)
             return;
@@ -368,6 +472,7 @@ void SecureServersRepository::setDefaultServer(const QString &serverId)
 {
     {
         QMutexLocker locker(&m_mutex);
+        ensureLoaded(locker);
         if (m_orderedIds.isEmpty() || !m_orderedIds.contains(serverId) ||
             m_defaultServerId == serverId)
             return;
@@ -380,6 +485,7 @@ void SecureServersRepository::setDefaultServer(const QString &serverId)
 void SecureServersRepository::clearServers()
 {
     QMutexLocker locker(&m_mutex);
+    ensureLoaded(locker);
     // Asked for by the user: the unreadable list goes too.
     m_storedListUnreadable = false;
     clearServerStateMaps();
@@ -391,63 +497,174 @@ void SecureServersRepository::clearServers()
 void SecureServersRepository::invalidateCache()
 {
     QMutexLocker locker(&m_mutex);
+    // A restore has written the settings already: what the loading thread
+    // read is gone, and its default must not be written over the new one.
+    discardPendingLoad();
     loadFromStorage();
 }
 
 void SecureServersRepository::loadFromStorage()
 {
-    clearServerStateMaps();
-    m_storedSlots.clear();
-    m_unsupportedFormatCount = 0;
+    adoptList(readStoredList(value(keyServersList, QByteArray()).toByteArray()));
+}
 
-    const QByteArray bytes = value(keyServersList, QByteArray()).toByteArray();
+SecureServersRepository::ReadList SecureServersRepository::readStoredList(const QByteArray &bytes)
+{
+    ReadList list;
+    list.byteCount = bytes.size();
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     QJsonArray stored = document.array();
-    m_storedListUnreadable = !bytes.isEmpty() && !document.isArray();
-    if (m_storedListUnreadable) {
-        // The damaged list stays on disk in a copy; the program goes on with
-        // the entries that are whole.
+    list.unreadable = !bytes.isEmpty() && !document.isArray();
+    if (list.unreadable) {
+        // The program goes on with the entries that are whole.
         stored = salvagedServerList(bytes);
-        qCritical().noquote() << "The stored server list does not parse:"
-                              << parseError.errorString() << "at" << parseError.offset << "of"
-                              << bytes.size() << "bytes;" << stored.size() << "whole entries read";
-        m_settings->keepDamagedCopy(tr("The stored server list could not be read whole."));
+        list.parseError = parseError.errorString();
+        list.parseErrorOffset = parseError.offset;
     }
 
-    m_serverJson.reserve(stored.size());
-    m_serverKinds.reserve(stored.size());
-    m_orderedIds.reserve(stored.size());
-    m_storedSlots.reserve(stored.size());
-    bool rewriteNeeded = false;
+    list.serverJson.reserve(stored.size());
+    list.serverKinds.reserve(stored.size());
+    list.orderedIds.reserve(stored.size());
+    list.storedSlots.reserve(stored.size());
     for (const QJsonValue &element : stored) {
         const QJsonObject object = element.toObject();
         const QString storedId = object.value(storageServerIdKey).toString();
-        const QString id = normalizedOrGeneratedServerId(storedId);
+        const QString id = normalizedOrGeneratedId(storedId, list.serverJson);
 
         // The id takes no part in the format version.
         if (!serverConfigUtils::isConfigFormatVersionSupported(object)) {
             qWarning().noquote() << "Skipping stored server config with unsupported format version"
                                  << serverConfigUtils::configFormatVersion(object);
-            ++m_unsupportedFormatCount;
-            m_storedSlots.append({ QString(), element });
+            ++list.unsupportedFormatCount;
+            list.storedSlots.append({ QString(), element });
             continue;
         }
 
         // An entry that holds its id already is kept as read, not copied.
-        m_serverJson.insert(id, id == storedId ? object : embedStorageServerId(id, object));
+        list.serverJson.insert(id, id == storedId ? object : embedStorageServerId(id, object));
         // The id takes no part in the kind either.
-        m_serverKinds.insert(id, serverConfigUtils::configTypeFromJson(object));
-        m_orderedIds.append(id);
-        m_storedSlots.append({ id, QJsonValue() });
+        list.serverKinds.insert(id, serverConfigUtils::configTypeFromJson(object));
+        list.orderedIds.append(id);
+        list.storedSlots.append({ id, QJsonValue() });
         if (id != storedId.trimmed())
-            rewriteNeeded = true;
+            list.rewriteNeeded = true;
+    }
+    return list;
+}
+
+void SecureServersRepository::adoptList(ReadList list)
+{
+    m_serverJson = std::move(list.serverJson);
+    m_serverKinds = std::move(list.serverKinds);
+    m_orderedIds = std::move(list.orderedIds);
+    m_storedSlots = std::move(list.storedSlots);
+    m_unsupportedFormatCount = list.unsupportedFormatCount;
+    m_storedListUnreadable = list.unreadable;
+    if (list.unreadable) {
+        // The damaged list stays on disk in a copy.
+        qCritical().noquote() << "The stored server list does not parse:" << list.parseError << "at"
+                              << list.parseErrorOffset << "of" << list.byteCount << "bytes;"
+                              << m_orderedIds.size() << "whole entries read";
+        m_settings->keepDamagedCopy(tr("The stored server list could not be read whole."));
     }
 
-    if (rewriteNeeded)
+    if (list.rewriteNeeded)
         setValue(keyServersList, storedListJson());
 
     updateDefaultServerFromStorage();
+}
+
+void SecureServersRepository::ensureLoaded(Locker &locker) const
+{
+    if (!m_pendingLoad.valid())
+        return;
+    // Waited for without the lock, so that the default server is answered
+    // meanwhile (a nested call waits with the outer hold kept).
+    const auto pending = m_pendingLoad;
+    locker.unlock();
+    pending.wait();
+    locker.relock();
+    if (!m_pendingLoad.valid())
+        return; // another reader has put it in place
+    // Readers are const; the repository itself never is.
+    auto *self = const_cast<SecureServersRepository *>(this);
+    ReadList list = std::move(*m_pendingLoad.get());
+    self->m_pendingLoad = {};
+    const std::optional<EarlyDefault> early = std::move(self->m_early);
+    self->m_early.reset();
+    self->adoptList(std::move(list));
+    self->persistDefaultServerFields();
+    // Only a list read in part can disagree with its own default entry.
+    if (early &&
+        (early->serverId != m_defaultServerId ||
+         m_serverJson.value(early->serverId) != early->json))
+        self->m_earlyDefaultWasWrong = true;
+}
+
+void SecureServersRepository::discardPendingLoad()
+{
+    if (!m_pendingLoad.valid())
+        return;
+    m_pendingLoad.wait();
+    m_pendingLoad = {};
+    m_early.reset();
+}
+
+void SecureServersRepository::onBackgroundLoadFinished()
+{
+    QString defaultId;
+    bool tell = false;
+    {
+        QMutexLocker locker(&m_mutex);
+        ensureLoaded(locker);
+        tell = std::exchange(m_earlyDefaultWasWrong, false);
+        defaultId = m_defaultServerId;
+    }
+    if (tell)
+        emit defaultServerChanged(defaultId);
+}
+
+std::optional<SecureServersRepository::EarlyDefault>
+SecureServersRepository::findStoredEntry(const QByteArray &bytes, const QString &serverId)
+{
+    // The list is stored as QJsonDocument indents it: each entry of the array
+    // opens on a line "    {" and closes on a line "    }", and its own
+    // members sit on lines indented by eight. A JSON string holds no raw line
+    // break, so such lines are nothing else. A list stored otherwise (compact,
+    // from elsewhere) finds nothing here and is read whole at once.
+    static constexpr QByteArrayView entryOpen = "\n    {\n";
+    static constexpr QByteArrayView entryClose = "\n    }";
+    if (!isPlainTextId(serverId) || !bytes.startsWith("[\n    {\n"))
+        return std::nullopt;
+    const QByteArray member =
+            "\n        \"" + storageServerIdKey.toLatin1() + "\": \"" + serverId.toLatin1() + '"';
+    const qsizetype at = bytes.indexOf(member);
+    if (at < 0)
+        return std::nullopt;
+    const qsizetype after = at + member.size();
+    if (after >= bytes.size() || (bytes.at(after) != ',' && bytes.at(after) != '\n'))
+        return std::nullopt;
+    const qsizetype open = bytes.lastIndexOf(entryOpen, at);
+    const qsizetype close = bytes.indexOf(entryClose, at);
+    if (open < 0 || close < 0 || bytes.lastIndexOf(entryClose, at) > open)
+        return std::nullopt;
+    const qsizetype first = open + entryOpen.size() - 2; // the '{'
+    const qsizetype last = close + entryClose.size() - 1; // the '}'
+    const QJsonDocument document = QJsonDocument::fromJson(bytes.mid(first, last - first + 1));
+    const QJsonObject object = document.object();
+    // What the whole read would make of it: an entry of a readable format
+    // under this very id.
+    if (!document.isObject() || object.value(storageServerIdKey).toString() != serverId ||
+        !serverConfigUtils::isConfigFormatVersionSupported(object))
+        return std::nullopt;
+    return EarlyDefault{ serverId, object, serverConfigUtils::configTypeFromJson(object) };
+}
+
+const SecureServersRepository::EarlyDefault *
+SecureServersRepository::earlyEntry(const QString &serverId) const
+{
+    return m_early && m_early->serverId == serverId ? &*m_early : nullptr;
 }
 
 void SecureServersRepository::syncToStorage()
@@ -507,10 +724,7 @@ void SecureServersRepository::updateDefaultServerFromStorage()
 
 QString SecureServersRepository::normalizedOrGeneratedServerId(const QString &candidate) const
 {
-    const QString trimmed = candidate.trimmed();
-    if (!trimmed.isEmpty() && !m_serverJson.contains(trimmed))
-        return trimmed;
-    return newServerId();
+    return normalizedOrGeneratedId(candidate, m_serverJson);
 }
 
 void SecureServersRepository::clearServerStateMaps()

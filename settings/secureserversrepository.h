@@ -10,11 +10,15 @@
 #include <QHash>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QMutexLocker>
 #include <QObject>
 #include <QRecursiveMutex>
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
+#include <future>
+#include <memory>
 #include <optional>
 
 class SecureQSettings;
@@ -27,13 +31,26 @@ class SecureQSettings;
 // Changes come from the GUI thread; the connection object reads from the VPN
 // thread. Every operation runs under one lock, typed views are parsed from a
 // copy taken under it, and signals are emitted with the lock released.
+//
+// A long stored list is read on a thread of its own, so that the window need
+// not wait for it: until it is in place only the default server (found in the
+// stored text by itself) and whether there is any server are answered at once;
+// every other question, and every change, waits for the whole list.
 class SecureServersRepository : public QObject
 {
     Q_OBJECT
 
 public:
+    // A stored list at least this long is read on its own thread.
+    static constexpr qsizetype backgroundLoadSize = 64 * 1024;
+
+    // Test seam: the loading thread runs `gate` before it reads, so a test
+    // can hold the reading back. Changes nothing else.
+    static void setBackgroundReadGate(std::function<void()> gate);
+
     // The store is not owned and must outlive the repository.
     SecureServersRepository(SecureQSettings *settings, QObject *parent = nullptr);
+    ~SecureServersRepository() override;
 
     // A listed server's stored JSON, "storageServerId" included.
     struct Entry
@@ -43,6 +60,10 @@ public:
     };
 
     int serversCount() const;
+    // Answered without waiting for the whole list.
+    bool hasServers() const;
+    // False while the stored list is still being read.
+    bool isListLoaded() const;
     // Every listed entry in order: a copy another thread may read at leisure.
     QList<Entry> orderedEntries() const;
     // The stored JSON as the typed views read it, without "storageServerId".
@@ -104,6 +125,44 @@ private:
     void syncToStorage();
     // The list as stored: every slot in order, kept entries as read.
     QByteArray storedListJson() const;
+
+    // The stored list as read, before it is put in place.
+    struct ReadList
+    {
+        QHash<QString, QJsonObject> serverJson;
+        QHash<QString, serverConfigUtils::ConfigType> serverKinds;
+        QStringList orderedIds;
+        QList<StoredSlot> storedSlots;
+        int unsupportedFormatCount = 0;
+        bool unreadable = false;
+        bool rewriteNeeded = false;
+        QString parseError;
+        qsizetype parseErrorOffset = 0;
+        qsizetype byteCount = 0;
+    };
+    // Touches no member: runs on the loading thread.
+    static ReadList readStoredList(const QByteArray &bytes);
+    void adoptList(ReadList list);
+    using Locker = QMutexLocker<QRecursiveMutex>;
+    // Puts the list read on the loading thread in place, waiting for it if
+    // need be. Called with the lock held, which the wait lets go.
+    void ensureLoaded(Locker &locker) const;
+    // Waits for the loading thread and drops what it read.
+    void discardPendingLoad();
+    void onBackgroundLoadFinished();
+
+    // The default server's entry, found before the whole list is read.
+    struct EarlyDefault
+    {
+        QString serverId;
+        QJsonObject json;
+        serverConfigUtils::ConfigType kind = serverConfigUtils::Invalid;
+    };
+    static std::optional<EarlyDefault> findStoredEntry(const QByteArray &bytes,
+                                                       const QString &serverId);
+    // The early default entry when it is the one asked for and the list is
+    // not in place yet; null otherwise. Called with the lock held.
+    const EarlyDefault *earlyEntry(const QString &serverId) const;
     void persistDefaultServerFields();
     void updateDefaultServerFromStorage();
     QString normalizedOrGeneratedServerId(const QString &candidate) const;
@@ -125,5 +184,12 @@ private:
     // The stored list did not parse; only its whole entries were read.
     bool m_storedListUnreadable = false;
     QList<StoredSlot> m_storedSlots;
+    // While the loading thread runs: what it will give, and the default
+    // entry answered meanwhile.
+    std::shared_future<std::shared_ptr<ReadList>> m_pendingLoad;
+    std::optional<EarlyDefault> m_early;
+    // The list, once in place, disagreed with the early default entry (a
+    // damaged list read only in part): the window is told again.
+    bool m_earlyDefaultWasWrong = false;
     mutable QRecursiveMutex m_mutex;
 };

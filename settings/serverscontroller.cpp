@@ -106,6 +106,16 @@ int ServersController::getServersCount() const
     return m_serversRepository->serversCount();
 }
 
+bool ServersController::hasServers() const
+{
+    return m_serversRepository->hasServers();
+}
+
+bool ServersController::isServerListLoaded() const
+{
+    return m_serversRepository->isListLoaded();
+}
+
 QString ServersController::getServerId(int index) const
 {
     return m_serversRepository->serverIdAt(index);
@@ -136,10 +146,11 @@ bool ServersController::isLegacyApiV1Server(const QString &serverId) const
 
 void ServersController::ensureDefaultServerValid()
 {
-    if (m_serversRepository->serversCount() == 0)
+    // Asked at start: none of these waits for a long list.
+    if (!m_serversRepository->hasServers())
         return;
     const QString current = m_serversRepository->defaultServerId();
-    if (!current.isEmpty() && m_serversRepository->indexOfServerId(current) >= 0)
+    if (!current.isEmpty() && m_serversRepository->serverJsonById(current))
         return;
     const QString first = m_serversRepository->serverIdAt(0);
     if (!first.isEmpty())
@@ -251,6 +262,20 @@ QString ServersController::notificationDisplayName(const QString &serverId) cons
 QList<ServerDescription> ServersController::buildServerDescriptions(bool useCorvaneDns) const
 {
     return buildServerDescriptions(m_serversRepository->orderedEntries(), useCorvaneDns);
+}
+
+std::optional<ServerDescription>
+ServersController::buildDefaultServerDescription(bool useCorvaneDns) const
+{
+    const QString id = m_serversRepository->defaultServerId();
+    const std::optional<QJsonObject> json =
+            id.isEmpty() ? std::nullopt : m_serversRepository->serverJsonById(id);
+    if (!json)
+        return std::nullopt;
+    const QList<ServerDescription> rows = buildServerDescriptions({ { id, *json } }, useCorvaneDns);
+    if (rows.isEmpty())
+        return std::nullopt;
+    return rows.first();
 }
 
 QList<SecureServersRepository::Entry> ServersController::serverEntries() const

@@ -35,6 +35,9 @@ public:
     int getDefaultServerIndex() const;
     QString getDefaultServerId() const;
     int getServersCount() const;
+    // Both answered before the stored list is read whole (see the repository).
+    bool hasServers() const;
+    bool isServerListLoaded() const;
     QString getServerId(int index) const;
     int indexOfServerId(const QString &serverId) const;
     std::optional<corvane::ApiV2ServerConfig> apiV2Config(const QString &serverId) const;
@@ -62,6 +65,9 @@ public:
     static QList<corvane::ServerDescription>
     buildServerDescriptions(const QList<SecureServersRepository::Entry> &entries,
                             bool useCorvaneDns);
+    // The default server's row alone, without waiting for the whole list.
+    std::optional<corvane::ServerDescription>
+    buildDefaultServerDescription(bool useCorvaneDns) const;
 
 private:
     SecureServersRepository *m_serversRepository;

@@ -55,7 +55,7 @@ void PageController::onShowErrorMessage(corvane::ErrorCode errorCode)
 
 bool PageController::isStartPageVisible() const
 {
-    return m_serversController->getServersCount() == 0;
+    return !m_serversController->hasServers();
 }
 
 QString PageController::getPagePath(PageLoader::PageEnum page) const

@@ -4,6 +4,7 @@
 #include "configs/apiutils.h"
 #include "configs/containerconfig.h"
 #include "core/containerutils.h"
+#include "core/cryptoutils.h"
 #include "core/protocolconstants.h"
 #include "models/containersmodel.h"
 #include "models/serversmodel.h"
@@ -98,13 +99,36 @@ ServersUiController::ServersUiController(ServersController *serversController,
 
 // --- lookups ----------------------------------------------------------------
 
+const ServerDescription *ServersUiController::findDescription(const QString &serverId) const
+{
+    if (serverId.isEmpty())
+        return nullptr;
+    const auto find = [this, &serverId]() -> const ServerDescription * {
+        for (const ServerDescription &d : m_descriptions) {
+            if (d.serverId == serverId)
+                return &d;
+        }
+        return nullptr;
+    };
+    if (const ServerDescription *found = find())
+        return found;
+    if (!m_rowsProvisional)
+        return nullptr;
+    ensureRows();
+    return find();
+}
+
 const ServerDescription &ServersUiController::description(const QString &serverId) const
 {
-    for (const ServerDescription &d : m_descriptions) {
-        if (d.serverId == serverId)
-            return d;
-    }
-    return emptyDescription();
+    const ServerDescription *found = findDescription(serverId);
+    return found ? *found : emptyDescription();
+}
+
+void ServersUiController::ensureRows() const
+{
+    // Asked from getters; the controller itself is never const.
+    if (m_rowsProvisional)
+        const_cast<ServersUiController *>(this)->updateModel();
 }
 
 const ServerDescription &ServersUiController::defaultDescription() const
@@ -115,7 +139,7 @@ const ServerDescription &ServersUiController::defaultDescription() const
 
 bool ServersUiController::isListed(const QString &serverId) const
 {
-    return getServerIndexById(serverId) >= 0;
+    return findDescription(serverId) != nullptr;
 }
 
 bool ServersUiController::offersCountries(const ServerDescription &description)
@@ -330,6 +354,7 @@ bool ServersUiController::isProcessedContainerOutdatedCwg() const
 
 QString ServersUiController::getServerId(int index) const
 {
+    ensureRows();
     if (index < 0 || index >= m_descriptions.size())
         return QString();
     return m_descriptions.at(index).serverId;
@@ -339,6 +364,7 @@ int ServersUiController::getServerIndexById(const QString &serverId) const
 {
     if (serverId.isEmpty())
         return -1;
+    ensureRows();
     for (int i = 0; i < m_descriptions.size(); ++i) {
         if (m_descriptions.at(i).serverId == serverId)
             return i;
@@ -348,6 +374,7 @@ int ServersUiController::getServerIndexById(const QString &serverId) const
 
 int ServersUiController::getServersCount() const
 {
+    ensureRows();
     return m_descriptions.size();
 }
 
@@ -467,6 +494,8 @@ void ServersUiController::toggleCorvaneDns(bool enabled)
 
 void ServersUiController::onDefaultServerChanged(const QString &defaultServerId)
 {
+    // The new default's row is needed by everything told below.
+    ensureRows();
     m_serversModel->setDefaultServerId(defaultServerId);
     refreshDefaultContainers();
     emit defaultServerIdChanged(defaultServerId);
@@ -484,24 +513,87 @@ void ServersUiController::updateModelInBackground(std::function<void()> then)
     const quint64 revision = ++m_modelRevision;
     const QList<SecureServersRepository::Entry> entries = m_serversController->serverEntries();
     const bool useCorvaneDns = m_settingsController->isCorvaneDnsEnabled();
+    // The worker reads only its own copy: nothing it touches can go away.
+    buildOnWorker(
+            revision,
+            [entries, useCorvaneDns] {
+                return ServersController::buildServerDescriptions(entries, useCorvaneDns);
+            },
+            std::move(then));
+}
+
+void ServersUiController::updateModelAtStart(std::function<void()> then)
+{
+    if (m_serversController->isServerListLoaded()) {
+        updateModel();
+        if (then)
+            then();
+        return;
+    }
+    // What the home page shows first is the default server: its row now.
+    const quint64 revision = ++m_modelRevision;
+    const bool useCorvaneDns = m_settingsController->isCorvaneDnsEnabled();
+    const bool hadGateway = anyFromGateway(m_descriptions);
+    m_descriptions.clear();
+    if (auto row = m_serversController->buildDefaultServerDescription(useCorvaneDns))
+        m_descriptions.append(std::move(*row));
+    m_rowsProvisional = true;
+    const QString defaultId = m_serversController->getDefaultServerId();
+    m_serversModel->setDefaultServerId(defaultId);
+    refreshDefaultContainers();
+    if (hadGateway != anyFromGateway(m_descriptions))
+        emit hasServersFromGatewayApiChanged();
+    emit defaultServerIdChanged(defaultId);
+
+    // The worker waits for the repository's reading thread (not a pool
+    // task) and takes the entries there. The servers controller outlives it:
+    // its owner waits for the pool before freeing it.
+    ServersController *servers = m_serversController;
+    buildOnWorker(
+            revision,
+            [servers, useCorvaneDns] {
+                // Putting the list in place may write the settings, which
+                // enciphers on this thread.
+                const CryptoUtils::ThreadStateRelease release;
+                return ServersController::buildServerDescriptions(servers->serverEntries(),
+                                                                  useCorvaneDns);
+            },
+            std::move(then), true);
+}
+
+void ServersUiController::holdStartRows(bool hold)
+{
+    m_holdStartRows = hold;
+    if (!hold && m_heldStartRows)
+        std::exchange(m_heldStartRows, {})();
+}
+
+void ServersUiController::buildOnWorker(quint64 revision,
+                                        std::function<QList<ServerDescription>()> build,
+                                        std::function<void()> then, bool atStart)
+{
     using Rows = QList<ServerDescription>;
     auto *watcher = new QFutureWatcher<Rows>(this);
     connect(watcher, &QFutureWatcherBase::finished, this,
-            [this, watcher, revision, then = std::move(then)] {
+            [this, watcher, revision, atStart, then = std::move(then)] {
                 watcher->deleteLater();
-                if (revision == m_modelRevision)
-                    applyDescriptions(watcher->result());
-                if (then)
-                    then();
+                auto take = [this, revision, then, rows = watcher->result()] {
+                    if (revision == m_modelRevision)
+                        applyDescriptions(rows);
+                    if (then)
+                        then();
+                };
+                if (atStart && m_holdStartRows)
+                    m_heldStartRows = std::move(take);
+                else
+                    take();
             });
-    // The worker reads only its own copy: nothing it touches can go away.
-    watcher->setFuture(QtConcurrent::run([entries, useCorvaneDns] {
-        return ServersController::buildServerDescriptions(entries, useCorvaneDns);
-    }));
+    watcher->setFuture(QtConcurrent::run(std::move(build)));
 }
 
 void ServersUiController::applyDescriptions(QList<ServerDescription> descriptions)
 {
+    m_rowsProvisional = false;
     const QString defaultId = m_serversController->getDefaultServerId();
 
     const bool hadGateway = anyFromGateway(m_descriptions);

@@ -21,6 +21,12 @@ class SettingsController;
 // rebuild left them, feeds the server list and the two container models, and
 // tracks the default server and the server (and container) being edited.
 // Lookups of an id that is not listed answer from an empty description.
+//
+// At start a long list first gets only the default server's row, the rest on
+// a worker (updateModelAtStart). Meanwhile the default server's properties,
+// hasServersFromGatewayApi and hasServerWithWriteAccess answer from that row
+// (and tell of their change when the rows come); a question about another
+// server, an index or the count builds the rows at once.
 class ServersUiController : public QObject
 {
     Q_OBJECT
@@ -121,6 +127,14 @@ public slots:
     // the model takes them unless a rebuild on this thread came meanwhile.
     // `then` runs on this thread once the model is current either way.
     void updateModelInBackground(std::function<void()> then = {});
+    // The first build, at start. A list the repository is still reading gets
+    // the default server's row now and its whole rows from a worker; a later
+    // rebuild wins over them. `then` runs on this thread once the rows are
+    // all there.
+    void updateModelAtStart(std::function<void()> then = {});
+    // While held, the rows updateModelAtStart built are kept back (taking
+    // them redraws the window's lists): the window's first frame comes first.
+    void holdStartRows(bool hold);
 
 signals:
     // Only from editServerName: the refusal of an entry of the retired first
@@ -136,6 +150,14 @@ signals:
 
 private:
     const corvane::ServerDescription &description(const QString &serverId) const;
+    // Null when the id is not listed.
+    const corvane::ServerDescription *findDescription(const QString &serverId) const;
+    // Builds the whole rows now when only the default server's row is there.
+    void ensureRows() const;
+    // Rows built by `build` on a worker, taken unless a rebuild of a later
+    // revision came meanwhile; then `then`, either way.
+    void buildOnWorker(quint64 revision, std::function<QList<corvane::ServerDescription>()> build,
+                       std::function<void()> then, bool atStart = false);
     const corvane::ServerDescription &defaultDescription() const;
     bool isListed(const QString &serverId) const;
     // A gateway server whose location can be chosen: its countries come from
@@ -155,6 +177,11 @@ private:
     // Counts the rebuilds asked for: a worker's rows older than the last one
     // are dropped.
     quint64 m_modelRevision = 0;
+    // Only the default server's row is there (see updateModelAtStart).
+    bool m_rowsProvisional = false;
+    bool m_holdStartRows = false;
+    // The start-up rows' taking, while held back.
+    std::function<void()> m_heldStartRows;
     QString m_processedServerId;
     int m_processedContainerIndex = -1;
 };

@@ -6,11 +6,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <QSemaphore>
 #include <QTest>
 #include <QThread>
 
 #include <atomic>
 #include <memory>
+#include <thread>
 
 using namespace settingstest;
 using namespace serversamples;
@@ -32,10 +34,11 @@ struct Servers
     std::unique_ptr<SecureServersRepository> repo;
 
     Servers() { start(); }
-    explicit Servers(const QJsonArray &stored, const QVariantMap &more = {})
+    explicit Servers(const QJsonArray &stored, const QVariantMap &more = {},
+                     QJsonDocument::JsonFormat format = QJsonDocument::Compact)
     {
         QVariantMap values = more;
-        values.insert(listKey, compact(stored));
+        values.insert(listKey, QJsonDocument(stored).toJson(format));
         file.writeRaw(values);
         start();
     }
@@ -57,6 +60,58 @@ struct Servers
         return repo->serverJsonById(repo->serverIdAt(index))->value("description").toString();
     }
 };
+
+// Holds the repository's loading thread back until released.
+class ReadGate
+{
+public:
+    ReadGate()
+    {
+        SecureServersRepository::setBackgroundReadGate([open = m_open] {
+            open->acquire();
+            open->release();
+        });
+    }
+    ~ReadGate()
+    {
+        release();
+        SecureServersRepository::setBackgroundReadGate({});
+    }
+    void release()
+    {
+        if (!std::exchange(m_released, true))
+            m_open->release();
+    }
+
+private:
+    std::shared_ptr<QSemaphore> m_open = std::make_shared<QSemaphore>();
+    bool m_released = false;
+};
+
+// A list long enough to be read on its own thread: "id-<n>", described
+// "S<n>", stored as the repository writes it (indented) unless told.
+struct LongList
+{
+    ReadGate gate;
+    Servers s;
+
+    LongList(const QJsonArray &stored, const QString &defaultId,
+             QJsonDocument::JsonFormat format = QJsonDocument::Indented)
+        : s(stored, { { "Servers/defaultServerId", defaultId } }, format)
+    {
+    }
+    // Released before the repository goes: it waits for its thread.
+    ~LongList() { gate.release(); }
+};
+
+QJsonArray longList(int count = 400)
+{
+    QJsonArray list;
+    for (int i = 0; i < count; ++i)
+        list.append(withId(selfHostedUser(QStringLiteral("S%1").arg(i)),
+                           QStringLiteral("id-%1").arg(i)));
+    return list;
+}
 
 } // namespace
 
@@ -99,6 +154,12 @@ private slots:
     void nextAvailableServerName();
 
     void readersOnAnotherThreadSeeWholeEntries();
+
+    void longListAnswersItsDefaultBeforeItIsRead_data();
+    void longListAnswersItsDefaultBeforeItIsRead();
+    void changesWhileTheLongListIsReadAreKept_data();
+    void changesWhileTheLongListIsReadAreKept();
+    void restoreWhileTheLongListIsReadWins();
 };
 
 void tst_SecureServersRepository::loadGivesMissingIdsAndRewritesOnce()
@@ -693,6 +754,179 @@ void tst_SecureServersRepository::readersOnAnotherThreadSeeWholeEntries()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 5).join(", ")));
     QVERIFY(reads.load() > 0);
     QCOMPARE(repo->serversCount(), 5 + 75);
+}
+
+// Until the long list is read, the default server's entry is found in the
+// stored text by itself, and is the entry the whole read gives; a list stored
+// otherwise, or a default that cannot be found that way, is read at once.
+void tst_SecureServersRepository::longListAnswersItsDefaultBeforeItIsRead_data()
+{
+    QTest::addColumn<QJsonArray>("stored");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("storedDefault");
+    QTest::addColumn<bool>("answeredEarly");
+    QTest::addColumn<QString>("defaultId");
+    QTest::addColumn<int>("count");
+
+    const int indented = QJsonDocument::Indented;
+    const QJsonArray list = longList();
+    QTest::newRow("middle") << list << indented << "id-200" << true << "id-200" << 400;
+    QTest::newRow("first") << list << indented << "id-0" << true << "id-0" << 400;
+    QTest::newRow("last") << list << indented << "id-399" << true << "id-399" << 400;
+    QTest::newRow("compact") << list << int(QJsonDocument::Compact) << "id-200" << false << "id-200"
+                             << 400;
+    QTest::newRow("default not listed") << list << indented << "gone" << false << "id-0" << 400;
+
+    // The id's member line, as text and nested deeper, in an earlier entry.
+    QJsonArray lookalikes = list;
+    QJsonObject decoy = lookalikes.at(5).toObject();
+    decoy.insert("description", "x\n        \"storageServerId\": \"id-200\",\n");
+    decoy.insert("extra", QJsonObject{ { "storageServerId", "id-200" } });
+    lookalikes.replace(5, decoy);
+    QTest::newRow("look-alikes before it")
+            << lookalikes << indented << "id-200" << true << "id-200" << 400;
+
+    QJsonArray newer = list;
+    QJsonObject newerEntry = newer.at(200).toObject();
+    newerEntry.insert("format_version", 99);
+    newer.replace(200, newerEntry);
+    QTest::newRow("default of a newer format")
+            << newer << indented << "id-200" << false << "id-0" << 399;
+
+    QJsonArray quoted = list;
+    quoted.replace(200, withId(selfHostedUser("S200"), "id\"200"));
+    QTest::newRow("id that needs escaping")
+            << quoted << indented << "id\"200" << false << "id\"200" << 400;
+}
+
+void tst_SecureServersRepository::longListAnswersItsDefaultBeforeItIsRead()
+{
+    QFETCH(QJsonArray, stored);
+    QFETCH(int, format);
+    QFETCH(QString, storedDefault);
+    QFETCH(bool, answeredEarly);
+    QFETCH(QString, defaultId);
+    QFETCH(int, count);
+
+    LongList run(stored, storedDefault, QJsonDocument::JsonFormat(format));
+    QVERIFY(run.s.storedBytes().size() >= SecureServersRepository::backgroundLoadSize);
+    SecureServersRepository *repo = run.s.repo.get();
+    SignalRecorder signalsSeen(repo);
+
+    // Answered while the reading thread is held: nothing here waits for it.
+    QCOMPARE(repo->isListLoaded(), !answeredEarly);
+    QVERIFY(repo->hasServers());
+    QCOMPARE(repo->defaultServerId(), defaultId);
+    const std::optional<QJsonObject> early = repo->serverJsonById(defaultId);
+    QVERIFY(early);
+    QCOMPARE(early->value("storageServerId").toString(), defaultId);
+    const scu::ConfigType earlyKind = repo->serverKind(defaultId);
+    QCOMPARE(earlyKind, scu::SelfHostedUser);
+    QVERIFY(repo->selfHostedUserConfig(defaultId));
+    QVERIFY(!repo->selfHostedAdminConfig(defaultId));
+    QCOMPARE(repo->isListLoaded(), !answeredEarly);
+
+    run.gate.release();
+    QCOMPARE(repo->serversCount(), count);
+    QVERIFY(repo->isListLoaded());
+    QCOMPARE(repo->defaultServerId(), defaultId);
+    QCOMPARE(repo->serverJsonById(defaultId), early);
+    QCOMPARE(repo->serverKind(defaultId), earlyKind);
+    QCOMPARE(repo->orderedServerIds().first(), stored.at(0)["storageServerId"].toString());
+    QCOMPARE(run.s.storedDefault(), defaultId);
+    // The thread's own report changes nothing.
+    QTRY_VERIFY_WITH_TIMEOUT((QCoreApplication::processEvents(), true), 1000);
+    QCOMPARE(signalsSeen.total(), 0);
+}
+
+// A change asked for while the long list is still read waits for it and is
+// made on the whole list: the read never undoes it, in memory or stored.
+void tst_SecureServersRepository::changesWhileTheLongListIsReadAreKept_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("defaultId");
+    QTest::addColumn<QString>("description200");
+
+    QTest::newRow("add") << "add" << 401 << "id-200"
+                         << "S200";
+    QTest::newRow("edit the default") << "edit" << 400 << "id-200"
+                                      << "edited";
+    QTest::newRow("remove the default") << "remove" << 399 << "id-201" << QString();
+    QTest::newRow("set the default") << "default" << 400 << "id-7"
+                                     << "S200";
+    QTest::newRow("clear") << "clear" << 0 << QString() << QString();
+}
+
+void tst_SecureServersRepository::changesWhileTheLongListIsReadAreKept()
+{
+    QFETCH(QString, change);
+    QFETCH(int, count);
+    QFETCH(QString, defaultId);
+    QFETCH(QString, description200);
+
+    LongList run(longList(), "id-200");
+    SecureServersRepository *repo = run.s.repo.get();
+    QVERIFY(!repo->isListLoaded());
+
+    QString added;
+    std::atomic<bool> done{ false };
+    std::thread changer([&] {
+        if (change == "add")
+            added = repo->addServer("new", selfHostedUser("New"), scu::SelfHostedUser);
+        else if (change == "edit")
+            repo->editServer("id-200", withId(selfHostedUser("edited"), "id-200"),
+                             scu::SelfHostedUser);
+        else if (change == "remove")
+            repo->removeServer("id-200");
+        else if (change == "default")
+            repo->setDefaultServer("id-7");
+        else if (change == "clear")
+            repo->clearServers();
+        done = true;
+    });
+    // The change waits for the list; the default is still answered meanwhile.
+    QTest::qWait(50);
+    QVERIFY(!done);
+    QCOMPARE(repo->defaultServerId(), QStringLiteral("id-200"));
+    run.gate.release();
+    changer.join();
+
+    const auto check = [&](SecureServersRepository *r) {
+        QCOMPARE(r->serversCount(), count);
+        QCOMPARE(r->defaultServerId(), defaultId);
+        const auto entry = r->serverJsonById("id-200");
+        QCOMPARE(entry ? entry->value("description").toString() : QString(), description200);
+        if (change == "add")
+            QCOMPARE(r->serverIdAt(400), added);
+    };
+    check(repo);
+    QCoreApplication::processEvents();
+    check(repo);
+    run.s.restart();
+    check(run.s.repo.get());
+}
+
+// A restored backup written while the list is read replaces it: what the
+// reading thread read is dropped, and its default is not written back.
+void tst_SecureServersRepository::restoreWhileTheLongListIsReadWins()
+{
+    LongList run(longList(), "id-200");
+    SecureServersRepository *repo = run.s.repo.get();
+    QVERIFY(!repo->isListLoaded());
+    run.s.file.store()->setValue(
+            listKey,
+            compact({ withId(selfHostedUser("x"), "X"), withId(selfHostedUser("y"), "Y") }));
+    run.s.file.store()->setValue("Servers/defaultServerId", "Y");
+
+    std::thread restorer([repo] { repo->invalidateCache(); });
+    run.gate.release();
+    restorer.join();
+    QCoreApplication::processEvents();
+
+    QCOMPARE(repo->orderedServerIds(), (QStringList{ "X", "Y" }));
+    QCOMPARE(repo->defaultServerId(), QStringLiteral("Y"));
+    QCOMPARE(run.s.storedDefault(), QStringLiteral("Y"));
 }
 
 QTEST_GUILESS_MAIN(tst_SecureServersRepository)

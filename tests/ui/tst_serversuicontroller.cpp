@@ -21,6 +21,8 @@
 #include "settings/serverscontroller.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -187,6 +189,9 @@ private slots:
     }
     void cleanup()
     {
+        // Workers of a start wait for the list; the list for the gate.
+        releaseReadGate();
+        QThreadPool::globalInstance()->waitForDone();
         m_controller.reset();
         m_defaultContainersModel.reset();
         m_containersModel.reset();
@@ -221,8 +226,22 @@ private slots:
     void rename_data();
     void rename();
     void ownDnsSwitch();
+    void startShowsTheDefaultFirstAndTheRowsAfter();
+    void startRowsLoseToALaterRebuild();
 
 private:
+    // A stored list long enough to be read on its own thread, of admin
+    // servers "id-<n>" named "Admin <n>", the default "id-150"; the chain is
+    // made anew on it with the reading thread held back.
+    void startOnALongList();
+    void releaseReadGate()
+    {
+        if (m_readGate)
+            std::exchange(m_readGate, nullptr)->release();
+        SecureServersRepository::setBackgroundReadGate({});
+    }
+    std::shared_ptr<QSemaphore> m_readGate;
+
     template <typename Entry> QString add(const Entry &entry, ConfigType kind)
     {
         return addJson(entry.toJson(), kind);
@@ -248,6 +267,108 @@ private:
     std::unique_ptr<ServersUiController> m_controller;
     int m_run = 0;
 };
+
+void TestServersUiController::startOnALongList()
+{
+    QJsonArray list;
+    for (int i = 0; i < 300; ++i) {
+        QJsonObject entry = admin(QStringLiteral("Admin %1").arg(i),
+                                  { { DockerContainer::Cwg2, cwg(DockerContainer::Cwg2, "3.1") } },
+                                  DockerContainer::Cwg2)
+                                    .toJson();
+        entry.insert("storageServerId", QStringLiteral("id-%1").arg(i));
+        list.append(entry);
+    }
+    const QByteArray stored = QJsonDocument(list).toJson(QJsonDocument::Indented);
+    QVERIFY(stored.size() >= SecureServersRepository::backgroundLoadSize);
+    m_settings->setValue("Servers/serversList", stored);
+    m_settings->setValue("Servers/defaultServerId", "id-150");
+
+    m_readGate = std::make_shared<QSemaphore>();
+    SecureServersRepository::setBackgroundReadGate([gate = m_readGate] {
+        gate->acquire();
+        gate->release();
+    });
+    m_controller.reset();
+    m_settingsController.reset();
+    m_serversController.reset();
+    m_servers = std::make_unique<SecureServersRepository>(m_settings.get());
+    m_serversController = std::make_unique<ServersController>(m_servers.get(), m_app.get());
+    m_settingsController = std::make_unique<SettingsController>(m_servers.get(), m_app.get());
+    m_controller = std::make_unique<ServersUiController>(
+            m_serversController.get(), m_settingsController.get(), m_serversModel.get(),
+            m_containersModel.get(), m_defaultContainersModel.get());
+    connect(m_servers.get(), &SecureServersRepository::defaultServerChanged, m_controller.get(),
+            &ServersUiController::onDefaultServerChanged);
+    QVERIFY(!m_servers->isListLoaded());
+}
+
+// What the home page shows comes at once, before the list is read; the rows,
+// the list's own properties and the follow-up come when it is, and while held
+// back not before they are let go.
+void TestServersUiController::startShowsTheDefaultFirstAndTheRowsAfter()
+{
+    startOnALongList();
+    QSignalSpy resets(m_serversModel.get(), &QAbstractItemModel::modelReset);
+    int followUps = 0;
+    int rowsSeen = -1;
+    m_controller->holdStartRows(true);
+    m_controller->updateModelAtStart([&] {
+        rowsSeen = m_serversModel->rowCount();
+        ++followUps;
+    });
+
+    QCOMPARE(m_controller->getDefaultServerId(), QStringLiteral("id-150"));
+    QCOMPARE(m_controller->getDefaultServerName(), QStringLiteral("Admin 150"));
+    QVERIFY(!m_controller->getDefaultServerDescriptionCollapsed().isEmpty());
+    QCOMPARE(m_controller->getDefaultServerDefaultContainerName(),
+             corvane::ContainerUtils::containerHumanNames().value(DockerContainer::Cwg2));
+    QVERIFY(m_controller->isServerHasWriteAccess("id-150"));
+    QVERIFY(m_controller->hasServerWithWriteAccess());
+    QVERIFY(!m_controller->isDefaultServerFromApi());
+    m_controller->setProcessedServerId("id-150");
+    QCOMPARE(m_controller->getProcessedServerId(), QStringLiteral("id-150"));
+    QVERIFY(m_defaultContainersModel
+                    ->data(int(DockerContainer::Cwg2), ContainersModel::IsInstalledRole)
+                    .toBool());
+    QCOMPARE(m_serversModel->rowCount(), 0);
+    QVERIFY(!m_servers->isListLoaded());
+
+    releaseReadGate();
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    QCOMPARE(followUps, 0);
+    QCOMPARE(m_serversModel->rowCount(), 0);
+
+    m_controller->holdStartRows(false);
+    QCOMPARE(followUps, 1);
+    QCOMPARE(rowsSeen, 300);
+    QCOMPARE(resets.count(), 1);
+    QCOMPARE(m_controller->getServersCount(), 300);
+    QCOMPARE(m_controller->getServerIndexById("id-150"), 150);
+    QCOMPARE(m_controller->getServerId(7), QStringLiteral("id-7"));
+    QCOMPARE(m_serversModel->rowCount(), 300);
+}
+
+// A question only the whole list answers builds the rows at once; the start's
+// rows, older, are dropped, and a server added after stays listed.
+void TestServersUiController::startRowsLoseToALaterRebuild()
+{
+    startOnALongList();
+    int followUps = 0;
+    m_controller->updateModelAtStart([&] { ++followUps; });
+    QCOMPARE(m_controller->getDefaultServerName(), QStringLiteral("Admin 150"));
+
+    releaseReadGate();
+    QCOMPARE(m_controller->getServerId(299), QStringLiteral("id-299"));
+    QCOMPARE(m_serversModel->rowCount(), 300);
+    const QString added =
+            add(admin("Later", {}, DockerContainer::None), ConfigType::SelfHostedAdmin);
+    m_controller->updateModel();
+    QTRY_COMPARE_WITH_TIMEOUT(followUps, 1, 30000);
+    QCOMPARE(m_serversModel->rowCount(), 301);
+    QCOMPARE(m_controller->getServerIndexById(added), 300);
+}
 
 QStringList TestServersUiController::addEveryKind()
 {
