@@ -20,11 +20,11 @@ namespace {
 
 const QString org = QStringLiteral("BenchOrg");
 
-QString prepareFile(const QString &app, int servers)
+QString prepareFile(const QString &app, int servers, int defaultIndex = 0)
 {
     SecureQSettings store(org, app);
     store.setValue("Servers/serversList", benchfixture::serversListJson(servers));
-    store.setValue("Servers/defaultServerId", "server-0");
+    store.setValue("Servers/defaultServerId", QStringLiteral("server-%1").arg(defaultIndex));
     return store.fileName();
 }
 
@@ -106,6 +106,29 @@ static void BM_LoadServersAtStart(benchmark::State &state)
 }
 BENCHMARK(BM_LoadServersAtStart)->Arg(1)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// What the window needs first at start: whether there is a server, and the
+// default server's entry (here the middle one), answered before a long list
+// is read whole. The store is open already (its reading is timed above).
+static void BM_DefaultServerAtStart(benchmark::State &state)
+{
+    const int count = int(state.range(0));
+    const QString app = QStringLiteral("default-%1").arg(count);
+    prepareFile(app, count, count / 2);
+    const QString defaultId = QStringLiteral("server-%1").arg(count / 2);
+    SecureQSettings store(org, app);
+    for (auto _ : state) {
+        auto servers = std::make_unique<SecureServersRepository>(&store);
+        if (!servers->hasServers() || servers->defaultServerId() != defaultId ||
+            !servers->serverJsonById(defaultId))
+            state.SkipWithError("default server not found");
+        // The end waits for the list's reading thread: not part of the start.
+        state.PauseTiming();
+        servers.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_DefaultServerAtStart)->Arg(1)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
 // The baseline for loading: Qt's JSON parser alone on the same list bytes.
 static void BM_ParseServersJson(benchmark::State &state)
 {
@@ -128,9 +151,11 @@ int main(int argc, char **argv)
     qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
     QCoreApplication app(argc, argv);
 
-    return runWithBaselines(
-            argc, argv,
-            { { "BM_LoadServersAtStart/1", "BM_ParseServersJson/1" },
-              { "BM_LoadServersAtStart/1000", "BM_ParseServersJson/1000" },
-              { "BM_LoadServersAtStart/10000", "BM_ParseServersJson/10000", 2.0 } });
+    return runWithBaselines(argc, argv,
+                            { { "BM_LoadServersAtStart/1", "BM_ParseServersJson/1" },
+                              { "BM_LoadServersAtStart/1000", "BM_ParseServersJson/1000" },
+                              { "BM_LoadServersAtStart/10000", "BM_ParseServersJson/10000", 2.0 },
+                              { "BM_DefaultServerAtStart/1", "BM_ParseServersJson/1" },
+                              { "BM_DefaultServerAtStart/1000", "BM_ParseServersJson/1000" },
+                              { "BM_DefaultServerAtStart/10000", "BM_ParseServersJson/10000" } });
 }
