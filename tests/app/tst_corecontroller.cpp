@@ -8,17 +8,22 @@
 #include "app/services/systemcontroller.h"
 #include "app/systemtraynotificationhandler.h"
 #include "app/ui/connectionuicontroller.h"
+#include "app/ui/serversuicontroller.h"
 #include "core/secureqsettings.h"
 #include "gateway/updatecontroller.h"
+#include "models/serversmodel.h"
 #include "settings/secureappsettingsrepository.h"
 #include "settings/secureserversrepository.h"
 #include "tests/settings/serverentrysamples.h"
 #include "vpn/ipcclient.h"
 
 #include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -44,6 +49,7 @@ private slots:
     void openConnectionByIndex_data();
     void openConnectionByIndex();
     void settingsProblemsReachTheWindow();
+    void longListAtStart();
     void autoConnectAndConnectOptionToggleOnce_data();
     void autoConnectAndConnectOptionToggleOnce();
 
@@ -217,6 +223,53 @@ void TestCoreController::openConnectionByIndex()
 
     QCOMPARE(root->serversRepository()->defaultServerId(), ids.at(expectedDefault));
     QCOMPARE(prepare.count() + error.count() + noContainers.count() + drawer.count(), actions);
+}
+
+// A long stored list: the default server is there as soon as the root is
+// built, before the list is read; the rows follow; a server chosen by its
+// index at once is the one at that index of the whole list.
+void TestCoreController::longListAtStart()
+{
+    QJsonArray list;
+    for (int i = 0; i < 200; ++i) {
+        QJsonObject entry = serversamples::selfHostedAdmin(QStringLiteral("Admin %1").arg(i));
+        entry.insert("storageServerId", QStringLiteral("id-%1").arg(i));
+        list.append(entry);
+    }
+    m_settings->setValue(QStringLiteral("Servers/serversList"),
+                         QJsonDocument(list).toJson(QJsonDocument::Indented));
+    m_settings->setValue(QStringLiteral("Servers/defaultServerId"), QStringLiteral("id-100"));
+
+    auto gate = std::make_shared<QSemaphore>();
+    SecureServersRepository::setBackgroundReadGate([gate] {
+        gate->acquire();
+        gate->release();
+    });
+    const auto openGate = qScopeGuard([gate] {
+        gate->release();
+        SecureServersRepository::setBackgroundReadGate({});
+    });
+    auto root = std::make_unique<CoreController>(nullptr, m_settings.get(), nullptr);
+    auto *servers = root->findChild<ServersUiController *>();
+    auto *model = root->findChild<ServersModel *>();
+    QVERIFY(servers && model);
+    QVERIFY(!root->serversRepository()->isListLoaded());
+    QCOMPARE(servers->getDefaultServerName(), QStringLiteral("Admin 100"));
+    QVERIFY(!root->pageController()->isStartPageVisible());
+    QCOMPARE(model->rowCount(), 0);
+
+    gate->release();
+    QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), 200, 30000);
+    QCOMPARE(servers->getServerIndexById(QStringLiteral("id-100")), 100);
+
+    // Again, the index asked for before the rows come.
+    root.reset();
+    gate->acquire();
+    root = std::make_unique<CoreController>(nullptr, m_settings.get(), nullptr);
+    QVERIFY(!root->serversRepository()->isListLoaded());
+    gate->release();
+    root->openConnectionByIndex(150);
+    QCOMPARE(root->serversRepository()->defaultServerId(), QStringLiteral("id-150"));
 }
 
 void TestCoreController::autoConnectAndConnectOptionToggleOnce_data()
