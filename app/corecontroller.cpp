@@ -407,9 +407,9 @@ void CoreController::setQmlRoot()
                 window, &QQuickWindow::frameSwapped, window,
                 [window] { window->setProperty("firstFrameDrawn", true); },
                 Qt::ConnectionType(Qt::SingleShotConnection | Qt::QueuedConnection));
-        // A long server list's rows, built on a worker, wait for that frame
-        // too: taking them redraws the window's lists. A window that is not
-        // shown, or never drawn, has them a moment later anyway.
+        // A long server list's rows wait for that frame too: building them
+        // takes a processor, taking them redraws the window's lists. A window
+        // that is not shown, or never drawn, has them a moment later anyway.
         ServersUiController *servers = m_serversUiController;
         servers->holdStartRows(true);
         const auto release = [servers] { servers->holdStartRows(false); };

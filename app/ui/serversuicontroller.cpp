@@ -545,48 +545,59 @@ void ServersUiController::updateModelAtStart(std::function<void()> then)
         emit hasServersFromGatewayApiChanged();
     emit defaultServerIdChanged(defaultId);
 
-    // The worker waits for the repository's reading thread (not a pool
-    // task) and takes the entries there. The servers controller outlives it:
-    // its owner waits for the pool before freeing it.
+    // The rows are built once the event loop runs, and not while held back:
+    // the window's first frame does not share the processor with them. The
+    // worker waits for the repository's reading thread (not a pool task) and
+    // takes the entries there. The servers controller outlives it: its owner
+    // waits for the pool before freeing it.
     ServersController *servers = m_serversController;
-    buildOnWorker(
-            revision,
-            [servers, useCorvaneDns] {
-                // Putting the list in place may write the settings, which
-                // enciphers on this thread.
-                const CryptoUtils::ThreadStateRelease release;
-                return ServersController::buildServerDescriptions(servers->serverEntries(),
-                                                                  useCorvaneDns);
-            },
-            std::move(then), true);
+    m_pendingStartRows = [this, servers, revision, useCorvaneDns, then = std::move(then)] {
+        if (revision != m_modelRevision) {
+            // Rebuilt meanwhile: nothing left to build.
+            if (then)
+                then();
+            return;
+        }
+        buildOnWorker(
+                revision,
+                [servers, useCorvaneDns] {
+                    // Putting the list in place may write the settings, which
+                    // enciphers on this thread.
+                    const CryptoUtils::ThreadStateRelease release;
+                    return ServersController::buildServerDescriptions(servers->serverEntries(),
+                                                                      useCorvaneDns);
+                },
+                then);
+    };
+    QMetaObject::invokeMethod(
+            this, [this] { startPendingRows(); }, Qt::QueuedConnection);
 }
 
 void ServersUiController::holdStartRows(bool hold)
 {
     m_holdStartRows = hold;
-    if (!hold && m_heldStartRows)
-        std::exchange(m_heldStartRows, {})();
+    startPendingRows();
+}
+
+void ServersUiController::startPendingRows()
+{
+    if (!m_holdStartRows && m_pendingStartRows)
+        std::exchange(m_pendingStartRows, {})();
 }
 
 void ServersUiController::buildOnWorker(quint64 revision,
                                         std::function<QList<ServerDescription>()> build,
-                                        std::function<void()> then, bool atStart)
+                                        std::function<void()> then)
 {
     using Rows = QList<ServerDescription>;
     auto *watcher = new QFutureWatcher<Rows>(this);
     connect(watcher, &QFutureWatcherBase::finished, this,
-            [this, watcher, revision, atStart, then = std::move(then)] {
+            [this, watcher, revision, then = std::move(then)] {
                 watcher->deleteLater();
-                auto take = [this, revision, then, rows = watcher->result()] {
-                    if (revision == m_modelRevision)
-                        applyDescriptions(rows);
-                    if (then)
-                        then();
-                };
-                if (atStart && m_holdStartRows)
-                    m_heldStartRows = std::move(take);
-                else
-                    take();
+                if (revision == m_modelRevision)
+                    applyDescriptions(watcher->result());
+                if (then)
+                    then();
             });
     watcher->setFuture(QtConcurrent::run(std::move(build)));
 }

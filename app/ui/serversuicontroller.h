@@ -132,8 +132,9 @@ public slots:
     // rebuild wins over them. `then` runs on this thread once the rows are
     // all there.
     void updateModelAtStart(std::function<void()> then = {});
-    // While held, the rows updateModelAtStart built are kept back (taking
-    // them redraws the window's lists): the window's first frame comes first.
+    // While held, the rows of updateModelAtStart are not built (building and
+    // taking them would share the processor and redraw the window's lists):
+    // the window's first frame comes first.
     void holdStartRows(bool hold);
 
 signals:
@@ -157,7 +158,8 @@ private:
     // Rows built by `build` on a worker, taken unless a rebuild of a later
     // revision came meanwhile; then `then`, either way.
     void buildOnWorker(quint64 revision, std::function<QList<corvane::ServerDescription>()> build,
-                       std::function<void()> then, bool atStart = false);
+                       std::function<void()> then);
+    void startPendingRows();
     const corvane::ServerDescription &defaultDescription() const;
     bool isListed(const QString &serverId) const;
     // A gateway server whose location can be chosen: its countries come from
@@ -180,8 +182,8 @@ private:
     // Only the default server's row is there (see updateModelAtStart).
     bool m_rowsProvisional = false;
     bool m_holdStartRows = false;
-    // The start-up rows' taking, while held back.
-    std::function<void()> m_heldStartRows;
+    // The start's rows, to be built once the event loop runs, unless held.
+    std::function<void()> m_pendingStartRows;
     QString m_processedServerId;
     int m_processedContainerIndex = -1;
 };

@@ -341,7 +341,7 @@ void TestServersUiController::startShowsTheDefaultFirstAndTheRowsAfter()
     QCOMPARE(m_serversModel->rowCount(), 0);
 
     m_controller->holdStartRows(false);
-    QCOMPARE(followUps, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(followUps, 1, 30000);
     QCOMPARE(rowsSeen, 300);
     QCOMPARE(resets.count(), 1);
     QCOMPARE(m_controller->getServersCount(), 300);
