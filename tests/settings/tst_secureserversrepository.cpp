@@ -160,6 +160,7 @@ private slots:
     void changesWhileTheLongListIsReadAreKept_data();
     void changesWhileTheLongListIsReadAreKept();
     void restoreWhileTheLongListIsReadWins();
+    void readersWaitingTogetherGetTheWholeList();
 };
 
 void tst_SecureServersRepository::loadGivesMissingIdsAndRewritesOnce()
@@ -927,6 +928,33 @@ void tst_SecureServersRepository::restoreWhileTheLongListIsReadWins()
     QCOMPARE(repo->orderedServerIds(), (QStringList{ "X", "Y" }));
     QCOMPARE(repo->defaultServerId(), QStringLiteral("Y"));
     QCOMPARE(run.s.storedDefault(), QStringLiteral("Y"));
+}
+
+// Several threads waiting for the list at once: each gets the whole list, it
+// is put in place once, and the default is answered to a third meanwhile.
+void tst_SecureServersRepository::readersWaitingTogetherGetTheWholeList()
+{
+    LongList run(longList(), "id-200");
+    SecureServersRepository *repo = run.s.repo.get();
+    std::atomic<int> whole{ 0 };
+    std::vector<std::thread> readers;
+    for (int i = 0; i < 4; ++i) {
+        readers.emplace_back([repo, i, &whole] {
+            const bool ok = i % 2 ? repo->orderedServerIds().size() == 400
+                                  : repo->serverIdAt(399) == QStringLiteral("id-399");
+            if (ok)
+                ++whole;
+        });
+    }
+    QTest::qWait(20);
+    QCOMPARE(whole.load(), 0);
+    QCOMPARE(repo->defaultServerId(), QStringLiteral("id-200"));
+    run.gate.release();
+    for (std::thread &reader : readers)
+        reader.join();
+    QCOMPARE(whole.load(), 4);
+    QCOMPARE(repo->serversCount(), 400);
+    QCOMPARE(run.s.storedDefault(), QStringLiteral("id-200"));
 }
 
 QTEST_GUILESS_MAIN(tst_SecureServersRepository)
