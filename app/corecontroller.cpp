@@ -380,6 +380,12 @@ void CoreController::applyServiceLogSetting()
     Logger::setServiceLogsEnabled(m_appSettingsRepository->isSaveLogs());
 }
 
+void CoreController::watchNetworkReachability()
+{
+    if (m_networkReachabilityController)
+        m_networkReachabilityController->attachToNetworkInformation();
+}
+
 PageController *CoreController::pageController() const
 {
     return m_pageController;

@@ -411,11 +411,15 @@ void CorvaneApplication::onObjectCreated(QObject *object, const QUrl &)
         return;
     PageController *pages = m_coreController ? m_coreController->pageController() : nullptr;
     const bool shown = !(pages && pages->shouldStartMinimized());
-    // What waits for the privileged service comes after the window's first
-    // frame: a user whose service is not up yet still sees the window at once.
+    // What asks another program (the system's network service, the
+    // privileged service, which may be waited for) comes after the window's
+    // first frame: a user whose service is not up yet still sees the window
+    // at once.
     const auto afterFirstFrame = [this] {
-        if (m_coreController)
-            m_coreController->applyServiceLogSetting();
+        if (!m_coreController)
+            return;
+        m_coreController->watchNetworkReachability();
+        m_coreController->applyServiceLogSetting();
     };
     if (shown) {
         connect(window, &QQuickWindow::frameSwapped, this, afterFirstFrame,
