@@ -32,6 +32,7 @@
 #include "core/secureqsettings.h"
 #include "exchange/exportcontroller.h"
 #include "exchange/importcontroller.h"
+#include "gateway/countrycatalog.h"
 #include "gateway/newscontroller.h"
 #include "gateway/servicescatalogcontroller.h"
 #include "gateway/storepurchasecontroller.h"
@@ -214,11 +215,13 @@ void CoreController::initModels()
     setQmlContextProperty(QStringLiteral("ApiCountryModel"), m_apiCountryModel);
     // The two location lists over the one country model: the location
     // picker and the configuration-files page.
+    // Both read the one compiled-in country catalog, parsed once.
+    const countryCatalog::Catalog catalog = countryCatalog::Catalog::bundled();
     m_apiCountryListModel =
-            new ApiCountryListModel(m_apiCountryModel, QStringLiteral("picker"), this);
+            new ApiCountryListModel(m_apiCountryModel, QStringLiteral("picker"), catalog, this);
     setQmlContextProperty(QStringLiteral("ApiCountryListModel"), m_apiCountryListModel);
-    m_apiConfigsCountryListModel =
-            new ApiCountryListModel(m_apiCountryModel, QStringLiteral("nativeConfigs"), this);
+    m_apiConfigsCountryListModel = new ApiCountryListModel(
+            m_apiCountryModel, QStringLiteral("nativeConfigs"), catalog, this);
     setQmlContextProperty(QStringLiteral("ApiConfigsCountryListModel"),
                           m_apiConfigsCountryListModel);
     m_apiSubscriptionPlansModel = new ApiSubscriptionPlansModel(this);
@@ -382,6 +385,12 @@ void CoreController::initLogging()
 void CoreController::applyServiceLogSetting()
 {
     Logger::setServiceLogsEnabled(m_appSettingsRepository->isSaveLogs());
+}
+
+void CoreController::watchNetworkReachability()
+{
+    if (m_networkReachabilityController)
+        m_networkReachabilityController->attachToNetworkInformation();
 }
 
 PageController *CoreController::pageController() const

@@ -110,6 +110,11 @@ public:
     // for the service (up to its wait, in a nested loop), so the application
     // calls it once the window is on screen, never before the first frame.
     void applyServiceLogSetting();
+    // Starts following the computer's network reachability. Loading the
+    // reachability backend asks the system's network service, so the
+    // application calls it once the window is on screen; until then the pages
+    // see access.
+    void watchNetworkReachability();
     void openConnectionByIndex(int index);
     void importConfigFromData(const QString &data);
     void updateTranslator(const QLocale &locale);

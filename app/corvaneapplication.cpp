@@ -40,6 +40,7 @@
 #include <QQmlContext>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QResource>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QSystemTrayIcon>
@@ -68,6 +69,20 @@ void makePrivateFolder(const QString &path)
 {
     QDir().mkpath(path);
     ::chmod(QFile::encodeName(path).constData(), 0700);
+}
+
+// A font compiled in uncompressed is handed to the font database where it
+// lies in the program: the database keeps what it is given for the whole run,
+// and reading the file would keep a second copy of each font on the heap.
+int addCompiledInFont(const QString &path)
+{
+    const QResource resource(path);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression &&
+        resource.size() > 0) {
+        return QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+                reinterpret_cast<const char *>(resource.data()), qsizetype(resource.size())));
+    }
+    return QFontDatabase::addApplicationFont(path);
 }
 
 } // namespace
@@ -319,7 +334,7 @@ void CorvaneApplication::loadFonts()
     QDirIterator fonts(QStringLiteral(":/fonts"),
                        { QStringLiteral("*.otf"), QStringLiteral("*.ttf") }, QDir::Files);
     while (fonts.hasNext()) {
-        const int id = QFontDatabase::addApplicationFont(fonts.next());
+        const int id = addCompiledInFont(fonts.next());
         if (id < 0) {
             logger().warning() << "Cannot load the font" << fonts.fileName();
             continue;
@@ -411,11 +426,15 @@ void CorvaneApplication::onObjectCreated(QObject *object, const QUrl &)
         return;
     PageController *pages = m_coreController ? m_coreController->pageController() : nullptr;
     const bool shown = !(pages && pages->shouldStartMinimized());
-    // What waits for the privileged service comes after the window's first
-    // frame: a user whose service is not up yet still sees the window at once.
+    // What asks another program (the system's network service, the
+    // privileged service, which may be waited for) comes after the window's
+    // first frame: a user whose service is not up yet still sees the window
+    // at once.
     const auto afterFirstFrame = [this] {
-        if (m_coreController)
-            m_coreController->applyServiceLogSetting();
+        if (!m_coreController)
+            return;
+        m_coreController->watchNetworkReachability();
+        m_coreController->applyServiceLogSetting();
     };
     if (shown) {
         connect(window, &QQuickWindow::frameSwapped, this, afterFirstFrame,

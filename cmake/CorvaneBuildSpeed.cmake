@@ -46,6 +46,17 @@ if(CORVANE_MOLD)
     endif()
 endif()
 
+# Every source's static initialisers (.text.startup) and rarely run code
+# (.text.unlikely) kept together, apart from the rest of the code, as GNU ld's
+# default script keeps them and mold does not: spread through the program,
+# the code that runs before main touches pages all over it, and each page
+# stays resident (4 MB more before main, of the program's 4.8 MB of code).
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-Wl,-z,keep-text-section-prefix" CORVANE_LINKER_KEEPS_TEXT_PREFIX)
+if(CORVANE_LINKER_KEEPS_TEXT_PREFIX)
+    add_link_options(-Wl,-z,keep-text-section-prefix)
+endif()
+
 # The Qt and standard headers nearly every library source includes. Only
 # headers from outside the project: a change to our own headers must not
 # rebuild every precompiled header.

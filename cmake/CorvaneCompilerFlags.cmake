@@ -7,6 +7,13 @@ set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 add_compile_options(-Wall -Wextra -fstack-protector-strong)
 add_link_options(-Wl,-z,relro,-z,now)
 
+# $<LINK_LIBRARY:CORVANE_AS_NEEDED,lib>: a shared library named as a
+# dependency only where a symbol of it is used (the gateway's transport
+# library, which the program loads itself when first needed).
+set(CMAKE_LINK_LIBRARY_USING_CORVANE_AS_NEEDED
+    "LINKER:--push-state,--as-needed" "<LINK_ITEM>" "LINKER:--pop-state")
+set(CMAKE_LINK_LIBRARY_USING_CORVANE_AS_NEEDED_SUPPORTED TRUE)
+
 # _FORTIFY_SOURCE needs optimisation; the sanitizer build keeps it off because
 # ASan replaces the same library calls.
 if(NOT CORVANE_SANITIZE)

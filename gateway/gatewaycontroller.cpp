@@ -2,7 +2,7 @@
 
 #include "configs/apiutils.h"
 #include "core/networkutilities.h"
-#include "gateway-transport/cgw.h"
+#include "gateway/cgwlibrary.h"
 #include "settings/secureappsettingsrepository.h"
 #include "vpn/ipcclient.h"
 
@@ -93,13 +93,13 @@ TokenRegistry &tokens()
 
 std::uintptr_t createToken()
 {
-    const std::uintptr_t token = cgw_cancel_create();
+    const std::uintptr_t token = cgwLibrary::cancelCreate();
     TokenRegistry &registry = tokens();
     QMutexLocker lock(&registry.mutex);
     registry.live.insert(token);
     // A request made while the program drains the pool would hold up its quit.
     if (registry.shutdownDepth > 0)
-        cgw_cancel_cancel(token);
+        cgwLibrary::cancelCancel(token);
     return token;
 }
 
@@ -110,7 +110,7 @@ void destroyToken(std::uintptr_t token)
         QMutexLocker lock(&registry.mutex);
         registry.live.remove(token);
     }
-    cgw_cancel_destroy(token);
+    cgwLibrary::cancelDestroy(token);
 }
 
 std::atomic<int> relayLimitDivisor{ 1 };
@@ -140,7 +140,7 @@ GatewayController::GatewayController(const corvane::GatewayEnvironment &environm
     // this build has no hosted service.
     if (m_noHostedService)
         return;
-    m_client = cgw_client_create(
+    m_client = cgwLibrary::clientCreate(
             compact(libraryConfig(environment, requestTimeoutMsecs)).constData(), nullptr);
     if (!m_client) {
         qCritical().noquote()
@@ -153,7 +153,7 @@ GatewayController::GatewayController(const corvane::GatewayEnvironment &environm
     const QByteArray stored = m_appSettingsRepository->readGatewayProxyUrls(cgwStateName);
     // A refused state is no reason to stop: the client starts without relay
     // knowledge, and the first exchange's export replaces the stored text.
-    if (!stored.isEmpty() && cgw_import_state(m_client, stored.constData()) == 0)
+    if (!stored.isEmpty() && cgwLibrary::importState(m_client, stored.constData()) == 0)
         m_lastPersistedState = stored;
 }
 
@@ -165,7 +165,7 @@ GatewayController::~GatewayController()
         while (m_inFlight->running > 0)
             m_inFlight->idle.wait(&m_inFlight->mutex);
     }
-    cgw_client_destroy(m_client);
+    cgwLibrary::clientDestroy(m_client);
 }
 
 corvane::ErrorCode GatewayController::post(const QString &endpoint, const QJsonObject &body,
@@ -231,7 +231,7 @@ void GatewayController::cancel()
 {
     QMutexLocker lock(&m_inFlight->mutex);
     for (const std::uintptr_t token : std::as_const(m_inFlight->tokens))
-        cgw_cancel_cancel(token);
+        cgwLibrary::cancelCancel(token);
 }
 
 void GatewayController::shutdown()
@@ -241,7 +241,7 @@ void GatewayController::shutdown()
         QMutexLocker lock(&registry.mutex);
         ++registry.shutdownDepth;
         for (const std::uintptr_t token : std::as_const(registry.live))
-            cgw_cancel_cancel(token);
+            cgwLibrary::cancelCancel(token);
     }
     threadPool()->waitForDone();
     QMutexLocker lock(&registry.mutex);
@@ -357,14 +357,15 @@ GatewayController::Result GatewayController::executePost(const QString &endpoint
     path.remove(legacyEndpointPlaceholder);
     const QJsonObject options = libraryOptions(body);
 
-    cgw_result result = cgw_post(m_client, path.toUtf8().constData(), compact(body).constData(),
-                                 compact(options).constData(), cancelToken);
+    cgw_result result =
+            cgwLibrary::post(m_client, path.toUtf8().constData(), compact(body).constData(),
+                             compact(options).constData(), cancelToken);
     const int code = result.code;
     const QByteArray reply =
             result.body ? QByteArray(result.body, qsizetype(result.body_len)) : QByteArray();
     const QString trace =
             result.trace ? QString::fromUtf8(result.trace, qsizetype(result.trace_len)) : QString();
-    cgw_result_free(&result);
+    cgwLibrary::resultFree(&result);
 
     if (!trace.isEmpty())
         logTrace(code, path, trace);
@@ -388,11 +389,11 @@ void GatewayController::persistState()
 {
     if (!m_client || !m_appSettingsRepository)
         return;
-    char *exported = cgw_export_state(m_client);
+    char *exported = cgwLibrary::exportState(m_client);
     if (!exported)
         return;
     const QByteArray state(exported);
-    cgw_string_free(exported);
+    cgwLibrary::stringFree(exported);
 
     QMutexLocker lock(&m_stateMutex);
     if (state == m_lastPersistedState)
@@ -405,9 +406,9 @@ QStringList GatewayController::requestHosts() const
 {
     QStringList hosts;
     if (m_client) {
-        if (char *exported = cgw_export_state(m_client)) {
+        if (char *exported = cgwLibrary::exportState(m_client)) {
             const QJsonObject state = QJsonDocument::fromJson(QByteArray(exported)).object();
-            cgw_string_free(exported);
+            cgwLibrary::stringFree(exported);
             const QString workingProxy = state.value(cgwStateKey::workingProxy).toString();
             if (!workingProxy.isEmpty())
                 hosts.append(QUrl(workingProxy).host(QUrl::FullyDecoded));

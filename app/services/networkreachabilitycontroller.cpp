@@ -1,9 +1,6 @@
 #include "networkreachabilitycontroller.h"
 
-NetworkReachabilityController::NetworkReachabilityController(QObject *parent) : QObject(parent)
-{
-    attachToNetworkInformation();
-}
+NetworkReachabilityController::NetworkReachabilityController(QObject *parent) : QObject(parent) { }
 
 bool NetworkReachabilityController::hasInternetAccess() const
 {

@@ -5,7 +5,10 @@
 
 // Whether the computer reaches the internet, for the pages that must reach
 // outside hosts. Without a reachability backend (a desktop that offers none)
-// the answer stays yes: better to try than to refuse on no evidence.
+// the answer stays yes: better to try than to refuse on no evidence. The
+// backend is asked only once attachToNetworkInformation() runs: loading it
+// asks the system's network service, which the program's window does not
+// wait for.
 class NetworkReachabilityController : public QObject
 {
     Q_OBJECT

@@ -26,6 +26,19 @@ program="$prefix/bin/vadevodive"
 missing=$(ldd "$program" | grep 'not found' || true)
 [ -z "$missing" ] || fail "the installed program does not find: $missing"
 
+# The gateway transport library, which the program loads itself at its first
+# gateway request: found through the program's run path, with all it needs.
+runpath=$(readelf -d "$program" | sed -n 's/.*(RUNPATH).*\[\(.*\)\]/\1/p')
+transport=
+IFS=: read -ra folders <<<"$runpath"
+for folder in "${folders[@]}"; do
+    folder=${folder//\$ORIGIN/$prefix/bin}
+    [ -f "$folder/libcgw.so" ] && transport="$folder/libcgw.so"
+done
+[ -n "$transport" ] || fail "the program's run path ($runpath) does not reach libcgw.so"
+missing=$(ldd "$transport" | grep 'not found' || true)
+[ -z "$missing" ] || fail "the installed libcgw.so does not find: $missing"
+
 entry="$prefix/share/applications/VadevodIVE.desktop"
 [ -f "$entry" ] || fail "no application entry VadevodIVE.desktop"
 grep -qx 'Icon=VadevodIVE' "$entry" || fail "the application entry does not name the icon VadevodIVE"

@@ -81,6 +81,7 @@ void tst_NetworkReachabilityController::changes()
 void tst_NetworkReachabilityController::withoutBackend()
 {
     NetworkReachabilityController controller;
+    controller.attachToNetworkInformation();
     QVERIFY(!QNetworkInformation::instance());
     QVERIFY(controller.hasInternetAccess());
 }

@@ -261,6 +261,7 @@ private slots:
     void firstFrame();
     void firstFrameWaitsForNoService();
     void firstFrameWithoutServiceAsSoonAsWithIt();
+    void startLoadsNoGatewayTransport();
     void failedMainQmlExitsMinusOne();
     void terminationSignals_data();
     void terminationSignals();
@@ -351,6 +352,21 @@ void TestProgram::firstFrameWaitsForNoService()
     QVERIFY2(started >= 0, qPrintable(output));
     const qsizetype absent = output.indexOf("Service is not running");
     QVERIFY2(absent < 0 || absent > started, qPrintable(output));
+}
+
+// The gateway transport library and libcurl under it are loaded at the first
+// gateway request, not with the program: a start without one maps neither.
+void TestProgram::startLoadsNoGatewayTransport()
+{
+    Program program(m_dir->path());
+    program.start();
+    QVERIFY2(program.waitForOutput("Started VadevodIVE version"), qPrintable(program.output()));
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(program.pid()));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    const QByteArray mapped = maps.readAll();
+    QVERIFY(mapped.contains("libQt6Core"));
+    QVERIFY2(!mapped.contains("libcgw"), "the gateway transport library is loaded at start");
+    QVERIFY2(!mapped.contains("libcurl"), "libcurl is loaded at start");
 }
 
 // Without the privileged service the first frame comes at most 1.5 times as
