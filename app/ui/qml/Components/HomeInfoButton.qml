@@ -74,30 +74,28 @@ AbstractButton {
                 visible: root.leftImageColor.a === 0
             }
 
-            ColorOverlay {
+            // Made only for a tinted picture: most pills draw theirs as it is.
+            Loader {
                 anchors.fill: parent
-                source: leftImage
-                color: root.leftImageColor
-                visible: root.leftImageColor.a !== 0
+                active: root.leftImageColor.a !== 0
+                sourceComponent: ColorOverlay {
+                    source: leftImage
+                    color: root.leftImageColor
+                }
             }
         }
 
-        BodyTextType {
-            visible: !root.smallText
+        // The body or the small text style, as one text.
+        BaseTextType {
             Layout.fillWidth: true
             text: root.text
             maximumLineCount: root.maximumLineCount
             elide: Text.ElideRight
             color: CorvaneStyle.color.textPrimary
-        }
-
-        SmallTextType {
-            visible: root.smallText
-            Layout.fillWidth: true
-            text: root.text
-            maximumLineCount: root.maximumLineCount
-            elide: Text.ElideRight
-            color: CorvaneStyle.color.textPrimary
+            font.pixelSize: root.smallText ? 14 : 16
+            font.weight: 400
+            font.letterSpacing: root.smallText ? 0 : -0.4
+            baseLineHeight: root.smallText ? 18 : 24
         }
 
         Image {
