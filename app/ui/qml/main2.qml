@@ -2,11 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import WindowFileDialog 1.0
 import QtQuick.Window
-import PageEnum 1.0
 import Style 1.0
 import "Config"
-import "Controls2"
-import "Components"
 import "Pages2"
 
 // The application window: the start page with its stack and tab bar, and the
@@ -44,7 +41,8 @@ ApplicationWindow {
 
     // The shared overlays, made now if they are not yet (see overlays).
     function overlay() {
-        if (overlays.status !== Loader.Ready) {
+        if (!overlays.item) {
+            // Completes a load under way at once, or makes one at once.
             overlays.asynchronous = false
             overlays.active = true
         }
@@ -199,97 +197,30 @@ ApplicationWindow {
 
     Loader {
         // Only while shown: an effect source on the start page must not
-        // outlive a window that no longer draws (see busyOverlay).
+        // outlive a window that no longer draws (see WindowOverlays).
         active: root.warmingUp
-        sourceComponent: DrawingWarmUpType {
-            objectName: "drawingWarmUp"
-            backdropSource: pageStart
+        source: Qt.resolvedUrl("Controls2/DrawingWarmUpType.qml")
+        onLoaded: {
+            item.objectName = "drawingWarmUp"
+            item.backdropSource = pageStart
         }
     }
 
-    // What no first frame shows: the messages, the busy overlay, the captcha
-    // and the sheets every page shares. Made bit by bit after the first
-    // frame, or at once when something needs one first (overlay()).
+    // What no first frame shows, made bit by bit after the first frame, or
+    // at once when something needs it first (overlay()). Named by its
+    // address, not its type, so that loading this file does not load its
+    // types too.
     Loader {
         id: overlays
 
         anchors.fill: parent
         asynchronous: true
         active: root.firstFrameDrawn
-        sourceComponent: Item {
-            readonly property alias notificationSnackbar: notificationSnackbar
-            readonly property alias errorSnackbar: errorSnackbar
-            readonly property alias busyOverlay: busyOverlay
-            readonly property alias captchaDialog: captchaDialog
-            readonly property alias passphraseDrawer: passphraseDrawer
-            readonly property alias questionDrawer: questionDrawer
-            readonly property alias subscriptionExpiredDrawer: subscriptionExpiredDrawer
-
-            SnackbarType {
-                id: notificationSnackbar
-
-                objectName: "notificationSnackbar"
-                duration: 3000
-                bottomOffset: root.snackbarBottomOffset
-            }
-
-            SnackbarType {
-                id: errorSnackbar
-
-                objectName: "errorSnackbar"
-                duration: 0
-                closable: true
-                closePolicy: Popup.CloseOnEscape
-                bottomOffset: root.snackbarBottomOffset
-            }
-
-            LoadingOverlayType {
-                id: busyOverlay
-
-                objectName: "busyOverlay"
-                z: 1
-                // Held only while shown: an effect source left on the start page
-                // crashes Qt when the window is torn down.
-                blurSource: visible ? pageStart : null
-            }
-
-            CaptchaDialogType {
-                id: captchaDialog
-
-                objectName: "captchaDialog"
-                onCaptchaSolved: (captchaId, solution) => {
-                    PageController.showBusyIndicator(true)
-                    Qt.callLater(function () {
-                        SubscriptionUiController.onCaptchaSolved(captchaId, solution)
-                    })
-                }
-                onRefreshCaptchaRequested: SubscriptionUiController.onRefreshCaptchaRequested()
-            }
-
-            PassphraseDrawer {
-                id: passphraseDrawer
-
-                objectName: "passphraseDrawer"
-                expandedHeight: root.height * 0.35 + PageController.safeAreaBottomMargin + PageController.imeHeight
-                onAboutToShow: PageController.showBusyIndicator(false)
-                onAnswered: passphrase => {
-                    if (passphrase !== "")
-                        PageController.showBusyIndicator(true)
-                    PageController.passphraseRequestDrawerClosed(passphrase)
-                }
-            }
-
-            QuestionDrawer {
-                id: questionDrawer
-
-                objectName: "questionDrawer"
-            }
-
-            SubscriptionExpiredDrawer {
-                id: subscriptionExpiredDrawer
-
-                objectName: "subscriptionExpiredDrawer"
-            }
+        source: Qt.resolvedUrl("Components/WindowOverlays.qml")
+        onLoaded: {
+            item.page = pageStart
+            item.snackbarBottomOffset = Qt.binding(() => root.snackbarBottomOffset)
+            item.windowHeight = Qt.binding(() => root.height)
         }
     }
 

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Qt5Compat.GraphicalEffects
 import Style 1.0
 import "../Controls2"
 import "../Controls2/TextTypes"
@@ -74,13 +73,15 @@ AbstractButton {
                 visible: root.leftImageColor.a === 0
             }
 
-            // Made only for a tinted picture: most pills draw theirs as it is.
+            // Made only for a tinted picture: most pills draw theirs as it is,
+            // and load no effects module for it.
             Loader {
                 anchors.fill: parent
                 active: root.leftImageColor.a !== 0
-                sourceComponent: ColorOverlay {
-                    source: leftImage
-                    color: root.leftImageColor
+                source: Qt.resolvedUrl("../Controls2/TintedImageType.qml")
+                onLoaded: {
+                    item.source = leftImage
+                    item.color = Qt.binding(() => root.leftImageColor)
                 }
             }
         }

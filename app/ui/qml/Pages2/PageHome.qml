@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import ContainersModelFilters 1.0
 import PageEnum 1.0
 import Style 1.0
 import "../Config"
@@ -31,9 +30,11 @@ PageType {
 
     // The page's sheets, made now if they are not yet.
     function sheets() {
-        if (sheetsLoader.status !== Loader.Ready) {
+        if (!sheetsLoader.item) {
+            // Completes a load under way at once, or makes one at once.
             sheetsLoader.asynchronous = false
-            sheetsLoader.active = true
+            if (sheetsLoader.source.toString() === "")
+                loadSheets()
         }
         return sheetsLoader.item
     }
@@ -60,11 +61,8 @@ PageType {
     }
 
     function updateContainersFilters() {
-        if (!sheetsLoader.item)
-            return
-        sheetsLoader.item.containersList.proxyModel.filters = ServersUiController.isServerHasWriteAccess(ServersUiController.defaultServerId)
-                ? ContainersModelFilters.getWriteAccessProtocolsListFilters()
-                : ContainersModelFilters.getReadAccessProtocolsListFilters()
+        if (sheetsLoader.item)
+            sheetsLoader.item.updateContainersFilters()
     }
 
     function openServerInfo() {
@@ -130,7 +128,8 @@ PageType {
 
     Component.onCompleted: {
         updateApiProtocolState()
-        updateContainersFilters()
+        if (sheetsWanted)
+            loadSheets()
     }
 
     Connections {
@@ -323,173 +322,28 @@ PageType {
     // The sheets, which no first frame shows: made bit by bit once the
     // window's first frame is on screen, or at once when first opened
     // (sheets()). A window that tells no first frame has them made at once.
+    // Named by its address, not its type, so that loading the page does not
+    // load the sheets' types too.
+    readonly property bool sheetsWanted: {
+        const window = root.Window.window
+        return window !== null && window.firstFrameDrawn !== false
+    }
+
+    onSheetsWantedChanged: {
+        if (sheetsWanted && sheetsLoader.source.toString() === "")
+            loadSheets()
+    }
+
+    function loadSheets() {
+        sheetsLoader.setSource(Qt.resolvedUrl("../Components/HomeSheets.qml"), {
+                                   "page": root
+                               })
+    }
+
     Loader {
         id: sheetsLoader
 
         asynchronous: true
-        active: {
-            const window = root.Window.window
-            return window !== null && window.firstFrameDrawn !== false
-        }
         onLoaded: root.updateContainersFilters()
-        sourceComponent: Item {
-            readonly property alias serversSheet: serversSheet
-            readonly property alias protocolsSheet: protocolsSheet
-            readonly property alias apiProtocolDrawer: apiProtocolDrawer
-            readonly property alias splitTunnelingDrawer: splitTunnelingDrawer
-            readonly property alias containersList: containersList
-
-            SheetType {
-                id: serversSheet
-
-                objectName: "homeServersSheet"
-                expandedHeight: root.height * 0.9
-
-                ColumnLayout {
-                    id: serversColumn
-
-                    // As tall as the sheet may be; the list takes what is left and
-                    // scrolls within.
-                    width: parent.width
-                    height: serversSheet.expandedHeight - serversSheet.topPadding - serversSheet.bottomPadding
-                    spacing: 8
-
-                    HomeServerSummary {
-                        Layout.fillWidth: true
-                        Layout.leftMargin: 16
-                        Layout.rightMargin: 16
-                        namePrefix: "homeServersSheetSummary"
-                        expanded: true
-                        protocolSelectionVisible: root.isApiProtocolSelectionVisible
-                        protocolSelectable: root.apiAvailableProtocols.length > 1
-                        protocolText: root.apiProtocolText
-                        onServerInfoRequested: {
-                            serversSheet.close()
-                            root.openServerInfo()
-                        }
-                        onProtocolSelectionRequested: root.openProtocolSelection()
-                    }
-
-                    ButtonType {
-                        objectName: "homeContainerButton"
-                        Layout.leftMargin: 16
-                        visible: !ServersUiController.isDefaultServerFromApi
-                        variant: ButtonType.Variant.Tonal
-                        size: ButtonType.Size.Small
-                        text: ServersUiController.defaultServerDefaultContainerName
-                        rightImageSource: "qrc:/images/controls/chevron-down.svg"
-                        onClicked: protocolsSheet.open()
-                    }
-
-                    CaptionTextType {
-                        id: serversCaption
-
-                        Layout.fillWidth: true
-                        Layout.leftMargin: 16
-                        Layout.topMargin: 8
-                        text: qsTr("Servers")
-                    }
-
-                    ServersListView {
-                        id: serversList
-
-                        objectName: "homeServersList"
-                        Layout.fillWidth: true
-                        Layout.fillHeight: true
-                        onServerInfoRequested: serverId => {
-                            serversSheet.close()
-                            root.openServerInfoOf(serverId)
-                        }
-                    }
-                }
-            }
-
-            SheetType {
-                id: protocolsSheet
-
-                objectName: "homeProtocolsSheet"
-
-                ColumnLayout {
-                    width: parent.width
-                    height: protocolsSheet.expandedHeight - protocolsSheet.topPadding - protocolsSheet.bottomPadding
-                    spacing: 8
-
-                    BackButtonType {
-                        objectName: "homeProtocolsBackButton"
-                        Layout.leftMargin: 8
-                        backButtonFunction: () => protocolsSheet.close()
-                    }
-
-                    HeaderType {
-
-                        objectName: "homeProtocolsHeader"
-                        Layout.fillWidth: true
-                        Layout.leftMargin: 16
-                        Layout.rightMargin: 16
-                        headerText: qsTr("VPN protocol")
-                        descriptionText: qsTr("Select an installed protocol or add a new one")
-                    }
-
-                    HomeContainersListView {
-                        id: containersList
-
-                        objectName: "homeContainersList"
-                        Layout.fillWidth: true
-                        Layout.fillHeight: true
-                    }
-                }
-            }
-
-            SheetType {
-                id: apiProtocolDrawer
-
-                objectName: "homeApiProtocolDrawer"
-
-                ColumnLayout {
-                    width: parent.width
-                    spacing: 0
-
-                    HeaderType {
-
-                        objectName: "homeApiProtocolHeader"
-                        Layout.fillWidth: true
-                        Layout.leftMargin: 16
-                        Layout.rightMargin: 16
-                        Layout.bottomMargin: 8
-                        headerText: qsTr("VPN protocol")
-                    }
-
-                    Repeater {
-                        model: root.apiAvailableProtocols
-
-                        RadioItemType {
-                            required property int index
-                            required property string modelData
-
-                            objectName: "homeApiProtocolItem" + index
-                            Layout.fillWidth: true
-                            text: root.protocolDisplayName(modelData)
-                            focusPolicy: Qt.StrongFocus
-                            checkable: false
-                            checked: modelData === root.apiCurrentProtocol
-                            onClicked: {
-                                checked = Qt.binding(() => modelData === root.apiCurrentProtocol)
-                                root.chooseApiProtocol(modelData)
-                            }
-                        }
-                    }
-
-                    Item {
-                        Layout.preferredHeight: 16
-                    }
-                }
-            }
-
-            HomeSplitTunnelingDrawer {
-                id: splitTunnelingDrawer
-
-                objectName: "homeSplitTunnelingDrawer"
-            }
-        }
     }
 }
