@@ -87,13 +87,13 @@ QObject *serversSheet(ScenarioRunner &runner)
 {
     QQuickItem *home = runner.findItem(pagePath(PageLoader::PageHome), 0);
     QObject *sheet = nullptr;
-    QTest::qWaitFor(
+    const bool made = QTest::qWaitFor(
             [&] {
                 sheet = home ? home->property("serversSheet").value<QObject *>() : nullptr;
                 return sheet != nullptr;
             },
             10000);
-    return sheet;
+    return made ? sheet : nullptr;
 }
 
 void clickBottomBar(ScenarioRunner &runner)

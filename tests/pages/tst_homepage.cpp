@@ -214,13 +214,13 @@ private:
     {
         QQuickItem *home = homePage(runner);
         QObject *found = nullptr;
-        QTest::qWaitFor(
+        const bool made = QTest::qWaitFor(
                 [&] {
                     found = home ? home->property(name).value<QObject *>() : nullptr;
                     return found != nullptr;
                 },
                 10000);
-        return found;
+        return made ? found : nullptr;
     }
     // Clicks once the item has settled where a user could click it (a
     // sheet slides in first).
@@ -664,7 +664,6 @@ void TestHomePage::hostedProtocolDrawer()
     }
     const QString id = store(runner, hostedEntry("cwg", offered));
     QVERIFY(loadHome(runner));
-    QQuickItem *home = homePage(runner);
     PageController *pages = runner.root()->pageController();
     QSignalSpy messages(pages, &PageController::showNotificationMessage);
     auto currentProtocol = [&] {
