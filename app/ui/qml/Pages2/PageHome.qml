@@ -215,15 +215,19 @@ PageType {
             onClicked: root.sheets().splitTunnelingDrawer.open()
         }
 
-        PromoBanner {
-            objectName: "homePromoBanner"
+        // Made only while the gateway asks for the banner.
+        Loader {
             Layout.fillWidth: true
-            visible: ServersUiController.isAdVisible
-            text: ServersUiController.adHeader
-            subtitle: ServersUiController.adDescription
-            // The address comes from the gateway: it leaves the program only
-            // through the link check.
-            onClicked: GC.openLink(ServersUiController.serverAdEndpoint(ServersUiController.defaultServerId))
+            active: ServersUiController.isAdVisible
+            visible: active
+            sourceComponent: PromoBanner {
+                objectName: "homePromoBanner"
+                text: ServersUiController.adHeader
+                subtitle: ServersUiController.adDescription
+                // The address comes from the gateway: it leaves the program only
+                // through the link check.
+                onClicked: GC.openLink(ServersUiController.serverAdEndpoint(ServersUiController.defaultServerId))
+            }
         }
     }
 
