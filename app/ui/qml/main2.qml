@@ -107,9 +107,9 @@ ApplicationWindow {
         }
 
         function onShowErrorMessage(errorMessage) {
-            const overlays = root.overlay()
-            overlays.notificationSnackbar.close()
-            overlays.errorSnackbar.show(errorMessage)
+            const shared = root.overlay()
+            shared.notificationSnackbar.close()
+            shared.errorSnackbar.show(errorMessage)
         }
 
         function onShowNotificationMessage(message) {
