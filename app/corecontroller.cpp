@@ -409,13 +409,22 @@ void CoreController::setQmlRoot()
     // The file chooser lives in the window; without a window it answers "".
     if (m_engine && m_systemController)
         m_systemController->setQmlRoot(root);
-    // The window's first frame also draws what later frames will first need
-    // (firstFrameDrawn in its QML); once that frame is on screen, no more.
+    // Once the window's first frame is on screen, the QML makes what that
+    // frame did not show, and the next frame draws unseen what later frames
+    // will first need (firstFrameDrawn, warmUpDrawn); once that frame is on
+    // screen too, no more. Only frames drawn after the first one is told
+    // count for the second.
     if (auto *window = qobject_cast<QQuickWindow *>(root)) {
+        constexpr auto once = Qt::ConnectionType(Qt::SingleShotConnection | Qt::QueuedConnection);
         connect(
                 window, &QQuickWindow::frameSwapped, window,
-                [window] { window->setProperty("firstFrameDrawn", true); },
-                Qt::ConnectionType(Qt::SingleShotConnection | Qt::QueuedConnection));
+                [window] {
+                    window->setProperty("firstFrameDrawn", true);
+                    connect(
+                            window, &QQuickWindow::frameSwapped, window,
+                            [window] { window->setProperty("warmUpDrawn", true); }, once);
+                },
+                once);
         // A long server list's rows wait for that frame too: building them
         // takes a processor, taking them redraws the window's lists. A window
         // that is not shown, or never drawn, has them a moment later anyway.

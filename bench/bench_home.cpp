@@ -82,10 +82,18 @@ void BM_TabSwitch(benchmark::State &state)
     }
 }
 
+// Made by the page after the window's first frame: waited for.
 QObject *serversSheet(ScenarioRunner &runner)
 {
     QQuickItem *home = runner.findItem(pagePath(PageLoader::PageHome), 0);
-    return home ? home->property("serversSheet").value<QObject *>() : nullptr;
+    QObject *sheet = nullptr;
+    const bool made = QTest::qWaitFor(
+            [&] {
+                sheet = home ? home->property("serversSheet").value<QObject *>() : nullptr;
+                return sheet != nullptr;
+            },
+            10000);
+    return made ? sheet : nullptr;
 }
 
 void clickBottomBar(ScenarioRunner &runner)

@@ -209,10 +209,18 @@ private:
     {
         return runner.findItem(pagePath(PageLoader::PageHome));
     }
+    // The page makes its sheets after the window's first frame: waits for them.
     static QObject *sheet(ScenarioRunner &runner, const char *name)
     {
         QQuickItem *home = homePage(runner);
-        return home ? home->property(name).value<QObject *>() : nullptr;
+        QObject *found = nullptr;
+        const bool made = QTest::qWaitFor(
+                [&] {
+                    found = home ? home->property(name).value<QObject *>() : nullptr;
+                    return found != nullptr;
+                },
+                10000);
+        return made ? found : nullptr;
     }
     // Clicks once the item has settled where a user could click it (a
     // sheet slides in first).
@@ -656,7 +664,6 @@ void TestHomePage::hostedProtocolDrawer()
     }
     const QString id = store(runner, hostedEntry("cwg", offered));
     QVERIFY(loadHome(runner));
-    QQuickItem *home = homePage(runner);
     PageController *pages = runner.root()->pageController();
     QSignalSpy messages(pages, &PageController::showNotificationMessage);
     auto currentProtocol = [&] {
@@ -681,7 +688,8 @@ void TestHomePage::hostedProtocolDrawer()
     // The container button is for own servers only.
     QVERIFY(!runner.findItem(QStringLiteral("homeContainerButton"))->isVisible());
 
-    QObject *drawer = home->property("apiProtocolDrawer").value<QObject *>();
+    QObject *drawer = sheet(runner, "apiProtocolDrawer");
+    QVERIFY(drawer);
     reportState(runner, Vpn::ConnectionState(state));
     QVERIFY(runner.click(QStringLiteral("homeCollapsedSummaryProtocolButton")));
     if (!refusal.isEmpty()) {

@@ -138,7 +138,8 @@ private slots:
     void startPage_data();
     void startPage();
     void windowSizes();
-    void firstFrameLeavesNoWarmUp();
+    void warmUpFollowsTheFirstFrame();
+    void overlaysBeforeTheFirstFrame();
     void firstServerSwitchesToTabs();
     void tabsReplaceTheStack();
     void escape_data();
@@ -216,15 +217,51 @@ void TestWindow::windowSizes()
     QCOMPARE(w.runner.problems(), QStringList{});
 }
 
-void TestWindow::firstFrameLeavesNoWarmUp()
+void TestWindow::warmUpFollowsTheFirstFrame()
 {
-    // The first frame also draws, unseen, what later frames will need; once it
-    // is on screen the start page is opaque and the warm-up gone.
+    // The frame after the first draws, unseen, what later frames will need;
+    // once it is on screen the start page is opaque and the warm-up gone.
+    // The shared overlays are made after the first frame without being asked.
     Window w(QStringLiteral("first-frame"));
     QVERIFY(w.load());
     QTRY_VERIFY(w.runner.window()->property("firstFrameDrawn").toBool());
+    QTRY_VERIFY(w.runner.window()->property("warmUpDrawn").toBool());
     QCOMPARE(w.start()->opacity(), 1.0);
     QTRY_COMPARE(w.runner.findItem(QStringLiteral("drawingWarmUp"), 0), nullptr);
+    for (const char *name :
+         { "notificationSnackbar", "errorSnackbar", "busyOverlay", "captchaDialog",
+           "passphraseDrawer", "questionDrawer", "subscriptionExpiredDrawer" })
+        QVERIFY2(w.object(name), name);
+    QCOMPARE(w.runner.problems(), QStringList{});
+}
+
+void TestWindow::overlaysBeforeTheFirstFrame()
+{
+    // A window not drawn yet (started minimised) has made no overlay; what
+    // asks for one gets it made there and then, and it shows once the window
+    // does.
+    Window w(QStringLiteral("before-first-frame"));
+    w.addServers(1);
+    QVERIFY(w.runner.load(QUrl(QStringLiteral("qrc:/ui/qml/main2.qml")), false));
+    QCOMPARE(w.runner.findObject(QStringLiteral("errorSnackbar"), 0), nullptr);
+    QCOMPARE(w.runner.findObject(QStringLiteral("busyOverlay"), 0), nullptr);
+
+    emit w.pages()->showErrorMessage(QStringLiteral("Plain text"));
+    QObject *error = w.runner.findObject(QStringLiteral("errorSnackbar"), 0);
+    QVERIFY(error);
+    QCOMPARE(error->property("text").toString(), QStringLiteral("Plain text"));
+    emit w.pages()->showBusyIndicator(true);
+    QVERIFY(w.start()->property("isControlsDisabled").toBool());
+    QObject *busy = w.runner.findObject(QStringLiteral("busyOverlay"), 0);
+    QVERIFY(busy);
+
+    w.runner.window()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.runner.window(), 20000));
+    QTRY_VERIFY(w.isOpen("busyOverlay"));
+    QTRY_VERIFY(w.isOpen("errorSnackbar"));
+    emit w.pages()->showBusyIndicator(false);
+    QTRY_VERIFY(!w.isShown("busyOverlay"));
+    QVERIFY(!w.start()->property("isControlsDisabled").toBool());
     QCOMPARE(w.runner.problems(), QStringList{});
 }
 

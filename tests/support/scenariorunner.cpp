@@ -214,7 +214,7 @@ SecureQSettings *ScenarioRunner::settings() const
     return m_settings.get();
 }
 
-bool ScenarioRunner::load(const QUrl &mainQml)
+bool ScenarioRunner::load(const QUrl &mainQml, bool show)
 {
     static QStringList problems;
     {
@@ -244,6 +244,8 @@ bool ScenarioRunner::load(const QUrl &mainQml)
         return false;
     }
     m_root->setQmlRoot();
+    if (!show)
+        return true;
     m_window->show();
     return QTest::qWaitForWindowExposed(m_window.data(), 20000);
 }

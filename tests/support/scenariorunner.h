@@ -51,9 +51,11 @@ public:
     // Settings written before load() are what the program starts with.
     SecureQSettings *settings() const;
 
-    // Builds the root, loads the file and shows its window; false (with the
-    // reason in problems()) when the file does not load or has no window.
-    bool load(const QUrl &mainQml = QUrl(QStringLiteral("qrc:/ui/qml/main2.qml")));
+    // Builds the root, loads the file and shows its window (unless `show` is
+    // false: a window not yet drawn, as one started minimised); false (with
+    // the reason in problems()) when the file does not load or has no window.
+    bool load(const QUrl &mainQml = QUrl(QStringLiteral("qrc:/ui/qml/main2.qml")),
+              bool show = true);
 
     QQmlApplicationEngine *engine() const;
     CoreController *root() const;

@@ -2,11 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import WindowFileDialog 1.0
 import QtQuick.Window
-import PageEnum 1.0
 import Style 1.0
 import "Config"
-import "Controls2"
-import "Components"
 import "Pages2"
 
 // The application window: the start page with its stack and tab bar, and the
@@ -42,11 +39,21 @@ ApplicationWindow {
         PageController.closeWindow()
     }
 
+    // The shared overlays, made now if they are not yet (see overlays).
+    function overlay() {
+        if (!overlays.item) {
+            // Completes a load under way at once, or makes one at once.
+            overlays.asynchronous = false
+            overlays.active = true
+        }
+        return overlays.item
+    }
+
     function showBusy(visible) {
         if (visible)
-            busyOverlay.open()
-        else
-            busyOverlay.close()
+            overlay().busyOverlay.open()
+        else if (overlays.item)
+            overlays.item.busyOverlay.close()
         PageController.disableControls(visible)
     }
 
@@ -54,6 +61,7 @@ ApplicationWindow {
     // asks the next question finds the sheet free.
     function askQuestion(headerText, descriptionText, yesButtonText, noButtonText, yesButtonFunction,
                          noButtonFunction) {
+        const questionDrawer = overlay().questionDrawer
         questionDrawer.headerText = headerText
         questionDrawer.descriptionText = descriptionText
         questionDrawer.yesButtonText = yesButtonText
@@ -99,16 +107,17 @@ ApplicationWindow {
         }
 
         function onShowErrorMessage(errorMessage) {
-            notificationSnackbar.close()
-            errorSnackbar.show(errorMessage)
+            const shared = root.overlay()
+            shared.notificationSnackbar.close()
+            shared.errorSnackbar.show(errorMessage)
         }
 
         function onShowNotificationMessage(message) {
-            notificationSnackbar.show(message)
+            root.overlay().notificationSnackbar.show(message)
         }
 
         function onShowPassphraseRequestDrawer() {
-            passphraseDrawer.open()
+            root.overlay().passphraseDrawer.open()
         }
 
         function onShowBusyIndicator(visible) {
@@ -136,15 +145,16 @@ ApplicationWindow {
         // The message itself reaches the error snackbar through the page
         // controller; here the captcha's wait ends.
         function onErrorOccurred(error) {
-            if (captchaDialog.opened)
+            if (overlays.item && overlays.item.captchaDialog.opened)
                 PageController.showBusyIndicator(false)
         }
 
         function onSubscriptionExpiredOnServer() {
-            subscriptionExpiredDrawer.open()
+            root.overlay().subscriptionExpiredDrawer.open()
         }
 
         function onCaptchaRequired(captchaId, captchaImageBase64, hint) {
+            const captchaDialog = root.overlay().captchaDialog
             if (captchaDialog.opened)
                 PageController.showBusyIndicator(false)
             captchaDialog.captchaId = captchaId
@@ -156,7 +166,8 @@ ApplicationWindow {
 
         function onCaptchaFlowDismissRequested() {
             PageController.showBusyIndicator(false)
-            captchaDialog.close()
+            if (overlays.item)
+                overlays.item.captchaDialog.close()
         }
 
         function onRenewalLinkReceived(url) {
@@ -168,92 +179,49 @@ ApplicationWindow {
         id: pageStart
 
         anchors.fill: parent
-        escapeClosesFirst: errorSnackbar
-        // See firstFrameDrawn: the first frame draws the page as a fade does.
-        opacity: root.firstFrameDrawn ? 1 : 0.999
+        escapeClosesFirst: overlays.item ? overlays.item.errorSnackbar : null
+        // See warmingUp: that frame draws the page as a fade does.
+        opacity: root.warmingUp ? 0.999 : 1
     }
 
-    // Set by the program once the window's first frame is on screen. Until
-    // then that frame also draws, unseen, what later pages and the busy
-    // overlay draw (DrawingWarmUpType) and the start page at a fade's
-    // opacity: a software renderer then compiles its ways of drawing while
-    // the window first appears, not at the user's first page change or wait.
+    // Set by the program once the window's first frame is on screen, and
+    // once the frame after it is.
     property bool firstFrameDrawn: false
+    property bool warmUpDrawn: false
+    // The frame right after the first also draws, unseen, what later pages
+    // and the busy overlay draw (DrawingWarmUpType) and the start page at a
+    // fade's opacity: a software renderer then compiles its ways of drawing
+    // as the window appears, not at the user's first page change or wait,
+    // and the first frame itself is not held up by it.
+    readonly property bool warmingUp: visible && firstFrameDrawn && !warmUpDrawn
 
     Loader {
-        // Only once shown: an effect source on the start page must not
-        // outlive a window that never drew (see busyOverlay).
-        active: root.visible && !root.firstFrameDrawn
-        sourceComponent: DrawingWarmUpType {
-            objectName: "drawingWarmUp"
-            backdropSource: pageStart
+        // Only while shown: an effect source on the start page must not
+        // outlive a window that no longer draws (see WindowOverlays).
+        active: root.warmingUp
+        source: Qt.resolvedUrl("Controls2/DrawingWarmUpType.qml")
+        onLoaded: {
+            item.objectName = "drawingWarmUp"
+            item.backdropSource = pageStart
         }
     }
 
-    SnackbarType {
-        id: notificationSnackbar
+    // What no first frame shows, made bit by bit after the first frame, or
+    // at once when something needs it first (overlay()). Named by its
+    // address, not its type, so that loading this file does not load its
+    // types too.
+    Loader {
+        id: overlays
 
-        objectName: "notificationSnackbar"
-        duration: 3000
-        bottomOffset: root.snackbarBottomOffset
-    }
-
-    SnackbarType {
-        id: errorSnackbar
-
-        objectName: "errorSnackbar"
-        duration: 0
-        closable: true
-        closePolicy: Popup.CloseOnEscape
-        bottomOffset: root.snackbarBottomOffset
-    }
-
-    LoadingOverlayType {
-        id: busyOverlay
-
-        objectName: "busyOverlay"
-        z: 1
-        // Held only while shown: an effect source left on the start page
-        // crashes Qt when the window is torn down.
-        blurSource: visible ? pageStart : null
-    }
-
-    CaptchaDialogType {
-        id: captchaDialog
-
-        objectName: "captchaDialog"
-        onCaptchaSolved: (captchaId, solution) => {
-            PageController.showBusyIndicator(true)
-            Qt.callLater(function () {
-                SubscriptionUiController.onCaptchaSolved(captchaId, solution)
-            })
+        anchors.fill: parent
+        asynchronous: true
+        active: root.firstFrameDrawn
+        source: Qt.resolvedUrl("Components/WindowOverlays.qml")
+        onLoaded: {
+            item.page = pageStart
+            item.snackbarBottomOffset = Qt.binding(() => root.snackbarBottomOffset)
+            item.windowHeight = Qt.binding(() => root.height)
         }
-        onRefreshCaptchaRequested: SubscriptionUiController.onRefreshCaptchaRequested()
-    }
-
-    PassphraseDrawer {
-        id: passphraseDrawer
-
-        objectName: "passphraseDrawer"
-        expandedHeight: root.height * 0.35 + PageController.safeAreaBottomMargin + PageController.imeHeight
-        onAboutToShow: PageController.showBusyIndicator(false)
-        onAnswered: passphrase => {
-            if (passphrase !== "")
-                PageController.showBusyIndicator(true)
-            PageController.passphraseRequestDrawerClosed(passphrase)
-        }
-    }
-
-    QuestionDrawer {
-        id: questionDrawer
-
-        objectName: "questionDrawer"
-    }
-
-    SubscriptionExpiredDrawer {
-        id: subscriptionExpiredDrawer
-
-        objectName: "subscriptionExpiredDrawer"
     }
 
     // Qt's file dialog in a window of its own: Qt Quick's would be drawn

@@ -64,9 +64,24 @@ Button {
     }
 
     background: Item {
-        RingGlowType {
+        // The glow shows only while connected: it is made after the window's
+        // first frame, or at once when the button starts connected, so that
+        // the first frame loads no effects module for it.
+        Loader {
+            readonly property bool wanted: root.active
+                                           || (root.Window.window !== null && root.Window.window.firstFrameDrawn !== false)
+
+            function make() {
+                if (wanted && !item)
+                    setSource(Qt.resolvedUrl("../Controls2/RingGlowType.qml"), {
+                                  "active": root.active
+                              })
+            }
+
             anchors.fill: parent
-            active: root.active
+            onWantedChanged: make()
+            Component.onCompleted: make()
+            onLoaded: item.active = Qt.binding(() => root.active)
         }
 
         Rectangle {

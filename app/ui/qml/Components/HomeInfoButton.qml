@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Qt5Compat.GraphicalEffects
 import Style 1.0
 import "../Controls2"
 import "../Controls2/TextTypes"
@@ -74,30 +73,30 @@ AbstractButton {
                 visible: root.leftImageColor.a === 0
             }
 
-            ColorOverlay {
+            // Made only for a tinted picture: most pills draw theirs as it is,
+            // and load no effects module for it.
+            Loader {
                 anchors.fill: parent
-                source: leftImage
-                color: root.leftImageColor
-                visible: root.leftImageColor.a !== 0
+                active: root.leftImageColor.a !== 0
+                source: Qt.resolvedUrl("../Controls2/TintedImageType.qml")
+                onLoaded: {
+                    item.source = leftImage
+                    item.color = Qt.binding(() => root.leftImageColor)
+                }
             }
         }
 
-        BodyTextType {
-            visible: !root.smallText
+        // The body or the small text style, as one text.
+        BaseTextType {
             Layout.fillWidth: true
             text: root.text
             maximumLineCount: root.maximumLineCount
             elide: Text.ElideRight
             color: CorvaneStyle.color.textPrimary
-        }
-
-        SmallTextType {
-            visible: root.smallText
-            Layout.fillWidth: true
-            text: root.text
-            maximumLineCount: root.maximumLineCount
-            elide: Text.ElideRight
-            color: CorvaneStyle.color.textPrimary
+            font.pixelSize: root.smallText ? 14 : 16
+            font.weight: 400
+            font.letterSpacing: root.smallText ? 0 : -0.4
+            baseLineHeight: root.smallText ? 18 : 24
         }
 
         Image {

@@ -78,22 +78,30 @@ ColumnLayout {
             onClicked: root.serverInfoRequested()
         }
 
-        HomeInfoButton {
-            objectName: root.namePrefix + "ProtocolButton"
-            visible: root.protocolSelectionVisible
-            text: root.protocolText
-            smallText: true
-            rightImageSource: root.protocolSelectable ? "qrc:/images/controls/chevron-down.svg" : ""
-            enabled: root.protocolSelectable
-            onClicked: root.protocolSelectionRequested()
+        // Made only for a server of the hosted service that offers protocols.
+        Loader {
+            active: root.protocolSelectionVisible
+            visible: active
+            sourceComponent: HomeInfoButton {
+                objectName: root.namePrefix + "ProtocolButton"
+                text: root.protocolText
+                smallText: true
+                rightImageSource: root.protocolSelectable ? "qrc:/images/controls/chevron-down.svg" : ""
+                enabled: root.protocolSelectable
+                onClicked: root.protocolSelectionRequested()
+            }
         }
     }
 
-    SmallTextType {
-        objectName: root.namePrefix + "OutdatedWarning"
+    // Made only for a server with the outdated container.
+    Loader {
         Layout.fillWidth: true
-        visible: root.outdatedWarningVisible
-        text: qsTr("CorvaneWG 2.0 is outdated and no longer supported. Continued use requires a fresh installation of the CorvaneWG 3.1 container.")
-        color: CorvaneStyle.color.statusWarning
+        active: root.outdatedWarningVisible
+        visible: active
+        sourceComponent: SmallTextType {
+            objectName: root.namePrefix + "OutdatedWarning"
+            text: qsTr("CorvaneWG 2.0 is outdated and no longer supported. Continued use requires a fresh installation of the CorvaneWG 3.1 container.")
+            color: CorvaneStyle.color.statusWarning
+        }
     }
 }

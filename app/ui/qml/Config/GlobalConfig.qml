@@ -26,14 +26,17 @@ Item {
         return !isDesktop()
     }
 
-    // QML has no clipboard of its own: a hidden editor copies for us, and its
-    // text is dropped afterwards so the copied value does not linger here.
+    // QML has no clipboard of its own: a hidden editor, made for the copy,
+    // copies for us, and goes with its text afterwards so the copied value
+    // does not linger here.
     function copyToClipBoard(text) {
-        clipboardEditor.text = text
-        clipboardEditor.selectAll()
-        clipboardEditor.copy()
-        clipboardEditor.deselect()
-        clipboardEditor.text = ""
+        const editor = clipboardEditor.createObject(root, {
+                                                        "text": text
+                                                    })
+        editor.selectAll()
+        editor.copy()
+        editor.text = ""
+        editor.destroy()
     }
 
     // Every link the kit shows leaves the program here. Link texts come from
@@ -50,9 +53,11 @@ Item {
         return true
     }
 
-    TextEdit {
+    Component {
         id: clipboardEditor
 
-        visible: false
+        TextEdit {
+            visible: false
+        }
     }
 }

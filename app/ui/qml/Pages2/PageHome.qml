@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import ContainersModelFilters 1.0
 import PageEnum 1.0
 import Style 1.0
 import "../Config"
@@ -23,10 +22,22 @@ PageType {
     // With one protocol on offer its own name shows, whatever is stored.
     readonly property string apiProtocolText: protocolDisplayName(apiAvailableProtocols.length === 1
                                                                   ? apiAvailableProtocols[0] : apiCurrentProtocol)
-    readonly property alias serversSheet: serversSheet
-    readonly property alias protocolsSheet: protocolsSheet
-    readonly property alias apiProtocolDrawer: apiProtocolDrawer
-    readonly property alias splitTunnelingDrawer: splitTunnelingDrawer
+    // Null until made (see sheetsLoader); the page itself asks sheets().
+    readonly property Popup serversSheet: sheetsLoader.item ? sheetsLoader.item.serversSheet : null
+    readonly property Popup protocolsSheet: sheetsLoader.item ? sheetsLoader.item.protocolsSheet : null
+    readonly property Popup apiProtocolDrawer: sheetsLoader.item ? sheetsLoader.item.apiProtocolDrawer : null
+    readonly property Popup splitTunnelingDrawer: sheetsLoader.item ? sheetsLoader.item.splitTunnelingDrawer : null
+
+    // The page's sheets, made now if they are not yet.
+    function sheets() {
+        if (!sheetsLoader.item) {
+            // Completes a load under way at once, or makes one at once.
+            sheetsLoader.asynchronous = false
+            if (sheetsLoader.source.toString() === "")
+                loadSheets()
+        }
+        return sheetsLoader.item
+    }
 
     function protocolDisplayName(key) {
         if (key === undefined || key === null)
@@ -50,9 +61,8 @@ PageType {
     }
 
     function updateContainersFilters() {
-        containersList.proxyModel.filters = ServersUiController.isServerHasWriteAccess(ServersUiController.defaultServerId)
-                ? ContainersModelFilters.getWriteAccessProtocolsListFilters()
-                : ContainersModelFilters.getReadAccessProtocolsListFilters()
+        if (sheetsLoader.item)
+            sheetsLoader.item.updateContainersFilters()
     }
 
     function openServerInfo() {
@@ -91,12 +101,12 @@ PageType {
             PageController.showNotificationMessage(refusal)
             return
         }
-        apiProtocolDrawer.open()
+        sheets().apiProtocolDrawer.open()
     }
 
     function chooseApiProtocol(protocol) {
         if (protocol === apiCurrentProtocol) {
-            apiProtocolDrawer.close()
+            sheets().apiProtocolDrawer.close()
             return
         }
         const refusal = protocolChangeRefusal()
@@ -113,12 +123,13 @@ PageType {
             SubscriptionUiController.setCurrentProtocol(serverId, previous)
         PageController.showBusyIndicator(false)
         updateApiProtocolState()
-        apiProtocolDrawer.close()
+        sheets().apiProtocolDrawer.close()
     }
 
     Component.onCompleted: {
         updateApiProtocolState()
-        updateContainersFilters()
+        if (sheetsWanted)
+            loadSheets()
     }
 
     Connections {
@@ -134,9 +145,10 @@ PageType {
         target: PageController
 
         function onRestorePageHomeState(isContainerInstalled) {
-            serversSheet.open()
+            const sheets = root.sheets()
+            sheets.serversSheet.open()
             if (isContainerInstalled)
-                protocolsSheet.open()
+                sheets.protocolsSheet.open()
         }
     }
 
@@ -199,20 +211,23 @@ PageType {
                   || ServersUiController.isDefaultServerDefaultContainerHasSplitTunneling
                   ? qsTr("Split tunneling enabled") : qsTr("Split tunneling disabled")
             leftImageSource: "qrc:/images/controls/split-tunneling.svg"
-            leftImageColor: CorvaneStyle.color.iconDefault
             rightImageSource: "qrc:/images/controls/chevron-down.svg"
-            onClicked: splitTunnelingDrawer.open()
+            onClicked: root.sheets().splitTunnelingDrawer.open()
         }
 
-        PromoBanner {
-            objectName: "homePromoBanner"
+        // Made only while the gateway asks for the banner.
+        Loader {
             Layout.fillWidth: true
-            visible: ServersUiController.isAdVisible
-            text: ServersUiController.adHeader
-            subtitle: ServersUiController.adDescription
-            // The address comes from the gateway: it leaves the program only
-            // through the link check.
-            onClicked: GC.openLink(ServersUiController.serverAdEndpoint(ServersUiController.defaultServerId))
+            active: ServersUiController.isAdVisible
+            visible: active
+            sourceComponent: PromoBanner {
+                objectName: "homePromoBanner"
+                text: ServersUiController.adHeader
+                subtitle: ServersUiController.adDescription
+                // The address comes from the gateway: it leaves the program only
+                // through the link check.
+                onClicked: GC.openLink(ServersUiController.serverAdEndpoint(ServersUiController.defaultServerId))
+            }
         }
     }
 
@@ -263,26 +278,27 @@ PageType {
                 const y = mapToItem(null, mouse.x, mouse.y).y
                 if (!dragging && startY - y > Qt.styleHints.startDragDistance) {
                     dragging = true
-                    serversSheet.beginDrag()
+                    root.sheets().serversSheet.beginDrag()
                 }
                 if (dragging)
-                    serversSheet.dragTo(y)
+                    root.serversSheet.dragTo(y)
             }
             onReleased: {
                 if (dragging) {
                     dragging = false
-                    serversSheet.endDrag()
+                    root.serversSheet.endDrag()
                 }
             }
             onCanceled: {
                 if (dragging) {
                     dragging = false
-                    serversSheet.endDrag()
+                    root.serversSheet.endDrag()
                 }
             }
             onClicked: {
-                if (!serversSheet.opened)
-                    serversSheet.open()
+                const sheet = root.sheets().serversSheet
+                if (!sheet.opened)
+                    sheet.open()
             }
         }
 
@@ -301,161 +317,37 @@ PageType {
             protocolSelectionVisible: root.isApiProtocolSelectionVisible
             protocolSelectable: root.apiAvailableProtocols.length > 1
             protocolText: root.apiProtocolText
-            onExpandRequested: serversSheet.open()
+            onExpandRequested: root.sheets().serversSheet.open()
             onServerInfoRequested: root.openServerInfo()
             onProtocolSelectionRequested: root.openProtocolSelection()
         }
     }
 
-    SheetType {
-        id: serversSheet
-
-        objectName: "homeServersSheet"
-        expandedHeight: root.height * 0.9
-
-        ColumnLayout {
-            id: serversColumn
-
-            // As tall as the sheet may be; the list takes what is left and
-            // scrolls within.
-            width: parent.width
-            height: serversSheet.expandedHeight - serversSheet.topPadding - serversSheet.bottomPadding
-            spacing: 8
-
-            HomeServerSummary {
-                Layout.fillWidth: true
-                Layout.leftMargin: 16
-                Layout.rightMargin: 16
-                namePrefix: "homeServersSheetSummary"
-                expanded: true
-                protocolSelectionVisible: root.isApiProtocolSelectionVisible
-                protocolSelectable: root.apiAvailableProtocols.length > 1
-                protocolText: root.apiProtocolText
-                onServerInfoRequested: {
-                    serversSheet.close()
-                    root.openServerInfo()
-                }
-                onProtocolSelectionRequested: root.openProtocolSelection()
-            }
-
-            ButtonType {
-                objectName: "homeContainerButton"
-                Layout.leftMargin: 16
-                visible: !ServersUiController.isDefaultServerFromApi
-                variant: ButtonType.Variant.Tonal
-                size: ButtonType.Size.Small
-                text: ServersUiController.defaultServerDefaultContainerName
-                rightImageSource: "qrc:/images/controls/chevron-down.svg"
-                onClicked: protocolsSheet.open()
-            }
-
-            CaptionTextType {
-                id: serversCaption
-
-                Layout.fillWidth: true
-                Layout.leftMargin: 16
-                Layout.topMargin: 8
-                text: qsTr("Servers")
-            }
-
-            ServersListView {
-                id: serversList
-
-                objectName: "homeServersList"
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                onServerInfoRequested: serverId => {
-                    serversSheet.close()
-                    root.openServerInfoOf(serverId)
-                }
-            }
-        }
+    // The sheets, which no first frame shows: made bit by bit once the
+    // window's first frame is on screen, or at once when first opened
+    // (sheets()). A window that tells no first frame has them made at once.
+    // Named by its address, not its type, so that loading the page does not
+    // load the sheets' types too.
+    readonly property bool sheetsWanted: {
+        const window = root.Window.window
+        return window !== null && window.firstFrameDrawn !== false
     }
 
-    SheetType {
-        id: protocolsSheet
-
-        objectName: "homeProtocolsSheet"
-
-        ColumnLayout {
-            width: parent.width
-            height: protocolsSheet.expandedHeight - protocolsSheet.topPadding - protocolsSheet.bottomPadding
-            spacing: 8
-
-            BackButtonType {
-                objectName: "homeProtocolsBackButton"
-                Layout.leftMargin: 8
-                backButtonFunction: () => protocolsSheet.close()
-            }
-
-            HeaderType {
-
-                objectName: "homeProtocolsHeader"
-                Layout.fillWidth: true
-                Layout.leftMargin: 16
-                Layout.rightMargin: 16
-                headerText: qsTr("VPN protocol")
-                descriptionText: qsTr("Select an installed protocol or add a new one")
-            }
-
-            HomeContainersListView {
-                id: containersList
-
-                objectName: "homeContainersList"
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-            }
-        }
+    onSheetsWantedChanged: {
+        if (sheetsWanted && sheetsLoader.source.toString() === "")
+            loadSheets()
     }
 
-    SheetType {
-        id: apiProtocolDrawer
-
-        objectName: "homeApiProtocolDrawer"
-
-        ColumnLayout {
-            width: parent.width
-            spacing: 0
-
-            HeaderType {
-
-                objectName: "homeApiProtocolHeader"
-                Layout.fillWidth: true
-                Layout.leftMargin: 16
-                Layout.rightMargin: 16
-                Layout.bottomMargin: 8
-                headerText: qsTr("VPN protocol")
-            }
-
-            Repeater {
-                model: root.apiAvailableProtocols
-
-                RadioItemType {
-                    required property int index
-                    required property string modelData
-
-                    objectName: "homeApiProtocolItem" + index
-                    Layout.fillWidth: true
-                    text: root.protocolDisplayName(modelData)
-                    focusPolicy: Qt.StrongFocus
-                    checkable: false
-                    checked: modelData === root.apiCurrentProtocol
-                    onClicked: {
-                        checked = Qt.binding(() => modelData === root.apiCurrentProtocol)
-                        root.chooseApiProtocol(modelData)
-                    }
-                }
-            }
-
-            Item {
-                Layout.preferredHeight: 16
-            }
-        }
+    function loadSheets() {
+        sheetsLoader.setSource(Qt.resolvedUrl("../Components/HomeSheets.qml"), {
+                                   "page": root
+                               })
     }
 
-    HomeSplitTunnelingDrawer {
-        id: splitTunnelingDrawer
+    Loader {
+        id: sheetsLoader
 
-        objectName: "homeSplitTunnelingDrawer"
+        asynchronous: true
+        onLoaded: root.updateContainersFilters()
     }
 }
