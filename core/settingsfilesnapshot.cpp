@@ -23,6 +23,46 @@ using Found = SettingsFileSnapshot::Found;
 // than one line, which makes the whole file one to leave to QSettings.
 enum class Unescaped { Ok, Unknown, Malformed };
 
+// The character a C escape "\<e>" stands for; 0 when `e` makes none.
+constexpr char escapedCharacter(char e)
+{
+    switch (e) {
+    case 'a':
+        return '\a';
+    case 'b':
+        return '\b';
+    case 'f':
+        return '\f';
+    case 'n':
+        return '\n';
+    case 'r':
+        return '\r';
+    case 't':
+        return '\t';
+    case 'v':
+        return '\v';
+    case '"':
+    case '?':
+    case '\'':
+    case '\\':
+        return e;
+    default:
+        return 0;
+    }
+}
+
+// The same for every byte, looked up while copying a run of bytes.
+struct EscapeTable
+{
+    char of[256] = {};
+    constexpr EscapeTable()
+    {
+        for (int e = 0; e < 256; ++e)
+            of[e] = escapedCharacter(char(e));
+    }
+};
+constexpr EscapeTable simpleEscapes;
+
 // The value as text, the raw runs decoded as UTF-8 as QSettings does.
 struct TextSink
 {
@@ -69,14 +109,34 @@ struct ByteSink
         *end++ = char(unit);
         return true;
     }
-    // Copies the raw bytes from `i` up to the next one that needs care (an
-    // escape, a quote, a comma outside quotes) and returns its index. A
-    // byte past 0x7f ends the run with `ok` false: it is not a byte form
-    // QSettings writes.
+    // Copies the raw bytes from `i`, and the escapes that stand for one
+    // character, up to the next byte that needs care (another escape, a
+    // quote, a comma outside quotes) and returns its index. A byte past 0x7f
+    // ends the run with `ok` false: it is not a byte form QSettings writes.
     qsizetype copyRun(QByteArrayView s, qsizetype i, bool inQuotes, bool &ok)
     {
         const char *src = s.data();
         const qsizetype n = s.size();
+        for (;;) {
+            i = copyPlain(src, i, n, inQuotes);
+            if (i < n && static_cast<unsigned char>(src[i]) >= 0x80) {
+                ok = false;
+                return i;
+            }
+            // "\n", "\"" and their kind, the bulk of the escapes in a list.
+            if (i + 1 < n && src[i] == '\\') {
+                if (const char coded = simpleEscapes.of[static_cast<unsigned char>(src[i + 1])]) {
+                    *end++ = coded;
+                    i += 2;
+                    continue;
+                }
+            }
+            return i;
+        }
+    }
+    // The plain bytes from `i` on, a block at a time where the text allows.
+    qsizetype copyPlain(const char *src, qsizetype i, qsizetype n, bool inQuotes)
+    {
 #if defined(__SSE2__)
         const __m128i backslash = _mm_set1_epi8('\\');
         const __m128i quote = _mm_set1_epi8('"');
@@ -89,11 +149,9 @@ struct ByteSink
             const unsigned bits = unsigned(_mm_movemask_epi8(hit) | _mm_movemask_epi8(v));
             _mm_storeu_si128(reinterpret_cast<__m128i *>(end), v);
             if (bits != 0) {
-                const int k = __builtin_ctz(bits);
+                const int k = std::countr_zero(bits);
                 end += k;
-                i += k;
-                ok = static_cast<unsigned char>(src[i]) < 0x80;
-                return i;
+                return i + k;
             }
             end += copyBlock;
             i += copyBlock;
@@ -101,12 +159,9 @@ struct ByteSink
 #endif
         for (; i < n; ++i) {
             const char c = src[i];
-            if (c == '\\' || c == '"' || (c == ',' && !inQuotes))
+            if (c == '\\' || c == '"' || (c == ',' && !inQuotes) ||
+                static_cast<unsigned char>(c) >= 0x80)
                 break;
-            if (static_cast<unsigned char>(c) >= 0x80) {
-                ok = false;
-                break;
-            }
             *end++ = c;
         }
         return i;
@@ -134,34 +189,6 @@ int digitValue(char c, int base)
     else if (c >= 'A' && c <= 'F')
         v = c - 'A' + 10;
     return v < base ? v : -1;
-}
-
-// The character a C escape "\<e>" stands for; 0 when `e` makes none.
-char escapedCharacter(char e)
-{
-    switch (e) {
-    case 'a':
-        return '\a';
-    case 'b':
-        return '\b';
-    case 'f':
-        return '\f';
-    case 'n':
-        return '\n';
-    case 'r':
-        return '\r';
-    case 't':
-        return '\t';
-    case 'v':
-        return '\v';
-    case '"':
-    case '?':
-    case '\'':
-    case '\\':
-        return e;
-    default:
-        return 0;
-    }
 }
 
 bool isBlank(char c)
