@@ -408,45 +408,41 @@ Unescaped decodeValue(QByteArrayView text, QVariant &out)
     return Unescaped::Unknown;
 }
 
-// The length of the well-formed UTF-8 run of bytes past 0x7f at `p` (as
-// Qt's decoder judges it: no overlong forms, surrogates or code points past
-// U+10FFFF); -1 when it is not UTF-8.
-qsizetype utf8RunLength(const char *data, qsizetype p, qsizetype n)
+// The length of the UTF-8 sequence that starts at `p` (as Qt's decoder
+// judges it: no overlong forms, surrogates or code points past U+10FFFF);
+// -1 when it is not one. Reads at most three bytes past `p`.
+qsizetype utf8SequenceLength(const char *data, qsizetype p, qsizetype n)
 {
     const auto at = [&](qsizetype k) { return static_cast<unsigned char>(data[k]); };
-    const qsizetype start = p;
-    while (p < n && at(p) >= 0x80) {
-        const unsigned char lead = at(p);
-        int more = 0;
-        unsigned char low = 0x80;
-        unsigned char high = 0xbf;
-        if (lead >= 0xc2 && lead <= 0xdf) {
-            more = 1;
-        } else if (lead >= 0xe0 && lead <= 0xef) {
-            more = 2;
-            if (lead == 0xe0)
-                low = 0xa0;
-            else if (lead == 0xed)
-                high = 0x9f;
-        } else if (lead >= 0xf0 && lead <= 0xf4) {
-            more = 3;
-            if (lead == 0xf0)
-                low = 0x90;
-            else if (lead == 0xf4)
-                high = 0x8f;
-        } else {
-            return -1;
-        }
-        if (p + more >= n)
-            return -1;
-        for (int k = 1; k <= more; ++k) {
-            const unsigned char c = at(p + k);
-            if (c < (k == 1 ? low : 0x80) || c > (k == 1 ? high : 0xbf))
-                return -1;
-        }
-        p += more + 1;
+    const unsigned char lead = at(p);
+    int more = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xbf;
+    if (lead >= 0xc2 && lead <= 0xdf) {
+        more = 1;
+    } else if (lead >= 0xe0 && lead <= 0xef) {
+        more = 2;
+        if (lead == 0xe0)
+            low = 0xa0;
+        else if (lead == 0xed)
+            high = 0x9f;
+    } else if (lead >= 0xf0 && lead <= 0xf4) {
+        more = 3;
+        if (lead == 0xf0)
+            low = 0x90;
+        else if (lead == 0xf4)
+            high = 0x8f;
+    } else {
+        return -1;
     }
-    return p - start;
+    if (p + more >= n)
+        return -1;
+    for (int k = 1; k <= more; ++k) {
+        const unsigned char c = at(p + k);
+        if (c < (k == 1 ? low : 0x80) || c > (k == 1 ? high : 0xbf))
+            return -1;
+    }
+    return more + 1;
 }
 
 // The bytes of the 64 at `p` that the line pass must look at, by kind.
@@ -560,117 +556,69 @@ std::optional<QByteArray> SettingsFileSnapshot::bytesRead() const
     return m_data;
 }
 
-bool SettingsFileSnapshot::load(const QString &path,
-                                const std::function<bool(const QString &)> &skip)
+// The line pass: one pass over the bytes, 64 at a time, stopping only where
+// QSettings' reader would do something (an escape, a quote, a line end, a
+// semicolon) or where the text may not be UTF-8. Lines are split as QSettings
+// splits them; any line it might read otherwise (one it joins with the next,
+// a comment, a lone carriage return) makes the whole file one to leave to it.
+// It is fed while the file is read, so each piece is looked at while it is
+// still in the processor's cache.
+class SettingsFileSnapshot::LinePass
 {
-    reset();
-    const Stamp stamp = stampOf(path);
-    // Whatever the outcome, the same file is not read again.
-    m_stamp = stamp;
-    if (stamp.exists) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return false;
-        m_data = file.readAll();
-        m_haveBytes = true;
-        if (stampOf(path) != stamp)
-            return false;
+public:
+    LinePass(SettingsFileSnapshot &snapshot, const std::function<bool(const QString &)> &skip)
+        : m_snapshot(snapshot), m_skip(skip)
+    {
     }
-    if (!index(skip)) {
-        m_values.clear();
-        m_unknown.clear();
-        return false;
+
+    // Looks at the blocks of `data` that the first `available` bytes hold
+    // whole, with room to look a few bytes ahead; at the end, at the rest.
+    bool feed(const char *data, qsizetype available, bool atEnd)
+    {
+        constexpr qsizetype lookAhead = 4;
+        while (m_base < available && (atEnd || m_base + 64 + lookAhead <= available)) {
+            if (!block(data, m_base, available))
+                return false;
+            m_base += 64;
+        }
+        if (!atEnd)
+            return true;
+        return !m_inQuotes && (m_lineStart >= available || endLine(data, available));
     }
-    m_loaded = true;
-    return true;
-}
+    bool nonText() const { return m_nonText; }
 
-// One pass over the bytes, 64 at a time, stopping only where QSettings'
-// reader would do something (an escape, a quote, a line end, a semicolon)
-// or where the text may not be UTF-8. Lines are split as QSettings splits
-// them; any line it might read otherwise (one it joins with the next, a
-// comment, a lone carriage return) makes the whole file one to leave to it.
-bool SettingsFileSnapshot::index(const std::function<bool(const QString &)> &skip)
-{
-    const char *data = m_data.constData();
-    const qsizetype n = m_data.size();
-    QString section;
-    qsizetype lineStart = 0;
-    const auto endLine = [&](qsizetype end) {
-        QByteArrayView line(data + lineStart, end - lineStart);
-        if (line.endsWith('\r'))
-            line.chop(1);
-        if (line.isEmpty())
-            return true;
-        if (line.front() == '[') {
-            if (!line.endsWith(']'))
-                return false;
-            const QByteArrayView name = line.sliced(1, line.size() - 2);
-            section.clear();
-            if (name.compare("general", Qt::CaseInsensitive) == 0)
-                return true;
-            // QSettings' name for a real group called "General".
-            if (name.compare("%general", Qt::CaseInsensitive) == 0)
-                section = QString::fromLatin1(name.sliced(1));
-            else if (!unescapeKey(name, section))
-                return false;
-            section += u'/';
-            return true;
-        }
-        const qsizetype equals = line.indexOf('=');
-        if (equals <= 0)
-            return false;
-        QString key = section;
-        if (!unescapeKey(line.first(equals), key) || !isPlainKey(key))
-            return false;
-        // A value the caller holds already is left to QSettings should the
-        // caller ever ask.
-        if (skip && skip(key)) {
-            m_values.remove(key);
-            m_unknown.insert(key);
-            return true;
-        }
-        m_values.insert(key, Span{ lineStart + equals + 1, line.size() - equals - 1 });
-        m_unknown.remove(key);
-        return true;
-    };
-
-    bool inQuotes = false;
-    // The next block's first byte is escaped.
-    std::uint64_t carry = 0;
-    // The bytes before it are known to be UTF-8.
-    qsizetype textUntil = 0;
-    bool nonText = false;
-    char tail[64];
-    for (qsizetype base = 0; base < n; base += 64) {
-        Block block;
+private:
+    bool block(const char *data, qsizetype base, qsizetype n)
+    {
+        Block bits;
         if (n - base >= 64) {
-            block = blockAt(data + base);
+            bits = blockAt(data + base);
         } else {
             // Blanks after the end: nothing the pass looks at.
+            char tail[64];
             std::memset(tail, ' ', sizeof tail);
             std::memcpy(tail, data + base, size_t(n - base));
-            block = blockAt(tail);
+            bits = blockAt(tail);
         }
         const std::uint64_t escaped =
-                block.backslash == 0 && carry == 0 ? 0 : escapedBytes(block.backslash, carry);
-        std::uint64_t events = (block.quoteOrSemicolon & ~escaped) | block.rare;
+                bits.backslash == 0 && m_carry == 0 ? 0 : escapedBytes(bits.backslash, m_carry);
+        std::uint64_t events = (bits.quoteOrSemicolon & ~escaped) | bits.rare;
         for (; events != 0; events &= events - 1) {
             const int bit = std::countr_zero(events);
             const qsizetype p = base + bit;
             const char c = data[p];
             if (static_cast<unsigned char>(c) >= 0x80) {
-                if (p >= textUntil && !nonText) {
-                    const qsizetype run = utf8RunLength(data, p, n);
-                    if (run < 0)
-                        nonText = true;
+                if (p >= m_textUntil && !m_nonText) {
+                    const qsizetype length = utf8SequenceLength(data, p, n);
+                    if (length < 0)
+                        m_nonText = true;
                     else
-                        textUntil = p + run;
+                        m_textUntil = p + length;
                 }
                 continue;
             }
             if (c == '\0') {
-                nonText = true;
+                m_nonText = true;
                 continue;
             }
             if ((escaped >> bit) & 1) {
@@ -681,22 +629,22 @@ bool SettingsFileSnapshot::index(const std::function<bool(const QString &)> &ski
             }
             switch (c) {
             case '"':
-                inQuotes = !inQuotes;
+                m_inQuotes = !m_inQuotes;
                 break;
             case '\n':
                 // Within quotes QSettings reads on into the next line.
-                if (inQuotes || !endLine(p))
+                if (m_inQuotes || !endLine(data, p))
                     return false;
-                lineStart = p + 1;
+                m_lineStart = p + 1;
                 break;
             case '\r':
                 // QSettings ends a line at a lone carriage return too.
-                if (inQuotes || (p + 1 < n && data[p + 1] != '\n'))
+                if (m_inQuotes || (p + 1 < n && data[p + 1] != '\n'))
                     return false;
                 break;
             case ';':
                 // A comment, or the end of the line for QSettings.
-                if (!inQuotes)
+                if (!m_inQuotes)
                     return false;
                 break;
             default:
@@ -705,15 +653,109 @@ bool SettingsFileSnapshot::index(const std::function<bool(const QString &)> &ski
         }
         // A backslash that ends the file escapes nothing QSettings can read.
         if (const qsizetype left = n - base; left <= 64) {
-            if (left < 64 ? ((escaped >> left) & 1) != 0 : carry != 0)
+            if (left < 64 ? ((escaped >> left) & 1) != 0 : m_carry != 0)
                 return false;
         }
+        return true;
     }
-    if (inQuotes)
+
+    bool endLine(const char *data, qsizetype end)
+    {
+        QByteArrayView line(data + m_lineStart, end - m_lineStart);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (line.isEmpty())
+            return true;
+        if (line.front() == '[') {
+            if (!line.endsWith(']'))
+                return false;
+            const QByteArrayView name = line.sliced(1, line.size() - 2);
+            m_section.clear();
+            if (name.compare("general", Qt::CaseInsensitive) == 0)
+                return true;
+            // QSettings' name for a real group called "General".
+            if (name.compare("%general", Qt::CaseInsensitive) == 0)
+                m_section = QString::fromLatin1(name.sliced(1));
+            else if (!unescapeKey(name, m_section))
+                return false;
+            m_section += u'/';
+            return true;
+        }
+        const qsizetype equals = line.indexOf('=');
+        if (equals <= 0)
+            return false;
+        QString key = m_section;
+        if (!unescapeKey(line.first(equals), key) || !isPlainKey(key))
+            return false;
+        // A value the caller holds already is left to QSettings should the
+        // caller ever ask.
+        if (m_skip && m_skip(key)) {
+            m_snapshot.m_values.remove(key);
+            m_snapshot.m_unknown.insert(key);
+            return true;
+        }
+        m_snapshot.m_values.insert(key, Span{ m_lineStart + equals + 1, line.size() - equals - 1 });
+        m_snapshot.m_unknown.remove(key);
+        return true;
+    }
+
+    SettingsFileSnapshot &m_snapshot;
+    const std::function<bool(const QString &)> &m_skip;
+    QString m_section;
+    // The next block to look at.
+    qsizetype m_base = 0;
+    qsizetype m_lineStart = 0;
+    bool m_inQuotes = false;
+    // The next block's first byte is escaped.
+    std::uint64_t m_carry = 0;
+    // The bytes before it are known to be UTF-8.
+    qsizetype m_textUntil = 0;
+    bool m_nonText = false;
+};
+
+bool SettingsFileSnapshot::load(const QString &path,
+                                const std::function<bool(const QString &)> &skip)
+{
+    reset();
+    const Stamp stamp = stampOf(path);
+    // Whatever the outcome, the same file is not read again.
+    m_stamp = stamp;
+    LinePass pass(*this, skip);
+    bool known = true;
+    if (stamp.exists) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            return false;
+        // Read a piece at a time, each looked at as soon as it is in.
+        constexpr qsizetype piece = 256 * 1024;
+        m_data.resize(stamp.size);
+        qsizetype got = 0;
+        while (got < m_data.size()) {
+            const qint64 read = file.read(m_data.data() + got, qMin(piece, m_data.size() - got));
+            if (read <= 0)
+                break;
+            got += read;
+            known = known && pass.feed(m_data.constData(), got, false);
+        }
+        m_data.truncate(got);
+        // A file that grew meanwhile is read whole all the same (and judged
+        // by its stamp below).
+        if (got == stamp.size)
+            m_data += file.readAll();
+        m_haveBytes = true;
+        if (stampOf(path) != stamp) {
+            m_values.clear();
+            m_unknown.clear();
+            return false;
+        }
+    }
+    if (!known || !pass.feed(m_data.constData(), m_data.size(), true)) {
+        m_values.clear();
+        m_unknown.clear();
         return false;
-    if (lineStart < n && !endLine(n))
-        return false;
-    m_nonText = nonText;
+    }
+    m_nonText = pass.nonText();
+    m_loaded = true;
     return true;
 }
 

@@ -77,7 +77,8 @@ private:
         qsizetype offset = 0;
         qsizetype size = 0;
     };
-    bool index(const std::function<bool(const QString &)> &skip);
+    class LinePass;
+    friend class LinePass;
     // Keeps only the text still to be decoded once most of it is handed over.
     void compact();
 

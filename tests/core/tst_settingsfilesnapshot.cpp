@@ -131,6 +131,10 @@ void tst_SettingsFileSnapshot::readsWhatQSettingsWrote_data()
     QTest::newRow("rect") << QVariant(QRect(1, 2, 3, 4)) << false;
     QTest::newRow("long bytes across blocks") << QVariant(bytesAcrossBlocks()) << true;
     QTest::newRow("long text across blocks") << QVariant(textAcrossBlocks()) << true;
+    // Longer than the piece the reader reads at a time.
+    QTest::newRow("bytes past one read") << QVariant(bytesAcrossBlocks().repeated(12)) << true;
+    QTest::newRow("text past one read")
+            << QVariant(QStringLiteral("é✓𝄞 \"; ").repeated(40000)) << true;
     QTest::newRow("long map") << QVariant(QVariantMap{ { QStringLiteral("k"), bytesAcrossBlocks() },
                                                        { textAcrossBlocks(), 1 } })
                               << true;
