@@ -117,25 +117,29 @@ struct ByteSink
     {
         const char *src = s.data();
         const qsizetype n = s.size();
+        // Kept in a register: the loop runs once per escape.
+        char *out = end;
         for (;;) {
-            i = copyPlain(src, i, n, inQuotes);
+            i = copyPlain(src, i, n, inQuotes, out);
             if (i < n && static_cast<unsigned char>(src[i]) >= 0x80) {
                 ok = false;
-                return i;
+                break;
             }
             // "\n", "\"" and their kind, the bulk of the escapes in a list.
             if (i + 1 < n && src[i] == '\\') {
                 if (const char coded = simpleEscapes.of[static_cast<unsigned char>(src[i + 1])]) {
-                    *end++ = coded;
+                    *out++ = coded;
                     i += 2;
                     continue;
                 }
             }
-            return i;
+            break;
         }
+        end = out;
+        return i;
     }
     // The plain bytes from `i` on, a block at a time where the text allows.
-    qsizetype copyPlain(const char *src, qsizetype i, qsizetype n, bool inQuotes)
+    static qsizetype copyPlain(const char *src, qsizetype i, qsizetype n, bool inQuotes, char *&end)
     {
 #if defined(__SSE2__)
         const __m128i backslash = _mm_set1_epi8('\\');
