@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -67,6 +68,15 @@ constexpr EscapeTable simpleEscapes;
 struct TextSink
 {
     QString out;
+    // The items before `out` when the value is a list.
+    QStringList items;
+    bool isList = false;
+    bool endItem()
+    {
+        items.append(std::exchange(out, QString()));
+        isList = true;
+        return true;
+    }
     QStringDecoder utf8{ QStringDecoder::Utf8 };
     bool appendRaw(QByteArrayView run)
     {
@@ -178,6 +188,11 @@ struct ByteSink
             out.squeeze();
         return out;
     }
+    // A list is never a byte form.
+    static bool endItem()
+    {
+        return false;
+    }
     static constexpr qsizetype copyBlock = 16;
     QByteArray out;
     char *end;
@@ -264,8 +279,14 @@ Unescaped unescapeValue(QByteArrayView s, Sink &sink, qsizetype from = 0, bool i
                 skipBlanks();
             continue;
         }
-        // An unquoted comma makes a list.
-        return Unescaped::Unknown;
+        // An unquoted comma ends an item of a list. QSettings chops the
+        // blanks before it, which its own writer never leaves there.
+        if ((!quoted && endsInRawBlank) || !sink.endItem())
+            return Unescaped::Unknown;
+        ++i;
+        quoted = false;
+        endsInRawBlank = false;
+        skipBlanks();
     }
     if (inQuotes)
         return Unescaped::Malformed;
@@ -382,8 +403,24 @@ Unescaped decodeValue(QByteArrayView text, QVariant &out)
     }
 
     TextSink sink;
+    // Never longer in characters than in bytes: one allocation.
+    sink.out.reserve(text.size());
     if (const Unescaped result = unescapeValue(text, sink); result != Unescaped::Ok)
         return result;
+    if (sink.isList) {
+        QStringList list = std::move(sink.items);
+        list.append(sink.out);
+        for (QString &item : list) {
+            // "@@" stands for "@"; any other "@" makes a list of typed values.
+            if (item.startsWith(u'@')) {
+                if (!item.startsWith(QLatin1String("@@")))
+                    return Unescaped::Unknown;
+                item.remove(0, 1);
+            }
+        }
+        out = list;
+        return Unescaped::Ok;
+    }
     const QString &s = sink.out;
     if (!s.startsWith(u'@')) {
         out = s;

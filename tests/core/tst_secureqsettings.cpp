@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRect>
 #include <QRegularExpression>
 #include <QSemaphore>
 #include <QStandardPaths>
@@ -289,7 +290,6 @@ void tst_SecureQSettings::largeListReadsAsQSettingsReadsIt()
     auto store = open();
     QCOMPARE(store->value("Servers/serversList").toByteArray(), list);
     QCOMPARE(store->value("Servers/defaultServerId"), QVariant("server-1"));
-    // A list is a form the store leaves to QSettings.
     QCOMPARE(store->value("Conf/list"), readRaw(app(), "Conf/list"));
 }
 
@@ -305,7 +305,7 @@ void tst_SecureQSettings::storeNamesTheFileQSettingsWrites()
 void tst_SecureQSettings::changesBeforeQSettingsOpensKeepTheirOrder_data()
 {
     QTest::addColumn<bool>("large"); // written on the writer thread
-    QTest::addColumn<bool>("readListMidway"); // a form left to QSettings opens it midway
+    QTest::addColumn<bool>("readRectMidway"); // a form left to QSettings opens it midway
     QTest::addColumn<bool>("clearFirst");
 
     QTest::newRow("small file") << false << false << false;
@@ -321,7 +321,7 @@ void tst_SecureQSettings::changesBeforeQSettingsOpensKeepTheirOrder_data()
 void tst_SecureQSettings::changesBeforeQSettingsOpensKeepTheirOrder()
 {
     QFETCH(bool, large);
-    QFETCH(bool, readListMidway);
+    QFETCH(bool, readRectMidway);
     QFETCH(bool, clearFirst);
 
     const QByteArray list(large ? SecureQSettings::backgroundWriteSize + 1000 : 10, 's');
@@ -330,6 +330,7 @@ void tst_SecureQSettings::changesBeforeQSettingsOpensKeepTheirOrder()
                { "Conf/b", "b" },
                { "Conf/group/x", "x" },
                { "Conf/list", QStringList{ "x", "y" } },
+               { "Conf/rect", QRect(1, 2, 3, 4) },
                { "Servers/serversList", list } });
     {
         auto store = open();
@@ -338,8 +339,8 @@ void tst_SecureQSettings::changesBeforeQSettingsOpensKeepTheirOrder()
         store->setValue("Conf/a", "a2");
         store->remove("Conf/b");
         store->remove("Conf/group");
-        if (readListMidway)
-            QCOMPARE(store->value("Conf/list"), QVariant(QStringList{ "x", "y" }));
+        if (readRectMidway)
+            QCOMPARE(store->value("Conf/rect"), QVariant(QRect(1, 2, 3, 4)));
         store->setValue("Conf/b", "b2");
         store->remove("Conf/a");
         store->setValue("Conf/c", "c");

@@ -125,7 +125,13 @@ void tst_SettingsFileSnapshot::readsWhatQSettingsWrote_data()
     QTest::newRow("map of lists") << QVariant(sites) << true;
     QTest::newRow("date time") << QVariant(QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5), Qt::UTC))
                                << true;
-    QTest::newRow("string list") << QVariant(QStringList{ "one", "two, three" }) << false;
+    QTest::newRow("string list") << QVariant(QStringList{ "one", "two, three" }) << true;
+    QTest::newRow("list of one") << QVariant(QStringList{ "one" }) << true;
+    QTest::newRow("list with empty items") << QVariant(QStringList{ "", "b", "" }) << true;
+    QTest::newRow("list with escapes and blanks")
+            << QVariant(QStringList{ " a ", "b\"c\\", "x=y;z", "\t", "é ✓", "@at", "@@two" })
+            << true;
+    QTest::newRow("list of typed values") << QVariant(QVariantList{ 1, QByteArray("x") }) << false;
     // Written as "@Invalid()".
     QTest::newRow("empty list") << QVariant(QStringList{}) << true;
     QTest::newRow("rect") << QVariant(QRect(1, 2, 3, 4)) << false;
@@ -133,8 +139,10 @@ void tst_SettingsFileSnapshot::readsWhatQSettingsWrote_data()
     QTest::newRow("long text across blocks") << QVariant(textAcrossBlocks()) << true;
     // Longer than the piece the reader reads at a time.
     QTest::newRow("bytes past one read") << QVariant(bytesAcrossBlocks().repeated(12)) << true;
+    // Mostly ASCII: QSettings' own writer slows down badly on long text
+    // that grows much in UTF-8.
     QTest::newRow("text past one read")
-            << QVariant(QStringLiteral("é✓𝄞 \"; ").repeated(40000)) << true;
+            << QVariant(QStringLiteral("plain text, \"quoted\"; é✓𝄞 ").repeated(12000)) << true;
     QTest::newRow("long map") << QVariant(QVariantMap{ { QStringLiteral("k"), bytesAcrossBlocks() },
                                                        { textAcrossBlocks(), 1 } })
                               << true;
@@ -186,6 +194,9 @@ void tst_SettingsFileSnapshot::handWrittenFilesReadAsQSettingsReadsThem_data()
     QTest::newRow("quoted parts joined") << QByteArray("[Conf]\na=\"x\" \"y\"z\n") << true;
     QTest::newRow("unknown escape") << QByteArray("[Conf]\na=x\\qy\nb=1\n") << true;
     QTest::newRow("unquoted trailing blank") << QByteArray("[Conf]\na=x  \nb=1\n") << true;
+    QTest::newRow("lists") << QByteArray("[Conf]\na=x, y,z\nb=\"p, q\", r\nc=, \nd=@@x, y\n"
+                                         "e=x , y\nf=@Invalid(), x\n")
+                           << true;
     QTest::newRow("line joined by a backslash") << QByteArray("[Conf]\na=x\\\nb=1\n") << false;
     QTest::newRow("unterminated quote") << QByteArray("[Conf]\na=\"x\nb=1\n") << false;
     QTest::newRow("comment") << QByteArray("; note\n[Conf]\na=1\n") << false;
