@@ -255,10 +255,13 @@ SecureQSettings::~SecureQSettings()
     // included) is written here.
     writer->waitForDone();
     QMutexLocker locker(&mutex);
-    if (ownSettings)
+    // The last write-out may be the one that opens the settings object.
+    const bool written = syncLocked();
+    if (ownSettings) {
         ownSettings->removeEventFilter(this);
-    if (!syncLocked() && ownSettings)
-        abandonUnwritten(ownSettings.release());
+        if (!written)
+            abandonUnwritten(ownSettings.release());
+    }
 }
 
 std::unique_ptr<QSettings> SecureQSettings::openSettings() const
