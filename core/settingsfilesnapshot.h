@@ -14,13 +14,14 @@
 // The settings file's values, read in one pass. QSettings' own reader
 // unescapes a value one character at a time and parses a whole group to read
 // one key of it, which makes a start with a list of many megabytes slow;
-// this reader knows the forms QSettings writes (plain and quoted text, byte
-// arrays, streamed variants) and says "unknown" for anything else, so the
-// caller asks QSettings for those. QSettings stays the writer.
+// this reader knows the forms QSettings writes (plain and quoted text, lists
+// of text, byte arrays, streamed variants) and says "unknown" for anything
+// else, so the caller asks QSettings for those. QSettings stays the writer.
 //
 // Opening the file only checks its lines and notes where each value stands;
 // a value is decoded when it is asked for, so a long list that is read once
-// costs nothing at open and is never held twice in decoded form.
+// costs nothing at open and is never held twice in decoded form. Not locked:
+// the caller serialises every use.
 class SettingsFileSnapshot
 {
 public:
