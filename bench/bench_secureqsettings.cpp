@@ -84,6 +84,46 @@ static void BM_QSettingsValue(benchmark::State &state)
 }
 BENCHMARK(BM_QSettingsValue);
 
+// Start-up: open the settings file of 1 / 1,000 / 10,000 servers and read a
+// small value from it, as the program does before anything else.
+static void BM_StoreOpens(benchmark::State &state)
+{
+    const QString app = QStringLiteral("servers-%1").arg(state.range(0));
+    const QString path = prepareFile(app, int(state.range(0)), 10);
+    readAfresh(state, path, [&] {
+        SecureQSettings store(org, app);
+        if (store.value("Servers/defaultServerId").toString().isEmpty())
+            state.SkipWithError("no default server");
+    });
+}
+BENCHMARK(BM_StoreOpens)->Arg(1)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The baseline: plain QSettings opening the same file for the same value.
+static void BM_QSettingsOpens(benchmark::State &state)
+{
+    const QString app = QStringLiteral("servers-%1").arg(state.range(0));
+    const QString path = prepareFile(app, int(state.range(0)), 10);
+    readAfresh(state, path, [&] {
+        QSettings settings(org, app);
+        if (settings.value("Servers/defaultServerId").toString().isEmpty())
+            state.SkipWithError("no default server");
+    });
+}
+BENCHMARK(BM_QSettingsOpens)->Arg(1)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The other baseline: the file's bytes read, nothing more.
+static void BM_ReadFile(benchmark::State &state)
+{
+    const QString app = QStringLiteral("servers-%1").arg(state.range(0));
+    const QString path = prepareFile(app, int(state.range(0)), 10);
+    readAfresh(state, path, [&] {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly) || file.readAll().isEmpty())
+            state.SkipWithError("no file");
+    });
+}
+BENCHMARK(BM_ReadFile)->Arg(1)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
 // Start-up: open the settings file of 1 / 1,000 / 10,000 servers and read the
 // server list from it.
 static void BM_StoreReadsServerList(benchmark::State &state)
@@ -167,6 +207,12 @@ int main(int argc, char **argv)
     return runWithBaselines(
             argc, argv,
             { { "BM_CachedValue", "BM_QSettingsValue" },
+              { "BM_StoreOpens/1", "BM_QSettingsOpens/1" },
+              { "BM_StoreOpens/1000", "BM_QSettingsOpens/1000" },
+              { "BM_StoreOpens/10000", "BM_QSettingsOpens/10000" },
+              { "BM_StoreOpens/1000", "BM_ReadFile/1000" },
+              { "BM_StoreOpens/10000", "BM_ReadFile/10000" },
+              { "BM_StoreOpens/10000", "BM_StoreOpens/1000" },
               { "BM_StoreReadsServerList/1", "BM_QSettingsReadsServerList/1" },
               { "BM_StoreReadsServerList/1000", "BM_QSettingsReadsServerList/1000" },
               { "BM_StoreReadsServerList/10000", "BM_QSettingsReadsServerList/10000" },

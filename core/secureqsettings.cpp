@@ -158,14 +158,41 @@ bool runJob(KeychainJob &job, int waitMs)
     return job.result() != KeychainJob::Result::Pending;
 }
 
+// A file format that reads nothing: a settings object of this format names
+// its file as QSettings(organization, application) would, without reading it.
+bool readNothing(QIODevice &, QSettings::SettingsMap &)
+{
+    return true;
+}
+bool writeNothing(QIODevice &, const QSettings::SettingsMap &)
+{
+    return false;
+}
+
+// The path QSettings(organization, application) reads and writes, asked of
+// QSettings itself (its user folder, test mode and the organization's
+// fallback name included). The probe's own file name differs, so the probe
+// never stands in QSettings' cache for the real file.
+QString settingsPathOf(const QString &organization, const QString &application)
+{
+    static const QString probeSuffix = QStringLiteral(".path-probe");
+    static const QSettings::Format probeFormat = QSettings::registerFormat(
+            QStringLiteral("conf") + probeSuffix, readNothing, writeNothing);
+    const QSettings probe(probeFormat, QSettings::UserScope, organization, application);
+    QString name = probe.fileName();
+    name.chop(probeSuffix.size());
+    return name;
+}
+
 } // namespace
 
 SecureQSettings::SecureQSettings(const QString &organization, const QString &application,
                                  QObject *parent, bool)
-    : QObject(parent), ownSettings(std::make_unique<QSettings>(organization, application)),
-      settings(*ownSettings), encryptedKeys({ QStringLiteral("Servers/serversList"),
-                                              QStringLiteral("Conf/favoriteLocations"),
-                                              QStringLiteral("Conf/proxyUrls/cgw_state") }),
+    : QObject(parent), organization(organization), application(application),
+      path(settingsPathOf(organization, application)),
+      encryptedKeys({ QStringLiteral("Servers/serversList"),
+                      QStringLiteral("Conf/favoriteLocations"),
+                      QStringLiteral("Conf/proxyUrls/cgw_state") }),
       backupPrefixes({ QStringLiteral("Conf/"), QStringLiteral("Servers/") }),
       excludedPrefixes({ QStringLiteral("Conf/installationUuid"), QStringLiteral("Conf/proxyUrls/"),
                          // A backup from elsewhere must never redirect gateway requests.
@@ -177,40 +204,48 @@ SecureQSettings::SecureQSettings(const QString &organization, const QString &app
       keychain(std::make_shared<QtKeychainAccess>()), keychainReadWaitMs(defaultKeychainReadWaitMs),
       keychainWriteWaitMs(defaultKeychainWriteWaitMs)
 {
-    // Read before anything is made or written: a file that cannot be read
-    // whole is copied aside while it is still as the last run left it.
+    // Read once, before anything is made or written: a file that cannot be
+    // read whole is copied aside while it is still as the last run left it.
     // Until the first write, the bytes are kept as read, for a reader of a
-    // stored value that finds it damaged.
-    {
-        QFile file(settings.fileName());
-        if (file.open(QIODevice::ReadOnly))
-            bytesAtOpen = file.readAll();
-    }
-    if (settings.status() == QSettings::FormatError || looksDamaged(bytesAtOpen))
+    // stored value that finds it damaged. QSettings opens the file only when
+    // a value is written or the store's reader leaves one to it.
+    QMutexLocker locker(&mutex);
+    const bool indexed = fileSnapshot.load(path);
+    bytesAtOpen = fileSnapshot.bytesRead();
+    // A file of lines the reader does not know: QSettings says whether it
+    // could split it, as it would have when opened.
+    const bool formatError =
+            !indexed && bytesAtOpen && settingsLocked().status() == QSettings::FormatError;
+    const std::optional<bool> nonText = fileSnapshot.holdsNonText();
+    const bool damaged = bytesAtOpen &&
+            (bytesAtOpen->isEmpty() || (nonText ? *nonText : looksDamaged(bytesAtOpen)));
+    if (formatError || damaged)
         keepDamagedCopy(tr("The settings file could not be read whole."));
     // The file holds server credentials: private from the very first write.
     // It is made only when the first write comes (every write-out makes it
     // private first): an empty file left by a run that never wrote would
     // look like a damaged one.
-    ensurePrivateFileLocked(true, QFileInfo::exists(settings.fileName()));
-    // QSettings writes by itself when this event comes; the store takes that
-    // over, so no write goes out without the link check.
-    settings.installEventFilter(this);
-    knownFileSize = QFileInfo(settings.fileName()).size();
+    ensurePrivateFileLocked(true, bytesAtOpen.has_value() || QFileInfo::exists(path));
+    knownFileSize = bytesAtOpen ? bytesAtOpen->size() : QFileInfo(path).size();
     // One thread: write-outs never overlap, and each takes every change made
     // before it started.
     writer = std::make_unique<QThreadPool>();
     writer->setMaxThreadCount(1);
+    locker.unlock();
 
     // Asked only when values are enciphered: the answer makes QSettings parse
     // the whole group, large lists included.
-    if (encryptionRequired() && !settings.value(encryptedMarkerKey, false).toBool()) {
-        const QStringList keys = settings.allKeys();
+    if (encryptionRequired() && !value(encryptedMarkerKey, false).toBool()) {
+        QStringList keys;
+        {
+            QMutexLocker again(&mutex);
+            keys = settingsLocked().allKeys();
+        }
         for (const QString &key : keys) {
             if (encryptedKeys.contains(key))
                 setValue(key, value(key, QVariant()));
         }
-        settings.setValue(encryptedMarkerKey, true);
+        setValue(encryptedMarkerKey, true);
     }
 }
 
@@ -220,9 +255,60 @@ SecureQSettings::~SecureQSettings()
     // included) is written here.
     writer->waitForDone();
     QMutexLocker locker(&mutex);
-    settings.removeEventFilter(this);
-    if (!syncLocked())
-        abandonUnwritten(ownSettings.release());
+    // The last write-out may be the one that opens the settings object.
+    const bool written = syncLocked();
+    if (ownSettings) {
+        ownSettings->removeEventFilter(this);
+        if (!written)
+            abandonUnwritten(ownSettings.release());
+    }
+}
+
+std::unique_ptr<QSettings> SecureQSettings::openSettings() const
+{
+    return std::make_unique<QSettings>(organization, application);
+}
+
+void SecureQSettings::adoptSettingsLocked(std::unique_ptr<QSettings> opened) const
+{
+    if (ownSettings)
+        return;
+    // Its requests for a write-out come to this thread's filter.
+    if (opened->thread() != thread())
+        opened->moveToThread(thread());
+    ownSettings = std::move(opened);
+    // QSettings writes by itself when this event comes; the store takes that
+    // over, so no write goes out without the link check.
+    ownSettings->installEventFilter(const_cast<SecureQSettings *>(this));
+    for (const PendingChange &change : std::as_const(pendingChanges)) {
+        switch (change.kind) {
+        case PendingChange::Kind::Set:
+            ownSettings->setValue(change.key, change.value);
+            break;
+        case PendingChange::Kind::Remove:
+            ownSettings->remove(change.key);
+            break;
+        case PendingChange::Kind::Clear:
+            ownSettings->clear();
+            break;
+        }
+    }
+    pendingChanges.clear();
+}
+
+QSettings &SecureQSettings::settingsLocked() const
+{
+    if (!ownSettings)
+        adoptSettingsLocked(openSettings());
+    return *ownSettings;
+}
+
+void SecureQSettings::setLocked(const QString &key, const QVariant &value)
+{
+    if (ownSettings)
+        ownSettings->setValue(key, value);
+    else
+        pendingChanges.append({ PendingChange::Kind::Set, key, value });
 }
 
 QVariant SecureQSettings::value(const QString &key, const QVariant &defaultValue) const
@@ -268,11 +354,11 @@ SecureQSettings::lookupLocked(const QString &key, const QVariant &defaultValue, 
     case SettingsFileSnapshot::Found::Value:
         break;
     case SettingsFileSnapshot::Found::Unknown:
-        if (!settings.contains(key)) {
+        if (!settingsLocked().contains(key)) {
             out = defaultValue;
             return Lookup::Done;
         }
-        v = settings.value(key);
+        v = settingsLocked().value(key);
         break;
     }
     if (!v.isValid()) {
@@ -310,7 +396,6 @@ void SecureQSettings::refreshFileSnapshotLocked() const
     // Every change made here is in the cache, which is asked first, and
     // removals are applied to the snapshot: what the file does not hold yet
     // is never read from it.
-    const QString path = settings.fileName();
     if (!fileSnapshot.isCurrent(path))
         fileSnapshot.load(path, [this](const QString &k) {
             return cache.contains(k) || editedMaps.contains(k);
@@ -382,7 +467,7 @@ void SecureQSettings::requestWriteLocked()
     if (updatePosted)
         return;
     updatePosted = true;
-    QCoreApplication::postEvent(&settings, new QEvent(QEvent::UpdateRequest));
+    QCoreApplication::postEvent(this, new QEvent(QEvent::UpdateRequest));
 }
 
 bool SecureQSettings::storeLocked(const QString &key, const QVariant &value)
@@ -442,9 +527,9 @@ bool SecureQSettings::putLocked(const QString &key, const QVariant &value)
         // never store an empty cipher text in its place.
         if (cipherText.isEmpty())
             return false;
-        settings.setValue(key, encryptedDataPrefix + cipherText);
+        setLocked(key, encryptedDataPrefix + cipherText);
     } else {
-        settings.setValue(key, value);
+        setLocked(key, value);
     }
     if (value.typeId() == QMetaType::QString)
         pendingTextSize += value.toString().size();
@@ -471,7 +556,10 @@ void SecureQSettings::remove(const QString &key)
     if (!mayWriteOrReportLocked())
         return;
     dropEditedMapsLocked(key);
-    settings.remove(key);
+    if (ownSettings)
+        ownSettings->remove(key);
+    else
+        pendingChanges.append({ PendingChange::Kind::Remove, key, QVariant() });
     refreshFileSnapshotLocked();
     fileSnapshot.remove(normalizedKey(key));
     cache.remove(key);
@@ -487,7 +575,11 @@ void SecureQSettings::clearSettings()
     if (!mayWriteOrReportLocked())
         return;
     editedMaps.clear();
-    settings.clear();
+    if (ownSettings) {
+        ownSettings->clear();
+    } else {
+        pendingChanges = { { PendingChange::Kind::Clear, QString(), QVariant() } };
+    }
     refreshFileSnapshotLocked();
     fileSnapshot.clear();
     cache.clear();
@@ -509,7 +601,7 @@ QByteArray SecureQSettings::backupAppConfig() const
 
     QMutexLocker locker(&mutex);
     QJsonObject backup;
-    QStringList keys = settings.allKeys();
+    QStringList keys = settingsLocked().allKeys();
     // A map edited since the last write-out may not be in QSettings yet.
     for (auto it = editedMaps.cbegin(); it != editedMaps.cend(); ++it) {
         if (!keys.contains(it.key()))
@@ -596,8 +688,7 @@ bool SecureQSettings::encryptionRequired() const
 
 QString SecureQSettings::fileName() const
 {
-    QMutexLocker locker(&mutex);
-    return settings.fileName();
+    return path;
 }
 
 QString SecureQSettings::keepDamagedCopy(const QString &what)
@@ -605,7 +696,6 @@ QString SecureQSettings::keepDamagedCopy(const QString &what)
     QMutexLocker locker(&mutex);
     if (!damagedCopyPath.isEmpty())
         return damagedCopyPath;
-    const QString path = settings.fileName();
     // The date says which run found the damage; a second copy the same
     // second gets a number.
     const QString base = path + QStringLiteral(".damaged-") +
@@ -649,14 +739,14 @@ void SecureQSettings::reportProblemLocked(const QString &message)
 
 void SecureQSettings::reportWriteFailureLocked(const QString &reason)
 {
-    qCritical().noquote() << "SecureQSettings: the settings file" << settings.fileName()
+    qCritical().noquote() << "SecureQSettings: the settings file" << path
                           << "was not written:" << reason;
     if (writeFailureReported)
         return;
     writeFailureReported = true;
     reportProblemLocked(tr("Changes to the settings cannot be saved to %1: %2. They will be "
                            "lost when the program ends.")
-                                .arg(settings.fileName(), reason));
+                                .arg(path, reason));
 }
 
 void SecureQSettings::setKeychain(std::shared_ptr<SettingsKeychain> newKeychain)
@@ -685,6 +775,7 @@ bool SecureQSettings::cipherKeysLoadedLocked() const
 
 bool SecureQSettings::anyEncipheredValueUncachedLocked() const
 {
+    QSettings &settings = settingsLocked();
     const QStringList keys = settings.allKeys();
     for (const QString &key : keys) {
         if (!cache.contains(key) && !editedMaps.contains(key) && !isExcludedFromBackup(key) &&
@@ -801,7 +892,6 @@ QByteArray SecureQSettings::decryptText(const QByteArray &data) const
 
 bool SecureQSettings::mayWriteLocked() const
 {
-    const QString path = settings.fileName();
     struct stat st;
     if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISLNK(st.st_mode))
         return true;
@@ -837,13 +927,14 @@ bool SecureQSettings::syncLocked()
     // them with the umask's modes.
     ensurePrivateFileLocked();
     applyMapEditsLocked();
+    QSettings &settings = settingsLocked();
     settings.sync();
     if (settings.status() == QSettings::AccessError) {
         // Kept pending by the settings object; tried again at the next write-out.
         unsynced = true;
-        reportWriteFailureLocked(writeFailureReason(settings.fileName()));
+        reportWriteFailureLocked(writeFailureReason(path));
     }
-    knownFileSize = QFileInfo(settings.fileName()).size();
+    knownFileSize = QFileInfo(path).size();
     return true;
 }
 
@@ -862,27 +953,41 @@ void SecureQSettings::applyMapEditsLocked()
 
 bool SecureQSettings::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == &settings && event->type() == QEvent::UpdateRequest) {
-        QMutexLocker locker(&mutex);
-        updatePosted = false;
-        // A small file is written at once; a large one (a long server or site
-        // list) on the writer thread, coalesced with the changes that come
-        // before it starts. A write-out on this thread never runs beside the
-        // writer's.
-        if (knownFileSize + pendingTextSize < backgroundWriteSize && writerJobs == 0) {
-            syncLocked();
-        } else if (!writeQueued && (unsynced || writerJobs == 0)) {
-            writeQueued = true;
-            ++writerJobs;
-            writer->start([this] {
-                // The write-out enciphers: its thread gives OpenSSL's state back.
-                const CryptoUtils::ThreadStateRelease release;
-                writeInBackground();
-            });
-        }
+    if (watched == ownSettings.get() && event->type() == QEvent::UpdateRequest) {
+        handleWriteRequest();
         return true;
     }
     return QObject::eventFilter(watched, event);
+}
+
+bool SecureQSettings::event(QEvent *event)
+{
+    if (event->type() == QEvent::UpdateRequest) {
+        handleWriteRequest();
+        return true;
+    }
+    return QObject::event(event);
+}
+
+void SecureQSettings::handleWriteRequest()
+{
+    QMutexLocker locker(&mutex);
+    updatePosted = false;
+    // A small file is written at once; a large one (a long server or site
+    // list) on the writer thread, coalesced with the changes that come
+    // before it starts. A write-out on this thread never runs beside the
+    // writer's.
+    if (knownFileSize + pendingTextSize < backgroundWriteSize && writerJobs == 0) {
+        syncLocked();
+    } else if (!writeQueued && (unsynced || writerJobs == 0)) {
+        writeQueued = true;
+        ++writerJobs;
+        writer->start([this] {
+            // The write-out enciphers: its thread gives OpenSSL's state back.
+            const CryptoUtils::ThreadStateRelease release;
+            writeInBackground();
+        });
+    }
 }
 
 void SecureQSettings::writeInBackground()
@@ -920,8 +1025,22 @@ void SecureQSettings::writeInBackground()
         for (const MapEdit &edit : std::as_const(t.edits))
             edit(t.map->written);
     }
+    // The first write-out opens the settings object here, without the
+    // store's lock: QSettings reads and splits the whole file meanwhile.
+    std::unique_ptr<QSettings> opened;
+    bool open = false;
     {
         QMutexLocker locker(&mutex);
+        open = ownSettings != nullptr;
+    }
+    if (!open)
+        opened = openSettings();
+    QSettings *settings = nullptr;
+    {
+        QMutexLocker locker(&mutex);
+        if (opened)
+            adoptSettingsLocked(std::move(opened));
+        settings = &settingsLocked();
         for (const Taken &t : std::as_const(taken)) {
             // A map removed or replaced meanwhile is not written back.
             if (editedMaps.value(t.key) == t.map)
@@ -932,16 +1051,16 @@ void SecureQSettings::writeInBackground()
     }
     // The long part, without the store's lock: the values are turned into
     // the file's text and written. QSettings keeps its own lock meanwhile.
-    settings.sync();
-    const QSettings::Status status = settings.status();
+    settings->sync();
+    const QSettings::Status status = settings->status();
 
     QMutexLocker locker(&mutex);
     if (status == QSettings::AccessError) {
         // Kept pending by the settings object; tried again at the next write-out.
         unsynced = true;
-        reportWriteFailureLocked(writeFailureReason(settings.fileName()));
+        reportWriteFailureLocked(writeFailureReason(path));
     }
-    knownFileSize = QFileInfo(settings.fileName()).size();
+    knownFileSize = QFileInfo(path).size();
     --writerJobs;
 }
 
@@ -960,7 +1079,6 @@ void SecureQSettings::flush()
 
 void SecureQSettings::ensurePrivateFileLocked(bool checkFolder, bool makeFile) const
 {
-    const QString path = settings.fileName();
     const QByteArray file = QFile::encodeName(path);
     // Nothing is made or changed through a link (mayWriteLocked says so).
     if (!mayWriteLocked())

@@ -102,6 +102,8 @@ private:
     bool storeLocked(const QString &key, const QVariant &value);
     // Puts `value` into QSettings, enciphered where that is required.
     bool putLocked(const QString &key, const QVariant &value);
+    // Into the settings object, or among the pending changes until it opens.
+    void setLocked(const QString &key, const QVariant &value);
     // Asks for a write-out of the changes, as QSettings does after setValue().
     void requestWriteLocked();
     // Runs on the writer thread: the edited maps are brought up to date and
@@ -142,11 +144,34 @@ private:
     void reportProblemLocked(const QString &message);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool event(QEvent *event) override;
+    // A write-out asked for: on this thread or the writer's.
+    void handleWriteRequest();
 
+    // The settings object, opened on first need: opening it makes QSettings
+    // read and split the whole file, which the store's own reader has done
+    // already. Changes made before go to it, in order, when it opens.
+    QSettings &settingsLocked() const;
+    // Opens one; without the store's lock it may be opened on the writer
+    // thread and handed over.
+    std::unique_ptr<QSettings> openSettings() const;
+    void adoptSettingsLocked(std::unique_ptr<QSettings> opened) const;
+
+    const QString organization;
+    const QString application;
+    // The settings file's path, as QSettings names it.
+    const QString path;
     // Owned here; released on purpose (never written) when the store ends with
     // changes that a link at the path kept from being written.
-    std::unique_ptr<QSettings> ownSettings;
-    QSettings &settings;
+    mutable std::unique_ptr<QSettings> ownSettings;
+    // Changes made before the settings object was opened.
+    struct PendingChange
+    {
+        enum class Kind { Set, Remove, Clear } kind;
+        QString key;
+        QVariant value;
+    };
+    mutable QList<PendingChange> pendingChanges;
     bool syncRefused = false;
     // The writer thread's write-out is queued; changes made meanwhile go with it.
     bool writeQueued = false;

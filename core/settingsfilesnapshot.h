@@ -11,12 +11,17 @@
 
 #include <sys/types.h>
 
-// The settings file's values read in one linear pass. QSettings' own reader
+// The settings file's values, read in one pass. QSettings' own reader
 // unescapes a value one character at a time and parses a whole group to read
 // one key of it, which makes a start with a list of many megabytes slow;
-// this reader knows the forms QSettings writes (plain and quoted text, byte
-// arrays, streamed variants) and says "unknown" for anything else, so the
-// caller asks QSettings for those. QSettings stays the writer.
+// this reader knows the forms QSettings writes (plain and quoted text, lists
+// of text, byte arrays, streamed variants) and says "unknown" for anything
+// else, so the caller asks QSettings for those. QSettings stays the writer.
+//
+// Opening the file only checks its lines and notes where each value stands;
+// a value is decoded when it is asked for, so a long list that is read once
+// costs nothing at open and is never held twice in decoded form. Not locked:
+// the caller serialises every use.
 class SettingsFileSnapshot
 {
 public:
@@ -24,10 +29,18 @@ public:
 
     // Reads the file; false (and a snapshot that knows nothing) when it holds
     // a line of a form this reader does not know. A missing file reads as
-    // empty. Keys for which `skip` says yes are not decoded (the caller holds
-    // their values already).
+    // empty. Keys for which `skip` says yes are left to QSettings (the caller
+    // holds their values already).
     bool load(const QString &path, const std::function<bool(const QString &)> &skip = {});
     bool isLoaded() const { return m_loaded; }
+    // The bytes the last load() read, shared rather than copied; none when
+    // there was no file or it could not be read whole. The snapshot drops its
+    // own reference once the values that need them are handed over.
+    std::optional<QByteArray> bytesRead() const;
+    // Whether those bytes hold a NUL or anything that is not UTF-8, as the
+    // load's pass over them saw it; none when the load stopped early (the
+    // caller looks for itself then).
+    std::optional<bool> holdsNonText() const { return m_nonText; }
     // True when the file at `path` is still the one last read, or tried
     // (same size, time stamp and inode).
     bool isCurrent(const QString &path) const;
@@ -35,7 +48,8 @@ public:
     // `key` as QSettings holds it (no doubled, leading or trailing slash).
     Found find(const QString &key, QVariant &out) const;
     // Forgets a value handed over to the caller's own cache, so the snapshot
-    // holds no second copy of a large value the caller then replaces.
+    // holds no second copy of a large value the caller then replaces. Decoded
+    // values are not kept: the caller caches what it reads.
     void take(const QString &key);
     // Drops `key` and every key below it, as QSettings::remove() does.
     void remove(const QString &key);
@@ -58,8 +72,23 @@ private:
     };
     static Stamp stampOf(const QString &path);
 
+    // Where a value's text stands in m_data.
+    struct Span
+    {
+        qsizetype offset = 0;
+        qsizetype size = 0;
+    };
+    class LinePass;
+    friend class LinePass;
+    // Keeps only the text still to be decoded once most of it is handed over.
+    void compact();
+
     bool m_loaded = false;
+    bool m_haveBytes = false;
+    std::optional<bool> m_nonText;
     std::optional<Stamp> m_stamp;
-    QHash<QString, QVariant> m_values;
+    QByteArray m_data;
+    qsizetype m_handedOver = 0;
+    QHash<QString, Span> m_values;
     QSet<QString> m_unknown;
 };

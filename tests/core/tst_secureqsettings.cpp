@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRect>
 #include <QRegularExpression>
 #include <QSemaphore>
 #include <QStandardPaths>
@@ -99,6 +100,9 @@ private slots:
     void clearSettingsEmptiesFileAndCache();
     void removalNotYetWrittenSurvivesAFileChange();
     void largeListReadsAsQSettingsReadsIt();
+    void storeNamesTheFileQSettingsWrites();
+    void changesBeforeQSettingsOpensKeepTheirOrder_data();
+    void changesBeforeQSettingsOpensKeepTheirOrder();
 
     void backupHoldsBackedUpKeysOnly();
     void backupOfEmptyFileIsEmptyObject();
@@ -286,8 +290,73 @@ void tst_SecureQSettings::largeListReadsAsQSettingsReadsIt()
     auto store = open();
     QCOMPARE(store->value("Servers/serversList").toByteArray(), list);
     QCOMPARE(store->value("Servers/defaultServerId"), QVariant("server-1"));
-    // A list is a form the store leaves to QSettings.
     QCOMPARE(store->value("Conf/list"), readRaw(app(), "Conf/list"));
+}
+
+void tst_SecureQSettings::storeNamesTheFileQSettingsWrites()
+{
+    auto store = open();
+    QCOMPARE(store->fileName(), QSettings(org, app()).fileName());
+    store->setValue("Conf/a", 1);
+    store->flush();
+    QCOMPARE(readRaw(app(), "Conf/a"), QVariant("1"));
+}
+
+void tst_SecureQSettings::changesBeforeQSettingsOpensKeepTheirOrder_data()
+{
+    QTest::addColumn<bool>("large"); // written on the writer thread
+    QTest::addColumn<bool>("readRectMidway"); // a form left to QSettings opens it midway
+    QTest::addColumn<bool>("clearFirst");
+
+    QTest::newRow("small file") << false << false << false;
+    QTest::newRow("large file") << true << false << false;
+    QTest::newRow("small file, opened midway") << false << true << false;
+    QTest::newRow("large file, opened midway") << true << true << false;
+    QTest::newRow("cleared first") << false << false << true;
+    QTest::newRow("large file, cleared first") << true << false << true;
+}
+
+// The store reads the file itself and opens QSettings only when it must; the
+// changes made before that reach the file in the order they were made.
+void tst_SecureQSettings::changesBeforeQSettingsOpensKeepTheirOrder()
+{
+    QFETCH(bool, large);
+    QFETCH(bool, readRectMidway);
+    QFETCH(bool, clearFirst);
+
+    const QByteArray list(large ? SecureQSettings::backgroundWriteSize + 1000 : 10, 's');
+    writeRaw(app(),
+             { { "Conf/a", "a" },
+               { "Conf/b", "b" },
+               { "Conf/group/x", "x" },
+               { "Conf/list", QStringList{ "x", "y" } },
+               { "Conf/rect", QRect(1, 2, 3, 4) },
+               { "Servers/serversList", list } });
+    {
+        auto store = open();
+        if (clearFirst)
+            store->clearSettings();
+        store->setValue("Conf/a", "a2");
+        store->remove("Conf/b");
+        store->remove("Conf/group");
+        if (readRectMidway)
+            QCOMPARE(store->value("Conf/rect"), QVariant(QRect(1, 2, 3, 4)));
+        store->setValue("Conf/b", "b2");
+        store->remove("Conf/a");
+        store->setValue("Conf/c", "c");
+        QCOMPARE(store->value("Conf/a", "gone"), QVariant("gone"));
+        QCOMPARE(store->value("Conf/b"), QVariant("b2"));
+        QCoreApplication::processEvents();
+    }
+    forgetParsedCopy(app());
+    QSettings raw(org, app());
+    QCOMPARE(raw.value("Conf/a", "gone"), QVariant("gone"));
+    QCOMPARE(raw.value("Conf/b"), QVariant("b2"));
+    QCOMPARE(raw.value("Conf/c"), QVariant("c"));
+    QCOMPARE(raw.value("Conf/group/x", "gone"), QVariant("gone"));
+    QCOMPARE(raw.value("Conf/list", "gone"),
+             clearFirst ? QVariant("gone") : QVariant(QStringList{ "x", "y" }));
+    QCOMPARE(raw.value("Servers/serversList").toByteArray(), clearFirst ? QByteArray() : list);
 }
 
 void tst_SecureQSettings::backupHoldsBackedUpKeysOnly()

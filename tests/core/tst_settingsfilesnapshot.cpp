@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QRect>
 #include <QSettings>
+#include <QStringDecoder>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,6 +20,25 @@ QByteArray everyByte()
     for (int i = 0; i < 256; ++i)
         bytes.append(char(i));
     return bytes;
+}
+
+// Escapes, quotes and line ends at every distance from the reader's 64-byte
+// blocks, so a backslash at a block's last byte escapes the next block's first.
+QByteArray bytesAcrossBlocks()
+{
+    QByteArray bytes;
+    for (int i = 0; i < 600; ++i)
+        bytes += QByteArray(i % 67, 'a') + "\"\\\n\r\x01\xff;,=\0" + QByteArray(i % 5, '\\');
+    return bytes;
+}
+
+QString textAcrossBlocks()
+{
+    QString text;
+    for (int i = 0; i < 600; ++i)
+        text += QString(i % 61, u'b') + QStringLiteral("\"\\ ; , = \t ✓ 𝄞\n") +
+                QString(i % 3, u'\\');
+    return text;
 }
 
 } // namespace
@@ -38,6 +58,9 @@ private slots:
     void removeDropsTheKeyAndItsChildren();
     void skippedKeysAreLeftToQSettings();
     void changedFileIsNoLongerCurrent();
+    void textCheckAgreesWithQtsDecoder_data();
+    void textCheckAgreesWithQtsDecoder();
+    void bytesReadAreTheFilesBytes();
 
 private:
     // A file never opened before in this process: QSettings keeps the parsed
@@ -102,10 +125,27 @@ void tst_SettingsFileSnapshot::readsWhatQSettingsWrote_data()
     QTest::newRow("map of lists") << QVariant(sites) << true;
     QTest::newRow("date time") << QVariant(QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5), Qt::UTC))
                                << true;
-    QTest::newRow("string list") << QVariant(QStringList{ "one", "two, three" }) << false;
+    QTest::newRow("string list") << QVariant(QStringList{ "one", "two, three" }) << true;
+    QTest::newRow("list of one") << QVariant(QStringList{ "one" }) << true;
+    QTest::newRow("list with empty items") << QVariant(QStringList{ "", "b", "" }) << true;
+    QTest::newRow("list with escapes and blanks")
+            << QVariant(QStringList{ " a ", "b\"c\\", "x=y;z", "\t", "é ✓", "@at", "@@two" })
+            << true;
+    QTest::newRow("list of typed values") << QVariant(QVariantList{ 1, QByteArray("x") }) << false;
     // Written as "@Invalid()".
     QTest::newRow("empty list") << QVariant(QStringList{}) << true;
     QTest::newRow("rect") << QVariant(QRect(1, 2, 3, 4)) << false;
+    QTest::newRow("long bytes across blocks") << QVariant(bytesAcrossBlocks()) << true;
+    QTest::newRow("long text across blocks") << QVariant(textAcrossBlocks()) << true;
+    // Longer than the piece the reader reads at a time.
+    QTest::newRow("bytes past one read") << QVariant(bytesAcrossBlocks().repeated(12)) << true;
+    // Mostly ASCII: QSettings' own writer slows down badly on long text
+    // that grows much in UTF-8.
+    QTest::newRow("text past one read")
+            << QVariant(QStringLiteral("plain text, \"quoted\"; é✓𝄞 ").repeated(12000)) << true;
+    QTest::newRow("long map") << QVariant(QVariantMap{ { QStringLiteral("k"), bytesAcrossBlocks() },
+                                                       { textAcrossBlocks(), 1 } })
+                              << true;
 }
 
 void tst_SettingsFileSnapshot::readsWhatQSettingsWrote()
@@ -154,12 +194,42 @@ void tst_SettingsFileSnapshot::handWrittenFilesReadAsQSettingsReadsThem_data()
     QTest::newRow("quoted parts joined") << QByteArray("[Conf]\na=\"x\" \"y\"z\n") << true;
     QTest::newRow("unknown escape") << QByteArray("[Conf]\na=x\\qy\nb=1\n") << true;
     QTest::newRow("unquoted trailing blank") << QByteArray("[Conf]\na=x  \nb=1\n") << true;
+    QTest::newRow("lists") << QByteArray("[Conf]\na=x, y,z\nb=\"p, q\", r\nc=, \nd=@@x, y\n"
+                                         "e=x , y\nf=@Invalid(), x\n")
+                           << true;
     QTest::newRow("line joined by a backslash") << QByteArray("[Conf]\na=x\\\nb=1\n") << false;
     QTest::newRow("unterminated quote") << QByteArray("[Conf]\na=\"x\nb=1\n") << false;
     QTest::newRow("comment") << QByteArray("; note\n[Conf]\na=1\n") << false;
     QTest::newRow("lone carriage return") << QByteArray("[Conf]\na=1\rb=2\n") << false;
     QTest::newRow("blank around the equals sign") << QByteArray("[Conf]\na = 1\n") << false;
     QTest::newRow("doubled slash in a key") << QByteArray("[Conf]\na\\\\b=1\n") << false;
+    QTest::newRow("groups and keys below them")
+            << QByteArray("[Conf]\na=1\nsub\\deep\\key=2\n[Servers]\nb=3\n[General]\nc=4\n"
+                          "[Conf]\nd=5\n")
+            << true;
+    QTest::newRow("escaped key characters")
+            << QByteArray("[Conf]\na%3Bb%3Dc=1\n%U00fc=2\n") << true;
+    QTest::newRow("quoted key") << QByteArray("[Conf]\n\"a\"=1\nb=2\n") << false;
+    QTest::newRow("typed forms with escapes")
+            << QByteArray("[Conf]\na=\"@ByteArray(x\\\"y, z\\0\\x1\\\\)\"\n"
+                          "b=@Variant(\\0\\0\\0\\x2\\x1)\nc=@@x\nd=@String(e)\n")
+            << true;
+    QTest::newRow("windows line ends, quoted bytes")
+            << QByteArray("[Conf]\r\na=\"@ByteArray(1,2)\"\r\nb=x\r\n") << true;
+    QTest::newRow("escaped backslash before the line end")
+            << QByteArray("[Conf]\na=x\\\\\nb=1\n") << true;
+    QTest::newRow("no line end at the end") << QByteArray("[Conf]\na=1\nb=2") << true;
+    QTest::newRow("escaped quote leaves the quote open")
+            << QByteArray("[Conf]\na=\"x\\\"\nb=1\n") << false;
+    QTest::newRow("backslash before a carriage return")
+            << QByteArray("[Conf]\na=x\\\r\nb=1\r\n") << false;
+    QTest::newRow("backslash ending the file") << QByteArray("[Conf]\na=x\\") << false;
+    QTest::newRow("unquoted semicolon") << QByteArray("[Conf]\na=x;b=2\nc=1\n") << false;
+    QTest::newRow("line feed within quotes") << QByteArray("[Conf]\na=\"x\ny\"\nb=1\n") << false;
+    QTest::newRow("section without its bracket") << QByteArray("[Conf\na=1\n") << false;
+    QTest::newRow("line without equals sign") << QByteArray("[Conf]\na=1\nbroken\n") << false;
+    QTest::newRow("nul in a value") << (QByteArray("[Conf]\na=x") + '\0' + "y\nb=1\n") << true;
+    QTest::newRow("text that is not UTF-8") << QByteArray("[Conf]\na=x\xff\xfey\nb=1\n") << true;
 }
 
 void tst_SettingsFileSnapshot::handWrittenFilesReadAsQSettingsReadsThem()
@@ -240,6 +310,86 @@ void tst_SettingsFileSnapshot::changedFileIsNoLongerCurrent()
     QCOMPARE(snapshot.find(QStringLiteral("Conf/a"), v), Found::Value);
     snapshot.reset();
     QVERIFY(!snapshot.isCurrent(path));
+}
+
+void tst_SettingsFileSnapshot::textCheckAgreesWithQtsDecoder_data()
+{
+    QTest::addColumn<QByteArray>("sequence");
+
+    QTest::newRow("ascii") << QByteArray("plain");
+    QTest::newRow("two bytes") << QByteArray("\xc3\xa9");
+    QTest::newRow("three bytes") << QByteArray("\xe2\x9c\x93");
+    QTest::newRow("four bytes") << QByteArray("\xf0\x9d\x84\x9e");
+    QTest::newRow("byte order mark") << QByteArray("\xef\xbb\xbf");
+    QTest::newRow("noncharacters") << QByteArray("\xef\xbf\xbe\xef\xb7\x90");
+    QTest::newRow("last code point") << QByteArray("\xf4\x8f\xbf\xbf");
+    QTest::newRow("overlong two") << QByteArray("\xc0\x80");
+    QTest::newRow("overlong three") << QByteArray("\xe0\x80\xaf");
+    QTest::newRow("overlong four") << QByteArray("\xf0\x80\x80\xaf");
+    QTest::newRow("surrogate") << QByteArray("\xed\xa0\x80");
+    QTest::newRow("past the last code point") << QByteArray("\xf4\x90\x80\x80");
+    QTest::newRow("lone continuation") << QByteArray("a\x80"
+                                                     "b");
+    QTest::newRow("cut short") << QByteArray("\xe2\x9c");
+    QTest::newRow("cut short by ascii") << QByteArray("\xe2\x9cz");
+    QTest::newRow("invalid lead") << QByteArray("\xf8\x88\x80\x80\x80");
+    QTest::newRow("nul") << QByteArray("a\0b", 3);
+}
+
+// The store keeps a copy of a file that is not text; the reader's pass says
+// so as Qt's own decoder would, wherever the bytes fall in its blocks.
+void tst_SettingsFileSnapshot::textCheckAgreesWithQtsDecoder()
+{
+    QFETCH(QByteArray, sequence);
+
+    for (int offset = 50; offset < 80; ++offset) {
+        for (const bool atEnd : { false, true }) {
+            QByteArray text = "[Conf]\na=" + QByteArray(offset, 'x') + sequence;
+            if (!atEnd)
+                text += "\nb=1\n";
+            const QString path = freshPath();
+            {
+                QFile file(path);
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                file.write(text);
+            }
+            // A file cut off within a character is not text either.
+            QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+            (void)QString(decoder(text));
+            const bool notText = decoder.hasError() || text.contains('\0');
+
+            SettingsFileSnapshot snapshot;
+            QVERIFY(snapshot.load(path));
+            QCOMPARE(snapshot.holdsNonText(), std::optional<bool>(notText));
+        }
+    }
+}
+
+void tst_SettingsFileSnapshot::bytesReadAreTheFilesBytes()
+{
+    const QString path = freshPath();
+    SettingsFileSnapshot snapshot;
+    QVERIFY(snapshot.load(path));
+    QVERIFY(!snapshot.bytesRead().has_value());
+
+    const QByteArray text = "[Conf]\na=1\nb=\"@ByteArray(" + QByteArray(5000, 'x') + ")\"\n";
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    QVERIFY(snapshot.load(path));
+    QCOMPARE(snapshot.bytesRead(), std::optional<QByteArray>(text));
+    // Refused files are read all the same, for the copy of a damaged one.
+    const QString refused = freshPath();
+    {
+        QFile file(refused);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Conf\n");
+    }
+    QVERIFY(!snapshot.load(refused));
+    QCOMPARE(snapshot.bytesRead(), std::optional<QByteArray>(QByteArray("[Conf\n")));
+    QVERIFY(!snapshot.holdsNonText().has_value());
 }
 
 QTEST_GUILESS_MAIN(tst_SettingsFileSnapshot)
