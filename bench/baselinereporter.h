@@ -123,7 +123,10 @@ public:
             // Four places below 0.1, an exponent below 0.001: a ratio far
             // under one still says how far.
             std::snprintf(ratio, sizeof(ratio),
-                          value < 0.001 ? "%.2ex" : value < 0.1 ? "%.4fx" : "%.2fx", value);
+                          value < 0.001         ? "%.2ex"
+                                  : value < 0.1 ? "%.4fx"
+                                                : "%.2fx",
+                          value);
             const auto named = [](const std::string &name, const std::string &figure) {
                 return figure.empty() ? name : name + ' ' + figure;
             };
