@@ -143,7 +143,8 @@ int main(int argc, char **argv)
     ::dup2(null, STDOUT_FILENO);
     ::dup2(null, STDERR_FILENO);
     ::close(null);
-    std::ofstream out("/proc/self/fd/" + std::to_string(realOut));
+    // Opened to append: opened anew, a file the output goes to would be emptied.
+    std::ofstream out("/proc/self/fd/" + std::to_string(realOut), std::ios::app);
     BaselineReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
     reporter.SetOutputStream(&out);
     reporter.SetErrorStream(&out);
