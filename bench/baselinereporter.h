@@ -3,7 +3,9 @@
 // The console report, followed by one line per measured pair: the real time per
 // iteration of a benchmark against that of its baseline from the same run, as
 // a ratio ("2.50x" means it takes two and a half times as long). A pair may
-// carry a limit; a ratio above it is marked and makes the run fail.
+// instead compare a figure the benchmarks report themselves (a counter such as
+// the median of paired requests), or a statistic of their repetitions (p95).
+// A pair may carry a limit; a ratio above it is marked and makes the run fail.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -16,6 +18,20 @@
 #include <utility>
 #include <vector>
 
+// A benchmark, its baseline and the highest ratio allowed (0: none). `figure`
+// and `baselineFigure` name counters of the two runs to compare instead of
+// their times (one of them unset: that run's time); `statistic` names an
+// aggregate of the repetitions to compare instead of their median ("p95").
+struct BaselinePair
+{
+    const char *name;
+    const char *baseline;
+    double limit = 0;
+    const char *figure = nullptr;
+    const char *baselineFigure = nullptr;
+    const char *statistic = nullptr;
+};
+
 class BaselineReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -25,7 +41,20 @@ public:
     // `limit` 0 for none.
     void compare(std::string name, std::string baseline, double limit = 0)
     {
-        m_pairs.push_back({ std::move(name), std::move(baseline), limit });
+        m_pairs.push_back({ std::move(name), std::move(baseline), limit, {}, {}, {} });
+    }
+
+    void compare(const BaselinePair &pair)
+    {
+        m_pairs.push_back({ pair.name, pair.baseline, pair.limit, pair.figure ? pair.figure : "",
+                            pair.baselineFigure ? pair.baselineFigure : "",
+                            pair.statistic ? pair.statistic : "" });
+    }
+
+    void compare(std::initializer_list<BaselinePair> pairs)
+    {
+        for (const BaselinePair &pair : pairs)
+            compare(pair);
     }
 
     // Every other benchmark of the run against `baseline` (the window
@@ -36,17 +65,27 @@ public:
 
     // With --benchmark_repetitions every pair compares medians: the run's
     // own median, or the median of the repetitions reported.
+    // Counters are kept the same way, under "<name>\n<counter>"; other
+    // statistics under "<statistic>\n<name>".
     void ReportRuns(const std::vector<Run> &runs) override
     {
         for (const Run &run : runs) {
             if (run.error_occurred)
                 continue;
+            const std::string name = run.run_name.str();
             const double seconds =
                     run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-            if (run.run_type == Run::RT_Iteration)
-                m_samples[run.run_name.str()].push_back(seconds);
-            else if (run.aggregate_name == "median")
-                m_medians[run.run_name.str()] = seconds;
+            if (run.run_type == Run::RT_Iteration) {
+                m_samples[name].push_back(seconds);
+                for (const auto &[counter, value] : run.counters)
+                    m_samples[name + '\n' + counter].push_back(value.value);
+            } else if (run.aggregate_name == "median") {
+                m_medians[name] = seconds;
+                for (const auto &[counter, value] : run.counters)
+                    m_medians[name + '\n' + counter] = value.value;
+            } else {
+                m_statistics[run.aggregate_name + '\n' + name] = seconds;
+            }
         }
         benchmark::ConsoleReporter::ReportRuns(runs);
     }
@@ -63,21 +102,37 @@ public:
         }
         if (!m_baselineOfAll.empty()) {
             for (const auto &[name, seconds] : m_medians) {
-                if (name != m_baselineOfAll)
-                    m_pairs.push_back({ name, m_baselineOfAll, 0 });
+                if (name != m_baselineOfAll && name.find('\n') == std::string::npos)
+                    m_pairs.push_back({ name, m_baselineOfAll, 0, {}, {}, {} });
             }
         }
         std::ostream &out = GetOutputStream();
         for (const Pair &pair : m_pairs) {
-            const auto measured = m_medians.find(pair.name);
-            const auto base = m_medians.find(pair.baseline);
-            if (measured == m_medians.end() || base == m_medians.end() || base->second <= 0)
+            const auto &source = pair.statistic.empty() ? m_medians : m_statistics;
+            const auto key = [&pair](const std::string &name, const std::string &figure) {
+                if (!pair.statistic.empty())
+                    return pair.statistic + '\n' + name;
+                return figure.empty() ? name : name + '\n' + figure;
+            };
+            const auto measured = source.find(key(pair.name, pair.figure));
+            const auto base = source.find(key(pair.baseline, pair.baselineFigure));
+            if (measured == source.end() || base == source.end() || base->second <= 0)
                 continue; // filtered out or failed: nothing to compare
             const double value = measured->second / base->second;
             char ratio[64];
-            // Four places below 0.1: a ratio far under one still says how far.
-            std::snprintf(ratio, sizeof(ratio), value < 0.1 ? "%.4fx" : "%.2fx", value);
-            out << "ratio " << pair.name << " / " << pair.baseline << ": " << ratio;
+            // Four places below 0.1, an exponent below 0.001: a ratio far
+            // under one still says how far.
+            std::snprintf(ratio, sizeof(ratio),
+                          value < 0.001         ? "%.2ex"
+                                  : value < 0.1 ? "%.4fx"
+                                                : "%.2fx",
+                          value);
+            const auto named = [](const std::string &name, const std::string &figure) {
+                return figure.empty() ? name : name + ' ' + figure;
+            };
+            out << "ratio " << (pair.statistic.empty() ? "" : pair.statistic + ' ')
+                << named(pair.name, pair.figure) << " / "
+                << named(pair.baseline, pair.baselineFigure) << ": " << ratio;
             if (pair.limit > 0) {
                 std::snprintf(ratio, sizeof(ratio), "%.2fx", pair.limit);
                 const bool missed = value > pair.limit;
@@ -95,20 +150,16 @@ private:
         std::string name;
         std::string baseline;
         double limit;
+        std::string figure;
+        std::string baselineFigure;
+        std::string statistic;
     };
     std::vector<Pair> m_pairs;
     std::map<std::string, std::vector<double>> m_samples;
     std::map<std::string, double> m_medians;
+    std::map<std::string, double> m_statistics;
     std::string m_baselineOfAll;
     bool m_limitMissed = false;
-};
-
-// A benchmark, its baseline and the highest ratio allowed (0: none).
-struct BaselinePair
-{
-    const char *name;
-    const char *baseline;
-    double limit = 0;
 };
 
 // The whole run of a benchmark program that compares pairs: its flags read,
@@ -120,8 +171,7 @@ inline int runWithBaselines(int &argc, char **argv, std::initializer_list<Baseli
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     BaselineReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
-    for (const BaselinePair &pair : pairs)
-        reporter.compare(pair.name, pair.baseline, pair.limit);
+    reporter.compare(pairs);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return reporter.limitMissed() ? 1 : 0;

@@ -2,7 +2,8 @@
 // allowed ranges: every value parsed into a typed value and the request written
 // from those. The baseline is the compact JSON text of the same configuration,
 // the least any request of that size costs to write; the client part's parse
-// alone is measured beside them.
+// alone is measured beside them, next to the same part turned whole into
+// plain Qt values.
 #include "baselinereporter.h"
 #include "vpn/localsocketcontroller.h"
 
@@ -78,10 +79,21 @@ void BM_ParseClientPart(benchmark::State &state)
 }
 BENCHMARK(BM_ParseClientPart)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+void BM_ClientPartAsVariants(benchmark::State &state)
+{
+    const QJsonObject client =
+            configuration(int(state.range(0))).value("cwg_config_data").toObject();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(client.toVariantMap());
+}
+BENCHMARK(BM_ClientPartAsVariants)->Arg(10000)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    return runWithBaselines(argc, argv, { { "BM_ActivateRequest/10000", "BM_CompactJson/10000" } });
+    return runWithBaselines(argc, argv,
+                            { { "BM_ActivateRequest/10000", "BM_CompactJson/10000" },
+                              { "BM_ParseClientPart/10000", "BM_ClientPartAsVariants/10000" } });
 }

@@ -1,7 +1,9 @@
 // The location picker over 1,000 and 5,000 generated locations placed by a
 // generated catalogue: the rebuild after one search keystroke, and one
 // collapse or expansion of the largest region. The baseline of the keystroke
-// is a bare case-insensitive substring filter over the same names.
+// is a bare case-insensitive substring filter over the same names; of the
+// collapse, the same rows taken out of and put back into a plain list; of
+// the full rebuild, the same names sorted bare by name or by region.
 #include "baselinereporter.h"
 #include "gateway/countrycatalog.h"
 #include "models/apicountrylistmodel.h"
@@ -15,7 +17,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -150,6 +154,30 @@ static void BM_CollapseSection(benchmark::State &state)
 }
 BENCHMARK(BM_CollapseSection)->Arg(5000)->Unit(benchmark::kMillisecond);
 
+// Region 0's rows (half of them, one run when grouped) out of a plain list of
+// the rows' names and codes, then back.
+static void BM_BareSectionRows(benchmark::State &state)
+{
+    const int count = int(state.range(0));
+    std::vector<std::pair<QString, QString>> rows;
+    for (int i = 0; i < count; i += 2)
+        rows.emplace_back(nameFor(i), codeFor(i));
+    for (int i = 1; i < count; i += 2)
+        rows.emplace_back(nameFor(i), codeFor(i));
+    const std::vector<std::pair<QString, QString>> section(rows.begin(),
+                                                           rows.begin() + (count + 1) / 2);
+    bool collapsed = false;
+    for (auto _ : state) {
+        if (collapsed)
+            rows.insert(rows.begin(), section.begin(), section.end());
+        else
+            rows.erase(rows.begin(), rows.begin() + qsizetype(section.size()));
+        collapsed = !collapsed;
+        benchmark::DoNotOptimize(rows.data());
+    }
+}
+BENCHMARK(BM_BareSectionRows)->Arg(5000)->Unit(benchmark::kMillisecond);
+
 // A full rebuild with no search (sort mode or use case change), for scale.
 static void BM_FullRebuildNoSearch(benchmark::State &state)
 {
@@ -161,6 +189,31 @@ static void BM_FullRebuildNoSearch(benchmark::State &state)
 }
 BENCHMARK(BM_FullRebuildNoSearch)->Arg(5000)->Unit(benchmark::kMillisecond);
 
+// The same names sorted bare, by name and by region then name in turn.
+static void BM_BareSortNames(benchmark::State &state)
+{
+    struct Row
+    {
+        int region;
+        QString name;
+    };
+    std::vector<Row> rows;
+    for (int i = 0; i < state.range(0); ++i)
+        rows.push_back({ i % 2 == 0 ? 0 : 1 + (i / 2) % (regionCount - 1), nameFor(i) });
+    int i = 0;
+    for (auto _ : state) {
+        std::vector<Row> sorted = rows;
+        const bool byRegion = i++ % 2 == 0;
+        std::sort(sorted.begin(), sorted.end(), [byRegion](const Row &a, const Row &b) {
+            if (byRegion && a.region != b.region)
+                return a.region < b.region;
+            return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
+        });
+        benchmark::DoNotOptimize(sorted.data());
+    }
+}
+BENCHMARK(BM_BareSortNames)->Arg(5000)->Unit(benchmark::kMillisecond);
+
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
@@ -171,7 +224,9 @@ int main(int argc, char **argv)
     BaselineReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
     reporter.compare("BM_RebuildAfterKeystroke/1000", "BM_BareSubstringFilter/1000");
     reporter.compare("BM_RebuildAfterKeystroke/5000", "BM_BareSubstringFilter/5000");
+    reporter.compare("BM_CollapseSection/5000", "BM_BareSectionRows/5000");
+    reporter.compare("BM_FullRebuildNoSearch/5000", "BM_BareSortNames/5000");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return 0;
+    return reporter.limitMissed() ? 1 : 0;
 }

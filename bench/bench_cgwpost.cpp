@@ -12,7 +12,7 @@
 #include "fakeapigateway.h"
 #include "nginxpeer.h"
 
-#include <benchmark/benchmark.h>
+#include "baselinereporter.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -185,8 +185,10 @@ int main(int argc, char **argv)
     g_gateway = &gateway;
     g_nginx = &nginx;
 
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWithBaselines(
+            argc, argv,
+            { { "BM_CgwPostNewClient/iterations:500/manual_time",
+                "BM_CurlSameUrl/iterations:1/manual_time" },
+              { "BM_CgwPostNewClient/iterations:500/manual_time",
+                "BM_CurlSameUrl/iterations:1/manual_time", 0, "p95_ms", "p95_ms" } });
 }

@@ -5,9 +5,13 @@
 // answer at once. What is measured is this program's own time plus local
 // round trips. Left out and named: the runner's destructor, which sleeps
 // 200 ms after the Disconnected state has been reported.
+// The baselines: the daemon's bare round trips of the same requests
+// (daemonroundtrip.h); the privileged service's calls are not in them.
 #include "app/corecontroller.h"
 #include "app/ui/connectionuicontroller.h"
+#include "baselinereporter.h"
 #include "core/secureqsettings.h"
+#include "daemonroundtrip.h"
 #include "fakeprivilegedservice.h"
 #include "faketunneldaemon.h"
 #include "server/registerconfigurators.h"
@@ -25,8 +29,6 @@
 #include <QThread>
 #include <QTimer>
 
-#include <benchmark/benchmark.h>
-
 #include <cstdio>
 #include <fcntl.h>
 #include <fstream>
@@ -37,6 +39,10 @@ namespace {
 
 CoreController *root = nullptr;
 ConnectionUiController *connectionUi = nullptr;
+FakeTunnelDaemon *g_daemon = nullptr;
+// What the last connect and the last disconnect sent the daemon.
+QList<QByteArray> connectRequests;
+QList<QByteArray> disconnectRequests;
 
 QString runWg(const QStringList &args, const QByteArray &input = {})
 {
@@ -78,6 +84,7 @@ void settle()
 
 void BM_ConnectButtonToConnected(benchmark::State &state)
 {
+    g_daemon->clearRequests();
     for (auto _ : state) {
         emit connectionUi->connectButtonClicked();
         if (!waitForState(Vpn::Connected)) {
@@ -85,9 +92,11 @@ void BM_ConnectButtonToConnected(benchmark::State &state)
             return;
         }
         state.PauseTiming();
+        connectRequests = g_daemon->rawRequests();
         connectionUi->closeConnection();
         waitForState(Vpn::Disconnected);
         settle();
+        g_daemon->clearRequests();
         state.ResumeTiming();
     }
 }
@@ -102,6 +111,7 @@ void BM_DisconnectToDisconnected(benchmark::State &state)
             state.SkipWithError("not connected");
             return;
         }
+        g_daemon->clearRequests();
         state.ResumeTiming();
         emit connectionUi->connectButtonClicked();
         if (!waitForState(Vpn::Disconnected)) {
@@ -109,11 +119,24 @@ void BM_DisconnectToDisconnected(benchmark::State &state)
             return;
         }
         state.PauseTiming();
+        disconnectRequests = g_daemon->rawRequests();
         settle();
         state.ResumeTiming();
     }
 }
 BENCHMARK(BM_DisconnectToDisconnected)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_BareRoundTripsOfConnect(benchmark::State &state)
+{
+    runBareDaemonRoundTrips(state, connectRequests);
+}
+BENCHMARK(BM_BareRoundTripsOfConnect)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_BareRoundTripsOfDisconnect(benchmark::State &state)
+{
+    runBareDaemonRoundTrips(state, disconnectRequests);
+}
+BENCHMARK(BM_BareRoundTripsOfDisconnect)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 
@@ -132,6 +155,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "fakes did not start\n");
         return 1;
     }
+    g_daemon = &daemon;
     LocalSocketController::setSocketPathForTesting(daemon.socketPath());
     IpcClient::setServiceSocketPathForTesting(service.socketPath());
     registerConfigurators();
@@ -165,10 +189,15 @@ int main(int argc, char **argv)
     ::dup2(null, STDOUT_FILENO);
     ::dup2(null, STDERR_FILENO);
     ::close(null);
-    std::ofstream out("/proc/self/fd/" + std::to_string(realOut));
-    benchmark::ConsoleReporter reporter;
+    // Opened to append: opened anew, a file the output goes to would be emptied.
+    std::ofstream out("/proc/self/fd/" + std::to_string(realOut), std::ios::app);
+    BaselineReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
     reporter.SetOutputStream(&out);
     reporter.SetErrorStream(&out);
+    reporter.compare({ { "BM_ConnectButtonToConnected/iterations:20",
+                         "BM_BareRoundTripsOfConnect/iterations:20" },
+                       { "BM_DisconnectToDisconnected/iterations:20",
+                         "BM_BareRoundTripsOfDisconnect/iterations:20" } });
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
@@ -176,5 +205,5 @@ int main(int argc, char **argv)
     vpnThread.quit();
     vpnThread.wait();
     core.reset();
-    return 0;
+    return reporter.limitMissed() ? 1 : 0;
 }

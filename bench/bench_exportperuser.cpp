@@ -1,7 +1,9 @@
 // A per-user WireGuard key exported from the loopback test server: time per
 // export and its channels, counted from the server's command log, split into
 // the configurator's issuance and client management's table registration
-// (wired directly, as the shell wires it, so it runs inside the export).
+// (wired directly, as the shell wires it, so it runs inside the export). The
+// baseline: a bare login and as many bare commands (sshbaseline.h).
+#include "baselinereporter.h"
 #include "configs/selfhostedadminserverconfig.h"
 #include "configs/serverconfigutils.h"
 #include "core/containerutils.h"
@@ -12,13 +14,12 @@
 #include "server/userscontroller.h"
 #include "settings/secureappsettingsrepository.h"
 #include "settings/secureserversrepository.h"
+#include "sshbaseline.h"
 #include "sshtestserver.h"
 
 #include <QCoreApplication>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-
-#include <benchmark/benchmark.h>
 
 using corvane::DockerContainer;
 
@@ -26,6 +27,7 @@ namespace {
 
 SshTestServer *server = nullptr;
 corvane::ServerCredentials credentials;
+double exportChannels = 0;
 
 void BM_PerUserWireGuardKey(benchmark::State &state)
 {
@@ -69,11 +71,18 @@ void BM_PerUserWireGuardKey(benchmark::State &state)
     }
     const double runs = double(state.iterations());
     const qsizetype all = server->commandLog().size();
+    exportChannels = all / runs;
     state.counters["channels_per_op"] = all / runs;
     state.counters["issuance_per_op"] = issuance / runs;
     state.counters["registration_per_op"] = (all - issuance) / runs;
 }
 BENCHMARK(BM_PerUserWireGuardKey)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+void BM_BareLoginAndChannels(benchmark::State &state)
+{
+    runBareLoginAndChannels(state, credentials, exportChannels);
+}
+BENCHMARK(BM_BareLoginAndChannels)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -123,8 +132,7 @@ int main(int argc, char **argv)
     credentials.userName = fixture.keyUser();
     credentials.secretData = key.privateKey;
 
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWithBaselines(argc, argv,
+                            { { "BM_PerUserWireGuardKey/iterations:10",
+                                "BM_BareLoginAndChannels/iterations:10" } });
 }

@@ -15,7 +15,12 @@
 //    cached relays, each with its health check. The limits are divided by
 //    kDivisor through the controller's test seam and the wait is compared with
 //    the sum of the limits: 6 + 6 + 6 per storage URL + 7 per relay (seconds).
+//    Its baseline makes the same waits bare with libcurl (barewaits.h).
+// The first two report their baselines as figures of the same pairs, and each
+// ratio comes after the report.
 
+#include "barewaits.h"
+#include "baselinereporter.h"
 #include "fakeapigateway.h"
 #include "hanglistener.h"
 
@@ -24,8 +29,6 @@
 #include "gateway/gatewaycontroller.h"
 #include "settings/secureappsettingsrepository.h"
 #include "vpn/ipcclient.h"
-
-#include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -279,6 +282,30 @@ void BM_WorstCaseWait(benchmark::State &state)
     state.counters["worst/formula"] = worst / limitMs;
 }
 
+// The same scaled limits waited bare, one after the other, on the same peer:
+// saved relay, gateway and each storage URL, then each relay's health check
+// and request.
+void BM_BareWaitsOfTheLimits(benchmark::State &state)
+{
+    HangListener hang;
+    if (!hang.start()) {
+        state.SkipWithError("socat did not listen");
+        return;
+    }
+    const long request = 6000 / kDivisor;
+    std::vector<long> limits(2 + 2 * (kPrimaryBases + kFallbackBases), request);
+    for (int i = 0; i < kRelays; ++i) {
+        limits.push_back(1000 / kDivisor);
+        limits.push_back(request);
+    }
+    int answered = 0;
+    for (auto _ : state)
+        state.SetIterationTime(bareWaitsMs(hang.url().toStdString() + "/bare", limits, answered) /
+                               1000.0);
+    if (answered)
+        state.SkipWithError("a hanging peer answered");
+}
+
 BENCHMARK(BM_PostOverhead)
         ->Arg(0)
         ->Arg(1)
@@ -290,6 +317,7 @@ BENCHMARK(BM_StrictKillSwitchServiceAbsent)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WorstCaseWait)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareWaitsOfTheLimits)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -317,9 +345,17 @@ int main(int argc, char **argv)
     }
     g_gateway = &gateway;
 
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int exitCode = runWithBaselines(
+            argc, argv,
+            { { "BM_PostOverhead/0/iterations:300/manual_time",
+                "BM_PostOverhead/0/iterations:300/manual_time", 0, "post_p50_ms", "bare_p50_ms" },
+              { "BM_PostOverhead/1/iterations:300/manual_time",
+                "BM_PostOverhead/1/iterations:300/manual_time", 0, "post_p50_ms", "bare_p50_ms" },
+              { "BM_StrictKillSwitchServiceAbsent/iterations:5/manual_time",
+                "BM_StrictKillSwitchServiceAbsent/iterations:5/manual_time", 0, "strict_p50_ms",
+                "plain_p50_ms" },
+              { "BM_WorstCaseWait/iterations:3/manual_time",
+                "BM_BareWaitsOfTheLimits/iterations:2/manual_time" } });
     GatewayController::shutdown();
-    return 0;
+    return exitCode;
 }

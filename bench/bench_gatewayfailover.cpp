@@ -5,11 +5,13 @@
 //  - every peer refuses (closed ports, 8 storage URLs, 20 relays): the post
 //    must end in 50 ms or less.
 // Relays come from the cached list (every storage URL fails), as after a restart.
+// Each next to its baseline: the same waits made bare with libcurl, one after
+// the other (barewaits.h); the hanging post's limit is its ratio to them.
 
+#include "barewaits.h"
+#include "baselinereporter.h"
 #include "client.h"
 #include "hanglistener.h"
-
-#include <benchmark/benchmark.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 
@@ -92,6 +94,36 @@ void BM_FailoverAllHanging(benchmark::State &state)
     runPosts(state, cfg, list, sum * 1.05);
 }
 
+void runBareWaits(benchmark::State &state, const std::string &url, const std::vector<long> &limits)
+{
+    int answered = 0;
+    for (auto _ : state)
+        state.SetIterationTime(bareWaitsMs(url, limits, answered) / 1000.0);
+    if (answered)
+        state.SkipWithError("a dead peer answered");
+}
+
+// Direct, 4 storage URLs, 5 health checks and 5 relay attempts.
+void BM_BareWaitsAllHanging(benchmark::State &state)
+{
+    HangListener peer;
+    if (!peer.start()) {
+        state.SkipWithError("socat did not listen");
+        return;
+    }
+    std::vector<long> limits(5, 200);
+    limits.insert(limits.end(), 5, 100);
+    limits.insert(limits.end(), 5, 200);
+    runBareWaits(state, peer.url().toStdString() + "/bare", limits);
+}
+
+// Direct, 8 storage URLs and 20 relays, each refused once.
+void BM_BareWaitsAllRefusing(benchmark::State &state)
+{
+    runBareWaits(state, "http://127.0.0.1:" + std::to_string(HangListener::closedPort()),
+                 std::vector<long>(29, 200));
+}
+
 void BM_FailoverAllRefusing(benchmark::State &state)
 {
     gateway::Config cfg;
@@ -110,5 +142,15 @@ void BM_FailoverAllRefusing(benchmark::State &state)
 
 BENCHMARK(BM_FailoverAllHanging)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_FailoverAllRefusing)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_BareWaitsAllHanging)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BareWaitsAllRefusing)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    // The hanging post ends within the sum of its limits plus 5 %.
+    return runWithBaselines(argc, argv,
+                            { { "BM_FailoverAllHanging/iterations:5/manual_time",
+                                "BM_BareWaitsAllHanging/iterations:3/manual_time", 1.05 },
+                              { "BM_FailoverAllRefusing/iterations:50/manual_time",
+                                "BM_BareWaitsAllRefusing/iterations:50/manual_time" } });
+}

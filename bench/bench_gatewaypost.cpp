@@ -93,11 +93,11 @@ int main(int argc, char **argv)
     config.close();
     g_curlConfig = config.fileName();
 
-    BaselineReporter reporter;
+    BaselineReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
     reporter.compare("BM_Post1000_Library/min_time:2.000/real_time",
                      "BM_Post1000_CurlProgram/min_time:2.000/real_time");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     g_nginx = nullptr;
-    return 0;
+    return reporter.limitMissed() ? 1 : 0;
 }

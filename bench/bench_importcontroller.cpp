@@ -3,6 +3,7 @@
 #include "baselinereporter.h"
 
 #include "core/secureqsettings.h"
+#include "exchange/cappedinflate.h"
 #include "exchange/exportcontroller.h"
 #include "exchange/importcontroller.h"
 #include "exchange/qrcodeutils.h"
@@ -111,13 +112,30 @@ void BM_ExtractBombKey(benchmark::State &state)
     static const QString key = ExportController::generateVpnUrl(zeroBomb(qint64(1) << 30));
     for (auto _ : state) {
         const auto result = controllers().importer->extractConfigFromData(key, QString());
-        if (result.errorCode != corvane::ErrorCode::ImportInvalidConfigError)
+        // Refused as too large (or, before the size is known, as invalid).
+        if (result.errorCode != corvane::ErrorCode::ImportConfigTooLargeError &&
+            result.errorCode != corvane::ErrorCode::ImportInvalidConfigError)
             state.SkipWithError("the bomb was not refused");
     }
     state.counters["key_MB"] = key.size() / 1e6;
     state.counters["peak_rss_MB"] = peakRssMb();
 }
 BENCHMARK(BM_ExtractBombKey)->Unit(benchmark::kMillisecond);
+
+// The baseline of the refusal: the same key decoded and its capped inflate
+// refused, as a reader that decodes before it looks at the size would.
+void BM_DecodeBombKeyBare(benchmark::State &state)
+{
+    static const QString key = ExportController::generateVpnUrl(zeroBomb(qint64(1) << 30));
+    for (auto _ : state) {
+        const QByteArray bytes =
+                QByteArray::fromBase64(key.mid(6).toLatin1(), QByteArray::Base64UrlEncoding);
+        if (!cappedInflate::isCompressedPayload(bytes) ||
+            !cappedInflate::uncompress(bytes).isEmpty())
+            state.SkipWithError("the bomb inflated");
+    }
+}
+BENCHMARK(BM_DecodeBombKeyBare)->Unit(benchmark::kMillisecond);
 
 void BM_ParseOwnJson(benchmark::State &state)
 {
@@ -222,7 +240,8 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
 
     return runWithBaselines(argc, argv,
-                            { { "BM_ExtractOwnJson/2000", "BM_ParseOwnJson/2000" },
+                            { { "BM_ExtractBombKey", "BM_DecodeBombKeyBare" },
+                              { "BM_ExtractOwnJson/2000", "BM_ParseOwnJson/2000" },
                               { "BM_ExtractKey/20000", "BM_InflateAndParseKey/20000" },
                               { "BM_QrSeries/12", "BM_QrEncodeOnly/12" },
                               { "BM_QrSeries/255", "BM_QrEncodeOnly/255" } });

@@ -11,6 +11,7 @@
 #include "models/pageloader.h"
 #include "pagebench.h"
 #include "server/installcontroller.h"
+#include "server/knownhosts.h"
 #include "server/registerconfigurators.h"
 #include "settings/secureserversrepository.h"
 #include "tests/ui/installuitestsupport.h"
@@ -68,7 +69,14 @@ bool reachWireGuardSettings(ScenarioRunner &runner, const installui::Server &ser
     runner.typeText("hostFieldTextField", QStringLiteral("%1:%2").arg(c.hostName).arg(c.port));
     runner.typeText("userFieldTextField", c.userName);
     runner.findItem("secretFieldTextField")->setProperty("text", c.secretData);
+    const bool asks = corvane::KnownHosts::storedFingerprint(c.hostName, c.port).isEmpty();
     runner.click("credentialsContinueButton");
+    // A server met for the first time: the window asks whether its key is the
+    // server's, and the user says yes.
+    QObject *question = runner.findObject(QStringLiteral("questionDrawer"));
+    if (asks && question &&
+        QTest::qWaitFor([&] { return question->property("opened").toBool(); }, 10000))
+        runner.click(QStringLiteral("questionYesButton"));
     if (!onPage(runner, PageLoader::PageSetupWizardEasy)) {
         why = "the SSH check did not pass";
         return false;

@@ -2,7 +2,7 @@
 // to its first frame, offscreen with the software scene graph and the QML
 // compiled ahead of time. The baseline is an empty Qt Quick window shown the
 // same way, so the ratio is what the kit itself costs.
-#include <benchmark/benchmark.h>
+#include "baselinereporter.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -75,8 +75,7 @@ int main(int argc, char **argv)
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWithBaselines(argc, argv,
+                            { { "BM_KitGalleryFirstFrame/min_time:2.000/manual_time",
+                                "BM_EmptyWindowFirstFrame/min_time:1.000/manual_time" } });
 }

@@ -55,6 +55,37 @@ static void BM_ServersModelUpdateAndRead(benchmark::State &state)
 }
 BENCHMARK(BM_ServersModelUpdateAndRead)->Arg(1000)->Unit(benchmark::kMillisecond);
 
+// Its baseline: the same list copied and every field a row shows read as a
+// Qt value straight from the descriptions.
+static void BM_ReadDescriptionsBare(benchmark::State &state)
+{
+    const QList<corvane::ServerDescription> list = descriptions(int(state.range(0)));
+    for (auto _ : state) {
+        QList<corvane::ServerDescription> copy = list;
+        copy.detach();
+        int valid = 0;
+        for (const corvane::ServerDescription &d : std::as_const(copy)) {
+            const QVariant fields[] = { d.serverId,
+                                        d.name,
+                                        d.description,
+                                        d.hostName,
+                                        d.configVersion,
+                                        d.hasWriteAccess,
+                                        int(d.defaultContainer),
+                                        d.hasInstalledContainers,
+                                        d.serverCredentials.userName,
+                                        d.isServerFromGatewayApi,
+                                        d.isSubscriptionExpired,
+                                        d.isSubscriptionExpiringSoon,
+                                        d.serverId == QLatin1String("server-7") };
+            for (const QVariant &field : fields)
+                valid += field.isValid() ? 1 : 0;
+        }
+        benchmark::DoNotOptimize(valid);
+    }
+}
+BENCHMARK(BM_ReadDescriptionsBare)->Arg(1000)->Unit(benchmark::kMillisecond);
+
 // Every role of the 17 container rows, names and descriptions included.
 static void BM_ContainersModelEveryRole(benchmark::State &state)
 {
@@ -82,6 +113,8 @@ BENCHMARK(BM_ContainerTablesPerRow)->Unit(benchmark::kMicrosecond);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    return runWithBaselines(argc, argv,
-                            { { "BM_ContainersModelEveryRole", "BM_ContainerTablesPerRow" } });
+    return runWithBaselines(
+            argc, argv,
+            { { "BM_ServersModelUpdateAndRead/1000", "BM_ReadDescriptionsBare/1000" },
+              { "BM_ContainersModelEveryRole", "BM_ContainerTablesPerRow" } });
 }

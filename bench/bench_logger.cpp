@@ -121,6 +121,9 @@ int main(int argc, char **argv)
         reporter.compare("BM_NamedLoggerLine", "BM_FprintfLine", 2.0);
         reporter.compare("BM_NamedLoggerLine/real_time/threads:4",
                          "BM_FprintfLine/real_time/threads:4", 2.0);
+        // Other lines of the same kind, against the same fprintf line.
+        reporter.compare("BM_QtMessageLine", "BM_FprintfLine");
+        reporter.compare("BM_ErrorLine", "BM_FprintfLine");
         reporter.SetOutputStream(&results);
         reporter.SetErrorStream(&results);
         benchmark::RunSpecifiedBenchmarks(&reporter);

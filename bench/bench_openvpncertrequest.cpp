@@ -7,13 +7,10 @@
 
 #include <QProcess>
 
-#include <benchmark/benchmark.h>
+#include "baselinereporter.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <map>
-#include <string>
 #include <vector>
 
 namespace {
@@ -69,42 +66,12 @@ BENCHMARK(BM_OpensslCliRequest)
         ->ComputeStatistics("p95", p95)
         ->UseRealTime();
 
-// The console report, then the ratio of the two p95 figures.
-class P95Reporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "p95")
-                m_p95[run.run_name.function_name] = run.GetAdjustedRealTime();
-        benchmark::ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override
-    {
-        benchmark::ConsoleReporter::Finalize();
-        const double ours = m_p95["BM_CreateCertRequest"];
-        const double cli = m_p95["BM_OpensslCliRequest"];
-        if (ours > 0 && cli > 0) {
-            char line[128];
-            std::snprintf(line, sizeof(line),
-                          "ratio p95 BM_CreateCertRequest / BM_OpensslCliRequest: %.2fx\n",
-                          ours / cli);
-            GetOutputStream() << line;
-        }
-    }
-
-private:
-    std::map<std::string, double> m_p95;
-};
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
-    P95Reporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    const char *ours = "BM_CreateCertRequest/iterations:1/repeats:60/real_time";
+    const char *cli = "BM_OpensslCliRequest/iterations:1/repeats:60/real_time";
+    return runWithBaselines(argc, argv,
+                            { { ours, cli }, { ours, cli, 0, nullptr, nullptr, "p95" } });
 }

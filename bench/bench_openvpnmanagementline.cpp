@@ -1,9 +1,11 @@
-// Reading OpenVPN management lines: a mix as a connected client sends them.
+// Reading OpenVPN management lines: a mix as a connected client sends them,
+// next to the least any reader of such a line does (its white space made
+// single, split at the first colon and at commas).
 #include "vpn/openvpnmanagementline.h"
 
-#include <QStringList>
+#include "baselinereporter.h"
 
-#include <benchmark/benchmark.h>
+#include <QStringList>
 
 namespace {
 
@@ -51,6 +53,44 @@ void BM_ParseByteCountLine(benchmark::State &state)
 }
 BENCHMARK(BM_ParseByteCountLine);
 
+QStringList bareSplit(const QString &line)
+{
+    const QString text = line.simplified();
+    const qsizetype colon = text.indexOf(QLatin1Char(':'));
+    QStringList parts = text.mid(colon + 1).split(QLatin1Char(','));
+    parts.prepend(text.left(colon));
+    return parts;
+}
+
+void BM_BareSplitLines(benchmark::State &state)
+{
+    const QStringList &lines = sampleLines();
+    qsizetype i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(bareSplit(lines.at(i)));
+        i = (i + 1) % lines.size();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_BareSplitLines);
+
+// The byte counts read as numbers too.
+void BM_BareSplitByteCountLine(benchmark::State &state)
+{
+    const QString line = QStringLiteral(">BYTECOUNT:123456789,987654321\r\n");
+    for (auto _ : state) {
+        const QStringList parts = bareSplit(line);
+        benchmark::DoNotOptimize(parts.value(1).toULongLong() + parts.value(2).toULongLong());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_BareSplitByteCountLine);
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    return runWithBaselines(argc, argv,
+                            { { "BM_ParseManagementLines", "BM_BareSplitLines" },
+                              { "BM_ParseByteCountLine", "BM_BareSplitByteCountLine" } });
+}

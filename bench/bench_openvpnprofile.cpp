@@ -3,12 +3,9 @@
 // same text into lines as the baseline. The goal is at most 1 ms a profile.
 #include "vpn/openvpnprofilesanitizer.h"
 
-#include <QElapsedTimer>
+#include "baselinereporter.h"
+
 #include <QString>
-
-#include <benchmark/benchmark.h>
-
-#include <cstdio>
 
 namespace {
 
@@ -74,34 +71,9 @@ void BM_SplitLines(benchmark::State &state)
 }
 BENCHMARK(BM_SplitLines)->Unit(benchmark::kMicrosecond);
 
-template <typename F> double nanosPerCall(F f, int calls)
-{
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < calls; ++i)
-        f();
-    return double(timer.nsecsElapsed()) / calls;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-
-    // The ratio to the baseline, measured once more side by side.
-    const QString text = profile();
-    const double rewrite = nanosPerCall(
-            [&] { benchmark::DoNotOptimize(OpenVpnProfileSanitizer::rewrite(text, kScript)); },
-            2000);
-    const double split =
-            nanosPerCall([&] { benchmark::DoNotOptimize(text.split(QLatin1Char('\n'))); }, 2000);
-    std::printf("rewrite %.1f us, split %.1f us, ratio %.1f (profile %lld bytes)\n",
-                rewrite / 1000.0, split / 1000.0, rewrite / split,
-                static_cast<long long>(text.toUtf8().size()));
-    return 0;
+    return runWithBaselines(argc, argv, { { "BM_RewriteProfile", "BM_SplitLines" } });
 }

@@ -2,7 +2,9 @@
 // kind of server: from the push (after what the page's opener prepares) to
 // the first frame that shows the page. The administered server answers on no
 // port, the hosted service from the fake API gateway. A table of the worst
-// and the median push of each page closes the run, against 150 ms.
+// and the median push of each page closes the run, against 150 ms, after each
+// page's ratio to a bare page pushed onto the same page stack of the same
+// window.
 #include "clickpathsupport.h"
 
 #include "app/corvaneapplication.h"
@@ -84,6 +86,14 @@ void pushToFirstFrame(benchmark::State &state, PageLoader::PageEnum page)
     }
 }
 
+void emptyPagePush(benchmark::State &state)
+{
+    ScenarioRunner &runner = *window->runner;
+    emit runner.root()->pageController()->goToPageHome();
+    pagebench::settle(100);
+    pagebench::emptyPagePushOn(state, runner);
+}
+
 void printTable()
 {
     std::printf("\n%-40s %10s %10s  %s\n", "page (push to first frame)", "median ms", "worst ms",
@@ -116,6 +126,10 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "The window over the store did not open\n");
         return 1;
     }
+    benchmark::RegisterBenchmark("BM_EmptyPagePush", emptyPagePush)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(pagebench::emptyPageIterations);
     QList<int> pages;
     for (const clickpaths::Path &path : clickpaths::table()) {
         if (!pages.contains(path.page))
@@ -132,10 +146,14 @@ int main(int argc, char **argv)
                 ->Iterations(5);
     }
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    BaselineReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
+    reporter.compareAllWith("BM_EmptyPagePush/iterations:20/manual_time");
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     printTable();
     w.runner.reset();
     window = nullptr;
-    return 0;
+    return reporter.limitMissed() ? 1 : 0;
 }

@@ -2,6 +2,7 @@
 #include "configs/selfhostedadminserverconfig.h"
 #include "configs/serverconfigutils.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 
 #include <benchmark/benchmark.h>
@@ -105,6 +106,29 @@ void BM_BareVariantsToJson(benchmark::State &state)
 }
 BENCHMARK(BM_BareVariantsToJson);
 
+// The same entry's stored JSON copied and the first container's client
+// profile taken out of it.
+void BM_BareCopyAndClearProfile(benchmark::State &state)
+{
+    const QJsonObject json = typicalAdminEntry().toJson();
+    for (auto _ : state) {
+        QJsonObject copy = json;
+        QJsonArray containers = copy.value(QLatin1String("containers")).toArray();
+        QJsonObject first = containers.at(0).toObject();
+        for (auto it = first.begin(); it != first.end(); ++it) {
+            if (!it->isObject())
+                continue;
+            QJsonObject protocol = it->toObject();
+            protocol.remove(QLatin1String("last_config"));
+            *it = protocol;
+        }
+        containers.replace(0, first);
+        copy.insert(QLatin1String("containers"), containers);
+        benchmark::DoNotOptimize(copy);
+    }
+}
+BENCHMARK(BM_BareCopyAndClearProfile);
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -112,5 +136,6 @@ int main(int argc, char **argv)
     return runWithBaselines(argc, argv,
                             { { "BM_ReadAdminEntry", "BM_BareJsonToVariants" },
                               { "BM_ClassifyAdminEntry", "BM_BareJsonToVariants" },
-                              { "BM_WriteAdminEntry", "BM_BareVariantsToJson" } });
+                              { "BM_WriteAdminEntry", "BM_BareVariantsToJson" },
+                              { "BM_CopyContainerMap", "BM_BareCopyAndClearProfile" } });
 }

@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -59,6 +60,31 @@ static void BM_BuildServerDescriptions(benchmark::State &state)
 }
 BENCHMARK(BM_BuildServerDescriptions)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
+// Its baseline: from the same list, already parsed, the fields a row shows
+// read straight from each entry's JSON.
+static void BM_ReadRowFieldsBare(benchmark::State &state)
+{
+    const int count = int(state.range(0));
+    const QJsonArray list = QJsonDocument::fromJson(benchfixture::serversListJson(count)).array();
+    for (auto _ : state) {
+        QList<QStringList> rows;
+        rows.reserve(count);
+        for (const QJsonValue &value : list) {
+            const QJsonObject entry = value.toObject();
+            QStringList row{ entry.value(QLatin1String("storageServerId")).toString(),
+                             entry.value(QLatin1String("description")).toString(),
+                             entry.value(QLatin1String("hostName")).toString(),
+                             entry.value(QLatin1String("userName")).toString(),
+                             entry.value(QLatin1String("defaultContainer")).toString() };
+            for (const QJsonValue &container : entry.value(QLatin1String("containers")).toArray())
+                row.append(container.toObject().value(QLatin1String("container")).toString());
+            rows.append(row);
+        }
+        benchmark::DoNotOptimize(rows.constData());
+    }
+}
+BENCHMARK(BM_ReadRowFieldsBare)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
 // Renaming one server of 100: the entry is read, changed, classified, the
 // whole list written and the settings file flushed to disk.
 static void BM_EditOneOf100Servers(benchmark::State &state)
@@ -80,6 +106,30 @@ static void BM_EditOneOf100Servers(benchmark::State &state)
     state.counters["file bytes"] = double(QFile(path).size());
 }
 BENCHMARK(BM_EditOneOf100Servers)->Unit(benchmark::kMillisecond);
+
+// Its baseline: the same change made bare, the list's JSON edited and written
+// with a plain QSettings to a file of its own, flushed to disk.
+static void BM_QSettingsEditOneOf100(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    QSettings settings(dir.filePath(QStringLiteral("bare.ini")), QSettings::IniFormat);
+    settings.setValue("Servers/serversList", benchfixture::serversListJson(100));
+    settings.sync();
+    int round = 0;
+    for (auto _ : state) {
+        QJsonArray list =
+                QJsonDocument::fromJson(settings.value("Servers/serversList").toByteArray())
+                        .array();
+        QJsonObject entry = list.at(round % 100).toObject();
+        entry.insert(QLatin1String("description"), QStringLiteral("Renamed %1").arg(round));
+        list.replace(round % 100, entry);
+        settings.setValue("Servers/serversList", QJsonDocument(list).toJson());
+        settings.sync();
+        ++round;
+    }
+    state.counters["file bytes"] = double(QFile(settings.fileName()).size());
+}
+BENCHMARK(BM_QSettingsEditOneOf100)->Unit(benchmark::kMillisecond);
 
 // Start-up: open the settings file and load the server list from it.
 static void BM_LoadServersAtStart(benchmark::State &state)
@@ -151,11 +201,15 @@ int main(int argc, char **argv)
     qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
     QCoreApplication app(argc, argv);
 
-    return runWithBaselines(argc, argv,
-                            { { "BM_LoadServersAtStart/1", "BM_ParseServersJson/1" },
-                              { "BM_LoadServersAtStart/1000", "BM_ParseServersJson/1000" },
-                              { "BM_LoadServersAtStart/10000", "BM_ParseServersJson/10000", 2.0 },
-                              { "BM_DefaultServerAtStart/1", "BM_ParseServersJson/1" },
-                              { "BM_DefaultServerAtStart/1000", "BM_ParseServersJson/1000" },
-                              { "BM_DefaultServerAtStart/10000", "BM_ParseServersJson/10000" } });
+    return runWithBaselines(
+            argc, argv,
+            { { "BM_BuildServerDescriptions/100", "BM_ReadRowFieldsBare/100" },
+              { "BM_BuildServerDescriptions/1000", "BM_ReadRowFieldsBare/1000" },
+              { "BM_EditOneOf100Servers", "BM_QSettingsEditOneOf100" },
+              { "BM_LoadServersAtStart/1", "BM_ParseServersJson/1" },
+              { "BM_LoadServersAtStart/1000", "BM_ParseServersJson/1000" },
+              { "BM_LoadServersAtStart/10000", "BM_ParseServersJson/10000", 2.0 },
+              { "BM_DefaultServerAtStart/1", "BM_ParseServersJson/1" },
+              { "BM_DefaultServerAtStart/1000", "BM_ParseServersJson/1000" },
+              { "BM_DefaultServerAtStart/10000", "BM_ParseServersJson/10000" } });
 }

@@ -1,5 +1,6 @@
 // Import and export of a 10,000-site list through the site split-tunnelling
-// controller, with the settings store behind it.
+// controller, with the settings store behind it, next to the same list's
+// bare parse into a map and the bare write of its JSON text.
 #include "baselinereporter.h"
 #include "core/secureqsettings.h"
 #include "settings/secureappsettingsrepository.h"
@@ -77,6 +78,37 @@ void BM_ExportSiteList(benchmark::State &state)
 }
 BENCHMARK(BM_ExportSiteList)->Unit(benchmark::kMillisecond);
 
+// The import's baseline: the same bytes parsed and each site's addresses put
+// under its name, nothing checked or stored.
+void BM_ParseSiteListBare(benchmark::State &state)
+{
+    const QByteArray data = siteList();
+    qsizetype count = 0;
+    for (auto _ : state) {
+        QMap<QString, QStringList> sites;
+        for (const QJsonValue &element : QJsonDocument::fromJson(data).array()) {
+            const QJsonObject entry = element.toObject();
+            QStringList addresses;
+            for (const QJsonValue &ip : entry.value(QLatin1String("ips")).toArray())
+                addresses.append(ip.toString());
+            sites.insert(entry.value(QLatin1String("hostname")).toString(), addresses);
+        }
+        count = sites.size();
+        benchmark::DoNotOptimize(sites);
+    }
+    state.counters["sites"] = double(count);
+}
+BENCHMARK(BM_ParseSiteListBare)->Unit(benchmark::kMillisecond);
+
+// The export's baseline: the same JSON document written as indented text.
+void BM_WriteSiteListBare(benchmark::State &state)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(siteList());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(document.toJson(QJsonDocument::Indented));
+}
+BENCHMARK(BM_WriteSiteListBare)->Unit(benchmark::kMillisecond);
+
 // Adding one site to a stored list of N, then taking it out again (not
 // timed). `written` includes handing over the write of the settings file
 // that the change asks for: the caller's whole cost, the write itself where
@@ -139,7 +171,9 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
 
     return runWithBaselines(argc, argv,
-                            { { "BM_AddOneSite/1000", "BM_AddOneSite/10" },
+                            { { "BM_ImportSiteList", "BM_ParseSiteListBare" },
+                              { "BM_ExportSiteList", "BM_WriteSiteListBare" },
+                              { "BM_AddOneSite/1000", "BM_AddOneSite/10" },
                               { "BM_AddOneSite/10000", "BM_AddOneSite/10" },
                               { "BM_AddOneSiteWritten/1000/iterations:200",
                                 "BM_AddOneSiteWritten/10/iterations:200", 2.0 },

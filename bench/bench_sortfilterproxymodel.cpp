@@ -1,7 +1,8 @@
 // The pages' sort-and-filter proxy over 10,000 source rows: two value filters
 // and a role sorter. A source reset filtered and sorted again, next to the
 // bare work (reading the same roles, a stable sort of the kept rows), and one
-// changed row of a filtered or sorted role.
+// changed row of a filtered or sorted role next to its bare upkeep (the row's
+// roles read again, the row taken out of and put into a sorted list).
 #include "app/sortfilter/rolesorter.h"
 #include "app/sortfilter/sortfilterproxymodel.h"
 #include "app/sortfilter/valuefilter.h"
@@ -116,6 +117,39 @@ struct Proxy
 
 constexpr int rows = 10000;
 
+// The kept rows as (order, row), sorted, with each row's place kept bare.
+class BareKept
+{
+public:
+    explicit BareKept(const Source &source) : m_order(rows, -1)
+    {
+        for (int row = 0; row < rows; ++row)
+            rowChanged(source, row);
+    }
+
+    void rowChanged(const Source &source, int row)
+    {
+        if (m_order[size_t(row)] >= 0) {
+            const auto at = std::lower_bound(m_kept.begin(), m_kept.end(),
+                                             std::make_pair(m_order[size_t(row)], row));
+            m_kept.erase(at);
+            m_order[size_t(row)] = -1;
+        }
+        const QModelIndex index = source.index(row, 0);
+        if (!index.data(VpnRole).toBool() || !index.data(InstalledRole).toBool())
+            return;
+        const std::pair<int, int> entry(index.data(OrderRole).toInt(), row);
+        m_kept.insert(std::lower_bound(m_kept.begin(), m_kept.end(), entry), entry);
+        m_order[size_t(row)] = entry.first;
+    }
+
+    int size() const { return int(m_kept.size()); }
+
+private:
+    std::vector<std::pair<int, int>> m_kept;
+    std::vector<int> m_order;
+};
+
 } // namespace
 
 static void BM_ProxySourceReset(benchmark::State &state)
@@ -184,6 +218,34 @@ static void BM_ProxyDataChangedSortedRole(benchmark::State &state)
 }
 BENCHMARK(BM_ProxyDataChangedSortedRole)->Unit(benchmark::kMicrosecond);
 
+// The same two changes with no proxy, upkept bare.
+static void BM_BareRowChangedFilteredRole(benchmark::State &state)
+{
+    Source source(rows);
+    BareKept kept(source);
+    int row = 1;
+    for (auto _ : state) {
+        row = (row + 7) % rows;
+        source.set(row, InstalledRole, !source.installed(row));
+        kept.rowChanged(source, row);
+    }
+    state.counters["kept"] = kept.size();
+}
+BENCHMARK(BM_BareRowChangedFilteredRole)->Unit(benchmark::kMicrosecond);
+
+static void BM_BareRowChangedSortedRole(benchmark::State &state)
+{
+    Source source(rows);
+    BareKept kept(source);
+    int row = 1;
+    for (auto _ : state) {
+        row = 1 + (row - 1 + 12) % 9996;
+        source.set(row, OrderRole, (source.order(row) + 500) % 1000);
+        kept.rowChanged(source, row);
+    }
+}
+BENCHMARK(BM_BareRowChangedSortedRole)->Unit(benchmark::kMicrosecond);
+
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
@@ -192,7 +254,9 @@ int main(int argc, char **argv)
         return 1;
     BaselineReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
     reporter.compare("BM_ProxySourceReset", "BM_BareFilterAndSort");
+    reporter.compare("BM_ProxyDataChangedFilteredRole", "BM_BareRowChangedFilteredRole");
+    reporter.compare("BM_ProxyDataChangedSortedRole", "BM_BareRowChangedSortedRole");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return 0;
+    return reporter.limitMissed() ? 1 : 0;
 }

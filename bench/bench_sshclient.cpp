@@ -8,7 +8,7 @@
 #include "server/sshclient.h"
 #include "sshtestserver.h"
 
-#include <benchmark/benchmark.h>
+#include "baselinereporter.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -261,12 +261,20 @@ int main(int argc, char **argv)
     ::dup2(null, STDOUT_FILENO);
     ::dup2(null, STDERR_FILENO);
     ::close(null);
-    std::ofstream out("/proc/self/fd/" + std::to_string(realOut));
-    benchmark::ConsoleReporter reporter;
+    // Opened to append: opened anew, a file the output goes to would be emptied.
+    std::ofstream out("/proc/self/fd/" + std::to_string(realOut), std::ios::app);
+    BaselineReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
     reporter.SetOutputStream(&out);
     reporter.SetErrorStream(&out);
+    reporter.compare(
+            { { "BM_CommandOnOpenSession/iterations:100",
+                "BM_OpenSshCommandOverSharedConnection/iterations:100" },
+              { "BM_KeyLoginAndCommand/iterations:30", "BM_OpenSshLoginAndCommand/iterations:30" },
+              { "BM_CallerTimerDuringTenSecondCommand/iterations:1/real_time",
+                "BM_CallerTimerIdleBaseline/iterations:1/real_time", 0, "max_late_ms",
+                "max_late_ms" } });
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     server = nullptr;
-    return 0;
+    return reporter.limitMissed() ? 1 : 0;
 }

@@ -3,16 +3,17 @@
 // the server's own command log (an SCP upload appears as "scp -t ...", every
 // other entry is one exec channel). All operations of one benchmark share one
 // session, so one connection; the session's own commands name the container
-// by its Docker name and look nothing up.
+// by its Docker name and look nothing up. Each is compared with one bare
+// command on an open connection of the SSH client underneath the session.
+#include "baselinereporter.h"
 #include "core/containerenum.h"
+#include "server/sshclient.h"
 #include "server/sshsession.h"
 #include "sshtestserver.h"
 
 #include <QCoreApplication>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-
-#include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <memory>
@@ -93,6 +94,26 @@ void BM_RunContainerScript(benchmark::State &state)
 }
 BENCHMARK(BM_RunContainerScript)->Unit(benchmark::kMillisecond);
 
+// The baseline: `true` on an open connection of the bare client.
+void BM_BareCommandOnOpenConnection(benchmark::State &state)
+{
+    libssh::Client client;
+    if (client.connectToHost(credentials) != ErrorCode::NoError) {
+        state.SkipWithError("login failed");
+        return;
+    }
+    server->clearCommandLog();
+    for (auto _ : state) {
+        if (client.executeCommand(QStringLiteral("true"), {}, {}) != ErrorCode::NoError) {
+            state.SkipWithError("command failed");
+            break;
+        }
+    }
+    countChannels(state);
+    client.disconnectFromHost();
+}
+BENCHMARK(BM_BareCommandOnOpenConnection)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -121,8 +142,10 @@ int main(int argc, char **argv)
     credentials.userName = fixture.keyUser();
     credentials.secretData = key.privateKey;
 
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    const char *bare = "BM_BareCommandOnOpenConnection";
+    return runWithBaselines(argc, argv,
+                            { { "BM_UploadTextFileToContainer/append:0", bare },
+                              { "BM_UploadTextFileToContainer/append:1", bare },
+                              { "BM_RunScriptOneCommand", bare },
+                              { "BM_RunContainerScript", bare } });
 }

@@ -6,7 +6,9 @@
 //  - removeServer of a premium service while the gateway takes the request
 //    and never answers, with the real limits (6 s per attempt): how long the
 //    user waits before the entry goes, directly and with two storage lists
-//    that hang too.
+//    that hang too. Each next to the same waits made bare with libcurl
+//    (barewaits.h): one 6 s attempt, and five (the gateway, four storage URLs).
+#include "barewaits.h"
 #include "baselinereporter.h"
 #include "fakeapigateway.h"
 #include "hanglistener.h"
@@ -176,6 +178,28 @@ BENCHMARK(BM_RemoveServer_HangingGatewayAndStorage)
         ->UseRealTime()
         ->Iterations(1);
 
+void bareWaits(benchmark::State &state, int attempts)
+{
+    int answered = 0;
+    for (auto _ : state)
+        bareWaitsMs(g_hang->url().toStdString() + "/bare",
+                    std::vector<long>(size_t(attempts), 6000), answered);
+    if (answered)
+        state.SkipWithError("a hanging peer answered");
+}
+
+void BM_BareWaits_OneAttempt(benchmark::State &state)
+{
+    bareWaits(state, 1);
+}
+BENCHMARK(BM_BareWaits_OneAttempt)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+void BM_BareWaits_FiveAttempts(benchmark::State &state)
+{
+    bareWaits(state, 5);
+}
+BENCHMARK(BM_BareWaits_FiveAttempts)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -216,12 +240,16 @@ int main(int argc, char **argv)
     gateway.setRoute(QStringLiteral("/v1/revoke_config"), FakeApiGateway::Reply::hang());
     GatewayController::setEnvironmentSourceForTesting([](bool) { return environment(); });
 
-    BaselineReporter reporter;
+    BaselineReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
     reporter.compare("BM_FetchNews_1000Items/min_time:3.000/real_time",
                      "BM_BarePost_1000Items/min_time:3.000/real_time");
+    reporter.compare("BM_RemoveServer_HangingGateway/iterations:2/real_time",
+                     "BM_BareWaits_OneAttempt/iterations:1/real_time");
+    reporter.compare("BM_RemoveServer_HangingGatewayAndStorage/iterations:1/real_time",
+                     "BM_BareWaits_FiveAttempts/iterations:1/real_time");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     GatewayController::setEnvironmentSourceForTesting({});
     GatewayController::shutdown();
-    return 0;
+    return reporter.limitMissed() ? 1 : 0;
 }

@@ -12,7 +12,10 @@
 //    whole import and beyond the exchange, and the peak resident memory
 //    growth of the import call (VmHWM after, against VmRSS before, the peak
 //    being reset first through /proc/self/clear_refs).
+// The ratios after the report: the import against its exchange (the paired
+// medians), and the refusal against the same steps made bare.
 
+#include "baselinereporter.h"
 #include "fakeapigateway.h"
 
 #include "core/configkeys.h"
@@ -24,7 +27,6 @@
 #include "settings/secureappsettingsrepository.h"
 #include "settings/secureserversrepository.h"
 
-#include <benchmark/benchmark.h>
 #include <zlib.h>
 
 #include <QCoreApplication>
@@ -395,10 +397,16 @@ int main(int argc, char **argv)
                                             gateway.publicKeyPem(), QString(), QString(), true };
     GatewayController::setEnvironmentSourceForTesting([fake](bool) { return fake; });
 
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const char *import = "BM_CwgImport20KB/iterations:100/manual_time";
+    const char *bomb = "BM_ZlibBombRefused/iterations:20/manual_time";
+    const char *bare = "BM_ZlibBombDecodeBare/iterations:20/manual_time";
+    const int exitCode =
+            runWithBaselines(argc, argv,
+                             { { import, import, 0, "import_p50_ms", "exchange_p50_ms" },
+                               { bomb, bomb, 0, "refused_p50_ms", "exchange_p50_ms" },
+                               { bomb, bare, 0, "refused_p50_ms", "p50_ms" },
+                               { bomb, bare, 0, "peak_growth_MiB", "peak_growth_MiB" } });
     GatewayController::setEnvironmentSourceForTesting({});
     GatewayController::shutdown();
-    return 0;
+    return exitCode;
 }

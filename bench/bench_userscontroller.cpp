@@ -3,7 +3,10 @@
 // counted from the server's own command log: an SCP upload appears as
 // "scp -t ...", every other entry is one exec channel), and the merge of
 // `wg show` figures into a large table, next to a plain scan per peer as
-// the baseline.
+// the baseline. The calls on the server are compared with a bare login and
+// as many bare commands (sshbaseline.h), the read of `wg show` with a bare
+// split of its text into lines and fields.
+#include "baselinereporter.h"
 #include "configs/selfhostedadminserverconfig.h"
 #include "configs/serverconfigutils.h"
 #include "core/configkeys.h"
@@ -11,6 +14,7 @@
 #include "server/sshclient.h"
 #include "server/userscontroller.h"
 #include "settings/secureserversrepository.h"
+#include "sshbaseline.h"
 #include "sshtestserver.h"
 
 #include <QCoreApplication>
@@ -19,8 +23,6 @@
 #include <QJsonDocument>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-
-#include <benchmark/benchmark.h>
 
 #include <chrono>
 
@@ -34,6 +36,9 @@ SshTestServer *server = nullptr;
 SecureServersRepository *repository = nullptr;
 QString serverId;
 const QString containerName = QStringLiteral("corvane-wireguard");
+corvane::ServerCredentials credentials;
+double filledTableChannels = 0;
+double emptyTableChannels = 0;
 
 bool writeInContainer(const QString &path, const QByteArray &bytes)
 {
@@ -79,7 +84,8 @@ QString showOutput(int peers)
     return text;
 }
 
-void countChannels(benchmark::State &state)
+// Returns the channels per operation.
+double countChannels(benchmark::State &state)
 {
     const QStringList log = server->commandLog();
     int scp = 0;
@@ -88,6 +94,7 @@ void countChannels(benchmark::State &state)
     const double runs = double(state.iterations());
     state.counters["scp_per_op"] = scp / runs;
     state.counters["commands_per_op"] = (log.size() - scp) / runs;
+    return log.size() / runs;
 }
 
 void BM_UpdateClientsFilledTable(benchmark::State &state)
@@ -103,7 +110,7 @@ void BM_UpdateClientsFilledTable(benchmark::State &state)
             break;
         }
     }
-    countChannels(state);
+    filledTableChannels = countChannels(state);
 }
 BENCHMARK(BM_UpdateClientsFilledTable)->Arg(10)->Unit(benchmark::kMillisecond);
 
@@ -121,9 +128,21 @@ void BM_UpdateClientsEmptyTable(benchmark::State &state)
             break;
         }
     }
-    countChannels(state);
+    emptyTableChannels = countChannels(state);
 }
 BENCHMARK(BM_UpdateClientsEmptyTable)->Arg(10)->Unit(benchmark::kMillisecond);
+
+void BM_BareForFilledTable(benchmark::State &state)
+{
+    runBareLoginAndChannels(state, credentials, filledTableChannels);
+}
+BENCHMARK(BM_BareForFilledTable)->Unit(benchmark::kMillisecond);
+
+void BM_BareForEmptyTable(benchmark::State &state)
+{
+    runBareLoginAndChannels(state, credentials, emptyTableChannels);
+}
+BENCHMARK(BM_BareForEmptyTable)->Unit(benchmark::kMillisecond);
 
 void BM_ParseWgShow(benchmark::State &state)
 {
@@ -132,6 +151,19 @@ void BM_ParseWgShow(benchmark::State &state)
         benchmark::DoNotOptimize(UsersController::parseWgShow(output, QStringLiteral("wg")));
 }
 BENCHMARK(BM_ParseWgShow)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The baseline: the same text split into lines and each line at its colon.
+void BM_SplitWgShowBare(benchmark::State &state)
+{
+    const QString output = showOutput(int(state.range(0)));
+    for (auto _ : state) {
+        QList<QStringList> fields;
+        for (const QString &line : output.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            fields.append(line.trimmed().split(QStringLiteral(": ")));
+        benchmark::DoNotOptimize(fields);
+    }
+}
+BENCHMARK(BM_SplitWgShowBare)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // The figures of 1,000 peers into a table of 1,000 rows.
 void BM_MergeWgShow(benchmark::State &state)
@@ -209,9 +241,14 @@ int main(int argc, char **argv)
     config.password = sshKey.privateKey;
     serverId = repo.addServer(QString(), config.toJson(), serverConfigUtils::SelfHostedAdmin);
     repository = &repo;
+    credentials.hostName = fixture.host();
+    credentials.port = fixture.port();
+    credentials.userName = fixture.keyUser();
+    credentials.secretData = sshKey.privateKey;
 
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWithBaselines(argc, argv,
+                            { { "BM_UpdateClientsFilledTable/10", "BM_BareForFilledTable" },
+                              { "BM_UpdateClientsEmptyTable/10", "BM_BareForEmptyTable" },
+                              { "BM_ParseWgShow/1000", "BM_SplitWgShowBare/1000" },
+                              { "BM_MergeWgShow/1000", "BM_MergeWgShowScanBaseline/1000" } });
 }

@@ -1,6 +1,7 @@
 // Reading a vless:// link into its client configuration, the SetValue calls
 // included, next to a bare parse of the same link by Qt's URL reader (the
-// part no reader can skip); and writing one.
+// part no reader can skip); and writing one, next to Qt's URL writer
+// putting the same fields together.
 #include "exchange/vless.h"
 
 #include "baselinereporter.h"
@@ -62,6 +63,28 @@ void BM_WriteVlessLink(benchmark::State &state)
 }
 BENCHMARK(BM_WriteVlessLink)->Unit(benchmark::kMicrosecond);
 
+void BM_BareUrlWrite(benchmark::State &state)
+{
+    for (auto _ : state) {
+        QUrl url;
+        url.setScheme(QStringLiteral("vless"));
+        url.setUserName(QStringLiteral("5b0f1e6a-3c1d-4a55-9a43-0c8f6f1a2b11"));
+        url.setHost(QStringLiteral("vpn.example.org"));
+        url.setPort(443);
+        QUrlQuery query;
+        query.addQueryItem(QStringLiteral("encryption"), QStringLiteral("none"));
+        query.addQueryItem(QStringLiteral("security"), QStringLiteral("reality"));
+        query.addQueryItem(QStringLiteral("sni"), QStringLiteral("www.example.com"));
+        query.addQueryItem(QStringLiteral("pbk"),
+                           QStringLiteral("Z84J2IelR9ch3k8VtlVhhs5ycBUlXA7wHBWcBrjqnAw"));
+        query.addQueryItem(QStringLiteral("sid"), QStringLiteral("6ba85179e30d4fc2"));
+        url.setQuery(query);
+        url.setFragment(QStringLiteral("VadevodIVE"));
+        benchmark::DoNotOptimize(url.toString(QUrl::FullyEncoded));
+    }
+}
+BENCHMARK(BM_BareUrlWrite)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -69,5 +92,6 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     return runWithBaselines(argc, argv,
                             { { "BM_ReadVlessLink/reality", "BM_BareUrlParse/reality" },
-                              { "BM_ReadVlessLink/wsTls", "BM_BareUrlParse/wsTls" } });
+                              { "BM_ReadVlessLink/wsTls", "BM_BareUrlParse/wsTls" },
+                              { "BM_WriteVlessLink", "BM_BareUrlWrite" } });
 }

@@ -7,7 +7,9 @@
 // service answers those at once (without it each waited a second for an
 // absent service), and the time is taken by hand from the Connecting report to
 // the runner factory, so only the completion is measured. The whole call is
-// shown beside it as "call ms".
+// shown beside it as "call ms". The baseline: the same stored site map read
+// and its addresses put in one JSON array, as the request carries them.
+#include "baselinereporter.h"
 #include "core/secureqsettings.h"
 #include "fakeprivilegedservice.h"
 #include "settings/secureappsettingsrepository.h"
@@ -19,8 +21,6 @@
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QTemporaryDir>
-
-#include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
@@ -115,6 +115,27 @@ void BM_CompleteWithSites(benchmark::State &state)
 }
 BENCHMARK(BM_CompleteWithSites)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+void BM_BareSiteAddresses(benchmark::State &state)
+{
+    SecureQSettings settings(QStringLiteral("BenchOrg"), QStringLiteral("vpnconfiguration-bare"));
+    settings.clearSettings();
+    SecureAppSettingsRepository app(&settings);
+    app.setVpnSites(corvane::RouteMode::VpnOnlyForwardSites, largeSiteMap(int(state.range(0))));
+    qsizetype sent = 0;
+    for (auto _ : state) {
+        const QVariantMap sites = app.vpnSites(corvane::RouteMode::VpnOnlyForwardSites);
+        QJsonArray addresses;
+        for (auto it = sites.cbegin(); it != sites.cend(); ++it) {
+            for (const QString &address : it.value().toStringList())
+                addresses.append(address);
+        }
+        sent = addresses.size();
+        benchmark::DoNotOptimize(addresses);
+    }
+    state.counters["addresses"] = double(sent);
+}
+BENCHMARK(BM_BareSiteAddresses)->Arg(10000)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -133,10 +154,7 @@ int main(int argc, char **argv)
     }
     IpcClient::setServiceSocketPathForTesting(service.socketPath());
 
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWithBaselines(
+            argc, argv,
+            { { "BM_CompleteWithSites/10000/manual_time", "BM_BareSiteAddresses/10000" } });
 }

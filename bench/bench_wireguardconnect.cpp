@@ -6,7 +6,11 @@
 // once, and the server address is a literal, so no host lookup runs: what is
 // measured is this program's own time plus two local round trips.
 // Left out and named: the runner's destructor, which sleeps 200 ms.
+// The baseline: the daemon's bare round trips of the same requests
+// (daemonroundtrip.h); the privileged service's calls are not in it.
+#include "baselinereporter.h"
 #include "core/secureqsettings.h"
+#include "daemonroundtrip.h"
 #include "fakeprivilegedservice.h"
 #include "faketunneldaemon.h"
 #include "settings/secureappsettingsrepository.h"
@@ -22,8 +26,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include <benchmark/benchmark.h>
-
 #include <cstdio>
 #include <fcntl.h>
 #include <fstream>
@@ -31,6 +33,9 @@
 #include <unistd.h>
 
 namespace {
+
+// What the last connect sent the daemon.
+QList<QByteArray> connectRequests;
 
 QJsonObject configuration()
 {
@@ -90,6 +95,7 @@ void BM_WireguardConnectToConnected(benchmark::State &state)
                      });
     const QJsonObject config = configuration();
 
+    daemon.clearRequests();
     for (auto _ : state) {
         connection.connectToVpn(QStringLiteral("bench"), corvane::DockerContainer::WireGuard,
                                 config);
@@ -97,12 +103,20 @@ void BM_WireguardConnectToConnected(benchmark::State &state)
             loop.exec();
 
         state.PauseTiming();
+        connectRequests = daemon.rawRequests();
         connection.disconnectFromVpn(); // the runner's 200 ms destructor sleep
         QCoreApplication::processEvents();
+        daemon.clearRequests();
         state.ResumeTiming();
     }
 }
 BENCHMARK(BM_WireguardConnectToConnected)->Unit(benchmark::kMillisecond)->Iterations(30);
+
+void BM_BareDaemonRoundTrips(benchmark::State &state)
+{
+    runBareDaemonRoundTrips(state, connectRequests);
+}
+BENCHMARK(BM_BareDaemonRoundTrips)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 } // namespace
 
@@ -129,11 +143,14 @@ int main(int argc, char **argv)
     ::dup2(null, STDOUT_FILENO);
     ::dup2(null, STDERR_FILENO);
     ::close(null);
-    std::ofstream out("/proc/self/fd/" + std::to_string(realOut));
-    benchmark::ConsoleReporter reporter;
+    // Opened to append: opened anew, a file the output goes to would be emptied.
+    std::ofstream out("/proc/self/fd/" + std::to_string(realOut), std::ios::app);
+    BaselineReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
     reporter.SetOutputStream(&out);
     reporter.SetErrorStream(&out);
+    reporter.compare("BM_WireguardConnectToConnected/iterations:30",
+                     "BM_BareDaemonRoundTrips/iterations:30");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return 0;
+    return reporter.limitMissed() ? 1 : 0;
 }

@@ -2,17 +2,18 @@
 // per issuance and the channels it opens, counted from the server's command
 // log (an SCP upload appears as "scp -t ...", every other entry is one exec
 // channel). Each issuance has its own session, as the callers make one per
-// operation, so the login is part of the time but opens no channel.
+// operation, so the login is part of the time but opens no channel. The
+// baseline: a bare login and as many bare commands (sshbaseline.h).
+#include "baselinereporter.h"
 #include "core/containerutils.h"
 #include "server/sshsession.h"
 #include "server/wireguardconfigurator.h"
+#include "sshbaseline.h"
 #include "sshtestserver.h"
 
 #include <QCoreApplication>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-
-#include <benchmark/benchmark.h>
 
 using corvane::DockerContainer;
 using corvane::ErrorCode;
@@ -21,6 +22,7 @@ namespace {
 
 SshTestServer *server = nullptr;
 corvane::ServerCredentials credentials;
+double issuanceChannels = 0;
 
 void BM_WireGuardIssuance(benchmark::State &state)
 {
@@ -47,11 +49,18 @@ void BM_WireGuardIssuance(benchmark::State &state)
     for (const QString &command : log)
         scp += command.startsWith(QLatin1String("scp ")) ? 1 : 0;
     const double runs = double(state.iterations());
+    issuanceChannels = log.size() / runs;
     state.counters["channels_per_op"] = log.size() / runs;
     state.counters["scp_per_op"] = scp / runs;
     state.counters["commands_per_op"] = (log.size() - scp) / runs;
 }
 BENCHMARK(BM_WireGuardIssuance)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+void BM_BareLoginAndChannels(benchmark::State &state)
+{
+    runBareLoginAndChannels(state, credentials, issuanceChannels);
+}
+BENCHMARK(BM_BareLoginAndChannels)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -97,8 +106,7 @@ int main(int argc, char **argv)
     credentials.userName = fixture.keyUser();
     credentials.secretData = key.privateKey;
 
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runWithBaselines(
+            argc, argv,
+            { { "BM_WireGuardIssuance/iterations:20", "BM_BareLoginAndChannels/iterations:20" } });
 }

@@ -1,10 +1,14 @@
+// The Xray settings' own builds, checks and reads, each next to the same
+// JSON taken through Qt's JSON classes alone (the same object from its text,
+// the finished object written, two stored forms compared, entries turned
+// into plain values).
 #include "configs/sanitizenativeconfig.h"
 #include "configs/xrayprotocolconfig.h"
 
+#include "baselinereporter.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
-
-#include <benchmark/benchmark.h>
 
 #include <chrono>
 
@@ -35,12 +39,8 @@ XrayProtocolConfig fullSettings()
     return p;
 }
 
-} // namespace
-
-// The server file is built whenever a client is added or settings are applied.
-static void BM_ServerFile(benchmark::State &state)
+XrayServerInboundInputs serverInputs()
 {
-    const XrayProtocolConfig p = fullSettings();
     XrayServerInboundInputs inputs;
     for (int i = 0; i < 10; ++i)
         inputs.clients.append(XrayServerConfig::makeClientEntry(
@@ -49,39 +49,74 @@ static void BM_ServerFile(benchmark::State &state)
                 QString()));
     inputs.privateKey = QStringLiteral("kN5r3-example-private-key-0000000000000000000");
     inputs.shortId = QStringLiteral("a1b2c3d4");
+    return inputs;
+}
+
+const XrayClientOutboundInputs clientInputs{
+    QStringLiteral("vpn.example.net"), QStringLiteral("6f1c3a52-8d7e-4b1a-9c0d-2e5f7a9b1c3d"),
+    QStringLiteral("Pb9x-example-public-key-00000000000000000000"), QStringLiteral("a1b2c3d4"),
+    QString()
+};
+
+// The baseline of a build: the same object read from its compact text.
+void parseText(benchmark::State &state, const QJsonObject &object)
+{
+    const QByteArray text = QJsonDocument(object).toJson(QJsonDocument::Compact);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(QJsonDocument::fromJson(text).object());
+}
+
+} // namespace
+
+// The server file is built whenever a client is added or settings are applied.
+static void BM_ServerFile(benchmark::State &state)
+{
+    const XrayProtocolConfig p = fullSettings();
+    const XrayServerInboundInputs inputs = serverInputs();
     for (auto _ : state)
         benchmark::DoNotOptimize(p.serverConfig.toServerInboundJson(inputs));
 }
 BENCHMARK(BM_ServerFile)->Unit(benchmark::kMicrosecond);
 
+static void BM_ServerFileFromText(benchmark::State &state)
+{
+    parseText(state, fullSettings().serverConfig.toServerInboundJson(serverInputs()));
+}
+BENCHMARK(BM_ServerFileFromText)->Unit(benchmark::kMicrosecond);
+
 // The client configuration is built per issued profile and on every regeneration.
 static void BM_ClientConfiguration(benchmark::State &state)
 {
     const XrayProtocolConfig p = fullSettings();
-    const XrayClientOutboundInputs inputs{
-        QStringLiteral("vpn.example.net"), QStringLiteral("6f1c3a52-8d7e-4b1a-9c0d-2e5f7a9b1c3d"),
-        QStringLiteral("Pb9x-example-public-key-00000000000000000000"), QStringLiteral("a1b2c3d4"),
-        QString()
-    };
     for (auto _ : state)
-        benchmark::DoNotOptimize(p.toClientOutboundJson(inputs));
+        benchmark::DoNotOptimize(p.toClientOutboundJson(clientInputs));
 }
 BENCHMARK(BM_ClientConfiguration)->Unit(benchmark::kMicrosecond);
+
+static void BM_ClientConfigurationFromText(benchmark::State &state)
+{
+    parseText(state, fullSettings().toClientOutboundJson(clientInputs));
+}
+BENCHMARK(BM_ClientConfigurationFromText)->Unit(benchmark::kMicrosecond);
 
 // Callers store the client configuration as compact text: build plus serialise.
 static void BM_ClientConfigurationText(benchmark::State &state)
 {
     const XrayProtocolConfig p = fullSettings();
-    const XrayClientOutboundInputs inputs{
-        QStringLiteral("vpn.example.net"), QStringLiteral("6f1c3a52-8d7e-4b1a-9c0d-2e5f7a9b1c3d"),
-        QStringLiteral("Pb9x-example-public-key-00000000000000000000"), QStringLiteral("a1b2c3d4"),
-        QString()
-    };
     for (auto _ : state)
         benchmark::DoNotOptimize(
-                QJsonDocument(p.toClientOutboundJson(inputs)).toJson(QJsonDocument::Compact));
+                QJsonDocument(p.toClientOutboundJson(clientInputs)).toJson(QJsonDocument::Compact));
 }
 BENCHMARK(BM_ClientConfigurationText)->Unit(benchmark::kMicrosecond);
+
+// The baseline: the finished object written as compact text.
+static void BM_WriteClientConfigurationText(benchmark::State &state)
+{
+    const QJsonObject object = fullSettings().toClientOutboundJson(clientInputs);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+BENCHMARK(BM_WriteClientConfigurationText)->Unit(benchmark::kMicrosecond);
 
 // Every edit in the settings editor and every install decision compares two records.
 static void BM_HasEqualServerSettings(benchmark::State &state)
@@ -94,20 +129,27 @@ static void BM_HasEqualServerSettings(benchmark::State &state)
 }
 BENCHMARK(BM_HasEqualServerSettings)->Unit(benchmark::kMicrosecond);
 
+// The baseline: the two records' stored forms compared as JSON.
+static void BM_CompareStoredForms(benchmark::State &state)
+{
+    const QJsonObject a = fullSettings().serverConfig.toJson();
+    XrayProtocolConfig b = fullSettings();
+    b.serverConfig.xhttp.xhttpPath = QStringLiteral("/other");
+    const QJsonObject other = b.serverConfig.toJson();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(a == other);
+}
+BENCHMARK(BM_CompareStoredForms)->Unit(benchmark::kMicrosecond);
+
 // Start-up reads every stored server; old entries are migrated from their
 // client document on the way. Half of the 500 entries here need it.
-static void BM_Read500StoredEntries(benchmark::State &state)
+static QList<QJsonObject> storedEntries()
 {
     XrayProtocolConfig own = fullSettings();
-    const XrayClientOutboundInputs inputs{
-        QStringLiteral("vpn.example.net"), QStringLiteral("6f1c3a52-8d7e-4b1a-9c0d-2e5f7a9b1c3d"),
-        QStringLiteral("Pb9x-example-public-key-00000000000000000000"), QStringLiteral("a1b2c3d4"),
-        QString()
-    };
     own.clientConfig = XrayClientConfig{
-        QString::fromUtf8(
-                QJsonDocument(own.toClientOutboundJson(inputs)).toJson(QJsonDocument::Compact)),
-        QStringLiteral("10808"), inputs.clientId
+        QString::fromUtf8(QJsonDocument(own.toClientOutboundJson(clientInputs))
+                                  .toJson(QJsonDocument::Compact)),
+        QStringLiteral("10808"), clientInputs.clientId
     };
     const QJsonObject current = own.toJson();
     QJsonObject old = current;
@@ -115,7 +157,12 @@ static void BM_Read500StoredEntries(benchmark::State &state)
     QList<QJsonObject> stored;
     for (int i = 0; i < 500; ++i)
         stored.append(i % 2 ? old : current);
+    return stored;
+}
 
+static void BM_Read500StoredEntries(benchmark::State &state)
+{
+    const QList<QJsonObject> stored = storedEntries();
     for (auto _ : state) {
         int hydrated = 0;
         for (const QJsonObject &entry : stored)
@@ -125,7 +172,16 @@ static void BM_Read500StoredEntries(benchmark::State &state)
 }
 BENCHMARK(BM_Read500StoredEntries)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+// The baseline: the same entries turned whole into Qt values, nothing checked.
+static void BM_Read500EntriesAsVariants(benchmark::State &state)
+{
+    const QList<QJsonObject> stored = storedEntries();
+    for (auto _ : state) {
+        for (const QJsonObject &entry : stored)
+            benchmark::DoNotOptimize(entry.toVariantMap());
+    }
+}
+BENCHMARK(BM_Read500EntriesAsVariants)->Unit(benchmark::kMillisecond);
 
 namespace {
 
@@ -236,3 +292,14 @@ static void BM_ParseAndWrite50K(benchmark::State &state)
     state.counters["input bytes"] = double(text.toUtf8().size());
 }
 BENCHMARK(BM_ParseAndWrite50K)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char **argv)
+{
+    return runWithBaselines(argc, argv,
+                            { { "BM_ServerFile", "BM_ServerFileFromText" },
+                              { "BM_ClientConfiguration", "BM_ClientConfigurationFromText" },
+                              { "BM_ClientConfigurationText", "BM_WriteClientConfigurationText" },
+                              { "BM_HasEqualServerSettings", "BM_CompareStoredForms" },
+                              { "BM_Read500StoredEntries", "BM_Read500EntriesAsVariants" },
+                              { "BM_CheckNativeConfig50K", "BM_ParseAndWrite50K" } });
+}

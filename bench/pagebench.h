@@ -74,15 +74,10 @@ inline void settle(int ms = 250)
 }
 
 // The baseline of every window benchmark of a program: a bare page
-// (bench/EmptyPage.qml) pushed onto the same page stack of the same window,
+// (bench/EmptyPage.qml) pushed onto the page stack of the window of `runner`,
 // from the push to the first frame that shows it.
-inline void emptyPagePush(benchmark::State &state)
+inline void emptyPagePushOn(benchmark::State &state, ScenarioRunner &runner)
 {
-    ScenarioRunner runner(QStringLiteral("bench-emptypage"));
-    if (!runner.load()) {
-        state.SkipWithError("the window did not load");
-        return;
-    }
     QQuickItem *start = runner.findItem(QStringLiteral("pageStart"));
     const QString path = QStringLiteral("qrc:/EmptyPage.qml");
     QQmlExpression push(qmlContext(start), start,
@@ -104,6 +99,17 @@ inline void emptyPagePush(benchmark::State &state)
         pop.evaluate();
         settle();
     }
+}
+
+// The same on a window of its own.
+inline void emptyPagePush(benchmark::State &state)
+{
+    ScenarioRunner runner(QStringLiteral("bench-emptypage"));
+    if (!runner.load()) {
+        state.SkipWithError("the window did not load");
+        return;
+    }
+    emptyPagePushOn(state, runner);
 }
 
 inline constexpr int emptyPageIterations = 20;
