@@ -227,6 +227,10 @@ SecureQSettings::SecureQSettings(const QString &organization, const QString &app
     // look like a damaged one.
     ensurePrivateFileLocked(true, bytesAtOpen.has_value() || QFileInfo::exists(path));
     knownFileSize = bytesAtOpen ? bytesAtOpen->size() : QFileInfo(path).size();
+    // A long list (the servers) is read right after the store is made: it is
+    // decoded on a thread of its own while the start goes on.
+    if (indexed && !formatError && !damaged)
+        fileSnapshot.decodeAhead(backgroundWriteSize);
     // One thread: write-outs never overlap, and each takes every change made
     // before it started.
     writer = std::make_unique<QThreadPool>();

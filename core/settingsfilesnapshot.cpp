@@ -580,6 +580,7 @@ bool SettingsFileSnapshot::isCurrent(const QString &path) const
 
 void SettingsFileSnapshot::reset()
 {
+    m_ahead.clear();
     m_loaded = false;
     m_haveBytes = false;
     m_nonText.reset();
@@ -800,10 +801,40 @@ bool SettingsFileSnapshot::load(const QString &path,
     return true;
 }
 
+void SettingsFileSnapshot::decodeAhead(qsizetype size)
+{
+    for (auto it = m_values.constBegin(); it != m_values.constEnd(); ++it) {
+        if (it->size < size || m_ahead.contains(it.key()))
+            continue;
+        // The thread holds its own reference to the bytes: a compaction or a
+        // new load meanwhile replaces the snapshot's, never frees these.
+        m_ahead.insert(it.key(), std::async(std::launch::async, [data = m_data, span = *it] {
+                                     Decoded decoded;
+                                     const QByteArrayView text(data.constData() + span.offset,
+                                                               span.size);
+                                     decoded.ok = decodeValue(text, decoded.value) == Unescaped::Ok;
+                                     return decoded;
+                                 }).share());
+    }
+}
+
+void SettingsFileSnapshot::dropAhead(const std::function<bool(const QString &)> &gone)
+{
+    // The last reference to a decode started by std::async waits for it.
+    m_ahead.removeIf([&](const auto &it) { return gone(it.key()); });
+}
+
 Found SettingsFileSnapshot::find(const QString &key, QVariant &out) const
 {
     if (!m_loaded || m_unknown.contains(key))
         return Found::Unknown;
+    if (const auto ahead = m_ahead.find(key); ahead != m_ahead.end()) {
+        const Decoded decoded = ahead->get();
+        m_ahead.erase(ahead);
+        if (decoded.ok)
+            out = decoded.value;
+        return decoded.ok ? Found::Value : Found::Unknown;
+    }
     const auto it = m_values.constFind(key);
     if (it == m_values.constEnd())
         return Found::Absent;
@@ -813,6 +844,7 @@ Found SettingsFileSnapshot::find(const QString &key, QVariant &out) const
 
 void SettingsFileSnapshot::take(const QString &key)
 {
+    dropAhead([&](const QString &k) { return k == key; });
     const auto it = m_values.find(key);
     if (it != m_values.end()) {
         m_handedOver += it->size;
@@ -844,6 +876,7 @@ void SettingsFileSnapshot::remove(const QString &key)
 {
     const QString below = key + u'/';
     const auto gone = [&](const QString &k) { return k == key || k.startsWith(below); };
+    dropAhead(gone);
     m_values.removeIf([&](const auto &it) {
         if (!gone(it.key()))
             return false;
@@ -857,6 +890,7 @@ void SettingsFileSnapshot::remove(const QString &key)
 
 void SettingsFileSnapshot::clear()
 {
+    m_ahead.clear();
     m_values.clear();
     m_unknown.clear();
     m_data = QByteArray();

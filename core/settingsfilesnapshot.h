@@ -7,6 +7,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <future>
 #include <optional>
 
 #include <sys/types.h>
@@ -44,6 +45,13 @@ public:
     // True when the file at `path` is still the one last read, or tried
     // (same size, time stamp and inode).
     bool isCurrent(const QString &path) const;
+
+    // Starts decoding every value of at least `size` bytes of text on a
+    // thread of its own: a start reads its long lists (the servers) a moment
+    // after the file is opened, and what the start does meanwhile need not
+    // wait for them. find() of such a key takes the decoded value, waiting for
+    // it if it is not ready yet; anything that drops the key drops it too.
+    void decodeAhead(qsizetype size);
 
     // `key` as QSettings holds it (no doubled, leading or trailing slash).
     Found find(const QString &key, QVariant &out) const;
@@ -83,8 +91,20 @@ private:
     // Keeps only the text still to be decoded once most of it is handed over.
     void compact();
 
+    // A value decoded ahead; `ok` false for one of a form left to QSettings.
+    struct Decoded
+    {
+        bool ok = false;
+        QVariant value;
+    };
+    // Drops the values decoded ahead for which `gone` says yes, after their
+    // decode ends (it reads its own reference to the bytes).
+    void dropAhead(const std::function<bool(const QString &)> &gone);
+
     bool m_loaded = false;
     bool m_haveBytes = false;
+    // Taken by the first find() of their key.
+    mutable QHash<QString, std::shared_future<Decoded>> m_ahead;
     std::optional<bool> m_nonText;
     std::optional<Stamp> m_stamp;
     QByteArray m_data;
