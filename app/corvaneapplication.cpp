@@ -37,6 +37,7 @@
 #include <QLockFile>
 #include <QNetworkAccessManager>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -209,6 +210,8 @@ void CorvaneApplication::fixSettingsPermissions()
 
 void CorvaneApplication::registerTypes()
 {
+    // Before any QML is read: the controls' style is chosen at their import.
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
     corvane::registerServerCredentialsMetaType();
     qRegisterMetaType<corvane::ContainerEnumNS::DockerContainer>("DockerContainer");
     qRegisterMetaType<corvane::ProtocolEnumNS::TransportProto>("TransportProto");
@@ -330,7 +333,6 @@ void CorvaneApplication::raiseRunningInstance()
 
 void CorvaneApplication::loadFonts()
 {
-    QQuickStyle::setStyle(QStringLiteral("Basic"));
     QDirIterator fonts(QStringLiteral(":/fonts"),
                        { QStringLiteral("*.otf"), QStringLiteral("*.ttf") }, QDir::Files);
     while (fonts.hasNext()) {
@@ -346,11 +348,22 @@ void CorvaneApplication::loadFonts()
         setFont(QFont(m_fontFamily));
 }
 
-void CorvaneApplication::init()
+void CorvaneApplication::preloadQml()
 {
     m_engine = new QQmlApplicationEngine;
     // The kit's style module ("import Style 1.0") lives under this folder.
     m_engine->addImportPath(QStringLiteral("qrc:/ui/qml/Modules"));
+    // The engine's loader thread reads the window's QML and the types it
+    // uses while this thread sets up the rest; load() in init() then finds
+    // them ready and only makes the window.
+    const QUrl url = m_seams.mainQml.isEmpty() ? defaultMainQml : m_seams.mainQml;
+    m_qmlPreload = new QQmlComponent(m_engine, url, QQmlComponent::Asynchronous, m_engine);
+}
+
+void CorvaneApplication::init()
+{
+    if (!m_engine)
+        preloadQml();
     const QUrl url = m_seams.mainQml.isEmpty() ? defaultMainQml : m_seams.mainQml;
 
     connect(
@@ -385,6 +398,9 @@ void CorvaneApplication::init()
         m_coreController->importConfigFromData(importData);
 
     m_engine->load(url);
+    // The window holds what it needs now.
+    delete m_qmlPreload;
+    m_qmlPreload = nullptr;
     // Before the window can draw: the first-frame seam must not miss its frame.
     adoptMainWindow(m_engine->rootObjects().value(0));
 

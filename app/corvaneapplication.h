@@ -19,6 +19,7 @@ class QLocalServer;
 class QLockFile;
 class QNetworkAccessManager;
 class QQmlApplicationEngine;
+class QQmlComponent;
 class QQuickWindow;
 class SecureQSettings;
 class VpnConnection;
@@ -47,6 +48,10 @@ public:
 
     void init();
     void registerTypes();
+    // Starts reading the window's QML on the engine's loader thread, once the
+    // types are registered; init() makes the window from it. init() starts it
+    // itself when it was not started before.
+    void preloadQml();
     bool parseCommands();
     // Takes the single-instance lock (a lock file in the private runtime
     // folder), then listens on the instance socket. False when another
@@ -81,6 +86,7 @@ private:
     void fixSettingsPermissions();
 
     QQmlApplicationEngine *m_engine = nullptr;
+    QQmlComponent *m_qmlPreload = nullptr;
     SecureQSettings *m_settings = nullptr;
     std::unique_ptr<CoreController> m_coreController;
     QSharedPointer<ContainerProps> m_containerProps;

@@ -57,6 +57,7 @@ int main(int argc, char *argv[])
         } else {
             seams.startTimerProbe(&app);
             app.registerTypes();
+            app.preloadQml();
             app.setApplicationName(QStringLiteral("VadevodIVE"));
             app.setOrganizationName(CorvaneApplication::organizationNameText());
             app.setApplicationDisplayName(QStringLiteral("VadevodIVE"));
