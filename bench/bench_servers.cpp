@@ -201,15 +201,14 @@ int main(int argc, char **argv)
     qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
     QCoreApplication app(argc, argv);
 
-    return runWithBaselines(
-            argc, argv,
-            { { "BM_BuildServerDescriptions/100", "BM_ReadRowFieldsBare/100" },
-              { "BM_BuildServerDescriptions/1000", "BM_ReadRowFieldsBare/1000" },
-              { "BM_EditOneOf100Servers", "BM_QSettingsEditOneOf100" },
-              { "BM_LoadServersAtStart/1", "BM_ParseServersJson/1" },
-              { "BM_LoadServersAtStart/1000", "BM_ParseServersJson/1000" },
-              { "BM_LoadServersAtStart/10000", "BM_ParseServersJson/10000", 2.0 },
-              { "BM_DefaultServerAtStart/1", "BM_ParseServersJson/1" },
-              { "BM_DefaultServerAtStart/1000", "BM_ParseServersJson/1000" },
-              { "BM_DefaultServerAtStart/10000", "BM_ParseServersJson/10000" } });
+    return runWithBaselines(argc, argv,
+                            { { "BM_BuildServerDescriptions/100", "BM_ReadRowFieldsBare/100" },
+                              { "BM_BuildServerDescriptions/1000", "BM_ReadRowFieldsBare/1000" },
+                              { "BM_EditOneOf100Servers", "BM_QSettingsEditOneOf100" },
+                              { "BM_LoadServersAtStart/1", "BM_ParseServersJson/1" },
+                              { "BM_LoadServersAtStart/1000", "BM_ParseServersJson/1000" },
+                              { "BM_LoadServersAtStart/10000", "BM_ParseServersJson/10000", 2.0 },
+                              { "BM_DefaultServerAtStart/1", "BM_ParseServersJson/1" },
+                              { "BM_DefaultServerAtStart/1000", "BM_ParseServersJson/1000" },
+                              { "BM_DefaultServerAtStart/10000", "BM_ParseServersJson/10000" } });
 }
