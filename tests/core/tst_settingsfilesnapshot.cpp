@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
 using Found = SettingsFileSnapshot::Found;
 
 namespace {
@@ -61,6 +63,7 @@ private slots:
     void textCheckAgreesWithQtsDecoder_data();
     void textCheckAgreesWithQtsDecoder();
     void bytesReadAreTheFilesBytes();
+    void valuesDecodedAheadReadAsTheOthers();
 
 private:
     // A file never opened before in this process: QSettings keeps the parsed
@@ -390,6 +393,83 @@ void tst_SettingsFileSnapshot::bytesReadAreTheFilesBytes()
     QVERIFY(!snapshot.load(refused));
     QCOMPARE(snapshot.bytesRead(), std::optional<QByteArray>(QByteArray("[Conf\n")));
     QVERIFY(!snapshot.holdsNonText().has_value());
+}
+
+// Long values are decoded on a thread while the caller goes on: what find()
+// then answers is what it answers without that, and a key dropped, compacted
+// away or read anew meanwhile never brings back the value decoded ahead.
+void tst_SettingsFileSnapshot::valuesDecodedAheadReadAsTheOthers()
+{
+    const QString path = freshPath();
+    const QByteArray list = bytesAcrossBlocks().repeated(20);
+    const QString text = textAcrossBlocks();
+    {
+        QSettings writer(path, QSettings::IniFormat);
+        writer.setValue(QStringLiteral("Servers/serversList"), list);
+        writer.setValue(QStringLiteral("Conf/longText"), text);
+        writer.setValue(QStringLiteral("Conf/short"), 7);
+    }
+    SettingsFileSnapshot plain;
+    QVERIFY(plain.load(path));
+    SettingsFileSnapshot ahead;
+    QVERIFY(ahead.load(path));
+    ahead.decodeAhead(4096);
+    for (const QString &key : { QStringLiteral("Servers/serversList"),
+                                QStringLiteral("Conf/longText"), QStringLiteral("Conf/short") }) {
+        QVariant expected;
+        QVariant got;
+        QCOMPARE(ahead.find(key, got), plain.find(key, expected));
+        QCOMPARE(got, expected);
+        // Asked again: decoded anew from the file's bytes, the same value.
+        QVariant again;
+        QCOMPARE(ahead.find(key, again), Found::Value);
+        QCOMPARE(again, expected);
+    }
+
+    // Dropped before it was asked for: the decode ahead goes with the key.
+    const auto dropped = [&](const std::function<void(SettingsFileSnapshot &)> &drop,
+                             Found expected) {
+        SettingsFileSnapshot snapshot;
+        QVERIFY(snapshot.load(path));
+        snapshot.decodeAhead(4096);
+        drop(snapshot);
+        QVariant v;
+        QCOMPARE(snapshot.find(QStringLiteral("Servers/serversList"), v), expected);
+        QVERIFY(!v.isValid());
+    };
+    dropped([](SettingsFileSnapshot &s) { s.take(QStringLiteral("Servers/serversList")); },
+            Found::Unknown);
+    dropped([](SettingsFileSnapshot &s) { s.remove(QStringLiteral("Servers")); }, Found::Absent);
+    dropped([](SettingsFileSnapshot &s) { s.clear(); }, Found::Absent);
+    dropped([](SettingsFileSnapshot &s) { s.reset(); }, Found::Unknown);
+
+    // The other long value handed over (the bytes compacted away): the one
+    // still decoding reads its own reference to them.
+    {
+        SettingsFileSnapshot snapshot;
+        QVERIFY(snapshot.load(path));
+        snapshot.decodeAhead(4096);
+        snapshot.take(QStringLiteral("Conf/longText"));
+        QVariant v;
+        QCOMPARE(snapshot.find(QStringLiteral("Servers/serversList"), v), Found::Value);
+        QCOMPARE(v.toByteArray(), list);
+    }
+
+    // Read anew after the file changed: the new value, not the one decoded
+    // ahead from the old bytes.
+    {
+        SettingsFileSnapshot snapshot;
+        QVERIFY(snapshot.load(path));
+        snapshot.decodeAhead(4096);
+        {
+            QSettings writer(path, QSettings::IniFormat);
+            writer.setValue(QStringLiteral("Servers/serversList"), QByteArray("changed"));
+        }
+        QVERIFY(snapshot.load(path));
+        QVariant v;
+        QCOMPARE(snapshot.find(QStringLiteral("Servers/serversList"), v), Found::Value);
+        QCOMPARE(v.toByteArray(), QByteArray("changed"));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_SettingsFileSnapshot)
