@@ -293,7 +293,41 @@ bool RealUse::start(const QStringList &arguments)
     m_judged = false;
     const bool started = step(QStringLiteral("start"), {}, [] { return true; });
     m_judged = true;
+    if (started)
+        settleAfterStart();
     return started;
+}
+
+// The window makes what its first frame did not show (the shared overlays,
+// the home page's sheets, the drawing warm-up) right after that frame. A user
+// meets the window once it has settled; so does the first judged step: it
+// waits until the window's thread has kept time for a second, or at most the
+// probe's catch-up time on a machine too busy for that.
+void RealUse::settleAfterStart()
+{
+    constexpr qint64 settledForMs = 1000;
+    constexpr qint64 onTimeMs = 100;
+    const QString path = m_dir.filePath(QStringLiteral("probe.txt"));
+    waitFor(
+            [&] {
+                QFile file(path);
+                if (!file.open(QIODevice::ReadOnly))
+                    return false;
+                qint64 onTimeSince = -1;
+                qint64 lastTick = -1;
+                for (const QByteArray &line : file.readAll().split('\n')) {
+                    const QList<QByteArray> fields = line.split(' ');
+                    if (fields.size() != 2)
+                        continue;
+                    lastTick = fields[0].toLongLong();
+                    if (fields[1].toLongLong() >= onTimeMs)
+                        onTimeSince = -1;
+                    else if (onTimeSince < 0)
+                        onTimeSince = lastTick;
+                }
+                return onTimeSince >= 0 && lastTick - onTimeSince >= settledForMs;
+            },
+            probeCatchUpMs);
 }
 
 bool RealUse::quit()

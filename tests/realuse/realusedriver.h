@@ -176,6 +176,8 @@ private:
                  const std::function<bool()> &done,
                  const std::function<bool(const QImage &)> &onScreen, int timeoutMs);
     bool probeWorst(qint64 beginMs, qint64 endMs, qint64 *worst);
+    // Waits until the program has been idle for a while after its start.
+    void settleAfterStart();
     qint64 lastProbeTick() const;
     void writeFigure(const QString &line);
 
