@@ -154,7 +154,14 @@ static void BM_LoadServersAtStart(benchmark::State &state)
     }
     state.counters["file bytes"] = double(QFile(path).size());
 }
-BENCHMARK(BM_LoadServersAtStart)->Arg(1)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+// Five repetitions: the 2x limit is judged on medians, not on one run that a
+// busy machine can push either way.
+BENCHMARK(BM_LoadServersAtStart)
+        ->Arg(1)
+        ->Arg(1000)
+        ->Arg(10000)
+        ->Repetitions(5)
+        ->Unit(benchmark::kMillisecond);
 
 // What the window needs first at start: whether there is a server, and the
 // default server's entry (here the middle one), answered before a long list
@@ -191,7 +198,12 @@ static void BM_ParseServersJson(benchmark::State &state)
     }
     state.counters["list bytes"] = double(bytes.size());
 }
-BENCHMARK(BM_ParseServersJson)->Arg(1)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseServersJson)
+        ->Arg(1)
+        ->Arg(1000)
+        ->Arg(10000)
+        ->Repetitions(5)
+        ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
@@ -201,14 +213,16 @@ int main(int argc, char **argv)
     qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
     QCoreApplication app(argc, argv);
 
-    return runWithBaselines(argc, argv,
-                            { { "BM_BuildServerDescriptions/100", "BM_ReadRowFieldsBare/100" },
-                              { "BM_BuildServerDescriptions/1000", "BM_ReadRowFieldsBare/1000" },
-                              { "BM_EditOneOf100Servers", "BM_QSettingsEditOneOf100" },
-                              { "BM_LoadServersAtStart/1", "BM_ParseServersJson/1" },
-                              { "BM_LoadServersAtStart/1000", "BM_ParseServersJson/1000" },
-                              { "BM_LoadServersAtStart/10000", "BM_ParseServersJson/10000", 2.0 },
-                              { "BM_DefaultServerAtStart/1", "BM_ParseServersJson/1" },
-                              { "BM_DefaultServerAtStart/1000", "BM_ParseServersJson/1000" },
-                              { "BM_DefaultServerAtStart/10000", "BM_ParseServersJson/10000" } });
+    return runWithBaselines(
+            argc, argv,
+            { { "BM_BuildServerDescriptions/100", "BM_ReadRowFieldsBare/100" },
+              { "BM_BuildServerDescriptions/1000", "BM_ReadRowFieldsBare/1000" },
+              { "BM_EditOneOf100Servers", "BM_QSettingsEditOneOf100" },
+              { "BM_LoadServersAtStart/1/repeats:5", "BM_ParseServersJson/1/repeats:5" },
+              { "BM_LoadServersAtStart/1000/repeats:5", "BM_ParseServersJson/1000/repeats:5" },
+              { "BM_LoadServersAtStart/10000/repeats:5", "BM_ParseServersJson/10000/repeats:5",
+                2.0 },
+              { "BM_DefaultServerAtStart/1", "BM_ParseServersJson/1/repeats:5" },
+              { "BM_DefaultServerAtStart/1000", "BM_ParseServersJson/1000/repeats:5" },
+              { "BM_DefaultServerAtStart/10000", "BM_ParseServersJson/10000/repeats:5" } });
 }
