@@ -184,6 +184,58 @@ std::optional<AddressPrefix> AddressPrefix::parse(QStringView text)
     return result;
 }
 
+std::optional<QList<AddressPrefix>> parseAddressPrefixList(QStringView list)
+{
+    QList<AddressPrefix> ranges;
+    for (const QStringView piece : list.split(u',', Qt::SkipEmptyParts)) {
+        const QStringView entry = piece.trimmed();
+        if (entry.isEmpty())
+            continue;
+        const std::optional<AddressPrefix> range = AddressPrefix::parse(entry);
+        if (!range)
+            return std::nullopt;
+        ranges << *range;
+    }
+    return ranges;
+}
+
+bool routesEverything(const QList<AddressPrefix> &ranges)
+{
+    bool allIpv4 = false;
+    bool allIpv6 = false;
+    for (const AddressPrefix &range : ranges) {
+        if (range.prefix != 0)
+            continue;
+        if (range.isIpv6())
+            allIpv6 = true;
+        else
+            allIpv4 = true;
+    }
+    return allIpv4 && allIpv6;
+}
+
+bool routesEverything(const QStringList &ranges)
+{
+    QList<AddressPrefix> parsed;
+    for (const QString &text : ranges) {
+        const std::optional<QList<AddressPrefix>> some = parseAddressPrefixList(text);
+        if (!some)
+            return false;
+        parsed << *some;
+    }
+    return routesEverything(parsed);
+}
+
+std::optional<QString> wireGuardTextValue(const QString &text, QStringView name)
+{
+    for (const QStringView line : QStringView(text).split(u'\n')) {
+        const qsizetype equals = line.indexOf(u'=');
+        if (equals > 0 && line.left(equals).trimmed() == name)
+            return line.mid(equals + 1).trimmed().toString();
+    }
+    return std::nullopt;
+}
+
 QString NumberRange::toString() const
 {
     if (!isRange)

@@ -37,6 +37,22 @@ struct AddressPrefix
     static std::optional<AddressPrefix> parse(QStringView text);
 };
 
+// The ranges of a comma-separated list ("10.0.0.0/8, ::/0"), blanks around
+// each allowed and empty entries skipped; nothing when an entry is not a range.
+std::optional<QList<AddressPrefix>> parseAddressPrefixList(QStringView list);
+
+// Whether traffic to every address goes through the tunnel: an IPv4 and an
+// IPv6 range of prefix 0 are both among the ranges, in any order. The one
+// rule by which the window and the connection judge a server's own split.
+bool routesEverything(const QList<AddressPrefix> &ranges);
+// The same over stored texts, each a range or a comma-separated list of
+// them; a text that is not a range routes nothing for certain: false.
+bool routesEverything(const QStringList &ranges);
+
+// The value of the first "name = value" line of a WireGuard-style text,
+// trimmed; nothing when no line has that name.
+std::optional<QString> wireGuardTextValue(const QString &text, QStringView name);
+
 // An unsigned 32-bit number, or a range "low-high" of them with low <= high.
 struct NumberRange
 {

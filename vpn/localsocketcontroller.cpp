@@ -420,11 +420,9 @@ LocalSocketController::allowedIpAddressRanges(const QList<corvane::AddressPrefix
                                               const QList<corvane::AddressPrefix> &splitTunnelSites)
 {
     QJsonArray ranges;
-    const bool fullTunnel = allowedIps.size() == 2 && !allowedIps.at(0).isIpv6() &&
-            allowedIps.at(0).prefix == 0 &&
-            allowedIps.at(0).address.isEqual(QHostAddress::AnyIPv4) && allowedIps.at(1).isIpv6() &&
-            allowedIps.at(1).prefix == 0 && allowedIps.at(1).address.isEqual(QHostAddress::AnyIPv6);
-    if (allowedIps.isEmpty() || fullTunnel) {
+    // The rule the window shows the server's split by, so a full tunnel
+    // written in another order still takes the user's own site choice.
+    if (allowedIps.isEmpty() || corvane::routesEverything(allowedIps)) {
         if (splitTunnelType == 0 || splitTunnelType == 2) {
             ranges.append(addressRange({ QHostAddress(QHostAddress::AnyIPv4), 0 }));
             ranges.append(addressRange({ QHostAddress(QHostAddress::AnyIPv6), 0 }));

@@ -1,5 +1,6 @@
 #include "vpn/vpnconnection.h"
 
+#include "configs/wireguardclientvalues.h"
 #include "core/configkeys.h"
 #include "core/containerutils.h"
 #include "core/networkutilities.h"
@@ -283,8 +284,11 @@ void VpnConnection::appendSplitTunnelingConfig()
 
         const QJsonValue allowed = protocolObject.value(configKey::allowedIps);
         if (allowed.isString()) {
-            protocolObject.insert(configKey::allowedIps,
-                                  toArray(allowed.toString().split(QStringLiteral(", "))));
+            // Any spacing after the commas, as in the native text below.
+            QStringList ranges;
+            for (const QString &part : allowed.toString().split(QLatin1Char(',')))
+                ranges << part.trimmed();
+            protocolObject.insert(configKey::allowedIps, toArray(ranges));
         } else if (allowed.isUndefined() &&
                    nativeConfigHas(nativeText, QStringLiteral("AllowedIPs"))) {
             // Empty pieces ("a,,b") are dropped; a piece of blanks stays as an
@@ -304,9 +308,10 @@ void VpnConnection::appendSplitTunnelingConfig()
         }
         m_vpnConfiguration.insert(key, protocolObject);
 
-        const QJsonArray ranges = protocolObject.value(configKey::allowedIps).toArray();
-        fullTunnel = ranges.contains(QJsonValue(QStringLiteral("0.0.0.0/0"))) &&
-                ranges.contains(QJsonValue(QStringLiteral("::/0")));
+        QStringList ranges;
+        for (const QJsonValue &range : protocolObject.value(configKey::allowedIps).toArray())
+            ranges << range.toString();
+        fullTunnel = corvane::routesEverything(ranges);
     }
 
     const bool sitesEnabled = m_appSettingsRepository->isSitesSplitTunnelingEnabled();

@@ -3,6 +3,7 @@
 #include "app/services/settingscontroller.h"
 #include "configs/apiutils.h"
 #include "configs/containerconfig.h"
+#include "configs/wireguardclientvalues.h"
 #include "core/containerutils.h"
 #include "core/cryptoutils.h"
 #include "core/protocolconstants.h"
@@ -47,17 +48,17 @@ bool isOutdatedCwg(const QMap<DockerContainer, ContainerConfig> &containers,
     return cwg && cwg->serverConfig.protocolVersion != corvane::protocols::cwg::cwgV3;
 }
 
+// Judged from the parsed ranges, as the connection judges them: a full
+// tunnel written in any order or spacing is one.
 template <typename Client> bool routesOnlyPart(const Client &client)
 {
-    if (!client.allowedIps.isEmpty() &&
-        !client.allowedIps.contains(QStringLiteral("0.0.0.0/0"), Qt::CaseSensitive))
+    if (!client.allowedIps.isEmpty() && !corvane::routesEverything(client.allowedIps))
         return true;
     if (client.config.isEmpty())
         return false;
-    if (!client.config.contains(QLatin1String("AllowedIPs"), Qt::CaseSensitive))
-        return false;
-    return !client.config.contains(QLatin1String("AllowedIPs = 0.0.0.0/0, ::/0"),
-                                   Qt::CaseSensitive);
+    const std::optional<QString> written =
+            corvane::wireGuardTextValue(client.config, u"AllowedIPs");
+    return written && !corvane::routesEverything(QStringList{ *written });
 }
 
 QString serviceName(DockerContainer container)

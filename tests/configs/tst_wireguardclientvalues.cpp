@@ -245,6 +245,76 @@ private slots:
         else
             QCOMPARE(error.field, QStringLiteral("allowed_ips"));
     }
+
+    // Whether a written list of ranges sends everything through the tunnel:
+    // both families' prefix-0 ranges, in any order and spacing, decide it.
+    void routesEverything_data()
+    {
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<bool>("parses");
+        QTest::addColumn<bool>("everything");
+
+        QTest::newRow("usual") << "0.0.0.0/0, ::/0" << true << true;
+        QTest::newRow("IPv6 first") << "::/0, 0.0.0.0/0" << true << true;
+        QTest::newRow("no blanks") << "0.0.0.0/0,::/0" << true << true;
+        QTest::newRow("blanks and tabs") << " \t::/0 ,  0.0.0.0/0\t" << true << true;
+        QTest::newRow("empty entries") << ",0.0.0.0/0,, ,::/0," << true << true;
+        QTest::newRow("with another range") << "10.0.0.0/8, ::/0, 0.0.0.0/0" << true << true;
+        QTest::newRow("any address of prefix 0") << "10.1.2.3/0, 2001:db8::/0" << true << true;
+        QTest::newRow("expanded IPv6 zero") << "0.0.0.0/0, 0:0:0:0:0:0:0:0/0" << true << true;
+        QTest::newRow("IPv4 only") << "0.0.0.0/0" << true << false;
+        QTest::newRow("IPv6 only") << "::/0" << true << false;
+        QTest::newRow("halves are not prefix 0") << "0.0.0.0/1, 128.0.0.0/1, ::/0" << true << false;
+        QTest::newRow("no prefix is one host") << "0.0.0.0, ::" << true << false;
+        QTest::newRow("nothing") << "" << true << false;
+        QTest::newRow("a blank inside an entry") << "0.0.0.0 /0, ::/0" << false << false;
+        QTest::newRow("not a range") << "0.0.0.0/0, ::/0, example.org" << false << false;
+        QTest::newRow("prefix too long") << "0.0.0.0/33, ::/0" << false << false;
+    }
+
+    void routesEverything()
+    {
+        QFETCH(QString, written);
+        QFETCH(bool, parses);
+        QFETCH(bool, everything);
+
+        const std::optional<QList<AddressPrefix>> ranges = parseAddressPrefixList(written);
+        QCOMPARE(ranges.has_value(), parses);
+        if (ranges)
+            QCOMPARE(corvane::routesEverything(*ranges), everything);
+        QCOMPARE(corvane::routesEverything(QStringList{ written }), everything);
+        // Split over list entries it reads the same.
+        QCOMPARE(corvane::routesEverything(written.split(QLatin1Char(','))), everything);
+    }
+
+    void textValue_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("value"); // "-" for none
+
+        QTest::newRow("spaced") << "[Peer]\nAllowedIPs = 10.0.0.0/8\n"
+                                << "10.0.0.0/8";
+        QTest::newRow("unspaced") << "AllowedIPs=::/0"
+                                  << "::/0";
+        QTest::newRow("first of two") << "AllowedIPs = a\nAllowedIPs = b\n"
+                                      << "a";
+        QTest::newRow("value holding =") << "PresharedKey = ab==\n"
+                                         << "-";
+        QTest::newRow("commented") << "# AllowedIPs = a\n"
+                                   << "-";
+        QTest::newRow("other case") << "allowedips = a\n"
+                                    << "-";
+        QTest::newRow("no value") << "AllowedIPs =\n"
+                                  << "";
+    }
+
+    void textValue()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, value);
+        const std::optional<QString> found = wireGuardTextValue(text, u"AllowedIPs");
+        QCOMPARE(found.value_or(QStringLiteral("-")), value);
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_WireGuardClientValues)

@@ -748,6 +748,22 @@ void TestServersUiController::splitTunnelOfDefaultContainer_data()
     QTest::newRow("WireGuard only IPv4 in the text")
             << wireGuard({}, "[Peer]\nAllowedIPs = 0.0.0.0/0\n") << true;
     QTest::newRow("WireGuard nothing issued") << wireGuard({}, QString(), false) << false;
+    // A full tunnel is a full tunnel however the file writes it.
+    for (const char *written : { "::/0, 0.0.0.0/0", "0.0.0.0/0,::/0", "  ::/0 ,0.0.0.0/0  ",
+                                 "0.0.0.0/0, ::/0, 10.0.0.0/8", "0.0.0.0/0,, ::/0" })
+        QTest::addRow("WireGuard text full as \"%s\"", written)
+                << wireGuard({}, QStringLiteral("[Peer]\nAllowedIPs = %1\n").arg(written)) << false;
+    QTest::newRow("CWG list full, IPv6 first")
+            << cwg(DockerContainer::Cwg, "3.1", { "::/0", "0.0.0.0/0" }) << false;
+    QTest::newRow("CWG list full in one entry")
+            << cwg(DockerContainer::Cwg, "3.1", { "0.0.0.0/0,::/0" }) << false;
+    QTest::newRow("WireGuard text only IPv6")
+            << wireGuard({}, "[Peer]\nAllowedIPs = ::/0\n") << true;
+    QTest::newRow("WireGuard text a range that does not parse")
+            << wireGuard({}, "[Peer]\nAllowedIPs = 0.0.0.0/0, ::/0, nonsense\n") << true;
+    QTest::newRow("WireGuard text a commented full line is not read")
+            << wireGuard({}, "[Peer]\n# AllowedIPs = 0.0.0.0/0, ::/0\nAllowedIPs = 10.0.0.0/8\n")
+            << true;
     QTest::newRow("OpenVPN without redirect-gateway")
             << openVpn("client\ndev tun\nroute 10.0.0.0 255.0.0.0\n") << true;
     QTest::newRow("OpenVPN with redirect-gateway")

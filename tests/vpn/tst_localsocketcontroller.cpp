@@ -445,9 +445,18 @@ void tst_LocalSocketController::allowedRanges_data()
     QTest::newRow("full, only listed, no sites") << full << 1 << QStringList() << QStringList();
     QTest::newRow("full, unknown type") << full << 7 << sites << QStringList();
     QTest::newRow("empty list counts as full") << QStringList() << 0 << sites << defaults;
-    QTest::newRow("swapped order is a listed set")
-            << QStringList{ "::/0", "0.0.0.0/0" } << 1 << sites
-            << QStringList{ "::/0/6", "0.0.0.0/0/4" };
+    // Full however written: the user's own sites decide.
+    const QStringList onlySites{ "192.0.2.0/24/4", "198.51.100.1/32/4" };
+    QTest::newRow("full, IPv6 first, only listed")
+            << QStringList{ "::/0", "0.0.0.0/0" } << 1 << sites << onlySites;
+    QTest::newRow("full with another range, only listed")
+            << QStringList{ "10.0.0.0/8", "::/0", "0.0.0.0/0" } << 1 << sites << onlySites;
+    QTest::newRow("full, IPv6 first, all but listed")
+            << QStringList{ "::/0", "0.0.0.0/0" } << 2 << sites << defaults;
+    QTest::newRow("IPv4 only is a listed set")
+            << QStringList{ "0.0.0.0/0" } << 1 << sites << QStringList{ "0.0.0.0/0/4" };
+    QTest::newRow("IPv6 only is a listed set")
+            << QStringList{ "::/0" } << 1 << sites << QStringList{ "::/0/6" };
     QTest::newRow("listed ranges") << QStringList{ "10.0.0.0/8", "fd00::/8" } << 2 << sites
                                    << QStringList{ "10.0.0.0/8/4", "fd00::/8/6" };
     // A bare address is one host; host bits stay as written.

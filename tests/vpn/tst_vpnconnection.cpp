@@ -334,11 +334,23 @@ void TestVpnConnection::completion_data()
     QTest::newRow("no qualifying address gives mode 0")
             << namesOnly << openVpn() << expect("true", {}, 0, {}, 0, {});
 
-    expected = expect("true", {}, 1, {}, 0, {});
-    expected.insert("wireguard_config_data",
-                    QJsonObject{ { "allowed_ips", QJsonArray{ "0.0.0.0/0,::/0" } } });
-    QTest::newRow("comma without blank is one range: not full")
+    // A full tunnel however written: the listed sites go to the daemon.
+    const QJsonArray listedAndResolvers{ "10.1.0.0/16", "203.0.113.5", "203.0.113.6/32", "1.1.1.1",
+                                         "9.9.9.9" };
+    expected = expect("true", {}, 1, listedAndResolvers, 0, {});
+    expected.insert("wireguard_config_data", QJsonObject{ { "allowed_ips", fullArray } });
+    QTest::newRow("comma without blank: full")
             << onlyListed << wireGuard({ { "allowed_ips", "0.0.0.0/0,::/0" } }) << expected;
+    expected = expect("true", {}, 1, listedAndResolvers, 0, {});
+    expected.insert("wireguard_config_data",
+                    QJsonObject{ { "allowed_ips", QJsonArray{ "::/0", "0.0.0.0/0" } } });
+    QTest::newRow("IPv6 first, list: full")
+            << onlyListed << wireGuard({ { "allowed_ips", QJsonArray{ "::/0", "0.0.0.0/0" } } })
+            << expected;
+    expected = expect("true", {}, 1, listedAndResolvers, 0, {});
+    QTest::newRow("IPv6 first, native text: full")
+            << onlyListed << wireGuard({ { "config", "[Peer]\nAllowedIPs = ::/0,0.0.0.0/0\n" } })
+            << expected;
 
     expected = expect("true", {}, 1, {}, 0, {});
     expected.insert("cwg_config_data", QJsonObject{ { "allowed_ips", QJsonArray{ "0.0.0.0/0" } } });
