@@ -28,20 +28,26 @@ PageController::PageController(ServersController *serversController,
 
 QString PageController::errorMessageText(corvane::ErrorCode code)
 {
-    const QString text = errorString(code);
-    // The snackbar shows the number as the link and the message after it.
-    const qsizetype cut = text.indexOf(QLatin1String(". "));
-    const QString description = cut < 0 ? text : text.mid(cut + 2);
+    return errorMessageText(code, errorMessage(code));
+}
+
+QString PageController::errorMessageText(corvane::ErrorCode code, const QString &message)
+{
+    // The link reads as the translated prefix does, without its closing ". ":
+    // every catalogue keeps that form, so the word is the user's language.
+    QString label = QCoreApplication::translate("QObject", "ErrorCode: %1. ")
+                            .arg(static_cast<unsigned int>(code))
+                            .trimmed();
+    if (label.endsWith(QLatin1Char('.')))
+        label.chop(1);
 
     const QMetaEnum meta = QMetaEnum::fromType<corvane::ErrorCode>();
     const QString key = QString::fromLatin1(meta.valueToKey(static_cast<int>(code))).toLower();
     const QString link = QStringLiteral("troubleshooting/error-codes/#error-%1-%2")
                                  .arg(static_cast<int>(code))
                                  .arg(key);
-    return QStringLiteral("<a href=\"%1\">ErrorCode: %2</a>. %3")
-            .arg(link)
-            .arg(static_cast<int>(code))
-            .arg(description);
+    // Only the link is markup; the message stays text, escaped where it is drawn.
+    return QStringLiteral("<a href=\"%1\">%2</a>. %3").arg(link, label.toHtmlEscaped(), message);
 }
 
 void PageController::onShowErrorMessage(corvane::ErrorCode errorCode)

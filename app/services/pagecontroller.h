@@ -36,6 +36,9 @@ public:
     // `showErrorMessage(ErrorCode)` hands to the snackbar. A build without a
     // hosted service is no error: that code becomes a plain notification.
     static QString errorMessageText(corvane::ErrorCode code);
+    // The same link before a message of the caller's (a reader's reason, a
+    // fingerprint): plain text, which the snackbar escapes as it draws it.
+    static QString errorMessageText(corvane::ErrorCode code, const QString &message);
 
 public slots:
     bool isStartPageVisible() const;

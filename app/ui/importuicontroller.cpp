@@ -1,5 +1,6 @@
 #include "app/ui/importuicontroller.h"
 
+#include "app/services/pagecontroller.h"
 #include "app/services/systemcontroller.h"
 
 #include <QCoreApplication>
@@ -51,13 +52,11 @@ ImportUiController::ImportUiController(ImportController *importController, QObje
 bool ImportUiController::takeResult(const ImportController::ImportResult &result)
 {
     if (result.errorCode != ErrorCode::NoError) {
-        // The detail may quote the text (a plugin's or a file's name), and the
-        // message is shown as rich text: text, not markup.
+        // The reader's reason after the number's help link; it stays text
+        // (it may quote a plugin's or a file's name) until the snackbar draws it.
         m_importErrorText = result.errorDetail.isEmpty()
                 ? QString()
-                : QCoreApplication::translate("QObject", "ErrorCode: %1. ")
-                                .arg(static_cast<unsigned int>(result.errorCode)) +
-                        result.errorDetail.toHtmlEscaped();
+                : PageController::errorMessageText(result.errorCode, result.errorDetail);
         emit importErrorOccurred(result.errorCode, false);
         return false;
     }

@@ -8,6 +8,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 
@@ -113,6 +114,51 @@ private slots:
                                 "#error-902-noinstalledcontainerserror\">ErrorCode: 902</a>. "
                                 "VPN Protocols is not installed.\n Please install VPN container "
                                 "at first"));
+    }
+
+    // The link's words follow the interface language: the catalogue's
+    // "ErrorCode: %1. " without its closing ". ", whatever the language puts
+    // around the number. A reader's reason after it stays as given.
+    void errorLinkTranslated_data()
+    {
+        QTest::addColumn<QString>("translated");
+        QTest::addColumn<QString>("label");
+
+        QTest::newRow("russian") << QStringLiteral("Код ошибки: %1. ")
+                                 << QStringLiteral("Код ошибки: 900");
+        QTest::newRow("chinese colon")
+                << QStringLiteral("错误代码：%1. ") << QStringLiteral("错误代码：900");
+        QTest::newRow("markup in a catalogue stays text")
+                << QStringLiteral("Code <b>&</b> %1. ")
+                << QStringLiteral("Code &lt;b&gt;&amp;&lt;/b&gt; 900");
+    }
+
+    void errorLinkTranslated()
+    {
+        QFETCH(QString, translated);
+        QFETCH(QString, label);
+
+        struct Prefix : QTranslator
+        {
+            QString text;
+            QString translate(const char *context, const char *source, const char *,
+                              int) const override
+            {
+                return qstrcmp(context, "QObject") == 0 && qstrcmp(source, "ErrorCode: %1. ") == 0
+                        ? text
+                        : QString();
+            }
+        } translator;
+        translator.text = translated;
+        QCoreApplication::installTranslator(&translator);
+        const QString text = PageController::errorMessageText(
+                ErrorCode::ImportInvalidConfigError, QStringLiteral("Line 3 <Address> & more"));
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(text,
+                 QStringLiteral("<a href=\"troubleshooting/error-codes/"
+                                "#error-900-importinvalidconfigerror\">%1</a>. "
+                                "Line 3 <Address> & more")
+                         .arg(label));
     }
 
     // A build without a hosted service is told so in plain words: a

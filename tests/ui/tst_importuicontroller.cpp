@@ -18,6 +18,10 @@ using corvane::ErrorCode;
 
 namespace {
 
+// The head of a refusal with a reason: the number as its article's link.
+constexpr char kLink900[] = "<a href=\"troubleshooting/error-codes/"
+                            "#error-900-importinvalidconfigerror\">ErrorCode: 900</a>. ";
+
 enum Source { Text, File, Qr };
 
 const QString kWireGuard =
@@ -392,7 +396,8 @@ void TestImportUiController::refusalWithAReasonIsShownWithIt()
     QSignalSpy failed(&f.ui, &ImportUiController::importErrorOccurred);
     QVERIFY(!f.ui.extractConfigFromData(file));
     QCOMPARE(failed.count(), 1);
-    QVERIFY2(f.ui.importErrorText().startsWith(QStringLiteral("ErrorCode: 900. Line 3 (Address)")),
+    QVERIFY2(f.ui.importErrorText().startsWith(
+                     QStringLiteral("%1Line 3 (Address)").arg(QLatin1String(kLink900))),
              qPrintable(f.ui.importErrorText()));
     QCOMPARE(f.ui.property("importErrorText").toString(), f.ui.importErrorText());
 
@@ -433,12 +438,14 @@ void TestImportUiController::profileFilesReadFromItsFolder()
 
     QVERIFY(!f.ui.extractConfigFromData(profile));
     QCOMPARE(f.ui.importErrorText(),
-             QStringLiteral("ErrorCode: 900. The profile names the file ca.crt by a relative path: "
-                            "open the profile from its folder"));
+             QLatin1String(kLink900) +
+                     QStringLiteral("The profile names the file ca.crt by a relative path: "
+                                    "open the profile from its folder"));
 }
 
-// A refused share link is shown with its reason after the error text; a
-// plugin's name from the link is text, not markup.
+// A refused share link is shown with its reason after the number's link; a
+// plugin's name from the link stays as written: the snackbar escapes it as it
+// draws it, once.
 void TestImportUiController::refusedLinkSaysWhy()
 {
     Fixture f;
@@ -452,8 +459,8 @@ void TestImportUiController::refusedLinkSaysWhy()
     QCOMPARE(failed.count(), 1);
     QCOMPARE(failed.at(0).at(0).value<ErrorCode>(), ErrorCode::ImportInvalidConfigError);
     QCOMPARE(f.ui.importErrorText(),
-             QStringLiteral(
-                     "ErrorCode: 900. The ss plugin &lt;b&gt;obfs&lt;/b&gt; is not supported"));
+             QLatin1String(kLink900) +
+                     QStringLiteral("The ss plugin <b>obfs</b> is not supported"));
 }
 
 void TestImportUiController::backgroundExtraction_data()

@@ -39,11 +39,12 @@ Popup {
     }
 
     // The message is shown as rich text for the program's own error link
-    // alone: everything else (server, service and country names, file and
-    // host names among it) is escaped so that it shows as the characters it
-    // holds. Line breaks become breaks.
+    // alone (its words are the translated "ErrorCode: N"): everything else
+    // (server, service and country names, file and host names, a reader's
+    // reason among it) arrives as text and is escaped here, once, so that it
+    // shows as the characters it holds. Line breaks become breaks.
     function richText(message) {
-        const ownLink = /^<a href="troubleshooting\/error-codes\/#error-\d+-\w+">ErrorCode: \d+<\/a>\. /
+        const ownLink = /^<a href="troubleshooting\/error-codes\/#error-\d+-\w+">[^<>"]+<\/a>\. /
         const found = message.match(ownLink)
         const head = found ? found[0] : ""
         const rest = message.substring(head.length).replace(/&/g, "&amp;").replace(/</g, "&lt;")
@@ -123,9 +124,13 @@ Popup {
         SmallTextType {
             id: message
 
+            objectName: root.objectName !== "" ? root.objectName + "Text" : ""
             Layout.fillWidth: true
             text: root.richText(root.text)
             textFormat: Text.RichText
+            // A long token (a key, a path) breaks where it must rather than
+            // running under the button beside it.
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
             color: CorvaneStyle.color.textInverted
             linkColor: CorvaneStyle.color.textInfoInverse
             Accessible.role: Accessible.AlertMessage
