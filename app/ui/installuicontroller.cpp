@@ -1,5 +1,6 @@
 #include "app/ui/installuicontroller.h"
 
+#include "app/services/pagecontroller.h"
 #include "core/containerutils.h"
 #include "core/cryptoutils.h"
 #include "core/logger.h"
@@ -24,6 +25,7 @@
 #include "settings/serverscontroller.h"
 #include "vpn/connectioncontroller.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFutureWatcher>
 #include <QPair>
@@ -113,6 +115,26 @@ void InstallUiController::runOnPool(Task task, Handler handler)
 // ---------------------------------------------------------------------------
 // Credentials and the SSH check
 
+namespace {
+
+// The port typed after the host: 1-65535, else 0, which no connection takes.
+int typedPort(const QString &text)
+{
+    bool ok = false;
+    const int port = text.trimmed().toInt(&ok);
+    return ok && port >= 1 && port <= 65535 ? port : 0;
+}
+
+} // namespace
+
+QString InstallUiController::hostFieldError(const QString &hostName) const
+{
+    if (hostName.contains(QLatin1Char(':')) &&
+        typedPort(hostName.section(QLatin1Char(':'), 1, 1)) == 0)
+        return QCoreApplication::translate("QObject", "The port must lie between 1 and 65535");
+    return QString();
+}
+
 void InstallUiController::setProcessedServerCredentials(const QString &hostName,
                                                         const QString &userName,
                                                         const QString &secretData)
@@ -122,7 +144,7 @@ void InstallUiController::setProcessedServerCredentials(const QString &hostName,
     if (hostName.contains(QLatin1Char(':'))) {
         // "host:port"; whatever follows a second colon is dropped.
         const QStringList parts = hostName.split(QLatin1Char(':'));
-        m_processedServerCredentials.port = parts.at(1).toInt();
+        m_processedServerCredentials.port = typedPort(parts.at(1));
         m_processedServerCredentials.hostName = parts.at(0);
     }
     m_processedServerCredentials.userName = userName;
@@ -149,7 +171,12 @@ void InstallUiController::reportError(ErrorCode result, const ServerCredentials 
     // A changed server key is shown with both fingerprints, so the user can
     // compare them with what the server's own console shows.
     if (result == ErrorCode::SshHostKeyChangedError) {
-        emit serverKeyChanged(corvane::KnownHosts::changedKeyMessage(credentials));
+        // The number becomes the help link, as every other error's does.
+        QString text = corvane::KnownHosts::changedKeyMessage(credentials);
+        const QString numbered = errorString(result);
+        if (text.startsWith(numbered))
+            text = errorMessage(result) + text.mid(numbered.size());
+        emit serverKeyChanged(PageController::errorMessageText(result, text));
         return;
     }
     emit installationErrorOccurred(result);

@@ -111,6 +111,13 @@ private slots:
                 << QStringList{ "host.example:" } << "host.example" << 0;
         QTest::newRow("beyond a 32-bit int")
                 << QStringList{ "host.example:4294967318" } << "host.example" << 0;
+        // A port outside 1-65535 is no port (the host field says so), never
+        // one wrapped into range.
+        QTest::newRow("beyond 65535") << QStringList{ "127.0.0.1:99999" } << "127.0.0.1" << 0;
+        QTest::newRow("port zero") << QStringList{ "127.0.0.1:0" } << "127.0.0.1" << 0;
+        QTest::newRow("negative") << QStringList{ "127.0.0.1:-22" } << "127.0.0.1" << 0;
+        QTest::newRow("highest") << QStringList{ "127.0.0.1:65535" } << "127.0.0.1" << 65535;
+        QTest::newRow("lowest") << QStringList{ "127.0.0.1:1" } << "127.0.0.1" << 1;
         QTest::newRow("several colons: the part after the second goes")
                 << QStringList{ "192.0.2.10:2222:99" } << "192.0.2.10" << 2222;
         QTest::newRow("IPv6 literal") << QStringList{ "2001:db8::1" } << "2001" << 0;
@@ -144,6 +151,29 @@ private slots:
         QCOMPARE(stored.value("port").toInt(0), port);
         QCOMPARE(stored.value("userName").toString(), QStringLiteral("admin"));
         QCOMPARE(stored.value("password").toString(), QStringLiteral("a password"));
+    }
+
+    // The host field refuses what the credentials would not keep as a port.
+    void hostFieldError_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("address alone") << "192.0.2.10" << false;
+        QTest::newRow("port in range") << "192.0.2.10:2222" << false;
+        QTest::newRow("highest port") << "192.0.2.10:65535" << false;
+        QTest::newRow("port too high") << "127.0.0.1:99999" << true;
+        QTest::newRow("port zero") << "127.0.0.1:0" << true;
+        QTest::newRow("letters") << "127.0.0.1:ssh" << true;
+        QTest::newRow("nothing after the colon") << "host.example:" << true;
+    }
+    void hostFieldError()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, refused);
+        const QString error = m_stack->controller.hostFieldError(typed);
+        QCOMPARE(error.isEmpty(), !refused);
+        if (refused)
+            QCOMPARE(error, QStringLiteral("The port must lie between 1 and 65535"));
     }
 
     void addEmptyServer_data()

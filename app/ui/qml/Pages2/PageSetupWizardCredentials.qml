@@ -15,7 +15,8 @@ PageType {
 
     // Empty fields are marked all at once; true when none is empty.
     function checkFields() {
-        hostField.errorText = hostField.text === "" ? qsTr("Ip address cannot be empty") : ""
+        hostField.errorText = hostField.text === "" ? qsTr("Ip address cannot be empty")
+                                                    : InstallController.hostFieldError(hostField.text)
         userField.errorText = userField.text === "" ? qsTr("Login cannot be empty") : ""
         secretField.errorText = secretField.text === "" ? qsTr("Password/private key cannot be empty") : ""
         return hostField.errorText === "" && userField.errorText === "" && secretField.errorText === ""
