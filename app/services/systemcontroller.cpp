@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QUrl>
 #include <QVariant>
 
@@ -26,7 +27,7 @@ QUrl toFileUrl(const QString &file)
 SystemController::SystemController(QObject *parent) : QObject(parent) { }
 
 bool SystemController::saveFile(const QString &fileName, const QByteArray &data,
-                                const QString &mimeType, bool *ok)
+                                const QString &mimeType, bool *ok, QString *error)
 {
     Q_UNUSED(mimeType)
     Q_UNUSED(ok)
@@ -34,6 +35,8 @@ bool SystemController::saveFile(const QString &fileName, const QByteArray &data,
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) {
         qWarning().noquote() << "SystemController::saveFile: cannot open" << fileName;
+        if (error)
+            *error = file.errorString();
         return false;
     }
     // QSaveFile would take over an old file's mode, or the umask's for a new
@@ -42,6 +45,8 @@ bool SystemController::saveFile(const QString &fileName, const QByteArray &data,
             file.write(data) == data.size() && file.commit();
     if (!written) {
         qWarning().noquote() << "SystemController::saveFile: write failed" << fileName;
+        if (error)
+            *error = file.errorString();
         file.cancelWriting();
         return false;
     }
@@ -53,6 +58,14 @@ bool SystemController::saveFile(const QString &fileName, const QByteArray &data,
 bool SystemController::saveFile(const QString &fileName, const QString &text)
 {
     return saveFile(fileName, text.toUtf8(), QStringLiteral("text/plain"));
+}
+
+QString SystemController::defaultSaveFolder()
+{
+    const QFileInfo documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    if (!documents.filePath().isEmpty() && documents.isDir())
+        return documents.absoluteFilePath();
+    return QDir::homePath();
 }
 
 bool SystemController::readFile(const QString &fileName, QByteArray &data)

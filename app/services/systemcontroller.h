@@ -18,11 +18,17 @@ public:
     // previous file whole, and nothing we write is readable by other users.
     // Every export goes through here; keep it the only write path. On success
     // the folder holding the file is opened for the user. `mimeType` and `ok`
-    // are for platforms with a share sheet and are not used here.
+    // are for platforms with a share sheet and are not used here. On failure
+    // `error`, when given, receives the system's reason.
     static bool saveFile(const QString &fileName, const QByteArray &data,
-                         const QString &mimeType = QString(), bool *ok = nullptr);
+                         const QString &mimeType = QString(), bool *ok = nullptr,
+                         QString *error = nullptr);
     // The text as UTF-8 through the form above.
     static bool saveFile(const QString &fileName, const QString &text);
+
+    // Where a save dialog starts: the documents folder when it exists, else
+    // the home folder; an absolute path either way.
+    Q_INVOKABLE static QString defaultSaveFolder();
 
     // The whole file; on failure `data` is left as it was.
     static bool readFile(const QString &fileName, QByteArray &data);

@@ -2,6 +2,7 @@
 
 #include "app/services/buildinfo.h"
 #include "app/services/logscontroller.h"
+#include "app/services/pagecontroller.h"
 #include "app/services/settingscontroller.h"
 #include "app/services/systemcontroller.h"
 #include "core/dnsserveraddress.h"
@@ -10,6 +11,8 @@
 #include "settings/appversion.h"
 #include "settings/backupcheck.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFutureWatcher>
 #include <QSslSocket>
 #include <QSysInfo>
@@ -65,13 +68,14 @@ QString SettingsUiController::getPrimaryDns() const
 
 void SettingsUiController::setPrimaryDns(const QString &dns)
 {
-    m_settingsController->setPrimaryDns(dns);
+    // A pasted address comes with the blanks around it; one inside stays refused.
+    m_settingsController->setPrimaryDns(dns.trimmed());
     emit primaryDnsChanged();
 }
 
 QString SettingsUiController::dnsServerError(const QString &text) const
 {
-    return corvane::DnsServerAddress::isValid(text)
+    return corvane::DnsServerAddress::isValid(text.trimmed())
             ? QString()
             : tr("Enter an IPv4 or IPv6 address, such as 1.1.1.1 or 2606:4700:4700::1111");
 }
@@ -83,7 +87,8 @@ QString SettingsUiController::getSecondaryDns() const
 
 void SettingsUiController::setSecondaryDns(const QString &dns)
 {
-    m_settingsController->setSecondaryDns(dns);
+    // A pasted address comes with the blanks around it; one inside stays refused.
+    m_settingsController->setSecondaryDns(dns.trimmed());
     emit secondaryDnsChanged();
 }
 
@@ -408,8 +413,9 @@ void SettingsUiController::requestNotificationPermission() { }
 bool SettingsUiController::saveToFile(const QString &fileName, const QByteArray &data,
                                       const char *operation)
 {
+    QString reason;
     if (!fileName.isEmpty() &&
-        SystemController::saveFile(fileName, data, QStringLiteral("text/plain")))
+        SystemController::saveFile(fileName, data, QStringLiteral("text/plain"), nullptr, &reason))
         return true;
 
     logger.info() << QStringLiteral("SettingsUiController::%1: save or share was cancelled or "
@@ -418,7 +424,12 @@ bool SettingsUiController::saveToFile(const QString &fileName, const QByteArray 
     // The page holds back its "saved" notification on false; the error is the
     // one message the user gets. A cancelled dialog hands over no name and
     // needs none.
+    // It names the file and the system's reason, so the user can choose another place.
     if (!fileName.isEmpty())
-        emit errorOccurred(ErrorCode::OpenError);
+        emit saveFailed(PageController::errorMessageText(
+                ErrorCode::OpenError,
+                tr("The file %1 could not be saved: %2")
+                        .arg(QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath()),
+                             reason)));
     return false;
 }

@@ -72,7 +72,7 @@ public slots:
     // Empties both logs and starts the client log with three header lines.
     void clearLogs();
     // True when the client log was written to fileName; false and
-    // errorOccurred(OpenError) when it was not. An empty name is a cancelled
+    // saveFailed() when it was not. An empty name is a cancelled
     // dialog: false and no error.
     bool exportLogsFile(const QString &fileName);
 
@@ -151,6 +151,9 @@ signals:
     void startMinimizedChanged();
 
     void errorOccurred(corvane::ErrorCode errorCode);
+    // A backup or log file not written: the snackbar's text, naming the file
+    // and the reason.
+    void saveFailed(const QString &message);
     void restoreBackupFinished();
     void restoreEnded();
     void isRestoringChanged();

@@ -373,8 +373,11 @@ void TestApplicationSettingsPages::backupAndRestore()
     QVERIFY(QDir().mkpath(unwritable));
     runner.answerFileDialog(unwritable);
     QVERIFY(runner.click(QStringLiteral("makeBackupButton")));
-    QTRY_COMPARE(messages.errorTexts(),
-                 QStringList{ PageController::errorMessageText(corvane::ErrorCode::OpenError) });
+    QTRY_COMPARE(messages.errorTexts().size(), 1);
+    QVERIFY2(messages.errorTexts().first().startsWith(PageController::errorMessageText(
+                     corvane::ErrorCode::OpenError,
+                     QStringLiteral("The file %1 could not be saved: ").arg(unwritable))),
+             qPrintable(messages.errorTexts().first()));
     QCOMPARE(messages.notifications().size(), 1);
     QVERIFY(QFileInfo(unwritable).isDir());
 

@@ -163,6 +163,7 @@ void tst_SettingsUiController::record(SettingsUiController *ui)
     };
     withBool(&SettingsUiController::corvaneDnsToggled, "corvaneDnsToggled");
     plain(&SettingsUiController::primaryDnsChanged, "primaryDnsChanged");
+    plain(&SettingsUiController::saveFailed, "saveFailed");
     plain(&SettingsUiController::secondaryDnsChanged, "secondaryDnsChanged");
     plain(&SettingsUiController::loggingStateChanged, "loggingStateChanged");
     plain(&SettingsUiController::killSwitchEnabledChanged, "killSwitchEnabledChanged");
@@ -201,6 +202,19 @@ void tst_SettingsUiController::changesAndTheirSignals_data()
             << Change([](auto &ui) { ui.setSecondaryDns("149.112.112.112"); })
             << QStringList{ "secondaryDnsChanged" }
             << Check([](auto &ui) { return ui.getSecondaryDns() == "149.112.112.112"; });
+    // A pasted address is stored without the blanks around it.
+    QTest::newRow("pasted primary DNS")
+            << Change([](auto &ui) { ui.setPrimaryDns(" \t9.9.9.9 \n"); })
+            << QStringList{ "primaryDnsChanged" } << Check([](auto &ui) {
+                   return ui.getPrimaryDns() == "9.9.9.9" &&
+                           ui.dnsServerError(" 9.9.9.9 ").isEmpty() &&
+                           !ui.dnsServerError("9.9. 9.9").isEmpty() &&
+                           ui.dnsServerError(" 2606:4700:4700::1111\n").isEmpty();
+               });
+    QTest::newRow("pasted secondary DNS")
+            << Change([](auto &ui) { ui.setSecondaryDns("  2606:4700:4700::1111 "); })
+            << QStringList{ "secondaryDnsChanged" }
+            << Check([](auto &ui) { return ui.getSecondaryDns() == "2606:4700:4700::1111"; });
     QTest::newRow("autostart on") << Change([](auto &ui) { ui.toggleAutoStart(true); })
                                   << QStringList{ "autoStartChanged", "startMinimizedChanged" }
                                   << Check([](auto &ui) { return ui.isAutoStartEnabled(); });
@@ -412,9 +426,9 @@ void tst_SettingsUiController::writeToFile_data()
         const char *what = backup ? "backup" : "log export";
         QTest::addRow("%s, writable", what) << backup << "out/file.txt" << true << QStringList{};
         QTest::addRow("%s, below a regular file", what)
-                << backup << "regular/file.txt" << false << QStringList{ "errorOccurred(1200)" };
-        QTest::addRow("%s, folder missing", what) << backup << "nowhere/deeper/file.txt" << false
-                                                  << QStringList{ "errorOccurred(1200)" };
+                << backup << "regular/file.txt" << false << QStringList{ "saveFailed" };
+        QTest::addRow("%s, folder missing", what)
+                << backup << "nowhere/deeper/file.txt" << false << QStringList{ "saveFailed" };
         QTest::addRow("%s, dialog cancelled", what) << backup << "" << false << QStringList{};
     }
 }
@@ -436,11 +450,22 @@ void tst_SettingsUiController::writeToFile()
     qInfo("a line of the client log");
     record(&world.ui);
 
+    QSignalSpy failed(&world.ui, &SettingsUiController::saveFailed);
     const bool result = backup ? world.ui.backupAppConfig(path) : world.ui.exportLogsFile(path);
     QCOMPARE(result, written);
     QCOMPARE(m_signals, expectedSignals);
     QCOMPARE(QFileInfo::exists(path), written);
     QCOMPARE(m_openedUrls.size(), written ? 1 : 0);
+    if (!failed.isEmpty()) {
+        // The message names the file, whole, and says why after it.
+        const QString message = failed.first().first().toString();
+        const QString named = QStringLiteral("The file %1 could not be saved: ").arg(path);
+        QVERIFY2(message.startsWith(QStringLiteral("<a href=\"troubleshooting/error-codes/"
+                                                   "#error-1200-")) &&
+                         message.contains(named) &&
+                         message.size() > message.indexOf(named) + named.size(),
+                 qPrintable(message));
+    }
     if (!written)
         return;
 

@@ -20,8 +20,7 @@ PageType {
     Component.onCompleted: XrayConfigSnapshotsModel.reload()
 
     function saveJson(json) {
-        const documents = decodeURIComponent(String(StandardPaths.writableLocation(StandardPaths.DocumentsLocation))
-                                             .replace(/^file:\/\//, ""))
+        const documents = SystemController.defaultSaveFolder()
         const fileName = SystemController.getFileName(qsTr("Save XRay configuration"), qsTr("JSON files (*.json)"),
                                                       documents + "/corvane_xray_config", true, ".json")
         if (fileName === "")

@@ -32,8 +32,7 @@ PageType {
         if (GC.isMobile()) {
             fileName = countryCode + ".conf"
         } else {
-            const documents = StandardPaths.writableLocation(StandardPaths.DocumentsLocation).toString()
-                              .replace(/^file:\/\//, "")
+            const documents = SystemController.defaultSaveFolder()
             fileName = SystemController.getFileName(qsTr("Save VadevodIVE config"),
                                                     qsTr("Config files (*") + ".conf" + ")",
                                                     documents + "/" + countryCode, true, ".conf")
@@ -361,7 +360,7 @@ PageType {
                 Layout.leftMargin: 16
                 Layout.rightMargin: 16
                 Layout.bottomMargin: 8
-                text: root.optionsName + qsTr(" configuration file")
+                text: qsTr("%1 configuration file").arg(root.optionsName)
             }
 
             ListItemType {

@@ -29,8 +29,7 @@ PageType {
     }
 
     function documentsFolder() {
-        const url = String(StandardPaths.writableLocation(StandardPaths.DocumentsLocation))
-        return decodeURIComponent(url.replace(/^file:\/\//, ""))
+        return SystemController.defaultSaveFolder()
     }
 
     // "My  Home server" becomes "my_home_server_key".

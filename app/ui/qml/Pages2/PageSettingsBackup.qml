@@ -27,8 +27,8 @@ PageType {
 
     function makeBackup() {
         const path = SystemController.getFileName(qsTr("Save backup file"), backupFilter,
-                                                  StandardPaths.writableLocation(StandardPaths.DocumentsLocation)
-                                                  + "/VadevodIVE", true, ".backup")
+                                                  SystemController.defaultSaveFolder() + "/VadevodIVE",
+                                                  true, ".backup")
         if (path === "")
             return
         PageController.showBusyIndicator(true)

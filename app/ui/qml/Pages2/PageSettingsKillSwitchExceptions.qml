@@ -24,7 +24,7 @@ PageType {
 
     function exportAddresses() {
         const path = SystemController.getFileName(qsTr("Save addresses"), addressFilter,
-                                                  StandardPaths.writableLocation(StandardPaths.DocumentsLocation)
+                                                  SystemController.defaultSaveFolder()
                                                   + "/corvane_killswitch_exceptions", true, ".json")
         if (path === "")
             return
@@ -100,7 +100,7 @@ PageType {
                         accessibleName: qsTr("Delete %1").arg(addressRow.ip)
                         onClicked: {
                             const sourceRow = addressesProxy.mapToSource(addressRow.index)
-                            Dialogs.askQuestion(qsTr("Delete ") + addressRow.ip + "?", "", qsTr("Continue"),
+                            Dialogs.askQuestion(qsTr("Delete %1?").arg(addressRow.ip), "", qsTr("Continue"),
                                                 qsTr("Cancel"), function () {
                                                     AllowedDnsController.removeDns(sourceRow)
                                                 }, function () {})

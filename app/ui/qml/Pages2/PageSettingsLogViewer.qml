@@ -38,7 +38,7 @@ PageType {
             return
         }
         const name = LogsController.defaultFileName(stream)
-        const folder = StandardPaths.writableLocation(StandardPaths.DocumentsLocation).toString()
+        const folder = SystemController.defaultSaveFolder()
         const fileName = SystemController.getFileName(qsTr("Save"), qsTr("Logs files (*.log)"),
                                                       folder + "/" + name, true, ".log")
         if (fileName === "")

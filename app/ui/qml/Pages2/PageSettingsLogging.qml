@@ -20,7 +20,7 @@ PageType {
         const name = LogsController.defaultFileName("all")
         let fileName = name
         if (GC.isDesktop()) {
-            const folder = StandardPaths.writableLocation(StandardPaths.DocumentsLocation).toString()
+            const folder = SystemController.defaultSaveFolder()
             fileName = SystemController.getFileName(qsTr("Save"), qsTr("Archive files (*.zip)"),
                                                     folder + "/" + name, true, ".zip")
         }

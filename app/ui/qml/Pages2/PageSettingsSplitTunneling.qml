@@ -41,7 +41,7 @@ PageType {
 
     function exportSites() {
         const path = SystemController.getFileName(qsTr("Save sites"), sitesFilter,
-                                                  StandardPaths.writableLocation(StandardPaths.DocumentsLocation)
+                                                  SystemController.defaultSaveFolder()
                                                   + "/corvane_sites", true, ".json")
         if (path === "")
             return
@@ -176,7 +176,7 @@ PageType {
                         accessibleName: qsTr("Remove %1").arg(siteRow.url)
                         onClicked: {
                             const sourceRow = sitesProxy.mapToSource(siteRow.index)
-                            Dialogs.askQuestion(qsTr("Remove ") + siteRow.url + "?", "", qsTr("Continue"),
+                            Dialogs.askQuestion(qsTr("Remove %1?").arg(siteRow.url), "", qsTr("Continue"),
                                                 qsTr("Cancel"), function () {
                                                     IpSplitTunnelingController.removeSite(sourceRow)
                                                 }, function () {})

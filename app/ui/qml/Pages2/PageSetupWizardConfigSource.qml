@@ -90,8 +90,7 @@ PageType {
     }
 
     function exportClientLogs() {
-        const documents = String(StandardPaths.writableLocation(StandardPaths.DocumentsLocation))
-        const folder = decodeURIComponent(documents.replace(/^file:\/\//, ""))
+        const folder = SystemController.defaultSaveFolder()
         const path = SystemController.getFileName(qsTr("Save"), qsTr("Logs files (*.log)"), folder + "/VadevodIVE",
                                                   true, ".log")
         if (path === "")

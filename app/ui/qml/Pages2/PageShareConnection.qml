@@ -32,7 +32,7 @@ PageType {
     readonly property bool isInFront: StackView.status === StackView.Active
 
     function saveConfig() {
-        const documents = StandardPaths.writableLocation(StandardPaths.DocumentsLocation).toString()
+        const documents = SystemController.defaultSaveFolder()
         const fileName = SystemController.getFileName(configCaption, qsTr("Config files (*") + configExtension + ")",
                                                       documents + "/" + configFileName, true, configExtension)
         if (fileName === "")

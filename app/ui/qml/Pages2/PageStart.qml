@@ -261,6 +261,10 @@ PageType {
             PageController.showNotificationMessage(message)
         }
 
+        function onSaveFailed(message) {
+            PageController.showErrorMessage(message)
+        }
+
         function onLoggingDisableByWatcher() {
             PageController.showNotificationMessage(qsTr("Logging was disabled after 14 days, log files were deleted"))
         }
