@@ -24,7 +24,10 @@ test: deps format-check
 # The program in a Release build of its own. Without a display it says how to
 # use a virtual one; run-fakes starts it with the fake privileged service and
 # tunnel daemon of tests/support/ (nothing of the machine's own is touched).
-RELEASE_CONFIGURE = cmake -S . -B build/release $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release
+# Configured once: the build step reruns CMake by itself when a CMake file
+# changed, so configuring on every call only costs time.
+RELEASE_CONFIGURE = test -f build/release/CMakeCache.txt || \
+	cmake -S . -B build/release $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release
 run: deps
 	$(RELEASE_CONFIGURE)
 	cmake --build build/release -j $(JOBS) --target vadevodive
