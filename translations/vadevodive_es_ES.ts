@@ -592,9 +592,28 @@
         <translation>Mostrar servidores</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+48"/>
         <source>CorvaneWG 2.0 is outdated and no longer supported. Continued use requires a fresh installation of the CorvaneWG 3.1 container.</source>
         <translation>CorvaneWG 2.0 está obsoleto y ya no es compatible. Para seguir usándolo, instala desde cero el contenedor CorvaneWG 3.1.</translation>
+    </message>
+</context>
+<context>
+    <name>HomeSheets</name>
+    <message>
+        <location filename="../app/ui/qml/Components/HomeSheets.qml" line="+80"/>
+        <source>Servers</source>
+        <translation>Servidores</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <location line="+30"/>
+        <source>VPN protocol</source>
+        <translation>Protocolo VPN</translation>
+    </message>
+    <message>
+        <location line="-29"/>
+        <source>Select an installed protocol or add a new one</source>
+        <translation>Elige un protocolo instalado o añade uno nuevo</translation>
     </message>
 </context>
 <context>
@@ -683,7 +702,7 @@ No se puede desactivar para el servidor actual</translation>
 <context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+263"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+296"/>
         <location line="+43"/>
         <source>%1 installed successfully. </source>
         <translation>%1 se ha instalado correctamente. </translation>
@@ -940,7 +959,7 @@ Se encontraron contenedores ya instalados en el servidor. Todos se han añadido 
 <context>
     <name>PageHome</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageHome.qml" line="+82"/>
+        <location filename="../app/ui/qml/Pages2/PageHome.qml" line="+92"/>
         <source>Unable change protocol while trying to make an active connection</source>
         <translation>No se puede cambiar el protocolo mientras se establece una conexión</translation>
     </message>
@@ -950,7 +969,7 @@ Se encontraron contenedores ya instalados en el servidor. Todos se han añadido 
         <translation>No se puede cambiar el protocolo con una conexión activa</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+78"/>
         <source>Logging enabled</source>
         <translation>Registro activado</translation>
     </message>
@@ -960,7 +979,7 @@ Se encontraron contenedores ya instalados en el servidor. Todos se han añadido 
         <translation>Pasarela de desarrollo activada</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>Split tunneling enabled</source>
         <translation>Túnel dividido activado</translation>
     </message>
@@ -968,22 +987,6 @@ Se encontraron contenedores ya instalados en el servidor. Todos se han añadido 
         <location line="+0"/>
         <source>Split tunneling disabled</source>
         <translation>Túnel dividido desactivado</translation>
-    </message>
-    <message>
-        <location line="+158"/>
-        <source>Servers</source>
-        <translation>Servidores</translation>
-    </message>
-    <message>
-        <location line="+39"/>
-        <location line="+30"/>
-        <source>VPN protocol</source>
-        <translation>Protocolo VPN</translation>
-    </message>
-    <message>
-        <location line="-29"/>
-        <source>Select an installed protocol or add a new one</source>
-        <translation>Elige un protocolo instalado o añade uno nuevo</translation>
     </message>
 </context>
 <context>
@@ -1432,8 +1435,8 @@ Se encontraron contenedores ya instalados en el servidor. Todos se han añadido 
     </message>
     <message>
         <location line="+15"/>
-        <source>Remove </source>
-        <translation>Eliminar </translation>
+        <source>Remove %1</source>
+        <translation>Eliminar %1</translation>
     </message>
     <message>
         <location line="+34"/>
@@ -1656,7 +1659,7 @@ Se encontraron contenedores ya instalados en el servidor. Todos se han añadido 
 <context>
     <name>PageProtocolXraySnapshots</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageProtocolXraySnapshots.qml" line="+25"/>
+        <location filename="../app/ui/qml/Pages2/PageProtocolXraySnapshots.qml" line="+24"/>
         <source>Save XRay configuration</source>
         <translation>Guardar configuración de XRay</translation>
     </message>
@@ -2101,8 +2104,8 @@ Crea una a partir de los ajustes actuales.</translation>
     </message>
     <message>
         <location line="+8"/>
-        <source>Remove </source>
-        <translation>Eliminar </translation>
+        <source>Remove %1</source>
+        <translation>Eliminar %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3350,7 +3353,7 @@ Crea una a partir de los ajustes actuales.</translation>
 <context>
     <name>PageSettingsApiNativeConfigs</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSettingsApiNativeConfigs.qml" line="+37"/>
+        <location filename="../app/ui/qml/Pages2/PageSettingsApiNativeConfigs.qml" line="+36"/>
         <source>Save VadevodIVE config</source>
         <translation>Guardar configuración de VadevodIVE</translation>
     </message>
@@ -3443,8 +3446,8 @@ Crea una a partir de los ajustes actuales.</translation>
     </message>
     <message>
         <location line="+56"/>
-        <source> configuration file</source>
-        <translation> archivo de configuración</translation>
+        <source>%1 configuration file</source>
+        <translation>Archivo de configuración de %1</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3644,7 +3647,7 @@ Crea una a partir de los ajustes actuales.</translation>
 <context>
     <name>PageSettingsApiSubscriptionKey</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSettingsApiSubscriptionKey.qml" line="+46"/>
+        <location filename="../app/ui/qml/Pages2/PageSettingsApiSubscriptionKey.qml" line="+45"/>
         <source>Save VadevodIVE config</source>
         <translation>Guardar configuración de VadevodIVE</translation>
     </message>
@@ -3777,13 +3780,13 @@ Crea una a partir de los ajustes actuales.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Remove </source>
-        <translation>Eliminar </translation>
+        <source>Continue</source>
+        <translation>Continuar</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Continue</source>
-        <translation>Continuar</translation>
+        <source>Remove %1?</source>
+        <translation>¿Eliminar %1?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4166,13 +4169,13 @@ Crea una a partir de los ajustes actuales.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Delete </source>
-        <translation>Eliminar </translation>
+        <source>Continue</source>
+        <translation>Continuar</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Continue</source>
-        <translation>Continuar</translation>
+        <source>Delete %1?</source>
+        <translation>¿Eliminar %1?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4746,8 +4749,8 @@ Crea una a partir de los ajustes actuales.</translation>
     </message>
     <message>
         <location line="+15"/>
-        <source>Remove </source>
-        <translation>Eliminar </translation>
+        <source>Remove %1</source>
+        <translation>Eliminar %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4833,17 +4836,17 @@ Crea una a partir de los ajustes actuales.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Remove </source>
-        <translation>Eliminar </translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <location line="+64"/>
         <source>Continue</source>
         <translation>Continuar</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location line="-64"/>
+        <source>Remove %1?</source>
+        <translation>¿Eliminar %1?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <location line="+63"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
@@ -5021,7 +5024,7 @@ Crea una a partir de los ajustes actuales.</translation>
         <translation>Archivos de configuración (*.vpn *.ovpn *.conf *.json)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Save</source>
         <translation>Guardar</translation>
     </message>
@@ -5150,7 +5153,7 @@ Crea una a partir de los ajustes actuales.</translation>
         <translation>La dirección IP no puede estar vacía</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Login cannot be empty</source>
         <translation>El nombre de usuario no puede estar vacío</translation>
     </message>
@@ -5184,7 +5187,7 @@ Compárala con la que muestra el servidor (ssh-keygen -l -f /etc/ssh/ssh_host_ed
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+56"/>
         <source>Configure your server</source>
         <translation>Configura tu servidor</translation>
     </message>
@@ -5214,12 +5217,12 @@ Compárala con la que muestra el servidor (ssh-keygen -l -f /etc/ssh/ssh_host_ed
         <translation>Contraseña o clave privada SSH</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>SSH key requirements: supported key types are ED25519 and RSA in PEM format. Paste the private key, including the BEGIN/END lines. If your key doesn’t work, generate a compatible one</source>
         <translation>Requisitos de la clave SSH: se admiten claves ED25519 y RSA en formato PEM. Pega la clave privada, incluidas las líneas BEGIN/END. Si tu clave no funciona, genera una compatible</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Don&apos;t have a server?</source>
         <translation>¿No tienes servidor?</translation>
     </message>
@@ -5605,13 +5608,13 @@ Compárala con la que muestra el servidor (ssh-keygen -l -f /etc/ssh/ssh_host_ed
     </message>
     <message>
         <location line="+78"/>
-        <source>Connection to </source>
-        <translation>Conexión a </translation>
+        <source>Connection to %1</source>
+        <translation>Conexión a %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>File with connection settings to </source>
-        <translation>Archivo con ajustes de conexión a </translation>
+        <source>File with connection settings to %1</source>
+        <translation>Archivo con ajustes de conexión a %1</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -5747,13 +5750,13 @@ Compárala con la que muestra el servidor (ssh-keygen -l -f /etc/ssh/ssh_host_ed
     <name>PageShareFullAccess</name>
     <message>
         <location filename="../app/ui/qml/Pages2/PageShareFullAccess.qml" line="+23"/>
-        <source>Accessing </source>
-        <translation>Acceso a </translation>
+        <source>Accessing %1</source>
+        <translation>Acceso a %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>File with accessing settings to </source>
-        <translation>Archivo con ajustes de acceso a </translation>
+        <source>File with accessing settings to %1</source>
+        <translation>Archivo con ajustes de acceso a %1</translation>
     </message>
     <message>
         <location line="+58"/>
@@ -5787,7 +5790,7 @@ Compárala con la que muestra el servidor (ssh-keygen -l -f /etc/ssh/ssh_host_ed
 <context>
     <name>PageStart</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+265"/>
+        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+269"/>
         <source>Logging was disabled after 14 days, log files were deleted</source>
         <translation>El registro se desactivó tras 14 días y se eliminaron los archivos de registro</translation>
     </message>
@@ -5937,7 +5940,7 @@ Compárala con la que muestra el servidor (ssh-keygen -l -f /etc/ssh/ssh_host_ed
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../app/ui/importuicontroller.cpp" line="+58"/>
+        <location filename="../app/services/pagecontroller.cpp" line="+38"/>
         <location filename="../core/errorcode.cpp" line="+329"/>
         <source>ErrorCode: %1. </source>
         <translation>Código de error: %1. </translation>
@@ -5958,7 +5961,7 @@ Compárala con la que muestra el servidor (ssh-keygen -l -f /etc/ssh/ssh_host_ed
         <translation> (versión 1.5)</translation>
     </message>
     <message>
-        <location filename="../core/containerutils.cpp" line="+17"/>
+        <location filename="../core/containerutils.cpp" line="+18"/>
         <source>REALITY is an innovative protocol developed by the creators of XRay, designed specifically to combat high levels of internet censorship. REALITY identifies censorship systems during the TLS handshake, redirecting suspicious traffic seamlessly to legitimate websites like www.wikipedia.org while providing genuine TLS certificates. This allows VPN traffic to blend indistinguishably with regular web traffic without special configuration.
 Unlike older protocols such as VMess, VLESS, and XTLS-Vision, REALITY incorporates an advanced built-in &quot;friend-or-foe&quot; detection mechanism, effectively protecting against DPI and other traffic analysis methods.
 
@@ -5979,7 +5982,7 @@ Características:
 * Funciona sobre el protocolo TCP</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+169"/>
         <source>Automatic</source>
         <translation>Automático</translation>
     </message>
@@ -5989,53 +5992,53 @@ Características:
         <translation>Se instalará el protocolo CorvaneWG. Ofrece una conexión de alta velocidad y un funcionamiento estable incluso en las condiciones de red más difíciles.</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+77"/>
         <source>IPsec</source>
         <translation>IPsec</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+114"/>
+        <location line="+6"/>
+        <location line="+129"/>
         <source>Website in Tor network</source>
         <translation>Sitio web en la red Tor</translation>
     </message>
     <message>
-        <location line="-113"/>
+        <location line="-127"/>
         <source>CorvaneDNS</source>
         <translation>CorvaneDNS</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>SFTP file sharing service</source>
         <translation>Servicio de intercambio de archivos SFTP</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+121"/>
+        <location line="+2"/>
+        <location line="+133"/>
         <location filename="../core/protocolutils.cpp" line="+223"/>
         <source>SOCKS5 proxy server</source>
         <translation>Servidor proxy SOCKS5</translation>
     </message>
     <message>
-        <location line="-120"/>
+        <location line="-131"/>
         <location filename="../core/protocolutils.cpp" line="+1"/>
         <source>MTProxy (Telegram)</source>
         <translation>MTProxy (Telegram)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <location filename="../core/protocolutils.cpp" line="+1"/>
         <source>Telemt (Telegram)</source>
         <translation>Telemt (Telegram)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <location filename="../core/protocolutils.cpp" line="+1"/>
         <source>TProxy (Telegram WEB)</source>
         <translation>TProxy (Telegram WEB)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+17"/>
         <location line="+6"/>
         <source>CorvaneWG is a special protocol from Corvane based on WireGuard. It provides high connection speed and ensures stable operation even in the most challenging network conditions.</source>
         <translation>CorvaneWG es un protocolo especial de Corvane basado en WireGuard. Ofrece una conexión de alta velocidad y un funcionamiento estable incluso en las condiciones de red más difíciles.</translation>
@@ -6796,7 +6799,8 @@ Encontrarás información más detallada
         <translation>No se encuentra el separador de dos puntos entre el nombre de host y el puerto</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-618"/>
+        <location filename="../exchange/ss.cpp" line="+12"/>
         <location filename="../exchange/trojan.cpp" line="+215"/>
         <location filename="../exchange/vmess.cpp" line="+172"/>
         <location line="+201"/>
@@ -6804,7 +6808,7 @@ Encontrarás información más detallada
         <translation>El puerto debe estar entre 1 y 65535</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../exchange/ss.cpp" line="+4"/>
         <location filename="../exchange/trojan.cpp" line="+6"/>
         <location filename="../exchange/vmess.cpp" line="-5"/>
         <source>The link names no server address</source>
@@ -6988,7 +6992,7 @@ Encontrarás información más detallada
 <context>
     <name>SecureQSettings</name>
     <message>
-        <location filename="../core/secureqsettings.cpp" line="+120"/>
+        <location filename="../core/secureqsettings.cpp" line="+121"/>
         <source>the folder %1 cannot be written (%2)</source>
         <translation>no se puede escribir en la carpeta %1 (%2)</translation>
     </message>
@@ -7008,12 +7012,12 @@ Encontrarás información más detallada
         <translation>no se pudo escribir el archivo</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+94"/>
         <source>The settings file could not be read whole.</source>
         <translation>El archivo de ajustes no se pudo leer completo.</translation>
     </message>
     <message>
-        <location line="+313"/>
+        <location line="+496"/>
         <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
         <translation>%1 No se pudo guardar una copia; el programa continúa con lo que pudo leer.</translation>
     </message>
@@ -7036,12 +7040,12 @@ Encontrarás información más detallada
 <context>
     <name>SecureServersRepository</name>
     <message>
-        <location filename="../settings/secureserversrepository.cpp" line="+201"/>
+        <location filename="../settings/secureserversrepository.cpp" line="+311"/>
         <source>Server</source>
         <translation>Servidor</translation>
     </message>
     <message>
-        <location line="+198"/>
+        <location line="+258"/>
         <source>The stored server list could not be read whole.</source>
         <translation>La lista de servidores guardada no se pudo leer completa.</translation>
     </message>
@@ -7083,7 +7087,7 @@ Encontrarás información más detallada
 <context>
     <name>ServersUiController</name>
     <message>
-        <location filename="../app/ui/serversuicontroller.cpp" line="+438"/>
+        <location filename="../app/ui/serversuicontroller.cpp" line="+469"/>
         <source>Legacy API v1 configs are no longer supported. Remove this server to continue.</source>
         <translation>Las configuraciones antiguas de la API v1 ya no son compatibles. Elimina este servidor para continuar.</translation>
     </message>
@@ -7134,20 +7138,25 @@ Encontrarás información más detallada
 <context>
     <name>SettingsUiController</name>
     <message>
-        <location filename="../app/ui/settingsuicontroller.cpp" line="+77"/>
+        <location filename="../app/ui/settingsuicontroller.cpp" line="+80"/>
         <source>Enter an IPv4 or IPv6 address, such as 1.1.1.1 or 2606:4700:4700::1111</source>
         <translation>Introduce una dirección IPv4 o IPv6, como 1.1.1.1 o 2606:4700:4700::1111</translation>
     </message>
     <message>
-        <location line="+296"/>
+        <location line="+313"/>
         <source>All settings have been reset to default values</source>
         <translation>Se han restablecido todos los ajustes a sus valores predeterminados</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>The file %1 could not be saved: %2</source>
+        <translation>No se pudo guardar el archivo %1: %2</translation>
     </message>
 </context>
 <context>
     <name>SnackbarType</name>
     <message>
-        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+143"/>
+        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+148"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
@@ -7179,8 +7188,8 @@ Encontrarás información más detallada
     <name>SubscriptionExpiredDrawer</name>
     <message>
         <location filename="../app/ui/qml/Components/SubscriptionExpiredDrawer.qml" line="+31"/>
-        <source> subscription has expired</source>
-        <translation> — suscripción caducada</translation>
+        <source>%1 subscription has expired</source>
+        <translation>La suscripción de %1 ha caducado</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -7350,7 +7359,7 @@ Encontrarás información más detallada
 <context>
     <name>VpnConnection</name>
     <message>
-        <location filename="../vpn/vpnconnection.cpp" line="+100"/>
+        <location filename="../vpn/vpnconnection.cpp" line="+101"/>
         <source>Mbps</source>
         <translation>Mbps</translation>
     </message>
@@ -7565,7 +7574,7 @@ Encontrarás información más detallada
 <context>
     <name>fieldChecks</name>
     <message>
-        <location filename="../models/fieldchecks.cpp" line="+54"/>
+        <location filename="../models/fieldchecks.cpp" line="+62"/>
         <source>An IPv4 address is four numbers from 0 to 255 without leading zeros</source>
         <translation>Una dirección IPv4 son cuatro números del 0 al 255 sin ceros a la izquierda</translation>
     </message>
@@ -7640,7 +7649,7 @@ Encontrarás información más detallada
 <context>
     <name>main2</name>
     <message>
-        <location filename="../app/ui/qml/main2.qml" line="+75"/>
+        <location filename="../app/ui/qml/main2.qml" line="+83"/>
         <source>This subscription format is no longer supported</source>
         <translation>Este formato de suscripción ya no es compatible</translation>
     </message>

@@ -592,9 +592,28 @@
         <translation>Afficher les serveurs</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+48"/>
         <source>CorvaneWG 2.0 is outdated and no longer supported. Continued use requires a fresh installation of the CorvaneWG 3.1 container.</source>
         <translation>CorvaneWG 2.0 est obsolète et n’est plus pris en charge. Pour continuer, installez à nouveau le conteneur CorvaneWG 3.1.</translation>
+    </message>
+</context>
+<context>
+    <name>HomeSheets</name>
+    <message>
+        <location filename="../app/ui/qml/Components/HomeSheets.qml" line="+80"/>
+        <source>Servers</source>
+        <translation>Serveurs</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <location line="+30"/>
+        <source>VPN protocol</source>
+        <translation>Protocole VPN</translation>
+    </message>
+    <message>
+        <location line="-29"/>
+        <source>Select an installed protocol or add a new one</source>
+        <translation>Choisissez un protocole installé ou ajoutez-en un</translation>
     </message>
 </context>
 <context>
@@ -683,7 +702,7 @@ Impossible à désactiver pour le serveur actuel</translation>
 <context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+263"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+296"/>
         <location line="+43"/>
         <source>%1 installed successfully. </source>
         <translation>%1 a été installé avec succès. </translation>
@@ -940,7 +959,7 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
 <context>
     <name>PageHome</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageHome.qml" line="+82"/>
+        <location filename="../app/ui/qml/Pages2/PageHome.qml" line="+92"/>
         <source>Unable change protocol while trying to make an active connection</source>
         <translation>Impossible de changer de protocole pendant l’établissement d’une connexion</translation>
     </message>
@@ -950,7 +969,7 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
         <translation>Impossible de changer de protocole pendant une connexion active</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+78"/>
         <source>Logging enabled</source>
         <translation>Journalisation activée</translation>
     </message>
@@ -960,7 +979,7 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
         <translation>Passerelle de développement activée</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>Split tunneling enabled</source>
         <translation>Tunnel fractionné activé</translation>
     </message>
@@ -968,22 +987,6 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
         <location line="+0"/>
         <source>Split tunneling disabled</source>
         <translation>Tunnel fractionné désactivé</translation>
-    </message>
-    <message>
-        <location line="+158"/>
-        <source>Servers</source>
-        <translation>Serveurs</translation>
-    </message>
-    <message>
-        <location line="+39"/>
-        <location line="+30"/>
-        <source>VPN protocol</source>
-        <translation>Protocole VPN</translation>
-    </message>
-    <message>
-        <location line="-29"/>
-        <source>Select an installed protocol or add a new one</source>
-        <translation>Choisissez un protocole installé ou ajoutez-en un</translation>
     </message>
 </context>
 <context>
@@ -1432,8 +1435,8 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
     </message>
     <message>
         <location line="+15"/>
-        <source>Remove </source>
-        <translation>Supprimer </translation>
+        <source>Remove %1</source>
+        <translation>Supprimer %1</translation>
     </message>
     <message>
         <location line="+34"/>
@@ -1656,7 +1659,7 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
 <context>
     <name>PageProtocolXraySnapshots</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageProtocolXraySnapshots.qml" line="+25"/>
+        <location filename="../app/ui/qml/Pages2/PageProtocolXraySnapshots.qml" line="+24"/>
         <source>Save XRay configuration</source>
         <translation>Enregistrer la configuration XRay</translation>
     </message>
@@ -2101,8 +2104,8 @@ Créez-en une à partir des paramètres actuels.</translation>
     </message>
     <message>
         <location line="+8"/>
-        <source>Remove </source>
-        <translation>Supprimer </translation>
+        <source>Remove %1</source>
+        <translation>Supprimer %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3350,7 +3353,7 @@ Créez-en une à partir des paramètres actuels.</translation>
 <context>
     <name>PageSettingsApiNativeConfigs</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSettingsApiNativeConfigs.qml" line="+37"/>
+        <location filename="../app/ui/qml/Pages2/PageSettingsApiNativeConfigs.qml" line="+36"/>
         <source>Save VadevodIVE config</source>
         <translation>Enregistrer la configuration VadevodIVE</translation>
     </message>
@@ -3443,8 +3446,8 @@ Créez-en une à partir des paramètres actuels.</translation>
     </message>
     <message>
         <location line="+56"/>
-        <source> configuration file</source>
-        <translation> fichier de configuration</translation>
+        <source>%1 configuration file</source>
+        <translation>Fichier de configuration %1</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3644,7 +3647,7 @@ Créez-en une à partir des paramètres actuels.</translation>
 <context>
     <name>PageSettingsApiSubscriptionKey</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSettingsApiSubscriptionKey.qml" line="+46"/>
+        <location filename="../app/ui/qml/Pages2/PageSettingsApiSubscriptionKey.qml" line="+45"/>
         <source>Save VadevodIVE config</source>
         <translation>Enregistrer la configuration VadevodIVE</translation>
     </message>
@@ -3777,13 +3780,13 @@ Créez-en une à partir des paramètres actuels.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Remove </source>
-        <translation>Supprimer </translation>
+        <source>Continue</source>
+        <translation>Continuer</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Continue</source>
-        <translation>Continuer</translation>
+        <source>Remove %1?</source>
+        <translation>Supprimer %1&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4166,13 +4169,13 @@ Créez-en une à partir des paramètres actuels.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Delete </source>
-        <translation>Supprimer </translation>
+        <source>Continue</source>
+        <translation>Continuer</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Continue</source>
-        <translation>Continuer</translation>
+        <source>Delete %1?</source>
+        <translation>Supprimer %1&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4746,8 +4749,8 @@ Créez-en une à partir des paramètres actuels.</translation>
     </message>
     <message>
         <location line="+15"/>
-        <source>Remove </source>
-        <translation>Supprimer </translation>
+        <source>Remove %1</source>
+        <translation>Supprimer %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4833,17 +4836,17 @@ Créez-en une à partir des paramètres actuels.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Remove </source>
-        <translation>Supprimer </translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <location line="+64"/>
         <source>Continue</source>
         <translation>Continuer</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location line="-64"/>
+        <source>Remove %1?</source>
+        <translation>Supprimer %1&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <location line="+63"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
@@ -5021,7 +5024,7 @@ Créez-en une à partir des paramètres actuels.</translation>
         <translation>Fichiers de configuration (*.vpn *.ovpn *.conf *.json)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Save</source>
         <translation>Enregistrer</translation>
     </message>
@@ -5150,7 +5153,7 @@ Créez-en une à partir des paramètres actuels.</translation>
         <translation>L’adresse IP ne peut pas être vide</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Login cannot be empty</source>
         <translation>Le nom d’utilisateur ne peut pas être vide</translation>
     </message>
@@ -5184,7 +5187,7 @@ Comparez-la avec celle qu’affiche le serveur (ssh-keygen -l -f /etc/ssh/ssh_ho
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+56"/>
         <source>Configure your server</source>
         <translation>Configurez votre serveur</translation>
     </message>
@@ -5214,12 +5217,12 @@ Comparez-la avec celle qu’affiche le serveur (ssh-keygen -l -f /etc/ssh/ssh_ho
         <translation>Mot de passe ou clé privée SSH</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>SSH key requirements: supported key types are ED25519 and RSA in PEM format. Paste the private key, including the BEGIN/END lines. If your key doesn’t work, generate a compatible one</source>
         <translation>Exigences de la clé SSH&#xa0;: les types ED25519 et RSA au format PEM sont pris en charge. Collez la clé privée, lignes BEGIN/END comprises. Si votre clé ne fonctionne pas, générez-en une compatible</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Don&apos;t have a server?</source>
         <translation>Vous n’avez pas de serveur&#xa0;?</translation>
     </message>
@@ -5605,13 +5608,13 @@ Comparez-la avec celle qu’affiche le serveur (ssh-keygen -l -f /etc/ssh/ssh_ho
     </message>
     <message>
         <location line="+78"/>
-        <source>Connection to </source>
-        <translation>Connexion à </translation>
+        <source>Connection to %1</source>
+        <translation>Connexion à %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>File with connection settings to </source>
-        <translation>Fichier de paramètres de connexion à </translation>
+        <source>File with connection settings to %1</source>
+        <translation>Fichier de paramètres de connexion à %1</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -5747,13 +5750,13 @@ Comparez-la avec celle qu’affiche le serveur (ssh-keygen -l -f /etc/ssh/ssh_ho
     <name>PageShareFullAccess</name>
     <message>
         <location filename="../app/ui/qml/Pages2/PageShareFullAccess.qml" line="+23"/>
-        <source>Accessing </source>
-        <translation>Accès à </translation>
+        <source>Accessing %1</source>
+        <translation>Accès à %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>File with accessing settings to </source>
-        <translation>Fichier de paramètres d’accès à </translation>
+        <source>File with accessing settings to %1</source>
+        <translation>Fichier de paramètres d’accès à %1</translation>
     </message>
     <message>
         <location line="+58"/>
@@ -5787,7 +5790,7 @@ Comparez-la avec celle qu’affiche le serveur (ssh-keygen -l -f /etc/ssh/ssh_ho
 <context>
     <name>PageStart</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+265"/>
+        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+269"/>
         <source>Logging was disabled after 14 days, log files were deleted</source>
         <translation>La journalisation a été désactivée après 14 jours et les fichiers journaux ont été supprimés</translation>
     </message>
@@ -5937,7 +5940,7 @@ Comparez-la avec celle qu’affiche le serveur (ssh-keygen -l -f /etc/ssh/ssh_ho
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../app/ui/importuicontroller.cpp" line="+58"/>
+        <location filename="../app/services/pagecontroller.cpp" line="+38"/>
         <location filename="../core/errorcode.cpp" line="+329"/>
         <source>ErrorCode: %1. </source>
         <translation>Code d’erreur&#xa0;: %1. </translation>
@@ -5958,7 +5961,7 @@ Comparez-la avec celle qu’affiche le serveur (ssh-keygen -l -f /etc/ssh/ssh_ho
         <translation> (version 1.5)</translation>
     </message>
     <message>
-        <location filename="../core/containerutils.cpp" line="+17"/>
+        <location filename="../core/containerutils.cpp" line="+18"/>
         <source>REALITY is an innovative protocol developed by the creators of XRay, designed specifically to combat high levels of internet censorship. REALITY identifies censorship systems during the TLS handshake, redirecting suspicious traffic seamlessly to legitimate websites like www.wikipedia.org while providing genuine TLS certificates. This allows VPN traffic to blend indistinguishably with regular web traffic without special configuration.
 Unlike older protocols such as VMess, VLESS, and XTLS-Vision, REALITY incorporates an advanced built-in &quot;friend-or-foe&quot; detection mechanism, effectively protecting against DPI and other traffic analysis methods.
 
@@ -5979,7 +5982,7 @@ Caractéristiques&#xa0;:
 * Fonctionne sur le protocole TCP</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+169"/>
         <source>Automatic</source>
         <translation>Automatique</translation>
     </message>
@@ -5989,53 +5992,53 @@ Caractéristiques&#xa0;:
         <translation>Le protocole CorvaneWG sera installé. Il offre une connexion rapide et un fonctionnement stable, même dans les conditions réseau les plus difficiles.</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+77"/>
         <source>IPsec</source>
         <translation>IPsec</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+114"/>
+        <location line="+6"/>
+        <location line="+129"/>
         <source>Website in Tor network</source>
         <translation>Site web sur le réseau Tor</translation>
     </message>
     <message>
-        <location line="-113"/>
+        <location line="-127"/>
         <source>CorvaneDNS</source>
         <translation>CorvaneDNS</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>SFTP file sharing service</source>
         <translation>Service de partage de fichiers SFTP</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+121"/>
+        <location line="+2"/>
+        <location line="+133"/>
         <location filename="../core/protocolutils.cpp" line="+223"/>
         <source>SOCKS5 proxy server</source>
         <translation>Serveur proxy SOCKS5</translation>
     </message>
     <message>
-        <location line="-120"/>
+        <location line="-131"/>
         <location filename="../core/protocolutils.cpp" line="+1"/>
         <source>MTProxy (Telegram)</source>
         <translation>MTProxy (Telegram)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <location filename="../core/protocolutils.cpp" line="+1"/>
         <source>Telemt (Telegram)</source>
         <translation>Telemt (Telegram)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <location filename="../core/protocolutils.cpp" line="+1"/>
         <source>TProxy (Telegram WEB)</source>
         <translation>TProxy (Telegram WEB)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+17"/>
         <location line="+6"/>
         <source>CorvaneWG is a special protocol from Corvane based on WireGuard. It provides high connection speed and ensures stable operation even in the most challenging network conditions.</source>
         <translation>CorvaneWG est un protocole spécial de Corvane basé sur WireGuard. Il offre une connexion rapide et un fonctionnement stable, même dans les conditions réseau les plus difficiles.</translation>
@@ -6796,7 +6799,8 @@ Vous trouverez des informations plus détaillées
         <translation>Séparateur deux-points introuvable entre le nom d’hôte et le port</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-618"/>
+        <location filename="../exchange/ss.cpp" line="+12"/>
         <location filename="../exchange/trojan.cpp" line="+215"/>
         <location filename="../exchange/vmess.cpp" line="+172"/>
         <location line="+201"/>
@@ -6804,7 +6808,7 @@ Vous trouverez des informations plus détaillées
         <translation>Le port doit être compris entre 1 et 65535</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../exchange/ss.cpp" line="+4"/>
         <location filename="../exchange/trojan.cpp" line="+6"/>
         <location filename="../exchange/vmess.cpp" line="-5"/>
         <source>The link names no server address</source>
@@ -6988,7 +6992,7 @@ Vous trouverez des informations plus détaillées
 <context>
     <name>SecureQSettings</name>
     <message>
-        <location filename="../core/secureqsettings.cpp" line="+120"/>
+        <location filename="../core/secureqsettings.cpp" line="+121"/>
         <source>the folder %1 cannot be written (%2)</source>
         <translation>impossible d’écrire dans le dossier %1 (%2)</translation>
     </message>
@@ -7008,12 +7012,12 @@ Vous trouverez des informations plus détaillées
         <translation>le fichier n’a pas pu être écrit</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+94"/>
         <source>The settings file could not be read whole.</source>
         <translation>Le fichier de paramètres n’a pas pu être lu en entier.</translation>
     </message>
     <message>
-        <location line="+313"/>
+        <location line="+496"/>
         <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
         <translation>%1 Aucune copie n’a pu en être conservée&#xa0;; le programme continue avec ce qu’il a pu lire.</translation>
     </message>
@@ -7036,12 +7040,12 @@ Vous trouverez des informations plus détaillées
 <context>
     <name>SecureServersRepository</name>
     <message>
-        <location filename="../settings/secureserversrepository.cpp" line="+201"/>
+        <location filename="../settings/secureserversrepository.cpp" line="+311"/>
         <source>Server</source>
         <translation>Serveur</translation>
     </message>
     <message>
-        <location line="+198"/>
+        <location line="+258"/>
         <source>The stored server list could not be read whole.</source>
         <translation>La liste des serveurs enregistrée n’a pas pu être lue en entier.</translation>
     </message>
@@ -7083,7 +7087,7 @@ Vous trouverez des informations plus détaillées
 <context>
     <name>ServersUiController</name>
     <message>
-        <location filename="../app/ui/serversuicontroller.cpp" line="+438"/>
+        <location filename="../app/ui/serversuicontroller.cpp" line="+469"/>
         <source>Legacy API v1 configs are no longer supported. Remove this server to continue.</source>
         <translation>Les anciennes configurations API v1 ne sont plus prises en charge. Supprimez ce serveur pour continuer.</translation>
     </message>
@@ -7134,20 +7138,25 @@ Vous trouverez des informations plus détaillées
 <context>
     <name>SettingsUiController</name>
     <message>
-        <location filename="../app/ui/settingsuicontroller.cpp" line="+77"/>
+        <location filename="../app/ui/settingsuicontroller.cpp" line="+80"/>
         <source>Enter an IPv4 or IPv6 address, such as 1.1.1.1 or 2606:4700:4700::1111</source>
         <translation>Saisissez une adresse IPv4 ou IPv6, par exemple 1.1.1.1 ou 2606:4700:4700::1111</translation>
     </message>
     <message>
-        <location line="+296"/>
+        <location line="+313"/>
         <source>All settings have been reset to default values</source>
         <translation>Tous les paramètres ont été réinitialisés à leurs valeurs par défaut</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>The file %1 could not be saved: %2</source>
+        <translation>Impossible d’enregistrer le fichier %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>SnackbarType</name>
     <message>
-        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+143"/>
+        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+148"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
@@ -7179,8 +7188,8 @@ Vous trouverez des informations plus détaillées
     <name>SubscriptionExpiredDrawer</name>
     <message>
         <location filename="../app/ui/qml/Components/SubscriptionExpiredDrawer.qml" line="+31"/>
-        <source> subscription has expired</source>
-        <translation> — abonnement expiré</translation>
+        <source>%1 subscription has expired</source>
+        <translation>L’abonnement %1 a expiré</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -7350,7 +7359,7 @@ Vous trouverez des informations plus détaillées
 <context>
     <name>VpnConnection</name>
     <message>
-        <location filename="../vpn/vpnconnection.cpp" line="+100"/>
+        <location filename="../vpn/vpnconnection.cpp" line="+101"/>
         <source>Mbps</source>
         <translation>Mbit/s</translation>
     </message>
@@ -7565,7 +7574,7 @@ Vous trouverez des informations plus détaillées
 <context>
     <name>fieldChecks</name>
     <message>
-        <location filename="../models/fieldchecks.cpp" line="+54"/>
+        <location filename="../models/fieldchecks.cpp" line="+62"/>
         <source>An IPv4 address is four numbers from 0 to 255 without leading zeros</source>
         <translation>Une adresse IPv4 se compose de quatre nombres de 0 à 255 sans zéros initiaux</translation>
     </message>
@@ -7640,7 +7649,7 @@ Vous trouverez des informations plus détaillées
 <context>
     <name>main2</name>
     <message>
-        <location filename="../app/ui/qml/main2.qml" line="+75"/>
+        <location filename="../app/ui/qml/main2.qml" line="+83"/>
         <source>This subscription format is no longer supported</source>
         <translation>Ce format d’abonnement n’est plus pris en charge</translation>
     </message>

@@ -454,7 +454,7 @@
     <message>
         <location line="+1"/>
         <source>Caucasus and Turkey</source>
-        <translation>कॉकस और तुर्की</translation>
+        <translation>काकेशस और तुर्की</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -592,9 +592,28 @@
         <translation>सर्वर दिखाएँ</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+48"/>
         <source>CorvaneWG 2.0 is outdated and no longer supported. Continued use requires a fresh installation of the CorvaneWG 3.1 container.</source>
         <translation>CorvaneWG 2.0 पुराना हो चुका है और अब समर्थित नहीं है। आगे उपयोग के लिए CorvaneWG 3.1 कंटेनर नए सिरे से इंस्टॉल करना होगा।</translation>
+    </message>
+</context>
+<context>
+    <name>HomeSheets</name>
+    <message>
+        <location filename="../app/ui/qml/Components/HomeSheets.qml" line="+80"/>
+        <source>Servers</source>
+        <translation>सर्वर</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <location line="+30"/>
+        <source>VPN protocol</source>
+        <translation>VPN प्रोटोकॉल</translation>
+    </message>
+    <message>
+        <location line="-29"/>
+        <source>Select an installed protocol or add a new one</source>
+        <translation>इंस्टॉल किया गया प्रोटोकॉल चुनें या नया जोड़ें</translation>
     </message>
 </context>
 <context>
@@ -683,7 +702,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+263"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+296"/>
         <location line="+43"/>
         <source>%1 installed successfully. </source>
         <translation>%1 सफलतापूर्वक इंस्टॉल हो गया. </translation>
@@ -940,7 +959,7 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>PageHome</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageHome.qml" line="+82"/>
+        <location filename="../app/ui/qml/Pages2/PageHome.qml" line="+92"/>
         <source>Unable change protocol while trying to make an active connection</source>
         <translation>कनेक्शन बनाते समय प्रोटोकॉल नहीं बदला जा सकता</translation>
     </message>
@@ -950,7 +969,7 @@ Already installed containers were found on the server. All installed containers 
         <translation>सक्रिय कनेक्शन के दौरान प्रोटोकॉल नहीं बदला जा सकता</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+78"/>
         <source>Logging enabled</source>
         <translation>लॉगिंग चालू है</translation>
     </message>
@@ -960,7 +979,7 @@ Already installed containers were found on the server. All installed containers 
         <translation>डेव गेटवे चालू है</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>Split tunneling enabled</source>
         <translation>स्प्लिट टनलिंग चालू है</translation>
     </message>
@@ -968,22 +987,6 @@ Already installed containers were found on the server. All installed containers 
         <location line="+0"/>
         <source>Split tunneling disabled</source>
         <translation>स्प्लिट टनलिंग बंद है</translation>
-    </message>
-    <message>
-        <location line="+158"/>
-        <source>Servers</source>
-        <translation>सर्वर</translation>
-    </message>
-    <message>
-        <location line="+39"/>
-        <location line="+30"/>
-        <source>VPN protocol</source>
-        <translation>VPN प्रोटोकॉल</translation>
-    </message>
-    <message>
-        <location line="-29"/>
-        <source>Select an installed protocol or add a new one</source>
-        <translation>इंस्टॉल किया गया प्रोटोकॉल चुनें या नया जोड़ें</translation>
     </message>
 </context>
 <context>
@@ -1432,8 +1435,8 @@ Already installed containers were found on the server. All installed containers 
     </message>
     <message>
         <location line="+15"/>
-        <source>Remove </source>
-        <translation>हटाएँ </translation>
+        <source>Remove %1</source>
+        <translation>%1 हटाएँ</translation>
     </message>
     <message>
         <location line="+34"/>
@@ -1656,7 +1659,7 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>PageProtocolXraySnapshots</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageProtocolXraySnapshots.qml" line="+25"/>
+        <location filename="../app/ui/qml/Pages2/PageProtocolXraySnapshots.qml" line="+24"/>
         <source>Save XRay configuration</source>
         <translation>XRay कॉन्फ़िगरेशन सहेजें</translation>
     </message>
@@ -2101,8 +2104,8 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="+8"/>
-        <source>Remove </source>
-        <translation>हटाएँ </translation>
+        <source>Remove %1</source>
+        <translation>%1 हटाएँ</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3350,7 +3353,7 @@ Create one from the current settings.</source>
 <context>
     <name>PageSettingsApiNativeConfigs</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSettingsApiNativeConfigs.qml" line="+37"/>
+        <location filename="../app/ui/qml/Pages2/PageSettingsApiNativeConfigs.qml" line="+36"/>
         <source>Save VadevodIVE config</source>
         <translation>VadevodIVE कॉन्फ़िगरेशन सहेजें</translation>
     </message>
@@ -3443,8 +3446,8 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="+56"/>
-        <source> configuration file</source>
-        <translation> कॉन्फ़िगरेशन फ़ाइल</translation>
+        <source>%1 configuration file</source>
+        <translation>%1 कॉन्फ़िगरेशन फ़ाइल</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3644,7 +3647,7 @@ Create one from the current settings.</source>
 <context>
     <name>PageSettingsApiSubscriptionKey</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSettingsApiSubscriptionKey.qml" line="+46"/>
+        <location filename="../app/ui/qml/Pages2/PageSettingsApiSubscriptionKey.qml" line="+45"/>
         <source>Save VadevodIVE config</source>
         <translation>VadevodIVE कॉन्फ़िगरेशन सहेजें</translation>
     </message>
@@ -3777,13 +3780,13 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="+3"/>
-        <source>Remove </source>
-        <translation>हटाएँ </translation>
+        <source>Continue</source>
+        <translation>जारी रखें</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Continue</source>
-        <translation>जारी रखें</translation>
+        <source>Remove %1?</source>
+        <translation>%1 हटाएँ?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4166,13 +4169,13 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="+3"/>
-        <source>Delete </source>
-        <translation>हटाएँ </translation>
+        <source>Continue</source>
+        <translation>जारी रखें</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Continue</source>
-        <translation>जारी रखें</translation>
+        <source>Delete %1?</source>
+        <translation>%1 हटाएँ?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4746,8 +4749,8 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="+15"/>
-        <source>Remove </source>
-        <translation>हटाएँ </translation>
+        <source>Remove %1</source>
+        <translation>%1 हटाएँ</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4833,17 +4836,17 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="+3"/>
-        <source>Remove </source>
-        <translation>हटाएँ </translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <location line="+64"/>
         <source>Continue</source>
         <translation>जारी रखें</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location line="-64"/>
+        <source>Remove %1?</source>
+        <translation>%1 हटाएँ?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <location line="+63"/>
         <source>Cancel</source>
         <translation>रद्द करें</translation>
@@ -5021,7 +5024,7 @@ Create one from the current settings.</source>
         <translation>कॉन्फ़िगरेशन फ़ाइलें (*.vpn *.ovpn *.conf *.json)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Save</source>
         <translation>सहेजें</translation>
     </message>
@@ -5150,7 +5153,7 @@ Create one from the current settings.</source>
         <translation>IP पता खाली नहीं हो सकता</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Login cannot be empty</source>
         <translation>लॉगिन खाली नहीं हो सकता</translation>
     </message>
@@ -5184,7 +5187,7 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
         <translation>रद्द करें</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+56"/>
         <source>Configure your server</source>
         <translation>अपना सर्वर कॉन्फ़िगर करें</translation>
     </message>
@@ -5214,12 +5217,12 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
         <translation>पासवर्ड या SSH निजी कुंजी</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>SSH key requirements: supported key types are ED25519 and RSA in PEM format. Paste the private key, including the BEGIN/END lines. If your key doesn’t work, generate a compatible one</source>
         <translation>SSH कुंजी की शर्तें: समर्थित कुंजी प्रकार PEM फ़ॉर्मैट में ED25519 और RSA हैं। निजी कुंजी BEGIN/END पंक्तियों सहित चिपकाएँ। यदि आपकी कुंजी काम नहीं करती, तो एक संगत कुंजी जनरेट करें</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Don&apos;t have a server?</source>
         <translation>सर्वर नहीं है?</translation>
     </message>
@@ -5605,13 +5608,13 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
     </message>
     <message>
         <location line="+78"/>
-        <source>Connection to </source>
-        <translation>कनेक्शन: </translation>
+        <source>Connection to %1</source>
+        <translation>%1 से कनेक्शन</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>File with connection settings to </source>
-        <translation>कनेक्शन सेटिंग्स वाली फ़ाइल: </translation>
+        <source>File with connection settings to %1</source>
+        <translation>%1 से कनेक्शन की सेटिंग्स वाली फ़ाइल</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -5747,13 +5750,13 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
     <name>PageShareFullAccess</name>
     <message>
         <location filename="../app/ui/qml/Pages2/PageShareFullAccess.qml" line="+23"/>
-        <source>Accessing </source>
-        <translation>एक्सेस: </translation>
+        <source>Accessing %1</source>
+        <translation>%1 का एक्सेस</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>File with accessing settings to </source>
-        <translation>एक्सेस सेटिंग्स वाली फ़ाइल: </translation>
+        <source>File with accessing settings to %1</source>
+        <translation>%1 की एक्सेस सेटिंग्स वाली फ़ाइल</translation>
     </message>
     <message>
         <location line="+58"/>
@@ -5787,7 +5790,7 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
 <context>
     <name>PageStart</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+265"/>
+        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+269"/>
         <source>Logging was disabled after 14 days, log files were deleted</source>
         <translation>14 दिनों बाद लॉगिंग बंद कर दी गई, लॉग फ़ाइलें हटा दी गईं</translation>
     </message>
@@ -5937,7 +5940,7 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../app/ui/importuicontroller.cpp" line="+58"/>
+        <location filename="../app/services/pagecontroller.cpp" line="+38"/>
         <location filename="../core/errorcode.cpp" line="+329"/>
         <source>ErrorCode: %1. </source>
         <translation>त्रुटि कोड: %1. </translation>
@@ -5958,7 +5961,7 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
         <translation> (संस्करण 1.5)</translation>
     </message>
     <message>
-        <location filename="../core/containerutils.cpp" line="+17"/>
+        <location filename="../core/containerutils.cpp" line="+18"/>
         <source>REALITY is an innovative protocol developed by the creators of XRay, designed specifically to combat high levels of internet censorship. REALITY identifies censorship systems during the TLS handshake, redirecting suspicious traffic seamlessly to legitimate websites like www.wikipedia.org while providing genuine TLS certificates. This allows VPN traffic to blend indistinguishably with regular web traffic without special configuration.
 Unlike older protocols such as VMess, VLESS, and XTLS-Vision, REALITY incorporates an advanced built-in &quot;friend-or-foe&quot; detection mechanism, effectively protecting against DPI and other traffic analysis methods.
 
@@ -5979,7 +5982,7 @@ VMess, VLESS और XTLS-Vision जैसे पुराने प्रोट�
 * TCP प्रोटोकॉल पर काम करता है</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+169"/>
         <source>Automatic</source>
         <translation>स्वचालित</translation>
     </message>
@@ -5989,53 +5992,53 @@ VMess, VLESS और XTLS-Vision जैसे पुराने प्रोट�
         <translation>CorvaneWG प्रोटोकॉल इंस्टॉल किया जाएगा। यह तेज़ कनेक्शन गति देता है और सबसे कठिन नेटवर्क स्थितियों में भी स्थिर काम करता है।</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+77"/>
         <source>IPsec</source>
         <translation>IPsec</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+114"/>
+        <location line="+6"/>
+        <location line="+129"/>
         <source>Website in Tor network</source>
         <translation>Tor नेटवर्क में वेबसाइट</translation>
     </message>
     <message>
-        <location line="-113"/>
+        <location line="-127"/>
         <source>CorvaneDNS</source>
         <translation>CorvaneDNS</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>SFTP file sharing service</source>
         <translation>SFTP फ़ाइल शेयरिंग सेवा</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+121"/>
+        <location line="+2"/>
+        <location line="+133"/>
         <location filename="../core/protocolutils.cpp" line="+223"/>
         <source>SOCKS5 proxy server</source>
         <translation>SOCKS5 प्रॉक्सी सर्वर</translation>
     </message>
     <message>
-        <location line="-120"/>
+        <location line="-131"/>
         <location filename="../core/protocolutils.cpp" line="+1"/>
         <source>MTProxy (Telegram)</source>
         <translation>MTProxy (Telegram)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <location filename="../core/protocolutils.cpp" line="+1"/>
         <source>Telemt (Telegram)</source>
         <translation>Telemt (Telegram)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <location filename="../core/protocolutils.cpp" line="+1"/>
         <source>TProxy (Telegram WEB)</source>
         <translation>TProxy (Telegram WEB)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+17"/>
         <location line="+6"/>
         <source>CorvaneWG is a special protocol from Corvane based on WireGuard. It provides high connection speed and ensures stable operation even in the most challenging network conditions.</source>
         <translation>CorvaneWG, Corvane का WireGuard पर आधारित एक विशेष प्रोटोकॉल है। यह तेज़ कनेक्शन गति देता है और सबसे कठिन नेटवर्क स्थितियों में भी स्थिर काम करता है।</translation>
@@ -6796,7 +6799,8 @@ For more detailed information, you can
         <translation>होस्टनेम और पोर्ट के बीच कोलन विभाजक नहीं मिला</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-618"/>
+        <location filename="../exchange/ss.cpp" line="+12"/>
         <location filename="../exchange/trojan.cpp" line="+215"/>
         <location filename="../exchange/vmess.cpp" line="+172"/>
         <location line="+201"/>
@@ -6804,7 +6808,7 @@ For more detailed information, you can
         <translation>पोर्ट 1 से 65535 के बीच होना चाहिए</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../exchange/ss.cpp" line="+4"/>
         <location filename="../exchange/trojan.cpp" line="+6"/>
         <location filename="../exchange/vmess.cpp" line="-5"/>
         <source>The link names no server address</source>
@@ -6988,7 +6992,7 @@ For more detailed information, you can
 <context>
     <name>SecureQSettings</name>
     <message>
-        <location filename="../core/secureqsettings.cpp" line="+120"/>
+        <location filename="../core/secureqsettings.cpp" line="+121"/>
         <source>the folder %1 cannot be written (%2)</source>
         <translation>फ़ोल्डर %1 में लिखा नहीं जा सकता (%2)</translation>
     </message>
@@ -7008,12 +7012,12 @@ For more detailed information, you can
         <translation>फ़ाइल लिखी नहीं जा सकी</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+94"/>
         <source>The settings file could not be read whole.</source>
         <translation>सेटिंग्स फ़ाइल पूरी तरह पढ़ी नहीं जा सकी।</translation>
     </message>
     <message>
-        <location line="+313"/>
+        <location line="+496"/>
         <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
         <translation>%1 इसकी कॉपी नहीं रखी जा सकी; प्रोग्राम जितना पढ़ सका, उसी के साथ काम जारी रखता है।</translation>
     </message>
@@ -7036,12 +7040,12 @@ For more detailed information, you can
 <context>
     <name>SecureServersRepository</name>
     <message>
-        <location filename="../settings/secureserversrepository.cpp" line="+201"/>
+        <location filename="../settings/secureserversrepository.cpp" line="+311"/>
         <source>Server</source>
         <translation>सर्वर</translation>
     </message>
     <message>
-        <location line="+198"/>
+        <location line="+258"/>
         <source>The stored server list could not be read whole.</source>
         <translation>सहेजी गई सर्वर सूची पूरी तरह पढ़ी नहीं जा सकी।</translation>
     </message>
@@ -7083,7 +7087,7 @@ For more detailed information, you can
 <context>
     <name>ServersUiController</name>
     <message>
-        <location filename="../app/ui/serversuicontroller.cpp" line="+438"/>
+        <location filename="../app/ui/serversuicontroller.cpp" line="+469"/>
         <source>Legacy API v1 configs are no longer supported. Remove this server to continue.</source>
         <translation>पुराने API v1 कॉन्फ़िगरेशन अब समर्थित नहीं हैं। जारी रखने के लिए यह सर्वर हटाएँ।</translation>
     </message>
@@ -7134,20 +7138,25 @@ For more detailed information, you can
 <context>
     <name>SettingsUiController</name>
     <message>
-        <location filename="../app/ui/settingsuicontroller.cpp" line="+77"/>
+        <location filename="../app/ui/settingsuicontroller.cpp" line="+80"/>
         <source>Enter an IPv4 or IPv6 address, such as 1.1.1.1 or 2606:4700:4700::1111</source>
         <translation>IPv4 या IPv6 पता दर्ज करें, जैसे 1.1.1.1 या 2606:4700:4700::1111</translation>
     </message>
     <message>
-        <location line="+296"/>
+        <location line="+313"/>
         <source>All settings have been reset to default values</source>
         <translation>सभी सेटिंग्स डिफ़ॉल्ट मानों पर रीसेट कर दी गई हैं</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>The file %1 could not be saved: %2</source>
+        <translation>फ़ाइल %1 सहेजी नहीं जा सकी: %2</translation>
     </message>
 </context>
 <context>
     <name>SnackbarType</name>
     <message>
-        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+143"/>
+        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+148"/>
         <source>Close</source>
         <translation>बंद करें</translation>
     </message>
@@ -7179,8 +7188,8 @@ For more detailed information, you can
     <name>SubscriptionExpiredDrawer</name>
     <message>
         <location filename="../app/ui/qml/Components/SubscriptionExpiredDrawer.qml" line="+31"/>
-        <source> subscription has expired</source>
-        <translation> सदस्यता समाप्त हो गई है</translation>
+        <source>%1 subscription has expired</source>
+        <translation>%1 की सदस्यता समाप्त हो गई है</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -7350,7 +7359,7 @@ For more detailed information, you can
 <context>
     <name>VpnConnection</name>
     <message>
-        <location filename="../vpn/vpnconnection.cpp" line="+100"/>
+        <location filename="../vpn/vpnconnection.cpp" line="+101"/>
         <source>Mbps</source>
         <translation>Mbps</translation>
     </message>
@@ -7565,7 +7574,7 @@ For more detailed information, you can
 <context>
     <name>fieldChecks</name>
     <message>
-        <location filename="../models/fieldchecks.cpp" line="+54"/>
+        <location filename="../models/fieldchecks.cpp" line="+62"/>
         <source>An IPv4 address is four numbers from 0 to 255 without leading zeros</source>
         <translation>IPv4 पता 0 से 255 तक की चार संख्याओं से बनता है, शुरुआत में शून्य के बिना</translation>
     </message>
@@ -7640,7 +7649,7 @@ For more detailed information, you can
 <context>
     <name>main2</name>
     <message>
-        <location filename="../app/ui/qml/main2.qml" line="+75"/>
+        <location filename="../app/ui/qml/main2.qml" line="+83"/>
         <source>This subscription format is no longer supported</source>
         <translation>सदस्यता का यह फ़ॉर्मैट अब समर्थित नहीं है</translation>
     </message>

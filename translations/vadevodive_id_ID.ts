@@ -592,9 +592,28 @@
         <translation>Tampilkan server</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+48"/>
         <source>CorvaneWG 2.0 is outdated and no longer supported. Continued use requires a fresh installation of the CorvaneWG 3.1 container.</source>
-        <translation>CorvaneWG 2.0 sudah usang dan tidak lagi didukung. Untuk terus menggunakannya, instal ulang kontainer CorvaneWG 3.1.</translation>
+        <translation>CorvaneWG 2.0 sudah usang dan tidak lagi didukung. Untuk terus menggunakannya, diperlukan instalasi baru kontainer CorvaneWG 3.1.</translation>
+    </message>
+</context>
+<context>
+    <name>HomeSheets</name>
+    <message>
+        <location filename="../app/ui/qml/Components/HomeSheets.qml" line="+80"/>
+        <source>Servers</source>
+        <translation>Server</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <location line="+30"/>
+        <source>VPN protocol</source>
+        <translation>Protokol VPN</translation>
+    </message>
+    <message>
+        <location line="-29"/>
+        <source>Select an installed protocol or add a new one</source>
+        <translation>Pilih protokol yang terinstal atau tambahkan yang baru</translation>
     </message>
 </context>
 <context>
@@ -683,7 +702,7 @@ Tidak dapat dinonaktifkan untuk server ini</translation>
 <context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+263"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+296"/>
         <location line="+43"/>
         <source>%1 installed successfully. </source>
         <translation>%1 berhasil diinstal. </translation>
@@ -940,7 +959,7 @@ Ditemukan kontainer yang sudah terinstal di server. Semua kontainer terinstal te
 <context>
     <name>PageHome</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageHome.qml" line="+82"/>
+        <location filename="../app/ui/qml/Pages2/PageHome.qml" line="+92"/>
         <source>Unable change protocol while trying to make an active connection</source>
         <translation>Tidak dapat mengganti protokol saat sedang mencoba terhubung</translation>
     </message>
@@ -950,7 +969,7 @@ Ditemukan kontainer yang sudah terinstal di server. Semua kontainer terinstal te
         <translation>Tidak dapat mengganti protokol saat koneksi aktif</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+78"/>
         <source>Logging enabled</source>
         <translation>Pencatatan log diaktifkan</translation>
     </message>
@@ -960,7 +979,7 @@ Ditemukan kontainer yang sudah terinstal di server. Semua kontainer terinstal te
         <translation>Gateway pengembang diaktifkan</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>Split tunneling enabled</source>
         <translation>Split tunneling diaktifkan</translation>
     </message>
@@ -968,22 +987,6 @@ Ditemukan kontainer yang sudah terinstal di server. Semua kontainer terinstal te
         <location line="+0"/>
         <source>Split tunneling disabled</source>
         <translation>Split tunneling dinonaktifkan</translation>
-    </message>
-    <message>
-        <location line="+158"/>
-        <source>Servers</source>
-        <translation>Server</translation>
-    </message>
-    <message>
-        <location line="+39"/>
-        <location line="+30"/>
-        <source>VPN protocol</source>
-        <translation>Protokol VPN</translation>
-    </message>
-    <message>
-        <location line="-29"/>
-        <source>Select an installed protocol or add a new one</source>
-        <translation>Pilih protokol yang terinstal atau tambahkan yang baru</translation>
     </message>
 </context>
 <context>
@@ -1432,8 +1435,8 @@ Ditemukan kontainer yang sudah terinstal di server. Semua kontainer terinstal te
     </message>
     <message>
         <location line="+15"/>
-        <source>Remove </source>
-        <translation>Hapus </translation>
+        <source>Remove %1</source>
+        <translation>Hapus %1</translation>
     </message>
     <message>
         <location line="+34"/>
@@ -1656,7 +1659,7 @@ Ditemukan kontainer yang sudah terinstal di server. Semua kontainer terinstal te
 <context>
     <name>PageProtocolXraySnapshots</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageProtocolXraySnapshots.qml" line="+25"/>
+        <location filename="../app/ui/qml/Pages2/PageProtocolXraySnapshots.qml" line="+24"/>
         <source>Save XRay configuration</source>
         <translation>Simpan konfigurasi XRay</translation>
     </message>
@@ -2101,8 +2104,8 @@ Buat dari pengaturan saat ini.</translation>
     </message>
     <message>
         <location line="+8"/>
-        <source>Remove </source>
-        <translation>Hapus </translation>
+        <source>Remove %1</source>
+        <translation>Hapus %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3350,7 +3353,7 @@ Buat dari pengaturan saat ini.</translation>
 <context>
     <name>PageSettingsApiNativeConfigs</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSettingsApiNativeConfigs.qml" line="+37"/>
+        <location filename="../app/ui/qml/Pages2/PageSettingsApiNativeConfigs.qml" line="+36"/>
         <source>Save VadevodIVE config</source>
         <translation>Simpan konfigurasi VadevodIVE</translation>
     </message>
@@ -3443,8 +3446,8 @@ Buat dari pengaturan saat ini.</translation>
     </message>
     <message>
         <location line="+56"/>
-        <source> configuration file</source>
-        <translation> — file konfigurasi</translation>
+        <source>%1 configuration file</source>
+        <translation>File konfigurasi %1</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3644,7 +3647,7 @@ Buat dari pengaturan saat ini.</translation>
 <context>
     <name>PageSettingsApiSubscriptionKey</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSettingsApiSubscriptionKey.qml" line="+46"/>
+        <location filename="../app/ui/qml/Pages2/PageSettingsApiSubscriptionKey.qml" line="+45"/>
         <source>Save VadevodIVE config</source>
         <translation>Simpan konfigurasi VadevodIVE</translation>
     </message>
@@ -3777,13 +3780,13 @@ Buat dari pengaturan saat ini.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Remove </source>
-        <translation>Hapus </translation>
+        <source>Continue</source>
+        <translation>Lanjutkan</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Continue</source>
-        <translation>Lanjutkan</translation>
+        <source>Remove %1?</source>
+        <translation>Hapus %1?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4166,13 +4169,13 @@ Buat dari pengaturan saat ini.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Delete </source>
-        <translation>Hapus </translation>
+        <source>Continue</source>
+        <translation>Lanjutkan</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Continue</source>
-        <translation>Lanjutkan</translation>
+        <source>Delete %1?</source>
+        <translation>Hapus %1?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4746,8 +4749,8 @@ Buat dari pengaturan saat ini.</translation>
     </message>
     <message>
         <location line="+15"/>
-        <source>Remove </source>
-        <translation>Hapus </translation>
+        <source>Remove %1</source>
+        <translation>Hapus %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4833,17 +4836,17 @@ Buat dari pengaturan saat ini.</translation>
     </message>
     <message>
         <location line="+3"/>
-        <source>Remove </source>
-        <translation>Hapus </translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <location line="+64"/>
         <source>Continue</source>
         <translation>Lanjutkan</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location line="-64"/>
+        <source>Remove %1?</source>
+        <translation>Hapus %1?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <location line="+63"/>
         <source>Cancel</source>
         <translation>Batal</translation>
@@ -5019,7 +5022,7 @@ Buat dari pengaturan saat ini.</translation>
         <translation>File konfigurasi (*.vpn *.ovpn *.conf *.json)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Save</source>
         <translation>Simpan</translation>
     </message>
@@ -5148,7 +5151,7 @@ Buat dari pengaturan saat ini.</translation>
         <translation>Alamat IP tidak boleh kosong</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Login cannot be empty</source>
         <translation>Login tidak boleh kosong</translation>
     </message>
@@ -5182,7 +5185,7 @@ Bandingkan dengan sidik jari yang ditunjukkan server (ssh-keygen -l -f /etc/ssh/
         <translation>Batal</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+56"/>
         <source>Configure your server</source>
         <translation>Konfigurasikan server Anda</translation>
     </message>
@@ -5212,12 +5215,12 @@ Bandingkan dengan sidik jari yang ditunjukkan server (ssh-keygen -l -f /etc/ssh/
         <translation>Kata sandi atau kunci privat SSH</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>SSH key requirements: supported key types are ED25519 and RSA in PEM format. Paste the private key, including the BEGIN/END lines. If your key doesn’t work, generate a compatible one</source>
         <translation>Persyaratan kunci SSH: jenis kunci yang didukung adalah ED25519 dan RSA dalam format PEM. Tempel kunci privat beserta baris BEGIN/END. Jika kunci Anda tidak berfungsi, buat kunci yang kompatibel</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Don&apos;t have a server?</source>
         <translation>Belum punya server?</translation>
     </message>
@@ -5603,13 +5606,13 @@ Bandingkan dengan sidik jari yang ditunjukkan server (ssh-keygen -l -f /etc/ssh/
     </message>
     <message>
         <location line="+78"/>
-        <source>Connection to </source>
-        <translation>Koneksi ke </translation>
+        <source>Connection to %1</source>
+        <translation>Koneksi ke %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>File with connection settings to </source>
-        <translation>File pengaturan koneksi ke </translation>
+        <source>File with connection settings to %1</source>
+        <translation>File pengaturan koneksi ke %1</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -5745,13 +5748,13 @@ Bandingkan dengan sidik jari yang ditunjukkan server (ssh-keygen -l -f /etc/ssh/
     <name>PageShareFullAccess</name>
     <message>
         <location filename="../app/ui/qml/Pages2/PageShareFullAccess.qml" line="+23"/>
-        <source>Accessing </source>
-        <translation>Akses ke </translation>
+        <source>Accessing %1</source>
+        <translation>Akses ke %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>File with accessing settings to </source>
-        <translation>File pengaturan akses ke </translation>
+        <source>File with accessing settings to %1</source>
+        <translation>File pengaturan akses ke %1</translation>
     </message>
     <message>
         <location line="+58"/>
@@ -5785,7 +5788,7 @@ Bandingkan dengan sidik jari yang ditunjukkan server (ssh-keygen -l -f /etc/ssh/
 <context>
     <name>PageStart</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+265"/>
+        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+269"/>
         <source>Logging was disabled after 14 days, log files were deleted</source>
         <translation>Pencatatan log dinonaktifkan setelah 14 hari, file log telah dihapus</translation>
     </message>
@@ -5935,7 +5938,7 @@ Bandingkan dengan sidik jari yang ditunjukkan server (ssh-keygen -l -f /etc/ssh/
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../app/ui/importuicontroller.cpp" line="+58"/>
+        <location filename="../app/services/pagecontroller.cpp" line="+38"/>
         <location filename="../core/errorcode.cpp" line="+329"/>
         <source>ErrorCode: %1. </source>
         <translation>Kode kesalahan: %1. </translation>
@@ -5956,7 +5959,7 @@ Bandingkan dengan sidik jari yang ditunjukkan server (ssh-keygen -l -f /etc/ssh/
         <translation> (versi 1.5)</translation>
     </message>
     <message>
-        <location filename="../core/containerutils.cpp" line="+17"/>
+        <location filename="../core/containerutils.cpp" line="+18"/>
         <source>REALITY is an innovative protocol developed by the creators of XRay, designed specifically to combat high levels of internet censorship. REALITY identifies censorship systems during the TLS handshake, redirecting suspicious traffic seamlessly to legitimate websites like www.wikipedia.org while providing genuine TLS certificates. This allows VPN traffic to blend indistinguishably with regular web traffic without special configuration.
 Unlike older protocols such as VMess, VLESS, and XTLS-Vision, REALITY incorporates an advanced built-in &quot;friend-or-foe&quot; detection mechanism, effectively protecting against DPI and other traffic analysis methods.
 
@@ -5977,7 +5980,7 @@ Fitur:
 * Bekerja melalui protokol TCP</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+169"/>
         <source>Automatic</source>
         <translation>Otomatis</translation>
     </message>
@@ -5987,53 +5990,53 @@ Fitur:
         <translation>Protokol CorvaneWG akan diinstal. Protokol ini memberikan kecepatan koneksi tinggi dan kestabilan bahkan dalam kondisi jaringan paling sulit.</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+77"/>
         <source>IPsec</source>
         <translation>IPsec</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+114"/>
+        <location line="+6"/>
+        <location line="+129"/>
         <source>Website in Tor network</source>
         <translation>Situs di jaringan Tor</translation>
     </message>
     <message>
-        <location line="-113"/>
+        <location line="-127"/>
         <source>CorvaneDNS</source>
         <translation>CorvaneDNS</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>SFTP file sharing service</source>
         <translation>Layanan berbagi file SFTP</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+121"/>
+        <location line="+2"/>
+        <location line="+133"/>
         <location filename="../core/protocolutils.cpp" line="+223"/>
         <source>SOCKS5 proxy server</source>
         <translation>Server proxy SOCKS5</translation>
     </message>
     <message>
-        <location line="-120"/>
+        <location line="-131"/>
         <location filename="../core/protocolutils.cpp" line="+1"/>
         <source>MTProxy (Telegram)</source>
         <translation>MTProxy (Telegram)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <location filename="../core/protocolutils.cpp" line="+1"/>
         <source>Telemt (Telegram)</source>
         <translation>Telemt (Telegram)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <location filename="../core/protocolutils.cpp" line="+1"/>
         <source>TProxy (Telegram WEB)</source>
         <translation>TProxy (Telegram WEB)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+17"/>
         <location line="+6"/>
         <source>CorvaneWG is a special protocol from Corvane based on WireGuard. It provides high connection speed and ensures stable operation even in the most challenging network conditions.</source>
         <translation>CorvaneWG adalah protokol khusus dari Corvane berbasis WireGuard. Protokol ini memberikan kecepatan koneksi tinggi dan kestabilan bahkan dalam kondisi jaringan paling sulit.</translation>
@@ -6794,7 +6797,8 @@ Informasi lebih lengkap dapat
         <translation>Pemisah titik dua antara nama host dan port tidak ditemukan</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-618"/>
+        <location filename="../exchange/ss.cpp" line="+12"/>
         <location filename="../exchange/trojan.cpp" line="+215"/>
         <location filename="../exchange/vmess.cpp" line="+172"/>
         <location line="+201"/>
@@ -6802,7 +6806,7 @@ Informasi lebih lengkap dapat
         <translation>Port harus antara 1 dan 65535</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../exchange/ss.cpp" line="+4"/>
         <location filename="../exchange/trojan.cpp" line="+6"/>
         <location filename="../exchange/vmess.cpp" line="-5"/>
         <source>The link names no server address</source>
@@ -6986,7 +6990,7 @@ Informasi lebih lengkap dapat
 <context>
     <name>SecureQSettings</name>
     <message>
-        <location filename="../core/secureqsettings.cpp" line="+120"/>
+        <location filename="../core/secureqsettings.cpp" line="+121"/>
         <source>the folder %1 cannot be written (%2)</source>
         <translation>folder %1 tidak dapat ditulisi (%2)</translation>
     </message>
@@ -7006,12 +7010,12 @@ Informasi lebih lengkap dapat
         <translation>file gagal ditulis</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+94"/>
         <source>The settings file could not be read whole.</source>
         <translation>File pengaturan tidak dapat dibaca seluruhnya.</translation>
     </message>
     <message>
-        <location line="+313"/>
+        <location line="+496"/>
         <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
         <translation>%1 Salinannya tidak dapat disimpan; program tetap berjalan dengan data yang berhasil dibaca.</translation>
     </message>
@@ -7034,12 +7038,12 @@ Informasi lebih lengkap dapat
 <context>
     <name>SecureServersRepository</name>
     <message>
-        <location filename="../settings/secureserversrepository.cpp" line="+201"/>
+        <location filename="../settings/secureserversrepository.cpp" line="+311"/>
         <source>Server</source>
         <translation>Server</translation>
     </message>
     <message>
-        <location line="+198"/>
+        <location line="+258"/>
         <source>The stored server list could not be read whole.</source>
         <translation>Daftar server yang tersimpan tidak dapat dibaca seluruhnya.</translation>
     </message>
@@ -7081,7 +7085,7 @@ Informasi lebih lengkap dapat
 <context>
     <name>ServersUiController</name>
     <message>
-        <location filename="../app/ui/serversuicontroller.cpp" line="+438"/>
+        <location filename="../app/ui/serversuicontroller.cpp" line="+469"/>
         <source>Legacy API v1 configs are no longer supported. Remove this server to continue.</source>
         <translation>Konfigurasi API v1 lama tidak lagi didukung. Hapus server ini untuk melanjutkan.</translation>
     </message>
@@ -7132,20 +7136,25 @@ Informasi lebih lengkap dapat
 <context>
     <name>SettingsUiController</name>
     <message>
-        <location filename="../app/ui/settingsuicontroller.cpp" line="+77"/>
+        <location filename="../app/ui/settingsuicontroller.cpp" line="+80"/>
         <source>Enter an IPv4 or IPv6 address, such as 1.1.1.1 or 2606:4700:4700::1111</source>
         <translation>Masukkan alamat IPv4 atau IPv6, misalnya 1.1.1.1 atau 2606:4700:4700::1111</translation>
     </message>
     <message>
-        <location line="+296"/>
+        <location line="+313"/>
         <source>All settings have been reset to default values</source>
         <translation>Semua pengaturan telah dikembalikan ke nilai default</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>The file %1 could not be saved: %2</source>
+        <translation>File %1 tidak dapat disimpan: %2</translation>
     </message>
 </context>
 <context>
     <name>SnackbarType</name>
     <message>
-        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+143"/>
+        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+148"/>
         <source>Close</source>
         <translation>Tutup</translation>
     </message>
@@ -7177,8 +7186,8 @@ Informasi lebih lengkap dapat
     <name>SubscriptionExpiredDrawer</name>
     <message>
         <location filename="../app/ui/qml/Components/SubscriptionExpiredDrawer.qml" line="+31"/>
-        <source> subscription has expired</source>
-        <translation> telah berakhir masa langganannya</translation>
+        <source>%1 subscription has expired</source>
+        <translation>Langganan %1 telah berakhir</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -7348,7 +7357,7 @@ Informasi lebih lengkap dapat
 <context>
     <name>VpnConnection</name>
     <message>
-        <location filename="../vpn/vpnconnection.cpp" line="+100"/>
+        <location filename="../vpn/vpnconnection.cpp" line="+101"/>
         <source>Mbps</source>
         <translation>Mbps</translation>
     </message>
@@ -7563,7 +7572,7 @@ Informasi lebih lengkap dapat
 <context>
     <name>fieldChecks</name>
     <message>
-        <location filename="../models/fieldchecks.cpp" line="+54"/>
+        <location filename="../models/fieldchecks.cpp" line="+62"/>
         <source>An IPv4 address is four numbers from 0 to 255 without leading zeros</source>
         <translation>Alamat IPv4 terdiri dari empat angka 0 sampai 255 tanpa nol di depan</translation>
     </message>
@@ -7638,7 +7647,7 @@ Informasi lebih lengkap dapat
 <context>
     <name>main2</name>
     <message>
-        <location filename="../app/ui/qml/main2.qml" line="+75"/>
+        <location filename="../app/ui/qml/main2.qml" line="+83"/>
         <source>This subscription format is no longer supported</source>
         <translation>Format langganan ini tidak lagi didukung</translation>
     </message>

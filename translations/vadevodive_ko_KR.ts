@@ -592,9 +592,28 @@
         <translation>서버 보기</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+48"/>
         <source>CorvaneWG 2.0 is outdated and no longer supported. Continued use requires a fresh installation of the CorvaneWG 3.1 container.</source>
         <translation>CorvaneWG 2.0은 오래되어 더 이상 지원되지 않습니다. 계속 사용하려면 CorvaneWG 3.1 컨테이너를 새로 설치해야 합니다.</translation>
+    </message>
+</context>
+<context>
+    <name>HomeSheets</name>
+    <message>
+        <location filename="../app/ui/qml/Components/HomeSheets.qml" line="+80"/>
+        <source>Servers</source>
+        <translation>서버</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <location line="+30"/>
+        <source>VPN protocol</source>
+        <translation>VPN 프로토콜</translation>
+    </message>
+    <message>
+        <location line="-29"/>
+        <source>Select an installed protocol or add a new one</source>
+        <translation>설치된 프로토콜을 선택하거나 새로 추가하세요</translation>
     </message>
 </context>
 <context>
@@ -683,7 +702,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+263"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+296"/>
         <location line="+43"/>
         <source>%1 installed successfully. </source>
         <translation>%1이(가) 설치되었습니다. </translation>
@@ -940,7 +959,7 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>PageHome</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageHome.qml" line="+82"/>
+        <location filename="../app/ui/qml/Pages2/PageHome.qml" line="+92"/>
         <source>Unable change protocol while trying to make an active connection</source>
         <translation>연결을 시도하는 중에는 프로토콜을 변경할 수 없습니다</translation>
     </message>
@@ -950,7 +969,7 @@ Already installed containers were found on the server. All installed containers 
         <translation>연결 중에는 프로토콜을 변경할 수 없습니다</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+78"/>
         <source>Logging enabled</source>
         <translation>로그 기록 사용 중</translation>
     </message>
@@ -960,7 +979,7 @@ Already installed containers were found on the server. All installed containers 
         <translation>개발용 게이트웨이 사용 중</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>Split tunneling enabled</source>
         <translation>분할 터널링 사용 중</translation>
     </message>
@@ -968,22 +987,6 @@ Already installed containers were found on the server. All installed containers 
         <location line="+0"/>
         <source>Split tunneling disabled</source>
         <translation>분할 터널링 사용 안 함</translation>
-    </message>
-    <message>
-        <location line="+158"/>
-        <source>Servers</source>
-        <translation>서버</translation>
-    </message>
-    <message>
-        <location line="+39"/>
-        <location line="+30"/>
-        <source>VPN protocol</source>
-        <translation>VPN 프로토콜</translation>
-    </message>
-    <message>
-        <location line="-29"/>
-        <source>Select an installed protocol or add a new one</source>
-        <translation>설치된 프로토콜을 선택하거나 새로 추가하세요</translation>
     </message>
 </context>
 <context>
@@ -1432,8 +1435,8 @@ Already installed containers were found on the server. All installed containers 
     </message>
     <message>
         <location line="+15"/>
-        <source>Remove </source>
-        <translation>제거 </translation>
+        <source>Remove %1</source>
+        <translation>%1 제거</translation>
     </message>
     <message>
         <location line="+34"/>
@@ -1507,7 +1510,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location filename="../app/ui/qml/Pages2/PageProtocolXrayFlowSettings.qml" line="+19"/>
         <source>Flow</source>
-        <translation>흐름 제어(Flow)</translation>
+        <translation>Flow</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1625,7 +1628,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+10"/>
         <source>Flow</source>
-        <translation>흐름 제어(Flow)</translation>
+        <translation>Flow</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -1656,7 +1659,7 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>PageProtocolXraySnapshots</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageProtocolXraySnapshots.qml" line="+25"/>
+        <location filename="../app/ui/qml/Pages2/PageProtocolXraySnapshots.qml" line="+24"/>
         <source>Save XRay configuration</source>
         <translation>XRay 구성 저장</translation>
     </message>
@@ -2101,8 +2104,8 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="+8"/>
-        <source>Remove </source>
-        <translation>제거 </translation>
+        <source>Remove %1</source>
+        <translation>%1 제거</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3350,7 +3353,7 @@ Create one from the current settings.</source>
 <context>
     <name>PageSettingsApiNativeConfigs</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSettingsApiNativeConfigs.qml" line="+37"/>
+        <location filename="../app/ui/qml/Pages2/PageSettingsApiNativeConfigs.qml" line="+36"/>
         <source>Save VadevodIVE config</source>
         <translation>VadevodIVE 구성 저장</translation>
     </message>
@@ -3443,8 +3446,8 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="+56"/>
-        <source> configuration file</source>
-        <translation> 구성 파일</translation>
+        <source>%1 configuration file</source>
+        <translation>%1 구성 파일</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3644,7 +3647,7 @@ Create one from the current settings.</source>
 <context>
     <name>PageSettingsApiSubscriptionKey</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSettingsApiSubscriptionKey.qml" line="+46"/>
+        <location filename="../app/ui/qml/Pages2/PageSettingsApiSubscriptionKey.qml" line="+45"/>
         <source>Save VadevodIVE config</source>
         <translation>VadevodIVE 구성 저장</translation>
     </message>
@@ -3777,13 +3780,13 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="+3"/>
-        <source>Remove </source>
-        <translation>제거 </translation>
+        <source>Continue</source>
+        <translation>계속</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Continue</source>
-        <translation>계속</translation>
+        <source>Remove %1?</source>
+        <translation>%1을(를) 제거할까요?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4166,13 +4169,13 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="+3"/>
-        <source>Delete </source>
-        <translation>삭제 </translation>
+        <source>Continue</source>
+        <translation>계속</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Continue</source>
-        <translation>계속</translation>
+        <source>Delete %1?</source>
+        <translation>%1을(를) 삭제할까요?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4746,8 +4749,8 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="+15"/>
-        <source>Remove </source>
-        <translation>제거 </translation>
+        <source>Remove %1</source>
+        <translation>%1 제거</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4833,17 +4836,17 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="+3"/>
-        <source>Remove </source>
-        <translation>제거 </translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <location line="+64"/>
         <source>Continue</source>
         <translation>계속</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location line="-64"/>
+        <source>Remove %1?</source>
+        <translation>%1을(를) 제거할까요?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <location line="+63"/>
         <source>Cancel</source>
         <translation>취소</translation>
@@ -5019,7 +5022,7 @@ Create one from the current settings.</source>
         <translation>구성 파일 (*.vpn *.ovpn *.conf *.json)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Save</source>
         <translation>저장</translation>
     </message>
@@ -5148,7 +5151,7 @@ Create one from the current settings.</source>
         <translation>IP 주소를 입력하세요</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Login cannot be empty</source>
         <translation>로그인 이름을 입력하세요</translation>
     </message>
@@ -5182,7 +5185,7 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
         <translation>취소</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+56"/>
         <source>Configure your server</source>
         <translation>서버 구성</translation>
     </message>
@@ -5212,12 +5215,12 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
         <translation>비밀번호 또는 SSH 개인 키</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>SSH key requirements: supported key types are ED25519 and RSA in PEM format. Paste the private key, including the BEGIN/END lines. If your key doesn’t work, generate a compatible one</source>
         <translation>SSH 키 요구 사항: PEM 형식의 ED25519 및 RSA 키를 지원합니다. BEGIN/END 줄을 포함한 개인 키 전체를 붙여넣으세요. 키가 작동하지 않으면 호환되는 키를 새로 생성하세요</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Don&apos;t have a server?</source>
         <translation>서버가 없으신가요?</translation>
     </message>
@@ -5603,13 +5606,13 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
     </message>
     <message>
         <location line="+78"/>
-        <source>Connection to </source>
-        <translation>연결 대상: </translation>
+        <source>Connection to %1</source>
+        <translation>%1 연결</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>File with connection settings to </source>
-        <translation>연결 설정 파일: </translation>
+        <source>File with connection settings to %1</source>
+        <translation>%1 연결 설정 파일</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -5745,13 +5748,13 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
     <name>PageShareFullAccess</name>
     <message>
         <location filename="../app/ui/qml/Pages2/PageShareFullAccess.qml" line="+23"/>
-        <source>Accessing </source>
-        <translation>액세스 대상: </translation>
+        <source>Accessing %1</source>
+        <translation>%1 액세스</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>File with accessing settings to </source>
-        <translation>액세스 설정 파일: </translation>
+        <source>File with accessing settings to %1</source>
+        <translation>%1 액세스 설정 파일</translation>
     </message>
     <message>
         <location line="+58"/>
@@ -5785,7 +5788,7 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
 <context>
     <name>PageStart</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+265"/>
+        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+269"/>
         <source>Logging was disabled after 14 days, log files were deleted</source>
         <translation>14일이 지나 로그 기록이 꺼지고 로그 파일이 삭제되었습니다</translation>
     </message>
@@ -5935,7 +5938,7 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../app/ui/importuicontroller.cpp" line="+58"/>
+        <location filename="../app/services/pagecontroller.cpp" line="+38"/>
         <location filename="../core/errorcode.cpp" line="+329"/>
         <source>ErrorCode: %1. </source>
         <translation>오류 코드: %1. </translation>
@@ -5956,7 +5959,7 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
         <translation> (버전 1.5)</translation>
     </message>
     <message>
-        <location filename="../core/containerutils.cpp" line="+17"/>
+        <location filename="../core/containerutils.cpp" line="+18"/>
         <source>REALITY is an innovative protocol developed by the creators of XRay, designed specifically to combat high levels of internet censorship. REALITY identifies censorship systems during the TLS handshake, redirecting suspicious traffic seamlessly to legitimate websites like www.wikipedia.org while providing genuine TLS certificates. This allows VPN traffic to blend indistinguishably with regular web traffic without special configuration.
 Unlike older protocols such as VMess, VLESS, and XTLS-Vision, REALITY incorporates an advanced built-in &quot;friend-or-foe&quot; detection mechanism, effectively protecting against DPI and other traffic analysis methods.
 
@@ -5977,7 +5980,7 @@ VMess, VLESS, XTLS-Vision 같은 기존 프로토콜과 달리 REALITY에는 고
 * TCP 프로토콜로 작동</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+169"/>
         <source>Automatic</source>
         <translation>자동</translation>
     </message>
@@ -5987,53 +5990,53 @@ VMess, VLESS, XTLS-Vision 같은 기존 프로토콜과 달리 REALITY에는 고
         <translation>CorvaneWG 프로토콜이 설치됩니다. 연결 속도가 빠르고, 까다로운 네트워크 환경에서도 안정적으로 작동합니다.</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+77"/>
         <source>IPsec</source>
         <translation>IPsec</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+114"/>
+        <location line="+6"/>
+        <location line="+129"/>
         <source>Website in Tor network</source>
         <translation>Tor 네트워크의 웹사이트</translation>
     </message>
     <message>
-        <location line="-113"/>
+        <location line="-127"/>
         <source>CorvaneDNS</source>
         <translation>CorvaneDNS</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>SFTP file sharing service</source>
         <translation>SFTP 파일 공유 서비스</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+121"/>
+        <location line="+2"/>
+        <location line="+133"/>
         <location filename="../core/protocolutils.cpp" line="+223"/>
         <source>SOCKS5 proxy server</source>
         <translation>SOCKS5 프록시 서버</translation>
     </message>
     <message>
-        <location line="-120"/>
+        <location line="-131"/>
         <location filename="../core/protocolutils.cpp" line="+1"/>
         <source>MTProxy (Telegram)</source>
         <translation>MTProxy (Telegram)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <location filename="../core/protocolutils.cpp" line="+1"/>
         <source>Telemt (Telegram)</source>
         <translation>Telemt (Telegram)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <location filename="../core/protocolutils.cpp" line="+1"/>
         <source>TProxy (Telegram WEB)</source>
         <translation>TProxy (Telegram WEB)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+17"/>
         <location line="+6"/>
         <source>CorvaneWG is a special protocol from Corvane based on WireGuard. It provides high connection speed and ensures stable operation even in the most challenging network conditions.</source>
         <translation>CorvaneWG는 WireGuard를 기반으로 한 Corvane 전용 프로토콜입니다. 연결 속도가 빠르고, 까다로운 네트워크 환경에서도 안정적으로 작동합니다.</translation>
@@ -6794,7 +6797,8 @@ For more detailed information, you can
         <translation>호스트 이름과 포트 사이의 콜론 구분자를 찾을 수 없습니다</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-618"/>
+        <location filename="../exchange/ss.cpp" line="+12"/>
         <location filename="../exchange/trojan.cpp" line="+215"/>
         <location filename="../exchange/vmess.cpp" line="+172"/>
         <location line="+201"/>
@@ -6802,7 +6806,7 @@ For more detailed information, you can
         <translation>포트는 1에서 65535 사이여야 합니다</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../exchange/ss.cpp" line="+4"/>
         <location filename="../exchange/trojan.cpp" line="+6"/>
         <location filename="../exchange/vmess.cpp" line="-5"/>
         <source>The link names no server address</source>
@@ -6986,7 +6990,7 @@ For more detailed information, you can
 <context>
     <name>SecureQSettings</name>
     <message>
-        <location filename="../core/secureqsettings.cpp" line="+120"/>
+        <location filename="../core/secureqsettings.cpp" line="+121"/>
         <source>the folder %1 cannot be written (%2)</source>
         <translation>%1 폴더에 쓸 수 없음(%2)</translation>
     </message>
@@ -7006,12 +7010,12 @@ For more detailed information, you can
         <translation>파일을 쓰지 못함</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+94"/>
         <source>The settings file could not be read whole.</source>
         <translation>설정 파일을 모두 읽지 못했습니다.</translation>
     </message>
     <message>
-        <location line="+313"/>
+        <location line="+496"/>
         <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
         <translation>%1 사본을 보관하지 못했습니다. 프로그램은 읽은 내용으로 계속 실행됩니다.</translation>
     </message>
@@ -7034,12 +7038,12 @@ For more detailed information, you can
 <context>
     <name>SecureServersRepository</name>
     <message>
-        <location filename="../settings/secureserversrepository.cpp" line="+201"/>
+        <location filename="../settings/secureserversrepository.cpp" line="+311"/>
         <source>Server</source>
         <translation>서버</translation>
     </message>
     <message>
-        <location line="+198"/>
+        <location line="+258"/>
         <source>The stored server list could not be read whole.</source>
         <translation>저장된 서버 목록을 모두 읽지 못했습니다.</translation>
     </message>
@@ -7081,7 +7085,7 @@ For more detailed information, you can
 <context>
     <name>ServersUiController</name>
     <message>
-        <location filename="../app/ui/serversuicontroller.cpp" line="+438"/>
+        <location filename="../app/ui/serversuicontroller.cpp" line="+469"/>
         <source>Legacy API v1 configs are no longer supported. Remove this server to continue.</source>
         <translation>이전 API v1 구성은 더 이상 지원되지 않습니다. 계속하려면 이 서버를 제거하세요.</translation>
     </message>
@@ -7132,20 +7136,25 @@ For more detailed information, you can
 <context>
     <name>SettingsUiController</name>
     <message>
-        <location filename="../app/ui/settingsuicontroller.cpp" line="+77"/>
+        <location filename="../app/ui/settingsuicontroller.cpp" line="+80"/>
         <source>Enter an IPv4 or IPv6 address, such as 1.1.1.1 or 2606:4700:4700::1111</source>
         <translation>IPv4 또는 IPv6 주소를 입력하세요(예: 1.1.1.1 또는 2606:4700:4700::1111)</translation>
     </message>
     <message>
-        <location line="+296"/>
+        <location line="+313"/>
         <source>All settings have been reset to default values</source>
         <translation>모든 설정이 기본값으로 초기화되었습니다</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>The file %1 could not be saved: %2</source>
+        <translation>파일 %1을(를) 저장할 수 없습니다: %2</translation>
     </message>
 </context>
 <context>
     <name>SnackbarType</name>
     <message>
-        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+143"/>
+        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+148"/>
         <source>Close</source>
         <translation>닫기</translation>
     </message>
@@ -7177,8 +7186,8 @@ For more detailed information, you can
     <name>SubscriptionExpiredDrawer</name>
     <message>
         <location filename="../app/ui/qml/Components/SubscriptionExpiredDrawer.qml" line="+31"/>
-        <source> subscription has expired</source>
-        <translation> 구독이 만료되었습니다</translation>
+        <source>%1 subscription has expired</source>
+        <translation>%1 구독이 만료되었습니다</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -7348,7 +7357,7 @@ For more detailed information, you can
 <context>
     <name>VpnConnection</name>
     <message>
-        <location filename="../vpn/vpnconnection.cpp" line="+100"/>
+        <location filename="../vpn/vpnconnection.cpp" line="+101"/>
         <source>Mbps</source>
         <translation>Mbps</translation>
     </message>
@@ -7563,7 +7572,7 @@ For more detailed information, you can
 <context>
     <name>fieldChecks</name>
     <message>
-        <location filename="../models/fieldchecks.cpp" line="+54"/>
+        <location filename="../models/fieldchecks.cpp" line="+62"/>
         <source>An IPv4 address is four numbers from 0 to 255 without leading zeros</source>
         <translation>IPv4 주소는 0에서 255 사이의 숫자 4개로, 앞에 0을 붙이지 않습니다</translation>
     </message>
@@ -7638,7 +7647,7 @@ For more detailed information, you can
 <context>
     <name>main2</name>
     <message>
-        <location filename="../app/ui/qml/main2.qml" line="+75"/>
+        <location filename="../app/ui/qml/main2.qml" line="+83"/>
         <source>This subscription format is no longer supported</source>
         <translation>더 이상 지원되지 않는 구독 형식입니다</translation>
     </message>

@@ -592,9 +592,28 @@
         <translation>ဆာဗာများ ပြရန်</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+48"/>
         <source>CorvaneWG 2.0 is outdated and no longer supported. Continued use requires a fresh installation of the CorvaneWG 3.1 container.</source>
         <translation>CorvaneWG 2.0 သည် ခေတ်နောက်ကျပြီး ပံ့ပိုးမှု မရှိတော့ပါ။ ဆက်သုံးရန် CorvaneWG 3.1 ကွန်တိန်နာကို အသစ် ထည့်သွင်းရပါမည်။</translation>
+    </message>
+</context>
+<context>
+    <name>HomeSheets</name>
+    <message>
+        <location filename="../app/ui/qml/Components/HomeSheets.qml" line="+80"/>
+        <source>Servers</source>
+        <translation>ဆာဗာများ</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <location line="+30"/>
+        <source>VPN protocol</source>
+        <translation>VPN ပရိုတိုကော</translation>
+    </message>
+    <message>
+        <location line="-29"/>
+        <source>Select an installed protocol or add a new one</source>
+        <translation>ထည့်သွင်းထားသော ပရိုတိုကောကို ရွေးပါ သို့မဟုတ် အသစ်ထည့်ပါ</translation>
     </message>
 </context>
 <context>
@@ -683,7 +702,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+263"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+296"/>
         <location line="+43"/>
         <source>%1 installed successfully. </source>
         <translation>%1 ကို အောင်မြင်စွာ ထည့်သွင်းပြီးပါပြီ။ </translation>
@@ -940,7 +959,7 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>PageHome</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageHome.qml" line="+82"/>
+        <location filename="../app/ui/qml/Pages2/PageHome.qml" line="+92"/>
         <source>Unable change protocol while trying to make an active connection</source>
         <translation>ချိတ်ဆက်ရန် ကြိုးစားနေစဉ် ပရိုတိုကော ပြောင်း၍မရပါ</translation>
     </message>
@@ -950,7 +969,7 @@ Already installed containers were found on the server. All installed containers 
         <translation>ချိတ်ဆက်ထားစဉ် ပရိုတိုကော ပြောင်း၍မရပါ</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+78"/>
         <source>Logging enabled</source>
         <translation>မှတ်တမ်းတင်ခြင်း ဖွင့်ထားသည်</translation>
     </message>
@@ -960,7 +979,7 @@ Already installed containers were found on the server. All installed containers 
         <translation>Dev ဂိတ်ဝေး ဖွင့်ထားသည်</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>Split tunneling enabled</source>
         <translation>လမ်းကြောင်းခွဲခြင်း ဖွင့်ထားသည်</translation>
     </message>
@@ -968,22 +987,6 @@ Already installed containers were found on the server. All installed containers 
         <location line="+0"/>
         <source>Split tunneling disabled</source>
         <translation>လမ်းကြောင်းခွဲခြင်း ပိတ်ထားသည်</translation>
-    </message>
-    <message>
-        <location line="+158"/>
-        <source>Servers</source>
-        <translation>ဆာဗာများ</translation>
-    </message>
-    <message>
-        <location line="+39"/>
-        <location line="+30"/>
-        <source>VPN protocol</source>
-        <translation>VPN ပရိုတိုကော</translation>
-    </message>
-    <message>
-        <location line="-29"/>
-        <source>Select an installed protocol or add a new one</source>
-        <translation>ထည့်သွင်းထားသော ပရိုတိုကောကို ရွေးပါ သို့မဟုတ် အသစ်ထည့်ပါ</translation>
     </message>
 </context>
 <context>
@@ -1432,8 +1435,8 @@ Already installed containers were found on the server. All installed containers 
     </message>
     <message>
         <location line="+15"/>
-        <source>Remove </source>
-        <translation>ဖယ်ရှားရန် </translation>
+        <source>Remove %1</source>
+        <translation>%1 ကို ဖယ်ရှားရန်</translation>
     </message>
     <message>
         <location line="+34"/>
@@ -1656,7 +1659,7 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>PageProtocolXraySnapshots</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageProtocolXraySnapshots.qml" line="+25"/>
+        <location filename="../app/ui/qml/Pages2/PageProtocolXraySnapshots.qml" line="+24"/>
         <source>Save XRay configuration</source>
         <translation>XRay ဖွဲ့စည်းပုံ သိမ်းရန်</translation>
     </message>
@@ -2101,8 +2104,8 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="+8"/>
-        <source>Remove </source>
-        <translation>ဖယ်ရှားရန် </translation>
+        <source>Remove %1</source>
+        <translation>%1 ကို ဖယ်ရှားရန်</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3350,7 +3353,7 @@ Create one from the current settings.</source>
 <context>
     <name>PageSettingsApiNativeConfigs</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSettingsApiNativeConfigs.qml" line="+37"/>
+        <location filename="../app/ui/qml/Pages2/PageSettingsApiNativeConfigs.qml" line="+36"/>
         <source>Save VadevodIVE config</source>
         <translation>VadevodIVE ဖွဲ့စည်းပုံ သိမ်းရန်</translation>
     </message>
@@ -3443,8 +3446,8 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="+56"/>
-        <source> configuration file</source>
-        <translation> ဖွဲ့စည်းပုံဖိုင်</translation>
+        <source>%1 configuration file</source>
+        <translation>%1 ဖွဲ့စည်းပုံဖိုင်</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3644,7 +3647,7 @@ Create one from the current settings.</source>
 <context>
     <name>PageSettingsApiSubscriptionKey</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSettingsApiSubscriptionKey.qml" line="+46"/>
+        <location filename="../app/ui/qml/Pages2/PageSettingsApiSubscriptionKey.qml" line="+45"/>
         <source>Save VadevodIVE config</source>
         <translation>VadevodIVE ဖွဲ့စည်းပုံ သိမ်းရန်</translation>
     </message>
@@ -3777,13 +3780,13 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="+3"/>
-        <source>Remove </source>
-        <translation>ဖယ်ရှားရန် </translation>
+        <source>Continue</source>
+        <translation>ဆက်လုပ်ရန်</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Continue</source>
-        <translation>ဆက်လုပ်ရန်</translation>
+        <source>Remove %1?</source>
+        <translation>%1 ကို ဖယ်ရှားမလား။</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4166,13 +4169,13 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="+3"/>
-        <source>Delete </source>
-        <translation>ဖျက်ရန် </translation>
+        <source>Continue</source>
+        <translation>ဆက်လုပ်ရန်</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Continue</source>
-        <translation>ဆက်လုပ်ရန်</translation>
+        <source>Delete %1?</source>
+        <translation>%1 ကို ဖျက်မလား။</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4746,8 +4749,8 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="+15"/>
-        <source>Remove </source>
-        <translation>ဖယ်ရှားရန် </translation>
+        <source>Remove %1</source>
+        <translation>%1 ကို ဖယ်ရှားရန်</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4833,17 +4836,17 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="+3"/>
-        <source>Remove </source>
-        <translation>ဖယ်ရှားရန် </translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <location line="+64"/>
         <source>Continue</source>
         <translation>ဆက်လုပ်ရန်</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location line="-64"/>
+        <source>Remove %1?</source>
+        <translation>%1 ကို ဖယ်ရှားမလား။</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <location line="+63"/>
         <source>Cancel</source>
         <translation>ပယ်ဖျက်ရန်</translation>
@@ -5019,7 +5022,7 @@ Create one from the current settings.</source>
         <translation>ဖွဲ့စည်းပုံဖိုင်များ (*.vpn *.ovpn *.conf *.json)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Save</source>
         <translation>သိမ်းရန်</translation>
     </message>
@@ -5148,7 +5151,7 @@ Create one from the current settings.</source>
         <translation>IP လိပ်စာ ဗလာ မဖြစ်ရပါ</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Login cannot be empty</source>
         <translation>အသုံးပြုသူအမည် ဗလာ မဖြစ်ရပါ</translation>
     </message>
@@ -5182,7 +5185,7 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
         <translation>ပယ်ဖျက်ရန်</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+56"/>
         <source>Configure your server</source>
         <translation>သင့်ဆာဗာကို ပြင်ဆင်ရန်</translation>
     </message>
@@ -5212,12 +5215,12 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
         <translation>စကားဝှက် သို့မဟုတ် SSH ကိုယ်ပိုင်ကီး</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>SSH key requirements: supported key types are ED25519 and RSA in PEM format. Paste the private key, including the BEGIN/END lines. If your key doesn’t work, generate a compatible one</source>
         <translation>SSH ကီး လိုအပ်ချက်- PEM ပုံစံရှိ ED25519 နှင့် RSA ကီးများကို ပံ့ပိုးသည်။ BEGIN/END စာကြောင်းများ အပါအဝင် ကိုယ်ပိုင်ကီးကို ကူးထည့်ပါ။ သင့်ကီး အလုပ်မလုပ်ပါက ကိုက်ညီသော ကီးအသစ် ထုတ်ပါ</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Don&apos;t have a server?</source>
         <translation>ဆာဗာ မရှိဘူးလား?</translation>
     </message>
@@ -5603,13 +5606,13 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
     </message>
     <message>
         <location line="+78"/>
-        <source>Connection to </source>
-        <translation>ချိတ်ဆက်မှု- </translation>
+        <source>Connection to %1</source>
+        <translation>%1 သို့ ချိတ်ဆက်မှု</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>File with connection settings to </source>
-        <translation>ချိတ်ဆက်မှု ဆက်တင်ဖိုင်- </translation>
+        <source>File with connection settings to %1</source>
+        <translation>%1 သို့ ချိတ်ဆက်မှု ဆက်တင်ဖိုင်</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -5745,13 +5748,13 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
     <name>PageShareFullAccess</name>
     <message>
         <location filename="../app/ui/qml/Pages2/PageShareFullAccess.qml" line="+23"/>
-        <source>Accessing </source>
-        <translation>ဝင်ရောက်ခွင့်- </translation>
+        <source>Accessing %1</source>
+        <translation>%1 သို့ ဝင်ရောက်ခွင့်</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>File with accessing settings to </source>
-        <translation>ဝင်ရောက်ခွင့် ဆက်တင်ဖိုင်- </translation>
+        <source>File with accessing settings to %1</source>
+        <translation>%1 ဝင်ရောက်ခွင့် ဆက်တင်ဖိုင်</translation>
     </message>
     <message>
         <location line="+58"/>
@@ -5785,7 +5788,7 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
 <context>
     <name>PageStart</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+265"/>
+        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+269"/>
         <source>Logging was disabled after 14 days, log files were deleted</source>
         <translation>14 ရက်ကြာပြီးနောက် မှတ်တမ်းတင်ခြင်း ပိတ်ပြီး မှတ်တမ်းဖိုင်များကို ဖျက်လိုက်ပါပြီ</translation>
     </message>
@@ -5935,7 +5938,7 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../app/ui/importuicontroller.cpp" line="+58"/>
+        <location filename="../app/services/pagecontroller.cpp" line="+38"/>
         <location filename="../core/errorcode.cpp" line="+329"/>
         <source>ErrorCode: %1. </source>
         <translation>အမှားကုဒ်- %1. </translation>
@@ -5956,7 +5959,7 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
         <translation> (ဗားရှင်း 1.5)</translation>
     </message>
     <message>
-        <location filename="../core/containerutils.cpp" line="+17"/>
+        <location filename="../core/containerutils.cpp" line="+18"/>
         <source>REALITY is an innovative protocol developed by the creators of XRay, designed specifically to combat high levels of internet censorship. REALITY identifies censorship systems during the TLS handshake, redirecting suspicious traffic seamlessly to legitimate websites like www.wikipedia.org while providing genuine TLS certificates. This allows VPN traffic to blend indistinguishably with regular web traffic without special configuration.
 Unlike older protocols such as VMess, VLESS, and XTLS-Vision, REALITY incorporates an advanced built-in &quot;friend-or-foe&quot; detection mechanism, effectively protecting against DPI and other traffic analysis methods.
 
@@ -5977,7 +5980,7 @@ VMess၊ VLESS နှင့် XTLS-Vision ကဲ့သို့ ပရိုတ
 * TCP ပရိုတိုကောဖြင့် အလုပ်လုပ်</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+169"/>
         <source>Automatic</source>
         <translation>အလိုအလျောက်</translation>
     </message>
@@ -5987,53 +5990,53 @@ VMess၊ VLESS နှင့် XTLS-Vision ကဲ့သို့ ပရိုတ
         <translation>CorvaneWG ပရိုတိုကောကို ထည့်သွင်းပါမည်။ ၎င်းသည် ချိတ်ဆက်မှု မြန်နှုန်းမြင့်ပြီး အခက်ခဲဆုံး ကွန်ရက်အခြေအနေများတွင်ပင် တည်ငြိမ်စွာ အလုပ်လုပ်သည်။</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+77"/>
         <source>IPsec</source>
         <translation>IPsec</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+114"/>
+        <location line="+6"/>
+        <location line="+129"/>
         <source>Website in Tor network</source>
         <translation>Tor ကွန်ရက်ရှိ ဝဘ်ဆိုက်</translation>
     </message>
     <message>
-        <location line="-113"/>
+        <location line="-127"/>
         <source>CorvaneDNS</source>
         <translation>CorvaneDNS</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>SFTP file sharing service</source>
         <translation>SFTP ဖိုင်မျှဝေ ဝန်ဆောင်မှု</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+121"/>
+        <location line="+2"/>
+        <location line="+133"/>
         <location filename="../core/protocolutils.cpp" line="+223"/>
         <source>SOCKS5 proxy server</source>
         <translation>SOCKS5 ပရောက်စီ ဆာဗာ</translation>
     </message>
     <message>
-        <location line="-120"/>
+        <location line="-131"/>
         <location filename="../core/protocolutils.cpp" line="+1"/>
         <source>MTProxy (Telegram)</source>
         <translation>MTProxy (Telegram)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <location filename="../core/protocolutils.cpp" line="+1"/>
         <source>Telemt (Telegram)</source>
         <translation>Telemt (Telegram)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <location filename="../core/protocolutils.cpp" line="+1"/>
         <source>TProxy (Telegram WEB)</source>
         <translation>TProxy (Telegram WEB)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+17"/>
         <location line="+6"/>
         <source>CorvaneWG is a special protocol from Corvane based on WireGuard. It provides high connection speed and ensures stable operation even in the most challenging network conditions.</source>
         <translation>CorvaneWG သည် WireGuard ကို အခြေခံထားသော Corvane ၏ အထူးပရိုတိုကော ဖြစ်သည်။ ၎င်းသည် ချိတ်ဆက်မှု မြန်နှုန်းမြင့်ပြီး အခက်ခဲဆုံး ကွန်ရက်အခြေအနေများတွင်ပင် တည်ငြိမ်စွာ အလုပ်လုပ်သည်။</translation>
@@ -6794,7 +6797,8 @@ For more detailed information, you can
         <translation>ဟို့စ်အမည်နှင့် ပို့တ်ကြား colon ခွဲခြားသင်္ကေတ မတွေ့ပါ</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-618"/>
+        <location filename="../exchange/ss.cpp" line="+12"/>
         <location filename="../exchange/trojan.cpp" line="+215"/>
         <location filename="../exchange/vmess.cpp" line="+172"/>
         <location line="+201"/>
@@ -6802,7 +6806,7 @@ For more detailed information, you can
         <translation>ပို့တ်သည် 1 မှ 65535 အတွင်း ဖြစ်ရပါမည်</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../exchange/ss.cpp" line="+4"/>
         <location filename="../exchange/trojan.cpp" line="+6"/>
         <location filename="../exchange/vmess.cpp" line="-5"/>
         <source>The link names no server address</source>
@@ -6986,7 +6990,7 @@ For more detailed information, you can
 <context>
     <name>SecureQSettings</name>
     <message>
-        <location filename="../core/secureqsettings.cpp" line="+120"/>
+        <location filename="../core/secureqsettings.cpp" line="+121"/>
         <source>the folder %1 cannot be written (%2)</source>
         <translation>ဖိုဒါ %1 တွင် ရေး၍မရပါ (%2)</translation>
     </message>
@@ -7006,12 +7010,12 @@ For more detailed information, you can
         <translation>ဖိုင်ကို ရေး၍ မအောင်မြင်ပါ</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+94"/>
         <source>The settings file could not be read whole.</source>
         <translation>ဆက်တင်ဖိုင်ကို အပြည့်အစုံ ဖတ်၍မရပါ။</translation>
     </message>
     <message>
-        <location line="+313"/>
+        <location line="+496"/>
         <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
         <translation>%1 ၎င်း၏ မိတ္တူကို သိမ်းထား၍မရပါ၊ ပရိုဂရမ်သည် ဖတ်နိုင်သမျှဖြင့် ဆက်လုပ်ဆောင်ပါမည်။</translation>
     </message>
@@ -7034,12 +7038,12 @@ For more detailed information, you can
 <context>
     <name>SecureServersRepository</name>
     <message>
-        <location filename="../settings/secureserversrepository.cpp" line="+201"/>
+        <location filename="../settings/secureserversrepository.cpp" line="+311"/>
         <source>Server</source>
         <translation>ဆာဗာ</translation>
     </message>
     <message>
-        <location line="+198"/>
+        <location line="+258"/>
         <source>The stored server list could not be read whole.</source>
         <translation>သိမ်းထားသော ဆာဗာစာရင်းကို အပြည့်အစုံ ဖတ်၍မရပါ။</translation>
     </message>
@@ -7081,7 +7085,7 @@ For more detailed information, you can
 <context>
     <name>ServersUiController</name>
     <message>
-        <location filename="../app/ui/serversuicontroller.cpp" line="+438"/>
+        <location filename="../app/ui/serversuicontroller.cpp" line="+469"/>
         <source>Legacy API v1 configs are no longer supported. Remove this server to continue.</source>
         <translation>API v1 ဖွဲ့စည်းပုံအဟောင်းများကို မပံ့ပိုးတော့ပါ။ ဆက်လုပ်ရန် ဤဆာဗာကို ဖယ်ရှားပါ။</translation>
     </message>
@@ -7132,20 +7136,25 @@ For more detailed information, you can
 <context>
     <name>SettingsUiController</name>
     <message>
-        <location filename="../app/ui/settingsuicontroller.cpp" line="+77"/>
+        <location filename="../app/ui/settingsuicontroller.cpp" line="+80"/>
         <source>Enter an IPv4 or IPv6 address, such as 1.1.1.1 or 2606:4700:4700::1111</source>
         <translation>IPv4 သို့မဟုတ် IPv6 လိပ်စာကို ထည့်ပါ၊ ဥပမာ 1.1.1.1 သို့မဟုတ် 2606:4700:4700::1111</translation>
     </message>
     <message>
-        <location line="+296"/>
+        <location line="+313"/>
         <source>All settings have been reset to default values</source>
         <translation>ဆက်တင်အားလုံးကို မူလတန်ဖိုးများသို့ ပြန်သတ်မှတ်ပြီးပါပြီ</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>The file %1 could not be saved: %2</source>
+        <translation>ဖိုင် %1 ကို သိမ်းဆည်း၍ မရပါ- %2</translation>
     </message>
 </context>
 <context>
     <name>SnackbarType</name>
     <message>
-        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+143"/>
+        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+148"/>
         <source>Close</source>
         <translation>ပိတ်ရန်</translation>
     </message>
@@ -7177,8 +7186,8 @@ For more detailed information, you can
     <name>SubscriptionExpiredDrawer</name>
     <message>
         <location filename="../app/ui/qml/Components/SubscriptionExpiredDrawer.qml" line="+31"/>
-        <source> subscription has expired</source>
-        <translation> စာရင်းသွင်းမှု သက်တမ်းကုန်သွားပြီ</translation>
+        <source>%1 subscription has expired</source>
+        <translation>%1 စာရင်းသွင်းမှု သက်တမ်းကုန်သွားပြီ</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -7348,7 +7357,7 @@ For more detailed information, you can
 <context>
     <name>VpnConnection</name>
     <message>
-        <location filename="../vpn/vpnconnection.cpp" line="+100"/>
+        <location filename="../vpn/vpnconnection.cpp" line="+101"/>
         <source>Mbps</source>
         <translation>Mbps</translation>
     </message>
@@ -7563,7 +7572,7 @@ For more detailed information, you can
 <context>
     <name>fieldChecks</name>
     <message>
-        <location filename="../models/fieldchecks.cpp" line="+54"/>
+        <location filename="../models/fieldchecks.cpp" line="+62"/>
         <source>An IPv4 address is four numbers from 0 to 255 without leading zeros</source>
         <translation>IPv4 လိပ်စာသည် 0 မှ 255 အထိ ဂဏန်း လေးခု ဖြစ်ပြီး ရှေ့တွင် သုည မပါရပါ</translation>
     </message>
@@ -7638,7 +7647,7 @@ For more detailed information, you can
 <context>
     <name>main2</name>
     <message>
-        <location filename="../app/ui/qml/main2.qml" line="+75"/>
+        <location filename="../app/ui/qml/main2.qml" line="+83"/>
         <source>This subscription format is no longer supported</source>
         <translation>ဤစာရင်းသွင်းမှု ပုံစံကို မပံ့ပိုးတော့ပါ</translation>
     </message>

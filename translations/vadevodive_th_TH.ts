@@ -592,9 +592,28 @@
         <translation>แสดงเซิร์ฟเวอร์</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+48"/>
         <source>CorvaneWG 2.0 is outdated and no longer supported. Continued use requires a fresh installation of the CorvaneWG 3.1 container.</source>
         <translation>CorvaneWG 2.0 ล้าสมัยและไม่รองรับอีกต่อไป หากต้องการใช้งานต่อ ต้องติดตั้งคอนเทนเนอร์ CorvaneWG 3.1 ใหม่</translation>
+    </message>
+</context>
+<context>
+    <name>HomeSheets</name>
+    <message>
+        <location filename="../app/ui/qml/Components/HomeSheets.qml" line="+80"/>
+        <source>Servers</source>
+        <translation>เซิร์ฟเวอร์</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <location line="+30"/>
+        <source>VPN protocol</source>
+        <translation>โปรโตคอล VPN</translation>
+    </message>
+    <message>
+        <location line="-29"/>
+        <source>Select an installed protocol or add a new one</source>
+        <translation>เลือกโปรโตคอลที่ติดตั้งไว้หรือเพิ่มโปรโตคอลใหม่</translation>
     </message>
 </context>
 <context>
@@ -683,7 +702,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+263"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+296"/>
         <location line="+43"/>
         <source>%1 installed successfully. </source>
         <translation>ติดตั้ง %1 สำเร็จแล้ว </translation>
@@ -940,7 +959,7 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>PageHome</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageHome.qml" line="+82"/>
+        <location filename="../app/ui/qml/Pages2/PageHome.qml" line="+92"/>
         <source>Unable change protocol while trying to make an active connection</source>
         <translation>ไม่สามารถเปลี่ยนโปรโตคอลระหว่างที่กำลังเชื่อมต่อได้</translation>
     </message>
@@ -950,7 +969,7 @@ Already installed containers were found on the server. All installed containers 
         <translation>ไม่สามารถเปลี่ยนโปรโตคอลขณะเชื่อมต่ออยู่ได้</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+78"/>
         <source>Logging enabled</source>
         <translation>เปิดใช้การบันทึกล็อกแล้ว</translation>
     </message>
@@ -960,7 +979,7 @@ Already installed containers were found on the server. All installed containers 
         <translation>เปิดใช้เกตเวย์นักพัฒนาแล้ว</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>Split tunneling enabled</source>
         <translation>เปิดใช้การแยกอุโมงค์แล้ว</translation>
     </message>
@@ -968,22 +987,6 @@ Already installed containers were found on the server. All installed containers 
         <location line="+0"/>
         <source>Split tunneling disabled</source>
         <translation>ปิดใช้การแยกอุโมงค์แล้ว</translation>
-    </message>
-    <message>
-        <location line="+158"/>
-        <source>Servers</source>
-        <translation>เซิร์ฟเวอร์</translation>
-    </message>
-    <message>
-        <location line="+39"/>
-        <location line="+30"/>
-        <source>VPN protocol</source>
-        <translation>โปรโตคอล VPN</translation>
-    </message>
-    <message>
-        <location line="-29"/>
-        <source>Select an installed protocol or add a new one</source>
-        <translation>เลือกโปรโตคอลที่ติดตั้งไว้หรือเพิ่มโปรโตคอลใหม่</translation>
     </message>
 </context>
 <context>
@@ -1432,8 +1435,8 @@ Already installed containers were found on the server. All installed containers 
     </message>
     <message>
         <location line="+15"/>
-        <source>Remove </source>
-        <translation>ลบ </translation>
+        <source>Remove %1</source>
+        <translation>ลบ %1</translation>
     </message>
     <message>
         <location line="+34"/>
@@ -1656,7 +1659,7 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>PageProtocolXraySnapshots</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageProtocolXraySnapshots.qml" line="+25"/>
+        <location filename="../app/ui/qml/Pages2/PageProtocolXraySnapshots.qml" line="+24"/>
         <source>Save XRay configuration</source>
         <translation>บันทึกการกำหนดค่า XRay</translation>
     </message>
@@ -2101,8 +2104,8 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="+8"/>
-        <source>Remove </source>
-        <translation>ลบ </translation>
+        <source>Remove %1</source>
+        <translation>ลบ %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3350,7 +3353,7 @@ Create one from the current settings.</source>
 <context>
     <name>PageSettingsApiNativeConfigs</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSettingsApiNativeConfigs.qml" line="+37"/>
+        <location filename="../app/ui/qml/Pages2/PageSettingsApiNativeConfigs.qml" line="+36"/>
         <source>Save VadevodIVE config</source>
         <translation>บันทึกการกำหนดค่า VadevodIVE</translation>
     </message>
@@ -3443,8 +3446,8 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="+56"/>
-        <source> configuration file</source>
-        <translation> — ไฟล์การกำหนดค่า</translation>
+        <source>%1 configuration file</source>
+        <translation>ไฟล์การกำหนดค่า %1</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3644,7 +3647,7 @@ Create one from the current settings.</source>
 <context>
     <name>PageSettingsApiSubscriptionKey</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSettingsApiSubscriptionKey.qml" line="+46"/>
+        <location filename="../app/ui/qml/Pages2/PageSettingsApiSubscriptionKey.qml" line="+45"/>
         <source>Save VadevodIVE config</source>
         <translation>บันทึกการกำหนดค่า VadevodIVE</translation>
     </message>
@@ -3777,13 +3780,13 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="+3"/>
-        <source>Remove </source>
-        <translation>ลบ </translation>
+        <source>Continue</source>
+        <translation>ดำเนินการต่อ</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Continue</source>
-        <translation>ดำเนินการต่อ</translation>
+        <source>Remove %1?</source>
+        <translation>ลบ %1 หรือไม่</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4166,13 +4169,13 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="+3"/>
-        <source>Delete </source>
-        <translation>ลบ </translation>
+        <source>Continue</source>
+        <translation>ดำเนินการต่อ</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Continue</source>
-        <translation>ดำเนินการต่อ</translation>
+        <source>Delete %1?</source>
+        <translation>ลบ %1 หรือไม่</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4746,8 +4749,8 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="+15"/>
-        <source>Remove </source>
-        <translation>ลบ </translation>
+        <source>Remove %1</source>
+        <translation>ลบ %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4833,17 +4836,17 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="+3"/>
-        <source>Remove </source>
-        <translation>ลบ </translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <location line="+64"/>
         <source>Continue</source>
         <translation>ดำเนินการต่อ</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location line="-64"/>
+        <source>Remove %1?</source>
+        <translation>ลบ %1 หรือไม่</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <location line="+63"/>
         <source>Cancel</source>
         <translation>ยกเลิก</translation>
@@ -5019,7 +5022,7 @@ Create one from the current settings.</source>
         <translation>ไฟล์การกำหนดค่า (*.vpn *.ovpn *.conf *.json)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Save</source>
         <translation>บันทึก</translation>
     </message>
@@ -5148,7 +5151,7 @@ Create one from the current settings.</source>
         <translation>ที่อยู่ IP ต้องไม่ว่าง</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Login cannot be empty</source>
         <translation>ชื่อเข้าสู่ระบบต้องไม่ว่าง</translation>
     </message>
@@ -5182,7 +5185,7 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
         <translation>ยกเลิก</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+56"/>
         <source>Configure your server</source>
         <translation>กำหนดค่าเซิร์ฟเวอร์ของคุณ</translation>
     </message>
@@ -5212,12 +5215,12 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
         <translation>รหัสผ่านหรือคีย์ส่วนตัว SSH</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>SSH key requirements: supported key types are ED25519 and RSA in PEM format. Paste the private key, including the BEGIN/END lines. If your key doesn’t work, generate a compatible one</source>
         <translation>ข้อกำหนดของคีย์ SSH: รองรับคีย์ประเภท ED25519 และ RSA ในรูปแบบ PEM วางคีย์ส่วนตัวรวมทั้งบรรทัด BEGIN/END หากคีย์ใช้ไม่ได้ ให้สร้างคีย์ที่เข้ากันได้ใหม่</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Don&apos;t have a server?</source>
         <translation>ยังไม่มีเซิร์ฟเวอร์ใช่ไหม</translation>
     </message>
@@ -5603,13 +5606,13 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
     </message>
     <message>
         <location line="+78"/>
-        <source>Connection to </source>
-        <translation>การเชื่อมต่อกับ </translation>
+        <source>Connection to %1</source>
+        <translation>การเชื่อมต่อกับ %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>File with connection settings to </source>
-        <translation>ไฟล์การตั้งค่าการเชื่อมต่อกับ </translation>
+        <source>File with connection settings to %1</source>
+        <translation>ไฟล์การตั้งค่าการเชื่อมต่อกับ %1</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -5745,13 +5748,13 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
     <name>PageShareFullAccess</name>
     <message>
         <location filename="../app/ui/qml/Pages2/PageShareFullAccess.qml" line="+23"/>
-        <source>Accessing </source>
-        <translation>การเข้าถึง </translation>
+        <source>Accessing %1</source>
+        <translation>การเข้าถึง %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>File with accessing settings to </source>
-        <translation>ไฟล์การตั้งค่าการเข้าถึง </translation>
+        <source>File with accessing settings to %1</source>
+        <translation>ไฟล์การตั้งค่าการเข้าถึง %1</translation>
     </message>
     <message>
         <location line="+58"/>
@@ -5785,7 +5788,7 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
 <context>
     <name>PageStart</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+265"/>
+        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+269"/>
         <source>Logging was disabled after 14 days, log files were deleted</source>
         <translation>ปิดการบันทึกล็อกหลังจาก 14 วัน และลบไฟล์ล็อกแล้ว</translation>
     </message>
@@ -5935,7 +5938,7 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../app/ui/importuicontroller.cpp" line="+58"/>
+        <location filename="../app/services/pagecontroller.cpp" line="+38"/>
         <location filename="../core/errorcode.cpp" line="+329"/>
         <source>ErrorCode: %1. </source>
         <translation>รหัสข้อผิดพลาด: %1. </translation>
@@ -5956,7 +5959,7 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
         <translation> (เวอร์ชัน 1.5)</translation>
     </message>
     <message>
-        <location filename="../core/containerutils.cpp" line="+17"/>
+        <location filename="../core/containerutils.cpp" line="+18"/>
         <source>REALITY is an innovative protocol developed by the creators of XRay, designed specifically to combat high levels of internet censorship. REALITY identifies censorship systems during the TLS handshake, redirecting suspicious traffic seamlessly to legitimate websites like www.wikipedia.org while providing genuine TLS certificates. This allows VPN traffic to blend indistinguishably with regular web traffic without special configuration.
 Unlike older protocols such as VMess, VLESS, and XTLS-Vision, REALITY incorporates an advanced built-in &quot;friend-or-foe&quot; detection mechanism, effectively protecting against DPI and other traffic analysis methods.
 
@@ -5977,7 +5980,7 @@ Features:
 * ทำงานผ่านโปรโตคอล TCP</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+169"/>
         <source>Automatic</source>
         <translation>อัตโนมัติ</translation>
     </message>
@@ -5987,53 +5990,53 @@ Features:
         <translation>จะติดตั้งโปรโตคอล CorvaneWG ซึ่งให้ความเร็วในการเชื่อมต่อสูงและทำงานได้เสถียรแม้ในสภาพเครือข่ายที่ยากที่สุด</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+77"/>
         <source>IPsec</source>
         <translation>IPsec</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+114"/>
+        <location line="+6"/>
+        <location line="+129"/>
         <source>Website in Tor network</source>
         <translation>เว็บไซต์ในเครือข่าย Tor</translation>
     </message>
     <message>
-        <location line="-113"/>
+        <location line="-127"/>
         <source>CorvaneDNS</source>
         <translation>CorvaneDNS</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>SFTP file sharing service</source>
         <translation>บริการแชร์ไฟล์ SFTP</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+121"/>
+        <location line="+2"/>
+        <location line="+133"/>
         <location filename="../core/protocolutils.cpp" line="+223"/>
         <source>SOCKS5 proxy server</source>
         <translation>พร็อกซีเซิร์ฟเวอร์ SOCKS5</translation>
     </message>
     <message>
-        <location line="-120"/>
+        <location line="-131"/>
         <location filename="../core/protocolutils.cpp" line="+1"/>
         <source>MTProxy (Telegram)</source>
         <translation>MTProxy (Telegram)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <location filename="../core/protocolutils.cpp" line="+1"/>
         <source>Telemt (Telegram)</source>
         <translation>Telemt (Telegram)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <location filename="../core/protocolutils.cpp" line="+1"/>
         <source>TProxy (Telegram WEB)</source>
         <translation>TProxy (Telegram WEB)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+17"/>
         <location line="+6"/>
         <source>CorvaneWG is a special protocol from Corvane based on WireGuard. It provides high connection speed and ensures stable operation even in the most challenging network conditions.</source>
         <translation>CorvaneWG เป็นโปรโตคอลพิเศษจาก Corvane ที่พัฒนาจาก WireGuard ให้ความเร็วในการเชื่อมต่อสูงและทำงานได้เสถียรแม้ในสภาพเครือข่ายที่ยากที่สุด</translation>
@@ -6794,7 +6797,8 @@ For more detailed information, you can
         <translation>ไม่พบเครื่องหมายโคลอนคั่นระหว่างชื่อโฮสต์กับพอร์ต</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-618"/>
+        <location filename="../exchange/ss.cpp" line="+12"/>
         <location filename="../exchange/trojan.cpp" line="+215"/>
         <location filename="../exchange/vmess.cpp" line="+172"/>
         <location line="+201"/>
@@ -6802,7 +6806,7 @@ For more detailed information, you can
         <translation>พอร์ตต้องอยู่ระหว่าง 1 ถึง 65535</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../exchange/ss.cpp" line="+4"/>
         <location filename="../exchange/trojan.cpp" line="+6"/>
         <location filename="../exchange/vmess.cpp" line="-5"/>
         <source>The link names no server address</source>
@@ -6986,7 +6990,7 @@ For more detailed information, you can
 <context>
     <name>SecureQSettings</name>
     <message>
-        <location filename="../core/secureqsettings.cpp" line="+120"/>
+        <location filename="../core/secureqsettings.cpp" line="+121"/>
         <source>the folder %1 cannot be written (%2)</source>
         <translation>เขียนลงโฟลเดอร์ %1 ไม่ได้ (%2)</translation>
     </message>
@@ -7006,12 +7010,12 @@ For more detailed information, you can
         <translation>เขียนไฟล์ไม่สำเร็จ</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+94"/>
         <source>The settings file could not be read whole.</source>
         <translation>อ่านไฟล์การตั้งค่าได้ไม่ครบทั้งหมด</translation>
     </message>
     <message>
-        <location line="+313"/>
+        <location line="+496"/>
         <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
         <translation>%1 ไม่สามารถเก็บสำเนาไว้ได้ โปรแกรมจะทำงานต่อด้วยข้อมูลที่อ่านได้</translation>
     </message>
@@ -7034,12 +7038,12 @@ For more detailed information, you can
 <context>
     <name>SecureServersRepository</name>
     <message>
-        <location filename="../settings/secureserversrepository.cpp" line="+201"/>
+        <location filename="../settings/secureserversrepository.cpp" line="+311"/>
         <source>Server</source>
         <translation>เซิร์ฟเวอร์</translation>
     </message>
     <message>
-        <location line="+198"/>
+        <location line="+258"/>
         <source>The stored server list could not be read whole.</source>
         <translation>อ่านรายการเซิร์ฟเวอร์ที่จัดเก็บไว้ได้ไม่ครบทั้งหมด</translation>
     </message>
@@ -7081,7 +7085,7 @@ For more detailed information, you can
 <context>
     <name>ServersUiController</name>
     <message>
-        <location filename="../app/ui/serversuicontroller.cpp" line="+438"/>
+        <location filename="../app/ui/serversuicontroller.cpp" line="+469"/>
         <source>Legacy API v1 configs are no longer supported. Remove this server to continue.</source>
         <translation>ไม่รองรับการกำหนดค่า API v1 แบบเดิมอีกต่อไป ลบเซิร์ฟเวอร์นี้เพื่อดำเนินการต่อ</translation>
     </message>
@@ -7132,20 +7136,25 @@ For more detailed information, you can
 <context>
     <name>SettingsUiController</name>
     <message>
-        <location filename="../app/ui/settingsuicontroller.cpp" line="+77"/>
+        <location filename="../app/ui/settingsuicontroller.cpp" line="+80"/>
         <source>Enter an IPv4 or IPv6 address, such as 1.1.1.1 or 2606:4700:4700::1111</source>
         <translation>ป้อนที่อยู่ IPv4 หรือ IPv6 เช่น 1.1.1.1 หรือ 2606:4700:4700::1111</translation>
     </message>
     <message>
-        <location line="+296"/>
+        <location line="+313"/>
         <source>All settings have been reset to default values</source>
         <translation>รีเซ็ตการตั้งค่าทั้งหมดเป็นค่าเริ่มต้นแล้ว</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>The file %1 could not be saved: %2</source>
+        <translation>ไม่สามารถบันทึกไฟล์ %1: %2</translation>
     </message>
 </context>
 <context>
     <name>SnackbarType</name>
     <message>
-        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+143"/>
+        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+148"/>
         <source>Close</source>
         <translation>ปิด</translation>
     </message>
@@ -7177,8 +7186,8 @@ For more detailed information, you can
     <name>SubscriptionExpiredDrawer</name>
     <message>
         <location filename="../app/ui/qml/Components/SubscriptionExpiredDrawer.qml" line="+31"/>
-        <source> subscription has expired</source>
-        <translation> หมดอายุการสมัครสมาชิกแล้ว</translation>
+        <source>%1 subscription has expired</source>
+        <translation>การสมัครสมาชิก %1 หมดอายุแล้ว</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -7348,7 +7357,7 @@ For more detailed information, you can
 <context>
     <name>VpnConnection</name>
     <message>
-        <location filename="../vpn/vpnconnection.cpp" line="+100"/>
+        <location filename="../vpn/vpnconnection.cpp" line="+101"/>
         <source>Mbps</source>
         <translation>Mbps</translation>
     </message>
@@ -7563,7 +7572,7 @@ For more detailed information, you can
 <context>
     <name>fieldChecks</name>
     <message>
-        <location filename="../models/fieldchecks.cpp" line="+54"/>
+        <location filename="../models/fieldchecks.cpp" line="+62"/>
         <source>An IPv4 address is four numbers from 0 to 255 without leading zeros</source>
         <translation>ที่อยู่ IPv4 คือตัวเลข 4 ชุด ชุดละ 0 ถึง 255 โดยไม่มีเลข 0 นำหน้า</translation>
     </message>
@@ -7638,7 +7647,7 @@ For more detailed information, you can
 <context>
     <name>main2</name>
     <message>
-        <location filename="../app/ui/qml/main2.qml" line="+75"/>
+        <location filename="../app/ui/qml/main2.qml" line="+83"/>
         <source>This subscription format is no longer supported</source>
         <translation>ไม่รองรับรูปแบบการสมัครสมาชิกนี้อีกต่อไป</translation>
     </message>

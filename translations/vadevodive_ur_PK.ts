@@ -484,7 +484,7 @@
     <message>
         <location line="+1"/>
         <source>Sahel</source>
-        <translation>ساحل</translation>
+        <translation>افریقی ساحل</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -592,9 +592,28 @@
         <translation>سرورز دکھائیں</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+48"/>
         <source>CorvaneWG 2.0 is outdated and no longer supported. Continued use requires a fresh installation of the CorvaneWG 3.1 container.</source>
         <translation>CorvaneWG 2.0 پرانا ہو چکا ہے اور اب سپورٹ نہیں ہوتا۔ مزید استعمال کے لیے CorvaneWG 3.1 کنٹینر نئے سرے سے انسٹال کرنا ہوگا۔</translation>
+    </message>
+</context>
+<context>
+    <name>HomeSheets</name>
+    <message>
+        <location filename="../app/ui/qml/Components/HomeSheets.qml" line="+80"/>
+        <source>Servers</source>
+        <translation>سرورز</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <location line="+30"/>
+        <source>VPN protocol</source>
+        <translation>VPN پروٹوکول</translation>
+    </message>
+    <message>
+        <location line="-29"/>
+        <source>Select an installed protocol or add a new one</source>
+        <translation>انسٹال شدہ پروٹوکول منتخب کریں یا نیا شامل کریں</translation>
     </message>
 </context>
 <context>
@@ -683,7 +702,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+263"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+296"/>
         <location line="+43"/>
         <source>%1 installed successfully. </source>
         <translation>%1 کامیابی سے انسٹال ہو گیا. </translation>
@@ -940,7 +959,7 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>PageHome</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageHome.qml" line="+82"/>
+        <location filename="../app/ui/qml/Pages2/PageHome.qml" line="+92"/>
         <source>Unable change protocol while trying to make an active connection</source>
         <translation>کنکشن بنتے وقت پروٹوکول تبدیل نہیں کیا جا سکتا</translation>
     </message>
@@ -950,7 +969,7 @@ Already installed containers were found on the server. All installed containers 
         <translation>فعال کنکشن کے دوران پروٹوکول تبدیل نہیں کیا جا سکتا</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+78"/>
         <source>Logging enabled</source>
         <translation>لاگنگ فعال ہے</translation>
     </message>
@@ -960,7 +979,7 @@ Already installed containers were found on the server. All installed containers 
         <translation>ڈیو گیٹ وے فعال ہے</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>Split tunneling enabled</source>
         <translation>اسپلٹ ٹنلنگ فعال ہے</translation>
     </message>
@@ -968,22 +987,6 @@ Already installed containers were found on the server. All installed containers 
         <location line="+0"/>
         <source>Split tunneling disabled</source>
         <translation>اسپلٹ ٹنلنگ غیر فعال ہے</translation>
-    </message>
-    <message>
-        <location line="+158"/>
-        <source>Servers</source>
-        <translation>سرورز</translation>
-    </message>
-    <message>
-        <location line="+39"/>
-        <location line="+30"/>
-        <source>VPN protocol</source>
-        <translation>VPN پروٹوکول</translation>
-    </message>
-    <message>
-        <location line="-29"/>
-        <source>Select an installed protocol or add a new one</source>
-        <translation>انسٹال شدہ پروٹوکول منتخب کریں یا نیا شامل کریں</translation>
     </message>
 </context>
 <context>
@@ -1432,8 +1435,8 @@ Already installed containers were found on the server. All installed containers 
     </message>
     <message>
         <location line="+15"/>
-        <source>Remove </source>
-        <translation>ہٹائیں </translation>
+        <source>Remove %1</source>
+        <translation>%1 ہٹائیں</translation>
     </message>
     <message>
         <location line="+34"/>
@@ -1656,7 +1659,7 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>PageProtocolXraySnapshots</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageProtocolXraySnapshots.qml" line="+25"/>
+        <location filename="../app/ui/qml/Pages2/PageProtocolXraySnapshots.qml" line="+24"/>
         <source>Save XRay configuration</source>
         <translation>XRay کنفیگریشن محفوظ کریں</translation>
     </message>
@@ -2101,8 +2104,8 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="+8"/>
-        <source>Remove </source>
-        <translation>ہٹائیں </translation>
+        <source>Remove %1</source>
+        <translation>%1 ہٹائیں</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3350,7 +3353,7 @@ Create one from the current settings.</source>
 <context>
     <name>PageSettingsApiNativeConfigs</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSettingsApiNativeConfigs.qml" line="+37"/>
+        <location filename="../app/ui/qml/Pages2/PageSettingsApiNativeConfigs.qml" line="+36"/>
         <source>Save VadevodIVE config</source>
         <translation>VadevodIVE کنفیگریشن محفوظ کریں</translation>
     </message>
@@ -3443,8 +3446,8 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="+56"/>
-        <source> configuration file</source>
-        <translation> کنفیگریشن فائل</translation>
+        <source>%1 configuration file</source>
+        <translation>%1 کنفیگریشن فائل</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3644,7 +3647,7 @@ Create one from the current settings.</source>
 <context>
     <name>PageSettingsApiSubscriptionKey</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSettingsApiSubscriptionKey.qml" line="+46"/>
+        <location filename="../app/ui/qml/Pages2/PageSettingsApiSubscriptionKey.qml" line="+45"/>
         <source>Save VadevodIVE config</source>
         <translation>VadevodIVE کنفیگریشن محفوظ کریں</translation>
     </message>
@@ -3777,13 +3780,13 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="+3"/>
-        <source>Remove </source>
-        <translation>ہٹائیں </translation>
+        <source>Continue</source>
+        <translation>جاری رکھیں</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Continue</source>
-        <translation>جاری رکھیں</translation>
+        <source>Remove %1?</source>
+        <translation>%1 ہٹائیں؟</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4166,13 +4169,13 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="+3"/>
-        <source>Delete </source>
-        <translation>حذف کریں </translation>
+        <source>Continue</source>
+        <translation>جاری رکھیں</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Continue</source>
-        <translation>جاری رکھیں</translation>
+        <source>Delete %1?</source>
+        <translation>%1 حذف کریں؟</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4746,8 +4749,8 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="+15"/>
-        <source>Remove </source>
-        <translation>ہٹائیں </translation>
+        <source>Remove %1</source>
+        <translation>%1 ہٹائیں</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4833,17 +4836,17 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="+3"/>
-        <source>Remove </source>
-        <translation>ہٹائیں </translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <location line="+64"/>
         <source>Continue</source>
         <translation>جاری رکھیں</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location line="-64"/>
+        <source>Remove %1?</source>
+        <translation>%1 ہٹائیں؟</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <location line="+63"/>
         <source>Cancel</source>
         <translation>منسوخ کریں</translation>
@@ -5021,7 +5024,7 @@ Create one from the current settings.</source>
         <translation>کنفیگریشن فائلیں (*.vpn *.ovpn *.conf *.json)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Save</source>
         <translation>محفوظ کریں</translation>
     </message>
@@ -5150,7 +5153,7 @@ Create one from the current settings.</source>
         <translation>IP پتہ خالی نہیں ہو سکتا</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Login cannot be empty</source>
         <translation>لاگ ان خالی نہیں ہو سکتا</translation>
     </message>
@@ -5184,7 +5187,7 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
         <translation>منسوخ کریں</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+56"/>
         <source>Configure your server</source>
         <translation>اپنا سرور کنفیگر کریں</translation>
     </message>
@@ -5214,12 +5217,12 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
         <translation>پاس ورڈ یا SSH نجی کلید</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>SSH key requirements: supported key types are ED25519 and RSA in PEM format. Paste the private key, including the BEGIN/END lines. If your key doesn’t work, generate a compatible one</source>
         <translation>SSH کلید کی شرائط: سپورٹ شدہ اقسام PEM فارمیٹ میں ED25519 اور RSA ہیں۔ نجی کلید BEGIN/END سطروں سمیت پیسٹ کریں۔ اگر آپ کی کلید کام نہیں کرتی تو ایک مطابقت رکھنے والی کلید جنریٹ کریں</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Don&apos;t have a server?</source>
         <translation>سرور نہیں ہے؟</translation>
     </message>
@@ -5605,13 +5608,13 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
     </message>
     <message>
         <location line="+78"/>
-        <source>Connection to </source>
-        <translation>کنکشن: </translation>
+        <source>Connection to %1</source>
+        <translation>%1 سے کنکشن</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>File with connection settings to </source>
-        <translation>کنکشن ترتیبات والی فائل: </translation>
+        <source>File with connection settings to %1</source>
+        <translation>%1 سے کنکشن کی ترتیبات والی فائل</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -5747,13 +5750,13 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
     <name>PageShareFullAccess</name>
     <message>
         <location filename="../app/ui/qml/Pages2/PageShareFullAccess.qml" line="+23"/>
-        <source>Accessing </source>
-        <translation>رسائی: </translation>
+        <source>Accessing %1</source>
+        <translation>%1 تک رسائی</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>File with accessing settings to </source>
-        <translation>رسائی کی ترتیبات والی فائل: </translation>
+        <source>File with accessing settings to %1</source>
+        <translation>%1 تک رسائی کی ترتیبات والی فائل</translation>
     </message>
     <message>
         <location line="+58"/>
@@ -5787,7 +5790,7 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
 <context>
     <name>PageStart</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+265"/>
+        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+269"/>
         <source>Logging was disabled after 14 days, log files were deleted</source>
         <translation>14 دن بعد لاگنگ بند کر دی گئی، لاگ فائلیں حذف کر دی گئیں</translation>
     </message>
@@ -5937,7 +5940,7 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../app/ui/importuicontroller.cpp" line="+58"/>
+        <location filename="../app/services/pagecontroller.cpp" line="+38"/>
         <location filename="../core/errorcode.cpp" line="+329"/>
         <source>ErrorCode: %1. </source>
         <translation>خرابی کوڈ: %1. </translation>
@@ -5958,7 +5961,7 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
         <translation> (ورژن 1.5)</translation>
     </message>
     <message>
-        <location filename="../core/containerutils.cpp" line="+17"/>
+        <location filename="../core/containerutils.cpp" line="+18"/>
         <source>REALITY is an innovative protocol developed by the creators of XRay, designed specifically to combat high levels of internet censorship. REALITY identifies censorship systems during the TLS handshake, redirecting suspicious traffic seamlessly to legitimate websites like www.wikipedia.org while providing genuine TLS certificates. This allows VPN traffic to blend indistinguishably with regular web traffic without special configuration.
 Unlike older protocols such as VMess, VLESS, and XTLS-Vision, REALITY incorporates an advanced built-in &quot;friend-or-foe&quot; detection mechanism, effectively protecting against DPI and other traffic analysis methods.
 
@@ -5979,7 +5982,7 @@ VMess، VLESS اور XTLS-Vision جیسے پرانے پروٹوکولز کے ب�
 * TCP پروٹوکول پر کام کرتا ہے</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+169"/>
         <source>Automatic</source>
         <translation>خودکار</translation>
     </message>
@@ -5989,53 +5992,53 @@ VMess، VLESS اور XTLS-Vision جیسے پرانے پروٹوکولز کے ب�
         <translation>CorvaneWG پروٹوکول انسٹال کیا جائے گا۔ یہ تیز کنکشن رفتار دیتا ہے اور مشکل ترین نیٹ ورک حالات میں بھی مستحکم کام کرتا ہے۔</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+77"/>
         <source>IPsec</source>
         <translation>IPsec</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+114"/>
+        <location line="+6"/>
+        <location line="+129"/>
         <source>Website in Tor network</source>
         <translation>Tor نیٹ ورک میں ویب سائٹ</translation>
     </message>
     <message>
-        <location line="-113"/>
+        <location line="-127"/>
         <source>CorvaneDNS</source>
         <translation>CorvaneDNS</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>SFTP file sharing service</source>
         <translation>SFTP فائل شیئرنگ سروس</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+121"/>
+        <location line="+2"/>
+        <location line="+133"/>
         <location filename="../core/protocolutils.cpp" line="+223"/>
         <source>SOCKS5 proxy server</source>
         <translation>SOCKS5 پراکسی سرور</translation>
     </message>
     <message>
-        <location line="-120"/>
+        <location line="-131"/>
         <location filename="../core/protocolutils.cpp" line="+1"/>
         <source>MTProxy (Telegram)</source>
         <translation>MTProxy (Telegram)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <location filename="../core/protocolutils.cpp" line="+1"/>
         <source>Telemt (Telegram)</source>
         <translation>Telemt (Telegram)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <location filename="../core/protocolutils.cpp" line="+1"/>
         <source>TProxy (Telegram WEB)</source>
         <translation>TProxy (Telegram WEB)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+17"/>
         <location line="+6"/>
         <source>CorvaneWG is a special protocol from Corvane based on WireGuard. It provides high connection speed and ensures stable operation even in the most challenging network conditions.</source>
         <translation>CorvaneWG، Corvane کا WireGuard پر مبنی ایک خاص پروٹوکول ہے۔ یہ تیز کنکشن رفتار دیتا ہے اور مشکل ترین نیٹ ورک حالات میں بھی مستحکم کام کرتا ہے۔</translation>
@@ -6796,7 +6799,8 @@ For more detailed information, you can
         <translation>ہوسٹ نیم اور پورٹ کے درمیان کولن علامت نہیں ملی</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-618"/>
+        <location filename="../exchange/ss.cpp" line="+12"/>
         <location filename="../exchange/trojan.cpp" line="+215"/>
         <location filename="../exchange/vmess.cpp" line="+172"/>
         <location line="+201"/>
@@ -6804,7 +6808,7 @@ For more detailed information, you can
         <translation>پورٹ 1 سے 65535 کے درمیان ہونا چاہیے</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../exchange/ss.cpp" line="+4"/>
         <location filename="../exchange/trojan.cpp" line="+6"/>
         <location filename="../exchange/vmess.cpp" line="-5"/>
         <source>The link names no server address</source>
@@ -6988,7 +6992,7 @@ For more detailed information, you can
 <context>
     <name>SecureQSettings</name>
     <message>
-        <location filename="../core/secureqsettings.cpp" line="+120"/>
+        <location filename="../core/secureqsettings.cpp" line="+121"/>
         <source>the folder %1 cannot be written (%2)</source>
         <translation>فولڈر %1 میں لکھا نہیں جا سکتا (%2)</translation>
     </message>
@@ -7008,12 +7012,12 @@ For more detailed information, you can
         <translation>فائل لکھی نہیں جا سکی</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+94"/>
         <source>The settings file could not be read whole.</source>
         <translation>ترتیبات کی فائل پوری نہیں پڑھی جا سکی۔</translation>
     </message>
     <message>
-        <location line="+313"/>
+        <location line="+496"/>
         <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
         <translation>%1 اس کی کاپی نہیں رکھی جا سکی؛ پروگرام جتنا پڑھ سکا اسی کے ساتھ چل رہا ہے۔</translation>
     </message>
@@ -7036,12 +7040,12 @@ For more detailed information, you can
 <context>
     <name>SecureServersRepository</name>
     <message>
-        <location filename="../settings/secureserversrepository.cpp" line="+201"/>
+        <location filename="../settings/secureserversrepository.cpp" line="+311"/>
         <source>Server</source>
         <translation>سرور</translation>
     </message>
     <message>
-        <location line="+198"/>
+        <location line="+258"/>
         <source>The stored server list could not be read whole.</source>
         <translation>محفوظ سرور فہرست پوری نہیں پڑھی جا سکی۔</translation>
     </message>
@@ -7083,7 +7087,7 @@ For more detailed information, you can
 <context>
     <name>ServersUiController</name>
     <message>
-        <location filename="../app/ui/serversuicontroller.cpp" line="+438"/>
+        <location filename="../app/ui/serversuicontroller.cpp" line="+469"/>
         <source>Legacy API v1 configs are no longer supported. Remove this server to continue.</source>
         <translation>پرانی API v1 کنفیگریشنز اب سپورٹ نہیں ہوتیں۔ جاری رکھنے کے لیے یہ سرور ہٹائیں۔</translation>
     </message>
@@ -7134,20 +7138,25 @@ For more detailed information, you can
 <context>
     <name>SettingsUiController</name>
     <message>
-        <location filename="../app/ui/settingsuicontroller.cpp" line="+77"/>
+        <location filename="../app/ui/settingsuicontroller.cpp" line="+80"/>
         <source>Enter an IPv4 or IPv6 address, such as 1.1.1.1 or 2606:4700:4700::1111</source>
         <translation>IPv4 یا IPv6 پتہ درج کریں، جیسے 1.1.1.1 یا 2606:4700:4700::1111</translation>
     </message>
     <message>
-        <location line="+296"/>
+        <location line="+313"/>
         <source>All settings have been reset to default values</source>
         <translation>تمام ترتیبات ڈیفالٹ قدروں پر ری سیٹ کر دی گئی ہیں</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>The file %1 could not be saved: %2</source>
+        <translation>فائل %1 محفوظ نہیں ہو سکی: %2</translation>
     </message>
 </context>
 <context>
     <name>SnackbarType</name>
     <message>
-        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+143"/>
+        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+148"/>
         <source>Close</source>
         <translation>بند کریں</translation>
     </message>
@@ -7179,8 +7188,8 @@ For more detailed information, you can
     <name>SubscriptionExpiredDrawer</name>
     <message>
         <location filename="../app/ui/qml/Components/SubscriptionExpiredDrawer.qml" line="+31"/>
-        <source> subscription has expired</source>
-        <translation> سبسکرپشن ختم ہو گئی ہے</translation>
+        <source>%1 subscription has expired</source>
+        <translation>%1 کی سبسکرپشن ختم ہو گئی ہے</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -7350,7 +7359,7 @@ For more detailed information, you can
 <context>
     <name>VpnConnection</name>
     <message>
-        <location filename="../vpn/vpnconnection.cpp" line="+100"/>
+        <location filename="../vpn/vpnconnection.cpp" line="+101"/>
         <source>Mbps</source>
         <translation>Mbps</translation>
     </message>
@@ -7565,7 +7574,7 @@ For more detailed information, you can
 <context>
     <name>fieldChecks</name>
     <message>
-        <location filename="../models/fieldchecks.cpp" line="+54"/>
+        <location filename="../models/fieldchecks.cpp" line="+62"/>
         <source>An IPv4 address is four numbers from 0 to 255 without leading zeros</source>
         <translation>IPv4 پتہ 0 سے 255 تک کے چار نمبروں پر مشتمل ہوتا ہے، شروع میں صفر کے بغیر</translation>
     </message>
@@ -7640,7 +7649,7 @@ For more detailed information, you can
 <context>
     <name>main2</name>
     <message>
-        <location filename="../app/ui/qml/main2.qml" line="+75"/>
+        <location filename="../app/ui/qml/main2.qml" line="+83"/>
         <source>This subscription format is no longer supported</source>
         <translation>سبسکرپشن کا یہ فارمیٹ اب سپورٹ نہیں ہوتا</translation>
     </message>

@@ -592,9 +592,28 @@
         <translation>显示服务器</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+48"/>
         <source>CorvaneWG 2.0 is outdated and no longer supported. Continued use requires a fresh installation of the CorvaneWG 3.1 container.</source>
         <translation>CorvaneWG 2.0 已过时，不再受支持。如需继续使用，请重新安装 CorvaneWG 3.1 容器。</translation>
+    </message>
+</context>
+<context>
+    <name>HomeSheets</name>
+    <message>
+        <location filename="../app/ui/qml/Components/HomeSheets.qml" line="+80"/>
+        <source>Servers</source>
+        <translation>服务器</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <location line="+30"/>
+        <source>VPN protocol</source>
+        <translation>VPN 协议</translation>
+    </message>
+    <message>
+        <location line="-29"/>
+        <source>Select an installed protocol or add a new one</source>
+        <translation>选择已安装的协议或添加新协议</translation>
     </message>
 </context>
 <context>
@@ -683,7 +702,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+263"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+296"/>
         <location line="+43"/>
         <source>%1 installed successfully. </source>
         <translation>%1 安装成功。 </translation>
@@ -940,7 +959,7 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>PageHome</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageHome.qml" line="+82"/>
+        <location filename="../app/ui/qml/Pages2/PageHome.qml" line="+92"/>
         <source>Unable change protocol while trying to make an active connection</source>
         <translation>正在建立连接时无法更改协议</translation>
     </message>
@@ -950,7 +969,7 @@ Already installed containers were found on the server. All installed containers 
         <translation>连接处于活动状态时无法更改协议</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+78"/>
         <source>Logging enabled</source>
         <translation>已启用日志记录</translation>
     </message>
@@ -960,7 +979,7 @@ Already installed containers were found on the server. All installed containers 
         <translation>已启用开发网关</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>Split tunneling enabled</source>
         <translation>已启用分流</translation>
     </message>
@@ -968,22 +987,6 @@ Already installed containers were found on the server. All installed containers 
         <location line="+0"/>
         <source>Split tunneling disabled</source>
         <translation>已停用分流</translation>
-    </message>
-    <message>
-        <location line="+158"/>
-        <source>Servers</source>
-        <translation>服务器</translation>
-    </message>
-    <message>
-        <location line="+39"/>
-        <location line="+30"/>
-        <source>VPN protocol</source>
-        <translation>VPN 协议</translation>
-    </message>
-    <message>
-        <location line="-29"/>
-        <source>Select an installed protocol or add a new one</source>
-        <translation>选择已安装的协议或添加新协议</translation>
     </message>
 </context>
 <context>
@@ -1432,8 +1435,8 @@ Already installed containers were found on the server. All installed containers 
     </message>
     <message>
         <location line="+15"/>
-        <source>Remove </source>
-        <translation>移除 </translation>
+        <source>Remove %1</source>
+        <translation>移除 %1</translation>
     </message>
     <message>
         <location line="+34"/>
@@ -1656,7 +1659,7 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>PageProtocolXraySnapshots</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageProtocolXraySnapshots.qml" line="+25"/>
+        <location filename="../app/ui/qml/Pages2/PageProtocolXraySnapshots.qml" line="+24"/>
         <source>Save XRay configuration</source>
         <translation>保存 XRay 配置</translation>
     </message>
@@ -2101,8 +2104,8 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="+8"/>
-        <source>Remove </source>
-        <translation>移除 </translation>
+        <source>Remove %1</source>
+        <translation>移除 %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3350,7 +3353,7 @@ Create one from the current settings.</source>
 <context>
     <name>PageSettingsApiNativeConfigs</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSettingsApiNativeConfigs.qml" line="+37"/>
+        <location filename="../app/ui/qml/Pages2/PageSettingsApiNativeConfigs.qml" line="+36"/>
         <source>Save VadevodIVE config</source>
         <translation>保存 VadevodIVE 配置</translation>
     </message>
@@ -3443,8 +3446,8 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="+56"/>
-        <source> configuration file</source>
-        <translation> 配置文件</translation>
+        <source>%1 configuration file</source>
+        <translation>%1 配置文件</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3644,7 +3647,7 @@ Create one from the current settings.</source>
 <context>
     <name>PageSettingsApiSubscriptionKey</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSettingsApiSubscriptionKey.qml" line="+46"/>
+        <location filename="../app/ui/qml/Pages2/PageSettingsApiSubscriptionKey.qml" line="+45"/>
         <source>Save VadevodIVE config</source>
         <translation>保存 VadevodIVE 配置</translation>
     </message>
@@ -3777,13 +3780,13 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="+3"/>
-        <source>Remove </source>
-        <translation>移除 </translation>
+        <source>Continue</source>
+        <translation>继续</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Continue</source>
-        <translation>继续</translation>
+        <source>Remove %1?</source>
+        <translation>移除 %1？</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4166,13 +4169,13 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="+3"/>
-        <source>Delete </source>
-        <translation>删除 </translation>
+        <source>Continue</source>
+        <translation>继续</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Continue</source>
-        <translation>继续</translation>
+        <source>Delete %1?</source>
+        <translation>删除 %1？</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4746,8 +4749,8 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="+15"/>
-        <source>Remove </source>
-        <translation>移除 </translation>
+        <source>Remove %1</source>
+        <translation>移除 %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4833,17 +4836,17 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="+3"/>
-        <source>Remove </source>
-        <translation>移除 </translation>
-    </message>
-    <message>
-        <location line="+0"/>
         <location line="+64"/>
         <source>Continue</source>
         <translation>继续</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location line="-64"/>
+        <source>Remove %1?</source>
+        <translation>移除 %1？</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <location line="+63"/>
         <source>Cancel</source>
         <translation>取消</translation>
@@ -5019,7 +5022,7 @@ Create one from the current settings.</source>
         <translation>配置文件 (*.vpn *.ovpn *.conf *.json)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Save</source>
         <translation>保存</translation>
     </message>
@@ -5148,7 +5151,7 @@ Create one from the current settings.</source>
         <translation>IP 地址不能为空</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Login cannot be empty</source>
         <translation>登录名不能为空</translation>
     </message>
@@ -5182,7 +5185,7 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
         <translation>取消</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+56"/>
         <source>Configure your server</source>
         <translation>配置您的服务器</translation>
     </message>
@@ -5212,12 +5215,12 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
         <translation>密码或 SSH 私钥</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>SSH key requirements: supported key types are ED25519 and RSA in PEM format. Paste the private key, including the BEGIN/END lines. If your key doesn’t work, generate a compatible one</source>
         <translation>SSH 密钥要求：支持 PEM 格式的 ED25519 和 RSA 密钥。请粘贴完整私钥，包括 BEGIN/END 行。如果您的密钥无法使用，请生成一个兼容的密钥</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Don&apos;t have a server?</source>
         <translation>没有服务器？</translation>
     </message>
@@ -5603,13 +5606,13 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
     </message>
     <message>
         <location line="+78"/>
-        <source>Connection to </source>
-        <translation>连接到 </translation>
+        <source>Connection to %1</source>
+        <translation>连接到 %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>File with connection settings to </source>
-        <translation>连接设置文件： </translation>
+        <source>File with connection settings to %1</source>
+        <translation>%1 的连接设置文件</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -5745,13 +5748,13 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
     <name>PageShareFullAccess</name>
     <message>
         <location filename="../app/ui/qml/Pages2/PageShareFullAccess.qml" line="+23"/>
-        <source>Accessing </source>
-        <translation>访问 </translation>
+        <source>Accessing %1</source>
+        <translation>访问 %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>File with accessing settings to </source>
-        <translation>访问设置文件： </translation>
+        <source>File with accessing settings to %1</source>
+        <translation>%1 的访问设置文件</translation>
     </message>
     <message>
         <location line="+58"/>
@@ -5785,7 +5788,7 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
 <context>
     <name>PageStart</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+265"/>
+        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+269"/>
         <source>Logging was disabled after 14 days, log files were deleted</source>
         <translation>日志记录已在 14 天后停用，日志文件已删除</translation>
     </message>
@@ -5935,7 +5938,7 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../app/ui/importuicontroller.cpp" line="+58"/>
+        <location filename="../app/services/pagecontroller.cpp" line="+38"/>
         <location filename="../core/errorcode.cpp" line="+329"/>
         <source>ErrorCode: %1. </source>
         <translation>错误代码：%1. </translation>
@@ -5956,7 +5959,7 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
         <translation> (版本 1.5)</translation>
     </message>
     <message>
-        <location filename="../core/containerutils.cpp" line="+17"/>
+        <location filename="../core/containerutils.cpp" line="+18"/>
         <source>REALITY is an innovative protocol developed by the creators of XRay, designed specifically to combat high levels of internet censorship. REALITY identifies censorship systems during the TLS handshake, redirecting suspicious traffic seamlessly to legitimate websites like www.wikipedia.org while providing genuine TLS certificates. This allows VPN traffic to blend indistinguishably with regular web traffic without special configuration.
 Unlike older protocols such as VMess, VLESS, and XTLS-Vision, REALITY incorporates an advanced built-in &quot;friend-or-foe&quot; detection mechanism, effectively protecting against DPI and other traffic analysis methods.
 
@@ -5977,7 +5980,7 @@ Features:
 * 基于 TCP 协议运行</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+169"/>
         <source>Automatic</source>
         <translation>自动</translation>
     </message>
@@ -5987,53 +5990,53 @@ Features:
         <translation>将安装 CorvaneWG 协议。它连接速度快，即使在最复杂的网络条件下也能稳定运行。</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+77"/>
         <source>IPsec</source>
         <translation>IPsec</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <location line="+114"/>
+        <location line="+6"/>
+        <location line="+129"/>
         <source>Website in Tor network</source>
         <translation>Tor 网络中的网站</translation>
     </message>
     <message>
-        <location line="-113"/>
+        <location line="-127"/>
         <source>CorvaneDNS</source>
         <translation>CorvaneDNS</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>SFTP file sharing service</source>
         <translation>SFTP 文件共享服务</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+121"/>
+        <location line="+2"/>
+        <location line="+133"/>
         <location filename="../core/protocolutils.cpp" line="+223"/>
         <source>SOCKS5 proxy server</source>
         <translation>SOCKS5 代理服务器</translation>
     </message>
     <message>
-        <location line="-120"/>
+        <location line="-131"/>
         <location filename="../core/protocolutils.cpp" line="+1"/>
         <source>MTProxy (Telegram)</source>
         <translation>MTProxy (Telegram)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <location filename="../core/protocolutils.cpp" line="+1"/>
         <source>Telemt (Telegram)</source>
         <translation>Telemt (Telegram)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <location filename="../core/protocolutils.cpp" line="+1"/>
         <source>TProxy (Telegram WEB)</source>
         <translation>TProxy (Telegram WEB)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+17"/>
         <location line="+6"/>
         <source>CorvaneWG is a special protocol from Corvane based on WireGuard. It provides high connection speed and ensures stable operation even in the most challenging network conditions.</source>
         <translation>CorvaneWG 是 Corvane 基于 WireGuard 打造的专用协议。它连接速度快，即使在最复杂的网络条件下也能稳定运行。</translation>
@@ -6794,7 +6797,8 @@ FileZilla 或其他 SFTP 客户端访问它，也可以将磁盘挂载到您的�
         <translation>找不到主机名与端口之间的冒号分隔符</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-618"/>
+        <location filename="../exchange/ss.cpp" line="+12"/>
         <location filename="../exchange/trojan.cpp" line="+215"/>
         <location filename="../exchange/vmess.cpp" line="+172"/>
         <location line="+201"/>
@@ -6802,7 +6806,7 @@ FileZilla 或其他 SFTP 客户端访问它，也可以将磁盘挂载到您的�
         <translation>端口必须在 1 到 65535 之间</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../exchange/ss.cpp" line="+4"/>
         <location filename="../exchange/trojan.cpp" line="+6"/>
         <location filename="../exchange/vmess.cpp" line="-5"/>
         <source>The link names no server address</source>
@@ -6986,7 +6990,7 @@ FileZilla 或其他 SFTP 客户端访问它，也可以将磁盘挂载到您的�
 <context>
     <name>SecureQSettings</name>
     <message>
-        <location filename="../core/secureqsettings.cpp" line="+120"/>
+        <location filename="../core/secureqsettings.cpp" line="+121"/>
         <source>the folder %1 cannot be written (%2)</source>
         <translation>无法写入文件夹 %1（%2）</translation>
     </message>
@@ -7006,12 +7010,12 @@ FileZilla 或其他 SFTP 客户端访问它，也可以将磁盘挂载到您的�
         <translation>未能写入该文件</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+94"/>
         <source>The settings file could not be read whole.</source>
         <translation>设置文件未能完整读取。</translation>
     </message>
     <message>
-        <location line="+313"/>
+        <location line="+496"/>
         <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
         <translation>%1未能保留其副本；程序将使用已读取的内容继续运行。</translation>
     </message>
@@ -7034,12 +7038,12 @@ FileZilla 或其他 SFTP 客户端访问它，也可以将磁盘挂载到您的�
 <context>
     <name>SecureServersRepository</name>
     <message>
-        <location filename="../settings/secureserversrepository.cpp" line="+201"/>
+        <location filename="../settings/secureserversrepository.cpp" line="+311"/>
         <source>Server</source>
         <translation>服务器</translation>
     </message>
     <message>
-        <location line="+198"/>
+        <location line="+258"/>
         <source>The stored server list could not be read whole.</source>
         <translation>已存储的服务器列表未能完整读取。</translation>
     </message>
@@ -7081,7 +7085,7 @@ FileZilla 或其他 SFTP 客户端访问它，也可以将磁盘挂载到您的�
 <context>
     <name>ServersUiController</name>
     <message>
-        <location filename="../app/ui/serversuicontroller.cpp" line="+438"/>
+        <location filename="../app/ui/serversuicontroller.cpp" line="+469"/>
         <source>Legacy API v1 configs are no longer supported. Remove this server to continue.</source>
         <translation>旧版 API v1 配置已不再受支持。请移除此服务器以继续。</translation>
     </message>
@@ -7132,20 +7136,25 @@ FileZilla 或其他 SFTP 客户端访问它，也可以将磁盘挂载到您的�
 <context>
     <name>SettingsUiController</name>
     <message>
-        <location filename="../app/ui/settingsuicontroller.cpp" line="+77"/>
+        <location filename="../app/ui/settingsuicontroller.cpp" line="+80"/>
         <source>Enter an IPv4 or IPv6 address, such as 1.1.1.1 or 2606:4700:4700::1111</source>
         <translation>请输入 IPv4 或 IPv6 地址，例如 1.1.1.1 或 2606:4700:4700::1111</translation>
     </message>
     <message>
-        <location line="+296"/>
+        <location line="+313"/>
         <source>All settings have been reset to default values</source>
         <translation>所有设置已恢复为默认值</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>The file %1 could not be saved: %2</source>
+        <translation>无法保存文件 %1：%2</translation>
     </message>
 </context>
 <context>
     <name>SnackbarType</name>
     <message>
-        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+143"/>
+        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+148"/>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
@@ -7177,8 +7186,8 @@ FileZilla 或其他 SFTP 客户端访问它，也可以将磁盘挂载到您的�
     <name>SubscriptionExpiredDrawer</name>
     <message>
         <location filename="../app/ui/qml/Components/SubscriptionExpiredDrawer.qml" line="+31"/>
-        <source> subscription has expired</source>
-        <translation> 订阅已过期</translation>
+        <source>%1 subscription has expired</source>
+        <translation>%1 订阅已过期</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -7348,7 +7357,7 @@ FileZilla 或其他 SFTP 客户端访问它，也可以将磁盘挂载到您的�
 <context>
     <name>VpnConnection</name>
     <message>
-        <location filename="../vpn/vpnconnection.cpp" line="+100"/>
+        <location filename="../vpn/vpnconnection.cpp" line="+101"/>
         <source>Mbps</source>
         <translation>Mbps</translation>
     </message>
@@ -7563,7 +7572,7 @@ FileZilla 或其他 SFTP 客户端访问它，也可以将磁盘挂载到您的�
 <context>
     <name>fieldChecks</name>
     <message>
-        <location filename="../models/fieldchecks.cpp" line="+54"/>
+        <location filename="../models/fieldchecks.cpp" line="+62"/>
         <source>An IPv4 address is four numbers from 0 to 255 without leading zeros</source>
         <translation>IPv4 地址由四个 0 到 255 之间的数字组成，不带前导零</translation>
     </message>
@@ -7638,7 +7647,7 @@ FileZilla 或其他 SFTP 客户端访问它，也可以将磁盘挂载到您的�
 <context>
     <name>main2</name>
     <message>
-        <location filename="../app/ui/qml/main2.qml" line="+75"/>
+        <location filename="../app/ui/qml/main2.qml" line="+83"/>
         <source>This subscription format is no longer supported</source>
         <translation>此订阅格式已不再受支持</translation>
     </message>

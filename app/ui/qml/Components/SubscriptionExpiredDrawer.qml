@@ -28,7 +28,7 @@ SheetType {
             Layout.fillWidth: true
             Layout.leftMargin: 16
             Layout.rightMargin: 16
-            text: ServersUiController.serverName(root.serverId) + qsTr(" subscription has expired")
+            text: qsTr("%1 subscription has expired").arg(ServersUiController.serverName(root.serverId))
         }
 
         BodyTextType {

@@ -207,6 +207,8 @@ PageType {
             objectName: "homeSplitTunnelingButton"
             Layout.alignment: Qt.AlignHCenter
             Layout.maximumWidth: mainColumn.width
+            // The last word is the state: a long language wraps, never cuts it.
+            maximumLineCount: 2
             text: IpSplitTunnelingController.isSplitTunnelingEnabled || AppSplitTunnelingController.isSplitTunnelingEnabled
                   || ServersUiController.isDefaultServerDefaultContainerHasSplitTunneling
                   ? qsTr("Split tunneling enabled") : qsTr("Split tunneling disabled")

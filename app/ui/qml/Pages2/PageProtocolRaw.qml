@@ -84,7 +84,7 @@ PageType {
             Layout.fillWidth: true
             visible: ServersUiController.isProcessedServerHasWriteAccess()
             destructive: true
-            text: qsTr("Remove ") + root.containerName
+            text: qsTr("Remove %1").arg(root.containerName)
             onClicked: root.askRemove()
         }
 

@@ -50,7 +50,7 @@ PageType {
                     Layout.fillWidth: true
                     destructive: true
                     showSeparator: false
-                    text: qsTr("Remove ") + root.containerName
+                    text: qsTr("Remove %1").arg(root.containerName)
                     onClicked: Dialogs.askQuestion(qsTr("Remove %1 from server?").arg(root.containerName), "",
                                                    qsTr("Continue"), qsTr("Cancel"), function () {
                                                        // Refused only while the running tunnel

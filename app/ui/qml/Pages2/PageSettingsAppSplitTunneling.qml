@@ -135,7 +135,7 @@ PageType {
                         accessibleName: qsTr("Remove %1").arg(appRow.appPath)
                         onClicked: {
                             const sourceRow = appsProxy.mapToSource(appRow.index)
-                            Dialogs.askQuestion(qsTr("Remove ") + appRow.appPath + "?", "", qsTr("Continue"),
+                            Dialogs.askQuestion(qsTr("Remove %1?").arg(appRow.appPath), "", qsTr("Continue"),
                                                 qsTr("Cancel"), function () {
                                                     AppSplitTunnelingController.removeApp(sourceRow)
                                                 }, function () {})

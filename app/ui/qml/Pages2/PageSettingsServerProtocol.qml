@@ -178,7 +178,7 @@ PageType {
                     visible: root.hasWriteAccess
                     destructive: true
                     showSeparator: false
-                    text: qsTr("Remove ") + root.containerName
+                    text: qsTr("Remove %1").arg(root.containerName)
                     onClicked: Dialogs.askQuestion(qsTr("Remove %1 from server?").arg(root.containerName),
                                                    qsTr("All users with whom you shared a connection will no longer be able to connect to it."),
                                                    qsTr("Continue"), qsTr("Cancel"), function () {

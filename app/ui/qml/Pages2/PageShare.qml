@@ -199,8 +199,8 @@ PageType {
                 break
             }
             PageController.showBusyIndicator(false)
-            PageController.goToShareConnectionPage(qsTr("Connection to ") + root.serverName,
-                                                   qsTr("File with connection settings to ") + root.serverName,
+            PageController.goToShareConnectionPage(qsTr("Connection to %1").arg(root.serverName),
+                                                   qsTr("File with connection settings to %1").arg(root.serverName),
                                                    format.caption, format.extension, format.fileName)
         }
 

@@ -20,8 +20,8 @@ PageType {
         const name = writableServers.get(proxyRow, "name")
         serverSelector.text = name
         ServersUiController.setProcessedServerId(writableServers.get(proxyRow, "serverId"))
-        headerText = qsTr("Accessing ") + name
-        configContentHeaderText = qsTr("File with accessing settings to ") + name
+        headerText = qsTr("Accessing %1").arg(name)
+        configContentHeaderText = qsTr("File with accessing settings to %1").arg(name)
     }
 
     Component.onCompleted: {
