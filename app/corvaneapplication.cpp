@@ -32,6 +32,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFontDatabase>
+#include <QIcon>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
@@ -105,6 +106,10 @@ CorvaneApplication::CorvaneApplication(int &argc, char **argv)
 {
     // The installed application entry, VadevodIVE.desktop (cmake/CorvaneInstall.cmake).
     setDesktopFileName(applicationNameText);
+    // The installed theme's icon of the program (make install puts it there),
+    // else the one compiled in: the window and the task switcher show it.
+    setWindowIcon(QIcon::fromTheme(applicationNameText,
+                                   QIcon(QStringLiteral(":/images/corvaneLogo.svg"))));
     setQuitOnLastWindowClosed(false);
 
     fixSettingsPermissions();

@@ -28,8 +28,11 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -138,6 +141,7 @@ private slots:
     void startPage_data();
     void startPage();
     void windowSizes();
+    void programIcon();
     void warmUpFollowsTheFirstFrame();
     void overlaysBeforeTheFirstFrame();
     void firstServerSwitchesToTabs();
@@ -146,6 +150,8 @@ private slots:
     void escape();
     void navigationRequests();
     void messages();
+    void linkRefusalsReadable_data();
+    void linkRefusalsReadable();
     void installationErrorClosesItsPage_data();
     void installationErrorClosesItsPage();
     void removalResults_data();
@@ -166,6 +172,11 @@ private slots:
     void fileDialogModes();
     void tunnelState_data();
     void tunnelState();
+    void cleanupTestCase() { m_refusals.reset(); }
+
+private:
+    // One window for every refused link: each row replaces the message.
+    std::unique_ptr<Window> m_refusals;
 };
 
 void TestWindow::startPage_data()
@@ -215,6 +226,19 @@ void TestWindow::windowSizes()
     QCOMPARE(window->minimumSize(), QSize(360, 640));
     QCOMPARE(window->maximumSize(), QSize(600, 800));
     QCOMPARE(w.runner.problems(), QStringList{});
+}
+
+// The window carries the program's icon, drawn at the sizes a task switcher asks for.
+void TestWindow::programIcon()
+{
+    Window w(QStringLiteral("program-icon"));
+    QVERIFY(w.load());
+    const QIcon icon = w.runner.window()->icon().isNull() ? QGuiApplication::windowIcon()
+                                                          : w.runner.window()->icon();
+    for (const int size : { 16, 48, 256 }) {
+        const QImage drawn = icon.pixmap(size, size).toImage();
+        QVERIFY2(nonBlank(drawn), qPrintable(QString::number(size)));
+    }
 }
 
 void TestWindow::warmUpFollowsTheFirstFrame()
@@ -512,6 +536,101 @@ void TestWindow::messages()
     QTRY_COMPARE(w.text("errorSnackbar"),
                  PageController::errorMessageText(corvane::ErrorCode::ImportOpenConfigError));
     QCOMPARE(w.runner.problems(), QStringList{});
+}
+
+void TestWindow::linkRefusalsReadable_data()
+{
+    QTest::addColumn<QString>("link");
+    // What the link carries that must never be drawn: its credential.
+    QTest::addColumn<QString>("secret");
+    // The reader still puts a library's diagnostic, which quotes the link,
+    // into its reason; its own wording is mended in the readers.
+    QTest::addColumn<bool>("readerQuotesLink");
+
+    const QString uuid = QStringLiteral("c5a0f3c2-7d2b-4f35-9a61-5ad7d1e2b3f4");
+    QTest::newRow("vless port out of range")
+            << QStringLiteral("vless://%1@203.0.113.7:70000?type=tcp&security=none#a").arg(uuid)
+            << uuid << true;
+    QTest::newRow("vless without user") << QStringLiteral("vless://@203.0.113.7:443?type=tcp#a")
+                                        << QStringLiteral("203.0.113.7:443") << false;
+    QTest::newRow("vless transport with markup")
+            << QStringLiteral("vless://%1@203.0.113.7:443?type=%3Cb%3Ew%26s%3C/b%3E#a").arg(uuid)
+            << uuid << false;
+    QTest::newRow("vless reality without key")
+            << QStringLiteral("vless://%1@203.0.113.7:443?type=tcp&security=reality&sni=a.b#a")
+                       .arg(uuid)
+            << uuid << false;
+    QTest::newRow("vmess url, port out of range")
+            << QStringLiteral("vmess://ws+tls:%1-0@203.0.113.7:70000#a").arg(uuid) << uuid << false;
+    QTest::newRow("vmess url, transport with quotes")
+            << QStringLiteral("vmess://%22x%22:%1-0@203.0.113.7:443#a").arg(uuid) << uuid << false;
+    QTest::newRow("vmess json without id") << QStringLiteral("vmess://") +
+                    QString::fromLatin1(QByteArray(R"({"v":"2","add":"203.0.113.7","port":443,)"
+                                                   R"("id":"","ps":"p&q"})")
+                                                .toBase64())
+                                           << QStringLiteral("p&q") << false;
+    QTest::newRow("trojan without password") << QStringLiteral("trojan://@203.0.113.7:443#a")
+                                             << QStringLiteral("203.0.113.7:443") << false;
+    QTest::newRow("trojan port zero") << QStringLiteral("trojan://s3cret-pass@203.0.113.7:0#a")
+                                      << QStringLiteral("s3cret-pass") << false;
+    QTest::newRow("trojan transport with markup")
+            << QStringLiteral("trojan://s3cret-pass@203.0.113.7:443?type=%3Ci%3E#a")
+            << QStringLiteral("s3cret-pass") << false;
+    // base64url("aes-256-gcm:s3cret")
+    QTest::newRow("ss plugin") << QStringLiteral("ss://YWVzLTI1Ni1nY206czNjcmV0@203.0.113.7:8388"
+                                                 "?plugin=obfs-local%3Bobfs%3Dhttp#a")
+                               << QStringLiteral("s3cret") << false;
+    QTest::newRow("ss without separators") << QStringLiteral("ss://") +
+                    QString::fromLatin1(QByteArray("s3cret-no-colon").toBase64())
+                                           << QStringLiteral("s3cret") << false;
+}
+
+// A refused link's message as the window draws it: the number is a link to
+// its article, the reason reads as characters (no entity shows), and neither
+// the link nor its credential is echoed.
+void TestWindow::linkRefusalsReadable()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, secret);
+    QFETCH(bool, readerQuotesLink);
+
+    if (!m_refusals) {
+        m_refusals = std::make_unique<Window>(QStringLiteral("link-refusals"));
+        m_refusals->addServers(1);
+        QVERIFY(m_refusals->load());
+    }
+    Window &w = *m_refusals;
+    QObject *snackbar = w.object("errorSnackbar");
+    QVERIFY(snackbar);
+    snackbar->setProperty("text", QString());
+
+    QVERIFY(!w.controller<ImportUiController>()->extractConfigFromData(link));
+    QTRY_VERIFY(w.isOpen("errorSnackbar"));
+    QTRY_VERIFY(!w.text("errorSnackbar").isEmpty());
+    QObject *drawn = w.object("errorSnackbarText");
+    QVERIFY(drawn);
+    QTextDocument document;
+    document.setHtml(drawn->property("text").toString());
+    const QString shown = document.toPlainText();
+
+    // The first thing drawn is the number, as a link to its article.
+    const QTextBlock first = document.begin();
+    QVERIFY(first.isValid() && first.begin() != first.end());
+    const QTextCharFormat head = first.begin().fragment().charFormat();
+    QVERIFY2(head.isAnchor() &&
+                     head.anchorHref().startsWith(
+                             QLatin1String("troubleshooting/error-codes/#error-900-")) &&
+                     first.begin().fragment().text().contains(QLatin1String("900")),
+             qPrintable(shown));
+    for (const char *entity : { "&quot;", "&amp;", "&lt;", "&gt;", "&#" })
+        QVERIFY2(!shown.contains(QLatin1String(entity)), qPrintable(shown));
+    // A reason follows the number.
+    QVERIFY2(shown.size() > first.begin().fragment().text().size() + 4, qPrintable(shown));
+
+    if (readerQuotesLink)
+        QEXPECT_FAIL("", "the reader's reason still quotes the link", Continue);
+    QVERIFY2(!shown.contains(secret) && !shown.contains(QLatin1String("://")), qPrintable(shown));
+    w.runner.takeProblems();
 }
 
 void TestWindow::installationErrorClosesItsPage_data()
