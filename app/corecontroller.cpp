@@ -6,6 +6,7 @@
 
 #include "app/services/alloweddnscontroller.h"
 #include "app/services/applicationaccess.h"
+#include "app/services/directionaltranslator.h"
 #include "app/services/focuscontroller.h"
 #include "app/services/linkopener.h"
 #include "app/services/networkreachabilitycontroller.h"
@@ -114,7 +115,7 @@ CoreController::CoreController(const QSharedPointer<VpnConnection> &vpnConnectio
     }
     initLogging();
 
-    m_translator = new QTranslator(this);
+    m_translator = new DirectionalTranslator(this);
     updateTranslator(m_appSettingsRepository->getAppLanguage());
 }
 
@@ -486,6 +487,7 @@ void CoreController::updateTranslator(const QLocale &locale)
         }
     }
 
+    m_translator->setRightToLeft(locale.textDirection() == Qt::RightToLeft);
     if (m_translator->load(file)) {
         QCoreApplication::installTranslator(m_translator);
     } else if (m_translator->load(QStringLiteral(":/translations/vadevodive_en.qm"))) {

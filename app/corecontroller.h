@@ -7,7 +7,7 @@
 
 class QLocale;
 class QQmlApplicationEngine;
-class QTranslator;
+class DirectionalTranslator;
 class SecureQSettings;
 class VpnConnection;
 
@@ -144,7 +144,7 @@ private:
     QQmlApplicationEngine *m_engine;
     SecureQSettings *m_settings;
     QSharedPointer<VpnConnection> m_vpnConnection;
-    QTranslator *m_translator = nullptr;
+    DirectionalTranslator *m_translator = nullptr;
 
     SecureServersRepository *m_serversRepository = nullptr;
     SecureAppSettingsRepository *m_appSettingsRepository = nullptr;

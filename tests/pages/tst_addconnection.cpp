@@ -304,7 +304,9 @@ void TestAddConnection::refusedFileShowsWhy()
     QVERIFY(runner.click(QStringLiteral("configSourceFileCard")));
     QTRY_COMPARE(texts.size(), 1);
     const QString shown = texts.first().first().toString();
-    QVERIFY2(shown.startsWith(QStringLiteral("ErrorCode: 900. ")) &&
+    QVERIFY2(shown.startsWith(QStringLiteral("<a href=\"troubleshooting/error-codes/"
+                                             "#error-900-importinvalidconfigerror\">"
+                                             "ErrorCode: 900</a>. ")) &&
                      shown.contains(QStringLiteral("one peer per connection")),
              qPrintable(shown));
     QCOMPARE(runner.root()->serversRepository()->serversCount(), 0);
@@ -437,7 +439,7 @@ void TestAddConnection::exportClientLogs()
     QVERIFY(runner.load());
     QVERIFY(openSources(runner));
     auto *settings = runner.root()->findChild<SettingsUiController *>();
-    QSignalSpy errors(settings, &SettingsUiController::errorOccurred);
+    QSignalSpy errors(settings, &SettingsUiController::saveFailed);
     QSignalSpy messages(runner.root()->pageController(), &PageController::showNotificationMessage);
     QVERIFY(runner.click(QStringLiteral("configSourceSettingsButton")));
     QVERIFY(sheetOpen(runner, QStringLiteral("configSourceSettingsSheet")));
@@ -451,6 +453,9 @@ void TestAddConnection::exportClientLogs()
         QCOMPARE(errors.size(), 0);
     } else {
         QTRY_COMPARE(errors.size(), 1);
+        // The one message names the file it could not write.
+        QVERIFY2(errors.first().first().toString().contains(path),
+                 qPrintable(errors.first().first().toString()));
         QTest::qWait(100);
         QCOMPARE(texts(messages), QStringList{});
         QVERIFY(QFileInfo(path).isDir());
