@@ -312,6 +312,11 @@ void OpenVpnProtocol::sendManagementCommand(const QString &command)
 
 void OpenVpnProtocol::onReadyReadDataFromManagementServer()
 {
+    // A stopped attempt (a FATAL line ends one) takes no more news from OpenVPN.
+    if (stopRequested()) {
+        while (!m_managementServer.readLine().isNull()) { }
+        return;
+    }
     // Only whole lines arrive here; one split across reads waits for its end.
     for (QString raw = m_managementServer.readLine(); !raw.isNull();
          raw = m_managementServer.readLine()) {

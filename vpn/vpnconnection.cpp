@@ -179,7 +179,7 @@ void VpnConnection::connectToVpn(const QString &serverId, DockerContainer contai
     starting->startTimeoutTimer();
     const ErrorCode prepared = starting->prepare();
     // Cancelled, or already ended (the attempt limit may strike in a wait).
-    if (attempt != m_attempt || connectionState() == Vpn::Error)
+    if (attempt != m_attempt || m_state == Vpn::Error)
         return;
     if (prepared != ErrorCode::NoError) {
         failAttempt(prepared);
@@ -196,7 +196,7 @@ void VpnConnection::reconnectToVpn()
 {
     if (!m_vpnProtocol)
         return;
-    const Vpn::ConnectionState state = connectionState();
+    const Vpn::ConnectionState state = m_state;
     if (state != Vpn::Connected) {
         qWarning().noquote()
                 << QStringLiteral("Reconnect triggered on %1 during inappropriate state: "
@@ -273,7 +273,7 @@ void VpnConnection::shutdown()
 
 void VpnConnection::setConnectionState(Vpn::ConnectionState state)
 {
-    const Vpn::ConnectionState current = connectionState();
+    const Vpn::ConnectionState current = m_state;
     if (!ConnectionTransitions::allowed(current, state)) {
         if (current != state)
             qDebug().noquote() << "VpnConnection: state change dropped:"
@@ -288,12 +288,14 @@ void VpnConnection::setConnectionState(Vpn::ConnectionState state)
     if (state == Vpn::Error && lastError() == ErrorCode::CorvaneServiceConnectionFailed &&
         IpcClient::serviceLostNow())
         m_lastError = ErrorCode::CorvaneServiceStopped;
-    m_connectionState = state;
+    m_state = state;
     // The network set-up waits on the service in nested event loops; a
     // request handled there may move the state on, and this one is then old.
+    // Other threads see the state once it is told.
     onConnectionStateChanged(state);
-    if (connectionState() != state)
+    if (m_state != state)
         return;
+    m_connectionState = state;
     emit connectionStateChanged(state);
 }
 
@@ -301,7 +303,7 @@ void VpnConnection::onRunnerStateChanged(quint64 attempt, Vpn::ConnectionState s
 {
     if (attempt != m_attempt)
         return;
-    const Vpn::ConnectionState current = connectionState();
+    const Vpn::ConnectionState current = m_state;
     // The restart of a reconnect passes through Disconnecting and
     // Disconnected; observers see Reconnecting until the runner reports
     // again, while the network clean-up runs.
@@ -327,7 +329,7 @@ void VpnConnection::failAttempt(ErrorCode error)
 
 void VpnConnection::onServiceLost()
 {
-    const Vpn::ConnectionState state = connectionState();
+    const Vpn::ConnectionState state = m_state;
     if (!m_vpnProtocol ||
         (state != Vpn::Connecting && state != Vpn::Connected && state != Vpn::Reconnecting))
         return;

@@ -95,7 +95,10 @@ private:
     SecureAppSettingsRepository *m_appSettingsRepository = nullptr;
     QJsonObject m_vpnConfiguration;
     QString m_remoteAddress;
+    // What the window was told (read from any thread), and the state this
+    // thread goes by, which leads it while the network set-up of a change runs.
     std::atomic<int> m_connectionState{ Vpn::Disconnected };
+    Vpn::ConnectionState m_state = Vpn::Disconnected;
     std::atomic<int> m_lastError{ corvane::ErrorCode::InternalError };
     RunnerFactory m_runnerFactory;
     // Every connect, disconnect and quit starts a new attempt number; a wait
