@@ -8,7 +8,7 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("corvane::serialization::linkParameters", text);
+    return QCoreApplication::translate("QObject", text);
 }
 
 const Parameter *find(std::span<const Parameter> table, const QString &name)

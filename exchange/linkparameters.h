@@ -41,8 +41,9 @@ struct Parameter
 {
     const char *name;
     Use use;
-    // For Refused: what the link uses ("… Encrypted Client Hello"), for the
-    // reason; untranslated here, translated where the reason is made.
+    // For Refused: what the link uses ("Encrypted Client Hello (ech)"), for
+    // the reason; marked for translation in the "QObject" context, where the
+    // readers' other messages are.
     const char *what = nullptr;
 };
 

@@ -123,8 +123,6 @@ QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessa
             errorMessage =
                     QCoreApplication::translate("QObject", "The ss plugin %1 is not supported")
                             .arg(plugin);
-            if (report)
-                report->settingNotCarried = true;
             return {};
         }
         const QString security =
@@ -359,15 +357,15 @@ QList<std::pair<QString, QJsonObject>> Deserialize(const QString &link, QString 
         server.password = password;
         // A server's own port that is no port is not replaced by the
         // subscription's: that would reach another service, or nothing.
-        const bool hasOwnPort = entry.contains(QLatin1String("port"));
-        const int ownPort = hasOwnPort ? portOf(entry.value(QLatin1String("port"))) : -1;
-        if (hasOwnPort && ownPort < 0) {
+        const QJsonValue portValue = entry.value(QLatin1String("port"));
+        const int ownPort = entry.contains(QLatin1String("port")) ? portOf(portValue) : -1;
+        if (portValue.isDouble() && ownPort < 0) {
             logs.append(QCoreApplication::translate(
                     "QObject",
                     "Skipping invalid ssd server: its port must lie between 1 and 65535"));
             continue;
         }
-        server.port = hasOwnPort ? ownPort : defaultPort;
+        server.port = ownPort >= 0 ? ownPort : defaultPort;
         // A server without an address or a port cannot be reached.
         if (server.address.isEmpty() || server.port == 0) {
             logs.append(QCoreApplication::translate(

@@ -108,8 +108,7 @@ constexpr linkParameters::Parameter trojanParameters[] = {
     { "allowInsecureCertificate", Use::Hint },
     { "tfo", Use::Hint },
     { "sessionTicket", Use::Hint },
-    { "ech", Use::Refused,
-      QT_TRANSLATE_NOOP("corvane::serialization::linkParameters", "Encrypted Client Hello (ech)") },
+    { "ech", Use::Refused, QT_TRANSLATE_NOOP("QObject", "Encrypted Client Hello (ech)") },
 };
 
 TrojanObject serverOf(const QUrl &url, const LinkQuery &query)

@@ -104,8 +104,7 @@ constexpr linkParameters::Parameter vlessParameters[] = {
     { "headerType", Use::Carried },
     { "quicSecurity", Use::Carried },
     { "key", Use::Carried },
-    { "ech", Use::Refused,
-      QT_TRANSLATE_NOOP("corvane::serialization::linkParameters", "Encrypted Client Hello (ech)") },
+    { "ech", Use::Refused, QT_TRANSLATE_NOOP("QObject", "Encrypted Client Hello (ech)") },
 };
 
 enum class ExtraKind { Flag, Text, Range, Whole, Headers, Xmux };

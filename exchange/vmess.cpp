@@ -369,15 +369,13 @@ const QList<QString> TrueTypes{ QStringLiteral("1"), QStringLiteral("true"),
 QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessage,
                         LinkReport *report)
 {
-    // The port's real fault, named without quoting the link (it holds the id).
-    if (const std::optional<QString> problem =
-                linkParameters::portProblem(linkParameters::authorityOf(link.trimmed()))) {
-        errorMessage = *problem;
-        return {};
-    }
     const QUrl url(link.trimmed(), QUrl::TolerantMode);
     if (!url.isValid()) {
-        errorMessage = QCoreApplication::translate("QObject", "vmess:// url is invalid");
+        // The real fault when it is the port or the address, named without
+        // quoting the link (it holds the id).
+        errorMessage = linkParameters::portProblem(linkParameters::authorityOf(link.trimmed()))
+                               .value_or(QCoreApplication::translate("QObject",
+                                                                     "vmess:// url is invalid"));
         return {};
     }
     const QString name = url.fragment(QUrl::FullyDecoded).trimmed();

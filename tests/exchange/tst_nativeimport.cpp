@@ -205,7 +205,8 @@ private slots:
                 << ::wireGuardFile({},
                                    QStringLiteral("AllowedIPs = 10.0.0.0/8 ,, 192.168.0.0/16 ,\n"))
                 << "client"
-                << "allowed_ips" << QJsonValue(QJsonArray{ "10.0.0.0/8", "192.168.0.0/16" });
+                << "allowed_ips"
+                << QJsonValue(QJsonArray{ "0.0.0.0/0", "::/0", "10.0.0.0/8", "192.168.0.0/16" });
         QTest::newRow("no keepalive") << ::wireGuardFile() << "client"
                                       << "persistent_keep_alive" << absent;
     }
