@@ -248,6 +248,13 @@ const char *messageOf(int code)
         return QT_TRANSLATE_NOOP("QObject",
                                  "Some configurations from the backup were not restored because "
                                  "they require a newer version of the application");
+    case ImportSettingNotCarriedError:
+        return QT_TRANSLATE_NOOP("QObject",
+                                 "The configuration needs a setting this program does not carry");
+    case ImportLinkSchemeFormError:
+        return QT_TRANSLATE_NOOP("QObject",
+                                 "A link must begin with its scheme in lower case, such as "
+                                 "vless://, with nothing before it");
     case ImportXraySettingsFileUseXrayPage:
         return QT_TRANSLATE_NOOP("QObject",
                                  "This is an XRay settings file, not a connection config. Import "

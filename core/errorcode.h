@@ -105,6 +105,8 @@ enum ErrorCode : int {
     ImportXraySettingsFileUseXrayPage = 909,
     ImportConfigTooLargeError = 910,
     RestoreBackupTooLargeError = 911,
+    ImportSettingNotCarriedError = 919,
+    ImportLinkSchemeFormError = 920,
 
     AndroidError = 1000,
 
