@@ -659,12 +659,27 @@ No se puede desactivar para el servidor actual</translation>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+469"/>
+        <location filename="../exchange/importcontroller.cpp" line="+137"/>
+        <source>The text has blanks before the link&apos;s scheme %1.</source>
+        <translation>El texto tiene espacios antes del esquema del enlace %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The link&apos;s scheme must be written %1, in lower case.</source>
+        <translation>El esquema del enlace debe escribirse %1, en minúsculas.</translation>
+    </message>
+    <message>
+        <location line="+387"/>
         <source>The connection&apos;s %1 %2.</source>
         <translation>Campo %1 de la conexión: %2.</translation>
     </message>
     <message>
-        <location line="+219"/>
+        <location line="+270"/>
+        <source>The file&apos;s %1 setting is not carried and was left out.</source>
+        <translation>El ajuste %1 del archivo no es compatible y se ha omitido.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>The file holds %1 [Peer] sections, but the program carries one peer per connection. Import each peer as its own connection.</source>
         <translation>El archivo contiene %1 secciones [Peer], pero el programa admite un solo peer por conexión. Importa cada peer como una conexión independiente.</translation>
     </message>
@@ -684,12 +699,22 @@ No se puede desactivar para el servidor actual</translation>
         <translation>Al archivo le falta PrivateKey, Address o PublicKey.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+41"/>
         <source>Line %1 (%2): the value %3.</source>
         <translation>Línea %1 (%2): el valor %3.</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+34"/>
+        <source>The DNS search domain %1 is not carried and was left out.</source>
+        <translation>El dominio de búsqueda DNS %1 no es compatible y se ha omitido.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Only two DNS servers are carried: %1 was left out.</source>
+        <translation>Solo se admiten dos servidores DNS: se ha omitido %1.</translation>
+    </message>
+    <message>
+        <location line="+82"/>
         <source>This configuration contains an OpenVPN setup. OpenVPN configurations can include malicious scripts, so only add it if you fully trust the provider of this config. </source>
         <translation>Esta configuración contiene un ajuste de OpenVPN. Las configuraciones de OpenVPN pueden incluir scripts maliciosos, así que añádela solo si confías plenamente en su proveedor. </translation>
     </message>
@@ -5472,7 +5497,7 @@ Compárala con la que muestra el servidor (ssh-keygen -l -f /etc/ssh/ssh_host_ed
         <translation>Activa la ofuscación de WireGuard. Puede ser útil si tu proveedor bloquea WireGuard.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+24"/>
         <source>Use connection codes only from sources you trust. Codes from public sources may have been created to intercept your data.</source>
         <translation>Usa solo códigos de conexión de fuentes de confianza. Los códigos de fuentes públicas pueden haberse creado para interceptar tus datos.</translation>
     </message>
@@ -5941,7 +5966,7 @@ Compárala con la que muestra el servidor (ssh-keygen -l -f /etc/ssh/ssh_host_ed
     <name>QObject</name>
     <message>
         <location filename="../app/services/pagecontroller.cpp" line="+38"/>
-        <location filename="../core/errorcode.cpp" line="+329"/>
+        <location filename="../core/errorcode.cpp" line="+366"/>
         <source>ErrorCode: %1. </source>
         <translation>Código de error: %1. </translation>
     </message>
@@ -6217,7 +6242,7 @@ Encontrarás información más detallada
         <translation>Proxy web de Telegram. Los clientes se conectan por HTTPS a un nombre de host y el servidor reenvía el tráfico al MTProxy oficial. Requiere un dominio, los puertos 80 y 443 y una aplicación de Telegram compatible con WEB.</translation>
     </message>
     <message>
-        <location filename="../core/errorcode.cpp" line="-314"/>
+        <location filename="../core/errorcode.cpp" line="-351"/>
         <source>No error</source>
         <translation>Sin errores</translation>
     </message>
@@ -6497,11 +6522,46 @@ Encontrarás información más detallada
     </message>
     <message>
         <location line="+2"/>
+        <source>The tunnel daemon did not answer: check that it is installed and running</source>
+        <translation>El servicio de túnel no respondió: compruebe que está instalado y en ejecución</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The connection was not made in time: the VPN server did not answer</source>
+        <translation>La conexión no se estableció a tiempo: el servidor VPN no respondió</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The background service stopped, so the connection was ended</source>
+        <translation>El servicio en segundo plano se detuvo, así que la conexión terminó</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The server&apos;s name could not be resolved: check the network connection and the server&apos;s address</source>
+        <translation>No se pudo resolver el nombre del servidor: compruebe la conexión de red y la dirección del servidor</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The tunnel daemon could not set up the tunnel</source>
+        <translation>El servicio de túnel no pudo configurar el túnel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The background service could not start the VPN program</source>
+        <translation>El servicio en segundo plano no pudo iniciar el programa VPN</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Can&apos;t connect: another VPN connection is active</source>
         <translation>No se puede conectar: hay otra conexión VPN activa</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>OpenVPN stopped with a fatal error; the log has its message</source>
+        <translation>OpenVPN se detuvo con un error grave; el registro contiene su mensaje</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Can&apos;t setup OpenVPN TAP network adapter</source>
         <translation>No se puede configurar el adaptador de red TAP de OpenVPN</translation>
     </message>
@@ -6517,6 +6577,16 @@ Encontrarás información más detallada
     </message>
     <message>
         <location line="+2"/>
+        <source>The Xray engine did not start or stopped unexpectedly</source>
+        <translation>El motor Xray no se inició o se detuvo inesperadamente</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The tunnel device&apos;s helper (tun2socks) stopped unexpectedly</source>
+        <translation>El asistente del dispositivo de túnel (tun2socks) se detuvo inesperadamente</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>The config does not contain any containers and credentials for connecting to the server</source>
         <translation>La configuración no contiene contenedores ni credenciales para conectarse al servidor</translation>
     </message>
@@ -6571,6 +6641,16 @@ Encontrarás información más detallada
         <location line="+4"/>
         <source>Some configurations from the backup were not restored because they require a newer version of the application</source>
         <translation>Algunas configuraciones de la copia de seguridad no se restauraron porque requieren una versión más reciente de la aplicación</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The configuration needs a setting this program does not carry</source>
+        <translation>La configuración necesita un ajuste que este programa no admite</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A link must begin with its scheme in lower case, such as vless://, with nothing before it</source>
+        <translation>Un enlace debe empezar por su esquema en minúsculas, como vless://, sin nada delante</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6773,17 +6853,27 @@ Encontrarás información más detallada
         <translation>Servicio SFTP</translation>
     </message>
     <message>
-        <location filename="../exchange/ss.cpp" line="+56"/>
+        <location filename="../exchange/ss.cpp" line="+95"/>
         <source>SS URI is too short</source>
         <translation>El URI SS es demasiado corto</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+29"/>
         <source>The ss plugin %1 is not supported</source>
         <translation>El plugin ss %1 no es compatible</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+8"/>
+        <source>%1 over Shadowsocks</source>
+        <translation>%1 sobre Shadowsocks</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>the transport %1 over Shadowsocks</source>
+        <translation>el transporte %1 sobre Shadowsocks</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <location line="+11"/>
         <source>Can&apos;t find the colon separator between method and password</source>
         <translation>No se encuentra el separador de dos puntos entre el método y la contraseña</translation>
@@ -6801,15 +6891,15 @@ Encontrarás información más detallada
     <message>
         <location filename="../app/ui/installuicontroller.cpp" line="-618"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
-        <location filename="../exchange/trojan.cpp" line="+215"/>
-        <location filename="../exchange/vmess.cpp" line="+172"/>
-        <location line="+201"/>
+        <location filename="../exchange/trojan.cpp" line="+289"/>
+        <location filename="../exchange/vmess.cpp" line="+189"/>
+        <location line="+227"/>
         <source>The port must lie between 1 and 65535</source>
         <translation>El puerto debe estar entre 1 y 65535</translation>
     </message>
     <message>
         <location filename="../exchange/ss.cpp" line="+4"/>
-        <location filename="../exchange/trojan.cpp" line="+6"/>
+        <location filename="../exchange/trojan.cpp" line="+11"/>
         <location filename="../exchange/vmess.cpp" line="-5"/>
         <source>The link names no server address</source>
         <translation>El enlace no indica la dirección del servidor</translation>
@@ -6820,7 +6910,13 @@ Encontrarás información más detallada
         <translation>El enlace no indica el método o la contraseña</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+5"/>
+        <location line="+99"/>
+        <source>the cipher %1</source>
+        <translation>el cifrado %1</translation>
+    </message>
+    <message>
+        <location line="-61"/>
         <source>Invalid ssd link: should begin with ssd://</source>
         <translation>Enlace ssd no válido: debe empezar por ssd://</translation>
     </message>
@@ -6855,7 +6951,7 @@ Encontrarás información más detallada
         <translation>Enlace ssd no válido: v2ray-core no admite el cifrado rc4-md5</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+14"/>
         <source>Invalid ssd link: json: no method or no password</source>
         <translation>Enlace ssd no válido: JSON: falta el método o la contraseña</translation>
     </message>
@@ -6880,12 +6976,17 @@ Encontrarás información más detallada
         <translation>Se omite un servidor ssd no válido: el campo %1 debe ser de tipo «string»</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
+        <source>Skipping invalid ssd server: its port must lie between 1 and 65535</source>
+        <translation>Se omite un servidor ssd no válido: su puerto debe estar entre 1 y 65535</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Skipping invalid ssd server: no address or no port</source>
         <translation>Se omite un servidor ssd no válido: falta la dirección o el puerto</translation>
     </message>
     <message>
-        <location filename="../exchange/vmess.cpp" line="-249"/>
+        <location filename="../exchange/vmess.cpp" line="-275"/>
         <source>VMess string should start with &apos;vmess://&apos;</source>
         <translation>La cadena VMess debe empezar por «vmess://»</translation>
     </message>
@@ -6906,38 +7007,54 @@ Encontrarás información más detallada
     </message>
     <message>
         <location line="+2"/>
-        <location line="+208"/>
+        <location line="+234"/>
         <source>id does not exist.</source>
         <translation>«id» no existe.</translation>
     </message>
     <message>
-        <location line="-196"/>
+        <location line="-222"/>
         <source>The security %1 is not supported</source>
         <translation>La seguridad %1 no es compatible</translation>
     </message>
     <message>
-        <location line="+154"/>
+        <location line="+179"/>
         <source>vmess:// url is invalid</source>
         <translation>La URL vmess:// no es válida</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Invalid streamSettings protocol: </source>
         <translation>Protocolo de streamSettings no válido: </translation>
     </message>
     <message>
-        <location filename="../exchange/trojan.cpp" line="+4"/>
+        <location filename="../exchange/trojan.cpp" line="-189"/>
+        <location filename="../exchange/vless.cpp" line="+107"/>
+        <source>Encrypted Client Hello (ech)</source>
+        <translation>Encrypted Client Hello cifrado (ech)</translation>
+    </message>
+    <message>
+        <location line="+193"/>
         <source>The link names no password</source>
         <translation>El enlace no indica la contraseña</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../exchange/vmess.cpp" line="-178"/>
+        <location filename="../exchange/vmess.cpp" line="-204"/>
         <source>The transport %1 is not supported</source>
         <translation>El transporte %1 no es compatible</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+11"/>
+        <source>the security %1</source>
+        <translation>la seguridad %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>a camouflage header on raw TCP (headerType=%1)</source>
+        <translation>un encabezado de camuflaje sobre TCP sin procesar (headerType=%1)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>The link names no REALITY public key (pbk)</source>
         <translation>El enlace no indica la clave pública de REALITY (pbk)</translation>
     </message>
@@ -6990,9 +7107,27 @@ Encontrarás información más detallada
     </message>
 </context>
 <context>
+    <name>SecureAppSettingsRepository</name>
+    <message>
+        <location filename="../settings/secureappsettingsrepository.cpp" line="+176"/>
+        <source>The stored list of allowed DNS servers could not be read.</source>
+        <translation>No se pudo leer la lista guardada de servidores DNS permitidos.</translation>
+    </message>
+    <message>
+        <location line="+445"/>
+        <source>A stored site list could not be read.</source>
+        <translation>No se pudo leer una lista de sitios guardada.</translation>
+    </message>
+    <message>
+        <location line="+89"/>
+        <source>A stored application list could not be read.</source>
+        <translation>No se pudo leer una lista de aplicaciones guardada.</translation>
+    </message>
+</context>
+<context>
     <name>SecureQSettings</name>
     <message>
-        <location filename="../core/secureqsettings.cpp" line="+121"/>
+        <location filename="../core/secureqsettings.cpp" line="+142"/>
         <source>the folder %1 cannot be written (%2)</source>
         <translation>no se puede escribir en la carpeta %1 (%2)</translation>
     </message>
@@ -7012,12 +7147,12 @@ Encontrarás información más detallada
         <translation>no se pudo escribir el archivo</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+100"/>
         <source>The settings file could not be read whole.</source>
         <translation>El archivo de ajustes no se pudo leer completo.</translation>
     </message>
     <message>
-        <location line="+496"/>
+        <location line="+556"/>
         <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
         <translation>%1 No se pudo guardar una copia; el programa continúa con lo que pudo leer.</translation>
     </message>
@@ -7027,7 +7162,12 @@ Encontrarás información más detallada
         <translation>%1 Se ha guardado una copia en su estado original en %2; el programa continúa con lo que pudo leer.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+48"/>
+        <source>Some settings could not be read.</source>
+        <translation>No se pudieron leer algunos ajustes.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Changes to the settings cannot be saved to %1: %2. They will be lost when the program ends.</source>
         <translation>Los cambios en los ajustes no se pueden guardar en %1: %2. Se perderán al cerrar el programa.</translation>
     </message>
@@ -7040,12 +7180,12 @@ Encontrarás información más detallada
 <context>
     <name>SecureServersRepository</name>
     <message>
-        <location filename="../settings/secureserversrepository.cpp" line="+311"/>
+        <location filename="../settings/secureserversrepository.cpp" line="+389"/>
         <source>Server</source>
         <translation>Servidor</translation>
     </message>
     <message>
-        <location line="+258"/>
+        <location line="+279"/>
         <source>The stored server list could not be read whole.</source>
         <translation>La lista de servidores guardada no se pudo leer completa.</translation>
     </message>
@@ -7079,7 +7219,12 @@ Encontrarás información más detallada
 <context>
     <name>ServersListView</name>
     <message>
-        <location filename="../app/ui/qml/Components/ServersListView.qml" line="+41"/>
+        <location filename="../app/ui/qml/Components/ServersListView.qml" line="+44"/>
+        <source>Unable change server while trying to make an active connection</source>
+        <translation>No se puede cambiar de servidor mientras se intenta establecer una conexión</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Unable change server while there is an active connection</source>
         <translation>No se puede cambiar de servidor con una conexión activa</translation>
     </message>
@@ -7359,7 +7504,7 @@ Encontrarás información más detallada
 <context>
     <name>VpnConnection</name>
     <message>
-        <location filename="../vpn/vpnconnection.cpp" line="+101"/>
+        <location filename="../vpn/vpnconnection.cpp" line="+102"/>
         <source>Mbps</source>
         <translation>Mbps</translation>
     </message>
@@ -7367,7 +7512,7 @@ Encontrarás información más detallada
 <context>
     <name>VpnProtocol</name>
     <message>
-        <location filename="../vpn/vpnprotocol.cpp" line="+84"/>
+        <location filename="../vpn/vpnprotocol.cpp" line="+90"/>
         <source>Unknown</source>
         <translation>Desconocido</translation>
     </message>
@@ -7520,36 +7665,89 @@ Encontrarás información más detallada
     </message>
 </context>
 <context>
+    <name>corvane::serialization::linkParameters</name>
+    <message>
+        <location filename="../exchange/linkparameters.cpp" line="+29"/>
+        <source>The link uses %1, which this program does not carry.</source>
+        <translation>El enlace usa %1, que este programa no admite.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The link&apos;s setting &quot;%1&quot; was left out.</source>
+        <translation>Se ha omitido el ajuste «%1» del enlace.</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>The link&apos;s IPv6 address has no closing bracket.</source>
+        <translation>La dirección IPv6 del enlace no tiene corchete de cierre.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The link&apos;s address is followed by something other than a port.</source>
+        <translation>La dirección del enlace va seguida de algo que no es un puerto.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The link&apos;s port is not a number.</source>
+        <translation>El puerto del enlace no es un número.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The port must lie between 1 and 65535</source>
+        <translation>El puerto debe estar entre 1 y 65535</translation>
+    </message>
+</context>
+<context>
     <name>corvane::serialization::vless</name>
     <message>
-        <location filename="../exchange/vless.cpp" line="+200"/>
+        <location filename="../exchange/vless.cpp" line="+331"/>
         <source>VLESS link should start with vless://</source>
         <translation>El enlace VLESS debe empezar por vless://</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>link parse failed: %1</source>
-        <translation>Error al analizar el enlace: %1</translation>
+        <location line="-211"/>
+        <source>The link&apos;s XHTTP settings (extra) are not a JSON object.</source>
+        <translation>Los ajustes XHTTP del enlace (extra) no son un objeto JSON.</translation>
     </message>
     <message>
-        <location line="-63"/>
-        <location line="+68"/>
+        <location line="+5"/>
+        <source>the XHTTP setting &quot;%1&quot;</source>
+        <translation>el ajuste XHTTP «%1»</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>The link&apos;s XHTTP setting &quot;%1&quot; has a value of the wrong kind.</source>
+        <translation>El ajuste XHTTP «%1» del enlace tiene un valor de tipo incorrecto.</translation>
+    </message>
+    <message>
+        <location line="+112"/>
+        <location line="+82"/>
         <source>empty host</source>
         <translation>host vacío</translation>
     </message>
     <message>
-        <location line="-64"/>
-        <location line="+75"/>
+        <location line="-78"/>
+        <location line="+89"/>
         <source>The port must lie between 1 and 65535</source>
         <translation>El puerto debe estar entre 1 y 65535</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="-16"/>
+        <source>The link is not a well-formed address.</source>
+        <translation>El enlace no es una dirección bien formada.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>missing port</source>
         <translation>falta el puerto</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
+        <source>a camouflage header on raw TCP (headerType=%1)</source>
+        <translation>un encabezado de camuflaje sobre TCP sin procesar (headerType=%1)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>The transport %1 is not supported</source>
         <translation>El transporte %1 no es compatible</translation>
     </message>
@@ -7564,9 +7762,9 @@ Encontrarás información más detallada
         <translation>El enlace no indica la clave pública de REALITY (pbk)</translation>
     </message>
     <message>
-        <location line="-131"/>
+        <location line="-159"/>
         <location line="+20"/>
-        <location line="+78"/>
+        <location line="+92"/>
         <source>missing uuid</source>
         <translation>falta el uuid</translation>
     </message>

@@ -659,12 +659,27 @@ Impossible à désactiver pour le serveur actuel</translation>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+469"/>
+        <location filename="../exchange/importcontroller.cpp" line="+137"/>
+        <source>The text has blanks before the link&apos;s scheme %1.</source>
+        <translation>Le texte contient des espaces avant le schéma du lien %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The link&apos;s scheme must be written %1, in lower case.</source>
+        <translation>Le schéma du lien doit s’écrire %1, en minuscules.</translation>
+    </message>
+    <message>
+        <location line="+387"/>
         <source>The connection&apos;s %1 %2.</source>
         <translation>Champ %1 de la connexion&#xa0;: %2.</translation>
     </message>
     <message>
-        <location line="+219"/>
+        <location line="+270"/>
+        <source>The file&apos;s %1 setting is not carried and was left out.</source>
+        <translation>Le paramètre %1 du fichier n’est pas pris en charge et a été ignoré.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>The file holds %1 [Peer] sections, but the program carries one peer per connection. Import each peer as its own connection.</source>
         <translation>Le fichier contient %1 sections [Peer], mais le programme n’accepte qu’un peer par connexion. Importez chaque peer comme une connexion distincte.</translation>
     </message>
@@ -684,12 +699,22 @@ Impossible à désactiver pour le serveur actuel</translation>
         <translation>Il manque au fichier PrivateKey, Address ou PublicKey.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+41"/>
         <source>Line %1 (%2): the value %3.</source>
         <translation>Ligne %1 (%2)&#xa0;: la valeur %3.</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+34"/>
+        <source>The DNS search domain %1 is not carried and was left out.</source>
+        <translation>Le domaine de recherche DNS %1 n’est pas pris en charge et a été ignoré.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Only two DNS servers are carried: %1 was left out.</source>
+        <translation>Seuls deux serveurs DNS sont pris en charge&#xa0;: %1 a été ignoré.</translation>
+    </message>
+    <message>
+        <location line="+82"/>
         <source>This configuration contains an OpenVPN setup. OpenVPN configurations can include malicious scripts, so only add it if you fully trust the provider of this config. </source>
         <translation>Cette configuration contient des paramètres OpenVPN. Les configurations OpenVPN peuvent inclure des scripts malveillants&#xa0;: ne l’ajoutez que si vous faites entièrement confiance à son fournisseur. </translation>
     </message>
@@ -5472,7 +5497,7 @@ Comparez-la avec celle qu’affiche le serveur (ssh-keygen -l -f /etc/ssh/ssh_ho
         <translation>Activez l’obfuscation WireGuard. Utile si votre fournisseur bloque WireGuard.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+24"/>
         <source>Use connection codes only from sources you trust. Codes from public sources may have been created to intercept your data.</source>
         <translation>N’utilisez que des codes de connexion provenant de sources fiables. Les codes issus de sources publiques peuvent avoir été créés pour intercepter vos données.</translation>
     </message>
@@ -5941,7 +5966,7 @@ Comparez-la avec celle qu’affiche le serveur (ssh-keygen -l -f /etc/ssh/ssh_ho
     <name>QObject</name>
     <message>
         <location filename="../app/services/pagecontroller.cpp" line="+38"/>
-        <location filename="../core/errorcode.cpp" line="+329"/>
+        <location filename="../core/errorcode.cpp" line="+366"/>
         <source>ErrorCode: %1. </source>
         <translation>Code d’erreur&#xa0;: %1. </translation>
     </message>
@@ -6217,7 +6242,7 @@ Vous trouverez des informations plus détaillées
         <translation>Proxy WEB pour Telegram. Les clients se connectent en HTTPS à un nom d’hôte&#xa0;; le serveur relaie le trafic vers le MTProxy officiel. Nécessite un domaine, les ports 80 et 443 et une application Telegram compatible WEB.</translation>
     </message>
     <message>
-        <location filename="../core/errorcode.cpp" line="-314"/>
+        <location filename="../core/errorcode.cpp" line="-351"/>
         <source>No error</source>
         <translation>Aucune erreur</translation>
     </message>
@@ -6497,11 +6522,46 @@ Vous trouverez des informations plus détaillées
     </message>
     <message>
         <location line="+2"/>
+        <source>The tunnel daemon did not answer: check that it is installed and running</source>
+        <translation>Le service de tunnel n’a pas répondu&#xa0;: vérifiez qu’il est installé et en cours d’exécution</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The connection was not made in time: the VPN server did not answer</source>
+        <translation>La connexion n’a pas été établie à temps&#xa0;: le serveur VPN n’a pas répondu</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The background service stopped, so the connection was ended</source>
+        <translation>Le service d’arrière-plan s’est arrêté&#xa0;; la connexion a donc pris fin</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The server&apos;s name could not be resolved: check the network connection and the server&apos;s address</source>
+        <translation>Le nom du serveur n’a pas pu être résolu&#xa0;: vérifiez la connexion réseau et l’adresse du serveur</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The tunnel daemon could not set up the tunnel</source>
+        <translation>Le service de tunnel n’a pas pu établir le tunnel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The background service could not start the VPN program</source>
+        <translation>Le service d’arrière-plan n’a pas pu lancer le programme VPN</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Can&apos;t connect: another VPN connection is active</source>
         <translation>Connexion impossible&#xa0;: une autre connexion VPN est active</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>OpenVPN stopped with a fatal error; the log has its message</source>
+        <translation>OpenVPN s’est arrêté sur une erreur fatale&#xa0;; le journal contient son message</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Can&apos;t setup OpenVPN TAP network adapter</source>
         <translation>Impossible de configurer l’adaptateur réseau TAP d’OpenVPN</translation>
     </message>
@@ -6517,6 +6577,16 @@ Vous trouverez des informations plus détaillées
     </message>
     <message>
         <location line="+2"/>
+        <source>The Xray engine did not start or stopped unexpectedly</source>
+        <translation>Le moteur Xray n’a pas démarré ou s’est arrêté de manière inattendue</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The tunnel device&apos;s helper (tun2socks) stopped unexpectedly</source>
+        <translation>L’assistant du périphérique de tunnel (tun2socks) s’est arrêté de manière inattendue</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>The config does not contain any containers and credentials for connecting to the server</source>
         <translation>La configuration ne contient ni conteneur ni identifiants pour se connecter au serveur</translation>
     </message>
@@ -6571,6 +6641,16 @@ Vous trouverez des informations plus détaillées
         <location line="+4"/>
         <source>Some configurations from the backup were not restored because they require a newer version of the application</source>
         <translation>Certaines configurations de la sauvegarde n’ont pas été restaurées, car elles nécessitent une version plus récente de l’application</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The configuration needs a setting this program does not carry</source>
+        <translation>La configuration nécessite un paramètre que ce programme ne prend pas en charge</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A link must begin with its scheme in lower case, such as vless://, with nothing before it</source>
+        <translation>Un lien doit commencer par son schéma en minuscules, comme vless://, sans rien avant</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6773,17 +6853,27 @@ Vous trouverez des informations plus détaillées
         <translation>Service SFTP</translation>
     </message>
     <message>
-        <location filename="../exchange/ss.cpp" line="+56"/>
+        <location filename="../exchange/ss.cpp" line="+95"/>
         <source>SS URI is too short</source>
         <translation>L’URI SS est trop courte</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+29"/>
         <source>The ss plugin %1 is not supported</source>
         <translation>Le plugin ss %1 n’est pas pris en charge</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+8"/>
+        <source>%1 over Shadowsocks</source>
+        <translation>%1 sur Shadowsocks</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>the transport %1 over Shadowsocks</source>
+        <translation>le transport %1 sur Shadowsocks</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <location line="+11"/>
         <source>Can&apos;t find the colon separator between method and password</source>
         <translation>Séparateur deux-points introuvable entre la méthode et le mot de passe</translation>
@@ -6801,15 +6891,15 @@ Vous trouverez des informations plus détaillées
     <message>
         <location filename="../app/ui/installuicontroller.cpp" line="-618"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
-        <location filename="../exchange/trojan.cpp" line="+215"/>
-        <location filename="../exchange/vmess.cpp" line="+172"/>
-        <location line="+201"/>
+        <location filename="../exchange/trojan.cpp" line="+289"/>
+        <location filename="../exchange/vmess.cpp" line="+189"/>
+        <location line="+227"/>
         <source>The port must lie between 1 and 65535</source>
         <translation>Le port doit être compris entre 1 et 65535</translation>
     </message>
     <message>
         <location filename="../exchange/ss.cpp" line="+4"/>
-        <location filename="../exchange/trojan.cpp" line="+6"/>
+        <location filename="../exchange/trojan.cpp" line="+11"/>
         <location filename="../exchange/vmess.cpp" line="-5"/>
         <source>The link names no server address</source>
         <translation>Le lien n’indique aucune adresse de serveur</translation>
@@ -6820,7 +6910,13 @@ Vous trouverez des informations plus détaillées
         <translation>Le lien n’indique pas de méthode ou de mot de passe</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+5"/>
+        <location line="+99"/>
+        <source>the cipher %1</source>
+        <translation>le chiffrement %1</translation>
+    </message>
+    <message>
+        <location line="-61"/>
         <source>Invalid ssd link: should begin with ssd://</source>
         <translation>Lien ssd non valide&#xa0;: il doit commencer par ssd://</translation>
     </message>
@@ -6855,7 +6951,7 @@ Vous trouverez des informations plus détaillées
         <translation>Lien ssd non valide&#xa0;: le chiffrement rc4-md5 n’est pas pris en charge par v2ray-core</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+14"/>
         <source>Invalid ssd link: json: no method or no password</source>
         <translation>Lien ssd non valide&#xa0;: JSON&#xa0;: méthode ou mot de passe manquant</translation>
     </message>
@@ -6880,12 +6976,17 @@ Vous trouverez des informations plus détaillées
         <translation>Serveur ssd non valide ignoré&#xa0;: le champ %1 doit être de type «&#xa0;string&#xa0;»</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
+        <source>Skipping invalid ssd server: its port must lie between 1 and 65535</source>
+        <translation>Serveur ssd non valide ignoré&#xa0;: son port doit être compris entre 1 et 65535</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Skipping invalid ssd server: no address or no port</source>
         <translation>Serveur ssd non valide ignoré&#xa0;: adresse ou port manquant</translation>
     </message>
     <message>
-        <location filename="../exchange/vmess.cpp" line="-249"/>
+        <location filename="../exchange/vmess.cpp" line="-275"/>
         <source>VMess string should start with &apos;vmess://&apos;</source>
         <translation>La chaîne VMess doit commencer par «&#xa0;vmess://&#xa0;»</translation>
     </message>
@@ -6906,38 +7007,54 @@ Vous trouverez des informations plus détaillées
     </message>
     <message>
         <location line="+2"/>
-        <location line="+208"/>
+        <location line="+234"/>
         <source>id does not exist.</source>
         <translation>«&#xa0;id&#xa0;» n’existe pas.</translation>
     </message>
     <message>
-        <location line="-196"/>
+        <location line="-222"/>
         <source>The security %1 is not supported</source>
         <translation>La sécurité %1 n’est pas prise en charge</translation>
     </message>
     <message>
-        <location line="+154"/>
+        <location line="+179"/>
         <source>vmess:// url is invalid</source>
         <translation>L’URL vmess:// n’est pas valide</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Invalid streamSettings protocol: </source>
         <translation>Protocole streamSettings non valide&#xa0;: </translation>
     </message>
     <message>
-        <location filename="../exchange/trojan.cpp" line="+4"/>
+        <location filename="../exchange/trojan.cpp" line="-189"/>
+        <location filename="../exchange/vless.cpp" line="+107"/>
+        <source>Encrypted Client Hello (ech)</source>
+        <translation>Client Hello chiffré (ech)</translation>
+    </message>
+    <message>
+        <location line="+193"/>
         <source>The link names no password</source>
         <translation>Le lien n’indique aucun mot de passe</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../exchange/vmess.cpp" line="-178"/>
+        <location filename="../exchange/vmess.cpp" line="-204"/>
         <source>The transport %1 is not supported</source>
         <translation>Le transport %1 n’est pas pris en charge</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+11"/>
+        <source>the security %1</source>
+        <translation>la sécurité %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>a camouflage header on raw TCP (headerType=%1)</source>
+        <translation>un en-tête de camouflage sur TCP brut (headerType=%1)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>The link names no REALITY public key (pbk)</source>
         <translation>Le lien n’indique aucune clé publique REALITY (pbk)</translation>
     </message>
@@ -6990,9 +7107,27 @@ Vous trouverez des informations plus détaillées
     </message>
 </context>
 <context>
+    <name>SecureAppSettingsRepository</name>
+    <message>
+        <location filename="../settings/secureappsettingsrepository.cpp" line="+176"/>
+        <source>The stored list of allowed DNS servers could not be read.</source>
+        <translation>La liste enregistrée des serveurs DNS autorisés n’a pas pu être lue.</translation>
+    </message>
+    <message>
+        <location line="+445"/>
+        <source>A stored site list could not be read.</source>
+        <translation>Une liste de sites enregistrée n’a pas pu être lue.</translation>
+    </message>
+    <message>
+        <location line="+89"/>
+        <source>A stored application list could not be read.</source>
+        <translation>Une liste d’applications enregistrée n’a pas pu être lue.</translation>
+    </message>
+</context>
+<context>
     <name>SecureQSettings</name>
     <message>
-        <location filename="../core/secureqsettings.cpp" line="+121"/>
+        <location filename="../core/secureqsettings.cpp" line="+142"/>
         <source>the folder %1 cannot be written (%2)</source>
         <translation>impossible d’écrire dans le dossier %1 (%2)</translation>
     </message>
@@ -7012,12 +7147,12 @@ Vous trouverez des informations plus détaillées
         <translation>le fichier n’a pas pu être écrit</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+100"/>
         <source>The settings file could not be read whole.</source>
         <translation>Le fichier de paramètres n’a pas pu être lu en entier.</translation>
     </message>
     <message>
-        <location line="+496"/>
+        <location line="+556"/>
         <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
         <translation>%1 Aucune copie n’a pu en être conservée&#xa0;; le programme continue avec ce qu’il a pu lire.</translation>
     </message>
@@ -7027,7 +7162,12 @@ Vous trouverez des informations plus détaillées
         <translation>%1 Une copie dans son état d’origine est conservée dans %2&#xa0;; le programme continue avec ce qu’il a pu lire.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+48"/>
+        <source>Some settings could not be read.</source>
+        <translation>Certains paramètres n’ont pas pu être lus.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Changes to the settings cannot be saved to %1: %2. They will be lost when the program ends.</source>
         <translation>Les modifications des paramètres ne peuvent pas être enregistrées dans %1&#xa0;: %2. Elles seront perdues à la fermeture du programme.</translation>
     </message>
@@ -7040,12 +7180,12 @@ Vous trouverez des informations plus détaillées
 <context>
     <name>SecureServersRepository</name>
     <message>
-        <location filename="../settings/secureserversrepository.cpp" line="+311"/>
+        <location filename="../settings/secureserversrepository.cpp" line="+389"/>
         <source>Server</source>
         <translation>Serveur</translation>
     </message>
     <message>
-        <location line="+258"/>
+        <location line="+279"/>
         <source>The stored server list could not be read whole.</source>
         <translation>La liste des serveurs enregistrée n’a pas pu être lue en entier.</translation>
     </message>
@@ -7079,7 +7219,12 @@ Vous trouverez des informations plus détaillées
 <context>
     <name>ServersListView</name>
     <message>
-        <location filename="../app/ui/qml/Components/ServersListView.qml" line="+41"/>
+        <location filename="../app/ui/qml/Components/ServersListView.qml" line="+44"/>
+        <source>Unable change server while trying to make an active connection</source>
+        <translation>Impossible de changer de serveur pendant l’établissement d’une connexion</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Unable change server while there is an active connection</source>
         <translation>Impossible de changer de serveur pendant une connexion active</translation>
     </message>
@@ -7359,7 +7504,7 @@ Vous trouverez des informations plus détaillées
 <context>
     <name>VpnConnection</name>
     <message>
-        <location filename="../vpn/vpnconnection.cpp" line="+101"/>
+        <location filename="../vpn/vpnconnection.cpp" line="+102"/>
         <source>Mbps</source>
         <translation>Mbit/s</translation>
     </message>
@@ -7367,7 +7512,7 @@ Vous trouverez des informations plus détaillées
 <context>
     <name>VpnProtocol</name>
     <message>
-        <location filename="../vpn/vpnprotocol.cpp" line="+84"/>
+        <location filename="../vpn/vpnprotocol.cpp" line="+90"/>
         <source>Unknown</source>
         <translation>Inconnu</translation>
     </message>
@@ -7520,36 +7665,89 @@ Vous trouverez des informations plus détaillées
     </message>
 </context>
 <context>
+    <name>corvane::serialization::linkParameters</name>
+    <message>
+        <location filename="../exchange/linkparameters.cpp" line="+29"/>
+        <source>The link uses %1, which this program does not carry.</source>
+        <translation>Le lien utilise %1, que ce programme ne prend pas en charge.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The link&apos;s setting &quot;%1&quot; was left out.</source>
+        <translation>Le paramètre «&#xa0;%1&#xa0;» du lien a été ignoré.</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>The link&apos;s IPv6 address has no closing bracket.</source>
+        <translation>L’adresse IPv6 du lien n’a pas de crochet fermant.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The link&apos;s address is followed by something other than a port.</source>
+        <translation>L’adresse du lien est suivie d’autre chose qu’un port.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The link&apos;s port is not a number.</source>
+        <translation>Le port du lien n’est pas un nombre.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The port must lie between 1 and 65535</source>
+        <translation>Le port doit être compris entre 1 et 65535</translation>
+    </message>
+</context>
+<context>
     <name>corvane::serialization::vless</name>
     <message>
-        <location filename="../exchange/vless.cpp" line="+200"/>
+        <location filename="../exchange/vless.cpp" line="+331"/>
         <source>VLESS link should start with vless://</source>
         <translation>Le lien VLESS doit commencer par vless://</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>link parse failed: %1</source>
-        <translation>Échec de l’analyse du lien&#xa0;: %1</translation>
+        <location line="-211"/>
+        <source>The link&apos;s XHTTP settings (extra) are not a JSON object.</source>
+        <translation>Les paramètres XHTTP du lien (extra) ne sont pas un objet JSON.</translation>
     </message>
     <message>
-        <location line="-63"/>
-        <location line="+68"/>
+        <location line="+5"/>
+        <source>the XHTTP setting &quot;%1&quot;</source>
+        <translation>le paramètre XHTTP «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>The link&apos;s XHTTP setting &quot;%1&quot; has a value of the wrong kind.</source>
+        <translation>Le paramètre XHTTP «&#xa0;%1&#xa0;» du lien a une valeur du mauvais type.</translation>
+    </message>
+    <message>
+        <location line="+112"/>
+        <location line="+82"/>
         <source>empty host</source>
         <translation>hôte vide</translation>
     </message>
     <message>
-        <location line="-64"/>
-        <location line="+75"/>
+        <location line="-78"/>
+        <location line="+89"/>
         <source>The port must lie between 1 and 65535</source>
         <translation>Le port doit être compris entre 1 et 65535</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="-16"/>
+        <source>The link is not a well-formed address.</source>
+        <translation>Le lien n’est pas une adresse bien formée.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>missing port</source>
         <translation>port manquant</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
+        <source>a camouflage header on raw TCP (headerType=%1)</source>
+        <translation>un en-tête de camouflage sur TCP brut (headerType=%1)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>The transport %1 is not supported</source>
         <translation>Le transport %1 n’est pas pris en charge</translation>
     </message>
@@ -7564,9 +7762,9 @@ Vous trouverez des informations plus détaillées
         <translation>Le lien n’indique aucune clé publique REALITY (pbk)</translation>
     </message>
     <message>
-        <location line="-131"/>
+        <location line="-159"/>
         <location line="+20"/>
-        <location line="+78"/>
+        <location line="+92"/>
         <source>missing uuid</source>
         <translation>uuid manquant</translation>
     </message>

@@ -659,12 +659,27 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+469"/>
+        <location filename="../exchange/importcontroller.cpp" line="+137"/>
+        <source>The text has blanks before the link&apos;s scheme %1.</source>
+        <translation>लिंक की स्कीम %1 से पहले टेक्स्ट में खाली जगह है।</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The link&apos;s scheme must be written %1, in lower case.</source>
+        <translation>लिंक की स्कीम छोटे अक्षरों में %1 लिखी जानी चाहिए।</translation>
+    </message>
+    <message>
+        <location line="+387"/>
         <source>The connection&apos;s %1 %2.</source>
         <translation>कनेक्शन का %1 %2।</translation>
     </message>
     <message>
-        <location line="+219"/>
+        <location line="+270"/>
+        <source>The file&apos;s %1 setting is not carried and was left out.</source>
+        <translation>फ़ाइल की %1 सेटिंग समर्थित नहीं है और छोड़ दी गई।</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>The file holds %1 [Peer] sections, but the program carries one peer per connection. Import each peer as its own connection.</source>
         <translation>फ़ाइल में %1 [Peer] सेक्शन हैं, लेकिन प्रोग्राम एक कनेक्शन में एक ही पीयर रखता है। हर पीयर को अलग कनेक्शन के रूप में इंपोर्ट करें।</translation>
     </message>
@@ -684,12 +699,22 @@ Can&apos;t be disabled for current server</source>
         <translation>फ़ाइल में PrivateKey, Address या PublicKey में से कोई एक नहीं है।</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+41"/>
         <source>Line %1 (%2): the value %3.</source>
         <translation>पंक्ति %1 (%2): मान %3।</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+34"/>
+        <source>The DNS search domain %1 is not carried and was left out.</source>
+        <translation>DNS सर्च डोमेन %1 समर्थित नहीं है और छोड़ दिया गया।</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Only two DNS servers are carried: %1 was left out.</source>
+        <translation>केवल दो DNS सर्वर समर्थित हैं: %1 छोड़ दिया गया।</translation>
+    </message>
+    <message>
+        <location line="+82"/>
         <source>This configuration contains an OpenVPN setup. OpenVPN configurations can include malicious scripts, so only add it if you fully trust the provider of this config. </source>
         <translation>इस कॉन्फ़िगरेशन में OpenVPN सेटअप है। OpenVPN कॉन्फ़िगरेशन में हानिकारक स्क्रिप्ट हो सकती हैं, इसलिए इसे तभी जोड़ें जब आपको इसके प्रदाता पर पूरा भरोसा हो. </translation>
     </message>
@@ -5472,7 +5497,7 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
         <translation>WireGuard ऑबफ़्यूसकेशन चालू करें। यदि आपका प्रदाता WireGuard को ब्लॉक करता है, तो यह उपयोगी हो सकता है।</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+24"/>
         <source>Use connection codes only from sources you trust. Codes from public sources may have been created to intercept your data.</source>
         <translation>केवल भरोसेमंद स्रोतों से मिले कनेक्शन कोड का उपयोग करें। सार्वजनिक स्रोतों के कोड आपका डेटा चुराने के लिए बनाए गए हो सकते हैं।</translation>
     </message>
@@ -5941,7 +5966,7 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
     <name>QObject</name>
     <message>
         <location filename="../app/services/pagecontroller.cpp" line="+38"/>
-        <location filename="../core/errorcode.cpp" line="+329"/>
+        <location filename="../core/errorcode.cpp" line="+366"/>
         <source>ErrorCode: %1. </source>
         <translation>त्रुटि कोड: %1. </translation>
     </message>
@@ -6217,7 +6242,7 @@ For more detailed information, you can
         <translation>Telegram WEB प्रॉक्सी। क्लाइंट HTTPS से किसी होस्टनेम पर कनेक्ट होते हैं; सर्वर ट्रैफ़िक को आधिकारिक MTProxy तक पहुँचाता है। इसके लिए डोमेन, पोर्ट 80 और 443, और WEB को सपोर्ट करने वाला Telegram ऐप चाहिए।</translation>
     </message>
     <message>
-        <location filename="../core/errorcode.cpp" line="-314"/>
+        <location filename="../core/errorcode.cpp" line="-351"/>
         <source>No error</source>
         <translation>कोई त्रुटि नहीं</translation>
     </message>
@@ -6497,11 +6522,46 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+2"/>
+        <source>The tunnel daemon did not answer: check that it is installed and running</source>
+        <translation>टनल डेमन ने जवाब नहीं दिया: जाँचें कि यह इंस्टॉल है और चल रहा है</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The connection was not made in time: the VPN server did not answer</source>
+        <translation>कनेक्शन समय पर नहीं बना: VPN सर्वर ने जवाब नहीं दिया</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The background service stopped, so the connection was ended</source>
+        <translation>बैकग्राउंड सेवा रुक गई, इसलिए कनेक्शन समाप्त हो गया</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The server&apos;s name could not be resolved: check the network connection and the server&apos;s address</source>
+        <translation>सर्वर का नाम हल नहीं हो सका: नेटवर्क कनेक्शन और सर्वर का पता जाँचें</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The tunnel daemon could not set up the tunnel</source>
+        <translation>टनल डेमन टनल सेट अप नहीं कर सका</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The background service could not start the VPN program</source>
+        <translation>बैकग्राउंड सेवा VPN प्रोग्राम शुरू नहीं कर सकी</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Can&apos;t connect: another VPN connection is active</source>
         <translation>कनेक्ट नहीं हो सकता: दूसरा VPN कनेक्शन सक्रिय है</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>OpenVPN stopped with a fatal error; the log has its message</source>
+        <translation>OpenVPN एक गंभीर त्रुटि के साथ रुक गया; उसका संदेश लॉग में है</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Can&apos;t setup OpenVPN TAP network adapter</source>
         <translation>OpenVPN TAP नेटवर्क एडेप्टर सेट नहीं हो सका</translation>
     </message>
@@ -6517,6 +6577,16 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+2"/>
+        <source>The Xray engine did not start or stopped unexpectedly</source>
+        <translation>Xray इंजन शुरू नहीं हुआ या अचानक रुक गया</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The tunnel device&apos;s helper (tun2socks) stopped unexpectedly</source>
+        <translation>टनल डिवाइस का सहायक (tun2socks) अचानक रुक गया</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>The config does not contain any containers and credentials for connecting to the server</source>
         <translation>कॉन्फ़िगरेशन में सर्वर से कनेक्ट करने के लिए कोई कंटेनर और क्रेडेंशियल नहीं हैं</translation>
     </message>
@@ -6571,6 +6641,16 @@ For more detailed information, you can
         <location line="+4"/>
         <source>Some configurations from the backup were not restored because they require a newer version of the application</source>
         <translation>बैकअप के कुछ कॉन्फ़िगरेशन पुनर्स्थापित नहीं हुए, क्योंकि उनके लिए ऐप का नया संस्करण चाहिए</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The configuration needs a setting this program does not carry</source>
+        <translation>कॉन्फ़िगरेशन को ऐसी सेटिंग चाहिए जो यह प्रोग्राम समर्थित नहीं करता</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A link must begin with its scheme in lower case, such as vless://, with nothing before it</source>
+        <translation>लिंक अपनी स्कीम से छोटे अक्षरों में शुरू होना चाहिए, जैसे vless://, उससे पहले कुछ नहीं</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6773,17 +6853,27 @@ For more detailed information, you can
         <translation>SFTP सेवा</translation>
     </message>
     <message>
-        <location filename="../exchange/ss.cpp" line="+56"/>
+        <location filename="../exchange/ss.cpp" line="+95"/>
         <source>SS URI is too short</source>
         <translation>SS URI बहुत छोटा है</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+29"/>
         <source>The ss plugin %1 is not supported</source>
         <translation>ss प्लगइन %1 समर्थित नहीं है</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+8"/>
+        <source>%1 over Shadowsocks</source>
+        <translation>Shadowsocks पर %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>the transport %1 over Shadowsocks</source>
+        <translation>Shadowsocks पर ट्रांसपोर्ट %1</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <location line="+11"/>
         <source>Can&apos;t find the colon separator between method and password</source>
         <translation>मेथड और पासवर्ड के बीच कोलन विभाजक नहीं मिला</translation>
@@ -6801,15 +6891,15 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/installuicontroller.cpp" line="-618"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
-        <location filename="../exchange/trojan.cpp" line="+215"/>
-        <location filename="../exchange/vmess.cpp" line="+172"/>
-        <location line="+201"/>
+        <location filename="../exchange/trojan.cpp" line="+289"/>
+        <location filename="../exchange/vmess.cpp" line="+189"/>
+        <location line="+227"/>
         <source>The port must lie between 1 and 65535</source>
         <translation>पोर्ट 1 से 65535 के बीच होना चाहिए</translation>
     </message>
     <message>
         <location filename="../exchange/ss.cpp" line="+4"/>
-        <location filename="../exchange/trojan.cpp" line="+6"/>
+        <location filename="../exchange/trojan.cpp" line="+11"/>
         <location filename="../exchange/vmess.cpp" line="-5"/>
         <source>The link names no server address</source>
         <translation>लिंक में सर्वर का पता नहीं है</translation>
@@ -6820,7 +6910,13 @@ For more detailed information, you can
         <translation>लिंक में मेथड या पासवर्ड नहीं है</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+5"/>
+        <location line="+99"/>
+        <source>the cipher %1</source>
+        <translation>सिफ़र %1</translation>
+    </message>
+    <message>
+        <location line="-61"/>
         <source>Invalid ssd link: should begin with ssd://</source>
         <translation>अमान्य ssd लिंक: यह ssd:// से शुरू होना चाहिए</translation>
     </message>
@@ -6855,7 +6951,7 @@ For more detailed information, you can
         <translation>अमान्य ssd लिंक: v2ray-core rc4-md5 एन्क्रिप्शन का समर्थन नहीं करता</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+14"/>
         <source>Invalid ssd link: json: no method or no password</source>
         <translation>अमान्य ssd लिंक: json: मेथड या पासवर्ड नहीं है</translation>
     </message>
@@ -6880,12 +6976,17 @@ For more detailed information, you can
         <translation>अमान्य ssd सर्वर छोड़ा जा रहा है: फ़ील्ड %1 &apos;string&apos; प्रकार का होना चाहिए</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
+        <source>Skipping invalid ssd server: its port must lie between 1 and 65535</source>
+        <translation>अमान्य ssd सर्वर छोड़ा जा रहा है: इसका पोर्ट 1 से 65535 के बीच होना चाहिए</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Skipping invalid ssd server: no address or no port</source>
         <translation>अमान्य ssd सर्वर छोड़ा जा रहा है: पता या पोर्ट नहीं है</translation>
     </message>
     <message>
-        <location filename="../exchange/vmess.cpp" line="-249"/>
+        <location filename="../exchange/vmess.cpp" line="-275"/>
         <source>VMess string should start with &apos;vmess://&apos;</source>
         <translation>VMess स्ट्रिंग &apos;vmess://&apos; से शुरू होनी चाहिए</translation>
     </message>
@@ -6906,38 +7007,54 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+2"/>
-        <location line="+208"/>
+        <location line="+234"/>
         <source>id does not exist.</source>
         <translation>id मौजूद नहीं है।</translation>
     </message>
     <message>
-        <location line="-196"/>
+        <location line="-222"/>
         <source>The security %1 is not supported</source>
         <translation>सुरक्षा %1 समर्थित नहीं है</translation>
     </message>
     <message>
-        <location line="+154"/>
+        <location line="+179"/>
         <source>vmess:// url is invalid</source>
         <translation>vmess:// url अमान्य है</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Invalid streamSettings protocol: </source>
         <translation>अमान्य streamSettings प्रोटोकॉल: </translation>
     </message>
     <message>
-        <location filename="../exchange/trojan.cpp" line="+4"/>
+        <location filename="../exchange/trojan.cpp" line="-189"/>
+        <location filename="../exchange/vless.cpp" line="+107"/>
+        <source>Encrypted Client Hello (ech)</source>
+        <translation>एन्क्रिप्टेड Client Hello (ech)</translation>
+    </message>
+    <message>
+        <location line="+193"/>
         <source>The link names no password</source>
         <translation>लिंक में पासवर्ड नहीं है</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../exchange/vmess.cpp" line="-178"/>
+        <location filename="../exchange/vmess.cpp" line="-204"/>
         <source>The transport %1 is not supported</source>
         <translation>ट्रांसपोर्ट %1 समर्थित नहीं है</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+11"/>
+        <source>the security %1</source>
+        <translation>सुरक्षा %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>a camouflage header on raw TCP (headerType=%1)</source>
+        <translation>रॉ TCP पर छलावरण हेडर (headerType=%1)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>The link names no REALITY public key (pbk)</source>
         <translation>लिंक में REALITY सार्वजनिक कुंजी (pbk) नहीं है</translation>
     </message>
@@ -6990,9 +7107,27 @@ For more detailed information, you can
     </message>
 </context>
 <context>
+    <name>SecureAppSettingsRepository</name>
+    <message>
+        <location filename="../settings/secureappsettingsrepository.cpp" line="+176"/>
+        <source>The stored list of allowed DNS servers could not be read.</source>
+        <translation>अनुमत DNS सर्वरों की सहेजी गई सूची पढ़ी नहीं जा सकी।</translation>
+    </message>
+    <message>
+        <location line="+445"/>
+        <source>A stored site list could not be read.</source>
+        <translation>साइटों की एक सहेजी गई सूची पढ़ी नहीं जा सकी।</translation>
+    </message>
+    <message>
+        <location line="+89"/>
+        <source>A stored application list could not be read.</source>
+        <translation>ऐप्स की एक सहेजी गई सूची पढ़ी नहीं जा सकी।</translation>
+    </message>
+</context>
+<context>
     <name>SecureQSettings</name>
     <message>
-        <location filename="../core/secureqsettings.cpp" line="+121"/>
+        <location filename="../core/secureqsettings.cpp" line="+142"/>
         <source>the folder %1 cannot be written (%2)</source>
         <translation>फ़ोल्डर %1 में लिखा नहीं जा सकता (%2)</translation>
     </message>
@@ -7012,12 +7147,12 @@ For more detailed information, you can
         <translation>फ़ाइल लिखी नहीं जा सकी</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+100"/>
         <source>The settings file could not be read whole.</source>
         <translation>सेटिंग्स फ़ाइल पूरी तरह पढ़ी नहीं जा सकी।</translation>
     </message>
     <message>
-        <location line="+496"/>
+        <location line="+556"/>
         <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
         <translation>%1 इसकी कॉपी नहीं रखी जा सकी; प्रोग्राम जितना पढ़ सका, उसी के साथ काम जारी रखता है।</translation>
     </message>
@@ -7027,7 +7162,12 @@ For more detailed information, you can
         <translation>%1 इसकी मूल स्थिति वाली कॉपी %2 में रखी गई है; प्रोग्राम जितना पढ़ सका, उसी के साथ काम जारी रखता है।</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+48"/>
+        <source>Some settings could not be read.</source>
+        <translation>कुछ सेटिंग्स पढ़ी नहीं जा सकीं।</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Changes to the settings cannot be saved to %1: %2. They will be lost when the program ends.</source>
         <translation>सेटिंग्स में बदलाव %1 में सहेजे नहीं जा सकते: %2। प्रोग्राम बंद होने पर ये बदलाव खो जाएँगे।</translation>
     </message>
@@ -7040,12 +7180,12 @@ For more detailed information, you can
 <context>
     <name>SecureServersRepository</name>
     <message>
-        <location filename="../settings/secureserversrepository.cpp" line="+311"/>
+        <location filename="../settings/secureserversrepository.cpp" line="+389"/>
         <source>Server</source>
         <translation>सर्वर</translation>
     </message>
     <message>
-        <location line="+258"/>
+        <location line="+279"/>
         <source>The stored server list could not be read whole.</source>
         <translation>सहेजी गई सर्वर सूची पूरी तरह पढ़ी नहीं जा सकी।</translation>
     </message>
@@ -7079,7 +7219,12 @@ For more detailed information, you can
 <context>
     <name>ServersListView</name>
     <message>
-        <location filename="../app/ui/qml/Components/ServersListView.qml" line="+41"/>
+        <location filename="../app/ui/qml/Components/ServersListView.qml" line="+44"/>
+        <source>Unable change server while trying to make an active connection</source>
+        <translation>कनेक्शन बनाने की कोशिश के दौरान सर्वर नहीं बदला जा सकता</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Unable change server while there is an active connection</source>
         <translation>सक्रिय कनेक्शन के दौरान सर्वर नहीं बदला जा सकता</translation>
     </message>
@@ -7359,7 +7504,7 @@ For more detailed information, you can
 <context>
     <name>VpnConnection</name>
     <message>
-        <location filename="../vpn/vpnconnection.cpp" line="+101"/>
+        <location filename="../vpn/vpnconnection.cpp" line="+102"/>
         <source>Mbps</source>
         <translation>Mbps</translation>
     </message>
@@ -7367,7 +7512,7 @@ For more detailed information, you can
 <context>
     <name>VpnProtocol</name>
     <message>
-        <location filename="../vpn/vpnprotocol.cpp" line="+84"/>
+        <location filename="../vpn/vpnprotocol.cpp" line="+90"/>
         <source>Unknown</source>
         <translation>अज्ञात</translation>
     </message>
@@ -7520,36 +7665,89 @@ For more detailed information, you can
     </message>
 </context>
 <context>
+    <name>corvane::serialization::linkParameters</name>
+    <message>
+        <location filename="../exchange/linkparameters.cpp" line="+29"/>
+        <source>The link uses %1, which this program does not carry.</source>
+        <translation>लिंक %1 का उपयोग करता है, जिसे यह प्रोग्राम समर्थित नहीं करता।</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The link&apos;s setting &quot;%1&quot; was left out.</source>
+        <translation>लिंक की सेटिंग &quot;%1&quot; छोड़ दी गई।</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>The link&apos;s IPv6 address has no closing bracket.</source>
+        <translation>लिंक के IPv6 पते में बंद करने वाला ब्रैकेट नहीं है।</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The link&apos;s address is followed by something other than a port.</source>
+        <translation>लिंक के पते के बाद पोर्ट के अलावा कुछ और है।</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The link&apos;s port is not a number.</source>
+        <translation>लिंक का पोर्ट संख्या नहीं है।</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The port must lie between 1 and 65535</source>
+        <translation>पोर्ट 1 से 65535 के बीच होना चाहिए</translation>
+    </message>
+</context>
+<context>
     <name>corvane::serialization::vless</name>
     <message>
-        <location filename="../exchange/vless.cpp" line="+200"/>
+        <location filename="../exchange/vless.cpp" line="+331"/>
         <source>VLESS link should start with vless://</source>
         <translation>VLESS लिंक vless:// से शुरू होना चाहिए</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>link parse failed: %1</source>
-        <translation>लिंक पार्स नहीं हो सका: %1</translation>
+        <location line="-211"/>
+        <source>The link&apos;s XHTTP settings (extra) are not a JSON object.</source>
+        <translation>लिंक की XHTTP सेटिंग्स (extra) JSON ऑब्जेक्ट नहीं हैं।</translation>
     </message>
     <message>
-        <location line="-63"/>
-        <location line="+68"/>
+        <location line="+5"/>
+        <source>the XHTTP setting &quot;%1&quot;</source>
+        <translation>XHTTP सेटिंग &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>The link&apos;s XHTTP setting &quot;%1&quot; has a value of the wrong kind.</source>
+        <translation>लिंक की XHTTP सेटिंग &quot;%1&quot; का मान गलत प्रकार का है।</translation>
+    </message>
+    <message>
+        <location line="+112"/>
+        <location line="+82"/>
         <source>empty host</source>
         <translation>होस्ट खाली है</translation>
     </message>
     <message>
-        <location line="-64"/>
-        <location line="+75"/>
+        <location line="-78"/>
+        <location line="+89"/>
         <source>The port must lie between 1 and 65535</source>
         <translation>पोर्ट 1 और 65535 के बीच होना चाहिए</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="-16"/>
+        <source>The link is not a well-formed address.</source>
+        <translation>लिंक सही ढंग से बना पता नहीं है।</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>missing port</source>
         <translation>पोर्ट मौजूद नहीं है</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
+        <source>a camouflage header on raw TCP (headerType=%1)</source>
+        <translation>रॉ TCP पर छलावरण हेडर (headerType=%1)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>The transport %1 is not supported</source>
         <translation>ट्रांसपोर्ट %1 समर्थित नहीं है</translation>
     </message>
@@ -7564,9 +7762,9 @@ For more detailed information, you can
         <translation>लिंक में REALITY सार्वजनिक कुंजी (pbk) नहीं है</translation>
     </message>
     <message>
-        <location line="-131"/>
+        <location line="-159"/>
         <location line="+20"/>
-        <location line="+78"/>
+        <location line="+92"/>
         <source>missing uuid</source>
         <translation>uuid मौजूद नहीं है</translation>
     </message>

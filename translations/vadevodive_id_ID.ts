@@ -659,12 +659,27 @@ Tidak dapat dinonaktifkan untuk server ini</translation>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+469"/>
+        <location filename="../exchange/importcontroller.cpp" line="+137"/>
+        <source>The text has blanks before the link&apos;s scheme %1.</source>
+        <translation>Teks memiliki spasi sebelum skema tautan %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The link&apos;s scheme must be written %1, in lower case.</source>
+        <translation>Skema tautan harus ditulis %1, dengan huruf kecil.</translation>
+    </message>
+    <message>
+        <location line="+387"/>
         <source>The connection&apos;s %1 %2.</source>
         <translation>%1 koneksi %2.</translation>
     </message>
     <message>
-        <location line="+219"/>
+        <location line="+270"/>
+        <source>The file&apos;s %1 setting is not carried and was left out.</source>
+        <translation>Pengaturan %1 dalam file tidak didukung dan dilewati.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>The file holds %1 [Peer] sections, but the program carries one peer per connection. Import each peer as its own connection.</source>
         <translation>File ini berisi %1 bagian [Peer], tetapi program hanya mendukung satu peer per koneksi. Impor setiap peer sebagai koneksi tersendiri.</translation>
     </message>
@@ -684,12 +699,22 @@ Tidak dapat dinonaktifkan untuk server ini</translation>
         <translation>File tidak memiliki salah satu dari PrivateKey, Address, dan PublicKey.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+41"/>
         <source>Line %1 (%2): the value %3.</source>
         <translation>Baris %1 (%2): nilai %3.</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+34"/>
+        <source>The DNS search domain %1 is not carried and was left out.</source>
+        <translation>Domain pencarian DNS %1 tidak didukung dan dilewati.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Only two DNS servers are carried: %1 was left out.</source>
+        <translation>Hanya dua server DNS yang didukung: %1 dilewati.</translation>
+    </message>
+    <message>
+        <location line="+82"/>
         <source>This configuration contains an OpenVPN setup. OpenVPN configurations can include malicious scripts, so only add it if you fully trust the provider of this config. </source>
         <translation>Konfigurasi ini berisi pengaturan OpenVPN. Konfigurasi OpenVPN dapat memuat skrip berbahaya, jadi tambahkan hanya jika Anda sepenuhnya memercayai penyedia konfigurasi ini. </translation>
     </message>
@@ -5470,7 +5495,7 @@ Bandingkan dengan sidik jari yang ditunjukkan server (ssh-keygen -l -f /etc/ssh/
         <translation>Aktifkan obfuskasi WireGuard. Ini berguna jika WireGuard diblokir oleh penyedia Anda.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+24"/>
         <source>Use connection codes only from sources you trust. Codes from public sources may have been created to intercept your data.</source>
         <translation>Gunakan kode koneksi hanya dari sumber tepercaya. Kode dari sumber publik mungkin dibuat untuk menyadap data Anda.</translation>
     </message>
@@ -5939,7 +5964,7 @@ Bandingkan dengan sidik jari yang ditunjukkan server (ssh-keygen -l -f /etc/ssh/
     <name>QObject</name>
     <message>
         <location filename="../app/services/pagecontroller.cpp" line="+38"/>
-        <location filename="../core/errorcode.cpp" line="+329"/>
+        <location filename="../core/errorcode.cpp" line="+366"/>
         <source>ErrorCode: %1. </source>
         <translation>Kode kesalahan: %1. </translation>
     </message>
@@ -6215,7 +6240,7 @@ Informasi lebih lengkap dapat
         <translation>Proxy WEB Telegram. Klien terhubung melalui HTTPS ke sebuah nama host; server meneruskan lalu lintas ke MTProxy resmi. Memerlukan domain, port 80 dan 443, serta aplikasi Telegram yang mendukung WEB.</translation>
     </message>
     <message>
-        <location filename="../core/errorcode.cpp" line="-314"/>
+        <location filename="../core/errorcode.cpp" line="-351"/>
         <source>No error</source>
         <translation>Tidak ada kesalahan</translation>
     </message>
@@ -6495,11 +6520,46 @@ Informasi lebih lengkap dapat
     </message>
     <message>
         <location line="+2"/>
+        <source>The tunnel daemon did not answer: check that it is installed and running</source>
+        <translation>Daemon terowongan tidak menjawab: pastikan sudah terpasang dan berjalan</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The connection was not made in time: the VPN server did not answer</source>
+        <translation>Koneksi tidak tersambung tepat waktu: server VPN tidak menjawab</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The background service stopped, so the connection was ended</source>
+        <translation>Layanan latar belakang berhenti, sehingga koneksi diakhiri</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The server&apos;s name could not be resolved: check the network connection and the server&apos;s address</source>
+        <translation>Nama server tidak dapat di-resolve: periksa koneksi jaringan dan alamat server</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The tunnel daemon could not set up the tunnel</source>
+        <translation>Daemon terowongan tidak dapat menyiapkan terowongan</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The background service could not start the VPN program</source>
+        <translation>Layanan latar belakang tidak dapat menjalankan program VPN</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Can&apos;t connect: another VPN connection is active</source>
         <translation>Tidak dapat terhubung: koneksi VPN lain sedang aktif</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>OpenVPN stopped with a fatal error; the log has its message</source>
+        <translation>OpenVPN berhenti karena galat fatal; pesannya ada di log</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Can&apos;t setup OpenVPN TAP network adapter</source>
         <translation>Tidak dapat menyiapkan adaptor jaringan TAP OpenVPN</translation>
     </message>
@@ -6515,6 +6575,16 @@ Informasi lebih lengkap dapat
     </message>
     <message>
         <location line="+2"/>
+        <source>The Xray engine did not start or stopped unexpectedly</source>
+        <translation>Mesin Xray tidak mulai atau berhenti secara tak terduga</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The tunnel device&apos;s helper (tun2socks) stopped unexpectedly</source>
+        <translation>Pembantu perangkat terowongan (tun2socks) berhenti secara tak terduga</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>The config does not contain any containers and credentials for connecting to the server</source>
         <translation>Konfigurasi tidak berisi kontainer dan kredensial untuk terhubung ke server</translation>
     </message>
@@ -6569,6 +6639,16 @@ Informasi lebih lengkap dapat
         <location line="+4"/>
         <source>Some configurations from the backup were not restored because they require a newer version of the application</source>
         <translation>Beberapa konfigurasi dari cadangan tidak dipulihkan karena memerlukan versi aplikasi yang lebih baru</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The configuration needs a setting this program does not carry</source>
+        <translation>Konfigurasi memerlukan pengaturan yang tidak didukung program ini</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A link must begin with its scheme in lower case, such as vless://, with nothing before it</source>
+        <translation>Tautan harus diawali skemanya dalam huruf kecil, seperti vless://, tanpa apa pun sebelumnya</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6771,17 +6851,27 @@ Informasi lebih lengkap dapat
         <translation>Layanan SFTP</translation>
     </message>
     <message>
-        <location filename="../exchange/ss.cpp" line="+56"/>
+        <location filename="../exchange/ss.cpp" line="+95"/>
         <source>SS URI is too short</source>
         <translation>URI SS terlalu pendek</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+29"/>
         <source>The ss plugin %1 is not supported</source>
         <translation>Plugin ss %1 tidak didukung</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+8"/>
+        <source>%1 over Shadowsocks</source>
+        <translation>%1 melalui Shadowsocks</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>the transport %1 over Shadowsocks</source>
+        <translation>transport %1 melalui Shadowsocks</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <location line="+11"/>
         <source>Can&apos;t find the colon separator between method and password</source>
         <translation>Pemisah titik dua antara metode dan kata sandi tidak ditemukan</translation>
@@ -6799,15 +6889,15 @@ Informasi lebih lengkap dapat
     <message>
         <location filename="../app/ui/installuicontroller.cpp" line="-618"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
-        <location filename="../exchange/trojan.cpp" line="+215"/>
-        <location filename="../exchange/vmess.cpp" line="+172"/>
-        <location line="+201"/>
+        <location filename="../exchange/trojan.cpp" line="+289"/>
+        <location filename="../exchange/vmess.cpp" line="+189"/>
+        <location line="+227"/>
         <source>The port must lie between 1 and 65535</source>
         <translation>Port harus antara 1 dan 65535</translation>
     </message>
     <message>
         <location filename="../exchange/ss.cpp" line="+4"/>
-        <location filename="../exchange/trojan.cpp" line="+6"/>
+        <location filename="../exchange/trojan.cpp" line="+11"/>
         <location filename="../exchange/vmess.cpp" line="-5"/>
         <source>The link names no server address</source>
         <translation>Tautan tidak memuat alamat server</translation>
@@ -6818,7 +6908,13 @@ Informasi lebih lengkap dapat
         <translation>Tautan tidak memuat metode atau kata sandi</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+5"/>
+        <location line="+99"/>
+        <source>the cipher %1</source>
+        <translation>cipher %1</translation>
+    </message>
+    <message>
+        <location line="-61"/>
         <source>Invalid ssd link: should begin with ssd://</source>
         <translation>Tautan ssd tidak valid: harus diawali ssd://</translation>
     </message>
@@ -6853,7 +6949,7 @@ Informasi lebih lengkap dapat
         <translation>Tautan ssd tidak valid: enkripsi rc4-md5 tidak didukung oleh v2ray-core</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+14"/>
         <source>Invalid ssd link: json: no method or no password</source>
         <translation>Tautan ssd tidak valid: json: tidak ada metode atau kata sandi</translation>
     </message>
@@ -6878,12 +6974,17 @@ Informasi lebih lengkap dapat
         <translation>Melewati server ssd tidak valid: kolom %1 harus bertipe &apos;string&apos;</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
+        <source>Skipping invalid ssd server: its port must lie between 1 and 65535</source>
+        <translation>Melewati server ssd yang tidak valid: port-nya harus antara 1 dan 65535</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Skipping invalid ssd server: no address or no port</source>
         <translation>Melewati server ssd yang tidak valid: tidak ada alamat atau port</translation>
     </message>
     <message>
-        <location filename="../exchange/vmess.cpp" line="-249"/>
+        <location filename="../exchange/vmess.cpp" line="-275"/>
         <source>VMess string should start with &apos;vmess://&apos;</source>
         <translation>String VMess harus diawali &apos;vmess://&apos;</translation>
     </message>
@@ -6904,38 +7005,54 @@ Informasi lebih lengkap dapat
     </message>
     <message>
         <location line="+2"/>
-        <location line="+208"/>
+        <location line="+234"/>
         <source>id does not exist.</source>
         <translation>id tidak ada.</translation>
     </message>
     <message>
-        <location line="-196"/>
+        <location line="-222"/>
         <source>The security %1 is not supported</source>
         <translation>Keamanan %1 tidak didukung</translation>
     </message>
     <message>
-        <location line="+154"/>
+        <location line="+179"/>
         <source>vmess:// url is invalid</source>
         <translation>URL vmess:// tidak valid</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Invalid streamSettings protocol: </source>
         <translation>Protokol streamSettings tidak valid: </translation>
     </message>
     <message>
-        <location filename="../exchange/trojan.cpp" line="+4"/>
+        <location filename="../exchange/trojan.cpp" line="-189"/>
+        <location filename="../exchange/vless.cpp" line="+107"/>
+        <source>Encrypted Client Hello (ech)</source>
+        <translation>Client Hello terenkripsi (ech)</translation>
+    </message>
+    <message>
+        <location line="+193"/>
         <source>The link names no password</source>
         <translation>Tautan tidak memuat kata sandi</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../exchange/vmess.cpp" line="-178"/>
+        <location filename="../exchange/vmess.cpp" line="-204"/>
         <source>The transport %1 is not supported</source>
         <translation>Transport %1 tidak didukung</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+11"/>
+        <source>the security %1</source>
+        <translation>keamanan %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>a camouflage header on raw TCP (headerType=%1)</source>
+        <translation>header kamuflase pada TCP mentah (headerType=%1)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>The link names no REALITY public key (pbk)</source>
         <translation>Tautan tidak memuat kunci publik REALITY (pbk)</translation>
     </message>
@@ -6988,9 +7105,27 @@ Informasi lebih lengkap dapat
     </message>
 </context>
 <context>
+    <name>SecureAppSettingsRepository</name>
+    <message>
+        <location filename="../settings/secureappsettingsrepository.cpp" line="+176"/>
+        <source>The stored list of allowed DNS servers could not be read.</source>
+        <translation>Daftar server DNS yang diizinkan yang tersimpan tidak dapat dibaca.</translation>
+    </message>
+    <message>
+        <location line="+445"/>
+        <source>A stored site list could not be read.</source>
+        <translation>Sebuah daftar situs tersimpan tidak dapat dibaca.</translation>
+    </message>
+    <message>
+        <location line="+89"/>
+        <source>A stored application list could not be read.</source>
+        <translation>Sebuah daftar aplikasi tersimpan tidak dapat dibaca.</translation>
+    </message>
+</context>
+<context>
     <name>SecureQSettings</name>
     <message>
-        <location filename="../core/secureqsettings.cpp" line="+121"/>
+        <location filename="../core/secureqsettings.cpp" line="+142"/>
         <source>the folder %1 cannot be written (%2)</source>
         <translation>folder %1 tidak dapat ditulisi (%2)</translation>
     </message>
@@ -7010,12 +7145,12 @@ Informasi lebih lengkap dapat
         <translation>file gagal ditulis</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+100"/>
         <source>The settings file could not be read whole.</source>
         <translation>File pengaturan tidak dapat dibaca seluruhnya.</translation>
     </message>
     <message>
-        <location line="+496"/>
+        <location line="+556"/>
         <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
         <translation>%1 Salinannya tidak dapat disimpan; program tetap berjalan dengan data yang berhasil dibaca.</translation>
     </message>
@@ -7025,7 +7160,12 @@ Informasi lebih lengkap dapat
         <translation>%1 Salinan aslinya disimpan di %2; program tetap berjalan dengan data yang berhasil dibaca.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+48"/>
+        <source>Some settings could not be read.</source>
+        <translation>Beberapa pengaturan tidak dapat dibaca.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Changes to the settings cannot be saved to %1: %2. They will be lost when the program ends.</source>
         <translation>Perubahan pengaturan tidak dapat disimpan ke %1: %2. Perubahan akan hilang saat program ditutup.</translation>
     </message>
@@ -7038,12 +7178,12 @@ Informasi lebih lengkap dapat
 <context>
     <name>SecureServersRepository</name>
     <message>
-        <location filename="../settings/secureserversrepository.cpp" line="+311"/>
+        <location filename="../settings/secureserversrepository.cpp" line="+389"/>
         <source>Server</source>
         <translation>Server</translation>
     </message>
     <message>
-        <location line="+258"/>
+        <location line="+279"/>
         <source>The stored server list could not be read whole.</source>
         <translation>Daftar server yang tersimpan tidak dapat dibaca seluruhnya.</translation>
     </message>
@@ -7077,7 +7217,12 @@ Informasi lebih lengkap dapat
 <context>
     <name>ServersListView</name>
     <message>
-        <location filename="../app/ui/qml/Components/ServersListView.qml" line="+41"/>
+        <location filename="../app/ui/qml/Components/ServersListView.qml" line="+44"/>
+        <source>Unable change server while trying to make an active connection</source>
+        <translation>Tidak dapat mengganti server saat mencoba membuat koneksi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Unable change server while there is an active connection</source>
         <translation>Tidak dapat mengganti server saat ada koneksi aktif</translation>
     </message>
@@ -7357,7 +7502,7 @@ Informasi lebih lengkap dapat
 <context>
     <name>VpnConnection</name>
     <message>
-        <location filename="../vpn/vpnconnection.cpp" line="+101"/>
+        <location filename="../vpn/vpnconnection.cpp" line="+102"/>
         <source>Mbps</source>
         <translation>Mbps</translation>
     </message>
@@ -7365,7 +7510,7 @@ Informasi lebih lengkap dapat
 <context>
     <name>VpnProtocol</name>
     <message>
-        <location filename="../vpn/vpnprotocol.cpp" line="+84"/>
+        <location filename="../vpn/vpnprotocol.cpp" line="+90"/>
         <source>Unknown</source>
         <translation>Tidak diketahui</translation>
     </message>
@@ -7518,36 +7663,89 @@ Informasi lebih lengkap dapat
     </message>
 </context>
 <context>
+    <name>corvane::serialization::linkParameters</name>
+    <message>
+        <location filename="../exchange/linkparameters.cpp" line="+29"/>
+        <source>The link uses %1, which this program does not carry.</source>
+        <translation>Tautan menggunakan %1, yang tidak didukung program ini.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The link&apos;s setting &quot;%1&quot; was left out.</source>
+        <translation>Pengaturan tautan &quot;%1&quot; dilewati.</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>The link&apos;s IPv6 address has no closing bracket.</source>
+        <translation>Alamat IPv6 tautan tidak memiliki kurung tutup.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The link&apos;s address is followed by something other than a port.</source>
+        <translation>Alamat tautan diikuti sesuatu selain port.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The link&apos;s port is not a number.</source>
+        <translation>Port tautan bukan angka.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The port must lie between 1 and 65535</source>
+        <translation>Port harus antara 1 dan 65535</translation>
+    </message>
+</context>
+<context>
     <name>corvane::serialization::vless</name>
     <message>
-        <location filename="../exchange/vless.cpp" line="+200"/>
+        <location filename="../exchange/vless.cpp" line="+331"/>
         <source>VLESS link should start with vless://</source>
         <translation>Tautan VLESS harus diawali vless://</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>link parse failed: %1</source>
-        <translation>Gagal mengurai tautan: %1</translation>
+        <location line="-211"/>
+        <source>The link&apos;s XHTTP settings (extra) are not a JSON object.</source>
+        <translation>Pengaturan XHTTP tautan (extra) bukan objek JSON.</translation>
     </message>
     <message>
-        <location line="-63"/>
-        <location line="+68"/>
+        <location line="+5"/>
+        <source>the XHTTP setting &quot;%1&quot;</source>
+        <translation>pengaturan XHTTP &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>The link&apos;s XHTTP setting &quot;%1&quot; has a value of the wrong kind.</source>
+        <translation>Pengaturan XHTTP &quot;%1&quot; pada tautan memiliki nilai dengan jenis yang salah.</translation>
+    </message>
+    <message>
+        <location line="+112"/>
+        <location line="+82"/>
         <source>empty host</source>
         <translation>host kosong</translation>
     </message>
     <message>
-        <location line="-64"/>
-        <location line="+75"/>
+        <location line="-78"/>
+        <location line="+89"/>
         <source>The port must lie between 1 and 65535</source>
         <translation>Port harus antara 1 dan 65535</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="-16"/>
+        <source>The link is not a well-formed address.</source>
+        <translation>Tautan bukan alamat yang valid.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>missing port</source>
         <translation>port tidak ada</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
+        <source>a camouflage header on raw TCP (headerType=%1)</source>
+        <translation>header kamuflase pada TCP mentah (headerType=%1)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>The transport %1 is not supported</source>
         <translation>Transport %1 tidak didukung</translation>
     </message>
@@ -7562,9 +7760,9 @@ Informasi lebih lengkap dapat
         <translation>Tautan tidak memuat kunci publik REALITY (pbk)</translation>
     </message>
     <message>
-        <location line="-131"/>
+        <location line="-159"/>
         <location line="+20"/>
-        <location line="+78"/>
+        <location line="+92"/>
         <source>missing uuid</source>
         <translation>uuid tidak ada</translation>
     </message>

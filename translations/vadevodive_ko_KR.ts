@@ -659,12 +659,27 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+469"/>
+        <location filename="../exchange/importcontroller.cpp" line="+137"/>
+        <source>The text has blanks before the link&apos;s scheme %1.</source>
+        <translation>링크 스킴 %1 앞에 공백이 있습니다.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The link&apos;s scheme must be written %1, in lower case.</source>
+        <translation>링크 스킴은 소문자 %1(으)로 써야 합니다.</translation>
+    </message>
+    <message>
+        <location line="+387"/>
         <source>The connection&apos;s %1 %2.</source>
         <translation>연결의 %1 %2.</translation>
     </message>
     <message>
-        <location line="+219"/>
+        <location line="+270"/>
+        <source>The file&apos;s %1 setting is not carried and was left out.</source>
+        <translation>파일의 %1 설정은 지원되지 않아 제외되었습니다.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>The file holds %1 [Peer] sections, but the program carries one peer per connection. Import each peer as its own connection.</source>
         <translation>파일에 [Peer] 섹션이 %1개 있지만, 이 프로그램은 연결당 피어 하나만 지원합니다. 각 피어를 별도의 연결로 가져오세요.</translation>
     </message>
@@ -684,12 +699,22 @@ Can&apos;t be disabled for current server</source>
         <translation>파일에 PrivateKey, Address, PublicKey 중 하나가 없습니다.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+41"/>
         <source>Line %1 (%2): the value %3.</source>
         <translation>%1번 줄(%2): 값이 %3.</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+34"/>
+        <source>The DNS search domain %1 is not carried and was left out.</source>
+        <translation>DNS 검색 도메인 %1은(는) 지원되지 않아 제외되었습니다.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Only two DNS servers are carried: %1 was left out.</source>
+        <translation>DNS 서버는 두 개까지만 지원됩니다: %1은(는) 제외되었습니다.</translation>
+    </message>
+    <message>
+        <location line="+82"/>
         <source>This configuration contains an OpenVPN setup. OpenVPN configurations can include malicious scripts, so only add it if you fully trust the provider of this config. </source>
         <translation>이 구성에는 OpenVPN 설정이 포함되어 있습니다. OpenVPN 구성에는 악성 스크립트가 포함될 수 있으므로, 이 구성의 제공자를 완전히 신뢰하는 경우에만 추가하세요. </translation>
     </message>
@@ -5470,7 +5495,7 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
         <translation>WireGuard 난독화를 사용합니다. 통신사에서 WireGuard를 차단하는 경우 유용할 수 있습니다.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+24"/>
         <source>Use connection codes only from sources you trust. Codes from public sources may have been created to intercept your data.</source>
         <translation>신뢰할 수 있는 출처의 연결 코드만 사용하세요. 공개된 곳에서 얻은 코드는 데이터를 가로채기 위해 만들어졌을 수 있습니다.</translation>
     </message>
@@ -5939,7 +5964,7 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
     <name>QObject</name>
     <message>
         <location filename="../app/services/pagecontroller.cpp" line="+38"/>
-        <location filename="../core/errorcode.cpp" line="+329"/>
+        <location filename="../core/errorcode.cpp" line="+366"/>
         <source>ErrorCode: %1. </source>
         <translation>오류 코드: %1. </translation>
     </message>
@@ -6215,7 +6240,7 @@ For more detailed information, you can
         <translation>Telegram WEB 프록시입니다. 클라이언트는 HTTPS로 호스트 이름에 연결하고, 서버는 트래픽을 공식 MTProxy로 중계합니다. 도메인, 80 및 443 포트, WEB을 지원하는 Telegram 앱이 필요합니다.</translation>
     </message>
     <message>
-        <location filename="../core/errorcode.cpp" line="-314"/>
+        <location filename="../core/errorcode.cpp" line="-351"/>
         <source>No error</source>
         <translation>오류 없음</translation>
     </message>
@@ -6495,11 +6520,46 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+2"/>
+        <source>The tunnel daemon did not answer: check that it is installed and running</source>
+        <translation>터널 데몬이 응답하지 않았습니다: 설치되어 실행 중인지 확인하세요</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The connection was not made in time: the VPN server did not answer</source>
+        <translation>제시간에 연결되지 않았습니다: VPN 서버가 응답하지 않았습니다</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The background service stopped, so the connection was ended</source>
+        <translation>백그라운드 서비스가 중지되어 연결이 종료되었습니다</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The server&apos;s name could not be resolved: check the network connection and the server&apos;s address</source>
+        <translation>서버 이름을 확인할 수 없습니다: 네트워크 연결과 서버 주소를 확인하세요</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The tunnel daemon could not set up the tunnel</source>
+        <translation>터널 데몬이 터널을 설정하지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The background service could not start the VPN program</source>
+        <translation>백그라운드 서비스가 VPN 프로그램을 시작하지 못했습니다</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Can&apos;t connect: another VPN connection is active</source>
         <translation>연결할 수 없음: 다른 VPN 연결이 활성화되어 있습니다</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>OpenVPN stopped with a fatal error; the log has its message</source>
+        <translation>OpenVPN이 치명적인 오류로 중지되었습니다. 메시지는 로그에 있습니다</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Can&apos;t setup OpenVPN TAP network adapter</source>
         <translation>OpenVPN TAP 네트워크 어댑터를 설정할 수 없습니다</translation>
     </message>
@@ -6515,6 +6575,16 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+2"/>
+        <source>The Xray engine did not start or stopped unexpectedly</source>
+        <translation>Xray 엔진이 시작되지 않았거나 예기치 않게 중지되었습니다</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The tunnel device&apos;s helper (tun2socks) stopped unexpectedly</source>
+        <translation>터널 장치 도우미(tun2socks)가 예기치 않게 중지되었습니다</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>The config does not contain any containers and credentials for connecting to the server</source>
         <translation>구성에 서버 연결용 컨테이너와 인증 정보가 없습니다</translation>
     </message>
@@ -6569,6 +6639,16 @@ For more detailed information, you can
         <location line="+4"/>
         <source>Some configurations from the backup were not restored because they require a newer version of the application</source>
         <translation>백업의 일부 구성은 최신 버전의 앱이 필요하여 복원되지 않았습니다</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The configuration needs a setting this program does not carry</source>
+        <translation>구성에 이 프로그램이 지원하지 않는 설정이 필요합니다</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A link must begin with its scheme in lower case, such as vless://, with nothing before it</source>
+        <translation>링크는 vless://처럼 소문자 스킴으로 시작해야 하며 그 앞에 아무것도 없어야 합니다</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6771,17 +6851,27 @@ For more detailed information, you can
         <translation>SFTP 서비스</translation>
     </message>
     <message>
-        <location filename="../exchange/ss.cpp" line="+56"/>
+        <location filename="../exchange/ss.cpp" line="+95"/>
         <source>SS URI is too short</source>
         <translation>SS URI가 너무 짧습니다</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+29"/>
         <source>The ss plugin %1 is not supported</source>
         <translation>ss 플러그인 %1은(는) 지원되지 않습니다</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+8"/>
+        <source>%1 over Shadowsocks</source>
+        <translation>Shadowsocks 위의 %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>the transport %1 over Shadowsocks</source>
+        <translation>Shadowsocks 위의 전송 %1</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <location line="+11"/>
         <source>Can&apos;t find the colon separator between method and password</source>
         <translation>암호화 방식과 비밀번호 사이의 콜론 구분자를 찾을 수 없습니다</translation>
@@ -6799,15 +6889,15 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/installuicontroller.cpp" line="-618"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
-        <location filename="../exchange/trojan.cpp" line="+215"/>
-        <location filename="../exchange/vmess.cpp" line="+172"/>
-        <location line="+201"/>
+        <location filename="../exchange/trojan.cpp" line="+289"/>
+        <location filename="../exchange/vmess.cpp" line="+189"/>
+        <location line="+227"/>
         <source>The port must lie between 1 and 65535</source>
         <translation>포트는 1에서 65535 사이여야 합니다</translation>
     </message>
     <message>
         <location filename="../exchange/ss.cpp" line="+4"/>
-        <location filename="../exchange/trojan.cpp" line="+6"/>
+        <location filename="../exchange/trojan.cpp" line="+11"/>
         <location filename="../exchange/vmess.cpp" line="-5"/>
         <source>The link names no server address</source>
         <translation>링크에 서버 주소가 없습니다</translation>
@@ -6818,7 +6908,13 @@ For more detailed information, you can
         <translation>링크에 암호화 방식 또는 비밀번호가 없습니다</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+5"/>
+        <location line="+99"/>
+        <source>the cipher %1</source>
+        <translation>암호 %1</translation>
+    </message>
+    <message>
+        <location line="-61"/>
         <source>Invalid ssd link: should begin with ssd://</source>
         <translation>잘못된 ssd 링크: ssd://로 시작해야 합니다</translation>
     </message>
@@ -6853,7 +6949,7 @@ For more detailed information, you can
         <translation>잘못된 ssd 링크: v2ray-core는 rc4-md5 암호화를 지원하지 않습니다</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+14"/>
         <source>Invalid ssd link: json: no method or no password</source>
         <translation>잘못된 ssd 링크: JSON: 암호화 방식 또는 비밀번호가 없습니다</translation>
     </message>
@@ -6878,12 +6974,17 @@ For more detailed information, you can
         <translation>잘못된 ssd 서버 건너뜀: %1 필드는 &apos;string&apos; 형식이어야 합니다</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
+        <source>Skipping invalid ssd server: its port must lie between 1 and 65535</source>
+        <translation>잘못된 ssd 서버를 건너뜁니다: 포트는 1에서 65535 사이여야 합니다</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Skipping invalid ssd server: no address or no port</source>
         <translation>잘못된 ssd 서버 건너뜀: 주소 또는 포트가 없습니다</translation>
     </message>
     <message>
-        <location filename="../exchange/vmess.cpp" line="-249"/>
+        <location filename="../exchange/vmess.cpp" line="-275"/>
         <source>VMess string should start with &apos;vmess://&apos;</source>
         <translation>VMess 문자열은 &apos;vmess://&apos;로 시작해야 합니다</translation>
     </message>
@@ -6904,38 +7005,54 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+2"/>
-        <location line="+208"/>
+        <location line="+234"/>
         <source>id does not exist.</source>
         <translation>id가 없습니다.</translation>
     </message>
     <message>
-        <location line="-196"/>
+        <location line="-222"/>
         <source>The security %1 is not supported</source>
         <translation>보안 %1은(는) 지원되지 않습니다</translation>
     </message>
     <message>
-        <location line="+154"/>
+        <location line="+179"/>
         <source>vmess:// url is invalid</source>
         <translation>vmess:// URL이 잘못되었습니다</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Invalid streamSettings protocol: </source>
         <translation>잘못된 streamSettings 프로토콜: </translation>
     </message>
     <message>
-        <location filename="../exchange/trojan.cpp" line="+4"/>
+        <location filename="../exchange/trojan.cpp" line="-189"/>
+        <location filename="../exchange/vless.cpp" line="+107"/>
+        <source>Encrypted Client Hello (ech)</source>
+        <translation>암호화된 Client Hello(ech)</translation>
+    </message>
+    <message>
+        <location line="+193"/>
         <source>The link names no password</source>
         <translation>링크에 비밀번호가 없습니다</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../exchange/vmess.cpp" line="-178"/>
+        <location filename="../exchange/vmess.cpp" line="-204"/>
         <source>The transport %1 is not supported</source>
         <translation>전송 방식 %1은(는) 지원되지 않습니다</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+11"/>
+        <source>the security %1</source>
+        <translation>보안 %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>a camouflage header on raw TCP (headerType=%1)</source>
+        <translation>원시 TCP의 위장 헤더(headerType=%1)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>The link names no REALITY public key (pbk)</source>
         <translation>링크에 REALITY 공개 키(pbk)가 없습니다</translation>
     </message>
@@ -6988,9 +7105,27 @@ For more detailed information, you can
     </message>
 </context>
 <context>
+    <name>SecureAppSettingsRepository</name>
+    <message>
+        <location filename="../settings/secureappsettingsrepository.cpp" line="+176"/>
+        <source>The stored list of allowed DNS servers could not be read.</source>
+        <translation>저장된 허용 DNS 서버 목록을 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <location line="+445"/>
+        <source>A stored site list could not be read.</source>
+        <translation>저장된 사이트 목록을 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <location line="+89"/>
+        <source>A stored application list could not be read.</source>
+        <translation>저장된 앱 목록을 읽을 수 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>SecureQSettings</name>
     <message>
-        <location filename="../core/secureqsettings.cpp" line="+121"/>
+        <location filename="../core/secureqsettings.cpp" line="+142"/>
         <source>the folder %1 cannot be written (%2)</source>
         <translation>%1 폴더에 쓸 수 없음(%2)</translation>
     </message>
@@ -7010,12 +7145,12 @@ For more detailed information, you can
         <translation>파일을 쓰지 못함</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+100"/>
         <source>The settings file could not be read whole.</source>
         <translation>설정 파일을 모두 읽지 못했습니다.</translation>
     </message>
     <message>
-        <location line="+496"/>
+        <location line="+556"/>
         <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
         <translation>%1 사본을 보관하지 못했습니다. 프로그램은 읽은 내용으로 계속 실행됩니다.</translation>
     </message>
@@ -7025,7 +7160,12 @@ For more detailed information, you can
         <translation>%1 원래 상태의 사본을 %2에 보관했습니다. 프로그램은 읽은 내용으로 계속 실행됩니다.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+48"/>
+        <source>Some settings could not be read.</source>
+        <translation>일부 설정을 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Changes to the settings cannot be saved to %1: %2. They will be lost when the program ends.</source>
         <translation>설정 변경 사항을 %1에 저장할 수 없습니다: %2. 프로그램을 종료하면 변경 사항이 사라집니다.</translation>
     </message>
@@ -7038,12 +7178,12 @@ For more detailed information, you can
 <context>
     <name>SecureServersRepository</name>
     <message>
-        <location filename="../settings/secureserversrepository.cpp" line="+311"/>
+        <location filename="../settings/secureserversrepository.cpp" line="+389"/>
         <source>Server</source>
         <translation>서버</translation>
     </message>
     <message>
-        <location line="+258"/>
+        <location line="+279"/>
         <source>The stored server list could not be read whole.</source>
         <translation>저장된 서버 목록을 모두 읽지 못했습니다.</translation>
     </message>
@@ -7077,7 +7217,12 @@ For more detailed information, you can
 <context>
     <name>ServersListView</name>
     <message>
-        <location filename="../app/ui/qml/Components/ServersListView.qml" line="+41"/>
+        <location filename="../app/ui/qml/Components/ServersListView.qml" line="+44"/>
+        <source>Unable change server while trying to make an active connection</source>
+        <translation>연결을 시도하는 동안에는 서버를 변경할 수 없습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Unable change server while there is an active connection</source>
         <translation>연결 중에는 서버를 변경할 수 없습니다</translation>
     </message>
@@ -7357,7 +7502,7 @@ For more detailed information, you can
 <context>
     <name>VpnConnection</name>
     <message>
-        <location filename="../vpn/vpnconnection.cpp" line="+101"/>
+        <location filename="../vpn/vpnconnection.cpp" line="+102"/>
         <source>Mbps</source>
         <translation>Mbps</translation>
     </message>
@@ -7365,7 +7510,7 @@ For more detailed information, you can
 <context>
     <name>VpnProtocol</name>
     <message>
-        <location filename="../vpn/vpnprotocol.cpp" line="+84"/>
+        <location filename="../vpn/vpnprotocol.cpp" line="+90"/>
         <source>Unknown</source>
         <translation>알 수 없음</translation>
     </message>
@@ -7518,36 +7663,89 @@ For more detailed information, you can
     </message>
 </context>
 <context>
+    <name>corvane::serialization::linkParameters</name>
+    <message>
+        <location filename="../exchange/linkparameters.cpp" line="+29"/>
+        <source>The link uses %1, which this program does not carry.</source>
+        <translation>링크가 이 프로그램이 지원하지 않는 %1을(를) 사용합니다.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The link&apos;s setting &quot;%1&quot; was left out.</source>
+        <translation>링크의 &quot;%1&quot; 설정이 제외되었습니다.</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>The link&apos;s IPv6 address has no closing bracket.</source>
+        <translation>링크의 IPv6 주소에 닫는 대괄호가 없습니다.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The link&apos;s address is followed by something other than a port.</source>
+        <translation>링크 주소 뒤에 포트가 아닌 것이 있습니다.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The link&apos;s port is not a number.</source>
+        <translation>링크의 포트가 숫자가 아닙니다.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The port must lie between 1 and 65535</source>
+        <translation>포트는 1에서 65535 사이여야 합니다</translation>
+    </message>
+</context>
+<context>
     <name>corvane::serialization::vless</name>
     <message>
-        <location filename="../exchange/vless.cpp" line="+200"/>
+        <location filename="../exchange/vless.cpp" line="+331"/>
         <source>VLESS link should start with vless://</source>
         <translation>VLESS 링크는 vless://로 시작해야 합니다</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>link parse failed: %1</source>
-        <translation>링크 분석 실패: %1</translation>
+        <location line="-211"/>
+        <source>The link&apos;s XHTTP settings (extra) are not a JSON object.</source>
+        <translation>링크의 XHTTP 설정(extra)이 JSON 객체가 아닙니다.</translation>
     </message>
     <message>
-        <location line="-63"/>
-        <location line="+68"/>
+        <location line="+5"/>
+        <source>the XHTTP setting &quot;%1&quot;</source>
+        <translation>XHTTP 설정 &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>The link&apos;s XHTTP setting &quot;%1&quot; has a value of the wrong kind.</source>
+        <translation>링크의 XHTTP 설정 &quot;%1&quot;의 값 형식이 잘못되었습니다.</translation>
+    </message>
+    <message>
+        <location line="+112"/>
+        <location line="+82"/>
         <source>empty host</source>
         <translation>호스트가 비어 있음</translation>
     </message>
     <message>
-        <location line="-64"/>
-        <location line="+75"/>
+        <location line="-78"/>
+        <location line="+89"/>
         <source>The port must lie between 1 and 65535</source>
         <translation>포트는 1에서 65535 사이여야 합니다</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="-16"/>
+        <source>The link is not a well-formed address.</source>
+        <translation>링크가 올바른 형식의 주소가 아닙니다.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>missing port</source>
         <translation>포트 없음</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
+        <source>a camouflage header on raw TCP (headerType=%1)</source>
+        <translation>원시 TCP의 위장 헤더(headerType=%1)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>The transport %1 is not supported</source>
         <translation>전송 방식 %1은(는) 지원되지 않습니다</translation>
     </message>
@@ -7562,9 +7760,9 @@ For more detailed information, you can
         <translation>링크에 REALITY 공개 키(pbk)가 없습니다</translation>
     </message>
     <message>
-        <location line="-131"/>
+        <location line="-159"/>
         <location line="+20"/>
-        <location line="+78"/>
+        <location line="+92"/>
         <source>missing uuid</source>
         <translation>UUID 없음</translation>
     </message>

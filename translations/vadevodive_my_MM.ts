@@ -659,12 +659,27 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+469"/>
+        <location filename="../exchange/importcontroller.cpp" line="+137"/>
+        <source>The text has blanks before the link&apos;s scheme %1.</source>
+        <translation>လင့်ခ်၏ scheme %1 ရှေ့တွင် စာသား၌ နေရာလွတ်များ ရှိသည်။</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The link&apos;s scheme must be written %1, in lower case.</source>
+        <translation>လင့်ခ်၏ scheme ကို စာလုံးသေးဖြင့် %1 ဟု ရေးရမည်။</translation>
+    </message>
+    <message>
+        <location line="+387"/>
         <source>The connection&apos;s %1 %2.</source>
         <translation>ချိတ်ဆက်မှု၏ %1 %2။</translation>
     </message>
     <message>
-        <location line="+219"/>
+        <location line="+270"/>
+        <source>The file&apos;s %1 setting is not carried and was left out.</source>
+        <translation>ဖိုင်၏ %1 ဆက်တင်ကို မပံ့ပိုးသဖြင့် ချန်လှပ်ထားသည်။</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>The file holds %1 [Peer] sections, but the program carries one peer per connection. Import each peer as its own connection.</source>
         <translation>ဖိုင်တွင် [Peer] အပိုင်း %1 ခု ပါသော်လည်း ပရိုဂရမ်သည် ချိတ်ဆက်မှုတစ်ခုလျှင် peer တစ်ခုသာ ထားသည်။ peer တစ်ခုစီကို ချိတ်ဆက်မှုတစ်ခုစီအဖြစ် တင်သွင်းပါ။</translation>
     </message>
@@ -684,12 +699,22 @@ Can&apos;t be disabled for current server</source>
         <translation>ဖိုင်တွင် PrivateKey၊ Address နှင့် PublicKey တို့အနက် တစ်ခု မပါပါ။</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+41"/>
         <source>Line %1 (%2): the value %3.</source>
         <translation>စာကြောင်း %1 (%2)- တန်ဖိုး %3။</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+34"/>
+        <source>The DNS search domain %1 is not carried and was left out.</source>
+        <translation>DNS ရှာဖွေရေး ဒိုမိန်း %1 ကို မပံ့ပိုးသဖြင့် ချန်လှပ်ထားသည်။</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Only two DNS servers are carried: %1 was left out.</source>
+        <translation>DNS ဆာဗာ နှစ်ခုသာ ပံ့ပိုးသည်- %1 ကို ချန်လှပ်ထားသည်။</translation>
+    </message>
+    <message>
+        <location line="+82"/>
         <source>This configuration contains an OpenVPN setup. OpenVPN configurations can include malicious scripts, so only add it if you fully trust the provider of this config. </source>
         <translation>ဤဖွဲ့စည်းပုံတွင် OpenVPN ဆက်တင် ပါဝင်သည်။ OpenVPN ဖွဲ့စည်းပုံများတွင် အန္တရာယ်ရှိသော script များ ပါနိုင်သဖြင့် ဤဖွဲ့စည်းပုံ ပေးသူကို အပြည့်အဝ ယုံကြည်မှသာ ထည့်ပါ။ </translation>
     </message>
@@ -5470,7 +5495,7 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
         <translation>WireGuard ဖုံးကွယ်ခြင်းကို ဖွင့်ပါ။ သင့်ဝန်ဆောင်မှုပေးသူက WireGuard ကို ပိတ်ဆို့ထားပါက အသုံးဝင်နိုင်သည်။</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+24"/>
         <source>Use connection codes only from sources you trust. Codes from public sources may have been created to intercept your data.</source>
         <translation>ယုံကြည်ရသော ရင်းမြစ်များမှ ချိတ်ဆက်မှုကုဒ်များကိုသာ သုံးပါ။ အများသုံး ရင်းမြစ်များမှ ကုဒ်များကို သင့်ဒေတာ ကြားဖြတ်ယူရန် ဖန်တီးထားနိုင်သည်။</translation>
     </message>
@@ -5939,7 +5964,7 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
     <name>QObject</name>
     <message>
         <location filename="../app/services/pagecontroller.cpp" line="+38"/>
-        <location filename="../core/errorcode.cpp" line="+329"/>
+        <location filename="../core/errorcode.cpp" line="+366"/>
         <source>ErrorCode: %1. </source>
         <translation>အမှားကုဒ်- %1. </translation>
     </message>
@@ -6215,7 +6240,7 @@ For more detailed information, you can
         <translation>Telegram WEB ပရောက်စီ။ ကလိုင်းယင့်များသည် ဟို့စ်အမည်တစ်ခုသို့ HTTPS ဖြင့် ချိတ်ဆက်ပြီး ဆာဗာက ဒေတာကို တရားဝင် MTProxy သို့ လွှဲပို့သည်။ ဒိုမိန်း၊ ပို့တ် 80 နှင့် 443၊ WEB သုံးနိုင်သော Telegram အက်ပ် လိုအပ်သည်။</translation>
     </message>
     <message>
-        <location filename="../core/errorcode.cpp" line="-314"/>
+        <location filename="../core/errorcode.cpp" line="-351"/>
         <source>No error</source>
         <translation>အမှား မရှိပါ</translation>
     </message>
@@ -6495,11 +6520,46 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+2"/>
+        <source>The tunnel daemon did not answer: check that it is installed and running</source>
+        <translation>Tunnel daemon က မတုံ့ပြန်ပါ- ထည့်သွင်းထားပြီး လည်ပတ်နေကြောင်း စစ်ဆေးပါ</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The connection was not made in time: the VPN server did not answer</source>
+        <translation>ချိတ်ဆက်မှု အချိန်မီ မဖြစ်ပါ- VPN ဆာဗာက မတုံ့ပြန်ပါ</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The background service stopped, so the connection was ended</source>
+        <translation>နောက်ခံဝန်ဆောင်မှု ရပ်သွားသဖြင့် ချိတ်ဆက်မှု ပြီးဆုံးသွားသည်</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The server&apos;s name could not be resolved: check the network connection and the server&apos;s address</source>
+        <translation>ဆာဗာအမည်ကို ရှာမတွေ့ပါ- ကွန်ရက်ချိတ်ဆက်မှုနှင့် ဆာဗာလိပ်စာကို စစ်ဆေးပါ</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The tunnel daemon could not set up the tunnel</source>
+        <translation>Tunnel daemon က ဥမင်လိုဏ်ခေါင်းကို မတည်ဆောက်နိုင်ပါ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The background service could not start the VPN program</source>
+        <translation>နောက်ခံဝန်ဆောင်မှုက VPN ပရိုဂရမ်ကို မစတင်နိုင်ပါ</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Can&apos;t connect: another VPN connection is active</source>
         <translation>ချိတ်ဆက်၍မရပါ- အခြား VPN ချိတ်ဆက်မှု အသုံးပြုနေသည်</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>OpenVPN stopped with a fatal error; the log has its message</source>
+        <translation>OpenVPN သည် အမှားကြီးဖြင့် ရပ်သွားသည်- ၎င်း၏ စာကို မှတ်တမ်းတွင် ကြည့်ပါ</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Can&apos;t setup OpenVPN TAP network adapter</source>
         <translation>OpenVPN TAP ကွန်ရက် adapter ကို ပြင်ဆင်၍မရပါ</translation>
     </message>
@@ -6515,6 +6575,16 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+2"/>
+        <source>The Xray engine did not start or stopped unexpectedly</source>
+        <translation>Xray အင်ဂျင် မစတင်ပါ သို့မဟုတ် မမျှော်လင့်ဘဲ ရပ်သွားသည်</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The tunnel device&apos;s helper (tun2socks) stopped unexpectedly</source>
+        <translation>ဥမင်လိုဏ်ခေါင်း စက်၏ အကူ (tun2socks) မမျှော်လင့်ဘဲ ရပ်သွားသည်</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>The config does not contain any containers and credentials for connecting to the server</source>
         <translation>ဖွဲ့စည်းပုံတွင် ဆာဗာသို့ ချိတ်ဆက်ရန် ကွန်တိန်နာနှင့် အထောက်အထား တစ်ခုမျှ မပါပါ</translation>
     </message>
@@ -6569,6 +6639,16 @@ For more detailed information, you can
         <location line="+4"/>
         <source>Some configurations from the backup were not restored because they require a newer version of the application</source>
         <translation>အရန်ဖိုင်ရှိ အချို့ဖွဲ့စည်းပုံများသည် အက်ပ်ဗားရှင်းအသစ် လိုအပ်သဖြင့် ပြန်မယူနိုင်ခဲ့ပါ</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The configuration needs a setting this program does not carry</source>
+        <translation>ဖွဲ့စည်းပုံတွင် ဤပရိုဂရမ် မပံ့ပိုးသော ဆက်တင်တစ်ခု လိုအပ်သည်</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A link must begin with its scheme in lower case, such as vless://, with nothing before it</source>
+        <translation>လင့်ခ်သည် vless:// ကဲ့သို့ စာလုံးသေး scheme ဖြင့် စရမည်၊ ၎င်းရှေ့တွင် ဘာမျှ မရှိရ</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6771,17 +6851,27 @@ For more detailed information, you can
         <translation>SFTP ဝန်ဆောင်မှု</translation>
     </message>
     <message>
-        <location filename="../exchange/ss.cpp" line="+56"/>
+        <location filename="../exchange/ss.cpp" line="+95"/>
         <source>SS URI is too short</source>
         <translation>SS URI တိုလွန်းသည်</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+29"/>
         <source>The ss plugin %1 is not supported</source>
         <translation>ss plugin %1 ကို မပံ့ပိုးပါ</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+8"/>
+        <source>%1 over Shadowsocks</source>
+        <translation>Shadowsocks ပေါ်ရှိ %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>the transport %1 over Shadowsocks</source>
+        <translation>Shadowsocks ပေါ်ရှိ transport %1</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <location line="+11"/>
         <source>Can&apos;t find the colon separator between method and password</source>
         <translation>method နှင့် စကားဝှက်ကြား colon ခွဲခြားသင်္ကေတ မတွေ့ပါ</translation>
@@ -6799,15 +6889,15 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/installuicontroller.cpp" line="-618"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
-        <location filename="../exchange/trojan.cpp" line="+215"/>
-        <location filename="../exchange/vmess.cpp" line="+172"/>
-        <location line="+201"/>
+        <location filename="../exchange/trojan.cpp" line="+289"/>
+        <location filename="../exchange/vmess.cpp" line="+189"/>
+        <location line="+227"/>
         <source>The port must lie between 1 and 65535</source>
         <translation>ပို့တ်သည် 1 မှ 65535 အတွင်း ဖြစ်ရပါမည်</translation>
     </message>
     <message>
         <location filename="../exchange/ss.cpp" line="+4"/>
-        <location filename="../exchange/trojan.cpp" line="+6"/>
+        <location filename="../exchange/trojan.cpp" line="+11"/>
         <location filename="../exchange/vmess.cpp" line="-5"/>
         <source>The link names no server address</source>
         <translation>လင့်ခ်တွင် ဆာဗာလိပ်စာ မပါပါ</translation>
@@ -6818,7 +6908,13 @@ For more detailed information, you can
         <translation>လင့်ခ်တွင် ကုဒ်ဝှက်နည်း သို့မဟုတ် စကားဝှက် မပါပါ</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+5"/>
+        <location line="+99"/>
+        <source>the cipher %1</source>
+        <translation>cipher %1</translation>
+    </message>
+    <message>
+        <location line="-61"/>
         <source>Invalid ssd link: should begin with ssd://</source>
         <translation>ssd လင့်ခ် မမှန်ကန်ပါ- ssd:// ဖြင့် စရပါမည်</translation>
     </message>
@@ -6853,7 +6949,7 @@ For more detailed information, you can
         <translation>ssd လင့်ခ် မမှန်ကန်ပါ- rc4-md5 ကုဒ်ဝှက်ခြင်းကို v2ray-core က မပံ့ပိုးပါ</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+14"/>
         <source>Invalid ssd link: json: no method or no password</source>
         <translation>ssd လင့်ခ် မမှန်ကန်ပါ- json- ကုဒ်ဝှက်နည်း သို့မဟုတ် စကားဝှက် မရှိပါ</translation>
     </message>
@@ -6878,12 +6974,17 @@ For more detailed information, you can
         <translation>မမှန်ကန်သော ssd ဆာဗာကို ကျော်သည်- အကွက် %1 သည် &apos;string&apos; အမျိုးအစား ဖြစ်ရပါမည်</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
+        <source>Skipping invalid ssd server: its port must lie between 1 and 65535</source>
+        <translation>မမှန်ကန်သော ssd ဆာဗာကို ကျော်သည်- ၎င်း၏ port သည် 1 မှ 65535 အတွင်း ရှိရမည်</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Skipping invalid ssd server: no address or no port</source>
         <translation>မမှန်ကန်သော ssd ဆာဗာကို ကျော်သွားသည်- လိပ်စာ သို့မဟုတ် ပို့တ် မရှိပါ</translation>
     </message>
     <message>
-        <location filename="../exchange/vmess.cpp" line="-249"/>
+        <location filename="../exchange/vmess.cpp" line="-275"/>
         <source>VMess string should start with &apos;vmess://&apos;</source>
         <translation>VMess စာကြောင်းသည် &apos;vmess://&apos; ဖြင့် စရပါမည်</translation>
     </message>
@@ -6904,38 +7005,54 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+2"/>
-        <location line="+208"/>
+        <location line="+234"/>
         <source>id does not exist.</source>
         <translation>id မရှိပါ။</translation>
     </message>
     <message>
-        <location line="-196"/>
+        <location line="-222"/>
         <source>The security %1 is not supported</source>
         <translation>လုံခြုံရေး %1 ကို မပံ့ပိုးပါ</translation>
     </message>
     <message>
-        <location line="+154"/>
+        <location line="+179"/>
         <source>vmess:// url is invalid</source>
         <translation>vmess:// url မမှန်ကန်ပါ</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Invalid streamSettings protocol: </source>
         <translation>streamSettings ပရိုတိုကော မမှန်ကန်ပါ- </translation>
     </message>
     <message>
-        <location filename="../exchange/trojan.cpp" line="+4"/>
+        <location filename="../exchange/trojan.cpp" line="-189"/>
+        <location filename="../exchange/vless.cpp" line="+107"/>
+        <source>Encrypted Client Hello (ech)</source>
+        <translation>စာဝှက်ထားသော Client Hello (ech)</translation>
+    </message>
+    <message>
+        <location line="+193"/>
         <source>The link names no password</source>
         <translation>လင့်ခ်တွင် စကားဝှက် မပါပါ</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../exchange/vmess.cpp" line="-178"/>
+        <location filename="../exchange/vmess.cpp" line="-204"/>
         <source>The transport %1 is not supported</source>
         <translation>သယ်ယူမှု %1 ကို မပံ့ပိုးပါ</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+11"/>
+        <source>the security %1</source>
+        <translation>လုံခြုံရေး %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>a camouflage header on raw TCP (headerType=%1)</source>
+        <translation>raw TCP ပေါ်ရှိ ဖုံးကွယ်ရေး header (headerType=%1)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>The link names no REALITY public key (pbk)</source>
         <translation>လင့်ခ်တွင် REALITY အများသုံးကီး (pbk) မပါပါ</translation>
     </message>
@@ -6988,9 +7105,27 @@ For more detailed information, you can
     </message>
 </context>
 <context>
+    <name>SecureAppSettingsRepository</name>
+    <message>
+        <location filename="../settings/secureappsettingsrepository.cpp" line="+176"/>
+        <source>The stored list of allowed DNS servers could not be read.</source>
+        <translation>သိမ်းထားသော ခွင့်ပြုထားသည့် DNS ဆာဗာစာရင်းကို ဖတ်၍ မရပါ။</translation>
+    </message>
+    <message>
+        <location line="+445"/>
+        <source>A stored site list could not be read.</source>
+        <translation>သိမ်းထားသော ဆိုက်စာရင်းတစ်ခုကို ဖတ်၍ မရပါ။</translation>
+    </message>
+    <message>
+        <location line="+89"/>
+        <source>A stored application list could not be read.</source>
+        <translation>သိမ်းထားသော အက်ပ်စာရင်းတစ်ခုကို ဖတ်၍ မရပါ။</translation>
+    </message>
+</context>
+<context>
     <name>SecureQSettings</name>
     <message>
-        <location filename="../core/secureqsettings.cpp" line="+121"/>
+        <location filename="../core/secureqsettings.cpp" line="+142"/>
         <source>the folder %1 cannot be written (%2)</source>
         <translation>ဖိုဒါ %1 တွင် ရေး၍မရပါ (%2)</translation>
     </message>
@@ -7010,12 +7145,12 @@ For more detailed information, you can
         <translation>ဖိုင်ကို ရေး၍ မအောင်မြင်ပါ</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+100"/>
         <source>The settings file could not be read whole.</source>
         <translation>ဆက်တင်ဖိုင်ကို အပြည့်အစုံ ဖတ်၍မရပါ။</translation>
     </message>
     <message>
-        <location line="+496"/>
+        <location line="+556"/>
         <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
         <translation>%1 ၎င်း၏ မိတ္တူကို သိမ်းထား၍မရပါ၊ ပရိုဂရမ်သည် ဖတ်နိုင်သမျှဖြင့် ဆက်လုပ်ဆောင်ပါမည်။</translation>
     </message>
@@ -7025,7 +7160,12 @@ For more detailed information, you can
         <translation>%1 ၎င်း၏ မူလအတိုင်း မိတ္တူကို %2 တွင် သိမ်းထားသည်၊ ပရိုဂရမ်သည် ဖတ်နိုင်သမျှဖြင့် ဆက်လုပ်ဆောင်ပါမည်။</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+48"/>
+        <source>Some settings could not be read.</source>
+        <translation>ဆက်တင်အချို့ကို ဖတ်၍ မရပါ။</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Changes to the settings cannot be saved to %1: %2. They will be lost when the program ends.</source>
         <translation>ဆက်တင် ပြောင်းလဲမှုများကို %1 သို့ သိမ်း၍မရပါ- %2။ ပရိုဂရမ် ပိတ်သောအခါ ၎င်းတို့ ပျောက်သွားပါမည်။</translation>
     </message>
@@ -7038,12 +7178,12 @@ For more detailed information, you can
 <context>
     <name>SecureServersRepository</name>
     <message>
-        <location filename="../settings/secureserversrepository.cpp" line="+311"/>
+        <location filename="../settings/secureserversrepository.cpp" line="+389"/>
         <source>Server</source>
         <translation>ဆာဗာ</translation>
     </message>
     <message>
-        <location line="+258"/>
+        <location line="+279"/>
         <source>The stored server list could not be read whole.</source>
         <translation>သိမ်းထားသော ဆာဗာစာရင်းကို အပြည့်အစုံ ဖတ်၍မရပါ။</translation>
     </message>
@@ -7077,7 +7217,12 @@ For more detailed information, you can
 <context>
     <name>ServersListView</name>
     <message>
-        <location filename="../app/ui/qml/Components/ServersListView.qml" line="+41"/>
+        <location filename="../app/ui/qml/Components/ServersListView.qml" line="+44"/>
+        <source>Unable change server while trying to make an active connection</source>
+        <translation>ချိတ်ဆက်ရန် ကြိုးစားနေစဉ် ဆာဗာကို ပြောင်း၍ မရပါ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Unable change server while there is an active connection</source>
         <translation>ချိတ်ဆက်ထားစဉ် ဆာဗာ ပြောင်း၍မရပါ</translation>
     </message>
@@ -7357,7 +7502,7 @@ For more detailed information, you can
 <context>
     <name>VpnConnection</name>
     <message>
-        <location filename="../vpn/vpnconnection.cpp" line="+101"/>
+        <location filename="../vpn/vpnconnection.cpp" line="+102"/>
         <source>Mbps</source>
         <translation>Mbps</translation>
     </message>
@@ -7365,7 +7510,7 @@ For more detailed information, you can
 <context>
     <name>VpnProtocol</name>
     <message>
-        <location filename="../vpn/vpnprotocol.cpp" line="+84"/>
+        <location filename="../vpn/vpnprotocol.cpp" line="+90"/>
         <source>Unknown</source>
         <translation>အမည်မသိ</translation>
     </message>
@@ -7518,36 +7663,89 @@ For more detailed information, you can
     </message>
 </context>
 <context>
+    <name>corvane::serialization::linkParameters</name>
+    <message>
+        <location filename="../exchange/linkparameters.cpp" line="+29"/>
+        <source>The link uses %1, which this program does not carry.</source>
+        <translation>လင့်ခ်သည် ဤပရိုဂရမ် မပံ့ပိုးသော %1 ကို သုံးသည်။</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The link&apos;s setting &quot;%1&quot; was left out.</source>
+        <translation>လင့်ခ်၏ ဆက်တင် &quot;%1&quot; ကို ချန်လှပ်ထားသည်။</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>The link&apos;s IPv6 address has no closing bracket.</source>
+        <translation>လင့်ခ်၏ IPv6 လိပ်စာတွင် ပိတ်ကွင်း မရှိပါ။</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The link&apos;s address is followed by something other than a port.</source>
+        <translation>လင့်ခ်လိပ်စာနောက်တွင် port မဟုတ်သော အရာ ရှိသည်။</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The link&apos;s port is not a number.</source>
+        <translation>လင့်ခ်၏ port သည် ဂဏန်း မဟုတ်ပါ။</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The port must lie between 1 and 65535</source>
+        <translation>ပို့တ်သည် 1 မှ 65535 အတွင်း ဖြစ်ရပါမည်</translation>
+    </message>
+</context>
+<context>
     <name>corvane::serialization::vless</name>
     <message>
-        <location filename="../exchange/vless.cpp" line="+200"/>
+        <location filename="../exchange/vless.cpp" line="+331"/>
         <source>VLESS link should start with vless://</source>
         <translation>VLESS လင့်ခ်သည် vless:// ဖြင့် စရပါမည်</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>link parse failed: %1</source>
-        <translation>လင့်ခ် ခွဲခြမ်းဖတ်၍ မအောင်မြင်ပါ- %1</translation>
+        <location line="-211"/>
+        <source>The link&apos;s XHTTP settings (extra) are not a JSON object.</source>
+        <translation>လင့်ခ်၏ XHTTP ဆက်တင်များ (extra) သည် JSON object မဟုတ်ပါ။</translation>
     </message>
     <message>
-        <location line="-63"/>
-        <location line="+68"/>
+        <location line="+5"/>
+        <source>the XHTTP setting &quot;%1&quot;</source>
+        <translation>XHTTP ဆက်တင် &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>The link&apos;s XHTTP setting &quot;%1&quot; has a value of the wrong kind.</source>
+        <translation>လင့်ခ်၏ XHTTP ဆက်တင် &quot;%1&quot; တွင် အမျိုးအစားမှားသော တန်ဖိုး ရှိသည်။</translation>
+    </message>
+    <message>
+        <location line="+112"/>
+        <location line="+82"/>
         <source>empty host</source>
         <translation>ဟို့စ် ဗလာ ဖြစ်နေသည်</translation>
     </message>
     <message>
-        <location line="-64"/>
-        <location line="+75"/>
+        <location line="-78"/>
+        <location line="+89"/>
         <source>The port must lie between 1 and 65535</source>
         <translation>ပို့တ်သည် 1 မှ 65535 အတွင်း ဖြစ်ရပါမည်</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="-16"/>
+        <source>The link is not a well-formed address.</source>
+        <translation>လင့်ခ်သည် ပုံစံမှန်သော လိပ်စာ မဟုတ်ပါ။</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>missing port</source>
         <translation>ပို့တ် မပါပါ</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
+        <source>a camouflage header on raw TCP (headerType=%1)</source>
+        <translation>raw TCP ပေါ်ရှိ ဖုံးကွယ်ရေး header (headerType=%1)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>The transport %1 is not supported</source>
         <translation>သယ်ယူမှု %1 ကို မပံ့ပိုးပါ</translation>
     </message>
@@ -7562,9 +7760,9 @@ For more detailed information, you can
         <translation>လင့်ခ်တွင် REALITY အများသုံးကီး (pbk) မပါပါ</translation>
     </message>
     <message>
-        <location line="-131"/>
+        <location line="-159"/>
         <location line="+20"/>
-        <location line="+78"/>
+        <location line="+92"/>
         <source>missing uuid</source>
         <translation>uuid မပါပါ</translation>
     </message>

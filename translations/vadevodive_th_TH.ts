@@ -659,12 +659,27 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+469"/>
+        <location filename="../exchange/importcontroller.cpp" line="+137"/>
+        <source>The text has blanks before the link&apos;s scheme %1.</source>
+        <translation>ข้อความมีช่องว่างก่อนสคีมของลิงก์ %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The link&apos;s scheme must be written %1, in lower case.</source>
+        <translation>ต้องเขียนสคีมของลิงก์เป็น %1 ด้วยตัวพิมพ์เล็ก</translation>
+    </message>
+    <message>
+        <location line="+387"/>
         <source>The connection&apos;s %1 %2.</source>
         <translation>%1 ของการเชื่อมต่อ %2</translation>
     </message>
     <message>
-        <location line="+219"/>
+        <location line="+270"/>
+        <source>The file&apos;s %1 setting is not carried and was left out.</source>
+        <translation>ไม่รองรับการตั้งค่า %1 ของไฟล์ จึงถูกข้ามไป</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>The file holds %1 [Peer] sections, but the program carries one peer per connection. Import each peer as its own connection.</source>
         <translation>ไฟล์มีส่วน [Peer] %1 ส่วน แต่โปรแกรมรองรับหนึ่ง peer ต่อการเชื่อมต่อ ให้นำเข้าแต่ละ peer เป็นการเชื่อมต่อแยกกัน</translation>
     </message>
@@ -684,12 +699,22 @@ Can&apos;t be disabled for current server</source>
         <translation>ไฟล์ขาด PrivateKey, Address หรือ PublicKey อย่างใดอย่างหนึ่ง</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+41"/>
         <source>Line %1 (%2): the value %3.</source>
         <translation>บรรทัด %1 (%2): ค่า %3</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+34"/>
+        <source>The DNS search domain %1 is not carried and was left out.</source>
+        <translation>ไม่รองรับโดเมนค้นหา DNS %1 จึงถูกข้ามไป</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Only two DNS servers are carried: %1 was left out.</source>
+        <translation>รองรับเซิร์ฟเวอร์ DNS ได้เพียงสองเครื่อง: %1 ถูกข้ามไป</translation>
+    </message>
+    <message>
+        <location line="+82"/>
         <source>This configuration contains an OpenVPN setup. OpenVPN configurations can include malicious scripts, so only add it if you fully trust the provider of this config. </source>
         <translation>การกำหนดค่านี้มีการตั้งค่า OpenVPN ซึ่งอาจมีสคริปต์ที่เป็นอันตราย ให้เพิ่มเฉพาะเมื่อคุณเชื่อถือผู้ให้การกำหนดค่านี้อย่างเต็มที่เท่านั้น </translation>
     </message>
@@ -5470,7 +5495,7 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
         <translation>เปิดใช้การอำพราง WireGuard อาจมีประโยชน์หากผู้ให้บริการของคุณบล็อก WireGuard</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+24"/>
         <source>Use connection codes only from sources you trust. Codes from public sources may have been created to intercept your data.</source>
         <translation>ใช้รหัสการเชื่อมต่อจากแหล่งที่เชื่อถือได้เท่านั้น รหัสจากแหล่งสาธารณะอาจถูกสร้างขึ้นเพื่อดักข้อมูลของคุณ</translation>
     </message>
@@ -5939,7 +5964,7 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
     <name>QObject</name>
     <message>
         <location filename="../app/services/pagecontroller.cpp" line="+38"/>
-        <location filename="../core/errorcode.cpp" line="+329"/>
+        <location filename="../core/errorcode.cpp" line="+366"/>
         <source>ErrorCode: %1. </source>
         <translation>รหัสข้อผิดพลาด: %1. </translation>
     </message>
@@ -6215,7 +6240,7 @@ For more detailed information, you can
         <translation>พร็อกซี WEB ของ Telegram ไคลเอนต์เชื่อมต่อผ่าน HTTPS ไปยังชื่อโฮสต์ และเซิร์ฟเวอร์จะส่งต่อทราฟฟิกไปยัง MTProxy ทางการ ต้องมีโดเมน พอร์ต 80 และ 443 และแอป Telegram ที่รองรับ WEB</translation>
     </message>
     <message>
-        <location filename="../core/errorcode.cpp" line="-314"/>
+        <location filename="../core/errorcode.cpp" line="-351"/>
         <source>No error</source>
         <translation>ไม่มีข้อผิดพลาด</translation>
     </message>
@@ -6495,11 +6520,46 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+2"/>
+        <source>The tunnel daemon did not answer: check that it is installed and running</source>
+        <translation>บริการอุโมงค์ไม่ตอบสนอง: ตรวจสอบว่าติดตั้งและทำงานอยู่</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The connection was not made in time: the VPN server did not answer</source>
+        <translation>เชื่อมต่อไม่ทันเวลา: เซิร์ฟเวอร์ VPN ไม่ตอบสนอง</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The background service stopped, so the connection was ended</source>
+        <translation>บริการเบื้องหลังหยุดทำงาน การเชื่อมต่อจึงสิ้นสุดลง</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The server&apos;s name could not be resolved: check the network connection and the server&apos;s address</source>
+        <translation>ไม่สามารถแปลงชื่อเซิร์ฟเวอร์ได้: ตรวจสอบการเชื่อมต่อเครือข่ายและที่อยู่เซิร์ฟเวอร์</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The tunnel daemon could not set up the tunnel</source>
+        <translation>บริการอุโมงค์ไม่สามารถตั้งค่าอุโมงค์ได้</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The background service could not start the VPN program</source>
+        <translation>บริการเบื้องหลังไม่สามารถเริ่มโปรแกรม VPN ได้</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Can&apos;t connect: another VPN connection is active</source>
         <translation>เชื่อมต่อไม่ได้: มีการเชื่อมต่อ VPN อื่นใช้งานอยู่</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>OpenVPN stopped with a fatal error; the log has its message</source>
+        <translation>OpenVPN หยุดทำงานเนื่องจากข้อผิดพลาดร้ายแรง ดูข้อความได้ในบันทึก</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Can&apos;t setup OpenVPN TAP network adapter</source>
         <translation>ตั้งค่าอะแดปเตอร์เครือข่าย TAP ของ OpenVPN ไม่ได้</translation>
     </message>
@@ -6515,6 +6575,16 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+2"/>
+        <source>The Xray engine did not start or stopped unexpectedly</source>
+        <translation>เอนจิน Xray ไม่เริ่มทำงานหรือหยุดทำงานโดยไม่คาดคิด</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The tunnel device&apos;s helper (tun2socks) stopped unexpectedly</source>
+        <translation>ตัวช่วยของอุปกรณ์อุโมงค์ (tun2socks) หยุดทำงานโดยไม่คาดคิด</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>The config does not contain any containers and credentials for connecting to the server</source>
         <translation>การกำหนดค่าไม่มีคอนเทนเนอร์และข้อมูลเข้าสู่ระบบสำหรับเชื่อมต่อกับเซิร์ฟเวอร์</translation>
     </message>
@@ -6569,6 +6639,16 @@ For more detailed information, you can
         <location line="+4"/>
         <source>Some configurations from the backup were not restored because they require a newer version of the application</source>
         <translation>การกำหนดค่าบางรายการจากข้อมูลสำรองไม่ได้ถูกกู้คืน เพราะต้องใช้แอปพลิเคชันเวอร์ชันที่ใหม่กว่า</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The configuration needs a setting this program does not carry</source>
+        <translation>การกำหนดค่าต้องใช้การตั้งค่าที่โปรแกรมนี้ไม่รองรับ</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A link must begin with its scheme in lower case, such as vless://, with nothing before it</source>
+        <translation>ลิงก์ต้องขึ้นต้นด้วยสคีมตัวพิมพ์เล็ก เช่น vless:// โดยไม่มีสิ่งใดนำหน้า</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6771,17 +6851,27 @@ For more detailed information, you can
         <translation>บริการ SFTP</translation>
     </message>
     <message>
-        <location filename="../exchange/ss.cpp" line="+56"/>
+        <location filename="../exchange/ss.cpp" line="+95"/>
         <source>SS URI is too short</source>
         <translation>SS URI สั้นเกินไป</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+29"/>
         <source>The ss plugin %1 is not supported</source>
         <translation>ไม่รองรับปลั๊กอิน ss %1</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+8"/>
+        <source>%1 over Shadowsocks</source>
+        <translation>%1 ผ่าน Shadowsocks</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>the transport %1 over Shadowsocks</source>
+        <translation>ทรานสปอร์ต %1 ผ่าน Shadowsocks</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <location line="+11"/>
         <source>Can&apos;t find the colon separator between method and password</source>
         <translation>ไม่พบเครื่องหมายโคลอนคั่นระหว่างเมธอดกับรหัสผ่าน</translation>
@@ -6799,15 +6889,15 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/installuicontroller.cpp" line="-618"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
-        <location filename="../exchange/trojan.cpp" line="+215"/>
-        <location filename="../exchange/vmess.cpp" line="+172"/>
-        <location line="+201"/>
+        <location filename="../exchange/trojan.cpp" line="+289"/>
+        <location filename="../exchange/vmess.cpp" line="+189"/>
+        <location line="+227"/>
         <source>The port must lie between 1 and 65535</source>
         <translation>พอร์ตต้องอยู่ระหว่าง 1 ถึง 65535</translation>
     </message>
     <message>
         <location filename="../exchange/ss.cpp" line="+4"/>
-        <location filename="../exchange/trojan.cpp" line="+6"/>
+        <location filename="../exchange/trojan.cpp" line="+11"/>
         <location filename="../exchange/vmess.cpp" line="-5"/>
         <source>The link names no server address</source>
         <translation>ลิงก์ไม่ได้ระบุที่อยู่เซิร์ฟเวอร์</translation>
@@ -6818,7 +6908,13 @@ For more detailed information, you can
         <translation>ลิงก์ไม่ได้ระบุวิธีการเข้ารหัสหรือรหัสผ่าน</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+5"/>
+        <location line="+99"/>
+        <source>the cipher %1</source>
+        <translation>การเข้ารหัส %1</translation>
+    </message>
+    <message>
+        <location line="-61"/>
         <source>Invalid ssd link: should begin with ssd://</source>
         <translation>ลิงก์ ssd ไม่ถูกต้อง: ต้องขึ้นต้นด้วย ssd://</translation>
     </message>
@@ -6853,7 +6949,7 @@ For more detailed information, you can
         <translation>ลิงก์ ssd ไม่ถูกต้อง: v2ray-core ไม่รองรับการเข้ารหัส rc4-md5</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+14"/>
         <source>Invalid ssd link: json: no method or no password</source>
         <translation>ลิงก์ ssd ไม่ถูกต้อง: json: ไม่มีวิธีการเข้ารหัสหรือรหัสผ่าน</translation>
     </message>
@@ -6878,12 +6974,17 @@ For more detailed information, you can
         <translation>ข้ามเซิร์ฟเวอร์ ssd ที่ไม่ถูกต้อง: ฟิลด์ %1 ควรเป็นชนิด &apos;string&apos;</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
+        <source>Skipping invalid ssd server: its port must lie between 1 and 65535</source>
+        <translation>ข้ามเซิร์ฟเวอร์ ssd ที่ไม่ถูกต้อง: พอร์ตต้องอยู่ระหว่าง 1 ถึง 65535</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Skipping invalid ssd server: no address or no port</source>
         <translation>ข้ามเซิร์ฟเวอร์ ssd ที่ไม่ถูกต้อง: ไม่มีที่อยู่หรือพอร์ต</translation>
     </message>
     <message>
-        <location filename="../exchange/vmess.cpp" line="-249"/>
+        <location filename="../exchange/vmess.cpp" line="-275"/>
         <source>VMess string should start with &apos;vmess://&apos;</source>
         <translation>สตริง VMess ต้องขึ้นต้นด้วย &apos;vmess://&apos;</translation>
     </message>
@@ -6904,38 +7005,54 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+2"/>
-        <location line="+208"/>
+        <location line="+234"/>
         <source>id does not exist.</source>
         <translation>ไม่มี id</translation>
     </message>
     <message>
-        <location line="-196"/>
+        <location line="-222"/>
         <source>The security %1 is not supported</source>
         <translation>ไม่รองรับความปลอดภัยแบบ %1</translation>
     </message>
     <message>
-        <location line="+154"/>
+        <location line="+179"/>
         <source>vmess:// url is invalid</source>
         <translation>URL vmess:// ไม่ถูกต้อง</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Invalid streamSettings protocol: </source>
         <translation>โปรโตคอล streamSettings ไม่ถูกต้อง: </translation>
     </message>
     <message>
-        <location filename="../exchange/trojan.cpp" line="+4"/>
+        <location filename="../exchange/trojan.cpp" line="-189"/>
+        <location filename="../exchange/vless.cpp" line="+107"/>
+        <source>Encrypted Client Hello (ech)</source>
+        <translation>Client Hello ที่เข้ารหัส (ech)</translation>
+    </message>
+    <message>
+        <location line="+193"/>
         <source>The link names no password</source>
         <translation>ลิงก์ไม่ได้ระบุรหัสผ่าน</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../exchange/vmess.cpp" line="-178"/>
+        <location filename="../exchange/vmess.cpp" line="-204"/>
         <source>The transport %1 is not supported</source>
         <translation>ไม่รองรับทรานสปอร์ต %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+11"/>
+        <source>the security %1</source>
+        <translation>ความปลอดภัย %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>a camouflage header on raw TCP (headerType=%1)</source>
+        <translation>ส่วนหัวพรางตัวบน TCP ดิบ (headerType=%1)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>The link names no REALITY public key (pbk)</source>
         <translation>ลิงก์ไม่ได้ระบุคีย์สาธารณะ REALITY (pbk)</translation>
     </message>
@@ -6988,9 +7105,27 @@ For more detailed information, you can
     </message>
 </context>
 <context>
+    <name>SecureAppSettingsRepository</name>
+    <message>
+        <location filename="../settings/secureappsettingsrepository.cpp" line="+176"/>
+        <source>The stored list of allowed DNS servers could not be read.</source>
+        <translation>ไม่สามารถอ่านรายการเซิร์ฟเวอร์ DNS ที่อนุญาตซึ่งบันทึกไว้ได้</translation>
+    </message>
+    <message>
+        <location line="+445"/>
+        <source>A stored site list could not be read.</source>
+        <translation>ไม่สามารถอ่านรายการเว็บไซต์ที่บันทึกไว้ได้</translation>
+    </message>
+    <message>
+        <location line="+89"/>
+        <source>A stored application list could not be read.</source>
+        <translation>ไม่สามารถอ่านรายการแอปที่บันทึกไว้ได้</translation>
+    </message>
+</context>
+<context>
     <name>SecureQSettings</name>
     <message>
-        <location filename="../core/secureqsettings.cpp" line="+121"/>
+        <location filename="../core/secureqsettings.cpp" line="+142"/>
         <source>the folder %1 cannot be written (%2)</source>
         <translation>เขียนลงโฟลเดอร์ %1 ไม่ได้ (%2)</translation>
     </message>
@@ -7010,12 +7145,12 @@ For more detailed information, you can
         <translation>เขียนไฟล์ไม่สำเร็จ</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+100"/>
         <source>The settings file could not be read whole.</source>
         <translation>อ่านไฟล์การตั้งค่าได้ไม่ครบทั้งหมด</translation>
     </message>
     <message>
-        <location line="+496"/>
+        <location line="+556"/>
         <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
         <translation>%1 ไม่สามารถเก็บสำเนาไว้ได้ โปรแกรมจะทำงานต่อด้วยข้อมูลที่อ่านได้</translation>
     </message>
@@ -7025,7 +7160,12 @@ For more detailed information, you can
         <translation>%1 เก็บสำเนาตามสภาพเดิมไว้ที่ %2 โปรแกรมจะทำงานต่อด้วยข้อมูลที่อ่านได้</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+48"/>
+        <source>Some settings could not be read.</source>
+        <translation>ไม่สามารถอ่านการตั้งค่าบางรายการได้</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Changes to the settings cannot be saved to %1: %2. They will be lost when the program ends.</source>
         <translation>บันทึกการเปลี่ยนแปลงการตั้งค่าลงใน %1 ไม่ได้: %2 การเปลี่ยนแปลงจะหายไปเมื่อปิดโปรแกรม</translation>
     </message>
@@ -7038,12 +7178,12 @@ For more detailed information, you can
 <context>
     <name>SecureServersRepository</name>
     <message>
-        <location filename="../settings/secureserversrepository.cpp" line="+311"/>
+        <location filename="../settings/secureserversrepository.cpp" line="+389"/>
         <source>Server</source>
         <translation>เซิร์ฟเวอร์</translation>
     </message>
     <message>
-        <location line="+258"/>
+        <location line="+279"/>
         <source>The stored server list could not be read whole.</source>
         <translation>อ่านรายการเซิร์ฟเวอร์ที่จัดเก็บไว้ได้ไม่ครบทั้งหมด</translation>
     </message>
@@ -7077,7 +7217,12 @@ For more detailed information, you can
 <context>
     <name>ServersListView</name>
     <message>
-        <location filename="../app/ui/qml/Components/ServersListView.qml" line="+41"/>
+        <location filename="../app/ui/qml/Components/ServersListView.qml" line="+44"/>
+        <source>Unable change server while trying to make an active connection</source>
+        <translation>ไม่สามารถเปลี่ยนเซิร์ฟเวอร์ขณะกำลังพยายามเชื่อมต่อ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Unable change server while there is an active connection</source>
         <translation>ไม่สามารถเปลี่ยนเซิร์ฟเวอร์ขณะเชื่อมต่ออยู่ได้</translation>
     </message>
@@ -7357,7 +7502,7 @@ For more detailed information, you can
 <context>
     <name>VpnConnection</name>
     <message>
-        <location filename="../vpn/vpnconnection.cpp" line="+101"/>
+        <location filename="../vpn/vpnconnection.cpp" line="+102"/>
         <source>Mbps</source>
         <translation>Mbps</translation>
     </message>
@@ -7365,7 +7510,7 @@ For more detailed information, you can
 <context>
     <name>VpnProtocol</name>
     <message>
-        <location filename="../vpn/vpnprotocol.cpp" line="+84"/>
+        <location filename="../vpn/vpnprotocol.cpp" line="+90"/>
         <source>Unknown</source>
         <translation>ไม่ทราบ</translation>
     </message>
@@ -7518,36 +7663,89 @@ For more detailed information, you can
     </message>
 </context>
 <context>
+    <name>corvane::serialization::linkParameters</name>
+    <message>
+        <location filename="../exchange/linkparameters.cpp" line="+29"/>
+        <source>The link uses %1, which this program does not carry.</source>
+        <translation>ลิงก์ใช้ %1 ซึ่งโปรแกรมนี้ไม่รองรับ</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The link&apos;s setting &quot;%1&quot; was left out.</source>
+        <translation>การตั้งค่า &quot;%1&quot; ของลิงก์ถูกข้ามไป</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>The link&apos;s IPv6 address has no closing bracket.</source>
+        <translation>ที่อยู่ IPv6 ของลิงก์ไม่มีวงเล็บปิด</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The link&apos;s address is followed by something other than a port.</source>
+        <translation>ที่อยู่ของลิงก์ตามด้วยสิ่งที่ไม่ใช่พอร์ต</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The link&apos;s port is not a number.</source>
+        <translation>พอร์ตของลิงก์ไม่ใช่ตัวเลข</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The port must lie between 1 and 65535</source>
+        <translation>พอร์ตต้องอยู่ระหว่าง 1 ถึง 65535</translation>
+    </message>
+</context>
+<context>
     <name>corvane::serialization::vless</name>
     <message>
-        <location filename="../exchange/vless.cpp" line="+200"/>
+        <location filename="../exchange/vless.cpp" line="+331"/>
         <source>VLESS link should start with vless://</source>
         <translation>ลิงก์ VLESS ต้องขึ้นต้นด้วย vless://</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>link parse failed: %1</source>
-        <translation>แยกวิเคราะห์ลิงก์ไม่สำเร็จ: %1</translation>
+        <location line="-211"/>
+        <source>The link&apos;s XHTTP settings (extra) are not a JSON object.</source>
+        <translation>การตั้งค่า XHTTP ของลิงก์ (extra) ไม่ใช่ออบเจ็กต์ JSON</translation>
     </message>
     <message>
-        <location line="-63"/>
-        <location line="+68"/>
+        <location line="+5"/>
+        <source>the XHTTP setting &quot;%1&quot;</source>
+        <translation>การตั้งค่า XHTTP &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>The link&apos;s XHTTP setting &quot;%1&quot; has a value of the wrong kind.</source>
+        <translation>การตั้งค่า XHTTP &quot;%1&quot; ของลิงก์มีค่าผิดประเภท</translation>
+    </message>
+    <message>
+        <location line="+112"/>
+        <location line="+82"/>
         <source>empty host</source>
         <translation>โฮสต์ว่างเปล่า</translation>
     </message>
     <message>
-        <location line="-64"/>
-        <location line="+75"/>
+        <location line="-78"/>
+        <location line="+89"/>
         <source>The port must lie between 1 and 65535</source>
         <translation>พอร์ตต้องอยู่ระหว่าง 1 ถึง 65535</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="-16"/>
+        <source>The link is not a well-formed address.</source>
+        <translation>ลิงก์ไม่ใช่ที่อยู่ที่มีรูปแบบถูกต้อง</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>missing port</source>
         <translation>ไม่มีพอร์ต</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
+        <source>a camouflage header on raw TCP (headerType=%1)</source>
+        <translation>ส่วนหัวพรางตัวบน TCP ดิบ (headerType=%1)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>The transport %1 is not supported</source>
         <translation>ไม่รองรับทรานสปอร์ต %1</translation>
     </message>
@@ -7562,9 +7760,9 @@ For more detailed information, you can
         <translation>ลิงก์ไม่ได้ระบุคีย์สาธารณะ REALITY (pbk)</translation>
     </message>
     <message>
-        <location line="-131"/>
+        <location line="-159"/>
         <location line="+20"/>
-        <location line="+78"/>
+        <location line="+92"/>
         <source>missing uuid</source>
         <translation>ไม่มี uuid</translation>
     </message>

@@ -659,12 +659,27 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+469"/>
+        <location filename="../exchange/importcontroller.cpp" line="+137"/>
+        <source>The text has blanks before the link&apos;s scheme %1.</source>
+        <translation>لنک کی اسکیم %1 سے پہلے متن میں خالی جگہ ہے۔</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The link&apos;s scheme must be written %1, in lower case.</source>
+        <translation>لنک کی اسکیم چھوٹے حروف میں %1 لکھی جانی چاہیے۔</translation>
+    </message>
+    <message>
+        <location line="+387"/>
         <source>The connection&apos;s %1 %2.</source>
         <translation>کنکشن کا %1 %2۔</translation>
     </message>
     <message>
-        <location line="+219"/>
+        <location line="+270"/>
+        <source>The file&apos;s %1 setting is not carried and was left out.</source>
+        <translation>فائل کی %1 ترتیب معاون نہیں اور چھوڑ دی گئی۔</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>The file holds %1 [Peer] sections, but the program carries one peer per connection. Import each peer as its own connection.</source>
         <translation>فائل میں %1 [Peer] سیکشن ہیں، لیکن پروگرام ایک کنکشن میں صرف ایک پیئر رکھتا ہے۔ ہر پیئر کو الگ کنکشن کے طور پر امپورٹ کریں۔</translation>
     </message>
@@ -684,12 +699,22 @@ Can&apos;t be disabled for current server</source>
         <translation>فائل میں PrivateKey، Address یا PublicKey میں سے کوئی ایک موجود نہیں۔</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+41"/>
         <source>Line %1 (%2): the value %3.</source>
         <translation>سطر %1 (%2): قدر %3۔</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+34"/>
+        <source>The DNS search domain %1 is not carried and was left out.</source>
+        <translation>DNS سرچ ڈومین %1 معاون نہیں اور چھوڑ دیا گیا۔</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Only two DNS servers are carried: %1 was left out.</source>
+        <translation>صرف دو DNS سرور معاون ہیں: %1 چھوڑ دیا گیا۔</translation>
+    </message>
+    <message>
+        <location line="+82"/>
         <source>This configuration contains an OpenVPN setup. OpenVPN configurations can include malicious scripts, so only add it if you fully trust the provider of this config. </source>
         <translation>اس کنفیگریشن میں OpenVPN سیٹ اپ ہے۔ OpenVPN کنفیگریشنز میں نقصان دہ اسکرپٹس ہو سکتی ہیں، اس لیے اسے صرف تب شامل کریں جب آپ کو اس کے فراہم کنندہ پر پورا بھروسا ہو. </translation>
     </message>
@@ -5472,7 +5497,7 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
         <translation>WireGuard آبفسکیشن فعال کریں۔ اگر آپ کا فراہم کنندہ WireGuard کو بلاک کرتا ہے تو یہ مفید ہو سکتا ہے۔</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+24"/>
         <source>Use connection codes only from sources you trust. Codes from public sources may have been created to intercept your data.</source>
         <translation>کنکشن کوڈز صرف قابل اعتماد ذرائع سے استعمال کریں۔ عوامی ذرائع کے کوڈز آپ کا ڈیٹا چرانے کے لیے بنائے گئے ہو سکتے ہیں۔</translation>
     </message>
@@ -5941,7 +5966,7 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
     <name>QObject</name>
     <message>
         <location filename="../app/services/pagecontroller.cpp" line="+38"/>
-        <location filename="../core/errorcode.cpp" line="+329"/>
+        <location filename="../core/errorcode.cpp" line="+366"/>
         <source>ErrorCode: %1. </source>
         <translation>خرابی کوڈ: %1. </translation>
     </message>
@@ -6217,7 +6242,7 @@ For more detailed information, you can
         <translation>Telegram WEB پراکسی۔ کلائنٹس HTTPS کے ذریعے کسی ہوسٹ نیم سے کنیکٹ ہوتے ہیں؛ سرور ٹریفک کو آفیشل MTProxy تک پہنچاتا ہے۔ اس کے لیے ڈومین، پورٹس 80 اور 443، اور WEB سپورٹ والی Telegram ایپ درکار ہے۔</translation>
     </message>
     <message>
-        <location filename="../core/errorcode.cpp" line="-314"/>
+        <location filename="../core/errorcode.cpp" line="-351"/>
         <source>No error</source>
         <translation>کوئی خرابی نہیں</translation>
     </message>
@@ -6497,11 +6522,46 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+2"/>
+        <source>The tunnel daemon did not answer: check that it is installed and running</source>
+        <translation>ٹنل ڈیمن نے جواب نہیں دیا: دیکھیں کہ یہ انسٹال ہے اور چل رہا ہے</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The connection was not made in time: the VPN server did not answer</source>
+        <translation>کنکشن وقت پر نہیں بنا: VPN سرور نے جواب نہیں دیا</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The background service stopped, so the connection was ended</source>
+        <translation>پس منظر کی سروس رک گئی، اس لیے کنکشن ختم ہو گیا</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The server&apos;s name could not be resolved: check the network connection and the server&apos;s address</source>
+        <translation>سرور کا نام حل نہیں ہو سکا: نیٹ ورک کنکشن اور سرور کا پتہ دیکھیں</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The tunnel daemon could not set up the tunnel</source>
+        <translation>ٹنل ڈیمن ٹنل سیٹ اپ نہیں کر سکا</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The background service could not start the VPN program</source>
+        <translation>پس منظر کی سروس VPN پروگرام شروع نہیں کر سکی</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Can&apos;t connect: another VPN connection is active</source>
         <translation>کنیکٹ نہیں ہو سکتا: دوسرا VPN کنکشن فعال ہے</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>OpenVPN stopped with a fatal error; the log has its message</source>
+        <translation>OpenVPN ایک سنگین خرابی کے ساتھ رک گیا؛ اس کا پیغام لاگ میں ہے</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Can&apos;t setup OpenVPN TAP network adapter</source>
         <translation>OpenVPN TAP نیٹ ورک اڈاپٹر سیٹ نہیں ہو سکا</translation>
     </message>
@@ -6517,6 +6577,16 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+2"/>
+        <source>The Xray engine did not start or stopped unexpectedly</source>
+        <translation>Xray انجن شروع نہیں ہوا یا اچانک رک گیا</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The tunnel device&apos;s helper (tun2socks) stopped unexpectedly</source>
+        <translation>ٹنل ڈیوائس کا مددگار (tun2socks) اچانک رک گیا</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>The config does not contain any containers and credentials for connecting to the server</source>
         <translation>کنفیگریشن میں سرور سے کنیکٹ ہونے کے لیے کوئی کنٹینر اور اسناد موجود نہیں</translation>
     </message>
@@ -6571,6 +6641,16 @@ For more detailed information, you can
         <location line="+4"/>
         <source>Some configurations from the backup were not restored because they require a newer version of the application</source>
         <translation>بیک اپ کی کچھ کنفیگریشنز بحال نہیں ہوئیں کیونکہ انہیں ایپ کا نیا ورژن درکار ہے</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The configuration needs a setting this program does not carry</source>
+        <translation>کنفیگریشن کو ایسی ترتیب چاہیے جو یہ پروگرام معاون نہیں کرتا</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A link must begin with its scheme in lower case, such as vless://, with nothing before it</source>
+        <translation>لنک کو اپنی اسکیم سے چھوٹے حروف میں شروع ہونا چاہیے، جیسے vless://، اس سے پہلے کچھ نہ ہو</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6773,17 +6853,27 @@ For more detailed information, you can
         <translation>SFTP سروس</translation>
     </message>
     <message>
-        <location filename="../exchange/ss.cpp" line="+56"/>
+        <location filename="../exchange/ss.cpp" line="+95"/>
         <source>SS URI is too short</source>
         <translation>SS URI بہت چھوٹا ہے</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+29"/>
         <source>The ss plugin %1 is not supported</source>
         <translation>ss پلگ ان %1 سپورٹ نہیں ہوتا</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+8"/>
+        <source>%1 over Shadowsocks</source>
+        <translation>Shadowsocks پر %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>the transport %1 over Shadowsocks</source>
+        <translation>Shadowsocks پر ٹرانسپورٹ %1</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <location line="+11"/>
         <source>Can&apos;t find the colon separator between method and password</source>
         <translation>میتھڈ اور پاس ورڈ کے درمیان کولن علامت نہیں ملی</translation>
@@ -6801,15 +6891,15 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/installuicontroller.cpp" line="-618"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
-        <location filename="../exchange/trojan.cpp" line="+215"/>
-        <location filename="../exchange/vmess.cpp" line="+172"/>
-        <location line="+201"/>
+        <location filename="../exchange/trojan.cpp" line="+289"/>
+        <location filename="../exchange/vmess.cpp" line="+189"/>
+        <location line="+227"/>
         <source>The port must lie between 1 and 65535</source>
         <translation>پورٹ 1 سے 65535 کے درمیان ہونا چاہیے</translation>
     </message>
     <message>
         <location filename="../exchange/ss.cpp" line="+4"/>
-        <location filename="../exchange/trojan.cpp" line="+6"/>
+        <location filename="../exchange/trojan.cpp" line="+11"/>
         <location filename="../exchange/vmess.cpp" line="-5"/>
         <source>The link names no server address</source>
         <translation>لنک میں سرور کا پتہ نہیں ہے</translation>
@@ -6820,7 +6910,13 @@ For more detailed information, you can
         <translation>لنک میں انکرپشن کا طریقہ یا پاس ورڈ نہیں ہے</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+5"/>
+        <location line="+99"/>
+        <source>the cipher %1</source>
+        <translation>سائفر %1</translation>
+    </message>
+    <message>
+        <location line="-61"/>
         <source>Invalid ssd link: should begin with ssd://</source>
         <translation>غلط ssd لنک: یہ ssd:// سے شروع ہونا چاہیے</translation>
     </message>
@@ -6855,7 +6951,7 @@ For more detailed information, you can
         <translation>غلط ssd لنک: v2ray-core میں rc4-md5 انکرپشن سپورٹ نہیں ہوتی</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+14"/>
         <source>Invalid ssd link: json: no method or no password</source>
         <translation>غلط ssd لنک: json: انکرپشن کا طریقہ یا پاس ورڈ موجود نہیں</translation>
     </message>
@@ -6880,12 +6976,17 @@ For more detailed information, you can
         <translation>غلط ssd سرور چھوڑا جا رہا ہے: فیلڈ %1 کی قسم &apos;string&apos; ہونی چاہیے</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
+        <source>Skipping invalid ssd server: its port must lie between 1 and 65535</source>
+        <translation>غلط ssd سرور چھوڑا جا رہا ہے: اس کا پورٹ 1 سے 65535 کے درمیان ہونا چاہیے</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Skipping invalid ssd server: no address or no port</source>
         <translation>غلط ssd سرور چھوڑا جا رہا ہے: پتہ یا پورٹ موجود نہیں</translation>
     </message>
     <message>
-        <location filename="../exchange/vmess.cpp" line="-249"/>
+        <location filename="../exchange/vmess.cpp" line="-275"/>
         <source>VMess string should start with &apos;vmess://&apos;</source>
         <translation>VMess اسٹرنگ &apos;vmess://&apos; سے شروع ہونی چاہیے</translation>
     </message>
@@ -6906,38 +7007,54 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+2"/>
-        <location line="+208"/>
+        <location line="+234"/>
         <source>id does not exist.</source>
         <translation>id موجود نہیں۔</translation>
     </message>
     <message>
-        <location line="-196"/>
+        <location line="-222"/>
         <source>The security %1 is not supported</source>
         <translation>سیکیورٹی %1 سپورٹ نہیں ہوتی</translation>
     </message>
     <message>
-        <location line="+154"/>
+        <location line="+179"/>
         <source>vmess:// url is invalid</source>
         <translation>vmess:// url غلط ہے</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Invalid streamSettings protocol: </source>
         <translation>غلط streamSettings پروٹوکول: </translation>
     </message>
     <message>
-        <location filename="../exchange/trojan.cpp" line="+4"/>
+        <location filename="../exchange/trojan.cpp" line="-189"/>
+        <location filename="../exchange/vless.cpp" line="+107"/>
+        <source>Encrypted Client Hello (ech)</source>
+        <translation>انکرپٹڈ Client Hello ‏(ech)</translation>
+    </message>
+    <message>
+        <location line="+193"/>
         <source>The link names no password</source>
         <translation>لنک میں پاس ورڈ نہیں ہے</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../exchange/vmess.cpp" line="-178"/>
+        <location filename="../exchange/vmess.cpp" line="-204"/>
         <source>The transport %1 is not supported</source>
         <translation>ٹرانسپورٹ %1 سپورٹ نہیں ہوتا</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+11"/>
+        <source>the security %1</source>
+        <translation>سیکیورٹی %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>a camouflage header on raw TCP (headerType=%1)</source>
+        <translation>خام TCP پر بھیس بدلنے والا ہیڈر (headerType=%1)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>The link names no REALITY public key (pbk)</source>
         <translation>لنک میں REALITY عوامی کلید (pbk) نہیں ہے</translation>
     </message>
@@ -6990,9 +7107,27 @@ For more detailed information, you can
     </message>
 </context>
 <context>
+    <name>SecureAppSettingsRepository</name>
+    <message>
+        <location filename="../settings/secureappsettingsrepository.cpp" line="+176"/>
+        <source>The stored list of allowed DNS servers could not be read.</source>
+        <translation>اجازت یافتہ DNS سرورز کی محفوظ فہرست پڑھی نہیں جا سکی۔</translation>
+    </message>
+    <message>
+        <location line="+445"/>
+        <source>A stored site list could not be read.</source>
+        <translation>سائٹس کی ایک محفوظ فہرست پڑھی نہیں جا سکی۔</translation>
+    </message>
+    <message>
+        <location line="+89"/>
+        <source>A stored application list could not be read.</source>
+        <translation>ایپس کی ایک محفوظ فہرست پڑھی نہیں جا سکی۔</translation>
+    </message>
+</context>
+<context>
     <name>SecureQSettings</name>
     <message>
-        <location filename="../core/secureqsettings.cpp" line="+121"/>
+        <location filename="../core/secureqsettings.cpp" line="+142"/>
         <source>the folder %1 cannot be written (%2)</source>
         <translation>فولڈر %1 میں لکھا نہیں جا سکتا (%2)</translation>
     </message>
@@ -7012,12 +7147,12 @@ For more detailed information, you can
         <translation>فائل لکھی نہیں جا سکی</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+100"/>
         <source>The settings file could not be read whole.</source>
         <translation>ترتیبات کی فائل پوری نہیں پڑھی جا سکی۔</translation>
     </message>
     <message>
-        <location line="+496"/>
+        <location line="+556"/>
         <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
         <translation>%1 اس کی کاپی نہیں رکھی جا سکی؛ پروگرام جتنا پڑھ سکا اسی کے ساتھ چل رہا ہے۔</translation>
     </message>
@@ -7027,7 +7162,12 @@ For more detailed information, you can
         <translation>%1 اس کی اصل حالت کی کاپی %2 پر رکھی گئی ہے؛ پروگرام جتنا پڑھ سکا اسی کے ساتھ چل رہا ہے۔</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+48"/>
+        <source>Some settings could not be read.</source>
+        <translation>کچھ ترتیبات پڑھی نہیں جا سکیں۔</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Changes to the settings cannot be saved to %1: %2. They will be lost when the program ends.</source>
         <translation>ترتیبات کی تبدیلیاں %1 میں محفوظ نہیں ہو سکتیں: %2۔ پروگرام بند ہونے پر یہ ضائع ہو جائیں گی۔</translation>
     </message>
@@ -7040,12 +7180,12 @@ For more detailed information, you can
 <context>
     <name>SecureServersRepository</name>
     <message>
-        <location filename="../settings/secureserversrepository.cpp" line="+311"/>
+        <location filename="../settings/secureserversrepository.cpp" line="+389"/>
         <source>Server</source>
         <translation>سرور</translation>
     </message>
     <message>
-        <location line="+258"/>
+        <location line="+279"/>
         <source>The stored server list could not be read whole.</source>
         <translation>محفوظ سرور فہرست پوری نہیں پڑھی جا سکی۔</translation>
     </message>
@@ -7079,7 +7219,12 @@ For more detailed information, you can
 <context>
     <name>ServersListView</name>
     <message>
-        <location filename="../app/ui/qml/Components/ServersListView.qml" line="+41"/>
+        <location filename="../app/ui/qml/Components/ServersListView.qml" line="+44"/>
+        <source>Unable change server while trying to make an active connection</source>
+        <translation>کنکشن بنانے کی کوشش کے دوران سرور تبدیل نہیں ہو سکتا</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Unable change server while there is an active connection</source>
         <translation>فعال کنکشن کے دوران سرور تبدیل نہیں کیا جا سکتا</translation>
     </message>
@@ -7359,7 +7504,7 @@ For more detailed information, you can
 <context>
     <name>VpnConnection</name>
     <message>
-        <location filename="../vpn/vpnconnection.cpp" line="+101"/>
+        <location filename="../vpn/vpnconnection.cpp" line="+102"/>
         <source>Mbps</source>
         <translation>Mbps</translation>
     </message>
@@ -7367,7 +7512,7 @@ For more detailed information, you can
 <context>
     <name>VpnProtocol</name>
     <message>
-        <location filename="../vpn/vpnprotocol.cpp" line="+84"/>
+        <location filename="../vpn/vpnprotocol.cpp" line="+90"/>
         <source>Unknown</source>
         <translation>نامعلوم</translation>
     </message>
@@ -7520,36 +7665,89 @@ For more detailed information, you can
     </message>
 </context>
 <context>
+    <name>corvane::serialization::linkParameters</name>
+    <message>
+        <location filename="../exchange/linkparameters.cpp" line="+29"/>
+        <source>The link uses %1, which this program does not carry.</source>
+        <translation>لنک %1 استعمال کرتا ہے، جو یہ پروگرام معاون نہیں کرتا۔</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The link&apos;s setting &quot;%1&quot; was left out.</source>
+        <translation>لنک کی ترتیب &quot;%1&quot; چھوڑ دی گئی۔</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>The link&apos;s IPv6 address has no closing bracket.</source>
+        <translation>لنک کے IPv6 پتے میں بند کرنے والی بریکٹ نہیں ہے۔</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The link&apos;s address is followed by something other than a port.</source>
+        <translation>لنک کے پتے کے بعد پورٹ کے سوا کچھ اور ہے۔</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The link&apos;s port is not a number.</source>
+        <translation>لنک کا پورٹ نمبر نہیں ہے۔</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The port must lie between 1 and 65535</source>
+        <translation>پورٹ 1 سے 65535 کے درمیان ہونا چاہیے</translation>
+    </message>
+</context>
+<context>
     <name>corvane::serialization::vless</name>
     <message>
-        <location filename="../exchange/vless.cpp" line="+200"/>
+        <location filename="../exchange/vless.cpp" line="+331"/>
         <source>VLESS link should start with vless://</source>
         <translation>VLESS لنک vless:// سے شروع ہونا چاہیے</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>link parse failed: %1</source>
-        <translation>لنک پارس نہیں ہو سکا: %1</translation>
+        <location line="-211"/>
+        <source>The link&apos;s XHTTP settings (extra) are not a JSON object.</source>
+        <translation>لنک کی XHTTP ترتیبات (extra) JSON آبجیکٹ نہیں ہیں۔</translation>
     </message>
     <message>
-        <location line="-63"/>
-        <location line="+68"/>
+        <location line="+5"/>
+        <source>the XHTTP setting &quot;%1&quot;</source>
+        <translation>XHTTP ترتیب &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>The link&apos;s XHTTP setting &quot;%1&quot; has a value of the wrong kind.</source>
+        <translation>لنک کی XHTTP ترتیب &quot;%1&quot; کی قدر غلط قسم کی ہے۔</translation>
+    </message>
+    <message>
+        <location line="+112"/>
+        <location line="+82"/>
         <source>empty host</source>
         <translation>ہوسٹ خالی ہے</translation>
     </message>
     <message>
-        <location line="-64"/>
-        <location line="+75"/>
+        <location line="-78"/>
+        <location line="+89"/>
         <source>The port must lie between 1 and 65535</source>
         <translation>پورٹ 1 اور 65535 کے درمیان ہونا چاہیے</translation>
     </message>
     <message>
-        <location line="-4"/>
+        <location line="-16"/>
+        <source>The link is not a well-formed address.</source>
+        <translation>لنک درست طور پر بنا ہوا پتہ نہیں ہے۔</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>missing port</source>
         <translation>پورٹ موجود نہیں</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
+        <source>a camouflage header on raw TCP (headerType=%1)</source>
+        <translation>خام TCP پر بھیس بدلنے والا ہیڈر (headerType=%1)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>The transport %1 is not supported</source>
         <translation>ٹرانسپورٹ %1 سپورٹ نہیں ہوتا</translation>
     </message>
@@ -7564,9 +7762,9 @@ For more detailed information, you can
         <translation>لنک میں REALITY عوامی کلید (pbk) نہیں ہے</translation>
     </message>
     <message>
-        <location line="-131"/>
+        <location line="-159"/>
         <location line="+20"/>
-        <location line="+78"/>
+        <location line="+92"/>
         <source>missing uuid</source>
         <translation>uuid موجود نہیں</translation>
     </message>

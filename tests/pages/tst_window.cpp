@@ -543,46 +543,43 @@ void TestWindow::linkRefusalsReadable_data()
     QTest::addColumn<QString>("link");
     // What the link carries that must never be drawn: its credential.
     QTest::addColumn<QString>("secret");
-    // The reader still puts a library's diagnostic, which quotes the link,
-    // into its reason; its own wording is mended in the readers.
-    QTest::addColumn<bool>("readerQuotesLink");
 
     const QString uuid = QStringLiteral("c5a0f3c2-7d2b-4f35-9a61-5ad7d1e2b3f4");
     QTest::newRow("vless port out of range")
             << QStringLiteral("vless://%1@203.0.113.7:70000?type=tcp&security=none#a").arg(uuid)
-            << uuid << true;
+            << uuid;
     QTest::newRow("vless without user") << QStringLiteral("vless://@203.0.113.7:443?type=tcp#a")
-                                        << QStringLiteral("203.0.113.7:443") << false;
+                                        << QStringLiteral("203.0.113.7:443");
     QTest::newRow("vless transport with markup")
             << QStringLiteral("vless://%1@203.0.113.7:443?type=%3Cb%3Ew%26s%3C/b%3E#a").arg(uuid)
-            << uuid << false;
+            << uuid;
     QTest::newRow("vless reality without key")
             << QStringLiteral("vless://%1@203.0.113.7:443?type=tcp&security=reality&sni=a.b#a")
                        .arg(uuid)
-            << uuid << false;
+            << uuid;
     QTest::newRow("vmess url, port out of range")
-            << QStringLiteral("vmess://ws+tls:%1-0@203.0.113.7:70000#a").arg(uuid) << uuid << false;
+            << QStringLiteral("vmess://ws+tls:%1-0@203.0.113.7:70000#a").arg(uuid) << uuid;
     QTest::newRow("vmess url, transport with quotes")
-            << QStringLiteral("vmess://%22x%22:%1-0@203.0.113.7:443#a").arg(uuid) << uuid << false;
+            << QStringLiteral("vmess://%22x%22:%1-0@203.0.113.7:443#a").arg(uuid) << uuid;
     QTest::newRow("vmess json without id") << QStringLiteral("vmess://") +
                     QString::fromLatin1(QByteArray(R"({"v":"2","add":"203.0.113.7","port":443,)"
                                                    R"("id":"","ps":"p&q"})")
                                                 .toBase64())
-                                           << QStringLiteral("p&q") << false;
-    QTest::newRow("trojan without password") << QStringLiteral("trojan://@203.0.113.7:443#a")
-                                             << QStringLiteral("203.0.113.7:443") << false;
+                                           << QStringLiteral("p&q");
+    QTest::newRow("trojan without password")
+            << QStringLiteral("trojan://@203.0.113.7:443#a") << QStringLiteral("203.0.113.7:443");
     QTest::newRow("trojan port zero") << QStringLiteral("trojan://s3cret-pass@203.0.113.7:0#a")
-                                      << QStringLiteral("s3cret-pass") << false;
+                                      << QStringLiteral("s3cret-pass");
     QTest::newRow("trojan transport with markup")
             << QStringLiteral("trojan://s3cret-pass@203.0.113.7:443?type=%3Ci%3E#a")
-            << QStringLiteral("s3cret-pass") << false;
+            << QStringLiteral("s3cret-pass");
     // base64url("aes-256-gcm:s3cret")
     QTest::newRow("ss plugin") << QStringLiteral("ss://YWVzLTI1Ni1nY206czNjcmV0@203.0.113.7:8388"
                                                  "?plugin=obfs-local%3Bobfs%3Dhttp#a")
-                               << QStringLiteral("s3cret") << false;
+                               << QStringLiteral("s3cret");
     QTest::newRow("ss without separators") << QStringLiteral("ss://") +
                     QString::fromLatin1(QByteArray("s3cret-no-colon").toBase64())
-                                           << QStringLiteral("s3cret") << false;
+                                           << QStringLiteral("s3cret");
 }
 
 // A refused link's message as the window draws it: the number is a link to
@@ -592,7 +589,6 @@ void TestWindow::linkRefusalsReadable()
 {
     QFETCH(QString, link);
     QFETCH(QString, secret);
-    QFETCH(bool, readerQuotesLink);
 
     if (!m_refusals) {
         m_refusals = std::make_unique<Window>(QStringLiteral("link-refusals"));
@@ -627,8 +623,6 @@ void TestWindow::linkRefusalsReadable()
     // A reason follows the number.
     QVERIFY2(shown.size() > first.begin().fragment().text().size() + 4, qPrintable(shown));
 
-    if (readerQuotesLink)
-        QEXPECT_FAIL("", "the reader's reason still quotes the link", Continue);
     QVERIFY2(!shown.contains(secret) && !shown.contains(QLatin1String("://")), qPrintable(shown));
     w.runner.takeProblems();
 }
