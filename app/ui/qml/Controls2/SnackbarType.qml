@@ -126,6 +126,9 @@ Popup {
             Layout.fillWidth: true
             text: root.richText(root.text)
             textFormat: Text.RichText
+            // A file's path has no space to break at: it breaks anywhere
+            // rather than run on under the button.
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
             color: CorvaneStyle.color.textInverted
             linkColor: CorvaneStyle.color.textInfoInverse
             Accessible.role: Accessible.AlertMessage
