@@ -467,7 +467,10 @@ void SecureQSettings::refreshFileSnapshotLocked() const
 {
     // Every change made here is in the cache, which is asked first, and
     // removals are applied to the snapshot: what the file does not hold yet
-    // is never read from it.
+    // is never read from it. A write-out of the store's own, begun on a
+    // current snapshot, brings nothing the two do not hold already.
+    if (snapshotFollowsWrite)
+        return;
     if (!fileSnapshot.isCurrent(path))
         fileSnapshot.load(path, [this](const QString &k) {
             return cache.contains(k) || editedMaps.contains(k);
@@ -1068,11 +1071,15 @@ bool SecureQSettings::syncLocked()
     ensurePrivateFileLocked();
     applyMapEditsLocked();
     QSettings &settings = settingsLocked();
+    const bool snapshotWasCurrent = fileSnapshot.isLoaded() && fileSnapshot.isCurrent(path);
     settings.sync();
     if (settings.status() == QSettings::AccessError) {
         // Kept pending by the settings object; tried again at the next write-out.
         unsynced = true;
         reportWriteFailureLocked(writeFailureReason(path));
+    } else if (snapshotWasCurrent) {
+        // The file is now what the snapshot and the cache say: not read again.
+        fileSnapshot.adoptOwnWrite(path);
     }
     knownFileSize = QFileInfo(path).size();
     return true;
@@ -1189,6 +1196,7 @@ void SecureQSettings::writeInBackground()
         keepDamagedValuesLocked();
         bytesAtOpen.reset();
         ensurePrivateFileLocked();
+        snapshotFollowsWrite = fileSnapshot.isLoaded() && fileSnapshot.isCurrent(path);
     }
     // The long part, without the store's lock: the values are turned into
     // the file's text and written. QSettings keeps its own lock meanwhile.
@@ -1200,7 +1208,11 @@ void SecureQSettings::writeInBackground()
         // Kept pending by the settings object; tried again at the next write-out.
         unsynced = true;
         reportWriteFailureLocked(writeFailureReason(path));
+    } else if (snapshotFollowsWrite) {
+        // The file is now what the snapshot and the cache say: not read again.
+        fileSnapshot.adoptOwnWrite(path);
     }
+    snapshotFollowsWrite = false;
     knownFileSize = QFileInfo(path).size();
     --writerJobs;
 }

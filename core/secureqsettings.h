@@ -233,6 +233,10 @@ private:
     mutable QSet<QString> undecipherable;
     // The file as last read, for keys not yet in the cache.
     mutable SettingsFileSnapshot fileSnapshot;
+    // A write-out on the writer thread began with the snapshot current: until
+    // it ends, the file it replaces is not read again (the snapshot and the
+    // cache hold what it writes), and afterwards the new file is known as read.
+    bool snapshotFollowsWrite = false;
     const QStringList encryptedKeys;
     const QStringList backupPrefixes;
     const QStringList excludedPrefixes;

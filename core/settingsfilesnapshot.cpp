@@ -707,6 +707,12 @@ bool SettingsFileSnapshot::isCurrent(const QString &path) const
     return m_stamp && *m_stamp == stampOf(path);
 }
 
+void SettingsFileSnapshot::adoptOwnWrite(const QString &path)
+{
+    if (m_loaded && m_stamp)
+        m_stamp = stampOf(path);
+}
+
 void SettingsFileSnapshot::reset()
 {
     m_ahead.clear();

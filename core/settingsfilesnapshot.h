@@ -47,6 +47,11 @@ public:
     // True when the file at `path` is still the one last read, or tried
     // (same size, time stamp and inode).
     bool isCurrent(const QString &path) const;
+    // The caller has just rewritten the file at `path` with what this
+    // snapshot held plus changes it keeps itself: the new file is taken as
+    // the one read, without reading it. Only a loaded snapshot that was
+    // current before the write may be told so.
+    void adoptOwnWrite(const QString &path);
 
     // Starts decoding every value of at least `size` bytes of text on a
     // thread of its own: a start reads its long lists (the servers) a moment

@@ -479,10 +479,11 @@ QString SecureServersRepository::addServer(const QString &preferredId, const QJs
             serverConfigUtils::configTypeFromJson(plain) != kind)
             return id;
 
-        m_serverJson.insert(id, embedStorageServerId(id, plain));
+        const QJsonObject stored = embedStorageServerId(id, plain);
+        m_serverJson.insert(id, stored);
         m_serverKinds.insert(id, kind);
         m_orderedIds.append(id);
-        m_storedSlots.append({ id, QJsonValue() });
+        m_storedSlots.append({ id, QJsonValue(), elementText(stored) });
         if (m_defaultServerId.isEmpty())
             m_defaultServerId = id;
         syncToStorage();
@@ -506,8 +507,15 @@ void SecureServersRepository::editServer(const QString &serverId, const QJsonObj
         if (serverConfigUtils::configTypeFromJson(plain) != kind ||
             !serverConfigUtils::isConfigFormatVersionSupported(plain))
             return;
-        m_serverJson.insert(serverId, embedStorageServerId(serverId, plain));
+        const QJsonObject stored = embedStorageServerId(serverId, plain);
+        m_serverJson.insert(serverId, stored);
         m_serverKinds.insert(serverId, kind);
+        for (StoredSlot &slot : m_storedSlots) {
+            if (slot.serverId == serverId) {
+                slot.text = elementText(stored);
+                break;
+            }
+        }
         syncToStorage();
     }
     emit serverEdited(serverId);
@@ -629,16 +637,17 @@ SecureServersRepository::readStoredList(const QByteArray &bytes, bool damaged, b
             qWarning().noquote() << "Skipping stored server config with unsupported format version"
                                  << serverConfigUtils::configFormatVersion(object);
             ++list.unsupportedFormatCount;
-            list.storedSlots.append({ QString(), element });
+            list.storedSlots.append({ QString(), element, elementText(element) });
             continue;
         }
 
         // An entry that holds its id already is kept as read, not copied.
-        list.serverJson.insert(id, id == storedId ? object : embedStorageServerId(id, object));
+        const QJsonObject entry = id == storedId ? object : embedStorageServerId(id, object);
+        list.serverJson.insert(id, entry);
         // The id takes no part in the kind either.
         list.serverKinds.insert(id, serverConfigUtils::configTypeFromJson(object));
         list.orderedIds.append(id);
-        list.storedSlots.append({ id, QJsonValue() });
+        list.storedSlots.append({ id, QJsonValue(), elementText(entry) });
         if (id != storedId.trimmed())
             list.rewriteNeeded = true;
     }
@@ -777,18 +786,37 @@ void SecureServersRepository::syncToStorage()
     persistDefaultServerFields();
 }
 
+QByteArray SecureServersRepository::elementText(const QJsonValue &element)
+{
+    // The writer's own text of a one-element array, without the brackets'
+    // lines: the element at the depth and with the indents it has in any
+    // indented array.
+    const QByteArray text = QJsonDocument(QJsonArray{ element }).toJson(QJsonDocument::Indented);
+    static constexpr qsizetype open = 2; // "[\n"
+    static constexpr qsizetype close = 3; // "\n]\n"
+    return text.mid(open, text.size() - open - close);
+}
+
 QByteArray SecureServersRepository::storedListJson() const
 {
     // Entries kept for their newer format version are written back where
-    // they were, so that a newer program still finds them.
-    QJsonArray array;
+    // they were, so that a newer program still finds them. Each element's
+    // text is made when it changes: a change costs one entry and a copy.
+    if (m_storedSlots.isEmpty())
+        return QByteArrayLiteral("[\n]\n");
+    qsizetype size = 0;
+    for (const StoredSlot &slot : std::as_const(m_storedSlots))
+        size += slot.text.size() + 2;
+    QByteArray out;
+    out.reserve(size + 4);
+    out += "[\n";
     for (const StoredSlot &slot : std::as_const(m_storedSlots)) {
-        if (slot.serverId.isEmpty())
-            array.append(slot.keptAsRead);
-        else
-            array.append(m_serverJson.value(slot.serverId));
+        if (out.size() > 2)
+            out += ",\n";
+        out += slot.text;
     }
-    return QJsonDocument(array).toJson(QJsonDocument::Indented);
+    out += "\n]\n";
+    return out;
 }
 
 void SecureServersRepository::persistDefaultServerFields()

@@ -116,14 +116,21 @@ private:
     {
         QString serverId; // empty for a kept entry
         QJsonValue keptAsRead;
+        // The element as the stored list's text holds it: one change of a
+        // long list writes the text anew from these, never the whole list
+        // through a JSON writer (that would hold the window's thread).
+        QByteArray text;
     };
+    // An element's text as an indented array holds it, at its depth.
+    static QByteArray elementText(const QJsonValue &element);
 
     QVariant value(const QString &key, const QVariant &defaultValue = QVariant()) const;
     void setValue(const QString &key, const QVariant &value);
 
     void loadFromStorage();
     void syncToStorage();
-    // The list as stored: every slot in order, kept entries as read.
+    // The list as stored: every slot in order, kept entries as read; the
+    // same text an indented JSON document of the array is.
     QByteArray storedListJson() const;
 
     // The stored list as read, before it is put in place.
