@@ -625,7 +625,7 @@ SecureServersRepository::readStoredList(const QByteArray &bytes, bool damaged, b
     for (const QJsonValue &element : stored) {
         if (!isServerEntry(element)) {
             qWarning() << "Keeping a stored server list element of no known kind unlisted";
-            list.storedSlots.append({ QString(), element });
+            list.storedSlots.append({ QString(), element, elementText(element) });
             continue;
         }
         const QJsonObject object = element.toObject();
