@@ -862,9 +862,12 @@ void SecureQSettings::keepDamagedValuesLocked()
         return;
     // What QSettings made of them (a text, an empty map) would read as a
     // value at the next start; the copy holds them as they were.
+    // The snapshot follows, so that it still says what the written file holds.
     QSettings &settings = settingsLocked();
-    for (const QString &key : std::as_const(damaged))
+    for (const QString &key : std::as_const(damaged)) {
         settings.remove(key);
+        fileSnapshot.remove(key);
+    }
 }
 
 QStringList SecureQSettings::problems() const

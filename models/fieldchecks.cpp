@@ -48,6 +48,30 @@ bool readNumber(const QString &text, int &value)
     return true;
 }
 
+// "0443": some readers take a leading zero for octal, and the text stored
+// would not be the number other readers see.
+bool hasLeadingZero(const QString &text)
+{
+    return text.size() > 1 && text.startsWith(QLatin1Char('0'));
+}
+
+// An address or a name with a port after it ("[2001:db8::1]:51820",
+// "192.0.2.1:51820", "vpn.example.com:443"): the port has a field of its own.
+bool hasPortGluedOn(const QString &text)
+{
+    static const char *const forms[] = { R"(\[[^\]]*\]:[0-9]*)", R"([^:\[\]]+:[0-9]+)" };
+    for (const char *form : forms) {
+        if (matchesWhole(form, text))
+            return true;
+    }
+    return false;
+}
+
+QString portGluedOnError()
+{
+    return tr("Enter the address without a port: the port has a field of its own");
+}
+
 bool hasSpaceOrControl(const QString &text)
 {
     for (const QChar c : text) {
@@ -121,6 +145,8 @@ QString portError(const QString &text)
     int value = 0;
     if (!readNumber(text, value) || value < kMinPort || value > kMaxPort)
         return tr("Port must be between 1 and 65535");
+    if (hasLeadingZero(text))
+        return tr("Port must be between 1 and 65535, written without leading zeros");
     return QString();
 }
 
@@ -129,11 +155,18 @@ QString mtuError(const QString &text)
     int value = 0;
     if (!readNumber(text, value) || value < kMinMtu || value > kMaxMtu)
         return tr("MTU must be between 576 and 65535");
+    if (hasLeadingZero(text))
+        return tr("MTU must be between 576 and 65535, written without leading zeros");
     return QString();
 }
 
-HostCheck checkHostName(const QString &text)
+HostCheck checkHostName(const QString &typed)
 {
+    // A fully qualified name may end in the root's dot; it is stored without.
+    const QString text = typed.endsWith(QLatin1Char('.')) && typed.size() > 1 &&
+                    !typed.endsWith(QLatin1String(".."))
+            ? typed.chopped(1)
+            : typed;
     if (text.isEmpty())
         return { {}, tr("Enter a host name") };
     if (hasSpaceOrControl(text))
@@ -176,6 +209,8 @@ HostCheck checkPublicHost(const QString &text)
         return { {}, tr("Enter a host name or an IP address") };
     if (hasSpaceOrControl(text))
         return { {}, tr("A host name cannot contain spaces") };
+    if (hasPortGluedOn(text))
+        return { {}, portGluedOnError() };
     if (!looksLikeAddress(text))
         return checkHostName(text);
     HostCheck check = checkAddress(text);

@@ -127,17 +127,20 @@ QJsonArray salvagedServerList(const QByteArray &bytes)
 }
 
 // An element of the stored list that this program lists as a server: an
-// object that names a host or a gateway service. Anything else (a bare value,
-// an object of a kind a newer version may have written) is kept in its place
+// object holding a member that one of its server kinds holds (a host, its
+// containers or login, a gateway service). Anything else (a bare value, an
+// object of a kind a newer version may have written) is kept in its place
 // but not listed.
 bool isServerEntry(const QJsonValue &element)
 {
     if (!element.isObject())
         return false;
     const QJsonObject object = element.toObject();
-    return !object.value(QStringLiteral("hostName")).toString().isEmpty() ||
-            object.value(QStringLiteral("api_config")).isObject() ||
-            object.value(QStringLiteral("api_endpoint")).isString();
+    static const char *const members[] = { "hostName",      "containers", "defaultContainer",
+                                           "userName",      "api_config", "api_endpoint",
+                                           "config_version" };
+    return std::any_of(std::begin(members), std::end(members),
+                       [&](const char *member) { return object.contains(QLatin1String(member)); });
 }
 
 // The stored list as the text readStoredList() reads. `damaged` when the
@@ -622,7 +625,7 @@ SecureServersRepository::readStoredList(const QByteArray &bytes, bool damaged, b
     for (const QJsonValue &element : stored) {
         if (!isServerEntry(element)) {
             qWarning() << "Keeping a stored server list element of no known kind unlisted";
-            list.storedSlots.append({ QString(), element });
+            list.storedSlots.append({ QString(), element, elementText(element) });
             continue;
         }
         const QJsonObject object = element.toObject();

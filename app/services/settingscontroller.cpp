@@ -20,6 +20,18 @@ Logger logger(QStringLiteral("SettingsController"));
 // Logging left on is switched off after this many calendar days.
 constexpr int loggingDays = 14;
 
+// A number of a backup: values read from the settings file are text, and the
+// program's own backups hold them so ("2"); 0 when it is neither.
+int backupNumber(const QJsonValue &value)
+{
+    if (value.isString()) {
+        bool ok = false;
+        const int number = value.toString().toInt(&ok);
+        return ok ? number : 0;
+    }
+    return value.toInt(0);
+}
+
 } // namespace
 
 SettingsController::SettingsController(SecureServersRepository *serversRepository,
@@ -314,7 +326,7 @@ corvane::ErrorCode SettingsController::restoreCheckedBackup(const QJsonObject &b
 
     toggleAutoStart(backup.value(QStringLiteral("Conf/autoStart")).toBool(false));
 
-    const int mode = backup.value(QStringLiteral("Conf/routeMode")).toInt(0);
+    const int mode = backupNumber(backup.value(QStringLiteral("Conf/routeMode")));
     // Older backups and other platforms wrote the flag as text.
     const bool enabled = backup.value(QStringLiteral("Conf/sitesSplitTunnelingEnabled"))
                                  .toVariant()

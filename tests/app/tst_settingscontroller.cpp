@@ -72,6 +72,9 @@ private slots:
     void backupAndRestoreRoundTrip();
     void restoreReadsTheSwitches_data();
     void restoreReadsTheSwitches();
+    void ownBackupRestoresEveryKey();
+    void serverListInEveryAcceptedForm_data();
+    void serverListInEveryAcceptedForm();
     void invalidBackupChangesNothing_data();
     void invalidBackupChangesNothing();
     void clearSettings();
@@ -366,8 +369,11 @@ void tst_SettingsController::restoreReadsTheSwitches_data()
     QTest::newRow("json false") << QJsonObject{ { "Conf/sitesSplitTunnelingEnabled", false } } << 0
                                 << false << false;
     QTest::newRow("mode 2") << QJsonObject{ { "Conf/routeMode", 2 } } << 2 << false << false;
-    QTest::newRow("mode as text") << QJsonObject{ { "Conf/routeMode", "2" } } << 0 << false
+    // The settings file holds numbers as text, and so do backups made from it.
+    QTest::newRow("mode as text") << QJsonObject{ { "Conf/routeMode", "2" } } << 2 << false
                                   << false;
+    QTest::newRow("mode as other text")
+            << QJsonObject{ { "Conf/routeMode", "two" } } << 0 << false << false;
     QTest::newRow("autostart on") << QJsonObject{ { "Conf/autoStart", true } } << 0 << false
                                   << true;
     QTest::newRow("autostart as text")
@@ -397,6 +403,137 @@ void tst_SettingsController::restoreReadsTheSwitches()
     QCOMPARE(Autostart::isAutostart(), autostart);
     QCOMPARE(m_app->isStartMinimized(), autostart);
     QCOMPARE(m_controller->getPrimaryDns(), QStringLiteral("9.9.9.9"));
+}
+
+// A backup the program made, of a file it wrote and read back (where every
+// value is text), restored over reset settings: nothing changes, key by key.
+void tst_SettingsController::ownBackupRestoresEveryKey()
+{
+    using namespace corvane;
+    const QString first =
+            m_servers->addServer({}, serversamples::selfHostedAdmin(QStringLiteral("Office")),
+                                 serversamples::Kind::SelfHostedAdmin);
+    const QString second = m_servers->addServer({}, serversamples::native(QStringLiteral("Home")),
+                                                serversamples::Kind::Native);
+    m_servers->setDefaultServer(second);
+    m_app->setAppLanguage(QLocale(QStringLiteral("de_DE")));
+    m_app->setUseCorvaneDns(false);
+    m_app->setAllowedDnsServers({ QStringLiteral("1.1.1.1"), QStringLiteral("2606:4700::1111") });
+    QVERIFY(m_app->setPrimaryDns(QStringLiteral("9.9.9.9")));
+    QVERIFY(m_app->setSecondaryDns(QStringLiteral("149.112.112.112")));
+    m_app->setRouteMode(route_mode_ns::VpnAllExceptSites);
+    m_app->setSitesSplitTunnelingEnabled(true);
+    m_app->setAppsRouteMode(apps_route_mode_ns::VpnOnlyForwardApps);
+    m_app->setAppsSplitTunnelingEnabled(true);
+    m_app->setKillSwitchEnabled(false);
+    m_app->setStrictKillSwitchEnabled(true);
+    m_app->setAutoConnect(true);
+    m_app->setScreenshotsEnabled(false);
+    m_app->setNewsNotifications(false);
+    m_app->setAutoUpdateCheckEnabled(false);
+    m_app->setLogEnableDate(QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7), Qt::UTC));
+    m_app->disableHomeAdLabel();
+    m_app->setLocalProxyOwnerId(first);
+    m_app->setLocalProxyPort(20808);
+    m_app->setLocalProxyPortUserDefined(true);
+    m_app->setCountryListSortMode(QStringLiteral("premium"), 2);
+    m_app->addVpnSites(route_mode_ns::VpnAllExceptSites,
+                       { { QStringLiteral("example.org"), { QStringLiteral("192.0.2.7") } },
+                         { QStringLiteral("example.net"), {} } });
+    m_app->addVpnSites(route_mode_ns::VpnOnlyForwardSites,
+                       { { QStringLiteral("example.com"), { QStringLiteral("192.0.2.8") } } });
+    m_app->setVpnApps(apps_route_mode_ns::VpnOnlyForwardApps,
+                      { { QStringLiteral("curl"), {}, QStringLiteral("/usr/bin/curl") } });
+    m_app->setFavoriteLocations(first, { QStringLiteral("de"), QStringLiteral("nl") });
+    m_controller->toggleAutoStart(true);
+    m_controller->toggleStartMinimized(true);
+
+    // A new run reads every value back from the file, as text.
+    m_store->flush();
+    openSettings();
+    const QByteArray backup = m_controller->backupAppConfig();
+    const QJsonObject made = QJsonDocument::fromJson(backup).object();
+    QCOMPARE(made.value("Conf/routeMode"), QJsonValue("2"));
+    QVERIFY(made.size() > 25);
+
+    m_controller->clearSettings();
+    QCOMPARE(m_servers->serversCount(), 0);
+    recordSignals();
+    QCOMPARE(m_controller->restoreAppConfigFromData(backup), ErrorCode::NoError);
+    QCOMPARE(m_signals, (QStringList{ "siteMode 2", "siteOn 1" }));
+    QCOMPARE(m_app->routeMode(), route_mode_ns::VpnAllExceptSites);
+
+    m_store->flush();
+    openSettings();
+    const QJsonObject restored = QJsonDocument::fromJson(m_controller->backupAppConfig()).object();
+    for (auto it = made.constBegin(); it != made.constEnd(); ++it)
+        QVERIFY2(restored.value(it.key()) == it.value(), qPrintable(it.key()));
+    for (const QString &key : restored.keys())
+        QVERIFY2(made.contains(key), qPrintable(key));
+    QCOMPARE(m_servers->orderedServerIds(), (QStringList{ first, second }));
+    QCOMPARE(m_servers->defaultServerId(), second);
+    QCOMPARE(m_app->routeMode(), route_mode_ns::VpnAllExceptSites);
+    QCOMPARE(m_app->appsRouteMode(), apps_route_mode_ns::VpnOnlyForwardApps);
+    QCOMPARE(m_app->localProxyPort(), quint16(20808));
+    QCOMPARE(m_app->vpnSites(route_mode_ns::VpnAllExceptSites).keys(),
+             (QStringList{ "example.net", "example.org" }));
+    QCOMPARE(m_app->vpnApps(apps_route_mode_ns::VpnOnlyForwardApps).size(), 1);
+    QCOMPARE(m_app->favoriteLocations(first), (QStringList{ "de", "nl" }));
+    QCOMPARE(m_app->getLogEnableDate(), QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7), Qt::UTC));
+    QVERIFY(m_store->problems().isEmpty());
+}
+
+void tst_SettingsController::serverListInEveryAcceptedForm_data()
+{
+    QTest::addColumn<QJsonValue>("list");
+    QTest::addColumn<int>("error");
+    // Listed after the restore; a refused one leaves the list as it was.
+    QTest::addColumn<QStringList>("listed");
+
+    const QJsonArray servers{
+        serversamples::withId(serversamples::selfHostedUser(QStringLiteral("A")), "id-a"),
+        serversamples::withId(serversamples::selfHostedUser(QStringLiteral("B")), "id-b"),
+        serversamples::withId(serversamples::native(QStringLiteral("C")), "id-c")
+    };
+    const QString text = QString::fromUtf8(QJsonDocument(servers).toJson());
+    const QStringList all{ "id-a", "id-b", "id-c" };
+    const int ok = int(ErrorCode::NoError);
+    QTest::newRow("text") << QJsonValue(text) << ok << all;
+    QTest::newRow("array") << QJsonValue(servers) << ok << all;
+    QTest::newRow("empty array") << QJsonValue(QJsonArray()) << ok << QStringList{};
+    const int invalid = int(ErrorCode::RestoreBackupInvalidError);
+    const QStringList old{ "old" };
+    QTest::newRow("text that is no list")
+            << QJsonValue(text.left(text.size() / 2)) << invalid << old;
+    QTest::newRow("object") << QJsonValue(servers.at(0)) << invalid << old;
+    QTest::newRow("number") << QJsonValue(3) << invalid << old;
+    QTest::newRow("null") << QJsonValue(QJsonValue::Null) << invalid << old;
+}
+
+// After a restore the servers listed are exactly the backup's, whichever
+// form its list is in; a form that holds no list is refused before anything
+// is written.
+void tst_SettingsController::serverListInEveryAcceptedForm()
+{
+    QFETCH(QJsonValue, list);
+    QFETCH(int, error);
+    QFETCH(QStringList, listed);
+
+    m_servers->addServer(QStringLiteral("old"),
+                         serversamples::selfHostedUser(QStringLiteral("Old")),
+                         serversamples::Kind::SelfHostedUser);
+    m_controller->setPrimaryDns(QStringLiteral("9.9.9.9"));
+    const QJsonObject backup{ { "Servers/serversList", list }, { "Conf/primaryDns", "1.0.0.1" } };
+    QCOMPARE(int(m_controller->restoreAppConfigFromData(QJsonDocument(backup).toJson())), error);
+
+    const QString dns = error == int(ErrorCode::NoError) ? "1.0.0.1" : "9.9.9.9";
+    QCOMPARE(m_servers->orderedServerIds(), listed);
+    QCOMPARE(m_controller->getPrimaryDns(), dns);
+    m_store->flush();
+    openSettings();
+    QCOMPARE(m_servers->orderedServerIds(), listed);
+    QCOMPARE(m_controller->getPrimaryDns(), dns);
+    QVERIFY(m_store->problems().isEmpty());
 }
 
 void tst_SettingsController::invalidBackupChangesNothing_data()

@@ -14,10 +14,12 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("acceptable");
-        for (const char *good : { "1", "443", "0443", "65535" })
+        for (const char *good : { "1", "443", "10", "65535" })
             QTest::addRow("%s", good) << QString::fromLatin1(good) << true;
-        for (const char *bad : { "", "0", "00000", "65536", "99999", "-1", "+443", " 443", "443 ",
-                                 "443\n", "44 3", "abc", "4294967297", "1e3", "0x1bb" })
+        // Leading zeros: an octal reader would take "0443" for port 291.
+        for (const char *bad :
+             { "", "0", "00000", "65536", "99999", "-1", "+443", " 443", "443 ", "443\n", "44 3",
+               "abc", "4294967297", "1e3", "0x1bb", "0443", "00443", "01" })
             QTest::addRow("'%s'", bad) << QString::fromLatin1(bad) << false;
         QTest::newRow("Arabic-Indic digits") << QString::fromUtf8("٤٤٣") << false;
         QTest::newRow("ten thousand digits") << QString(10000, u'1') << false;
@@ -39,8 +41,8 @@ private slots:
         QTest::addColumn<bool>("acceptable");
         for (const char *good : { "576", "1280", "1376", "1500", "65535" })
             QTest::addRow("%s", good) << QString::fromLatin1(good) << true;
-        for (const char *bad :
-             { "", "0", "50", "575", "65536", "1500\n", " 1500", "1.5k", "-1500" })
+        for (const char *bad : { "", "0", "50", "575", "65536", "1500\n", " 1500", "1.5k", "-1500",
+                                 "01420", "001500" })
             QTest::addRow("'%s'", bad) << QString::fromLatin1(bad) << false;
     }
     void mtu()
@@ -50,7 +52,8 @@ private slots:
         const QString error = fieldChecks::mtuError(text);
         QCOMPARE(error.isEmpty(), acceptable);
         if (!acceptable)
-            QCOMPARE(error, QStringLiteral("MTU must be between 576 and 65535"));
+            QVERIFY2(error.startsWith(QStringLiteral("MTU must be between 576 and 65535")),
+                     qPrintable(error));
     }
 
     // The three host rules side by side: a name passes all three; an address
@@ -119,9 +122,16 @@ private slots:
         QTest::newRow("empty label") << "vpn..example.com"
                                      << "!1 to 63"
                                      << "!1 to 63";
+        // The root's dot of a fully qualified name: stored without it.
         QTest::newRow("trailing dot") << "vpn.example.com."
-                                      << "!1 to 63"
-                                      << "!1 to 63";
+                                      << "vpn.example.com"
+                                      << "vpn.example.com";
+        QTest::newRow("two trailing dots") << "vpn.example.com.."
+                                           << "!1 to 63"
+                                           << "!1 to 63";
+        QTest::newRow("dot alone") << "."
+                                   << "!IPv4"
+                                   << "!host name, not an IP";
         QTest::newRow("underscore") << "my_vpn.example.com"
                                     << "!1 to 63"
                                     << "!1 to 63";
@@ -143,9 +153,19 @@ private slots:
         QTest::newRow("line feed after") << "vpn.example.com\n"
                                          << "!spaces"
                                          << "!spaces";
+        // The port has its own field: said so, whatever the host's form.
         QTest::newRow("port glued on") << "vpn.example.com:443"
-                                       << "!IPv6"
+                                       << "!port"
                                        << "!host name, not an IP";
+        QTest::newRow("port after an IPv4") << "192.0.2.1:51820"
+                                            << "!port"
+                                            << "!host name, not an IP";
+        QTest::newRow("port after a bracketed IPv6") << "[2001:db8::1]:51820"
+                                                     << "!port"
+                                                     << "!host name, not an IP";
+        QTest::newRow("port after the loopback") << "[::1]:51820"
+                                                 << "!port"
+                                                 << "!host name, not an IP";
         QTest::newRow("numeric last label") << "vpn.123"
                                             << "!full host name"
                                             << "!full host name";

@@ -988,8 +988,11 @@ void tst_XrayConfigModel::validationErrors_data()
 
     auto port = [](const QString &p) { return Edit([p](XrayConfigModel &m) { m.setPort(p); }); };
     QTest::newRow("valid") << raw << noEdit << QStringList();
-    for (const char *p : { "1", "443", "65535", "0443" })
+    for (const char *p : { "1", "443", "65535" })
         QTest::addRow("port %s", p) << raw << port(p) << QStringList();
+    QTest::newRow("port with a leading zero")
+            << raw << port("0443")
+            << QStringList{ portError + QStringLiteral(", written without leading zeros") };
     for (const char *p :
          { "0", "65536", "-1", "4294967297", "abc", " 443", "+443", "44 3", "443\n", "443\r\n" })
         QTest::addRow("port '%s'", p) << raw << port(p) << QStringList{ portError };

@@ -510,6 +510,28 @@ void TestWindow::messages()
     QCOMPARE(w.text("errorSnackbar"), QStringLiteral("Plain text"));
     w.runner.pressKey(Qt::Key_Escape);
     QTRY_VERIFY(!w.isShown("errorSnackbar"));
+    // A file's path has no space to break at: the message still wraps
+    // inside its sheet, beside its button and never under it.
+    emit pages->showErrorMessage(
+            QStringLiteral("The settings file could not be read whole. A copy of it as it was is "
+                           "kept at /home/someone/.config/VadevodIVE/%1.conf.damaged-2026-01-02-"
+                           "030405; the program goes on with what it could read.")
+                    .arg(QString(90, u'x')));
+    QTRY_VERIFY(w.isOpen("errorSnackbar"));
+    auto *content = w.object("errorSnackbar")->property("contentItem").value<QQuickItem *>();
+    QVERIFY(content);
+    const QList<QQuickItem *> parts = content->childItems();
+    QCOMPARE(parts.size(), 2);
+    QQuickItem *message = parts.at(0);
+    QQuickItem *button = parts.at(1);
+    QTRY_VERIFY(message->width() > 0 && button->width() > 0);
+    QVERIFY2(message->property("paintedWidth").toReal() <= message->width() + 0.5,
+             qPrintable(QStringLiteral("%1 > %2")
+                                .arg(message->property("paintedWidth").toReal())
+                                .arg(message->width())));
+    QVERIFY(message->x() + message->width() <= button->x());
+    QVERIFY(w.runner.click(QStringLiteral("errorSnackbarAction")));
+    QTRY_VERIFY(!w.isShown("errorSnackbar"));
     // Escape closed the message, not the page under it.
     QCOMPARE(w.currentPage(), pagePath(PageLoader::PageHome));
     QVERIFY(w.runner.window()->isVisible());
