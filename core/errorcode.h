@@ -77,6 +77,12 @@ enum ErrorCode : int {
     ExecutableMissing = 604,
     XrayExecutableMissing = 605,
     Tun2SockExecutableMissing = 606,
+    TunnelDaemonNotAnswering = 607,
+    ConnectionTimeoutError = 608,
+    CorvaneServiceStopped = 609,
+    HostNameNotResolved = 610,
+    TunnelDaemonBackendFailure = 611,
+    VpnProgramStartFailed = 612,
 
     OpenVpnAdaptersInUseError = 700,
     OpenVpnUnknownError = 701,
