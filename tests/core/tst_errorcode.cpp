@@ -297,6 +297,13 @@ void tst_ErrorCode::everyCodeHasItsText_data()
             << int(RestoreBackupTooLargeError) << 911
             << QStringLiteral("The backup is too large to restore: it may hold at most 10,000 "
                               "servers in at most 64 MiB");
+    QTest::newRow("919 ImportSettingNotCarriedError")
+            << int(ImportSettingNotCarriedError) << 919
+            << QStringLiteral("The configuration needs a setting this program does not carry");
+    QTest::newRow("920 ImportLinkSchemeFormError")
+            << int(ImportLinkSchemeFormError) << 920
+            << QStringLiteral("A link must begin with its scheme in lower case, such as vless://, "
+                              "with nothing before it");
     QTest::newRow("1000 AndroidError")
             << int(AndroidError) << 1000 << QStringLiteral("VPN connection error");
     QTest::newRow("1100 ApiConfigDownloadError")

@@ -600,13 +600,18 @@ void tst_ExportController::xrayLinks_data()
                 "realitySettings":{"publicKey":"PK"}}}]})"
             << "vless://U@203.0.113.5:443?encryption=none&security=tls&flow=xtls-rprx-vision&"
                "sni=t.example&fp=safari&alpn=h2,http/1.1#VadevodIVE";
-    QTest::newRow("xhttp: path, host and mode")
+    QTest::newRow("xhttp: path, host, mode and the rest as extra")
             << head + R"("streamSettings":{"network":"xhttp","security":"tls","tlsSettings":{
                 "serverName":"t.example"},"xhttpSettings":{"path":"/own path","host":"www.bing.com",
                 "mode":"stream-one","xPaddingObfsMode":false}}}]})"
             << "vless://U@203.0.113.5:443?type=xhttp&encryption=none&security=tls&"
                "flow=xtls-rprx-vision&sni=t.example&path=/own%20path&host=www.bing.com&"
-               "mode=stream-one#VadevodIVE";
+               "mode=stream-one&extra=%7B%22xPaddingObfsMode%22:false%7D#VadevodIVE";
+    QTest::newRow("tls: the certificate pin")
+            << head + R"("streamSettings":{"network":"tcp","security":"tls","tlsSettings":{
+                "serverName":"t.example","pinnedPeerCertSha256":"AB:CD"}}}]})"
+            << "vless://U@203.0.113.5:443?encryption=none&security=tls&"
+               "flow=xtls-rprx-vision&sni=t.example&pcs=AB:CD#VadevodIVE";
     QTest::newRow("no security stays no security, no flow")
             << QByteArray(R"({"outbounds":[{"settings":{"vnext":[{"address":"h","port":80,
                 "users":[{"id":"U"}]}]}}]})")

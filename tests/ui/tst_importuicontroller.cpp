@@ -111,6 +111,7 @@ private slots:
     void relaysRestoreRequest();
     void refusalWithAReasonIsShownWithIt();
     void refusedLinkSaysWhy();
+    void noticeOfWhatWasLeftOut();
     void profileFilesReadFromItsFolder();
     void backgroundExtraction_data();
     void backgroundExtraction();
@@ -461,6 +462,28 @@ void TestImportUiController::refusedLinkSaysWhy()
     QCOMPARE(f.ui.importErrorText(),
              QLatin1String(kLink900) +
                      QStringLiteral("The ss plugin <b>obfs</b> is not supported"));
+}
+
+// What a text names and the import leaves out is shown with the pending
+// configuration, as plain text, and goes with it.
+void TestImportUiController::noticeOfWhatWasLeftOut()
+{
+    Fixture f;
+    QSignalSpy changed(&f.ui, &ImportUiController::importConfigChanged);
+    QVERIFY(f.ui.extractConfigFromData(
+            QString(kWireGuard).replace("[Peer]", "Table = off\nPostUp = <b>x</b>\n[Peer]")));
+    QCOMPARE(f.ui.property("importNotice").toString(),
+             QStringLiteral("The file's Table setting is not carried and was left out.\n"
+                            "The file's PostUp setting is not carried and was left out."));
+    QVERIFY(f.ui.extractConfigFromData(kWireGuard));
+    QCOMPARE(f.ui.property("importNotice").toString(), QString());
+
+    QVERIFY(f.ui.extractConfigFromData(
+            QString(kWireGuard).replace("[Peer]", "FwMark = 1\n[Peer]")));
+    QVERIFY(!f.ui.property("importNotice").toString().isEmpty());
+    f.ui.importConfig();
+    QCOMPARE(f.ui.property("importNotice").toString(), QString());
+    QVERIFY(changed.count() >= 4);
 }
 
 void TestImportUiController::backgroundExtraction_data()
