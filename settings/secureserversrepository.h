@@ -148,7 +148,10 @@ private:
         qsizetype byteCount = 0;
     };
     // Touches no member: runs on the loading thread.
-    static ReadList readStoredList(const QByteArray &bytes);
+    // `damaged`: the stored value is not a list's text, only salvaged from;
+    // `rewrite`: it is of an older form, written again as text.
+    static ReadList readStoredList(const QByteArray &bytes, bool damaged = false,
+                                   bool rewrite = false);
     void adoptList(ReadList list);
     using Locker = QMutexLocker<QRecursiveMutex>;
     // Puts the list read on the loading thread in place, waiting for it if
@@ -190,6 +193,9 @@ private:
     int m_unsupportedFormatCount = 0;
     // The stored list did not parse; only its whole entries were read.
     bool m_storedListUnreadable = false;
+    // ... and no copy of it could be kept: what was salvaged is never
+    // written over it.
+    bool m_damagedListUncopied = false;
     QList<StoredSlot> m_storedSlots;
     // While the loading thread runs: what it will give, and the default
     // entry answered meanwhile.

@@ -128,6 +128,7 @@ private slots:
     void unreadableListIsEmpty_data();
     void unreadableListIsEmpty();
     void newerFormatEntriesAreSkippedAndKeptInPlace();
+    void elementsOfNoKnownKindAreKeptUnlisted();
     void defaultChoiceAtLoad_data();
     void defaultChoiceAtLoad();
 
@@ -269,6 +270,35 @@ void tst_SecureServersRepository::newerFormatEntriesAreSkippedAndKeptInPlace()
     s.restart();
     QCOMPARE(s.storedList(), QJsonArray());
     QCOMPARE(s.repo->unsupportedFormatConfigsCount(), 0);
+}
+
+// Elements that are no server this program knows (a bare value, an object a
+// newer version may have written) are not listed, take no id, do not move the
+// default by their place, and stay where they were.
+void tst_SecureServersRepository::elementsOfNoKnownKindAreKeptUnlisted()
+{
+    const QJsonObject unknown{ { "kind", "tunnel-of-the-future" }, { "n", 7 } };
+    const QJsonArray stored{ "a bare string", withId(selfHostedUser("A"), "id-a"), unknown, 42,
+                             withId(selfHostedUser("B"), "id-b") };
+    // The stored default by place: the second listed server.
+    Servers s(stored, { { "Servers/defaultServerIndex", 1 } });
+    QCOMPARE(s.repo->orderedServerIds(), (QStringList{ "id-a", "id-b" }));
+    QCOMPARE(s.repo->defaultServerId(), QStringLiteral("id-b"));
+    // Nothing to write back: the list is as it was.
+    s.restart();
+    QCOMPARE(s.storedList(), stored);
+
+    const QString added = s.repo->addServer("", selfHostedUser("C"), scu::SelfHostedUser);
+    s.repo->removeServer("id-a");
+    s.restart();
+    QCOMPARE(s.repo->orderedServerIds(), (QStringList{ "id-b", added }));
+    QCOMPARE(s.repo->defaultServerId(), QStringLiteral("id-b"));
+    const QJsonArray after = s.storedList();
+    QCOMPARE(after.size(), 5);
+    QCOMPARE(after.at(0), QJsonValue("a bare string"));
+    QCOMPARE(after.at(1).toObject(), unknown);
+    QCOMPARE(after.at(2), QJsonValue(42));
+    QCOMPARE(after.at(3).toObject().value("storageServerId").toString(), QStringLiteral("id-b"));
 }
 
 void tst_SecureServersRepository::defaultChoiceAtLoad_data()
