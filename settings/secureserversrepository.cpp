@@ -622,7 +622,7 @@ SecureServersRepository::readStoredList(const QByteArray &bytes, bool damaged, b
     for (const QJsonValue &element : stored) {
         if (!isServerEntry(element)) {
             qWarning() << "Keeping a stored server list element of no known kind unlisted";
-            list.storedSlots.append({ QString(), element });
+            list.storedSlots.append({ QString(), element, elementText(element) });
             continue;
         }
         const QJsonObject object = element.toObject();
@@ -810,7 +810,13 @@ QByteArray SecureServersRepository::storedListJson() const
     for (const StoredSlot &slot : std::as_const(m_storedSlots)) {
         if (out.size() > 2)
             out += ",\n";
-        out += slot.text;
+        // A slot made without its text gets it here (a JSON value is never empty).
+        if (slot.text.isEmpty())
+            out += elementText(slot.serverId.isEmpty()
+                                       ? slot.keptAsRead
+                                       : QJsonValue(m_serverJson.value(slot.serverId)));
+        else
+            out += slot.text;
     }
     out += "\n]\n";
     return out;
