@@ -345,6 +345,8 @@ void CoreController::initSignalHandlers()
     // A long list's rows come from a worker after the window shows; the news
     // of the service wait for them.
     m_serversUiController->updateModelAtStart([this] {
+        m_startRowsIn = true;
+        emit startRowsIn();
         if (m_serversUiController->hasServersFromGatewayApi())
             m_apiNewsUiController->fetchNews(false);
     });

@@ -122,12 +122,18 @@ public:
 
     SecureAppSettingsRepository *appSettingsRepository() const;
     SecureServersRepository *serversRepository() const;
+    // The start's server rows are all in the list (told by startRowsIn()).
+    bool hasStartRows() const { return m_startRowsIn; }
 
 signals:
     void translationsUpdated();
     void websiteUrlChanged(const QString &newUrl);
+    // The start's server rows are all in the list: the home page has what it
+    // shows of them.
+    void startRowsIn();
 
 private:
+    bool m_startRowsIn = false;
     // The wiring reaches everything the root holds, as it runs.
     friend class CoreSignalHandlers;
 

@@ -432,6 +432,21 @@ void CorvaneApplication::adoptMainWindow(QObject *object)
     m_mainWindow = window;
     window->installEventFilter(this);
     m_seams.stampFirstFrame(window);
+    if (!m_seams.homeCompleteFile.isEmpty()) {
+        // Told once, when both are there: the rows, and a frame drawn after
+        // the warm-up frame that follows the first.
+        auto told = std::make_shared<bool>(false);
+        const auto tell = [this, window, told] {
+            if (*told || !m_coreController || !m_coreController->hasStartRows() ||
+                !window->property("warmUpDrawn").toBool())
+                return;
+            *told = true;
+            m_seams.stampHomeComplete();
+        };
+        connect(window, &QQuickWindow::frameSwapped, this, tell, Qt::QueuedConnection);
+        if (m_coreController)
+            connect(m_coreController.get(), &CoreController::startRowsIn, this, tell);
+    }
     if (m_seams.quitAfterFirstFrame) {
         connect(window, &QQuickWindow::frameSwapped, this, &QCoreApplication::quit,
                 Qt::ConnectionType(Qt::SingleShotConnection | Qt::QueuedConnection));

@@ -69,6 +69,7 @@ StartupSeams StartupSeams::fromEnvironment()
         seams.systemTray = tray == QLatin1String("1");
     seams.timerProbeFile = qEnvironmentVariable("CORVANE_TIMER_PROBE");
     seams.firstFrameFile = qEnvironmentVariable("CORVANE_FIRST_FRAME_FILE");
+    seams.homeCompleteFile = qEnvironmentVariable("CORVANE_HOME_COMPLETE_FILE");
     bool waitOk = false;
     const int serviceWaitMs = qEnvironmentVariable("CORVANE_SERVICE_WAIT_MS").toInt(&waitOk);
     if (waitOk && serviceWaitMs >= 0 && serviceWaitMs <= 600000)
@@ -109,4 +110,13 @@ void StartupSeams::stampFirstFrame(QQuickWindow *window) const
                     file.write(QByteArray::number(now) + '\n');
             },
             Qt::ConnectionType(Qt::SingleShotConnection | Qt::DirectConnection));
+}
+
+void StartupSeams::stampHomeComplete() const
+{
+    if (homeCompleteFile.isEmpty())
+        return;
+    QFile file(homeCompleteFile);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(QByteArray::number(monotonicMs()) + '\n');
 }

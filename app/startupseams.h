@@ -31,6 +31,13 @@ class QQuickWindow;
 //                                  writes "<monotonic ms>\n" to it (the same
 //                                  clock), so a start can be timed to its
 //                                  first frame rather than to its exit
+//   CORVANE_HOME_COMPLETE_FILE     path of a file: "<monotonic ms>\n" is
+//                                  written to it once the home page is whole
+//                                  (the start's server rows are in and the
+//                                  frame after the first is on screen), so a
+//                                  start can be timed to what the user waits
+//                                  for, with CORVANE_TIMER_PROBE telling when
+//                                  the window's thread has settled
 // Unset variables keep the product's own values.
 struct StartupSeams
 {
@@ -42,6 +49,7 @@ struct StartupSeams
     std::optional<bool> systemTray;
     QString timerProbeFile;
     QString firstFrameFile;
+    QString homeCompleteFile;
     // Unset or out of range: the client's own wait.
     std::optional<int> serviceWaitMs;
 
@@ -57,4 +65,7 @@ struct StartupSeams
     // Writes the time of the window's first frame to its file when one is
     // named.
     void stampFirstFrame(QQuickWindow *window) const;
+
+    // Writes the time now to the home page's file when one is named.
+    void stampHomeComplete() const;
 };

@@ -16,6 +16,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <memory>
+
 namespace {
 
 const QString org = QStringLiteral("BenchOrg");
@@ -178,6 +182,154 @@ static void BM_ServerDescriptionsOnly(benchmark::State &state)
 }
 BENCHMARK(BM_ServerDescriptionsOnly)->Arg(1000)->Unit(benchmark::kMillisecond);
 
+namespace {
+
+// The servers page's chain on a list of `count` servers, wired as the program
+// wires it: the repository's change signals reach the controller.
+struct ServersPage
+{
+    QString app;
+    std::unique_ptr<SecureQSettings> store;
+    std::unique_ptr<SecureAppSettingsRepository> settings;
+    std::unique_ptr<SecureServersRepository> servers;
+    std::unique_ptr<ServersController> serversController;
+    std::unique_ptr<SettingsController> settingsController;
+    ServersModel serversModel;
+    ContainersModel containersModel;
+    ContainersModel defaultContainersModel;
+    std::unique_ptr<ServersUiController> controller;
+
+    ServersPage(const QString &name, int count) : app(name)
+    {
+        prepareFile(app, count);
+        store = std::make_unique<SecureQSettings>(org, app);
+        settings = std::make_unique<SecureAppSettingsRepository>(store.get());
+        servers = std::make_unique<SecureServersRepository>(store.get());
+        serversController = std::make_unique<ServersController>(servers.get(), settings.get());
+        settingsController = std::make_unique<SettingsController>(servers.get(), settings.get());
+        controller = std::make_unique<ServersUiController>(
+                serversController.get(), settingsController.get(), &serversModel, &containersModel,
+                &defaultContainersModel);
+        QObject::connect(servers.get(), &SecureServersRepository::serverAdded, controller.get(),
+                         &ServersUiController::onServerAdded);
+        QObject::connect(servers.get(), &SecureServersRepository::serverEdited, controller.get(),
+                         &ServersUiController::onServerEdited);
+        QObject::connect(servers.get(), &SecureServersRepository::serverRemoved, controller.get(),
+                         &ServersUiController::onServerRemoved);
+        QObject::connect(servers.get(), &SecureServersRepository::defaultServerChanged,
+                         controller.get(), &ServersUiController::onDefaultServerChanged);
+        controller->updateModel();
+        controller->setProcessedServerId(QStringLiteral("server-6"));
+        store->flush();
+    }
+};
+
+// The window's share of one change: the call and the events it posts (the
+// write-out request among them). The write itself is the writer thread's;
+// it is waited for outside the timing. The longest single change of the run
+// is reported as max_ms: every one must stay under 50 ms.
+template <typename Change>
+void timeChanges(benchmark::State &state, ServersPage &page, Change change)
+{
+    double longest = 0;
+    int round = 0;
+    for (auto _ : state) {
+        const auto began = std::chrono::steady_clock::now();
+        change(round++);
+        QCoreApplication::processEvents();
+        const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began)
+                        .count();
+        longest = std::max(longest, ms);
+        state.PauseTiming();
+        page.store->flush();
+        state.ResumeTiming();
+    }
+    state.counters["max_ms"] = longest;
+}
+
+} // namespace
+
+// Removing one own server, as the servers page does it: its host is no other
+// server's, so every other server is looked at before its saved key is
+// forgotten. A server is added back before each (not timed), so the list
+// stays as long.
+static void BM_RemoveOneServer(benchmark::State &state)
+{
+    const int count = int(state.range(0));
+    ServersPage page(QStringLiteral("remove-%1").arg(count), count);
+    QJsonObject own = SecureServersRepository::plainJson(serverEntry(0));
+    own.insert("hostName", "203.0.113.250");
+    double longest = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString id =
+                page.servers->addServer(QString(), own, serverConfigUtils::SelfHostedAdmin);
+        QCoreApplication::processEvents();
+        page.store->flush();
+        if (page.controller->getServerIndexById(id) < 0)
+            state.SkipWithError("the added server has no row");
+        state.ResumeTiming();
+        const auto began = std::chrono::steady_clock::now();
+        page.controller->removeServer(id);
+        QCoreApplication::processEvents();
+        longest = std::max(
+                longest,
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began)
+                        .count());
+        state.PauseTiming();
+        page.store->flush();
+        state.ResumeTiming();
+    }
+    if (page.controller->getServersCount() != count)
+        state.SkipWithError("the list changed length");
+    state.counters["max_ms"] = longest;
+}
+BENCHMARK(BM_RemoveOneServer)->Arg(10)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Renaming one server in the middle of the list.
+static void BM_RenameOneServer(benchmark::State &state)
+{
+    const int count = int(state.range(0));
+    ServersPage page(QStringLiteral("rename-%1").arg(count), count);
+    const QString id = QStringLiteral("server-%1").arg(count / 2 / 6 * 6);
+    timeChanges(state, page, [&](int round) {
+        page.controller->editServerName(id, QStringLiteral("Renamed %1").arg(round));
+    });
+    if (page.controller->serverName(id).isEmpty())
+        state.SkipWithError("not renamed");
+}
+BENCHMARK(BM_RenameOneServer)->Arg(10)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Choosing another default server.
+static void BM_SetDefaultServer(benchmark::State &state)
+{
+    const int count = int(state.range(0));
+    ServersPage page(QStringLiteral("default-%1").arg(count), count);
+    timeChanges(state, page,
+                [&](int round) { page.controller->setDefaultServerAtIndex(round % 2 ? 0 : 1); });
+}
+BENCHMARK(BM_SetDefaultServer)->Arg(10)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The first read of a setting the store has not read yet, right after its own
+// write-out of a new default server (what the window does next): the store
+// knows the file it wrote and does not read it again.
+static void BM_FirstReadAfterOwnWrite(benchmark::State &state)
+{
+    const int count = int(state.range(0));
+    ServersPage page(QStringLiteral("read-%1").arg(count), count);
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        page.controller->setDefaultServerAtIndex(round % 2 ? 0 : 1);
+        QCoreApplication::processEvents();
+        page.store->flush();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(page.store->value(QStringLiteral("Conf/unread-%1").arg(round++)));
+    }
+}
+BENCHMARK(BM_FirstReadAfterOwnWrite)->Arg(10)->Arg(10000)->Unit(benchmark::kMillisecond);
+
 int main(int argc, char **argv)
 {
     // Never the user's own settings file.
@@ -186,6 +338,13 @@ int main(int argc, char **argv)
     qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
     QCoreApplication app(argc, argv);
 
+    // A change of one server costs the same on a long list as on a short one,
+    // within the window's 50 ms (max_ms).
     return runWithBaselines(
-            argc, argv, { { "BM_ServersUiUpdateModel/1000", "BM_ServerDescriptionsOnly/1000" } });
+            argc, argv,
+            { { "BM_ServersUiUpdateModel/1000", "BM_ServerDescriptionsOnly/1000" },
+              { "BM_RemoveOneServer/10000", "BM_RemoveOneServer/10" },
+              { "BM_RenameOneServer/10000", "BM_RenameOneServer/10" },
+              { "BM_SetDefaultServer/10000", "BM_SetDefaultServer/10" },
+              { "BM_FirstReadAfterOwnWrite/10000", "BM_FirstReadAfterOwnWrite/10" } });
 }

@@ -1,17 +1,28 @@
 #!/bin/bash
-# Start to first frame of the program against a bare Qt Quick Controls window
-# (a page stack, a button and a 20-item list) measured in the same run,
-# offscreen and under Xvfb: with the fake privileged service up and 1 / 1,000 /
-# 10,000 stored servers, with 1,000 servers and no service, and with 1,000
-# servers and 10,000 sites. A start is timed from the moment it is started to
-# the monotonic time its first frame writes to CORVANE_FIRST_FRAME_FILE, not to
-# its exit: the shutdown's waits are not the user's wait for the window. Each
-# figure is the median of interleaved starts (BENCH_STARTUP_RUNS, default 7);
-# peak memory is the largest resident size of the whole run (both quit right
-# after their first frame). Prints every ratio and exits 1 when a limit is
-# missed:
+# Start of the program against a bare Qt Quick Controls window (a page stack,
+# a button and a 20-item list) measured in the same run, offscreen and under
+# Xvfb: with the fake privileged service up and 1 / 1,000 / 10,000 stored
+# servers, with 1,000 servers and no service, and with 1,000 servers and
+# 10,000 sites. The settings files are made by the program's own importer and
+# repositories (benchsettingsfile): a mix of ten kinds, the default server at
+# 73% of the list. Each start is timed from the moment it is started to two
+# moments, on the monotonic clock both processes share:
+#   first frame  the time the window's first frame writes to
+#                CORVANE_FIRST_FRAME_FILE;
+#   settled      the home page is whole (CORVANE_HOME_COMPLETE_FILE: the
+#                start's server rows are in and the warm-up frame is drawn)
+#                and the window's thread has settled: the end of the last tick
+#                of its 20 ms timer probe (CORVANE_TIMER_PROBE) that came more
+#                than 50 ms late, or the first frame or the whole page if
+#                later, followed by a second with no such tick.
+# The process is then ended; its shutdown is not the user's wait. Each figure
+# is the median of interleaved starts (BENCH_STARTUP_RUNS, default 7); peak
+# memory is the largest resident size of the whole run. Prints every ratio and
+# exits 1 when a limit is missed:
 #   first frame, service up, 1,000 servers   at most 2x the bare window
 #   first frame, service up, 10,000 servers  at most 2.5x the bare window
+#   settled, service up, 1,000 servers       at most 2.5x the bare window's
+#   settled, service up, 10,000 servers      at most 3x the bare window's
 #   peak memory, service up, 1,000 servers   at most 2x the bare window's
 #   first frame without the service          at most 1.5x the start with it
 # Usage: bench/bench_startup.sh <build dir>   (make bench passes build/bench)
@@ -53,14 +64,14 @@ if command -v Xvfb >/dev/null; then
 fi
 [ -n "$display" ] || echo "Xvfb did not start: offscreen figures only (a limit missed)"
 
-# The settings files, made once in the program's stored form.
+# The settings files, made once by the program's own importer and store.
 for case in "1 0" "1000 0" "10000 0" "1000 10000"; do
     set -- $case
     "$settingsfile" "$root/files/$1-$2.conf" "$1" "$2" || { echo "cannot write settings"; exit 1; }
 done
 
 /usr/bin/python3 - "$root" "$program" "$bare" "$display" "${BENCH_STARTUP_RUNS:-7}" <<'PY'
-import os, shutil, statistics, subprocess, sys, time
+import os, shutil, signal, statistics, subprocess, sys, time
 
 root, program, bare, display, runs = sys.argv[1:6]
 runs = int(runs)
@@ -76,11 +87,44 @@ def environment(platform, service, name):
                XDG_DATA_HOME=home + "/data", XDG_RUNTIME_DIR=root + "/runtime",
                TMPDIR=home + "/tmp", QT_QPA_PLATFORM=platform,
                CORVANE_SERVICE_SOCKET=root + ("/service" if service else "/no-service"),
-               CORVANE_DAEMON_SOCKET=root + "/no-daemon",
-               CORVANE_QUIT_AFTER_FIRST_FRAME="1")
+               CORVANE_DAEMON_SOCKET=root + "/no-daemon")
+    env.pop("CORVANE_QUIT_AFTER_FIRST_FRAME", None)
     if platform == "xcb":
         env["DISPLAY"] = display
     return env, home
+
+LATE_MS = 50      # a tick later than this is a stall the user sees
+QUIET_MS = 1000   # settled: this long without one
+WAIT_S = 120      # a start that never settles fails the run
+
+def read_stamp(path):
+    try:
+        with open(path) as f:
+            return float(f.read().strip())
+    except (OSError, ValueError):
+        return None
+
+def settled_at(probe, frame, home):
+    """The settled moment, or None while the window has not settled yet."""
+    if frame is None or home is None:
+        return None
+    last_late, last_tick = None, None
+    try:
+        with open(probe) as f:
+            for line in f:
+                parts = line.split()
+                if len(parts) != 2 or not line.endswith("\n"):
+                    continue
+                tick, lateness = float(parts[0]), float(parts[1])
+                last_tick = tick
+                if lateness > LATE_MS:
+                    last_late = tick
+    except OSError:
+        return None
+    begin = max(frame, home, last_late if last_late is not None else frame)
+    if last_tick is not None and last_tick >= begin + QUIET_MS:
+        return begin
+    return None
 
 def run(path, env, home, settings=None):
     if settings:
@@ -88,24 +132,48 @@ def run(path, env, home, settings=None):
         target = os.path.join(home, "config/Corvane/VadevodIVE.conf")
         shutil.copyfile(settings, target)
         os.chmod(target, 0o600)
-    # Both programs write the monotonic time of their first frame here; what
-    # comes after it (the shutdown's waits among them) is not timed.
-    stamp = os.path.join(home, "first-frame")
-    if os.path.exists(stamp):
-        os.remove(stamp)
-    env = dict(env, CORVANE_FIRST_FRAME_FILE=stamp)
+    stamps = {}
+    for name in ("first-frame", "home-complete", "probe"):
+        stamps[name] = os.path.join(home, name)
+        if os.path.exists(stamps[name]):
+            os.remove(stamps[name])
+    env = dict(env, CORVANE_FIRST_FRAME_FILE=stamps["first-frame"],
+               CORVANE_HOME_COMPLETE_FILE=stamps["home-complete"],
+               CORVANE_TIMER_PROBE=stamps["probe"])
     start = time.monotonic() * 1000.0
     proc = subprocess.Popen([path], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    _, status, usage = os.wait4(proc.pid, 0)
-    code = os.waitstatus_to_exitcode(status)
-    if code != 0:
-        sys.exit("%s exited with %d" % (path, code))
-    try:
-        with open(stamp) as f:
-            frame = float(f.read().strip())
-    except (OSError, ValueError):
+    settled = frame = usage = None
+    deadline = time.monotonic() + WAIT_S
+    while time.monotonic() < deadline:
+        pid, _, usage = os.wait4(proc.pid, os.WNOHANG)
+        if pid == proc.pid:
+            break
+        usage = None
+        frame = read_stamp(stamps["first-frame"])
+        settled = settled_at(stamps["probe"], frame, read_stamp(stamps["home-complete"]))
+        if settled is not None:
+            break
+        time.sleep(0.05)
+    exited = usage is not None
+    if not exited:
+        proc.send_signal(signal.SIGTERM)
+        end = time.monotonic() + 20
+        while True:
+            pid, _, usage = os.wait4(proc.pid, os.WNOHANG)
+            if pid == proc.pid:
+                break
+            if time.monotonic() > end:
+                proc.kill()
+                _, _, usage = os.wait4(proc.pid, 0)
+                break
+            time.sleep(0.02)
+    # Reaped here, with its resource use: the whole run's peak.
+    proc.returncode = 0
+    if frame is None:
         sys.exit("%s wrote no first-frame time" % path)
-    return frame - start, usage.ru_maxrss / 1024.0
+    if settled is None:
+        sys.exit("%s did not settle within %d s%s" % (path, WAIT_S, " (it ended)" if exited else ""))
+    return frame - start, settled - start, usage.ru_maxrss / 1024.0
 
 # (name, servers, sites, service up)
 cases = [("1_server", 1, 0, True), ("1000_servers", 1000, 0, True),
@@ -116,48 +184,61 @@ missed = [] if display else ["xcb: no Xvfb display"]
 
 for platform in platforms:
     label = "xvfb" if platform == "xcb" else platform
-    times = {name: [] for name, *_ in cases}
+    frames = {name: [] for name, *_ in cases}
+    settles = {name: [] for name, *_ in cases}
     peaks = {name: [] for name, *_ in cases}
-    bare_times, bare_peaks = [], []
+    bare_frames, bare_settles, bare_peaks = [], [], []
     bare_env, bare_home = environment(platform, True, "bare")
     for _ in range(runs):
         # Interleaved, so the bare window and every case see the same load.
         for name, servers, sites, service in cases:
             env, home = environment(platform, service, name)
-            ms, peak = run(program, env, home,
-                           os.path.join(root, "files", "%d-%d.conf" % (servers, sites)))
-            times[name].append(ms)
+            frame, settled, peak = run(program, env, home,
+                                       os.path.join(root, "files", "%d-%d.conf" % (servers, sites)))
+            frames[name].append(frame)
+            settles[name].append(settled)
             peaks[name].append(peak)
-        ms, peak = run(bare, bare_env, bare_home)
-        bare_times.append(ms)
+        frame, settled, peak = run(bare, bare_env, bare_home)
+        bare_frames.append(frame)
+        bare_settles.append(settled)
         bare_peaks.append(peak)
 
-    b = statistics.median(bare_times)
+    b = statistics.median(bare_frames)
+    bs = statistics.median(bare_settles)
     bp = statistics.median(bare_peaks)
-    print("%s: first frame, bare window            median %6.0f ms (min %.0f, max %.0f), peak %.1f MiB"
-          % (label, b, min(bare_times), max(bare_times), bp))
-    median = {}
+    def figures(what, values, base):
+        m = statistics.median(values)
+        return ("%s median %6.0f ms (min %.0f, max %.0f), %.2fx the bare window's"
+                % (what, m, min(values), max(values), m / base))
+    print("%s: %-26s first frame median %6.0f ms (min %.0f, max %.0f), settled median %6.0f ms "
+          "(min %.0f, max %.0f), peak %.1f MiB"
+          % (label, "bare window", b, min(bare_frames), max(bare_frames), bs, min(bare_settles),
+             max(bare_settles), bp))
+    median, settled = {}, {}
     for name, *_ in cases:
-        median[name] = statistics.median(times[name])
-        print("%s: first frame, %-26s median %6.0f ms (min %.0f, max %.0f), peak %.1f MiB, %.2fx the bare window"
-              % (label, name, median[name], min(times[name]), max(times[name]),
-                 statistics.median(peaks[name]), median[name] / b))
+        median[name] = statistics.median(frames[name])
+        settled[name] = statistics.median(settles[name])
+        print("%s: %-26s %s; %s; peak %.1f MiB"
+              % (label, name, figures("first frame", frames[name], b),
+                 figures("settled", settles[name], bs), statistics.median(peaks[name])))
 
     def check(what, value, limit):
         verdict = "ok" if value <= limit else "LIMIT MISSED"
-        print("%s: ratio %-44s %.2fx (at most %.1fx) %s" % (label, what, value, limit, verdict))
+        print("%s: ratio %-48s %.2fx (at most %.1fx) %s" % (label, what, value, limit, verdict))
         if value > limit:
             missed.append("%s: %s %.2fx > %.1fx" % (label, what, value, limit))
 
-    check("1000_servers / bare window", median["1000_servers"] / b, 2.0)
-    check("10000_servers / bare window", median["10000_servers"] / b, 2.5)
+    check("first frame 1000_servers / bare window", median["1000_servers"] / b, 2.0)
+    check("first frame 10000_servers / bare window", median["10000_servers"] / b, 2.5)
+    check("settled 1000_servers / bare window", settled["1000_servers"] / bs, 2.5)
+    check("settled 10000_servers / bare window", settled["10000_servers"] / bs, 3.0)
     check("peak memory 1000_servers / bare window", statistics.median(peaks["1000_servers"]) / bp, 2.0)
-    check("no service / service up (1000 servers)",
+    check("first frame no service / service up (1000 servers)",
           median["1000_servers_no_service"] / median["1000_servers"], 1.5)
-    print("%s: ratio %-44s %.2fx" % (label, "10000_servers / 1000_servers",
-                                      median["10000_servers"] / median["1000_servers"]))
-    print("%s: ratio %-44s %.2fx" % (label, "10000 sites / no sites (1000 servers)",
-                                      median["1000_servers_10000_sites"] / median["1000_servers"]))
+    print("%s: ratio %-48s %.2fx" % (label, "settled 10000_servers / 1000_servers",
+                                      settled["10000_servers"] / settled["1000_servers"]))
+    print("%s: ratio %-48s %.2fx" % (label, "settled 10000 sites / no sites (1000 servers)",
+                                      settled["1000_servers_10000_sites"] / settled["1000_servers"]))
 
 if missed:
     print("bench_startup: %d limit(s) missed:" % len(missed))

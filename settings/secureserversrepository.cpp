@@ -813,7 +813,13 @@ QByteArray SecureServersRepository::storedListJson() const
     for (const StoredSlot &slot : std::as_const(m_storedSlots)) {
         if (out.size() > 2)
             out += ",\n";
-        out += slot.text;
+        // A slot made without its text gets it here (a JSON value is never empty).
+        if (slot.text.isEmpty())
+            out += elementText(slot.serverId.isEmpty()
+                                       ? slot.keptAsRead
+                                       : QJsonValue(m_serverJson.value(slot.serverId)));
+        else
+            out += slot.text;
     }
     out += "\n]\n";
     return out;
