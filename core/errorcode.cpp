@@ -134,6 +134,57 @@ const char *messageOf(int code)
         return QT_TRANSLATE_NOOP("QObject",
                                  "Server error: the running VPN service did not take the change. "
                                  "Nothing was issued; check the server and try again.");
+    case ServerContainersNotRemoved:
+        return QT_TRANSLATE_NOOP(
+                "QObject",
+                "Server error: not every container could be removed. The program's list "
+                "was not changed; check the server and try again.");
+    case ServerContainerNotRemoved:
+        return QT_TRANSLATE_NOOP(
+                "QObject",
+                "Server error: the container could not be removed. The program's list "
+                "was not changed; check the server and try again.");
+    case ServerRebootNotAccepted:
+        return QT_TRANSLATE_NOOP("QObject",
+                                 "Server error: the server did not accept the restart command.");
+    case ServerContainerStateNotChanged:
+        return QT_TRANSLATE_NOOP(
+                "QObject",
+                "Server error: the service could not be started or stopped. Its state "
+                "in the program was not changed.");
+    case ServerContainerNotRunning:
+        return QT_TRANSLATE_NOOP(
+                "QObject",
+                "Server error: the container does not stay running (it stopped or keeps "
+                "restarting). Check the server and try again.");
+    case ServerUploadNotVerified:
+        return QT_TRANSLATE_NOOP(
+                "QObject",
+                "Server error: a file sent to the server did not arrive whole (is its "
+                "disk full or read-only?). Nothing was reloaded.");
+    case ServerRestartFailed:
+        return QT_TRANSLATE_NOOP(
+                "QObject",
+                "Server error: the VPN service could not be restarted after the change. "
+                "Check the server and try again.");
+    case ServerCertificateNotIssued:
+        return QT_TRANSLATE_NOOP(
+                "QObject",
+                "Server error: the client certificate could not be made on the server. "
+                "Nothing was issued.");
+    case ServerContainerRuntimeRefused:
+        return QT_TRANSLATE_NOOP("QObject",
+                                 "Server error: Docker's container runtime refused to start the "
+                                 "container.");
+    case ServerDiskFull:
+        return QT_TRANSLATE_NOOP("QObject",
+                                 "Server error: there is no space left on the server's disk.");
+    case ServerCertificateRenewalFailed:
+        return QT_TRANSLATE_NOOP(
+                "QObject",
+                "Server error: the server's certificate or revocation list could not be "
+                "renewed. Clients will be refused once it runs out; check the server "
+                "and try again.");
     case SshRequestDeniedError:
         return QT_TRANSLATE_NOOP("QObject", "SSH request was denied");
     case SshInterruptedError:

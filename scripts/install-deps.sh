@@ -35,6 +35,8 @@ packages=(
     # script against the real iptables in a network namespace, the OpenVPN PKI and
     # a userspace WireGuard interface for the generated server configuration
     busybox shellcheck iptables easy-rsa wireguard-go
+    # certificate lifetimes: the OpenVPN server and client run years ahead
+    faketime libfaketime
     # the NSS database commands of the IKEv2 issuance, run in a fake IPsec container
     libnss3-tools
     # the HTTP baseline of the control-API benchmark

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QUuid>
 
 using corvane::ErrorCode;
@@ -22,6 +24,31 @@ Logger &logger()
 }
 
 const QString kCaFile = QStringLiteral("/etc/ipsec.d/ca_cert_base64.p12");
+// Printed after a certificate command only when it went through.
+const QString kDoneMarker = QStringLiteral("corvane_certificate=ok");
+
+// Runs one certificate command in the container: NoError only when its
+// marker came back.
+ErrorCode runCertificateStep(SshSession &session, const corvane::ServerCredentials &credentials,
+                             corvane::DockerContainer container, const QString &command)
+{
+    QString output;
+    QMutex mutex;
+    const SshSession::OutputCallback collect = [&output, &mutex](const QString &chunk,
+                                                                 libssh::Client &) {
+        QMutexLocker lock(&mutex);
+        output += chunk;
+        return ErrorCode::NoError;
+    };
+    const ErrorCode run = session.runContainerScript(
+            credentials, container, command + QStringLiteral(" && echo ") + kDoneMarker, collect,
+            nullptr);
+    if (run != ErrorCode::NoError)
+        return run;
+    QMutexLocker lock(&mutex);
+    return output.contains(kDoneMarker) ? ErrorCode::NoError
+                                        : ErrorCode::ServerCertificateNotIssued;
+}
 
 QString readResource(const QString &path)
 {
@@ -77,13 +104,12 @@ Ikev2Configurator::prepareIkev2Config(const corvane::ServerCredentials &credenti
     const QString bundlePath =
             QStringLiteral("/opt/corvane/ikev2/clients/%1.p12").arg(data.clientId);
 
-    error = m_sshSession->runContainerScript(credentials, container,
-                                             certificateCommand(data.clientId), nullptr, nullptr);
+    error = runCertificateStep(*m_sshSession, credentials, container,
+                               certificateCommand(data.clientId));
     if (error != ErrorCode::NoError)
         return data;
-    error = m_sshSession->runContainerScript(
-            credentials, container, exportCommand(data.password, data.clientId, bundlePath),
-            nullptr, nullptr);
+    error = runCertificateStep(*m_sshSession, credentials, container,
+                               exportCommand(data.password, data.clientId, bundlePath));
     if (error != ErrorCode::NoError)
         return data;
     data.clientCert =
@@ -93,6 +119,13 @@ Ikev2Configurator::prepareIkev2Config(const corvane::ServerCredentials &credenti
     data.caCert = m_sshSession->getTextFileFromContainer(container, credentials, kCaFile, error);
     if (error != ErrorCode::NoError)
         return data;
+    // A file that is not there reads as empty: a profile without its
+    // certificate is no profile.
+    if (data.clientCert.isEmpty() || data.caCert.isEmpty()) {
+        logger().error() << "the certificate files of an issuance are missing or empty";
+        error = ErrorCode::ServerCertificateNotIssued;
+        return data;
+    }
 
     logger().debug() << "Ikev2Configurator::ConnectionData client cert size:"
                      << int(data.clientCert.size());

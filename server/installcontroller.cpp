@@ -438,7 +438,21 @@ ErrorCode InstallController::runContainerWorker(const ServerCredentials &credent
     Collector collector;
     const ErrorCode run =
             sshSession.runScript(credentials, script, collector.stdOut(), collector.stdErr());
-    return Rules::runResult(collector.output(), run);
+    const ErrorCode verdict = Rules::runResult(collector.output(), run);
+    if (verdict != ErrorCode::NoError)
+        return verdict;
+    return waitUntilRunning(credentials, container, sshSession);
+}
+
+ErrorCode InstallController::waitUntilRunning(const ServerCredentials &credentials,
+                                              DockerContainer container, SshSession &sshSession)
+{
+    Collector collector;
+    const ErrorCode run = sshSession.runScript(
+            credentials,
+            Rules::runningCheckCommand(corvane::ContainerUtils::containerToString(container)),
+            collector.stdOut(), collector.stdErr());
+    return Rules::runningCheckResult(collector.output(), run);
 }
 
 ErrorCode InstallController::configureContainerWorker(const ServerCredentials &credentials,
@@ -574,11 +588,22 @@ ErrorCode InstallController::startupContainerWorker(const ServerCredentials &cre
 
     const QString start =
             filled(QStringLiteral("sudo docker exec -d $CONTAINER_NAME sh -c \"chmod a+x "
-                                  "/opt/corvane/start.sh && /opt/corvane/start.sh\""),
+                                  "/opt/corvane/start.sh && /opt/corvane/start.sh\" && echo "
+                                  "corvane_started=ok"),
                    vars, error);
     if (error != ErrorCode::NoError)
         return error;
-    return sshSession.runScript(credentials, start, {}, {});
+    Collector collector;
+    result = sshSession.runScript(credentials, start, collector.stdOut(), collector.stdErr());
+    if (result != ErrorCode::NoError)
+        return result;
+    if (!collector.output().contains(QStringLiteral("corvane_started=ok"))) {
+        const ErrorCode daemon = Rules::runResult(collector.output(), ErrorCode::NoError);
+        return daemon != ErrorCode::NoError ? daemon : ErrorCode::ServerContainerNotRunning;
+    }
+    // A start script that kills the container's first process takes the
+    // container down with it.
+    return waitUntilRunning(credentials, container, sshSession);
 }
 
 // ---------------------------------------------------------------------------
@@ -633,6 +658,12 @@ ErrorCode InstallController::setupContainer(const ServerCredentials &credentials
         (removed != ErrorCode::NoError ||
          Rules::dataVolumeSurvivedRemoval(removal.output().matchable())))
         return ErrorCode::ServerDataVolumeNotRemoved;
+    if (removed != ErrorCode::NoError)
+        return removed;
+    // An old container left in place would make the new one's run fail on
+    // its name, or keep running the old settings.
+    if (!Rules::containerRemoved(removal.output()))
+        return ErrorCode::ServerContainerNotRemoved;
 
     qDebug() << "buildContainerWorker start";
     result = buildContainerWorker(credentials, container, config, sshSession);

@@ -277,6 +277,10 @@ private:
                                              corvane::DockerContainer container,
                                              corvane::ContainerConfig &config,
                                              SshSession &sshSession);
+    // Waits until the container runs and stays running: NoError, or
+    // ServerContainerNotRunning.
+    corvane::ErrorCode waitUntilRunning(const corvane::ServerCredentials &credentials,
+                                        corvane::DockerContainer container, SshSession &sshSession);
     void stopAllSftpMounts();
     // Maintenance helpers: the stored entry's credentials, and the mount watch.
     corvane::ErrorCode maintenanceCredentials(const QString &serverId,

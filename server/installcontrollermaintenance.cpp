@@ -147,8 +147,19 @@ ErrorCode InstallController::rebootServer(const QString &serverId)
     const ErrorCode prologue = maintenanceCredentials(serverId, credentials);
     if (prologue != ErrorCode::NoError)
         return prologue;
+    // The marker comes from the shell sudo started, so it says that sudo let
+    // the command through and reboot is there; nothing can follow a reboot,
+    // and the connection may drop as it begins.
     SshSession sshSession;
-    return sshSession.runScript(credentials, QStringLiteral("sudo reboot"), {}, {});
+    CommandOutput collected;
+    const ErrorCode run = sshSession.runScript(
+            credentials,
+            QStringLiteral("sudo sh -c 'command -v reboot >/dev/null && echo %1 && exec reboot'")
+                    .arg(Maintenance::rebootMarker),
+            collected.collectStdOut(), collected.collectStdErr());
+    if (collected.output().contains(Maintenance::rebootMarker))
+        return ErrorCode::NoError;
+    return run != ErrorCode::NoError ? run : ErrorCode::ServerRebootNotAccepted;
 }
 
 ErrorCode InstallController::updateServerPackages(const QString &serverId)
@@ -184,11 +195,16 @@ ErrorCode InstallController::removeAllContainers(const QString &serverId)
     if (result != ErrorCode::NoError)
         return result;
     SshSession sshSession;
+    CommandOutput collected;
     result = sshSession.runScript(
-            credentials, corvane::scriptData(corvane::SharedScriptType::RemoveAllContainers), {},
-            {});
+            credentials, corvane::scriptData(corvane::SharedScriptType::RemoveAllContainers),
+            collected.collectStdOut(), collected.collectStdErr());
     if (result != ErrorCode::NoError)
         return result;
+    if (!collected.output().contains(Maintenance::removedAllMarker)) {
+        logger().error() << "removeAllContainers: something of ours is still on the server";
+        return ErrorCode::ServerContainersNotRemoved;
+    }
 
     std::optional<corvane::SelfHostedAdminServerConfig> current =
             m_serversRepository->selfHostedAdminConfig(serverId);
@@ -223,6 +239,8 @@ ErrorCode InstallController::removeContainer(const QString &serverId, DockerCont
     if (removeDataVolume &&
         corvane::InstallOutputRules::dataVolumeSurvivedRemoval(collected.output().matchable()))
         return ErrorCode::ServerDataVolumeNotRemoved;
+    if (!corvane::InstallOutputRules::containerRemoved(collected.output()))
+        return ErrorCode::ServerContainerNotRemoved;
 
     std::optional<corvane::SelfHostedAdminServerConfig> current =
             m_serversRepository->selfHostedAdminConfig(serverId);
@@ -316,12 +334,17 @@ ErrorCode InstallController::setDockerContainerEnabledState(const QString &serve
     if (result != ErrorCode::NoError)
         return result;
 
-    const QString command = enabled ? QStringLiteral("sudo docker start %1")
-                                    : QStringLiteral("sudo docker stop %1");
+    const QString command = enabled ? QStringLiteral("sudo docker start %1 && echo %2")
+                                    : QStringLiteral("sudo docker stop %1 && echo %2");
     SshSession sshSession;
-    result = sshSession.runScript(credentials, command.arg(dockerName(container)), {}, {});
+    CommandOutput collected;
+    result = sshSession.runScript(credentials,
+                                  command.arg(dockerName(container), Maintenance::stateMarker),
+                                  collected.collectStdOut(), collected.collectStdErr());
     if (result != ErrorCode::NoError)
         return result;
+    if (!collected.output().contains(Maintenance::stateMarker))
+        return ErrorCode::ServerContainerStateNotChanged;
 
     std::optional<corvane::SelfHostedAdminServerConfig> current =
             m_serversRepository->selfHostedAdminConfig(serverId);

@@ -353,16 +353,30 @@ ErrorCode InstallController::updateServerConfig(const QString &serverId, DockerC
         if (container == DockerContainer::OpenVpn) {
             const ErrorCode renewed = corvane::OpenVpnCrl::renewIfDue(
                     sshSession, credentials, container, QDateTime::currentDateTimeUtc());
-            if (renewed != ErrorCode::NoError)
+            if (renewed != ErrorCode::NoError) {
                 logger().warning() << "the revocation list could not be renewed:" << int(renewed);
+                return renewed;
+            }
         }
         if (isMtProtoProxy(container)) {
             const QString restart =
-                    QStringLiteral("sudo docker restart %1")
+                    QStringLiteral("sudo docker restart %1 && echo corvane_restart=ok")
                             .arg(corvane::ContainerUtils::containerToString(container));
-            result = sshSession.runScript(credentials, restart, {}, {});
+            QString restarted;
+            QMutex mutex;
+            result = sshSession.runScript(
+                    credentials, restart,
+                    [&restarted, &mutex](const QString &chunk, libssh::Client &) {
+                        QMutexLocker lock(&mutex);
+                        restarted += chunk;
+                        return ErrorCode::NoError;
+                    },
+                    {});
             if (result != ErrorCode::NoError)
                 return result;
+            QMutexLocker lock(&mutex);
+            if (!restarted.contains(QLatin1String("corvane_restart=ok")))
+                return ErrorCode::ServerRestartFailed;
             uploadProxySettingsSnapshot(credentials, container, newConfig, sshSession);
         }
     }

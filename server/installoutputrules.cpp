@@ -92,8 +92,22 @@ ErrorCode dockerInstallResult(const Output &output, DockerContainer container, E
     return runCode;
 }
 
+// Docker's refusals that any step touching the daemon may meet.
+static ErrorCode daemonResult(const Output &output)
+{
+    if (output.contains(QStringLiteral("no space left on device"), Qt::CaseInsensitive))
+        return ErrorCode::ServerDiskFull;
+    if (output.contains(QStringLiteral("Cannot connect to the Docker daemon")) ||
+        output.contains(QStringLiteral("Is the docker daemon running")))
+        return ErrorCode::ContainerRuntimeServiceNotRunning;
+    return ErrorCode::NoError;
+}
+
 ErrorCode buildResult(const Output &output, ErrorCode runCode)
 {
+    const ErrorCode daemon = daemonResult(output);
+    if (daemon != ErrorCode::NoError)
+        return daemon;
     if (output.contains(QStringLiteral("doesn't work on cgroups v2")))
         return ErrorCode::ServerDockerOnCgroupsV2;
     if (output.contains(QStringLiteral("cgroup mountpoint does not exist")))
@@ -111,9 +125,16 @@ ErrorCode buildResult(const Output &output, ErrorCode runCode)
 
 ErrorCode runResult(const Output &output, ErrorCode runCode)
 {
+    const ErrorCode daemon = daemonResult(output);
+    if (daemon != ErrorCode::NoError)
+        return daemon;
     if (output.contains(QStringLiteral("address already in use")) ||
+        output.contains(QStringLiteral("port is already allocated")) ||
         output.contains(QStringLiteral("is already in use by container")))
         return ErrorCode::ServerPortAlreadyAllocatedError;
+    if (output.contains(QStringLiteral("OCI runtime")) ||
+        output.contains(QStringLiteral("failed to create shim task")))
+        return ErrorCode::ServerContainerRuntimeRefused;
     if (output.contains(QStringLiteral("invalid publish")) ||
         output.contains(QStringLiteral("Unable to find image")) ||
         output.contains(QStringLiteral("No such image")))
@@ -231,6 +252,33 @@ bool dataVolumeSurvivedRemoval(const QString &output)
 {
     static const QRegularExpression left(QStringLiteral("corvane_volume_left=(\\S+)"));
     return left.match(output).hasMatch();
+}
+
+bool containerRemoved(const Output &output)
+{
+    return output.contains(QStringLiteral("corvane_container_removed=ok"));
+}
+
+QString runningCheckCommand(const QString &dockerName)
+{
+    // Running at two looks a second apart, with the same start time: a
+    // container that keeps restarting shows another start, or "restarting".
+    const QString inspect =
+            QStringLiteral("sudo docker inspect -f '{{.State.Status}} {{.State.StartedAt}}' %1")
+                    .arg(dockerName);
+    return QStringLiteral("for look in 1 2 3 4 5 6 7 8 9 10; do first=$(%1) || break; "
+                          "case \"$first\" in running*) sleep 1; [ \"$(%1)\" = \"$first\" ] && "
+                          "echo corvane_container_running=ok && break;; esac; sleep 1; done")
+            .arg(inspect);
+}
+
+ErrorCode runningCheckResult(const Output &output, ErrorCode runCode)
+{
+    if (runCode != ErrorCode::NoError)
+        return runCode;
+    if (output.contains(QStringLiteral("corvane_container_running=ok")))
+        return ErrorCode::NoError;
+    return ErrorCode::ServerContainerNotRunning;
 }
 
 } // namespace corvane::InstallOutputRules

@@ -70,5 +70,13 @@ QList<ScannedContainer> scanDockerPsLine(const QString &line);
 // The marker the volume removal prints, and the retry loop before it.
 QString buildRemoveContainerScript(const ScriptVars &vars, bool removeDataVolume, ErrorCode &error);
 bool dataVolumeSurvivedRemoval(const QString &output);
+// Whether the removal script's last line found no container of the name left.
+bool containerRemoved(const Output &output);
+
+// The shell line that waits until the container runs and stays running (a
+// container that keeps restarting never prints the marker), and its verdict:
+// NoError, or ServerContainerNotRunning.
+QString runningCheckCommand(const QString &dockerName);
+ErrorCode runningCheckResult(const Output &output, ErrorCode runCode);
 
 } // namespace corvane::InstallOutputRules

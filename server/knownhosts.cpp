@@ -6,7 +6,9 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QMessageAuthenticationCode>
 #include <QSaveFile>
+#include <QUrl>
 
 namespace corvane::KnownHosts {
 
@@ -18,14 +20,34 @@ Logger &logger()
     return instance;
 }
 
-// The entry's fields when its host list names `name` (plain entries only:
-// the program never writes hashed ones).
+// One host pattern of an entry against the entry name: a hashed pattern
+// ("|1|salt|hash", as `ssh-keygen -H` writes) is the HMAC-SHA1 of the name
+// keyed with the salt; a plain one is compared without case, as ssh does.
+bool patternNames(const QByteArray &pattern, const QByteArray &name)
+{
+    if (pattern.startsWith("|1|")) {
+        const QList<QByteArray> parts = pattern.mid(3).split('|');
+        if (parts.size() != 2)
+            return false;
+        const auto salt = QByteArray::fromBase64Encoding(parts.at(0),
+                                                         QByteArray::AbortOnBase64DecodingErrors);
+        const auto hash = QByteArray::fromBase64Encoding(parts.at(1),
+                                                         QByteArray::AbortOnBase64DecodingErrors);
+        if (!salt || !hash || salt.decoded.isEmpty())
+            return false;
+        return QMessageAuthenticationCode::hash(name, salt.decoded, QCryptographicHash::Sha1) ==
+                hash.decoded;
+    }
+    return pattern.toLower() == name;
+}
+
+// Whether the entry's host list names `name` (an entryName()).
 bool namesHost(const QList<QByteArray> &fields, const QByteArray &name)
 {
     if (fields.size() < 3 || fields.first().startsWith('#') || fields.first().startsWith('@'))
         return false;
     for (const QByteArray &host : fields.first().split(','))
-        if (host == name)
+        if (patternNames(host, name))
             return true;
     return false;
 }
@@ -44,9 +66,18 @@ QString fingerprintOfBlob(const QByteArray &keyBlob)
                                         .toBase64(QByteArray::OmitTrailingEquals));
 }
 
+QString hostKey(const QString &host)
+{
+    // Names compare as DNS does: without case, an international name in its
+    // ASCII form (libssh writes the name lower-cased).
+    const QByteArray ace = QUrl::toAce(host.trimmed());
+    return (ace.isEmpty() ? host.trimmed() : QString::fromLatin1(ace)).toLower();
+}
+
 QString entryName(const QString &host, int port)
 {
-    return port == 22 ? host : QStringLiteral("[%1]:%2").arg(host).arg(port);
+    const QString name = hostKey(host);
+    return port == 22 ? name : QStringLiteral("[%1]:%2").arg(name).arg(port);
 }
 
 QString storedFingerprint(const QString &host, int port)
@@ -107,16 +138,46 @@ ErrorCode forgetRemovedServer(const ServerCredentials &removed, const ServersCon
         return ErrorCode::NoError;
     for (int i = 0; i < remaining.getServersCount(); ++i) {
         const ServerCredentials other = remaining.getServerCredentials(remaining.getServerId(i));
-        if (other.hostName == removed.hostName && other.port == removed.port)
+        if (hostKey(other.hostName) == hostKey(removed.hostName) && other.port == removed.port)
             return ErrorCode::NoError;
     }
     return forget(removed.hostName, removed.port);
 }
 
-ErrorCode serverFingerprint(const ServerCredentials &credentials, QString &fingerprint)
+ErrorCode serverFingerprint(const ServerCredentials &credentials, QString &fingerprint,
+                            QString *keyType)
 {
     libssh::Client client;
-    return client.serverKeyFingerprint(credentials, fingerprint);
+    return client.serverKeyFingerprint(credentials, fingerprint, keyType);
+}
+
+namespace {
+
+// OpenSSH's name of a host key type in its file names.
+QString hostKeyKind(const QString &keyType)
+{
+    if (keyType == QLatin1String("ssh-ed25519"))
+        return QStringLiteral("ed25519");
+    if (keyType.startsWith(QLatin1String("ecdsa-sha2-")))
+        return QStringLiteral("ecdsa");
+    if (keyType == QLatin1String("ssh-rsa") || keyType.startsWith(QLatin1String("rsa-sha2-")))
+        return QStringLiteral("rsa");
+    if (keyType == QLatin1String("ssh-dss"))
+        return QStringLiteral("dsa");
+    return {};
+}
+
+} // namespace
+
+QString hostKeyFile(const QString &keyType)
+{
+    const QString kind = hostKeyKind(keyType);
+    return kind.isEmpty() ? QString() : QStringLiteral("/etc/ssh/ssh_host_%1_key.pub").arg(kind);
+}
+
+QString keyTypeLabel(const QString &keyType)
+{
+    return hostKeyKind(keyType).toUpper();
 }
 
 QString changedKeyMessage(const ServerCredentials &credentials)

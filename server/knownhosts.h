@@ -17,8 +17,13 @@ namespace corvane::KnownHosts {
 
 QString fingerprintOfBlob(const QByteArray &keyBlob);
 
+// A host name as the file compares it: lower case, an international name in
+// its ASCII form.
+QString hostKey(const QString &host);
+
 // The name a host and port have in the file: "host" for port 22, else
-// "[host]:port", as OpenSSH and libssh write them.
+// "[host]:port", as OpenSSH and libssh write them, with hostKey(host). Entries
+// match it without case, and hashed entries ("|1|…") match it too.
 QString entryName(const QString &host, int port);
 
 // The fingerprint of the key kept for host and port; empty when none is.
@@ -32,8 +37,16 @@ ErrorCode forget(const QString &host, int port);
 // server that remains reaches the same host and port over SSH.
 ErrorCode forgetRemovedServer(const ServerCredentials &removed, const ServersController &remaining);
 
-// The key the server shows now, without logging in and without keeping it.
-ErrorCode serverFingerprint(const ServerCredentials &credentials, QString &fingerprint);
+// The key the server shows now, without logging in and without keeping it;
+// keyType, when given, receives its type as the protocol names it.
+ErrorCode serverFingerprint(const ServerCredentials &credentials, QString &fingerprint,
+                            QString *keyType = nullptr);
+
+// Where OpenSSH's server keeps the public key of a type, for the user to
+// compare ("/etc/ssh/ssh_host_ed25519_key.pub"), and the type's short name
+// ("ED25519"); empty for a type OpenSSH has no host key file of.
+QString hostKeyFile(const QString &keyType);
+QString keyTypeLabel(const QString &keyType);
 
 // The user's text for a refused changed key: the error's message and both
 // fingerprints, the kept one and the one the server shows now.

@@ -16,6 +16,12 @@
 // the SSH work so that every rule can be checked against a table.
 namespace corvane::MaintenanceRules {
 
+// Markers the maintenance commands print only when their own commands went
+// through: the server's exit statuses never reach the program.
+inline const QString rebootMarker = QStringLiteral("corvane_reboot=accepted");
+inline const QString removedAllMarker = QStringLiteral("corvane_removed_all=ok");
+inline const QString stateMarker = QStringLiteral("corvane_container_state=ok");
+
 // The output of `docker inspect --format '{{.State.Status}}' … || echo
 // 'not_found'`, trimmed and compared exactly.
 DockerContainerStatus containerStatusFromInspect(const QString &output);

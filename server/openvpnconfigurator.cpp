@@ -15,6 +15,8 @@
 #include <QDateTime>
 #include <QEventLoop>
 #include <QFutureWatcher>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QRegularExpression>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -206,11 +208,29 @@ ErrorCode OpenVpnConfigurator::signCert(corvane::DockerContainer container,
             QStringLiteral("sudo docker exec -i %1 bash -c \"cd /opt/corvane/openvpn && easyrsa "
                            "import-req %2/%3.req %3\"")
                     .arg(name, QString(ovpn::clientsDirPath), clientId);
-    const QString sign = QStringLiteral("sudo docker exec -i %1 bash -c \"export EASYRSA_BATCH=1; "
-                                        "cd /opt/corvane/openvpn && easyrsa sign-req client %2\"")
-                                 .arg(name, clientId);
-    return m_sshSession->runScript(credentials, import + QLatin1Char('\n') + sign, nullptr,
-                                   nullptr);
+    // The lifetime is given here too: containers of earlier versions carry
+    // easy-rsa's default of about two years in their environment.
+    const QString sign =
+            QStringLiteral("sudo docker exec -i %1 bash -c \"export EASYRSA_BATCH=1 "
+                           "EASYRSA_CERT_EXPIRE=%3; cd /opt/corvane/openvpn && easyrsa sign-req "
+                           "client %2 && echo corvane_signed=ok\"")
+                    .arg(name, clientId, QString::number(corvane::OpenVpnCrl::certificateDays));
+    QString output;
+    QMutex mutex;
+    const SshSession::OutputCallback collect = [&output, &mutex](const QString &chunk,
+                                                                 libssh::Client &) {
+        QMutexLocker lock(&mutex);
+        output += chunk;
+        return ErrorCode::NoError;
+    };
+    const ErrorCode run = m_sshSession->runScript(credentials, import + QLatin1Char('\n') + sign,
+                                                  collect, nullptr);
+    if (run != ErrorCode::NoError)
+        return run;
+    QMutexLocker lock(&mutex);
+    return output.contains(QLatin1String("corvane_signed=ok"))
+            ? ErrorCode::NoError
+            : ErrorCode::ServerCertificateNotIssued;
 }
 
 OpenVpnConfigurator::ConnectionData

@@ -22,6 +22,15 @@ Logger &logger()
 }
 
 const QString renewedMarker = QStringLiteral("corvane_crl=ok");
+const QString certificateMarker = QStringLiteral("corvane_certificate_renewed=ok");
+const QString restartMarker = QStringLiteral("corvane_restart=ok");
+
+bool printedMarker(const QString &output, const QString &marker)
+{
+    const QStringList lines = output.split(QLatin1Char('\n'));
+    return std::any_of(lines.begin(), lines.end(),
+                       [&marker](const QString &line) { return line.trimmed() == marker; });
+}
 
 QString runAndCollect(SshSession &session, const ServerCredentials &credentials,
                       DockerContainer container, const QString &script, ErrorCode &error)
@@ -47,7 +56,13 @@ QString runAndCollect(SshSession &session, const ServerCredentials &credentials,
 
 QDateTime parseNextUpdate(const QString &output)
 {
-    static const QRegularExpression line(QStringLiteral("(?:^|\\n)nextUpdate=([^\\n]+)"));
+    return parseTimeLine(output, QStringLiteral("nextUpdate"));
+}
+
+QDateTime parseTimeLine(const QString &output, const QString &key)
+{
+    const QRegularExpression line(
+            QStringLiteral("(?:^|\\n)%1=([^\\n]+)").arg(QRegularExpression::escape(key)));
     const QRegularExpressionMatch match = line.match(output);
     if (!match.hasMatch())
         return {};
@@ -65,6 +80,16 @@ bool isRenewalDue(const QDateTime &nextUpdate, const QDateTime &now)
     return !nextUpdate.isValid() || now.addDays(renewalDays) > nextUpdate;
 }
 
+int renewedCertificateDays(const QDateTime &authorityEnd, const QDateTime &now)
+{
+    if (!authorityEnd.isValid())
+        return 0;
+    const qint64 left = now.daysTo(authorityEnd) - 1;
+    if (left < 1)
+        return 0;
+    return int(std::min<qint64>(certificateDays, left));
+}
+
 QString generateCommand()
 {
     return QStringLiteral("EASYRSA_CRL_DAYS=%1 easyrsa gen-crl && cp pki/crl.pem crl.pem && "
@@ -72,8 +97,10 @@ QString generateCommand()
             .arg(validityDays);
 }
 
-ErrorCode renewIfDue(SshSession &session, const ServerCredentials &credentials,
-                     DockerContainer container, const QDateTime &now)
+namespace {
+
+ErrorCode renewListIfDue(SshSession &session, const ServerCredentials &credentials,
+                         DockerContainer container, const QDateTime &now)
 {
     ErrorCode error = ErrorCode::NoError;
     const QString read = runAndCollect(
@@ -100,13 +127,98 @@ ErrorCode renewIfDue(SshSession &session, const ServerCredentials &credentials,
             error);
     if (error != ErrorCode::NoError)
         return error;
-    const QStringList lines = renewed.split(QLatin1Char('\n'));
-    if (std::none_of(lines.begin(), lines.end(),
-                     [](const QString &line) { return line.trimmed() == renewedMarker; })) {
+    if (!printedMarker(renewed, renewedMarker)) {
         logger().warning() << "the revocation list was not renewed";
-        return ErrorCode::ServerDockerFailedError;
+        return ErrorCode::ServerCertificateRenewalFailed;
     }
     return ErrorCode::NoError;
+}
+
+// The server certificate is signed again from its request, kept by easy-rsa:
+// same subject and key, the extensions a server certificate needs (clients
+// check "remote-cert-tls server"), a new serial and new dates. easy-rsa's own
+// renewal differs between its releases, and its database is not needed for a
+// certificate that is never revoked.
+ErrorCode renewCertificateIfDue(SshSession &session, const ServerCredentials &credentials,
+                                DockerContainer container, const QDateTime &now)
+{
+    ErrorCode error = ErrorCode::NoError;
+    const QString read = runAndCollect(
+            session, credentials, container,
+            QStringLiteral("sudo docker exec -i $CONTAINER_NAME sh -c 'cd /opt/corvane/openvpn && "
+                           "[ -e CorvaneReq.crt ] && { printf \"server\"; openssl x509 -noout "
+                           "-enddate -in CorvaneReq.crt; printf \"authority\"; openssl x509 "
+                           "-noout -enddate -in ca.crt; }'"),
+            error);
+    if (error != ErrorCode::NoError)
+        return error;
+    // A container without a server certificate (not configured yet) has
+    // nothing to renew.
+    if (!read.contains(QLatin1String("server")))
+        return ErrorCode::NoError;
+    const qsizetype split = read.indexOf(QLatin1String("authority"));
+    const QDateTime serverEnd = parseTimeLine(read.left(split).mid(6), QStringLiteral("notAfter"));
+    const QDateTime authorityEnd = split < 0
+            ? QDateTime()
+            : parseTimeLine(read.mid(split + 9), QStringLiteral("notAfter"));
+    if (!isRenewalDue(serverEnd, now))
+        return ErrorCode::NoError;
+    const int days = renewedCertificateDays(authorityEnd, now);
+    if (days <= 0 || (serverEnd.isValid() && now.addDays(days) <= serverEnd)) {
+        logger().warning() << "the server certificate is near its end, and so is its authority";
+        return ErrorCode::ServerCertificateRenewalFailed;
+    }
+
+    logger().info()
+            << "renewing the server certificate"
+            << (serverEnd.isValid()
+                        ? QStringLiteral("that ends on %1").arg(serverEnd.toString(Qt::ISODate))
+                        : QStringLiteral("whose end could not be read"))
+            << "for" << days << "days";
+    const QString renewed = runAndCollect(
+            session, credentials, container,
+            QStringLiteral("sudo docker exec -i $CONTAINER_NAME bash -c 'cd /opt/corvane/openvpn "
+                           "&& serial=$(openssl rand -hex 16) && printf "
+                           "\"basicConstraints=CA:FALSE\\nsubjectKeyIdentifier=hash\\n"
+                           "authorityKeyIdentifier=keyid,issuer:always\\nextendedKeyUsage="
+                           "serverAuth\\nkeyUsage=digitalSignature,keyEncipherment\\n\" "
+                           ">CorvaneReq.ext && openssl x509 -req -in pki/reqs/CorvaneReq.req -CA "
+                           "ca.crt -CAkey pki/private/ca.key -set_serial 0x$serial -days %1 "
+                           "-extfile CorvaneReq.ext -out CorvaneReq.crt.new && openssl verify "
+                           "-CAfile ca.crt -purpose sslserver CorvaneReq.crt.new && cp "
+                           "CorvaneReq.crt.new pki/issued/CorvaneReq.crt && mv "
+                           "CorvaneReq.crt.new CorvaneReq.crt && rm -f CorvaneReq.ext && echo "
+                           "%2'")
+                    .arg(QString::number(days), certificateMarker),
+            error);
+    if (error != ErrorCode::NoError)
+        return error;
+    if (!printedMarker(renewed, certificateMarker)) {
+        logger().warning() << "the server certificate was not renewed";
+        return ErrorCode::ServerCertificateRenewalFailed;
+    }
+    const QString restarted = runAndCollect(
+            session, credentials, container,
+            QStringLiteral("sudo docker restart $CONTAINER_NAME && echo %1").arg(restartMarker),
+            error);
+    if (error != ErrorCode::NoError)
+        return error;
+    if (!printedMarker(restarted, restartMarker)) {
+        logger().warning() << "the server was not restarted with its renewed certificate";
+        return ErrorCode::ServerRestartFailed;
+    }
+    return ErrorCode::NoError;
+}
+
+} // namespace
+
+ErrorCode renewIfDue(SshSession &session, const ServerCredentials &credentials,
+                     DockerContainer container, const QDateTime &now)
+{
+    const ErrorCode list = renewListIfDue(session, credentials, container, now);
+    if (list != ErrorCode::NoError)
+        return list;
+    return renewCertificateIfDue(session, credentials, container, now);
 }
 
 } // namespace corvane::OpenVpnCrl

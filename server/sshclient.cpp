@@ -240,24 +240,28 @@ void Client::confirmFirstKey(const QString &host, int port, const QString &finge
 }
 
 corvane::ErrorCode Client::serverKeyFingerprint(const corvane::ServerCredentials &credentials,
-                                                QString &fingerprint)
+                                                QString &fingerprint, QString *keyType)
 {
     disconnectFromHost();
     fingerprint.clear();
     const corvane::ErrorCode opened = openConnection(credentials);
     if (opened != corvane::ErrorCode::NoError)
         return opened;
-    fingerprint = currentServerFingerprint();
+    fingerprint = currentServerFingerprint(keyType);
     disconnectFromHost();
     return fingerprint.isEmpty() ? corvane::ErrorCode::SshInternalError
                                  : corvane::ErrorCode::NoError;
 }
 
-QString Client::currentServerFingerprint() const
+QString Client::currentServerFingerprint(QString *keyType) const
 {
     ssh_key key = nullptr;
     if (!m_session || ssh_get_server_publickey(m_session, &key) != SSH_OK)
         return {};
+    if (keyType) {
+        const char *name = ssh_key_type_to_char(ssh_key_type(key));
+        *keyType = name ? QString::fromLatin1(name) : QString();
+    }
     unsigned char *hash = nullptr;
     size_t length = 0;
     QString fingerprint;

@@ -60,8 +60,10 @@ public:
     corvane::ErrorCode verifyHostKey(const corvane::ServerCredentials &credentials);
     // The SHA256 fingerprint of the key the server shows, as OpenSSH prints
     // it; connects without checking or keeping the key and without logging in.
+    // keyType, when given, receives the key's type as the protocol names it
+    // ("ssh-ed25519", "ecdsa-sha2-nistp256", "ssh-rsa").
     corvane::ErrorCode serverKeyFingerprint(const corvane::ServerCredentials &credentials,
-                                            QString &fingerprint);
+                                            QString &fingerprint, QString *keyType = nullptr);
 
     corvane::ErrorCode executeCommand(const QString &command, const OutputCallback &stdOutCallback,
                                       const OutputCallback &stdErrCallback);
@@ -118,7 +120,7 @@ private:
     corvane::ErrorCode openCheckedConnection(const corvane::ServerCredentials &credentials);
     // The same before the host key is looked at.
     corvane::ErrorCode openConnection(const corvane::ServerCredentials &credentials);
-    QString currentServerFingerprint() const;
+    QString currentServerFingerprint(QString *keyType = nullptr) const;
     corvane::ErrorCode authenticate(const corvane::ServerCredentials &credentials);
     corvane::ErrorCode checkHostKey(const corvane::ServerCredentials &credentials);
     corvane::ErrorCode readCommandOutput(const OutputCallback &stdOutCallback,

@@ -5,6 +5,7 @@
 #include "core/utils.h"
 #include "server/scriptregistry.h"
 
+#include <QCryptographicHash>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QRegularExpression>
@@ -30,6 +31,11 @@ const QString appendTemplate =
 const QString shredTemplate = QStringLiteral("sudo shred -u %1");
 const QString runTemplate = QStringLiteral("sudo docker exec -i $CONTAINER_NAME %2 %1 ");
 const QString removeTemplate = QStringLiteral("sudo docker exec -i $CONTAINER_NAME rm %1 ");
+// What the container holds after an upload: the file's size and the checksum
+// of its last bytes, the ones just sent (the whole file when replaced).
+const QString verifyTemplate =
+        QStringLiteral("sudo docker exec -i $CONTAINER_NAME sh -c 'echo corvane_upload=$(wc -c < "
+                       "%1) $(tail -c %2 %1 | sha256sum)'");
 const QString readHexTemplate = QStringLiteral(
         "sudo docker exec -i %1 sh -c \"xxd -p '%2' 2>/dev/null || od -An -v -tx1 '%2'\"");
 
@@ -244,7 +250,38 @@ ErrorCode SshSession::uploadTextFileToContainer(DockerContainer container,
     const QString text = output.take();
     if (text.contains(QLatin1String("Error")) && text.contains(QLatin1String("No such container")))
         return ErrorCode::ServerContainerMissingError;
+
+    // docker cp and the shell's append say little when the disk is full or
+    // read-only: what arrived is compared with what was sent before anyone
+    // reloads the file.
+    const QByteArray sent = file.toUtf8();
+    Collector check;
+    result = runContainerCommand(credentials, container,
+                                 verifyTemplate.arg(path, QString::number(sent.size())),
+                                 check.callback(), {});
+    if (result != ErrorCode::NoError)
+        return result;
+    if (!uploadArrived(check.take(), sent, overwriteMode == libssh::ScpOverwriteExisting)) {
+        logger().error() << "an upload of" << int(sent.size())
+                         << "bytes did not arrive whole in the container";
+        return ErrorCode::ServerUploadNotVerified;
+    }
     return ErrorCode::NoError;
+}
+
+bool SshSession::uploadArrived(const QString &report, const QByteArray &sent, bool replaced)
+{
+    static const QRegularExpression line(
+            QStringLiteral("corvane_upload=\\s*(\\d+)\\s+([0-9a-f]{64})\\b"));
+    const QRegularExpressionMatch match = line.match(report);
+    if (!match.hasMatch())
+        return false;
+    bool isNumber = false;
+    const qint64 size = match.captured(1).toLongLong(&isNumber);
+    if (!isNumber || size < sent.size() || (replaced && size != sent.size()))
+        return false;
+    const QByteArray digest = QCryptographicHash::hash(sent, QCryptographicHash::Sha256).toHex();
+    return match.captured(2).toLatin1() == digest;
 }
 
 QByteArray SshSession::getTextFileFromContainer(DockerContainer container,

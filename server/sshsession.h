@@ -55,7 +55,9 @@ public:
     // server go through corvane::ScriptSplicing, which checks the values.
     static QString replaceVars(const QString &text, const corvane::ScriptVars &vars);
 
-    // ServerContainerMissingError when the container does not exist.
+    // ServerContainerMissingError when the container does not exist;
+    // ServerUploadNotVerified when the file does not end in (or, replaced,
+    // hold exactly) the bytes sent.
     corvane::ErrorCode uploadTextFileToContainer(corvane::DockerContainer container,
                                                  const corvane::ServerCredentials &credentials,
                                                  const QString &file, const QString &path,
@@ -76,6 +78,10 @@ public:
 
     // Whether path may be spliced into the session's container commands.
     static bool isPlainContainerPath(const QString &path);
+    // Whether the container's "corvane_upload=<size> <sha256> -" line shows
+    // that the bytes sent arrived: the file ends in them, and holds nothing
+    // else when it was replaced.
+    static bool uploadArrived(const QString &report, const QByteArray &sent, bool replaced);
 
 private:
     // Runs one of the session's own container commands (no output wanted).

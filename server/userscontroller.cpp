@@ -40,10 +40,14 @@ const QString syncMarker = QStringLiteral("corvane_syncconf=ok");
 
 const QString listIssuedScript = QStringLiteral(
         "sudo docker exec -i $CONTAINER_NAME bash -c 'ls /opt/corvane/openvpn/pki/issued'");
-// The list is made anew for ten years with every revocation.
-const QString revokeOpenVpnScript =
-        QStringLiteral("sudo docker exec -i $CONTAINER_NAME bash -c 'cd /opt/corvane/openvpn && "
-                       "easyrsa revoke %1 && %2 && echo %3'");
+// The list is made anew for ten years with every revocation. A certificate
+// revoked by an earlier attempt whose list was never made (easy-rsa has moved
+// it out of issued/, and would say it has none) counts as revoked, so that
+// the attempt can be finished.
+const QString revokeOpenVpnScript = QStringLiteral(
+        "sudo docker exec -i $CONTAINER_NAME bash -c 'cd /opt/corvane/openvpn && "
+        "if [ -e pki/issued/%1.crt ]; then easyrsa revoke %1; else grep -q \"^R.*/CN=%1$\" "
+        "pki/index.txt; fi && %2 && echo %3'");
 // A revoked client's open session lasts until its next renegotiation (an
 // hour by default): the server's management interface, on the container's
 // own loopback, ends it at once. Only a server installed by an earlier
@@ -59,7 +63,9 @@ const QString syncConfScript =
                        "<(%1-quick strip %3) && echo %4'");
 const QString showScript =
         QStringLiteral("sudo docker exec -i $CONTAINER_NAME bash -c '%1 show all'");
-const QString restartScript = QStringLiteral("sudo docker restart $CONTAINER_NAME");
+const QString restartMarker = QStringLiteral("corvane_restart=ok");
+const QString restartScript =
+        QStringLiteral("sudo docker restart $CONTAINER_NAME && echo corvane_restart=ok");
 
 QString generatedName(int count)
 {
@@ -782,12 +788,14 @@ ErrorCode UsersController::revokeOpenVpn(int row, DockerContainer container,
         return error;
     }
 
-    table.removeAt(row);
-    const ErrorCode uploaded = uploadTable(*session, container, credentials, table);
+    QJsonArray remaining = table;
+    remaining.removeAt(row);
+    const ErrorCode uploaded = uploadTable(*session, container, credentials, remaining);
     if (uploaded != ErrorCode::NoError) {
         logger().error() << "Failed to upload the clientsTable file to the server";
         return uploaded;
     }
+    table = remaining;
 
     QString killed;
     runScript(*session, container, credentials,
@@ -826,6 +834,8 @@ ErrorCode UsersController::revokeWireGuard(int row, DockerContainer container,
         return ErrorCode::ReadError;
     }
 
+    // A peer already gone from the file (an earlier attempt whose reload
+    // failed) leaves the file as it is, and the reload is tried again.
     error = session->uploadTextFileToContainer(container, credentials,
                                                removePeerSection(config, clientId), path,
                                                libssh::ScpOverwriteExisting);
@@ -834,26 +844,30 @@ ErrorCode UsersController::revokeWireGuard(int row, DockerContainer container,
         return error;
     }
 
-    table.removeAt(row);
-    error = uploadTable(*session, container, credentials, table);
-    if (error != ErrorCode::NoError) {
-        logger().error() << "Failed to upload the clientsTable file to the server";
-        return error;
-    }
-
+    // The row goes only once the running interface has dropped the peer:
+    // while it stays, the user can try again.
     const QString tool = wireGuardTool(container);
     const QString interface = wireGuardInterface(container);
     QString output;
     error = runScript(*session, container, credentials,
                       syncConfScript.arg(tool, interface, path, syncMarker), &output);
     if (error == ErrorCode::NoError && !hasMarker(output, syncMarker))
-        error = ErrorCode::ServerDockerFailedError;
+        error = ErrorCode::ServerReloadFailed;
     if (error != ErrorCode::NoError) {
         logger().error() << QStringLiteral(
                                     "Failed to execute command '%1 syncconf %2' on the server")
                                     .arg(tool, interface);
         return error;
     }
+
+    QJsonArray remaining = table;
+    remaining.removeAt(row);
+    error = uploadTable(*session, container, credentials, remaining);
+    if (error != ErrorCode::NoError) {
+        logger().error() << "Failed to upload the clientsTable file to the server";
+        return error;
+    }
+    table = remaining;
     return ErrorCode::NoError;
 }
 
@@ -867,8 +881,12 @@ ErrorCode UsersController::revokeXray(int row, DockerContainer container,
 
     const QString volumeUuid = readXrayVolumeUuid(container, credentials, session);
     if (!volumeUuid.isEmpty() && volumeUuid == clientId) {
-        table.removeAt(row);
-        uploadTable(*session, container, credentials, table);
+        QJsonArray remaining = table;
+        remaining.removeAt(row);
+        const ErrorCode uploaded = uploadTable(*session, container, credentials, remaining);
+        if (uploaded != ErrorCode::NoError)
+            return uploaded;
+        table = remaining;
         return ErrorCode::NoError;
     }
 
@@ -931,14 +949,24 @@ ErrorCode UsersController::revokeXray(int row, DockerContainer container,
         return error;
     }
 
-    table.removeAt(row);
-    if (uploadTable(*session, container, credentials, table) != ErrorCode::NoError)
-        logger().error() << "Failed to upload the clientsTable file";
-
-    error = runScript(*session, container, credentials, restartScript, nullptr);
+    // The engine reads its file only when it starts: until the restart went
+    // through, the client can still connect and its row stays.
+    QString restarted;
+    error = runScript(*session, container, credentials, restartScript, &restarted);
+    if (error == ErrorCode::NoError && !hasMarker(restarted, restartMarker))
+        error = ErrorCode::ServerRestartFailed;
     if (error != ErrorCode::NoError) {
         logger().error() << "Failed to restart xray container";
         return error;
     }
+
+    QJsonArray remaining = table;
+    remaining.removeAt(row);
+    error = uploadTable(*session, container, credentials, remaining);
+    if (error != ErrorCode::NoError) {
+        logger().error() << "Failed to upload the clientsTable file";
+        return error;
+    }
+    table = remaining;
     return ErrorCode::NoError;
 }

@@ -192,12 +192,15 @@ bool InstallUiController::checkSshConnection()
     if (m_confirmedServerKey.isEmpty() &&
         corvane::KnownHosts::storedFingerprint(typed.hostName, typed.port).isEmpty()) {
         QString fingerprint;
-        const ErrorCode probed = corvane::KnownHosts::serverFingerprint(typed, fingerprint);
+        QString keyType;
+        const ErrorCode probed =
+                corvane::KnownHosts::serverFingerprint(typed, fingerprint, &keyType);
         if (probed != ErrorCode::NoError) {
             reportError(probed, typed);
             return false;
         }
-        emit serverKeyConfirmationRequested(fingerprint);
+        emit serverKeyConfirmationRequested(fingerprint, corvane::KnownHosts::keyTypeLabel(keyType),
+                                            corvane::KnownHosts::hostKeyFile(keyType));
         return false;
     }
     libssh::Client::confirmFirstKey(typed.hostName, typed.port, m_confirmedServerKey);

@@ -138,7 +138,10 @@ signals:
     void serverKeyChanged(const QString &message);
     // The first connection to a server: the SHA256 fingerprint of its key, for
     // the user to confirm.
-    void serverKeyConfirmationRequested(const QString &fingerprint);
+    // keyType is the key's short name ("ED25519"), keyFile where the
+    // server keeps it for the user to compare.
+    void serverKeyConfirmationRequested(const QString &fingerprint, const QString &keyType,
+                                        const QString &keyFile);
     void wrongInstallationUser(const QString &message);
     // A save refused before anything was sent: the message names the field.
     void settingsRefused(const QString &message);

@@ -166,6 +166,49 @@ void tst_ErrorCode::everyCodeHasItsText_data()
             << int(ServerReloadFailed) << 234
             << QStringLiteral("Server error: the running VPN service did not take the change. "
                               "Nothing was issued; check the server and try again.");
+    QTest::newRow("235 ServerContainersNotRemoved")
+            << int(ServerContainersNotRemoved) << 235
+            << QStringLiteral("Server error: not every container could be removed. The program's "
+                              "list was not changed; check the server and try again.");
+    QTest::newRow("236 ServerContainerNotRemoved")
+            << int(ServerContainerNotRemoved) << 236
+            << QStringLiteral("Server error: the container could not be removed. The program's "
+                              "list was not changed; check the server and try again.");
+    QTest::newRow("237 ServerRebootNotAccepted")
+            << int(ServerRebootNotAccepted) << 237
+            << QStringLiteral("Server error: the server did not accept the restart command.");
+    QTest::newRow("238 ServerContainerStateNotChanged")
+            << int(ServerContainerStateNotChanged) << 238
+            << QStringLiteral("Server error: the service could not be started or stopped. Its "
+                              "state in the program was not changed.");
+    QTest::newRow("239 ServerContainerNotRunning")
+            << int(ServerContainerNotRunning) << 239
+            << QStringLiteral("Server error: the container does not stay running (it stopped or "
+                              "keeps restarting). Check the server and try again.");
+    QTest::newRow("240 ServerUploadNotVerified")
+            << int(ServerUploadNotVerified) << 240
+            << QStringLiteral("Server error: a file sent to the server did not arrive whole (is "
+                              "its disk full or read-only?). Nothing was reloaded.");
+    QTest::newRow("241 ServerRestartFailed")
+            << int(ServerRestartFailed) << 241
+            << QStringLiteral("Server error: the VPN service could not be restarted after the "
+                              "change. Check the server and try again.");
+    QTest::newRow("242 ServerCertificateNotIssued")
+            << int(ServerCertificateNotIssued) << 242
+            << QStringLiteral("Server error: the client certificate could not be made on the "
+                              "server. Nothing was issued.");
+    QTest::newRow("243 ServerContainerRuntimeRefused")
+            << int(ServerContainerRuntimeRefused) << 243
+            << QStringLiteral(
+                       "Server error: Docker's container runtime refused to start the container.");
+    QTest::newRow("244 ServerDiskFull")
+            << int(ServerDiskFull) << 244
+            << QStringLiteral("Server error: there is no space left on the server's disk.");
+    QTest::newRow("245 ServerCertificateRenewalFailed")
+            << int(ServerCertificateRenewalFailed) << 245
+            << QStringLiteral("Server error: the server's certificate or revocation list could not "
+                              "be renewed. Clients will be refused once it runs out; check the "
+                              "server and try again.");
     QTest::newRow("300 SshRequestDeniedError")
             << int(SshRequestDeniedError) << 300 << QStringLiteral("SSH request was denied");
     QTest::newRow("301 SshInterruptedError")

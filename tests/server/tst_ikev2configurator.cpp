@@ -103,6 +103,8 @@ private slots:
     void issue_data();
     void issue();
     void containerMissing();
+    void failedCertificateStep_data();
+    void failedCertificateStep();
     void deviceProfiles_data();
     void deviceProfiles();
     void basePostProcessing();
@@ -267,6 +269,34 @@ void tst_Ikev2Configurator::containerMissing()
             credentials(), DockerContainer::Cwg, ContainerConfig{}, DnsSettings{}, error);
     QCOMPARE(error, ErrorCode::ServerContainerMissingError);
     QCOMPARE(config.type(), Proto::Ikev2);
+    QVERIFY(!config.hasClientConfig());
+}
+
+// A certificate step that fails, or a file that is not there (it reads as
+// empty), gives no profile: each says so with the issuance's code.
+void tst_Ikev2Configurator::failedCertificateStep_data()
+{
+    QTest::addColumn<QString>("moved"); // a file of the container's /etc/ipsec.d, moved away
+    QTest::newRow("certificate database missing") << QStringLiteral("cert9.db");
+    QTest::newRow("CA file missing") << QStringLiteral("ca_cert_base64.p12");
+}
+
+void tst_Ikev2Configurator::failedCertificateStep()
+{
+    QFETCH(QString, moved);
+    const QString path =
+            m_server->containerFolder(m_container) + QStringLiteral("/ipsec.d/") + moved;
+    const QString aside = path + QStringLiteral(".aside");
+    QVERIFY2(QFile::rename(path, aside), qPrintable(path));
+    SshSession session;
+    Ikev2Configurator configurator(&session);
+    ErrorCode error = ErrorCode::NoError;
+    const ProtocolConfig config = configurator.createConfig(
+            credentials(), DockerContainer::Ipsec, ContainerConfig{}, DnsSettings{}, error);
+    // certutil makes an empty database where it finds none.
+    QFile::remove(path);
+    QVERIFY(QFile::rename(aside, path));
+    QCOMPARE(error, ErrorCode::ServerCertificateNotIssued);
     QVERIFY(!config.hasClientConfig());
 }
 

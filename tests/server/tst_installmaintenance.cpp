@@ -47,6 +47,28 @@ if [ "$1" = volume ] && [ "$2" = rm ]; then exit 0; fi
 exec "$(dirname "$0")/../libexec/docker" "$@"
 )SH";
 
+// Failures of the server's own tools, each as the tool reports it: sudo
+// refusing the user, the Docker daemon down, or only the commands that change
+// something refused by the daemon (listings still answer).
+const QByteArray kRefusingSudo = "#!/bin/sh\n"
+                                 "echo 'sudo: a password is required' >&2\n"
+                                 "exit 1\n";
+const QByteArray kDaemonDownDocker =
+        "#!/bin/sh\n"
+        "echo 'Cannot connect to the Docker daemon at unix:///var/run/docker.sock. Is the docker "
+        "daemon running?' >&2\n"
+        "exit 1\n";
+const QByteArray kChangeRefusingDocker =
+        "#!/bin/sh\n"
+        "case \"$1 $2\" in\n"
+        "stop* | 'rm '* | rmi* | start* | restart* | 'volume rm' | 'network rm')\n"
+        "    echo 'Error response from daemon: write /var/lib/docker/state: no space left on "
+        "device' >&2\n"
+        "    exit 1\n"
+        "    ;;\n"
+        "esac\n"
+        "exec \"$(dirname \"$0\")/../libexec/docker\" \"$@\"\n";
+
 const QString kSecret = QStringLiteral("00112233445566778899aabbccddeeff");
 
 } // namespace
@@ -95,9 +117,11 @@ private slots:
     {
         if (m_server) {
             installtest::writeFile(shim("apt-get"), installtest::kPackageShim, true);
-            if (QFileInfo(shim("docker")).isFile() && !QFileInfo(shim("docker")).isSymLink()) {
-                QFile::remove(shim("docker"));
-                QFile::link("../libexec/docker", shim("docker"));
+            for (const char *tool : { "docker", "sudo" }) {
+                if (QFileInfo(shim(tool)).isFile() && !QFileInfo(shim(tool)).isSymLink()) {
+                    QFile::remove(shim(tool));
+                    QFile::link(QStringLiteral("../libexec/") + tool, shim(tool));
+                }
             }
             m_server->runSsh(m_server->keyUser(), m_key.privateKeyPath,
                              "for c in $(docker ps -a --format '{{.Names}}'); do docker rm -f "
@@ -152,7 +176,9 @@ private slots:
     {
         const QString id = addEntry({});
         QCOMPARE(m_controller->rebootServer(id), ErrorCode::NoError);
-        QCOMPARE(m_server->commandLog(), QStringList{ "sudo reboot" });
+        QCOMPARE(m_server->commandLog().size(), 1);
+        QVERIFY2(m_server->commandLog().first().startsWith("sudo sh -c "),
+                 qPrintable(m_server->commandLog().first()));
         QFile log(m_server->folder() + "/log/reboot");
         QVERIFY(log.open(QIODevice::ReadOnly));
         QCOMPARE(log.readAll(), QByteArray("reboot \n"));
@@ -225,6 +251,67 @@ private slots:
                 : m_controller->removeContainer(id, DockerContainer::WireGuard);
         QVERIFY2(int(result) >= 300 && int(result) < 400, qPrintable(QString::number(int(result))));
         QCOMPARE(m_servers->selfHostedAdminConfig(id)->toJson(), before);
+    }
+
+    // Each step that changes the server, with each of the server's tools
+    // failing in turn: the step's own code, and the stored entry (containers,
+    // default, proxy flags) exactly as it was.
+    void failedStepChangesNothing_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<ErrorCode>("expected");
+        const QList<std::pair<const char *, ErrorCode>> steps = {
+            { "remove all", ErrorCode::ServerContainersNotRemoved },
+            { "remove one", ErrorCode::ServerContainerNotRemoved },
+            { "enable", ErrorCode::ServerContainerStateNotChanged },
+            { "disable", ErrorCode::ServerContainerStateNotChanged },
+        };
+        for (const auto &[operation, code] : steps)
+            for (const char *failure : { "sudo refuses", "daemon down", "change refused" })
+                QTest::addRow("%s, %s", operation, failure)
+                        << QString(operation) << QString(failure) << code;
+        QTest::newRow("reboot, sudo refuses")
+                << "reboot"
+                << "sudo refuses" << ErrorCode::ServerRebootNotAccepted;
+    }
+    void failedStepChangesNothing()
+    {
+        QFETCH(QString, operation);
+        QFETCH(QString, failure);
+        QFETCH(ErrorCode, expected);
+        const QString id = addEntry(
+                { DockerContainer::WireGuard, DockerContainer::MtProxy, DockerContainer::Xray },
+                DockerContainer::WireGuard);
+        QVERIFY(runContainer("corvane-wireguard", "-p 40123:40123/udp"));
+        QVERIFY(runContainer("corvane-mtproxy", QString()));
+        if (operation == "enable") {
+            // Stopped, and stored as stopped, so that a start is a change.
+            QCOMPARE(m_controller->setDockerContainerEnabledState(id, DockerContainer::MtProxy,
+                                                                  false),
+                     ErrorCode::NoError);
+        }
+        const QJsonObject before = m_servers->selfHostedAdminConfig(id)->toJson();
+        const bool wasRunning = m_server->containerRunning("corvane-mtproxy");
+
+        if (failure == "sudo refuses") {
+            QVERIFY(QFile::remove(shim("sudo")));
+            QVERIFY(installtest::writeFile(shim("sudo"), kRefusingSudo, true));
+        } else {
+            QVERIFY(QFile::remove(shim("docker")));
+            QVERIFY(installtest::writeFile(
+                    shim("docker"),
+                    failure == "daemon down" ? kDaemonDownDocker : kChangeRefusingDocker, true));
+        }
+        const ErrorCode result = operation == "disable"
+                ? m_controller->setDockerContainerEnabledState(id, DockerContainer::MtProxy, false)
+                : operation == "enable"
+                ? m_controller->setDockerContainerEnabledState(id, DockerContainer::MtProxy, true)
+                : run(operation, id, nullptr, nullptr);
+        QCOMPARE(result, expected);
+        QCOMPARE(m_servers->selfHostedAdminConfig(id)->toJson(), before);
+        QCOMPARE(m_server->containerRunning("corvane-mtproxy"), wasRunning);
+        QVERIFY(m_server->containerRunning("corvane-wireguard"));
     }
 
     void removeContainer_data()
@@ -511,9 +598,9 @@ private slots:
             m_server->clearCommandLog();
             QCOMPARE(m_controller->setDockerContainerEnabledState(id, container, enabled),
                      ErrorCode::NoError);
-            QCOMPARE(m_server->commandLog(),
-                     QStringList{
-                             QString("sudo docker %1 %2").arg(enabled ? "start" : "stop", name) });
+            QCOMPARE(m_server->commandLog().size(), 1);
+            QVERIFY(m_server->commandLog().first().startsWith(
+                    QString("sudo docker %1 %2 ").arg(enabled ? "start" : "stop", name)));
             QCOMPARE(m_server->containerRunning(name), enabled);
             QCOMPARE(isEnabled(m_servers->selfHostedAdminConfig(id)->containerConfig(container)),
                      enabled);

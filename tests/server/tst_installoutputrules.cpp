@@ -260,6 +260,13 @@ private slots:
                                        << ErrorCode::ServerDockerFailedError;
         QTest::newRow("download failed")
                 << "curl: (7) Couldn't connect to server" << ErrorCode::ServerDockerFailedError;
+        QTest::newRow("disk full")
+                << "failed to register layer: write /usr/lib/x: no space left on device"
+                << ErrorCode::ServerDiskFull;
+        QTest::newRow("daemon down")
+                << "Cannot connect to the Docker daemon at unix:///var/run/docker.sock. Is the "
+                   "docker daemon running?"
+                << ErrorCode::ContainerRuntimeServiceNotRunning;
     }
     void buildRules()
     {
@@ -284,6 +291,49 @@ private slots:
                 << "docker: invalid publish opts format" << ErrorCode::ServerDockerFailedError;
         QTest::newRow("no image") << "Error: No such image: corvane-xray"
                                   << ErrorCode::ServerDockerFailedError;
+        // Docker's own words for the refusals a run meets on real servers.
+        QTest::newRow("port allocated")
+                << "docker: Error response from daemon: driver failed programming external "
+                   "connectivity on endpoint corvane-xray (3f2a): Bind for 0.0.0.0:443 failed: "
+                   "port is already allocated."
+                << ErrorCode::ServerPortAlreadyAllocatedError;
+        QTest::newRow("runtime refusal")
+                << "docker: Error response from daemon: failed to create shim task: OCI runtime "
+                   "create failed: runc create failed: unable to start container process: "
+                   "error during container init: permission denied: unknown."
+                << ErrorCode::ServerContainerRuntimeRefused;
+        QTest::newRow("daemon down")
+                << "docker: Cannot connect to the Docker daemon at unix:///var/run/docker.sock. "
+                   "Is the docker daemon running?.\nSee 'docker run --help'."
+                << ErrorCode::ContainerRuntimeServiceNotRunning;
+        QTest::newRow("disk full")
+                << "docker: Error response from daemon: mkdir /var/lib/docker/overlay2/ab-init: "
+                   "no space left on device."
+                << ErrorCode::ServerDiskFull;
+    }
+
+    // The wait for a running container: its marker only when the container
+    // was seen running twice with the same start.
+    void runningCheck_data()
+    {
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<ErrorCode>("runCode");
+        QTest::addColumn<ErrorCode>("expected");
+        QTest::newRow("running") << "corvane_container_running=ok\n"
+                                 << ErrorCode::NoError << ErrorCode::NoError;
+        QTest::newRow("never stayed")
+                << "" << ErrorCode::NoError << ErrorCode::ServerContainerNotRunning;
+        QTest::newRow("missing") << "Error: No such object: corvane-xray\n"
+                                 << ErrorCode::NoError << ErrorCode::ServerContainerNotRunning;
+        QTest::newRow("SSH failed")
+                << "" << ErrorCode::SshTimeoutError << ErrorCode::SshTimeoutError;
+    }
+    void runningCheck()
+    {
+        QFETCH(QString, output);
+        QFETCH(ErrorCode, runCode);
+        QFETCH(ErrorCode, expected);
+        QCOMPARE(Rules::runningCheckResult(Output::of(output), runCode), expected);
     }
     void runRules()
     {

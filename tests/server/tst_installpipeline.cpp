@@ -173,6 +173,65 @@ private slots:
         QVERIFY(m_server->commandLog().filter("volume rm").isEmpty());
     }
 
+    // Docker refusing the run (in its own words), and a container that does
+    // not stay running: the installation ends with the step's code, before
+    // anything is configured, and no server is stored.
+    void refusedRunStopsTheInstallation_data()
+    {
+        QTest::addColumn<QByteArray>("docker");
+        QTest::addColumn<ErrorCode>("expected");
+        const QByteArray real = "exec \"$(dirname \"$0\")/../libexec/docker\" \"$@\"\n";
+        const auto refusingRun = [&real](const QByteArray &message) {
+            return "#!/bin/sh\nif [ \"$1\" = run ]; then echo \"" + message +
+                    "\" >&2; exit 125; fi\n" + real;
+        };
+        QTest::newRow("port allocated")
+                << refusingRun("docker: Error response from daemon: driver failed programming "
+                               "external connectivity on endpoint corvane-wireguard: Bind for "
+                               "0.0.0.0:51820 failed: port is already allocated.")
+                << ErrorCode::ServerPortAlreadyAllocatedError;
+        QTest::newRow("runtime refusal")
+                << refusingRun("docker: Error response from daemon: failed to create shim task: "
+                               "OCI runtime create failed: runc create failed: unable to start "
+                               "container process: permission denied: unknown.")
+                << ErrorCode::ServerContainerRuntimeRefused;
+        QTest::newRow("daemon down")
+                << refusingRun("docker: Cannot connect to the Docker daemon at "
+                               "unix:///var/run/docker.sock. Is the docker daemon running?.")
+                << ErrorCode::ContainerRuntimeServiceNotRunning;
+        QTest::newRow("disk full")
+                << refusingRun("docker: Error response from daemon: mkdir "
+                               "/var/lib/docker/overlay2/x-init: no space left on device.")
+                << ErrorCode::ServerDiskFull;
+        // Running at one look, restarting at the next: a service that
+        // keeps failing under --restart always.
+        QTest::newRow("keeps restarting")
+                << "#!/bin/sh\ncase \"$*\" in \"inspect -f \"*State.StartedAt*) "
+                   "echo \"running $(date +%s%N)\"; exit 0;; esac\n" +
+                        real
+                << ErrorCode::ServerContainerNotRunning;
+    }
+    void refusedRunStopsTheInstallation()
+    {
+        QFETCH(QByteArray, docker);
+        QFETCH(ErrorCode, expected);
+        const QString shim = m_server->folder() + "/shims/docker";
+        QVERIFY(QFile::remove(shim));
+        QVERIFY(installtest::writeFile(shim, docker, true));
+        const int servers = m_servers->serversCount();
+        bool installed = true;
+        const ErrorCode result =
+                m_controller->installServer(credentials(), DockerContainer::WireGuard,
+                                            freeUdpPort(), TransportProto::Udp, installed);
+        QFile::remove(shim);
+        QVERIFY(QFile::link("../libexec/docker", shim));
+        QCOMPARE(result, expected);
+        QVERIFY(!installed);
+        QCOMPARE(m_servers->serversCount(), servers);
+        // Nothing was configured inside a container that is not there.
+        QVERIFY(m_server->commandLog().filter("bash /opt/corvane/").isEmpty());
+    }
+
     void cancelDuringTheWaitEndsBeforeDocker()
     {
         QVERIFY(installtest::writeFile(m_server->folder() + "/busy-pids", " 4242\n"));

@@ -2,13 +2,16 @@
 #include "core/containerutils.h"
 #include "openvpnpeer.h"
 #include "server/openvpnconfigurator.h"
+#include "server/openvpncrl.h"
 #include "server/scriptregistry.h"
 #include "server/scriptsplicing.h"
 #include "server/scriptvars.h"
 #include "server/sshsession.h"
 #include "sshtestserver.h"
 
+#include <QDateTime>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -64,6 +67,84 @@ QString block(const QString &profile, const QString &tag)
     return profile.mid(from, end - from);
 }
 
+// Child processes started while it lives (openvpn, the server and the client)
+// see the clock this many days ahead, through Debian's libfaketime.
+class FakeTimeAhead
+{
+public:
+    explicit FakeTimeAhead(int days)
+    {
+        const QStringList found =
+                QDir(QStringLiteral("/usr/lib"))
+                        .entryList({ QStringLiteral("*-linux-gnu*") }, QDir::Dirs);
+        for (const QString &dir : found) {
+            const QString candidate =
+                    QStringLiteral("/usr/lib/%1/faketime/libfaketime.so.1").arg(dir);
+            if (QFile::exists(candidate))
+                m_library = candidate;
+        }
+        if (m_library.isEmpty())
+            return;
+        qputenv("LD_PRELOAD", m_library.toLocal8Bit());
+        qputenv("FAKETIME", QStringLiteral("+%1d").arg(days).toLatin1());
+        qputenv("FAKETIME_DONT_FAKE_MONOTONIC", "1");
+    }
+    ~FakeTimeAhead()
+    {
+        qunsetenv("LD_PRELOAD");
+        qunsetenv("FAKETIME");
+        qunsetenv("FAKETIME_DONT_FAKE_MONOTONIC");
+    }
+    bool isAvailable() const { return !m_library.isEmpty(); }
+
+private:
+    QString m_library;
+};
+
+// The issued profile made fit for this machine: no tunnel device, no routes,
+// the peer's port.
+QString localProfile(QString profile, const QString &host, quint16 port)
+{
+    profile.replace(QStringLiteral("dev tun\n"), QStringLiteral("dev null\n"));
+    profile.replace(QRegularExpression(QStringLiteral("(?m)^redirect-gateway.*$")), QString());
+    profile.replace(QStringLiteral("$PRIMARY_DNS"), QStringLiteral("1.1.1.1"));
+    profile.replace(QStringLiteral("$SECONDARY_DNS"), QStringLiteral("1.0.0.1"));
+    profile.replace(QStringLiteral("remote %1 1194\n").arg(host),
+                    QStringLiteral("remote 127.0.0.1 %1\n").arg(port));
+    return profile;
+}
+
+// Runs the client on the profile until it connects or either side refuses a
+// certificate; its output.
+QString runClient(const QString &profilePath, OpenVpnPeer &peer)
+{
+    QProcess client;
+    client.setProcessChannelMode(QProcess::MergedChannels);
+    client.start(OpenVpnPeer::program(),
+                 { "--config", profilePath, "--connect-retry-max", "3", "--verb", "3" });
+    if (!client.waitForStarted(10000))
+        return client.errorString();
+    const qsizetype seen = peer.serverLog().size();
+    QString output;
+    QDeadlineTimer deadline(60000);
+    while (!deadline.hasExpired() && client.state() == QProcess::Running &&
+           !output.contains(QLatin1String("Initialization Sequence Completed")) &&
+           !output.contains(QLatin1String("VERIFY ERROR")) &&
+           !peer.serverLog().mid(seen).contains(QLatin1String("VERIFY ERROR"))) {
+        client.waitForReadyRead(200);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        output += QString::fromUtf8(client.readAll());
+    }
+    client.kill();
+    client.waitForFinished(10000);
+    return output + QStringLiteral("\n--- server:\n") + peer.serverLog().mid(seen);
+}
+
+const QStringList kServerArguments = {
+    "--tls-auth",  "",       "0",      "--cipher",          "AES-256-GCM", "--data-ciphers",
+    "AES-256-GCM", "--auth", "SHA512", "--tls-version-min", "1.2"
+};
+
 } // namespace
 
 // Issues OpenVPN clients on the loopback test server: easy-rsa in a fake
@@ -81,6 +162,8 @@ private slots:
 
     void issue();
     void issuedProfileConnects();
+    void certificatesOutliveTheUser();
+    void oldServerCertificateIsRenewed();
     void failures_data();
     void failures();
 
@@ -310,6 +393,103 @@ void tst_OpenVpnIssuance::issuedProfileConnects()
     QVERIFY2(output.contains(QLatin1String("AES-256-GCM")), qPrintable(output));
 }
 
+// Three years on (easy-rsa's own lifetime is 825 or 1080 days), the server
+// made by the run script and the client issued here still accept each other.
+void tst_OpenVpnIssuance::certificatesOutliveTheUser()
+{
+    if (m_profile.isEmpty())
+        QSKIP("no profile was issued");
+    const FakeTimeAhead ahead(3 * 366);
+    QVERIFY2(ahead.isAvailable(), "libfaketime is missing (scripts/install-deps.sh installs it)");
+    const QString folder = QStringLiteral("/opt/corvane/openvpn/");
+    OpenVpnPeer peer;
+    OpenVpnPeer::GivenPki pki;
+    pki.caFile = containerPath(folder + QStringLiteral("ca.crt"));
+    pki.certFile = containerPath(folder + QStringLiteral("CorvaneReq.crt"));
+    pki.keyFile = containerPath(folder + QStringLiteral("CorvaneReq.key"));
+    pki.serverArguments = kServerArguments;
+    pki.serverArguments[1] = containerPath(folder + QStringLiteral("ta.key"));
+    QVERIFY2(peer.start(pki), qPrintable(peer.errorString()));
+    const QString file = m_dir.filePath(QStringLiteral("later.ovpn"));
+    QVERIFY(writeFile(file, localProfile(m_profile, m_server->host(), peer.port())));
+    const QString output = runClient(file, peer);
+    QVERIFY2(output.contains(QLatin1String("Initialization Sequence Completed")),
+             qPrintable(output));
+}
+
+// A server of an earlier version, its certificate some 200 days from its
+// end: the renewal step signs it again for years, with the same CA and key,
+// and restarts the container; the restarted server takes the clients issued
+// before, also past the old end.
+void tst_OpenVpnIssuance::oldServerCertificateIsRenewed()
+{
+    if (m_profile.isEmpty())
+        QSKIP("no profile was issued");
+    const QString folder = QStringLiteral("/opt/corvane/openvpn/");
+    const QString certificate = containerPath(folder + QStringLiteral("CorvaneReq.crt"));
+    const QString kept = m_dir.filePath(QStringLiteral("CorvaneReq.crt.kept"));
+    QFile::remove(kept);
+    QVERIFY(QFile::copy(certificate, kept));
+    int status = -1;
+    const QString aged = m_server->runInContainer(
+            m_container,
+            QStringLiteral("cd /opt/corvane/openvpn && printf 'extendedKeyUsage=serverAuth\\n"
+                           "keyUsage=digitalSignature,keyEncipherment\\n' >old.ext && openssl "
+                           "x509 -req -in pki/reqs/CorvaneReq.req -CA ca.crt -CAkey "
+                           "pki/private/ca.key -set_serial 0x1234 -days 200 -extfile old.ext "
+                           "-out old.crt && mv old.crt CorvaneReq.crt && rm old.ext"),
+            &status, true);
+    QVERIFY2(status == 0, qPrintable(aged));
+
+    OpenVpnPeer peer;
+    OpenVpnPeer::ServerFiles files;
+    files.ca = containerPath(folder + QStringLiteral("ca.crt"));
+    files.cert = certificate;
+    files.key = containerPath(folder + QStringLiteral("CorvaneReq.key"));
+    files.serverArguments = kServerArguments;
+    files.serverArguments[1] = containerPath(folder + QStringLiteral("ta.key"));
+    const QString file = m_dir.filePath(QStringLiteral("renewed.ovpn"));
+    {
+        const FakeTimeAhead ahead(300);
+        QVERIFY2(ahead.isAvailable(),
+                 "libfaketime is missing (scripts/install-deps.sh installs it)");
+        QVERIFY2(peer.startWithFiles(files), qPrintable(peer.errorString()));
+        QVERIFY(writeFile(file, localProfile(m_profile, m_server->host(), peer.port())));
+        const QString before = runClient(file, peer);
+        QVERIFY2(before.contains(QLatin1String("certificate has expired")), qPrintable(before));
+    }
+
+    m_server->clearCommandLog();
+    SshSession session;
+    const ErrorCode renewed = OpenVpnCrl::renewIfDue(
+            session, credentials(), DockerContainer::OpenVpn, QDateTime::currentDateTimeUtc());
+    const QStringList log = m_server->commandLog();
+    QCOMPARE(renewed, ErrorCode::NoError);
+    QVERIFY2(log.contains(QStringLiteral("sudo docker restart %1 && echo corvane_restart=ok")
+                                  .arg(m_container)),
+             qPrintable(log.join(QLatin1Char('\n'))));
+    const Run dates = run(QStringLiteral("openssl"),
+                          { "x509", "-noout", "-subject", "-enddate", "-in", certificate });
+    QVERIFY2(dates.out.contains(QLatin1String("CN = CorvaneReq")), qPrintable(dates.out));
+    const Run verified =
+            run(QStringLiteral("openssl"),
+                { "verify", "-CAfile", containerPath(folder + QStringLiteral("ca.crt")), "-purpose",
+                  "sslserver", certificate });
+    QVERIFY2(verified.code == 0, qPrintable(verified.out));
+
+    // The container's restart, for the server the test runs on its files.
+    {
+        const FakeTimeAhead ahead(300);
+        QVERIFY2(peer.restartServer(), qPrintable(peer.errorString()));
+        const QString after = runClient(file, peer);
+        QVERIFY2(after.contains(QLatin1String("Initialization Sequence Completed")),
+                 qPrintable(after));
+    }
+    peer.stop();
+    QFile::remove(certificate);
+    QVERIFY(QFile::copy(kept, certificate));
+}
+
 void tst_OpenVpnIssuance::failures_data()
 {
     QTest::addColumn<QString>("missingFile");
@@ -319,8 +499,9 @@ void tst_OpenVpnIssuance::failures_data()
             << QString() << true << int(ErrorCode::ServerContainerMissingError);
     QTest::newRow("ta.key empty") << QStringLiteral("/opt/corvane/openvpn/ta.key") << false
                                   << int(ErrorCode::SshScpFailureError);
+    // easy-rsa cannot sign without its CA: the signing step says so.
     QTest::newRow("CA missing") << QStringLiteral("/opt/corvane/openvpn/pki/ca.crt") << false
-                                << int(ErrorCode::SshScpFailureError);
+                                << int(ErrorCode::ServerCertificateNotIssued);
 }
 
 // A failed step yields its code and a configuration without a client part.

@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHostInfo>
 #include <QMutex>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -23,6 +24,7 @@
 
 #include <libssh/libssh.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -112,6 +114,12 @@ private slots:
     void hostKeyTrustedOnFirstUseInOpenSshForm();
     void changedHostKeyRefused();
     void hostKeyFingerprintsAndForgetting();
+    void changedKeyForgottenWhateverTheEntryLooksLike_data();
+    void changedKeyForgottenWhateverTheEntryLooksLike();
+    void hostNamesCompareAsHosts_data();
+    void hostNamesCompareAsHosts();
+    void hostKeyFileOfEachType_data();
+    void hostKeyFileOfEachType();
     void hostNameThatCannotBeWrittenRefused();
 
     void outputStreams_data();
@@ -603,6 +611,183 @@ void TestSshClient::hostKeyFingerprintsAndForgetting()
     QCOMPARE(corvane::KnownHosts::storedFingerprint(server.host(), server.port()), second);
     QCOMPARE(corvane::KnownHosts::storedFingerprint(QStringLiteral("198.51.100.7"), 2222), first);
     QCOMPARE(QFileInfo(knownHosts).permissions() & 0x0077, QFileDevice::Permissions());
+}
+
+// The entry libssh wrote for a name typed in capitals, and an entry hashed by
+// ssh-keygen -H, are found, shown and forgotten like a plain one: after a
+// changed key, "forget" lets the next login keep the new key.
+void TestSshClient::changedKeyForgottenWhateverTheEntryLooksLike_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<bool>("hashed");
+    QTest::newRow("address") << QStringLiteral("127.0.0.1") << false;
+    QTest::newRow("name in capitals") << QStringLiteral("LocalHost") << false;
+    QTest::newRow("hashed entry") << QStringLiteral("127.0.0.1") << true;
+    QTest::newRow("name in capitals, hashed entry") << QStringLiteral("LocalHost") << true;
+}
+
+void TestSshClient::changedKeyForgottenWhateverTheEntryLooksLike()
+{
+    QFETCH(QString, host);
+    QFETCH(bool, hashed);
+    if (host != QLatin1String("127.0.0.1")) {
+        // The test server listens on 127.0.0.1 only.
+        const QHostInfo info = QHostInfo::fromName(host);
+        if (info.addresses().isEmpty() ||
+            std::any_of(info.addresses().cbegin(), info.addresses().cend(),
+                        [](const QHostAddress &a) { return a != QHostAddress::LocalHost; }))
+            QSKIP("the name does not lead to 127.0.0.1 alone on this machine");
+    }
+    SshTestServer::Options options;
+    options.users.clear();
+    options.rootPassword = false;
+    SshTestServer server(options);
+    QVERIFY2(server.start(), qPrintable(server.errorString()));
+    ServerCredentials credentials;
+    credentials.hostName = host;
+    credentials.port = server.port();
+    credentials.userName = server.keyUser();
+    credentials.secretData =
+            server.generateKey(SshTestServer::KeyType::Ed25519, server.keyUser()).privateKey;
+
+    const QString knownHosts = libssh::Client::knownHostsFilePath();
+    QFile::remove(knownHosts);
+    QVERIFY(QDir().mkpath(QFileInfo(knownHosts).absolutePath()));
+    QFile file(knownHosts);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[198.51.100.7]:2222 " + server.hostPublicKey().toUtf8() + '\n');
+    file.close();
+
+    libssh::Client client;
+    QCOMPARE(client.connectToHost(credentials), ErrorCode::NoError);
+    client.disconnectFromHost();
+    QString first;
+    QString keyType;
+    QCOMPARE(corvane::KnownHosts::serverFingerprint(credentials, first, &keyType),
+             ErrorCode::NoError);
+    QCOMPARE(keyType, QStringLiteral("ssh-ed25519"));
+    if (hashed) {
+        QProcess keygen;
+        keygen.start(QStringLiteral("ssh-keygen"),
+                     { QStringLiteral("-H"), QStringLiteral("-f"), knownHosts });
+        QVERIFY(keygen.waitForFinished(30000));
+        QCOMPARE(keygen.exitCode(), 0);
+        QFile::remove(knownHosts + QStringLiteral(".old"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        file.close();
+        QVERIFY2(!text.contains("198.51.100.7") && text.startsWith("|1|"), text.constData());
+    }
+    QCOMPARE(corvane::KnownHosts::storedFingerprint(host, server.port()), first);
+    QCOMPARE(corvane::KnownHosts::storedFingerprint(host.toUpper(), server.port()), first);
+
+    QVERIFY2(server.restartWithNewHostKey(), qPrintable(server.errorString()));
+    QCOMPARE(client.connectToHost(credentials), ErrorCode::SshHostKeyChangedError);
+    const QString message = corvane::KnownHosts::changedKeyMessage(credentials);
+    QVERIFY2(message.contains(QLatin1String("Saved key: ") + first), qPrintable(message));
+
+    QCOMPARE(corvane::KnownHosts::forget(host, server.port()), ErrorCode::NoError);
+    QCOMPARE(corvane::KnownHosts::storedFingerprint(host, server.port()), QString());
+    QCOMPARE(client.connectToHost(credentials), ErrorCode::NoError);
+    client.disconnectFromHost();
+    QString second;
+    QCOMPARE(corvane::KnownHosts::serverFingerprint(credentials, second), ErrorCode::NoError);
+    QVERIFY(second != first);
+    QCOMPARE(corvane::KnownHosts::storedFingerprint(host, server.port()), second);
+    // The other server's entry stayed, hashed or not.
+    QCOMPARE(corvane::KnownHosts::storedFingerprint(QStringLiteral("198.51.100.7"), 2222), first);
+}
+
+// Entry names as libssh writes them: lower case, the ASCII form of an
+// international name, brackets and port unless the port is 22; lines of
+// other names, and markers and comments, never match.
+void TestSshClient::hostNamesCompareAsHosts_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<int>("port");
+    QTest::addColumn<QString>("entryName");
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<bool>("matches");
+    const QByteArray key =
+            "ssh-ed25519 AAAAC3NzaC1lZDI1NTE5AAAAIAH30QtbeVeKpxY9F0dbrx5WL43tUMEJouml/Q4XnJJ/";
+    QTest::newRow("capitals, port 22")
+            << "Example.ORG" << 22 << "example.org" << ("example.org " + key) << true;
+    QTest::newRow("capitals, other port")
+            << "LocalHost" << 2201 << "[localhost]:2201" << ("[localhost]:2201 " + key) << true;
+    QTest::newRow("line in capitals")
+            << "localhost" << 2201 << "[localhost]:2201" << ("[LocalHost]:2201 " + key) << true;
+    QTest::newRow("one of a list")
+            << "b.example" << 22 << "b.example" << ("a.example,B.example " + key) << true;
+    QTest::newRow("international name")
+            << QString::fromUtf8("B\u00fccher.example") << 22 << "xn--bcher-kva.example"
+            << ("xn--bcher-kva.example " + key) << true;
+    QTest::newRow("other port") << "localhost" << 2202 << "[localhost]:2202"
+                                << ("[localhost]:2201 " + key) << false;
+    QTest::newRow("port 22 is no bracket")
+            << "localhost" << 22 << "localhost" << ("[localhost]:22 " + key) << false;
+    QTest::newRow("longer name") << "host" << 22 << "host" << ("host.example " + key) << false;
+    QTest::newRow("revoked marker") << "host" << 22 << "host" << ("@revoked host " + key) << false;
+    QTest::newRow("comment") << "host" << 22 << "host" << ("#host " + key) << false;
+    QTest::newRow("broken hash") << "host" << 22 << "host" << ("|1|notbase64!|x " + key) << false;
+}
+
+void TestSshClient::hostNamesCompareAsHosts()
+{
+    QFETCH(QString, host);
+    QFETCH(int, port);
+    QFETCH(QString, entryName);
+    QFETCH(QByteArray, line);
+    QFETCH(bool, matches);
+    QCOMPARE(corvane::KnownHosts::entryName(host, port), entryName);
+
+    const QString knownHosts = libssh::Client::knownHostsFilePath();
+    QVERIFY(QDir().mkpath(QFileInfo(knownHosts).absolutePath()));
+    QFile file(knownHosts);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(line + '\n');
+    file.close();
+    QCOMPARE(!corvane::KnownHosts::storedFingerprint(host, port).isEmpty(), matches);
+    QCOMPARE(corvane::KnownHosts::forget(host, port), ErrorCode::NoError);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll().isEmpty(), matches);
+    file.close();
+    QFile::remove(knownHosts);
+}
+
+// The first-contact question names the file that holds the key the server
+// showed, under the names libssh gives the types.
+void TestSshClient::hostKeyFileOfEachType_data()
+{
+    QTest::addColumn<QString>("keyType");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("Ed25519") << "ssh-ed25519"
+                             << "ED25519"
+                             << "/etc/ssh/ssh_host_ed25519_key.pub";
+    QTest::newRow("ECDSA 256") << "ecdsa-sha2-nistp256"
+                               << "ECDSA"
+                               << "/etc/ssh/ssh_host_ecdsa_key.pub";
+    QTest::newRow("ECDSA 521") << "ecdsa-sha2-nistp521"
+                               << "ECDSA"
+                               << "/etc/ssh/ssh_host_ecdsa_key.pub";
+    QTest::newRow("RSA") << "ssh-rsa"
+                         << "RSA"
+                         << "/etc/ssh/ssh_host_rsa_key.pub";
+    QTest::newRow("RSA, SHA-2 name") << "rsa-sha2-512"
+                                     << "RSA"
+                                     << "/etc/ssh/ssh_host_rsa_key.pub";
+    QTest::newRow("unknown") << "sk-ssh-ed25519@openssh.com"
+                             << ""
+                             << "";
+}
+
+void TestSshClient::hostKeyFileOfEachType()
+{
+    QFETCH(QString, keyType);
+    QFETCH(QString, label);
+    QFETCH(QString, file);
+    QCOMPARE(corvane::KnownHosts::keyTypeLabel(keyType), label);
+    QCOMPARE(corvane::KnownHosts::hostKeyFile(keyType), file);
 }
 
 void TestSshClient::hostNameThatCannotBeWrittenRefused()

@@ -4,6 +4,7 @@
 #include "core/containerutils.h"
 #include "sshtestserver.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QMutex>
@@ -268,7 +269,8 @@ private slots:
         QCOMPARE(readFile(local), after);
 
         const QStringList log = m_server->commandLog();
-        const int commands = mode == libssh::ScpAppendToExisting ? 4 : 3;
+        // scp, mkdir, copy (and append), the check of what arrived, shred
+        const int commands = mode == libssh::ScpAppendToExisting ? 5 : 4;
         QCOMPARE(log.size(), 1 + commands);
         QVERIFY2(isScp(log.at(0)), qPrintable(log.at(0)));
         const QString temp = log.at(0).section(' ', -1).remove(QLatin1Char('\''));
@@ -294,6 +296,91 @@ private slots:
         // shredded even though the copy failed
         QCOMPARE(log.last(), "sudo shred -u " + temp);
         QVERIFY(!QFile::exists(m_server->serverTmp() + "/" + QFileInfo(temp).fileName()));
+    }
+
+    // What the container reports after an upload, against what was sent.
+    void uploadArrived_data()
+    {
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<bool>("replaced");
+        QTest::addColumn<bool>("arrived");
+        const QByteArray digest =
+                QCryptographicHash::hash("new\n", QCryptographicHash::Sha256).toHex();
+        const QString of = QString::fromLatin1(digest);
+        QTest::newRow("replaced whole") << "corvane_upload=4 " + of + "  -\n" << true << true;
+        QTest::newRow("busybox pads the size") << "corvane_upload=      4 " + of + "  -\n"
+                                               << true << true;
+        QTest::newRow("replaced, more in the file") << "corvane_upload=9 " + of + "  -\n"
+                                                    << true << false;
+        QTest::newRow("appended after old text") << "corvane_upload=9 " + of + "  -\n"
+                                                 << false << true;
+        QTest::newRow("cut short") << "corvane_upload=2 " + of + "  -\n" << false << false;
+        QTest::newRow("other bytes")
+                << "corvane_upload=4 " + QString(64, QLatin1Char('0')) + "  -\n"
+                << true << false;
+        // wc of a missing file prints nothing
+        QTest::newRow("no file")
+                << "corvane_upload= "
+                   "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855  -\n"
+                << true << false;
+        QTest::newRow("no report") << "sh: 1: sha256sum: not found\n" << true << false;
+    }
+    void uploadArrived()
+    {
+        QFETCH(QString, report);
+        QFETCH(bool, replaced);
+        QFETCH(bool, arrived);
+        QCOMPARE(SshSession::uploadArrived(report, "new\n", replaced), arrived);
+    }
+
+    // A copy or append that the container's disk did not take is an error,
+    // whatever docker or the shell printed about it.
+    void uploadThatDidNotArrive_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QByteArray>("docker");
+        const QByteArray real = "exec \"$(dirname \"$0\")/../libexec/docker\" \"$@\"\n";
+        QTest::newRow("replace, disk full")
+                << int(libssh::ScpOverwriteExisting)
+                << "#!/bin/sh\nif [ \"$1\" = cp ]; then echo \"Error response from daemon: "
+                   "no space left on device\" >&2; exit 1; fi\n" +
+                        real;
+        QTest::newRow("replace, copy cut short")
+                << int(libssh::ScpOverwriteExisting)
+                << "#!/bin/sh\nif [ \"$1\" = cp ]; then \"$(dirname \"$0\")/../libexec/docker\" "
+                   "\"$@\"; t=$3; \"$(dirname \"$0\")/../libexec/docker\" exec \"${t%%:*}\" "
+                   "truncate -s 2 \"/${t#*:}\"; exit 0; fi\n" +
+                        real;
+        QTest::newRow("append, read-only file system")
+                << int(libssh::ScpAppendToExisting)
+                << "#!/bin/sh\ncase \"$*\" in *\">>\"*) echo \"sh: 1: cannot create: Read-only "
+                   "file system\" >&2; exit 2;; esac\n" +
+                        real;
+    }
+    void uploadThatDidNotArrive()
+    {
+        QFETCH(int, mode);
+        QFETCH(QByteArray, docker);
+        const QString name = corvane::ContainerUtils::containerToString(DockerContainer::Xray);
+        QVERIFY(ensureContainer(name));
+        const QString local = m_server->containerFolder(name) + "/opt-corvane/kept/wg0.conf";
+        QVERIFY(writeFile(local, "old\n"));
+        const QString shim = m_server->folder() + "/shims/docker";
+        QVERIFY(QFile::remove(shim));
+        QVERIFY(writeFile(shim, docker));
+        QVERIFY(QFile::setPermissions(shim,
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                              QFile::ReadOther | QFile::ExeOther));
+        SshSession session;
+        const ErrorCode result = session.uploadTextFileToContainer(
+                DockerContainer::Xray, credentials(), "[Peer]\nPublicKey = new\n",
+                "/opt/corvane/kept/wg0.conf", libssh::ScpOverwriteMode(mode));
+        QFile::remove(shim);
+        QVERIFY(QFile::link("../libexec/docker", shim));
+        QCOMPARE(result, ErrorCode::ServerUploadNotVerified);
+        const QStringList log = m_server->commandLog();
+        const QString temp = log.at(0).section(' ', -1).remove(QLatin1Char('\''));
+        QCOMPARE(log.last(), "sudo shred -u " + temp);
     }
 
     // Values spliced into the session's own commands: a path that is not a
@@ -349,12 +436,13 @@ private slots:
         QCOMPARE(output.out, "shared " + QString(shell == "bash" ? "bash" : "") + "\n");
 
         const QStringList log = m_server->commandLog();
-        QCOMPARE(log.size(), 1 + 3 + 2);
+        // the upload (scp, mkdir, copy, its check, shred), the run, the removal
+        QCOMPARE(log.size(), 1 + 4 + 2);
         const QRegularExpression run("\\Asudo docker exec -i " + name + " " + shell +
                                      " (/opt/corvane/[A-Za-z0-9]{16}\\.sh) \\z");
-        const auto match = run.match(log.at(4));
-        QVERIFY2(match.hasMatch(), qPrintable(log.at(4)));
-        QCOMPARE(log.at(5), "sudo docker exec -i " + name + " rm " + match.captured(1) + " ");
+        const auto match = run.match(log.at(5));
+        QVERIFY2(match.hasMatch(), qPrintable(log.at(5)));
+        QCOMPARE(log.at(6), "sudo docker exec -i " + name + " rm " + match.captured(1) + " ");
         QVERIFY(!QFile::exists(m_server->containerFolder(name) + "/opt-corvane/" +
                                QFileInfo(match.captured(1)).fileName()));
     }

@@ -865,22 +865,38 @@ void TestUsersController::wireGuardRevocationRewritesOnlyItsBlock()
     QCOMPARE(controller.updateClients(m_serverId, c), ErrorCode::NoError);
     Recorder recorder(&controller);
     // As the shell runs it: on a thread of the global pool. No interface
-    // runs here, so the final sync fails and says so.
+    // runs here, so the final sync fails and says so; the row stays, since
+    // the running server still knows the peer.
     QFuture<ErrorCode> future = QtConcurrent::run(QThreadPool::globalInstance(), [&] {
         return controller.revokeClient(m_serverId, 1, c);
     });
     QTRY_VERIFY_WITH_TIMEOUT(future.isFinished(), 120000);
-    QCOMPARE(future.result(), ErrorCode::ServerDockerFailedError);
+    QCOMPARE(future.result(), ErrorCode::ServerReloadFailed);
     QCOMPARE(recorder.names(), (QStringList{ "clientsUpdated", "revokeFinished" }));
-    QCOMPARE(recorder.at(1).value.toInt(), int(ErrorCode::ServerDockerFailedError));
+    QCOMPARE(recorder.at(1).value.toInt(), int(ErrorCode::ServerReloadFailed));
     QVERIFY(recorder.at(0).thread != QThread::currentThread());
     QCOMPARE(recorder.at(0).thread, recorder.at(1).thread);
-    QCOMPARE(namesOf(recorder.lastTable()), (QStringList{ "A==a", "D==d" }));
+    QCOMPARE(namesOf(recorder.lastTable()), (QStringList{ "A==a", "B==b", "D==d" }));
     QCOMPARE(get(c, "/opt/corvane/wireguard/wg0.conf"), head + a + d);
-    QCOMPARE(namesOf(fileTable(c)), (QStringList{ "A==a", "D==d" }));
+    QCOMPARE(namesOf(fileTable(c)), (QStringList{ "A==a", "B==b", "D==d" }));
     QCOMPARE(countCommands(QStringLiteral("wg syncconf wg0 <(wg-quick strip "
                                           "/opt/corvane/wireguard/wg0.conf)")),
              1);
+
+    // The retry, once the interface takes changes again (a wg that accepts
+    // every sync): the peer is already gone from the file, which stays as it
+    // is, and the row goes.
+    int status = -1;
+    m_server->runInContainer(dockerName(c),
+                             QStringLiteral("printf '#!/bin/sh\\nexit 0\\n' >/usr/local/sbin/wg "
+                                            "&& chmod 755 /usr/local/sbin/wg"),
+                             &status);
+    QCOMPARE(status, 0);
+    QCOMPARE(controller.revokeClient(m_serverId, 1, c), ErrorCode::NoError);
+    m_server->runInContainer(dockerName(c), QStringLiteral("rm -f /usr/local/sbin/wg"));
+    QCOMPARE(namesOf(recorder.lastTable()), (QStringList{ "A==a", "D==d" }));
+    QCOMPARE(get(c, "/opt/corvane/wireguard/wg0.conf"), head + a + d);
+    QCOMPARE(namesOf(fileTable(c)), (QStringList{ "A==a", "D==d" }));
     setAdminClient(DockerContainer::None, QString());
 }
 
@@ -1083,6 +1099,30 @@ void TestUsersController::openVpnRevocation()
     QCOMPARE(::stat(QFile::encodeName(folder + QStringLiteral("/pki/crl.pem")).constData(), &info),
              0);
     QCOMPARE(info.st_mode & 0022, mode_t(0));
+
+    // A revocation that stopped after easy-rsa had revoked the certificate
+    // (the list was never made) is finished by the next attempt: the
+    // certificate counts as revoked, and the list is made and put in place.
+    int status = -1;
+    const QString revoked = m_server->runInContainer(
+            dockerName(c),
+            QStringLiteral("cd /opt/corvane/openvpn && EASYRSA_BATCH=1 easyrsa revoke bob"),
+            &status, true);
+    QVERIFY2(status == 0, qPrintable(revoked));
+    const auto listed = [&] {
+        return m_server->runInContainer(
+                dockerName(c),
+                QStringLiteral("openssl crl -in /opt/corvane/openvpn/crl.pem -noout -text | "
+                               "grep -c 'Serial Number'"));
+    };
+    QCOMPARE(listed().trimmed(), QStringLiteral("1"));
+    QCOMPARE(controller.revokeClient(m_serverId, 0, c), ErrorCode::NoError);
+    QCOMPARE(namesOf(fileTable(c)), (QStringList{ "bad;id=X", "ghost=G" }));
+    QCOMPARE(listed().trimmed(), QStringLiteral("2"));
+    QCOMPARE(get(c, QStringLiteral("/opt/corvane/openvpn/crl.pem")),
+             get(c, QStringLiteral("/opt/corvane/openvpn/pki/crl.pem")));
+    // A name never issued is still refused.
+    QCOMPARE(controller.revokeClient(m_serverId, 1, c), ErrorCode::ServerDockerFailedError);
     setAdminClient(DockerContainer::None, QString());
 }
 

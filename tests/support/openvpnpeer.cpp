@@ -153,6 +153,7 @@ bool OpenVpnPeer::startWithFiles(const ServerFiles &files)
         return false;
     }
     m_files = std::make_unique<ServerFiles>(files);
+    m_serverArguments = files.serverArguments;
     return startServer(0);
 }
 

@@ -46,6 +46,7 @@ public:
         QString crlVerify; // empty: no CRL check
         QString user; // empty: stays the caller
         QString group;
+        QStringList serverArguments; // added to the command line (tls-auth, cipher, ...)
     };
     bool startWithFiles(const ServerFiles &files);
 

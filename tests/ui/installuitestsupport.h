@@ -270,7 +270,9 @@ public:
         connect(c, &C::serverKeyChanged, this,
                 [this](const QString &m) { add("serverKeyChanged", { m }); });
         connect(c, &C::serverKeyConfirmationRequested, this,
-                [this](const QString &f) { add("serverKeyConfirmationRequested", { f }); });
+                [this](const QString &f, const QString &type, const QString &file) {
+                    add("serverKeyConfirmationRequested", { f, type, file });
+                });
         connect(c, &C::removeAllContainersFinished, this,
                 [this](const QString &m) { add("removeAllContainersFinished", { m }); });
         connect(c, &C::removeContainerFinished, this,

@@ -315,7 +315,9 @@ private slots:
 
         QVERIFY(!c.checkSshConnection());
         QCOMPARE(m_log->entries,
-                 QStringList{ SignalLog::entry("serverKeyConfirmationRequested", { shown }) });
+                 QStringList{ SignalLog::entry(
+                         "serverKeyConfirmationRequested",
+                         { shown, "ED25519", "/etc/ssh/ssh_host_ed25519_key.pub" }) });
         QVERIFY(m_loginServer->commandLog().isEmpty());
 
         // Another key than the one the server shows: no login, nothing kept.

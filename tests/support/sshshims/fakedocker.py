@@ -795,6 +795,15 @@ def cmd_network(args):
             no_such_container(positional[2])
     elif sub == "rm":
         write(NETWORKS, "".join(n + "\n" for n in known if n not in positional[1:]))
+    elif sub == "inspect":
+        status = 0
+        for n in positional[1:]:
+            if n in known or n in ("bridge", "host", "none"):
+                print(json.dumps([{"Name": n, "Id": container_id("net-" + n)}], indent=4))
+            else:
+                sys.stderr.write("Error response from daemon: network %s not found\n" % n)
+                status = 1
+        sys.exit(status)
 
 
 def main(argv):

@@ -39,9 +39,11 @@ PageType {
     Connections {
         target: InstallController
 
-        function onServerKeyConfirmationRequested(fingerprint) {
+        function onServerKeyConfirmationRequested(fingerprint, keyType, keyFile) {
             Dialogs.askQuestion(qsTr("Is this your server?"),
-                                qsTr("The server identifies itself with the key fingerprint\n%1\nCompare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed25519_key.pub). Continue only if they match.").arg(fingerprint),
+                                keyFile === ""
+                                ? qsTr("The server identifies itself with a %1 key, fingerprint\n%2\nCompare it with the one the server shows. Continue only if they match.").arg(keyType).arg(fingerprint)
+                                : qsTr("The server identifies itself with its %1 key, fingerprint\n%2\nCompare it with the one the server shows (ssh-keygen -l -f %3). Continue only if they match.").arg(keyType).arg(fingerprint).arg(keyFile),
                                 qsTr("Trust and continue"), qsTr("Cancel"), function () {
                                     InstallController.confirmServerKey(fingerprint)
                                     root.proceed()
