@@ -456,29 +456,6 @@ void ImportController::processCorvaneConfig(QJsonObject &config, QString &errorD
         QJsonObject element = containers.at(i).toObject();
         const DockerContainer container =
                 ContainerUtils::containerFromString(element.value(configKey::container).toString());
-        if (container == DockerContainer::OpenVpn) {
-            // Judged now by the rewrite every connection makes.
-            const QString profile =
-                    jsonObjectOf(
-                            element.value(ContainerUtils::containerTypeToProtocolString(container))
-                                    .toObject()
-                                    .value(configKey::lastConfig)
-                                    .toString()
-                                    .toUtf8())
-                            .value(QLatin1String("config"))
-                            .toString();
-            if (profile.isEmpty())
-                continue;
-            const OpenVpnProfileSanitizer::Result rewritten = OpenVpnProfileSanitizer::rewrite(
-                    profile,
-                    OpenVpnProfileSanitizer::ownDnsScript(QCoreApplication::applicationDirPath()));
-            if (!rewritten.ok()) {
-                errorDetail = rewritten.reason;
-                config = QJsonObject();
-                return;
-            }
-            continue;
-        }
         if (container != DockerContainer::WireGuard && container != DockerContainer::Cwg &&
             container != DockerContainer::Cwg2)
             continue;

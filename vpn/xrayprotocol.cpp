@@ -108,7 +108,11 @@ ErrorCode XrayProtocol::start()
 
     const EngineDocument document = engineDocument(xrayConfig);
     if (document.error != ErrorCode::NoError) {
-        qCritical().noquote() << "Xray config refused:" << document.reason;
+        // No free port for the inbound, or a document the check refuses.
+        qCritical().noquote() << (document.error == ErrorCode::InternalError
+                                          ? "EnsureInboundAuth failed:"
+                                          : "Xray config refused:")
+                              << document.reason;
         return document.error;
     }
     socksUser = document.user;
@@ -136,7 +140,7 @@ ErrorCode XrayProtocol::start()
             ErrorCode::CorvaneServiceConnectionFailed);
 }
 
-XrayProtocol::EngineDocument XrayProtocol::engineDocument(QJsonObject config)
+XrayProtocol::EngineDocument XrayProtocol::engineDocument(QJsonObject &config)
 {
     EngineDocument document;
     const corvane::serialization::inbounds::InboundAuthResult auth =

@@ -33,7 +33,8 @@ public:
     // What the engine, run as root, is given for a checked document: the
     // document written anew with only the program's own SOCKS inbound, on a
     // free port and with password authentication, and that inbound's
-    // credentials for tun2socks. On failure `error` is set and `text` empty.
+    // credentials for tun2socks. `config` keeps the secured inbound, so a
+    // reconnect keeps its credentials. On failure `error` is set and `text` empty.
     struct EngineDocument
     {
         QString text;
@@ -43,7 +44,7 @@ public:
         corvane::ErrorCode error = corvane::ErrorCode::NoError;
         QString reason;
     };
-    static EngineDocument engineDocument(QJsonObject config);
+    static EngineDocument engineDocument(QJsonObject &config);
 
 private:
     corvane::ErrorCode startTun2Socks();

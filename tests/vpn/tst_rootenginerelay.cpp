@@ -135,7 +135,7 @@ void tst_RootEngineRelay::relayThroughTheEngine()
     QVERIFY(target != 0);
 
     const quint16 secondPort = freeLoopbackPort();
-    const QJsonObject document{
+    QJsonObject document{
         { "inbounds",
           QJsonArray{ QJsonObject{ { "listen", "127.0.0.1" },
                                    { "port", 10808 },
@@ -179,7 +179,7 @@ void tst_RootEngineRelay::relayThroughTheEngine()
 
 void tst_RootEngineRelay::redirectIntoThisMachineRefused()
 {
-    const QJsonObject document{
+    QJsonObject document{
         { "inbounds",
           QJsonArray{ QJsonObject{
                   { "listen", "127.0.0.1" }, { "port", 10808 }, { "protocol", "socks" } } } },
