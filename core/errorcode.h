@@ -77,6 +77,12 @@ enum ErrorCode : int {
     ExecutableMissing = 604,
     XrayExecutableMissing = 605,
     Tun2SockExecutableMissing = 606,
+    TunnelDaemonNotAnswering = 607,
+    ConnectionTimeoutError = 608,
+    CorvaneServiceStopped = 609,
+    HostNameNotResolved = 610,
+    TunnelDaemonBackendFailure = 611,
+    VpnProgramStartFailed = 612,
 
     OpenVpnAdaptersInUseError = 700,
     OpenVpnUnknownError = 701,
@@ -102,6 +108,8 @@ enum ErrorCode : int {
     ImportOpenVpnProfileRefused = 912,
     ImportOpenVpnFileUnreadable = 913,
     OpenVpnProfileImportAgain = 914,
+    ImportSettingNotCarriedError = 919,
+    ImportLinkSchemeFormError = 920,
 
     AndroidError = 1000,
 
