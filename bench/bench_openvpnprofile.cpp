@@ -1,7 +1,7 @@
 // Rewriting an OpenVPN profile of about 20 KB with inline keys (the program's
 // own template form with a certificate chain), against a bare split of the
 // same text into lines as the baseline. The goal is at most 1 ms a profile.
-#include "vpn/openvpnprofilesanitizer.h"
+#include "configs/openvpnprofilesanitizer.h"
 
 #include "baselinereporter.h"
 

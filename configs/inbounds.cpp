@@ -116,4 +116,18 @@ InboundAuthResult EnsureInboundAuth(QJsonObject &config)
     return result;
 }
 
+int KeepOnlyOwnInbound(QJsonObject &config)
+{
+    const QLatin1String key("inbounds");
+    if (!config.contains(key))
+        return 0;
+    const QJsonArray inbounds = config.value(key).toArray();
+    const int index = indexOfSocksInbound(inbounds);
+    QJsonArray kept;
+    if (index >= 0)
+        kept.append(inbounds.at(index));
+    config.insert(key, kept);
+    return int(inbounds.size() - kept.size());
+}
+
 } // namespace corvane::serialization::inbounds

@@ -51,4 +51,9 @@ InboundCredentials GetInboundCredentials(const QJsonObject &config);
 // and a message, and `config` is left as it was.
 [[nodiscard]] InboundAuthResult EnsureInboundAuth(QJsonObject &config);
 
+// Leaves `config` with only its first SOCKS inbound (the one EnsureInboundAuth
+// secures), or none: an engine that runs as root must not listen anywhere
+// else for any local account. Returns how many inbounds were left out.
+int KeepOnlyOwnInbound(QJsonObject &config);
+
 } // namespace corvane::serialization::inbounds

@@ -617,16 +617,16 @@ const Node xmux = object({
 extern const Node xhttp;
 extern const Node downloadSettings;
 // Dial options without "interface" (the engine would bind to any device, as
-// root) or arbitrary socket options; "dialerProxy" is checked against the
-// outbound tags once the outbounds are known.
+// root), "mark" (a firewall mark chooses routes and passes the kill switch's
+// rules), "tcpcongestion" (loads a kernel module by name, as root) or
+// arbitrary socket options; "dialerProxy" is checked against the outbound
+// tags once the outbounds are known.
 const Node sockopt = object({
-        { QLatin1StringView("mark"), &scalar },
         { QLatin1StringView("tcpFastOpen"), &scalar },
         { QLatin1StringView("domainStrategy"), &text },
         { QLatin1StringView("dialerProxy"), &text },
         { QLatin1StringView("tcpKeepAliveInterval"), &scalar },
         { QLatin1StringView("tcpKeepAliveIdle"), &scalar },
-        { QLatin1StringView("tcpcongestion"), &text },
         { QLatin1StringView("tcpMptcp"), &scalar },
         { QLatin1StringView("tcpNoDelay"), &scalar },
         { QLatin1StringView("tcpUserTimeout"), &scalar },
@@ -996,6 +996,34 @@ void dropEmptyCertificates(QJsonObject &stream, QLatin1StringView securityName)
     stream.insert(securityName, security);
 }
 
+// Whether "host:port" (or "[v6]:port") of a freedom outbound's "redirect"
+// leads back into this machine, where the engine, as root, would reach
+// what only the user's own programs may reach. ":port" keeps the original
+// destination, which the routing rules already judge.
+bool redirectsToThisMachine(const QString &redirect)
+{
+    const qsizetype colon = redirect.lastIndexOf(QLatin1Char(':'));
+    QString host = colon < 0 ? redirect : redirect.left(colon);
+    if (host.startsWith(QLatin1Char('[')) && host.endsWith(QLatin1Char(']')))
+        host = host.mid(1, host.size() - 2);
+    if (host.isEmpty())
+        return false;
+    const QString name = host.toLower();
+    if (name == QLatin1String("localhost") || name.endsWith(QLatin1String(".localhost")))
+        return true;
+    QHostAddress address;
+    if (!address.setAddress(host))
+        return false;
+    if (address.protocol() == QAbstractSocket::IPv6Protocol) {
+        bool mapped = false;
+        const quint32 v4 = address.toIPv4Address(&mapped);
+        if (mapped)
+            address = QHostAddress(v4);
+    }
+    return address.isLoopback() || address == QHostAddress::AnyIPv4 ||
+            address == QHostAddress::AnyIPv6;
+}
+
 void checkOutbounds(QJsonObject &document, QStringList &dropped)
 {
     const QLatin1StringView key("outbounds");
@@ -1063,6 +1091,19 @@ NativeConfigCheck checkNativeConfig(const QString &config)
     Rebuilder rebuilder;
     QJsonObject rebuilt =
             rebuilder.value(parsed.object(), document, QString()).value_or(QJsonValue()).toObject();
+    const QJsonArray outbounds = rebuilt.value(QLatin1String("outbounds")).toArray();
+    for (qsizetype i = 0; i < outbounds.size(); ++i) {
+        const QJsonObject outbound = outbounds.at(i).toObject();
+        const QString redirect = outbound.value(QLatin1String("settings"))
+                                         .toObject()
+                                         .value(QLatin1String("redirect"))
+                                         .toString();
+        if (outbound.value(QLatin1String("protocol")).toString().toLower() ==
+                    QLatin1String("freedom") &&
+            redirectsToThisMachine(redirect))
+            return refuse(
+                    QStringLiteral("outbounds[%1].settings.redirect leads to this machine").arg(i));
+    }
     listenOnLoopback(rebuilt);
     checkOutbounds(rebuilt, rebuilder.dropped);
 

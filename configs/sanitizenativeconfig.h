@@ -36,9 +36,13 @@ struct NativeConfigCheck
 // case and with Unicode case folding, so keys are matched here the same way
 // and written in the engine's own spelling.
 //
+// Dial options "interface", "mark" and "tcpcongestion" are left out too.
+//
 // Refused (ImportInvalidConfigError, with a reason): text that is not a JSON
-// object, and two keys in one object that the engine would take for the same
-// name (which of them wins is not ours to guess).
+// object, two keys in one object that the engine would take for the same
+// name (which of them wins is not ours to guess), and a "freedom" outbound
+// whose "redirect" leads to this machine (loopback, any-address or
+// "localhost"), where the engine would connect as root for whoever uses it.
 //
 // Repaired besides: user-agent texts in TLS/REALITY fingerprints become
 // "firefox".

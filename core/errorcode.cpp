@@ -299,6 +299,17 @@ const char *messageOf(int code)
         return QT_TRANSLATE_NOOP("QObject",
                                  "Some configurations from the backup were not restored because "
                                  "they require a newer version of the application");
+    case ImportOpenVpnProfileRefused:
+        return QT_TRANSLATE_NOOP("QObject",
+                                 "This OpenVPN profile cannot be used: it holds a line that this "
+                                 "program does not run");
+    case ImportOpenVpnFileUnreadable:
+        return QT_TRANSLATE_NOOP("QObject",
+                                 "A file that this OpenVPN profile names cannot be used");
+    case OpenVpnProfileImportAgain:
+        return QT_TRANSLATE_NOOP("QObject",
+                                 "This OpenVPN profile names a file on this computer, which is no "
+                                 "longer read when connecting. Import the profile again");
     case ImportSettingNotCarriedError:
         return QT_TRANSLATE_NOOP("QObject",
                                  "The configuration needs a setting this program does not carry");

@@ -116,6 +116,9 @@ enum ErrorCode : int {
     ImportXraySettingsFileUseXrayPage = 909,
     ImportConfigTooLargeError = 910,
     RestoreBackupTooLargeError = 911,
+    ImportOpenVpnProfileRefused = 912,
+    ImportOpenVpnFileUnreadable = 913,
+    OpenVpnProfileImportAgain = 914,
     ImportSettingNotCarriedError = 919,
     ImportLinkSchemeFormError = 920,
 

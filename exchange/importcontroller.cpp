@@ -2,6 +2,7 @@
 
 #include "configs/apidefs.h"
 #include "configs/openvpnlinereading.h"
+#include "configs/openvpnprofilesanitizer.h"
 #include "configs/serverconfigutils.h"
 #include "configs/wireguardclientvalues.h"
 #include "core/configkeys.h"
@@ -20,6 +21,7 @@
 #include "settings/secureappsettingsrepository.h"
 #include "settings/secureserversrepository.h"
 
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QHash>
 #include <QIODevice>
@@ -421,19 +423,31 @@ ImportController::extractFromDataUnbounded(const QString &data, const QString &c
         break;
     }
     case ConfigTypes::OpenVpn: {
-        // Files beside the profile are read now, so the stored profile is whole.
+        // The files it names are read now, so the stored profile is whole.
         const openVpnProfileFiles::InlinedProfile inlined =
                 openVpnProfileFiles::inlineFiles(text, profileFolder);
         if (!inlined.ok()) {
-            result.errorCode = ErrorCode::ImportInvalidConfigError;
+            result.errorCode = ErrorCode::ImportOpenVpnFileUnreadable;
             result.errorDetail = inlined.error;
             break;
         }
+        // Judged now by the rewrite every connection makes: what it would
+        // refuse is refused here, with its reason.
+        const OpenVpnProfileSanitizer::Result rewritten = OpenVpnProfileSanitizer::rewrite(
+                inlined.profile,
+                OpenVpnProfileSanitizer::ownDnsScript(QCoreApplication::applicationDirPath()));
+        if (!rewritten.ok()) {
+            result.errorCode = ErrorCode::ImportOpenVpnProfileRefused;
+            result.errorDetail = rewritten.reason;
+            break;
+        }
         result.config = extractOpenVpnConfig(inlined.profile);
-        if (result.config.isEmpty())
+        if (result.config.isEmpty()) {
             result.errorCode = ErrorCode::ImportInvalidConfigError;
-        else
-            checkForMaliciousStrings(result.config, result.maliciousWarningText);
+            break;
+        }
+        checkForMaliciousStrings(result.config, result.maliciousWarningText);
+        appendOpenVpnNotice(inlined.outsideFiles, rewritten.dropped, result.maliciousWarningText);
         break;
     }
     case ConfigTypes::WireGuard: {
@@ -506,8 +520,10 @@ void ImportController::processCorvaneConfig(QJsonObject &config, QString &errorD
         const QString protocolKey = ContainerUtils::containerTypeToProtocolString(container);
         QJsonObject protocol = element.value(protocolKey).toObject();
         const QString lastConfig = protocol.value(configKey::lastConfig).toString();
+        // A container without a client part has nothing to check; the ones
+        // after it still do.
         if (lastConfig.isEmpty())
-            return;
+            continue;
 
         QJsonObject client = jsonObjectOf(lastConfig.toUtf8());
         if (client.value(configKey::mtu).toString().trimmed().isEmpty()) {
@@ -991,6 +1007,41 @@ void ImportController::checkForMaliciousStrings(const QJsonObject &config,
             for (const QString &line : risky)
                 warningText += QStringLiteral("<br><i>%1</i>").arg(line.toHtmlEscaped());
         }
+    }
+}
+
+void ImportController::appendOpenVpnNotice(const QList<openVpnProfileFiles::NamedFile> &files,
+                                           const QStringList &dropped, QString &warningText) const
+{
+    // What each file is for, by the directive that names it.
+    const auto purpose = [](const QString &directive) {
+        if (directive == QLatin1String("key") || directive == QLatin1String("pkcs12"))
+            return tr("private key");
+        if (directive == QLatin1String("auth-user-pass"))
+            return tr("user name and password");
+        if (directive == QLatin1String("http-proxy") ||
+            directive == QLatin1String("http-proxy-user-pass"))
+            return tr("proxy user name and password");
+        if (directive.startsWith(QLatin1String("tls-")))
+            return tr("TLS key");
+        if (directive == QLatin1String("crl-verify"))
+            return tr("certificate revocation list, read again at every connection");
+        return tr("certificate");
+    };
+    // Shown as rich text: paths and names from the profile are text, not markup.
+    if (!files.isEmpty()) {
+        warningText += tr("<br>The profile reads these files of this computer into the "
+                          "configuration:");
+        for (const openVpnProfileFiles::NamedFile &file : files)
+            warningText += QStringLiteral("<br><i>%1</i> (%2)")
+                                   .arg(file.path.toHtmlEscaped(),
+                                        purpose(file.directive).toHtmlEscaped());
+    }
+    if (!dropped.isEmpty()) {
+        QStringList names = dropped;
+        names.removeDuplicates();
+        warningText += tr("<br>These lines of the profile are left out when connecting: %1")
+                               .arg(names.join(QStringLiteral(", ")).toHtmlEscaped());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/errorcode.h"
 #include "exchange/linkparameters.h"
+#include "exchange/openvpnprofilefiles.h"
 
 #include <QByteArray>
 #include <QJsonObject>
@@ -107,6 +108,10 @@ private:
     QJsonObject extractXrayConfig(const QString &data, int configType, const QString &prefix) const;
     // The warning shown before an entry with an OpenVPN profile is imported.
     void checkForMaliciousStrings(const QJsonObject &config, QString &warningText) const;
+    // Adds to that warning the files the profile reads from outside its folder,
+    // with what each is for, and the directives the connection leaves out.
+    void appendOpenVpnNotice(const QList<openVpnProfileFiles::NamedFile> &files,
+                             const QStringList &dropped, QString &warningText) const;
 
     SecureServersRepository *m_serversRepository;
     SecureAppSettingsRepository *m_appSettingsRepository;

@@ -5,8 +5,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QStringList>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <optional>
 
 namespace openVpnProfileFiles {
 
@@ -32,6 +38,7 @@ bool namesFileFirst(const QString &name)
         QStringLiteral("cert"),
         QStringLiteral("extra-certs"),
         QStringLiteral("key"),
+        QStringLiteral("pkcs12"),
         QStringLiteral("tls-auth"),
         QStringLiteral("tls-crypt"),
         QStringLiteral("tls-crypt-v2"),
@@ -41,85 +48,261 @@ bool namesFileFirst(const QString &name)
     return names.contains(name);
 }
 
+class Descriptor
+{
+public:
+    explicit Descriptor(int fd = -1) : m_fd(fd) { }
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    Descriptor &operator=(Descriptor &&other) noexcept
+    {
+        std::swap(m_fd, other.m_fd);
+        return *this;
+    }
+    int get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+enum class Failure { None, Unreadable, Outside, Link };
+
+// The content of the regular file open at `fd`, at most kMaxFileBytes.
+std::optional<QByteArray> readRegular(int fd, Failure &failure)
+{
+    struct stat st = {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxFileBytes) {
+        failure = Failure::Unreadable;
+        return std::nullopt;
+    }
+    QByteArray bytes;
+    char buffer[16384];
+    while (bytes.size() <= kMaxFileBytes) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            failure = Failure::Unreadable;
+            return std::nullopt;
+        }
+        if (n == 0) {
+            failure = Failure::None;
+            return bytes;
+        }
+        bytes.append(buffer, n);
+    }
+    failure = Failure::Unreadable;
+    return std::nullopt;
+}
+
+// Why opening `name` under `dir` failed: a symbolic link, or anything else.
+Failure failureAt(int dir, const QByteArray &name)
+{
+    struct stat st = {};
+    if (::fstatat(dir, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode))
+        return Failure::Link;
+    return Failure::Unreadable;
+}
+
+// A name of the profile as bytes of the file system: UTF-8, or Latin-1 for a
+// profile written in Latin-1 (read as such when it is no UTF-8).
+QByteArray nameBytes(const QString &name, bool latin1)
+{
+    return latin1 ? name.toLatin1() : QFile::encodeName(name);
+}
+
+// Whether the name reads differently in Latin-1, where every character fits.
+bool hasLatin1Form(const QString &name)
+{
+    bool beyondAscii = false;
+    for (const QChar c : name) {
+        if (c.unicode() > 0xff)
+            return false;
+        beyondAscii = beyondAscii || c.unicode() > 0x7f;
+    }
+    return beyondAscii;
+}
+
+// The file at `path` under `folder`, opened one component at a time and never
+// through a symbolic link: what was checked is what is read.
+std::optional<QByteArray> readBeneath(const QString &folder, const QString &path, Failure &failure,
+                                      bool latin1)
+{
+    failure = Failure::Unreadable;
+    Descriptor dir(
+            ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() < 0)
+        return std::nullopt;
+    QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    parts.removeAll(QStringLiteral("."));
+    if (parts.contains(QStringLiteral(".."))) {
+        failure = Failure::Outside;
+        return std::nullopt;
+    }
+    if (parts.isEmpty())
+        return std::nullopt;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const QByteArray name = nameBytes(parts.at(i), latin1);
+        const bool last = i == parts.size() - 1;
+        const int flags =
+                O_RDONLY | O_NOFOLLOW | O_CLOEXEC | (last ? O_NONBLOCK | O_NOCTTY : O_DIRECTORY);
+        Descriptor next(::openat(dir.get(), name.constData(), flags));
+        if (next.get() < 0) {
+            failure = failureAt(dir.get(), name);
+            return std::nullopt;
+        }
+        dir = std::move(next);
+    }
+    return readRegular(dir.get(), failure);
+}
+
+std::optional<QByteArray> readAbsolute(const QString &path, Failure &failure, bool latin1)
+{
+    failure = Failure::Unreadable;
+    Descriptor fd(::open(nameBytes(path, latin1).constData(),
+                         O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (fd.get() < 0)
+        return std::nullopt;
+    return readRegular(fd.get(), failure);
+}
+
+// Base64 in lines of 64 characters, as OpenVPN takes a PKCS#12 bundle inline.
+QString base64Lines(const QByteArray &bytes)
+{
+    const QByteArray encoded = bytes.toBase64();
+    QString text;
+    for (qsizetype at = 0; at < encoded.size(); at += 64)
+        text += QString::fromLatin1(encoded.mid(at, 64)) + QLatin1Char('\n');
+    return text;
+}
+
 class Inliner
 {
 public:
     explicit Inliner(const QString &folder) : m_folder(folder) { }
 
-    // The inline block `blockName` holding the file `path`; false with m_error.
-    bool block(const QString &blockName, const QString &path, QString &out)
+    // The content of the file `path`; nothing when it cannot be read (then
+    // m_unreadable or m_error says why).
+    std::optional<QByteArray> read(const QString &directive, const QString &path)
     {
-        if (m_folder.isEmpty()) {
+        Failure failure = Failure::None;
+        std::optional<QByteArray> bytes;
+        const auto readAs = [&](bool latin1) {
+            return path.startsWith(QLatin1Char('/')) ? readAbsolute(path, failure, latin1)
+                                                     : readBeneath(m_folder, path, failure, latin1);
+        };
+        if (path.startsWith(QLatin1Char('/'))) {
+            m_outside.append({ directive, path });
+            bytes = readAs(false);
+        } else if (m_folder.isEmpty()) {
             m_error = tr("The profile names the file %1 by a relative path: open the profile "
                          "from its folder")
                               .arg(path);
-            return false;
+            return std::nullopt;
+        } else {
+            bytes = readAs(false);
         }
+        if (!bytes && failure == Failure::Unreadable && hasLatin1Form(path))
+            bytes = readAs(true);
+        switch (failure) {
+        case Failure::None:
+            break;
+        case Failure::Unreadable:
+            if (!m_unreadable.contains(path))
+                m_unreadable << path;
+            break;
         // Only files in the profile's own folder (or below it): a shared
         // profile must not copy other files of the user into itself.
-        const QString folder = QDir(m_folder).canonicalPath();
-        const QFileInfo info(QDir(m_folder).filePath(path));
-        const QString full = info.canonicalFilePath();
-        if (!full.isEmpty() && !folder.isEmpty() && !full.startsWith(folder + QLatin1Char('/'))) {
+        case Failure::Outside:
             m_error = tr("The file %1 that the profile names lies outside the profile's folder")
                               .arg(path);
-            return false;
-        }
-        QFile file(full);
-        QByteArray bytes;
-        if (!full.isEmpty() && info.isFile() && info.size() <= kMaxFileBytes &&
-            file.open(QIODevice::ReadOnly))
-            bytes = file.read(kMaxFileBytes + 1);
-        if (!file.isOpen() || bytes.size() > kMaxFileBytes) {
-            m_error = tr("The file %1 that the profile names cannot be read").arg(path);
-            return false;
-        }
-        // Its text goes between tags: a NUL or the block's own end tag would
-        // end the block early and make the rest lines of the profile.
-        QString text = QString::fromUtf8(bytes);
-        const QString endTag = QStringLiteral("</") + blockName;
-        bool fits = !bytes.contains('\0');
-        LineReader lines(text);
-        QStringView line;
-        qsizetype lineBytes = 0;
-        while (fits && lines.next(line, lineBytes)) {
-            qsizetype skip = 0;
-            while (skip < line.size() && openVpnLineReading::isSeparator(line.at(skip)))
-                ++skip;
-            fits = !line.mid(skip).startsWith(endTag);
-        }
-        if (!fits) {
-            m_error = tr("The file %1 that the profile names is no key or credentials file")
+            break;
+        case Failure::Link:
+            m_error = tr("The file %1 that the profile names is reached through a symbolic "
+                         "link")
                               .arg(path);
-            return false;
+            break;
         }
-        if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
-            text += QLatin1Char('\n');
+        return bytes;
+    }
+
+    // The inline block `blockName` holding the file `path`; false when it
+    // cannot be read or is no key.
+    bool block(const QString &directive, const QString &blockName, const QString &path,
+               QString &out)
+    {
+        const std::optional<QByteArray> bytes = read(directive, path);
+        if (!bytes)
+            return false;
+        QString text;
+        if (blockName == QLatin1String("pkcs12")) {
+            text = base64Lines(*bytes);
+        } else {
+            // Its text goes between tags: a NUL or the block's own end tag
+            // would end the block early and make the rest lines of the profile.
+            text = QString::fromUtf8(*bytes);
+            const QString endTag = QStringLiteral("</") + blockName;
+            bool fits = !bytes->contains('\0');
+            LineReader lines(text);
+            QStringView line;
+            qsizetype lineBytes = 0;
+            while (fits && lines.next(line, lineBytes)) {
+                qsizetype skip = 0;
+                while (skip < line.size() && openVpnLineReading::isSeparator(line.at(skip)))
+                    ++skip;
+                fits = !line.mid(skip).startsWith(endTag);
+            }
+            if (!fits) {
+                m_error = tr("The file %1 that the profile names is no key or credentials file")
+                                  .arg(path);
+                return false;
+            }
+            if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
+                text += QLatin1Char('\n');
+        }
         out += QLatin1Char('<') + blockName + QStringLiteral(">\n") + text + QStringLiteral("</") +
                 blockName + QStringLiteral(">\n");
         return true;
     }
 
-    // The lines that replace one directive line; false with m_error.
+    // The lines that replace one directive line; false when the line stays
+    // as it is or on a refusal (m_error set).
     bool directive(QString name, const QStringList &args, QString &out)
     {
         if (name.startsWith(QLatin1String("--")))
             name.remove(0, 2);
-        // Absolute paths stay for the rewrite before a connection, which reads
-        // them then and checks what they hold.
-        const auto relative = [](const QString &path) {
-            return !path.isEmpty() && !path.startsWith(QLatin1Char('/')) &&
-                    path != QLatin1String("[inline]");
+        const auto isFile = [](const QString &path) {
+            return !path.isEmpty() && path != QLatin1String("[inline]");
         };
-        if (namesFileFirst(name) && !args.isEmpty() && relative(args.first())) {
+        if (namesFileFirst(name) && !args.isEmpty() && isFile(args.first())) {
             if (name == QLatin1String("tls-auth") && args.size() > 1)
                 appendDirective(out, u"key-direction", { args.at(1) });
-            return block(name, args.first(), out);
+            return block(name, name, args.first(), out);
+        }
+        // A revocation list stays a file, read at every connection: named
+        // by its absolute path, and checked for now.
+        if (name == QLatin1String("crl-verify") && args.size() == 1 && isFile(args.first())) {
+            QString path = args.first();
+            if (!path.startsWith(QLatin1Char('/'))) {
+                if (!read(name, path))
+                    return false;
+                path = QDir::cleanPath(QDir(m_folder).absoluteFilePath(path));
+                m_outside.append({ name, path });
+            } else if (!read(name, path)) {
+                return false;
+            }
+            appendDirective(out, name, { path });
+            return true;
         }
         if (name == QLatin1String("http-proxy") && args.size() > 2) {
             const QString &auth = args.at(2);
             // Asked for when connecting, or given inline already.
-            if (!relative(auth) || auth == QLatin1String("auto") ||
+            if (!isFile(auth) || auth == QLatin1String("auto") ||
                 auth == QLatin1String("auto-nct") || auth == QLatin1String("stdin"))
                 return false;
             // OpenVPN takes inline proxy credentials only outside connection blocks.
@@ -130,7 +313,7 @@ public:
                 return false;
             }
             QString credentials;
-            if (!block(QStringLiteral("http-proxy-user-pass"), auth, credentials))
+            if (!block(name, QStringLiteral("http-proxy-user-pass"), auth, credentials))
                 return false;
             QStringList written = args;
             written[2] = QString();
@@ -144,6 +327,8 @@ public:
     }
 
     QString m_error;
+    QStringList m_unreadable;
+    QList<NamedFile> m_outside;
     bool m_inConnection = false;
 
 private:
@@ -190,7 +375,7 @@ InlinedProfile inlineFiles(const QString &profile, const QString &folder)
         const std::optional<QStringList> words =
                 openVpnLineReading::words(trimmed, firstQuoted, reason);
         // Lines we cannot read as a directive stay for the rewrite, which
-        // refuses them with its reason before a connection.
+        // refuses them with its reason.
         if (!words || words->isEmpty() || firstQuoted) {
             keep(line);
             continue;
@@ -201,10 +386,21 @@ InlinedProfile inlineFiles(const QString &profile, const QString &folder)
             continue;
         }
         if (!inliner.m_error.isEmpty())
-            return { QString(), inliner.m_error };
+            return { QString(), inliner.m_error, {} };
         keep(line);
     }
-    return { out, QString() };
+    // Every file that cannot be read, in one message.
+    if (inliner.m_unreadable.size() == 1)
+        return { QString(),
+                 tr("The file %1 that the profile names cannot be read")
+                         .arg(inliner.m_unreadable.first()),
+                 {} };
+    if (!inliner.m_unreadable.isEmpty())
+        return { QString(),
+                 tr("The files that the profile names cannot be read: %1")
+                         .arg(inliner.m_unreadable.join(QStringLiteral(", "))),
+                 {} };
+    return { out, QString(), inliner.m_outside };
 }
 
 } // namespace openVpnProfileFiles

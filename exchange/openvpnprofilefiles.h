@@ -1,33 +1,53 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 // OpenVPN profiles written by other tools name their keys, certificates and
-// credentials by a file beside the profile ("ca ca.crt"). At import those
-// files are read, with the user's own rights, and written into the profile as
-// inline blocks, so the stored profile is whole and nothing reads a path of
-// it later (the rewrite before a connection refuses relative paths).
+// credentials by a file ("ca ca.crt"). At import those files are read, with
+// the user's own rights, and written into the profile as inline blocks, so
+// the stored profile is whole and nothing reads a path of it later (the
+// rewrite before a connection refuses a profile that names a file).
 namespace openVpnProfileFiles {
+
+// A file the profile names outside its own folder: shown to the user, with
+// what it is for, before the import is confirmed.
+struct NamedFile
+{
+    QString directive;
+    QString path;
+};
 
 struct InlinedProfile
 {
     // The profile with every file it names inlined; empty when `error` is set.
     QString profile;
-    // Which file could not be read, for the user; empty on success.
+    // Which file could not be read, for the user; empty on success. Every
+    // file that cannot be read is named in it.
     QString error;
+    // The files named by an absolute path, in the profile's order.
+    QList<NamedFile> outsideFiles;
 
     bool ok() const { return error.isEmpty(); }
 };
 
-// Inlines the files named by a relative path in "ca", "cert", "extra-certs",
-// "key", "tls-auth" (its direction kept as "key-direction"), "tls-crypt",
-// "tls-crypt-v2", "auth-user-pass", "http-proxy-user-pass" and the credentials
-// file of "http-proxy" (as <http-proxy-user-pass>, the third argument left
-// empty and the method "basic" when none is given, as OpenVPN reads them).
-// The path is taken from `folder`, the profile's own folder, and must stay in
-// it; without a folder, or for a file that cannot be read, lies elsewhere or
-// holds a NUL or the block's end tag, the profile is refused with the file
-// named. Absolute paths and every other line stay as they are.
+// Inlines the files named in "ca", "cert", "extra-certs", "key", "pkcs12"
+// (in base64, as OpenVPN reads it inline), "tls-auth" (its direction kept as
+// "key-direction"), "tls-crypt", "tls-crypt-v2", "auth-user-pass",
+// "http-proxy-user-pass" and the credentials file of "http-proxy" (as
+// <http-proxy-user-pass>, the third argument left empty and the method
+// "basic" when none is given, as OpenVPN reads them). "crl-verify" keeps its
+// file, named by an absolute path: a revocation list is read again at every
+// connection.
+//
+// A relative path is taken from `folder`, the profile's own folder, one
+// component at a time without following a symbolic link, so it cannot be led
+// out of the folder, even by a folder swapped for a link while it is read. An
+// absolute path is read as it stands and listed in `outsideFiles`. Without a
+// folder for a relative path, for a file that lies elsewhere or holds a NUL
+// or the block's end tag, the profile is refused with the file named; files
+// that cannot be read are all named in one refusal. Every other line stays as
+// it is.
 InlinedProfile inlineFiles(const QString &profile, const QString &folder);
 
 } // namespace openVpnProfileFiles

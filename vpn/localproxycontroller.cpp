@@ -551,9 +551,10 @@ bool LocalProxyController::startApi(quint16 port)
 
     // The preview HTTP server of this Qt reports no binding errors itself, so
     // the listening socket is made and checked here. It answers this user
-    // (and root) alone: another account's process must not stop or start
-    // the proxy.
-    auto *tcpServer = new PeerCheckedTcpServer(QStringLiteral("Local proxy API"), m_apiServer);
+    // alone: another account's process must not stop or start the proxy, nor
+    // reach it through an engine running as root.
+    auto *tcpServer = new PeerCheckedTcpServer(QStringLiteral("Local proxy API"), m_apiServer,
+                                               PeerCheckedTcpServer::Peers::SelfOnly);
     bool listening = tcpServer->listen(QHostAddress(QHostAddress::LocalHost), port);
     if (listening) {
         m_apiServer->bind(tcpServer);

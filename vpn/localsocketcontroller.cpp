@@ -475,6 +475,34 @@ corvane::WireGuardValueError readDns(const QJsonObject &vpnConfiguration, QLatin
     return {};
 }
 
+// An application left out of the tunnel: the absolute path of its executable
+// or its package name, with no control character; nothing for anything else.
+bool isApplicationEntry(const QString &entry)
+{
+    if (entry.isEmpty() || entry.size() > 4096)
+        return false;
+    for (const QChar c : entry) {
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format ||
+            c == QChar::ReplacementCharacter)
+            return false;
+    }
+    if (entry.startsWith(QLatin1Char('/'))) {
+        const QStringList parts = entry.split(QLatin1Char('/'));
+        return !parts.last().isEmpty() && !parts.contains(QStringLiteral("..")) &&
+                !parts.contains(QStringLiteral("."));
+    }
+    if (entry.size() > 255)
+        return false;
+    for (qsizetype i = 0; i < entry.size(); ++i) {
+        const char16_t u = entry.at(i).unicode();
+        const bool alnum =
+                (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9');
+        if (!alnum && (i == 0 || (u != '.' && u != '_' && u != '-' && u != '+')))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 LocalSocketController::ActivateRequest
@@ -527,6 +555,25 @@ LocalSocketController::activateRequest(const QJsonObject &vpnConfiguration)
         sites << *range;
     }
 
+    QJsonArray apps;
+    const QJsonValue appsValue = vpnConfiguration.value(configKey::splitTunnelApps);
+    if (!appsValue.isUndefined() && !appsValue.isArray()) {
+        result.error = refuse(QStringLiteral("splitTunnelApps"), QStringLiteral("is not a list"));
+        return result;
+    }
+    const QJsonArray storedApps = appsValue.toArray();
+    for (qsizetype i = 0; i < storedApps.size(); ++i) {
+        const QJsonValue app = storedApps.at(i);
+        if (!app.isString() || !isApplicationEntry(app.toString())) {
+            result.error = refuse(QStringLiteral("splitTunnelApps"),
+                                  QStringLiteral("holds entry %1, which is neither the absolute "
+                                                 "path of a program nor a package name")
+                                          .arg(i + 1));
+            return result;
+        }
+        apps.append(app.toString());
+    }
+
     const QJsonValue killSwitch = vpnConfiguration.value(QLatin1String("killSwitchOption"));
     if (!killSwitch.isUndefined() && !killSwitch.isBool() &&
         killSwitch != QJsonValue(QStringLiteral("true")) &&
@@ -571,8 +618,7 @@ LocalSocketController::activateRequest(const QJsonObject &vpnConfiguration)
             excluded.append(site.toString());
     }
     request.insert(QStringLiteral("excludedAddresses"), excluded);
-    request.insert(QStringLiteral("vpnDisabledApps"),
-                   vpnConfiguration.value(QLatin1String("splitTunnelApps")).toArray());
+    request.insert(QStringLiteral("vpnDisabledApps"), apps);
     request.insert(QStringLiteral("allowedDnsServers"), allowedDns);
     if (!killSwitch.isUndefined())
         request.insert(QStringLiteral("killSwitchOption"), killSwitch);

@@ -1,5 +1,7 @@
 #include "vpn/openvpnmanagementline.h"
 
+#include "core/addressliteral.h"
+
 #include <QHostAddress>
 #include <QStringList>
 
@@ -19,47 +21,74 @@ const QString kAdaptersInUse =
         QStringLiteral("tap-windows6 adapters on this system are currently in use or disabled");
 const QString kByteCount = QStringLiteral(">BYTECOUNT:");
 
-// "net_route_v4_best_gw result: via 192.0.2.1 dev eth0" (any prefix glued to
-// the first word) gives 192.0.2.1; "ROUTE_GATEWAY 192.0.2.1/255.255.255.0
-// IFACE=eth0" gives 192.0.2.1. Anything else gives nothing.
+// The message of a log line as OpenVPN writes it after "log on":
+// ">LOG:<time>,<flags>,<message>". Nothing for any other line: text the
+// server sends can stand inside a message, never at its start.
+std::optional<QStringView> logMessage(QStringView text)
+{
+    const QLatin1String prefix(">LOG:");
+    if (!text.startsWith(prefix))
+        return std::nullopt;
+    qsizetype i = prefix.size();
+    const qsizetype timeStart = i;
+    while (i < text.size() && text.at(i).isDigit())
+        ++i;
+    if (i == timeStart || i >= text.size() || text.at(i) != QLatin1Char(','))
+        return std::nullopt;
+    ++i;
+    while (i < text.size() && text.at(i) >= QLatin1Char('A') && text.at(i) <= QLatin1Char('Z'))
+        ++i;
+    if (i >= text.size() || text.at(i) != QLatin1Char(','))
+        return std::nullopt;
+    return text.mid(i + 1);
+}
+
+// An IPv4 address literal in the one form this program writes.
+std::optional<QString> ipv4Literal(QStringView text)
+{
+    const std::optional<QHostAddress> address = corvane::AddressLiteral::parse(text);
+    if (!address || address->protocol() != QAbstractSocket::IPv4Protocol)
+        return std::nullopt;
+    return corvane::AddressLiteral::canonical(*address);
+}
+
+// The machine's default gateway, only from the two log messages OpenVPN
+// writes for it: "net_route_v4_best_gw result: via 192.0.2.1 dev eth0" and
+// "ROUTE_GATEWAY 192.0.2.1/255.255.255.0 IFACE=eth0 ...". It reaches the
+// privileged service as a route, so anything else gives nothing.
 std::optional<QString> routeGatewayOf(const QString &text)
 {
-    if (text.contains(kBestGateway)) {
-        const QStringList pieces = text.split(QLatin1Char(' '), Qt::KeepEmptyParts);
-        if (pieces.size() == 6)
-            return pieces.at(3);
+    const std::optional<QStringView> message = logMessage(text);
+    if (!message)
         return std::nullopt;
+    const QList<QStringView> words = message->split(QLatin1Char(' '));
+    if (message->startsWith(QLatin1String("net_route_v4_best_gw result: via "))) {
+        if (words.size() != 6 || words.at(4) != QLatin1String("dev"))
+            return std::nullopt;
+        return ipv4Literal(words.at(3));
     }
-    // What follows the keyword, up to a repeat of it; also when nothing
-    // precedes the keyword.
-    const qsizetype at = text.indexOf(kRouteGateway);
-    QString after = text.mid(at + kRouteGateway.size());
-    const qsizetype again = after.indexOf(kRouteGateway);
-    if (again >= 0)
-        after.truncate(again);
-    if (!after.contains(QLatin1Char('/')))
-        return std::nullopt;
-    QString gateway = after.split(QLatin1Char('/'), Qt::SkipEmptyParts).value(0);
-    gateway.remove(QLatin1Char(' '));
-    if (gateway.isEmpty())
-        return std::nullopt;
-    return gateway;
+    if (words.size() >= 2 && words.at(0) == kRouteGateway) {
+        const qsizetype slash = words.at(1).indexOf(QLatin1Char('/'));
+        if (slash < 0)
+            return std::nullopt;
+        return ipv4Literal(words.at(1).left(slash));
+    }
+    return std::nullopt;
 }
 
 bool isIpv4(const QString &text)
 {
-    QHostAddress address;
-    return address.setAddress(text) && address.protocol() == QAbstractSocket::IPv4Protocol;
+    return ipv4Literal(text).has_value();
 }
 
 // A dotted netmask such as 255.255.255.0, which "topology subnet" pushes where
 // a point-to-point server pushes the remote end.
 bool isNetmask(const QString &text)
 {
-    QHostAddress address;
-    if (!address.setAddress(text) || address.protocol() != QAbstractSocket::IPv4Protocol)
+    const std::optional<QHostAddress> address = corvane::AddressLiteral::parse(text);
+    if (!address || address->protocol() != QAbstractSocket::IPv4Protocol)
         return false;
-    const quint32 inverted = ~address.toIPv4Address();
+    const quint32 inverted = ~address->toIPv4Address();
     return (inverted & (inverted + 1)) == 0;
 }
 
@@ -128,7 +157,10 @@ OpenVpnManagementLine OpenVpnManagementLine::parse(const QString &raw)
     }
     if (text.contains(kPush)) {
         line.pushLine = true;
-        readPushedAddresses(text, line);
+        // Addresses only from OpenVPN's own line for the pushed options.
+        const std::optional<QStringView> message = logMessage(text);
+        if (message && message->startsWith(kPush))
+            readPushedAddresses(message->toString(), line);
     }
     if (text.contains(kFatal)) {
         line.fatal = text.contains(kAdaptersInUse) ? corvane::ErrorCode::OpenVpnAdaptersInUseError

@@ -23,14 +23,16 @@ struct OpenVpnManagementLine
     // nothing else.
     State state = State::None;
     // The line names the default gateway ("ROUTE_GATEWAY" or
-    // "net_route_v4_best_gw"); the gateway when the line gives one.
+    // "net_route_v4_best_gw"); the gateway only when it is OpenVPN's own log
+    // line for it and holds an IPv4 address literal.
     bool routeGatewayLine = false;
     std::optional<QString> routeGateway;
     // A pushed option list ("PUSH: Received control message").
     bool pushLine = false;
     // It carried an "ifconfig" or "ifconfig-ipv6" with two values.
     bool tunnelAddressPushed = false;
-    // The IPv4 tunnel address and gateway, from the last IPv4 "ifconfig"
+    // The IPv4 tunnel address and gateway (address literals), from the last
+    // IPv4 "ifconfig" of OpenVPN's own log line for the pushed options
     // (with "topology subnet" the gateway is the pushed "route-gateway").
     std::optional<QString> localAddress;
     std::optional<QString> vpnGateway;

@@ -1,5 +1,6 @@
 #include "vpn/openvpnprotocol.h"
 
+#include "configs/openvpnprofilesanitizer.h"
 #include "core/configkeys.h"
 #include "core/networkutilities.h"
 #include "core/protocolenum.h"
@@ -7,7 +8,6 @@
 #include "core/utils.h"
 #include "vpn/ipcclient.h"
 #include "vpn/openvpnmanagementline.h"
-#include "vpn/openvpnprofilesanitizer.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -89,15 +89,31 @@ void OpenVpnProtocol::readOpenVpnConfiguration(const QJsonObject &configuration)
     m_profileFile.reset();
     m_profileDir.reset();
     m_configFileName.clear();
+    m_profileError = ErrorCode::OpenVpnConfigMissing;
     const OpenVpnProfileSanitizer::Result rewritten = OpenVpnProfileSanitizer::rewrite(
             openVpn.value(configKey::config).toString(),
             OpenVpnProfileSanitizer::ownDnsScript(QCoreApplication::applicationDirPath()));
-    if (!rewritten.ok())
-        return; // the sanitizer has logged why
+    if (!rewritten.ok()) {
+        // The sanitizer has logged why; a profile stored before the import
+        // read its files tells the user to import it again.
+        if (rewritten.importAgain)
+            m_profileError = ErrorCode::OpenVpnProfileImportAgain;
+        return;
+    }
     if (!rewritten.dropped.isEmpty())
         qWarning().noquote() << "OpenVpnProtocol: directives left out of the profile:"
                              << rewritten.dropped.join(QStringLiteral(", "));
-    const QString &profile = rewritten.profile;
+    // A one-time secret OpenVPN keeps in its echo history: the peer of the
+    // management port is believed only once it has read it back, so no other
+    // program on this machine can pose as the OpenVPN we started.
+    const quint64 secret[4] = { QRandomGenerator::system()->generate64(),
+                                QRandomGenerator::system()->generate64(),
+                                QRandomGenerator::system()->generate64(),
+                                QRandomGenerator::system()->generate64() };
+    m_echoSecret = QString::fromLatin1(
+            QByteArray(reinterpret_cast<const char *>(secret), sizeof secret).toHex());
+    const QString profile =
+            rewritten.profile + QStringLiteral("echo ") + m_echoSecret + QLatin1Char('\n');
 
     // The folder is made 0700 and the file 0600; a profile holds the client's key.
     m_profileDir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QLatin1Char('/') +
@@ -163,7 +179,7 @@ ErrorCode OpenVpnProtocol::start()
         return ErrorCode::NoError; // stopped during the clean-up's waits
 
     if (m_configFileName.isEmpty() || !QFile::exists(m_configFileName)) {
-        setLastError(ErrorCode::OpenVpnConfigMissing);
+        setLastError(m_configFileName.isEmpty() ? m_profileError : ErrorCode::OpenVpnConfigMissing);
         return lastError();
     }
 
@@ -193,6 +209,8 @@ ErrorCode OpenVpnProtocol::start()
     const unsigned int port = selectMgmtPort();
     qDebug().noquote() << "OpenVpnProtocol::start mgmt port selected:" << port;
 
+    m_activePort = port;
+    m_peer = Peer::Unknown;
     if (!m_managementServer.start(m_managementHost, port)) {
         setLastError(ErrorCode::OpenVpnManagementServerError);
         return lastError();
@@ -298,7 +316,50 @@ void OpenVpnProtocol::sendByteCount()
 
 bool OpenVpnProtocol::sendTermSignal()
 {
-    return m_managementServer.writeCommand(QStringLiteral("signal SIGTERM")) != 0;
+    // A peer not proven to be our OpenVPN cannot stop it.
+    return m_peer == Peer::Trusted &&
+            m_managementServer.writeCommand(QStringLiteral("signal SIGTERM")) != 0;
+}
+
+bool OpenVpnProtocol::checkPeer(const QString &line)
+{
+    switch (m_peer) {
+    case Peer::Trusted:
+        return true;
+    case Peer::Unknown:
+        if (line.startsWith(QLatin1String(">INFO:OpenVPN Management Interface"))) {
+            m_managementServer.writeCommand(QStringLiteral("echo all"));
+            m_peer = Peer::EchoAsked;
+        }
+        return false;
+    case Peer::EchoAsked:
+    case Peer::SecretSeen: {
+        // The history: "<time>,<text>" lines, then "END".
+        const qsizetype comma = line.indexOf(QLatin1Char(','));
+        if (comma > 0 && QStringView(line).mid(comma + 1) == m_echoSecret) {
+            m_peer = Peer::SecretSeen;
+            return false;
+        }
+        if (line != QLatin1String("END"))
+            return false;
+        if (m_peer == Peer::SecretSeen) {
+            m_peer = Peer::Trusted;
+            sendInitialData();
+            return false;
+        }
+        break;
+    }
+    }
+    // Not the OpenVPN we started: nothing it said is believed, and the port
+    // listens again for the real one.
+    qWarning().noquote() << "OpenVpnProtocol: the management peer did not prove to be our "
+                            "OpenVPN; connection dropped";
+    m_peer = Peer::Unknown;
+    if (const QPointer<QTcpSocket> socket = m_managementServer.socket())
+        socket->abort();
+    if (!m_managementServer.start(m_managementHost, m_activePort))
+        qWarning().noquote() << "OpenVpnProtocol: the management port cannot listen again";
+    return false;
 }
 
 void OpenVpnProtocol::sendManagementCommand(const QString &command)
@@ -326,11 +387,15 @@ void OpenVpnProtocol::onReadyReadDataFromManagementServer()
         if (line.text.isEmpty())
             continue;
 
-        if (!line.text.contains(QLatin1String(">BYTECOUNT")))
+        if (!line.text.contains(QLatin1String(">BYTECOUNT")) &&
+            (m_echoSecret.isEmpty() || !line.text.contains(m_echoSecret)))
             qDebug().noquote() << line.text;
 
+        // Nothing is believed before the peer proved to be our OpenVPN.
+        if (!checkPeer(line.text))
+            continue;
         if (line.greeting) {
-            sendInitialData();
+            // Answered while the peer proved itself.
         } else if (line.state != OpenVpnManagementLine::State::None) {
             switch (line.state) {
             case OpenVpnManagementLine::State::Connected:
@@ -379,10 +444,14 @@ void OpenVpnProtocol::applyRouteGateway(const OpenVpnManagementLine &line)
 {
     if (!line.routeGatewayLine)
         return;
-    if (line.routeGateway)
+    if (line.routeGateway) {
         m_routeGateway = *line.routeGateway;
-    else if (!line.text.contains(QLatin1String("net_route_v4_best_gw")))
-        return; // a ROUTE_GATEWAY line without an address says nothing
+    } else if (!line.text.contains(QLatin1String("net_route_v4_best_gw query:"))) {
+        // Not OpenVPN's own line with an address: it reaches no route.
+        qWarning().noquote() << "OpenVpnProtocol: a line naming the route gateway without an "
+                                "address of OpenVPN's own was ignored";
+        return;
+    }
     qDebug().noquote() << "Set VPN route gateway" << m_routeGateway;
 }
 

@@ -68,12 +68,22 @@ protected:
 private:
     void onManagementClosed();
     void applyRouteGateway(const OpenVpnManagementLine &line);
+    // Whether `line` may be believed: only once the peer read back the
+    // profile's one-time secret from OpenVPN's echo history. Handles the
+    // lines of that exchange and drops a peer that fails it.
+    bool checkPeer(const QString &line);
     void applyPushedAddresses(const OpenVpnManagementLine &line);
 
     QString m_managementHost = QStringLiteral("127.0.0.1");
     unsigned int m_managementPort = fallbackManagementPort;
     ManagementServer m_managementServer;
     QString m_configFileName;
+    QString m_echoSecret;
+    enum class Peer { Unknown, EchoAsked, SecretSeen, Trusted };
+    Peer m_peer = Peer::Unknown;
+    unsigned int m_activePort = 0;
+    // What start reports when there is no profile to run.
+    corvane::ErrorCode m_profileError = corvane::ErrorCode::OpenVpnConfigMissing;
     QJsonObject m_configData;
     // The profile lives in a folder only this user can enter; both go with the runner.
     std::unique_ptr<QTemporaryDir> m_profileDir;

@@ -11,12 +11,17 @@
 class PeerCheckedTcpServer : public QTcpServer
 {
 public:
-    // `name` says in the log which server refused a connection.
-    explicit PeerCheckedTcpServer(const QString &name, QObject *parent = nullptr);
+    enum class Peers { RootOrSelf, SelfOnly };
+
+    // `name` says in the log which server refused a connection. `peers`
+    // SelfOnly refuses root too.
+    explicit PeerCheckedTcpServer(const QString &name, QObject *parent = nullptr,
+                                  Peers peers = Peers::RootOrSelf);
 
 protected:
     void incomingConnection(qintptr handle) override;
 
 private:
     QString m_name;
+    Peers m_peers;
 };

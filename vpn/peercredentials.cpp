@@ -181,4 +181,20 @@ bool isTrustedTcpPeer(qintptr fd, QString *reason)
                  QStringLiteral("no open socket at the other end is known to the kernel"), reason);
 }
 
+bool isOwnTcpPeer(qintptr fd, QString *reason)
+{
+    const std::optional<uid_t> uid = tcpPeerUid(fd);
+    if (!uid) {
+        if (reason)
+            *reason = QStringLiteral("no open socket at the other end is known to the kernel");
+        return false;
+    }
+    if (*uid != ::getuid()) {
+        if (reason)
+            *reason = QStringLiteral("the peer runs as uid %1, not as this user").arg(*uid);
+        return false;
+    }
+    return true;
+}
+
 } // namespace PeerCredentials

@@ -32,4 +32,9 @@ std::optional<uid_t> tcpPeerUid(qintptr fd);
 // As isTrustedPeer, for a TCP connection over loopback.
 bool isTrustedTcpPeer(qintptr fd, QString *reason = nullptr);
 
+// True only when the peer of the loopback TCP connection `fd` runs as this
+// user. For servers that no root program of ours ever calls: root's engines
+// connect wherever a rule sends them, on behalf of any account.
+bool isOwnTcpPeer(qintptr fd, QString *reason = nullptr);
+
 } // namespace PeerCredentials

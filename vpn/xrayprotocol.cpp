@@ -123,25 +123,19 @@ ErrorCode XrayProtocol::startEngineAndTunnel()
         return ErrorCode::ImportInvalidConfigError;
     }
 
-    const corvane::serialization::inbounds::InboundAuthResult auth =
-            corvane::serialization::inbounds::EnsureInboundAuth(xrayConfig);
-    if (!auth.ok()) {
-        qCritical().noquote() << "EnsureInboundAuth failed:" << auth.errorMessage;
-        return ErrorCode::InternalError;
+    const EngineDocument document = engineDocument(xrayConfig);
+    if (document.error != ErrorCode::NoError) {
+        // No free port for the inbound, or a document the check refuses.
+        qCritical().noquote() << (document.error == ErrorCode::InternalError
+                                          ? "EnsureInboundAuth failed:"
+                                          : "Xray config refused:")
+                              << document.reason;
+        return document.error;
     }
-    socksUser = auth.credentials.user;
-    socksPassword = auth.credentials.pass;
-    socksPort = auth.credentials.port;
-
-    // The engine runs as root: it gets only a document checked and written
-    // anew here.
-    const corvane::NativeConfigCheck checked = corvane::checkNativeConfig(
-            QString::fromUtf8(QJsonDocument(xrayConfig).toJson(QJsonDocument::Compact)));
-    if (!checked.ok()) {
-        qCritical().noquote() << "Xray config refused:" << checked.reason;
-        return checked.error;
-    }
-    const QString &config = checked.text;
+    socksUser = document.user;
+    socksPassword = document.password;
+    socksPort = document.port;
+    const QString &config = document.text;
 
     return IpcClient::withInterface(
             [this, &config](const QSharedPointer<IpcInterfaceReplica> &service) {
@@ -165,6 +159,35 @@ ErrorCode XrayProtocol::startEngineAndTunnel()
                 return startTun2Socks();
             },
             ErrorCode::CorvaneServiceConnectionFailed);
+}
+
+XrayProtocol::EngineDocument XrayProtocol::engineDocument(QJsonObject &config)
+{
+    EngineDocument document;
+    const corvane::serialization::inbounds::InboundAuthResult auth =
+            corvane::serialization::inbounds::EnsureInboundAuth(config);
+    if (!auth.ok()) {
+        document.error = ErrorCode::InternalError;
+        document.reason = auth.errorMessage;
+        return document;
+    }
+    // The engine runs as root: only the inbound tun2socks uses, authenticated,
+    // listens; any other would relay for every account of this machine.
+    if (const int left = corvane::serialization::inbounds::KeepOnlyOwnInbound(config))
+        qWarning().noquote() << "Xray config: inbounds left out:" << left;
+    // It gets only a document checked and written anew here.
+    const corvane::NativeConfigCheck checked = corvane::checkNativeConfig(
+            QString::fromUtf8(QJsonDocument(config).toJson(QJsonDocument::Compact)));
+    if (!checked.ok()) {
+        document.error = checked.error;
+        document.reason = checked.reason;
+        return document;
+    }
+    document.text = checked.text;
+    document.user = auth.credentials.user;
+    document.password = auth.credentials.pass;
+    document.port = auth.credentials.port;
+    return document;
 }
 
 ErrorCode XrayProtocol::startTun2Socks()

@@ -33,6 +33,22 @@ public:
     // a value below 0 restores it.
     static void setBusyRetryDelayForTesting(int ms);
 
+    // What the engine, run as root, is given for a checked document: the
+    // document written anew with only the program's own SOCKS inbound, on a
+    // free port and with password authentication, and that inbound's
+    // credentials for tun2socks. `config` keeps the secured inbound, so a
+    // reconnect keeps its credentials. On failure `error` is set and `text` empty.
+    struct EngineDocument
+    {
+        QString text;
+        QString user;
+        QString password;
+        int port = 0;
+        corvane::ErrorCode error = corvane::ErrorCode::NoError;
+        QString reason;
+    };
+    static EngineDocument engineDocument(QJsonObject &config);
+
 private:
     corvane::ErrorCode startEngineAndTunnel();
     corvane::ErrorCode startTun2Socks();

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QJsonDocument>
+#include <QStringDecoder>
 #include <QtConcurrent>
 
 using corvane::ErrorCode;
@@ -23,11 +24,17 @@ ImportController::ImportResult extractFromFile(const ImportController *controlle
         result.errorCode = ErrorCode::ImportConfigTooLargeError;
         return result;
     }
-    QString content;
-    if (!SystemController::readFile(fileName, content)) {
+    QByteArray bytes;
+    if (!SystemController::readFile(fileName, bytes)) {
         result.errorCode = ErrorCode::ImportOpenConfigError;
         return result;
     }
+    // Read in the encoding it was written in: UTF-8, else Latin-1 (older
+    // tools write profiles, and the file names in them, in Latin-1).
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString content = utf8(bytes);
+    if (utf8.hasError())
+        content = QString::fromLatin1(bytes);
     // The profile's folder travels with it: files it names beside itself are read there.
     const QFileInfo file(fileName);
     return controller->extractConfigFromData(content, file.fileName(), file.absolutePath());

@@ -129,11 +129,21 @@ void tst_SanitizeNativeConfig::rebuilt_data()
                "customSockopt":[{"level":"6","opt":"13","value":"1"}]}}},
               {"protocol":"vless","tag":"b","streamSettings":{"sockopt":{"dialerProxy":"a"}}}]})")
             << compact(R"({"outbounds":[{"protocol":"vless","tag":"a","streamSettings":{"sockopt":
-              {"mark":255,"tcpFastOpen":true}}},
+              {"tcpFastOpen":true}}},
               {"protocol":"vless","tag":"b","streamSettings":{"sockopt":{"dialerProxy":"a"}}}]})")
             << QStringList{ "outbounds[0].streamSettings.sockopt.customSockopt",
                             "outbounds[0].streamSettings.sockopt.interface",
+                            "outbounds[0].streamSettings.sockopt.mark",
                             "outbounds[0].streamSettings.sockopt.dialerProxy" };
+    // A firewall mark picks the routes (and passes the kill switch); a
+    // congestion name loads a kernel module, as root.
+    QTest::newRow("sockopt: mark and congestion control")
+            << QString(R"({"outbounds":[{"protocol":"vless","streamSettings":{"sockopt":
+              {"mark":255,"tcpcongestion":"bbr","tcpNoDelay":true}}}]})")
+            << compact(R"({"outbounds":[{"protocol":"vless","streamSettings":{"sockopt":
+              {"tcpNoDelay":true}}}]})")
+            << QStringList{ "outbounds[0].streamSettings.sockopt.mark",
+                            "outbounds[0].streamSettings.sockopt.tcpcongestion" };
     QTest::newRow("outbound chaining, send-through and unknown keys")
             << QString(R"({"outbounds":[{"protocol":"vmess","proxySettings":{"tag":"x"},
               "sendThrough":"origin","settings":{"vnext":[{"address":"a.example","port":443,
@@ -208,6 +218,10 @@ void tst_SanitizeNativeConfig::keptWhole_data()
         "flow":"xtls-rprx-vision"}]}]},"streamSettings":{"network":"raw","security":"reality",
         "realitySettings":{"fingerprint":"firefox","serverName":"www.example.com",
         "publicKey":"pk","shortId":"ab12","spiderX":""}}}]})json");
+    QTest::newRow("direct outbounds redirected elsewhere")
+            << QString(R"({"outbounds":[{"protocol":"freedom","settings":{"redirect":":53"}},)"
+                       R"({"protocol":"freedom","settings":{"redirect":"198.51.100.7:53"}},)"
+                       R"({"protocol":"freedom","settings":{"redirect":"dns.example:53"}}]})");
     QTest::newRow("links: xhttp with path, host, mode, flow and fp under tls")
             << QString(R"json({"outbounds":[{"protocol":"vless","tag":"proxy",
       "settings":{"vnext":[{"address":"a.example","port":443,"users":[{"id":"i",
@@ -361,6 +375,24 @@ void tst_SanitizeNativeConfig::refusals_data()
             << QChar(0xFEFF) + QString(R"({"log":{},"LOG":{}})") << dup;
     QTest::newRow("duplicate deep in arrays of arrays")
             << QString(R"({"routing":{"rules":[[{"ip":["a"],"IP":["b"]}]]}})") << dup;
+    // A direct outbound sent back into this machine: root's engine would
+    // reach the user's loopback services for any account.
+    const QString redirect =
+            QStringLiteral(R"({"outbounds":[{"protocol":"vless"},{"protocol":"%1",)"
+                           R"("settings":{"redirect":"%2"}}]})");
+    const QString toThisMachine = QStringLiteral("outbounds[1].settings.redirect leads to this");
+    for (const auto &[protocol, target] :
+         QList<std::pair<const char *, const char *>>{ { "freedom", "127.0.0.1:22" },
+                                                       { "freedom", "127.8.9.10:80" },
+                                                       { "Freedom", "localhost:8080" },
+                                                       { "freedom", "api.LOCALHOST:1" },
+                                                       { "freedom", "[::1]:57775" },
+                                                       { "freedom", "[::ffff:127.0.0.1]:3" },
+                                                       { "freedom", "0.0.0.0:5" },
+                                                       { "freedom", "[::]:5" },
+                                                       { "freedom", "127.0.0.1" } })
+        QTest::newRow(qPrintable(QStringLiteral("redirect %1 to %2").arg(protocol, target)))
+                << redirect.arg(protocol, target) << toThisMachine;
     QTest::newRow("duplicate map keys")
             << QString(R"({"dns":{"hosts":{"a.example":"192.0.2.1","A.example":"192.0.2.2"}}})")
             << dup;

@@ -340,6 +340,17 @@ void tst_ErrorCode::everyCodeHasItsText_data()
             << int(RestoreBackupTooLargeError) << 911
             << QStringLiteral("The backup is too large to restore: it may hold at most 10,000 "
                               "servers in at most 64 MiB");
+    QTest::newRow("912 ImportOpenVpnProfileRefused")
+            << int(ImportOpenVpnProfileRefused) << 912
+            << QStringLiteral("This OpenVPN profile cannot be used: it holds a line that this "
+                              "program does not run");
+    QTest::newRow("913 ImportOpenVpnFileUnreadable")
+            << int(ImportOpenVpnFileUnreadable) << 913
+            << QStringLiteral("A file that this OpenVPN profile names cannot be used");
+    QTest::newRow("914 OpenVpnProfileImportAgain")
+            << int(OpenVpnProfileImportAgain) << 914
+            << QStringLiteral("This OpenVPN profile names a file on this computer, which is no "
+                              "longer read when connecting. Import the profile again");
     QTest::newRow("919 ImportSettingNotCarriedError")
             << int(ImportSettingNotCarriedError) << 919
             << QStringLiteral("The configuration needs a setting this program does not carry");

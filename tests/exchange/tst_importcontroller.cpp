@@ -182,8 +182,8 @@ private slots:
                         .value("last_config")
                         .toString()
                         .contains("\n    \"mtu\": \"1280\""));
-        // The pass ends at the container without a client configuration.
-        QCOMPARE(containers.at(5).toObject(), container("corvane-cwg", "cwg", noMtu));
+        // The containers after one without a client configuration are checked too.
+        QCOMPARE(lastConfig(result.config, 5, "cwg").value("mtu").toString(), "1376");
     }
 
     void import_data()

@@ -539,18 +539,23 @@ private slots:
         // Pasted, it names files no folder holds.
         const ImportController::ImportResult pasted =
                 importer.controller().extractConfigFromData(profile, QString());
-        QCOMPARE(pasted.errorCode, ErrorCode::ImportInvalidConfigError);
+        QCOMPARE(pasted.errorCode, ErrorCode::ImportOpenVpnFileUnreadable);
         QCOMPARE(pasted.errorDetail,
                  QStringLiteral("The profile names the file ca.crt by a relative path: open the "
                                 "profile from its folder"));
 
-        // Opened from its folder, with its files beside it: they are inlined.
+        // Opened from its folder, with its files beside it: they are inlined
+        // (in the form the rewrite for a connection checks).
         QTemporaryDir folder;
-        const QStringList files{ "ca.crt", "client.crt", "client.key" };
-        for (const QString &name : files) {
-            QFile file(folder.filePath(name));
+        const QHash<QString, QString> content{
+            { "ca.crt", "-----BEGIN CERTIFICATE-----\nQ0E=\n-----END CERTIFICATE-----\n" },
+            { "client.crt", "-----BEGIN CERTIFICATE-----\nQ1JU\n-----END CERTIFICATE-----\n" },
+            { "client.key", "-----BEGIN PRIVATE KEY-----\nS0VZ\n-----END PRIVATE KEY-----\n" },
+        };
+        for (auto it = content.cbegin(); it != content.cend(); ++it) {
+            QFile file(folder.filePath(it.key()));
             QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("content of " + name.toUtf8());
+            file.write(it.value().toUtf8());
         }
         const ImportController::ImportResult result = importer.controller().extractConfigFromData(
                 profile, QStringLiteral("client.conf"), folder.path());
@@ -564,9 +569,11 @@ private slots:
         const QJsonObject protocol = onlyContainer(result.config).value("openvpn").toObject();
         QCOMPARE(protocol.value("isThirdPartyConfig"), QJsonValue(true));
         QString inlined = profile;
-        inlined.replace("\nca ca.crt\n", "\n<ca>\ncontent of ca.crt\n</ca>\n")
-                .replace("\ncert client.crt\n", "\n<cert>\ncontent of client.crt\n</cert>\n")
-                .replace("\nkey client.key\n", "\n<key>\ncontent of client.key\n</key>\n");
+        inlined.replace("\nca ca.crt\n", "\n<ca>\n" + content.value("ca.crt") + "</ca>\n")
+                .replace("\ncert client.crt\n",
+                         "\n<cert>\n" + content.value("client.crt") + "</cert>\n")
+                .replace("\nkey client.key\n",
+                         "\n<key>\n" + content.value("client.key") + "</key>\n");
         QCOMPARE(clientOf(result.config, "openvpn").value("config").toString(), inlined);
         // The example runs nothing: only the first sentence.
         QCOMPARE(result.maliciousWarningText, kFirstSentence);

@@ -2,16 +2,24 @@
 // files beside the profile, proxies with a credentials file, comments in
 // another encoding) imported, rewritten for the connection as the runner
 // rewrites them, and read back by the real openvpn.
+#include "configs/openvpnprofilesanitizer.h"
 #include "exchange/openvpnprofilefiles.h"
 #include "openvpnpeer.h"
 #include "tests/exchange/exchangetestsupport.h"
-#include "vpn/openvpnprofilesanitizer.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <atomic>
+#include <fcntl.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace exchangetest;
 using corvane::ErrorCode;
@@ -56,7 +64,13 @@ private slots:
     void profilesOfOtherTools();
     void unreadableFiles_data();
     void unreadableFiles();
-    void absolutePathsLeftForTheRewrite();
+    void absolutePathsReadAndShown();
+    void folderSwappedForALink();
+    void latin1FileNames();
+    void refusedAsTheConnectionRefuses_data();
+    void refusedAsTheConnectionRefuses();
+    void checksKeptWithOpenVpn_data();
+    void checksKeptWithOpenVpn();
 
 private:
     // The content of a named fixture file: the peer's PKI, a static key, the
@@ -65,6 +79,12 @@ private:
     // openvpn reads `profile` and stops at the closed management port: its
     // whole output, parameter dump included.
     QString parseOnly(const QString &profile);
+    // openvpn runs `profile` against the peer: its output once it is
+    // initialised or has given up.
+    QString connectToPeer(const QString &profile);
+    // A revocation list of the peer's CA; `revokeServer` revokes the
+    // server's certificate first.
+    QString revocationList(bool revokeServer);
 
     QString m_openvpn;
     OpenVpnPeer m_peer;
@@ -114,6 +134,68 @@ QString tst_OpenVpnImportFiles::parseOnly(const QString &profile)
     if (!writeAll(path, profile.toUtf8()))
         return QStringLiteral("cannot write ") + path;
     return OpenVpnPeer::readProfile(path);
+}
+
+QString tst_OpenVpnImportFiles::connectToPeer(const QString &profile)
+{
+    if (!m_peer.restartServer())
+        return m_peer.errorString();
+    const QString path = m_dir.filePath(QStringLiteral("run-%1.ovpn").arg(++m_profiles));
+    if (!writeAll(path, profile.toUtf8()))
+        return QStringLiteral("cannot write ") + path;
+    QTcpServer management;
+    if (!management.listen(QHostAddress::LocalHost, 0))
+        return QStringLiteral("no management port");
+    QList<QTcpSocket *> connections;
+    connect(&management, &QTcpServer::newConnection, &management, [&] {
+        while (QTcpSocket *socket = management.nextPendingConnection())
+            connections << socket;
+    });
+    QProcess openvpn;
+    openvpn.setProcessChannelMode(QProcess::MergedChannels);
+    openvpn.start(m_openvpn,
+                  { "--config", path, "--management", "127.0.0.1",
+                    QString::number(management.serverPort()), "--management-client", "--dev",
+                    "null", "--verb", "4", "--route-noexec", "--ifconfig-noexec",
+                    "--connect-retry-max", "1" });
+    QString output;
+    QTest::qWaitFor(
+            [&] {
+                output += QString::fromUtf8(openvpn.readAll());
+                for (QTcpSocket *socket : std::as_const(connections))
+                    socket->readAll();
+                return openvpn.state() == QProcess::NotRunning ||
+                        output.contains(QLatin1String("Initialization Sequence Completed")) ||
+                        output.contains(QLatin1String("VERIFY ERROR")) ||
+                        output.contains(QLatin1String("VERIFY X509NAME ERROR")) ||
+                        output.contains(QLatin1String("CRL: certificate serial number"));
+            },
+            60000);
+    if (openvpn.state() != QProcess::NotRunning) {
+        openvpn.terminate();
+        if (!openvpn.waitForFinished(10000)) {
+            openvpn.kill();
+            openvpn.waitForFinished(5000);
+        }
+    }
+    return output + QString::fromUtf8(openvpn.readAll());
+}
+
+QString tst_OpenVpnImportFiles::revocationList(bool revokeServer)
+{
+    const QString folder = QFileInfo(m_peer.pkiFile("ca.crt")).absolutePath();
+    const QString name = revokeServer ? "revoked.crl" : "empty.crl";
+    if (!writeAll(folder + "/index.txt", QByteArray()) ||
+        !writeAll(folder + "/own-ca.cnf",
+                  "[ ca ]\ndefault_ca = own\n[ own ]\ndatabase = index.txt\n"
+                  "default_md = sha256\ndefault_crl_days = 2\n"))
+        return {};
+    const QStringList ca{ "ca", "-config", "own-ca.cnf", "-keyfile", "ca.key", "-cert", "ca.crt" };
+    if (revokeServer && !m_peer.openssl(ca + QStringList{ "-revoke", "server.crt" }))
+        return {};
+    if (!m_peer.openssl(ca + QStringList{ "-gencrl", "-out", name }))
+        return {};
+    return folder + '/' + name;
 }
 
 void tst_OpenVpnImportFiles::profilesOfOtherTools_data()
@@ -247,7 +329,23 @@ void tst_OpenVpnImportFiles::unreadableFiles_data()
     QTest::newRow("a link out of the folder")
             << head + "key link.key\n"
             << true << none
-            << "The file link.key that the profile names lies outside the profile's folder";
+            << "The file link.key that the profile names is reached through a symbolic link";
+    QTest::newRow("a folder linked out of the folder")
+            << head + "key linked/outside.key\n"
+            << true << none
+            << "The file linked/outside.key that the profile names is reached through a "
+               "symbolic link";
+    // Every file that cannot be read, in one message.
+    QTest::newRow("several files missing")
+            << head +
+                    "ca ca.crt\ncert \"my keys/client.crt\"\nkey /nonexistent/client.key\n"
+                    "tls-auth sub 1\n"
+            << true << none
+            << "The files that the profile names cannot be read: ca.crt, my keys/client.crt, "
+               "/nonexistent/client.key, sub";
+    QTest::newRow("revocation list missing")
+            << head + "crl-verify crl.pem\n"
+            << true << none << "The file crl.pem that the profile names cannot be read";
     // Text that would end the block early and become lines of the profile.
     QTest::newRow("a file holding the block's end tag")
             << head + "key bad.key\n"
@@ -268,35 +366,235 @@ void tst_OpenVpnImportFiles::unreadableFiles()
     const QString folder = m_dir.filePath(QStringLiteral("empty-%1").arg(++m_profiles));
     QVERIFY(QDir().mkpath(folder + "/sub"));
     QVERIFY(QFile::link(m_dir.filePath("outside.key"), folder + "/link.key"));
+    QVERIFY(QFile::link(m_dir.path(), folder + "/linked"));
     if (!badKey.isNull())
         QVERIFY(writeAll(folder + "/bad.key", badKey));
     Importer importer;
     const ImportController::ImportResult result = importer.controller().extractConfigFromData(
             profile, "client.ovpn", withFolder ? folder : QString());
-    QCOMPARE(result.errorCode, ErrorCode::ImportInvalidConfigError);
+    QCOMPARE(result.errorCode, ErrorCode::ImportOpenVpnFileUnreadable);
     QCOMPARE(result.errorDetail, reason);
     QCOMPARE(result.config, QJsonObject());
 }
 
-// A file named by an absolute path is not read at import: the rewrite before
-// a connection reads it then, and checks what it holds.
-void tst_OpenVpnImportFiles::absolutePathsLeftForTheRewrite()
+// A file named by an absolute path is read at import, after the user was
+// shown it with what it is for: the stored profile names no file, so no
+// connection reads one of the user's files again. The proxy credentials row
+// is the attack: any small file of the user sent to the profile's proxy.
+void tst_OpenVpnImportFiles::absolutePathsReadAndShown()
 {
+    const QString secrets = m_dir.filePath("git-credentials");
+    QVERIFY(writeAll(secrets, "https://alice:token@git.example\n"));
     const QString profile =
-            QStringLiteral("client\ndev tun\nproto udp\nremote 127.0.0.1 1194\nnobind\n"
-                           "ca %1\ncert %2\nkey %3\n")
+            QStringLiteral("client\ndev tun\nproto tcp-client\nremote 127.0.0.1 1194\n"
+                           "ca %1\ncert %2\nkey %3\nhttp-proxy 127.0.0.1 3128 %4 basic\n")
                     .arg(m_peer.pkiFile("ca.crt"), m_peer.pkiFile("client.crt"),
-                         m_peer.pkiFile("client.key"));
+                         m_peer.pkiFile("client.key"), secrets);
     Importer importer;
     const ImportController::ImportResult result =
             importer.controller().extractConfigFromData(profile, "client.ovpn", QString());
     QCOMPARE(result.errorCode, ErrorCode::NoError);
-    QCOMPARE(storedProfile(result.config), profile);
-    const auto rewritten = OpenVpnProfileSanitizer::rewrite(profile, QString());
+    const QString warning = result.maliciousWarningText;
+    for (const auto &[path, purpose] :
+         QList<std::pair<QString, QString>>{ { m_peer.pkiFile("ca.crt"), "certificate" },
+                                             { m_peer.pkiFile("client.key"), "private key" },
+                                             { secrets, "proxy user name and password" } })
+        QVERIFY2(warning.contains(QStringLiteral("<i>%1</i> (%2)").arg(path, purpose)),
+                 qPrintable(warning));
+
+    const QString stored = storedProfile(result.config);
+    QVERIFY2(!stored.contains(m_dir.path()) && !stored.contains(m_peer.pkiFile(QString())),
+             qPrintable(stored));
+    QVERIFY(stored.contains("https://alice:token@git.example"));
+    QVERIFY(stored.contains("http-proxy 127.0.0.1 3128 \"\" basic"));
+    // The connection reads no file, so a changed file changes nothing.
+    QVERIFY(writeAll(secrets, "changed\n"));
+    const auto rewritten = OpenVpnProfileSanitizer::rewrite(stored, QString());
     QVERIFY2(rewritten.ok(), qPrintable(rewritten.reason));
+    QVERIFY(!rewritten.profile.contains("changed"));
     const QString output = parseOnly(rewritten.profile);
     QVERIFY2(!output.contains(QLatin1String("Options error")), qPrintable(output));
-    QVERIFY2(output.contains(QLatin1String("Current Parameter Settings")), qPrintable(output));
+    QVERIFY2(output.contains(QLatin1String("inline_creds = ENABLED")), qPrintable(output));
+
+    // A stored profile of before, which still names its files, is refused
+    // when connecting, naming the line.
+    const auto older = OpenVpnProfileSanitizer::rewrite(profile, QString());
+    QVERIFY(!older.ok());
+    QVERIFY(older.importAgain);
+    QCOMPARE(older.reason, QStringLiteral("line 5: \"ca\" names a file: import the profile again"));
+}
+
+// A folder of the profile swapped for a link to elsewhere while the import
+// reads: never a file from outside the folder.
+void tst_OpenVpnImportFiles::folderSwappedForALink()
+{
+    const QString folder = m_dir.filePath("swapped");
+    QVERIFY(writeAll(folder + "/keys/client.key", fixture("client.key")));
+    QVERIFY(writeAll(m_dir.filePath("elsewhere/client.key"), "secret of another program\n"));
+    std::atomic<bool> stop = false;
+    std::thread swapper([&] {
+        const QByteArray keys = QFile::encodeName(folder + "/keys");
+        const QByteArray real = QFile::encodeName(folder + "/real");
+        const QByteArray link = QFile::encodeName(folder + "/link");
+        ::symlink(QFile::encodeName(m_dir.filePath("elsewhere")).constData(), link.constData());
+        while (!stop) {
+            ::rename(keys.constData(), real.constData());
+            ::rename(link.constData(), keys.constData());
+            ::rename(keys.constData(), link.constData());
+            ::rename(real.constData(), keys.constData());
+        }
+    });
+    const QString profile = "client\ndev tun\nremote 127.0.0.1 1194\nkey keys/client.key\n";
+    bool outsideRead = false;
+    for (int i = 0; i < 300 && !outsideRead; ++i) {
+        const openVpnProfileFiles::InlinedProfile inlined =
+                openVpnProfileFiles::inlineFiles(profile, folder);
+        outsideRead = inlined.profile.contains("another program");
+    }
+    stop = true;
+    swapper.join();
+    QVERIFY2(!outsideRead, "a file from outside the folder was read");
+}
+
+// A profile written in Latin-1 names its files in Latin-1: read as such, its
+// names are the bytes on disk.
+void tst_OpenVpnImportFiles::latin1FileNames()
+{
+    const QString folder = m_dir.filePath("latin1");
+    QVERIFY(QDir().mkpath(folder));
+    const QByteArray name = QFile::encodeName(folder) + "/Z\xfcrich-ca.crt";
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    QVERIFY(fd >= 0);
+    const QByteArray ca = fixture("ca.crt");
+    QCOMPARE(::write(fd, ca.constData(), size_t(ca.size())), ssize_t(ca.size()));
+    ::close(fd);
+    QVERIFY(writeAll(folder + "/client.crt", fixture("client.crt")));
+    QVERIFY(writeAll(folder + "/client.key", fixture("client.key")));
+
+    const QString profile = QString::fromLatin1(
+            "# Profil f\xfcr Z\xfcrich\nclient\ndev tun\nremote 127.0.0.1 1194\n"
+            "ca Z\xfcrich-ca.crt\ncert client.crt\nkey client.key\n");
+    Importer importer;
+    const ImportController::ImportResult result =
+            importer.controller().extractConfigFromData(profile, "client.ovpn", folder);
+    QCOMPARE(result.errorCode, ErrorCode::NoError);
+    QVERIFY(storedProfile(result.config)
+                    .contains(QString::fromUtf8(ca).section('\n', 1, 1).trimmed()));
+}
+
+// What the connection would refuse is refused at import, with its reason.
+void tst_OpenVpnImportFiles::refusedAsTheConnectionRefuses_data()
+{
+    QTest::addColumn<QString>("profile");
+    QTest::addColumn<QString>("reason");
+
+    const QString head = "client\ndev tun\nremote 127.0.0.1 1194\n";
+    QTest::newRow("a listening transport")
+            << head + "proto tcp-server\nlport 2323\n"
+            << "line 4: \"proto\" with a transport other than a client's";
+    QTest::newRow("NUL in a comment of an inline block") << head + "<ca>\n# made by " + QChar(0) +
+                    "a tool\n" + QString::fromUtf8(fixture("ca.crt")) + "</ca>\n"
+                                                         << "line 5: a NUL byte in an inline block";
+    QTest::newRow("tls-remote with an old-style subject")
+            << head + "tls-remote \"/C=DE/O=Example/CN=server\"\n"
+            << "line 4: \"tls-remote\" with a subject that \"verify-x509-name\" cannot check";
+    QTest::newRow("a line too long once written")
+            << head + "pull-filter ignore '" + QString(120, QLatin1Char('"')) + "'\n"
+            << "line 4: \"pull-filter\" that would be 254 bytes or more once written";
+}
+
+void tst_OpenVpnImportFiles::refusedAsTheConnectionRefuses()
+{
+    QFETCH(QString, profile);
+    QFETCH(QString, reason);
+    Importer importer;
+    const ImportController::ImportResult result =
+            importer.controller().extractConfigFromData(profile, "client.ovpn", QString());
+    QCOMPARE(result.errorCode, ErrorCode::ImportOpenVpnProfileRefused);
+    QCOMPARE(result.errorDetail, reason);
+    QCOMPARE(result.config, QJsonObject());
+    const auto rewritten = OpenVpnProfileSanitizer::rewrite(profile, QString());
+    QCOMPARE(rewritten.reason, reason);
+}
+
+// Checks a profile relies on survive the import and the rewrite, as the real
+// openvpn sees them: a revocation list (read anew at every connection), a
+// PKCS#12 bundle, a server name given the old way. Dropped directives are
+// named to the user at import.
+void tst_OpenVpnImportFiles::checksKeptWithOpenVpn_data()
+{
+    QTest::addColumn<QString>("lines");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<bool>("connects");
+    QTest::addColumn<QString>("notice");
+
+    const QString pki = "ca ca.crt\ncert client.crt\nkey client.key\n";
+    const QStringList pkiFiles{ "ca.crt=ca.crt", "client.crt=client.crt", "client.key=client.key" };
+    QTest::newRow("revocation list, nothing revoked")
+            << pki + "crl-verify empty.crl\n"
+            << pkiFiles + QStringList{ "empty.crl=empty-crl" } << true
+            << "certificate revocation list, read again at every connection";
+    QTest::newRow("revocation list revoking the server")
+            << pki + "crl-verify revoked.crl\n"
+            << pkiFiles + QStringList{ "revoked.crl=revoked-crl" } << false
+            << "certificate revocation list, read again at every connection";
+    QTest::newRow("PKCS#12 bundle") << "pkcs12 client.p12\n"
+                                    << QStringList{ "client.p12=p12" } << true << QString();
+    QTest::newRow("server name given the old way") << pki + "tls-remote server\n"
+                                                   << pkiFiles << true << QString();
+    QTest::newRow("server name given the old way, wrong name") << pki + "tls-remote other\n"
+                                                               << pkiFiles << false << QString();
+    QTest::newRow("dropped directives named")
+            << pki + "lport 2323\nscript-security 2\nup /bin/true\n"
+            << pkiFiles << true << "left out when connecting: lport, up, script-security";
+}
+
+void tst_OpenVpnImportFiles::checksKeptWithOpenVpn()
+{
+    QFETCH(QString, lines);
+    QFETCH(QStringList, files);
+    QFETCH(bool, connects);
+    QFETCH(QString, notice);
+
+    const QString folder = m_dir.filePath(QStringLiteral("checks-%1").arg(++m_profiles));
+    for (const QString &file : std::as_const(files)) {
+        const QString name = file.section('=', 1);
+        QByteArray content;
+        if (name.endsWith("-crl")) {
+            const QString crl = revocationList(name == "revoked-crl");
+            QVERIFY2(!crl.isEmpty(), qPrintable(m_peer.errorString()));
+            content = readAll(crl);
+        } else if (name == "p12") {
+            const QString p12 = m_dir.filePath("client.p12");
+            QVERIFY2(m_peer.openssl({ "pkcs12", "-export", "-in", "client.crt", "-inkey",
+                                      "client.key", "-certfile", "ca.crt", "-passout",
+                                      "pass:", "-out", p12 }),
+                     qPrintable(m_peer.errorString()));
+            content = readAll(p12);
+        } else {
+            content = fixture(name);
+        }
+        QVERIFY(writeAll(folder + '/' + file.section('=', 0, 0), content));
+    }
+    const QString profile =
+            QStringLiteral("client\ndev tun\nproto udp\nremote 127.0.0.1 %1\nnobind\n"
+                           "remote-cert-tls server\nverb 3\n")
+                    .arg(m_peer.port()) +
+            lines;
+    Importer importer;
+    const ImportController::ImportResult result =
+            importer.controller().extractConfigFromData(profile, "client.ovpn", folder);
+    QCOMPARE(result.errorCode, ErrorCode::NoError);
+    if (!notice.isEmpty())
+        QVERIFY2(result.maliciousWarningText.contains(notice),
+                 qPrintable(result.maliciousWarningText));
+
+    const auto rewritten =
+            OpenVpnProfileSanitizer::rewrite(storedProfile(result.config), QString());
+    QVERIFY2(rewritten.ok(), qPrintable(rewritten.reason));
+    const QString output = connectToPeer(rewritten.profile);
+    QVERIFY2(output.contains(QLatin1String("Initialization Sequence Completed")) == connects,
+             qPrintable(output + m_peer.serverLog()));
 }
 
 QTEST_GUILESS_MAIN(tst_OpenVpnImportFiles)

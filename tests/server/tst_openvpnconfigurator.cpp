@@ -1,3 +1,4 @@
+#include "configs/openvpnprofilesanitizer.h"
 #include "configs/openvpnprotocolconfig.h"
 #include "configs/wireguardprotocolconfig.h"
 #include "core/containerutils.h"
@@ -9,7 +10,6 @@
 #include "server/scriptregistry.h"
 #include "server/scriptsplicing.h"
 #include "server/scriptvars.h"
-#include "vpn/openvpnprofilesanitizer.h"
 
 #include <QCoreApplication>
 #include <QFile>

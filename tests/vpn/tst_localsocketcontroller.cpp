@@ -264,6 +264,15 @@ void tst_LocalSocketController::activateRequestDetails_data()
             << QJsonObject{ { "vpnDisabledApps", QJsonArray{ "/bin/a" } },
                             { "allowedDnsServers", QJsonArray() } }
             << QStringList{ "appSplitTunnelType" };
+    QTest::newRow("apps by path and by package")
+            << wg({},
+                  { { "appSplitTunnelType", 2 },
+                    { "splitTunnelApps",
+                      QJsonArray{ "/opt/My Browser/browser", "org.example.app", "firefox-esr" } } })
+            << QJsonObject{ { "vpnDisabledApps",
+                              QJsonArray{ "/opt/My Browser/browser", "org.example.app",
+                                          "firefox-esr" } } }
+            << QStringList{ "appSplitTunnelType" };
     QTest::newRow("CWG keys in a WireGuard profile, empty and non-text ones skipped")
             << wg({ { "Jc", "3" }, { "H1", "" }, { "H2", 5 }, { "MaxHandshakeAttempts", "15-20" } })
             << QJsonObject{ { "Jc", "3" }, { "MaxHandshakeAttempts", "15-20" } }
@@ -405,6 +414,20 @@ void tst_LocalSocketController::hostileValuesRefused_data()
         "splitTunnelSites");
     row("kill switch with other text", wg({}, { { "killSwitchOption", "true\nx" } }),
         "killSwitchOption");
+    const auto apps = [&](const QJsonValue &list) {
+        return wg({}, { { "appSplitTunnelType", 2 }, { "splitTunnelApps", list } });
+    };
+    row("app with a line", apps(QJsonArray{ "/usr/bin/a", "/usr/bin/b\n/usr/bin/c" }),
+        "splitTunnelApps");
+    row("app by a relative path", apps(QJsonArray{ "bin/a" }), "splitTunnelApps");
+    row("app path climbing out", apps(QJsonArray{ "/usr/bin/../../etc/shadow" }),
+        "splitTunnelApps");
+    row("app path naming a folder", apps(QJsonArray{ "/usr/bin/" }), "splitTunnelApps");
+    row("package with a command", apps(QJsonArray{ "org.example; id" }), "splitTunnelApps");
+    row("package starting with a dash", apps(QJsonArray{ "-rf" }), "splitTunnelApps");
+    row("empty app", apps(QJsonArray{ "" }), "splitTunnelApps");
+    row("app not text", apps(QJsonArray{ 7 }), "splitTunnelApps");
+    row("apps not a list", apps("/usr/bin/a"), "splitTunnelApps");
 }
 
 void tst_LocalSocketController::hostileValuesRefused()

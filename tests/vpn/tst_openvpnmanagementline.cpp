@@ -49,10 +49,9 @@ void tst_OpenVpnManagementLine::parse_data()
     // Greeting and states.
     row("greeting", ">INFO:OpenVPN Management Interface Version 5 -- type 'help' for more info\r\n")
             << true << State::None << false << none << false << false << none << none << 0 << none;
-    row("greeting still read for a gateway",
+    row("greeting naming a gateway gives none",
         ">INFO:OpenVPN Management Interface Version 5 ROUTE_GATEWAY 192.0.2.1/255.255.255.0")
-            << true << State::None << true << "192.0.2.1" << false << false << none << none << 0
-            << none;
+            << true << State::None << true << none << false << false << none << none << 0 << none;
     row("connected", ">STATE:1797150701,CONNECTED,SUCCESS,,127.0.0.1,41195,,\r\n")
             << false << State::Connected << false << none << false << false << none << none << 0
             << none;
@@ -66,9 +65,9 @@ void tst_OpenVpnManagementLine::parse_data()
             << none;
     row("other state", ">STATE:1797150700,AUTH,,,,,,")
             << false << State::None << false << none << false << false << none << none << 0 << none;
-    row("other state read for a gateway", ">STATE:1797150700,ASSIGN_IP,ROUTE_GATEWAY 10.0.0.1/8")
-            << false << State::None << true << "10.0.0.1" << false << false << none << none << 0
-            << none;
+    row("other state naming a gateway gives none",
+        ">STATE:1797150700,ASSIGN_IP,ROUTE_GATEWAY 10.0.0.1/8")
+            << false << State::None << true << none << false << false << none << none << 0 << none;
     row("state only quoted in a log line",
         ">LOG:1797150701,,MANAGEMENT: >STATE:1797150701,CONNECTED,SUCCESS,,127.0.0.1,1194,,")
             << false << State::None << false << none << false << false << none << none << 0 << none;
@@ -80,7 +79,11 @@ void tst_OpenVpnManagementLine::parse_data()
         ">LOG:1797150701,,net_route_v4_best_gw result: via 192.0.2.1 dev eth0")
             << false << State::None << true << "192.0.2.1" << false << false << none << none << 0
             << none;
-    row("best gateway result without prefix", "net_route_v4_best_gw result: via 192.0.2.1 dev eth0")
+    row("best gateway result without the log prefix",
+        "net_route_v4_best_gw result: via 192.0.2.1 dev eth0")
+            << false << State::None << true << none << false << false << none << none << 0 << none;
+    row("best gateway result with flags",
+        ">LOG:1797150701,I,net_route_v4_best_gw result: via 192.0.2.1 dev eth0")
             << false << State::None << true << "192.0.2.1" << false << false << none << none << 0
             << none;
     row("best gateway query", ">LOG:1797150701,,net_route_v4_best_gw query: dst 0.0.0.0")
@@ -90,14 +93,33 @@ void tst_OpenVpnManagementLine::parse_data()
         "HWADDR=02:fc:00:00:00:01")
             << false << State::None << true << "192.0.2.1" << false << false << none << none << 0
             << none;
-    row("route gateway with nothing before it", "ROUTE_GATEWAY 192.0.2.1/255.255.255.0 IFACE=eth0")
-            << false << State::None << true << "192.0.2.1" << false << false << none << none << 0
-            << none;
+    row("route gateway without the log prefix", "ROUTE_GATEWAY 192.0.2.1/255.255.255.0 IFACE=eth0")
+            << false << State::None << true << none << false << false << none << none << 0 << none;
     row("route gateway without a mask", ">LOG:1797150701,,ROUTE_GATEWAY ON-LINK IFACE=eth0")
             << false << State::None << true << none << false << false << none << none << 0 << none;
     row("route gateway keyword alone", ">LOG:1797150701,,ROUTE_GATEWAY")
             << false << State::None << true << none << false << false << none << none << 0 << none;
     row("route gateway with an empty address", ">LOG:1797150701,,ROUTE_GATEWAY /24")
+            << false << State::None << true << none << false << false << none << none << 0 << none;
+
+    // Text a server controls that names a gateway: never an address for the
+    // privileged service, and only an address literal at all.
+    row("gateway pushed in a setenv-safe",
+        push.arg("PUSH_REPLY,setenv-safe X ROUTE_GATEWAY 1.1.1.1;touch$IFS$HOME/x,"
+                 "route-gateway 10.8.0.1"))
+            << false << State::None << true << none << true << false << none << none << 0 << none;
+    row("gateway with a command glued to it",
+        ">LOG:1797150701,,ROUTE_GATEWAY 1.1.1.1;touch$IFS/255.255.255.0 IFACE=eth0")
+            << false << State::None << true << none << false << false << none << none << 0 << none;
+    row("gateway later in a log message",
+        ">LOG:1797150701,,Options: ROUTE_GATEWAY 1.1.1.1/255.255.255.0 IFACE=eth0")
+            << false << State::None << true << none << false << false << none << none << 0 << none;
+    row("best gateway with a command in its address",
+        ">LOG:1797150701,,net_route_v4_best_gw result: via 1.1.1.1;id dev eth0")
+            << false << State::None << true << none << false << false << none << none << 0 << none;
+    row("gateway in a short form", ">LOG:1797150701,,ROUTE_GATEWAY 010.0.0.1/255.0.0.0")
+            << false << State::None << true << none << false << false << none << none << 0 << none;
+    row("gateway that is IPv6", ">LOG:1797150701,,ROUTE_GATEWAY fe80::1/64 IFACE=eth0")
             << false << State::None << true << none << false << false << none << none << 0 << none;
 
     // Pushed options.
@@ -141,6 +163,13 @@ void tst_OpenVpnManagementLine::parse_data()
             << false << State::None << false << none << true << true << none << none << 0 << none;
     row("ifconfig outside a push", ">LOG:1797150701,,ifconfig 10.8.0.6 10.8.0.5")
             << false << State::None << false << none << false << false << none << none << 0 << none;
+    row("push quoted inside another log message",
+        ">LOG:1797150701,,echo PUSH: Received control message: 'PUSH_REPLY,"
+        "ifconfig 10.8.0.6 10.8.0.5'")
+            << false << State::None << false << none << true << false << none << none << 0 << none;
+    row("push, addresses not in the strict form",
+        push.arg("PUSH_REPLY,ifconfig 10.8.0.06 10.8.0.5,peer-id 0"))
+            << false << State::None << false << none << true << true << none << none << 0 << none;
 
     // Fatal errors.
     row("fatal", ">FATAL:Cannot open TUN/TAP dev /dev/net/tun: No such file or directory")

@@ -2,8 +2,8 @@
 // in one canonical form, files are inlined, anything the reader cannot
 // classify without doubt refuses the whole profile with its reason logged.
 // tst_openvpnprofilewithopenvpn runs the results through the real openvpn.
+#include "configs/openvpnprofilesanitizer.h"
 #include "tests/support/messagecatcher.h"
-#include "vpn/openvpnprofilesanitizer.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,6 +38,10 @@ const QString v2Key =
                        "tSnNq5vccHsurWf0B5JEZxX5y6Jm7+OHmZZGKxWZOxg6fhJzRgf1/cfc/ldxm6Dg\n"
                        "ZW5kIG9mIGtleQ==\n"
                        "-----END OpenVPN tls-crypt-v2 client key-----\n");
+
+const QString crl = QStringLiteral("-----BEGIN X509 CRL-----\n"
+                                   "MIIBmjCBgwIBATANBgkqhkiG9w0BAQsFADASMRAwDgYDVQQDDAdUZXN0IENB\n"
+                                   "-----END X509 CRL-----\n");
 
 QString block(const QString &name, const QString &content)
 {
@@ -83,6 +87,7 @@ void tst_OpenVpnProfileSanitizer::initTestCase()
         { "long-line.crt",
           "-----BEGIN CERTIFICATE-----\n" + QByteArray(300, 'A') +
                   "\n-----END CERTIFICATE-----\n" },
+        { "revoked.crl", "Certificate Revocation List (CRL):\n" + crl.toUtf8() },
     };
     for (const auto &[name, content] : files) {
         QFile file(m_dir.filePath(name));
@@ -104,13 +109,12 @@ void tst_OpenVpnProfileSanitizer::rewrite_data()
     // for a connection.
     const QString keys = block("ca", cert) + block("cert", cert) + block("key", key) +
             block("tls-auth", QStringLiteral("#\n# 2048 bit OpenVPN static key\n#\n") + staticKey);
-    const QString head =
-            QStringLiteral("client\ndev tun\nproto udp\nresolv-retry infinite\nnobind\n"
-                           "persist-key\npersist-tun\n");
+    const QString head = QStringLiteral("client\ndev tun\nproto udp\nresolv-retry infinite\n"
+                                        "persist-key\npersist-tun\n");
     const QString middle = QStringLiteral(
             "cipher AES-256-GCM\nauth SHA512\nverb 3\ntls-client\ntls-version-min 1.2\n"
             "key-direction 1\nremote-cert-tls server\n");
-    QTest::newRow("own template, for a connection") << head + "ncp-disable\n" + middle +
+    QTest::newRow("own template, for a connection") << head + "nobind\nncp-disable\n" + middle +
                     "\n\ndhcp-option DNS 1.1.1.1\ndhcp-option DNS 1.0.0.1\nblock-outside-dns\n\n"
                     "remote 203.0.113.7 1194\n\n\n\n" +
                     keys + "\nredirect-gateway def1 ipv6 bypass-dhcp\nblock-ipv6\n" +
@@ -146,7 +150,7 @@ void tst_OpenVpnProfileSanitizer::rewrite_data()
                               "1194 udp # the main one\nverify-x509-name 'CN=Server One' name\n"
                               "pull-filter ignore \"route 10.\" ; no local routes\n"
                               "pull-filter ignore \"a\\\"b\\\\c\"\nroute-delay \"\"\n")
-            << QStringLiteral("client\ndev tun\nnobind\nremote vpn.example.org 1194 udp\n"
+            << QStringLiteral("client\ndev tun\nremote vpn.example.org 1194 udp\n"
                               "verify-x509-name \"CN=Server One\" name\n"
                               "pull-filter ignore \"route 10.\"\n"
                               "pull-filter ignore \"a\\\"b\\\\c\"\nroute-delay \"\"\n")
@@ -220,41 +224,56 @@ void tst_OpenVpnProfileSanitizer::rewrite_data()
                     QStringLiteral("</connection>\n  <connection>\n remote b.example 443 tcp\n"
                                    "explicit-exit-notify 0\n\t</connection>\n") +
                     block("ca", cert)
-            << QStringLiteral(
-                       "client\ndev tun\nnobind\n<connection>\nremote a.example 1194 udp\n") +
+            << QStringLiteral("client\ndev tun\n<connection>\nremote a.example 1194 udp\n") +
                     block("tls-crypt", staticKey) +
-                    QStringLiteral("</connection>\n<connection>\nremote b.example 443 tcp\n"
+                    QStringLiteral("</connection>\n<connection>\nremote b.example 443 tcp-client\n"
                                    "explicit-exit-notify 0\n</connection>\n") +
                     block("ca", cert)
             << QStringList{ "up", "verb" };
 
-    QTest::newRow("files read and inlined")
-            << withDir(basic +
-                       "ca %DIR%/ca.crt\ncert %DIR%/client.crt\nkey \"%DIR%/client.key\"\n"
-                       "tls-auth %DIR%/ta.key 1\nauth-user-pass %DIR%/pass.txt\n"
-                       "tls-crypt-v2 %DIR%/v2.key\n")
-            << basic + block("ca", cert) + block("cert", cert) + block("key", key) +
-                    "key-direction 1\n" + block("tls-auth", staticKey) +
-                    block("auth-user-pass", QStringLiteral("alice\nsecret word\n")) +
-                    block("tls-crypt-v2", v2Key)
+    // A revocation list expires: its file is read at every connection.
+    QTest::newRow("revocation list read and inlined")
+            << withDir(basic + "crl-verify %DIR%/revoked.crl\n") << basic + block("crl-verify", crl)
             << QStringList();
-    QTest::newRow("proxy credentials file inlined, basic when no method")
-            << withDir(basic +
-                       "http-proxy proxy.example 3128 %DIR%/pass.txt\n"
-                       "http-proxy proxy.example 8080 \"%DIR%/pass.txt\" ntlm\n")
-            << basic + "http-proxy proxy.example 3128 \"\" basic\n" +
-                    block("http-proxy-user-pass", QStringLiteral("alice\nsecret word\n")) +
-                    "http-proxy proxy.example 8080 \"\" ntlm\n" +
-                    block("http-proxy-user-pass", QStringLiteral("alice\nsecret word\n"))
+    QTest::newRow("inline revocation list and PKCS#12 bundle kept")
+            << basic + block("crl-verify", "text first\n" + crl) +
+                    "<pkcs12>\nMIIJ+QIBAzCCCb8GCSqGSIb3DQEHAaCCCbAEggmsMIIJqDCCBF8GCSqGSIb3DQEH\n"
+                    "  BqCCBFAwggRMAgEAMIIERQYJKoZIhvcNAQcBMBwGCiqGSIb3DQEMAQYwDgQI==\n\n"
+                    "</pkcs12>\n"
+            << basic + block("crl-verify", crl) +
+                    "<pkcs12>\nMIIJ+QIBAzCCCb8GCSqGSIb3DQEHAaCCCbAEggmsMIIJqDCCBF8GCSqGSIb3DQEH\n"
+                    "BqCCBFAwggRMAgEAMIIERQYJKoZIhvcNAQcBMBwGCiqGSIb3DQEMAQYwDgQI==\n"
+                    "</pkcs12>\n"
             << QStringList();
-    // OpenVPN prints inline proxy credentials with its settings from verb 4 on.
+    // A client never listens: no fixed local port, TCP in its client form.
+    QTest::newRow("client transports only, no local port")
+            << QStringLiteral("client\nproto tcp\nlport 2323\nport 443\nremote a 1 tcp4\n"
+                              "remote b 2 tcp6\nremote c 3 udp6\n<connection>\nremote d 4\n"
+                              "proto tcp6-client\nlport 5\nnobind\n</connection>\n")
+            << QStringLiteral("client\nproto tcp-client\nport 443\nremote a 1 tcp4-client\n"
+                              "remote b 2 tcp6-client\nremote c 3 udp6\n<connection>\nremote d 4\n"
+                              "proto tcp6-client\nnobind\n</connection>\n")
+            << QStringList{ "lport", "lport" };
+    QTest::newRow("tls-remote carried as verify-x509-name")
+            << basic + "tls-remote server.example.org\n"
+            << basic + "verify-x509-name server.example.org name\n"
+            << QStringList();
+    // OpenVPN prints inline proxy credentials with its settings from verb 4 on,
+    // reading the number as C's atoi does.
+    const QString inlineProxy = QStringLiteral("http-proxy p 3128 \"\" basic\n"
+                                               "<http-proxy-user-pass>\nverb 4\nsecret\n"
+                                               "</http-proxy-user-pass>\n");
     QTest::newRow("inline proxy credentials: verb turned down to 3")
-            << QStringLiteral("client\nverb 5\nsetenv opt verb 11\nhttp-proxy p 3128 \"\" basic\n"
-                              "<http-proxy-user-pass>\nverb 4\nsecret\n</http-proxy-user-pass>\n"
-                              "verb 2\n")
-            << QStringLiteral("client\nverb 3\nsetenv opt verb 3\nhttp-proxy p 3128 \"\" basic\n"
-                              "<http-proxy-user-pass>\nverb 4\nsecret\n</http-proxy-user-pass>\n"
-                              "verb 2\n")
+            << "client\nverb 5\nsetenv opt verb 11\n" + inlineProxy + "verb 2\n"
+            << "client\nverb 3\nsetenv opt verb 3\n" + inlineProxy + "verb 2\n"
+            << QStringList();
+    QTest::newRow("inline proxy credentials: verb as OpenVPN reads the number")
+            << "client\nverb 4x\nverb 4.5\nverb 5abc\nverb \" 4\"\nsetenv opt verb 6x\n"
+               "verb +7\nverb x9\nverb -5\n" +
+                    inlineProxy
+            << "client\nverb 3\nverb 3\nverb 3\nverb 3\nsetenv opt verb 3\nverb 3\nverb x9\n"
+               "verb -5\n" +
+                    inlineProxy
             << QStringList();
     QTest::newRow("no proxy credentials: verb kept")
             << QStringLiteral("client\nverb 5\nhttp-proxy p 3128 auto\n")
@@ -291,17 +310,19 @@ void tst_OpenVpnProfileSanitizer::rewrite()
     QFETCH(QString, expected);
     QFETCH(QStringList, dropped);
 
+    // Every profile starts with "nobind": a client listens on no port.
+    const QString written = QStringLiteral("nobind\n") + expected;
     const OpenVpnProfileSanitizer::Result result =
             OpenVpnProfileSanitizer::rewrite(profile, ownScript);
     QVERIFY2(result.ok(), qPrintable(result.reason));
-    QCOMPARE(result.profile, expected);
+    QCOMPARE(result.profile, written);
     QCOMPARE(result.dropped, dropped);
     QCOMPARE(result.dnsScript, expected.contains(ownLines));
     // The canonical form reads back as itself.
     const OpenVpnProfileSanitizer::Result again =
             OpenVpnProfileSanitizer::rewrite(result.profile, ownScript);
     QVERIFY2(again.ok(), qPrintable(again.reason));
-    QCOMPARE(again.profile, expected);
+    QCOMPARE(again.profile, written);
     QCOMPARE(again.dropped, QStringList());
 }
 
@@ -357,22 +378,33 @@ void tst_OpenVpnProfileSanitizer::refused_data()
     QTest::newRow("http-proxy asking on a console")
             << basic + "http-proxy proxy.example 3128 stdin\n"
             << "line 6: \"http-proxy\" asks for its credentials on a console";
-    QTest::newRow("http-proxy credentials by a relative path")
-            << basic + "http-proxy proxy.example 3128 proxy.txt basic\n"
-            << "line 6: \"http-proxy\" names a file by a relative path";
-    QTest::newRow("http-proxy credentials file inside a connection block")
-            << withDir(basic +
-                       "<connection>\nremote h 1 tcp-client\n"
-                       "http-proxy p 3128 %DIR%/pass.txt\n</connection>\n")
-            << "line 8: \"http-proxy\" names a credentials file inside <connection>";
+    QTest::newRow("transport of a server")
+            << basic + "proto tcp-server\n"
+            << "line 6: \"proto\" with a transport other than a client's";
+    QTest::newRow("transport of a server in a remote line")
+            << basic + "<connection>\nremote h 1 tcp-server\n</connection>\n"
+            << "line 7: \"remote\" with a transport other than a client's";
+    QTest::newRow("unknown transport") << basic + "proto UDP\n"
+                                       << "line 6: \"proto\" with a transport other than";
+    QTest::newRow("tls-remote with an old-style subject")
+            << basic + "tls-remote /C=DE/CN=server\n"
+            << "line 6: \"tls-remote\" with a subject that \"verify-x509-name\" cannot check";
+    // Escaping makes a written line longer than the line read.
+    QTest::newRow("line too long once escaped")
+            << basic + "pull-filter ignore '" + QString(120, QLatin1Char('"')) + "'\n"
+            << "line 6: \"pull-filter\" that would be 254 bytes or more once written";
     QTest::newRow("inline proxy credentials inside a connection block")
             << basic +
                     "<connection>\nremote h 1 tcp-client\n<http-proxy-user-pass>\na\nb\n"
                     "</http-proxy-user-pass>\n</connection>\n"
             << "line 8: an inline block not allowed inside <connection>";
-    QTest::newRow("http-proxy credentials file that cannot be read")
-            << basic + "http-proxy proxy.example 3128 /nonexistent/proxy.txt\n"
-            << "line 6: \"http-proxy\" names a file that cannot be read";
+    // The import inlined every file: a stored profile that names one is older.
+    QTest::newRow("http-proxy credentials by a relative path")
+            << basic + "http-proxy proxy.example 3128 proxy.txt basic\n"
+            << "line 6: \"http-proxy\" names a file: import the profile again";
+    QTest::newRow("http-proxy credentials by an absolute path")
+            << withDir(basic + "http-proxy proxy.example 3128 %DIR%/pass.txt\n")
+            << "line 6: \"http-proxy\" names a file: import the profile again";
 
     // Blocks.
     QTest::newRow("unterminated block")
@@ -380,7 +412,7 @@ void tst_OpenVpnProfileSanitizer::refused_data()
     QTest::newRow("unknown block") << basic + "<up>\n/tmp/evil.sh\n</up>\n"
                                    << "line 6: a tag line that opens no supported inline block";
     QTest::newRow("block not on the list")
-            << basic + "<pkcs12>\nMIIB\n</pkcs12>\n"
+            << basic + "<dh>\nMIIB\n</dh>\n"
             << "line 6: a tag line that opens no supported inline block";
     QTest::newRow("tag with more on its line") << basic + "<ca> x\n" + cert + "</ca>\n"
                                                << "line 6: a tag line";
@@ -433,24 +465,35 @@ void tst_OpenVpnProfileSanitizer::refused_data()
     QTest::newRow("proxy credentials file")
             << basic + "socks-proxy 127.0.0.1 1080 /root/proxy-auth\n"
             << "\"socks-proxy\" with 3 arguments";
-    QTest::newRow("relative file") << basic + "ca ca.crt\n"
-                                   << "\"ca\" names a file by a relative path";
-    QTest::newRow("missing file") << basic + "ca /nonexistent/ca.crt\n"
-                                  << "\"ca\" names a file that cannot be read";
-    QTest::newRow("folder as file")
-            << withDir(basic + "ca %DIR%\n") << "\"ca\" names a file that cannot be read";
-    QTest::newRow("file that is no key") << withDir(basic + "key %DIR%/not-a-key.txt\n")
-                                         << "the file of \"key\" holds no key material";
-    QTest::newRow("file of credentials with three lines")
-            << withDir(basic + "auth-user-pass %DIR%/three-lines.txt\n")
-            << "the file of \"auth-user-pass\" holds credentials that are not";
-    QTest::newRow("file of credentials with an end tag")
-            << withDir(basic + "auth-user-pass %DIR%/end-tag.txt\n")
-            << "a line that reads as an end tag";
-    QTest::newRow("file with a long line") << withDir(basic + "ca %DIR%/long-line.crt\n")
-                                           << "the file of \"ca\" holds a line too long";
+    const QString importAgain = QStringLiteral("names a file: import the profile again");
+    QTest::newRow("key file") << withDir(basic + "key %DIR%/client.key\n")
+                              << "\"key\" " + importAgain;
+    QTest::newRow("certificate file, relative") << basic + "ca ca.crt\n"
+                                                << "\"ca\" " + importAgain;
+    QTest::newRow("static key file with a direction")
+            << withDir(basic + "tls-auth %DIR%/ta.key 1\n") << "\"tls-auth\" " + importAgain;
+    QTest::newRow("credentials file") << withDir(basic + "auth-user-pass %DIR%/pass.txt\n")
+                                      << "\"auth-user-pass\" " + importAgain;
+    QTest::newRow("PKCS#12 file") << basic + "pkcs12 /tmp/client.p12\n"
+                                  << "\"pkcs12\" " + importAgain;
     QTest::newRow("inline marker as a path") << basic + "ca [inline]\n"
-                                             << "\"ca\" names a file by a relative path";
+                                             << "\"ca\" " + importAgain;
+    QTest::newRow("revocation list by a relative path")
+            << basic + "crl-verify crl.pem\n"
+            << "\"crl-verify\" names a file by a relative path";
+    QTest::newRow("revocation list missing") << basic + "crl-verify /nonexistent/crl.pem\n"
+                                             << "\"crl-verify\" names a file that cannot be read";
+    QTest::newRow("revocation list folder")
+            << withDir(basic + "crl-verify %DIR%/ dir\n") << "\"crl-verify\" with 2 arguments";
+    QTest::newRow("revocation list that is a certificate")
+            << withDir(basic + "crl-verify %DIR%/client.crt\n")
+            << "the file of \"crl-verify\" holds key material of the wrong kind";
+    QTest::newRow("revocation list with a long line")
+            << withDir(basic + "crl-verify %DIR%/long-line.crt\n")
+            << "the file of \"crl-verify\" holds a line too long";
+    QTest::newRow("PKCS#12 block that is not base64")
+            << basic + "<pkcs12>\nMIIB\nup /tmp/e\n</pkcs12>\n"
+            << "<pkcs12>: a line that is not base64";
 }
 
 void tst_OpenVpnProfileSanitizer::refused()
@@ -514,10 +557,11 @@ void tst_OpenVpnProfileSanitizer::allowListHoldsNothingThatRunsOrWrites()
                               "setenv",
                               "management",
                               "askpass",
-                              "pkcs12",
                               "capath",
-                              "crl-verify",
                               "dh",
+                              "lport",
+                              "bind",
+                              "tls-remote",
                               "tmp-dir",
                               "user",
                               "group",

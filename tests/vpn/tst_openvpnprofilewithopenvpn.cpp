@@ -4,8 +4,8 @@
 // comes from a directive on the allow-list, and hostile profiles are either
 // refused or, run against a real point-to-point server on loopback, run no
 // program and write no file.
+#include "configs/openvpnprofilesanitizer.h"
 #include "openvpnpeer.h"
-#include "vpn/openvpnprofilesanitizer.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -147,6 +147,8 @@ private slots:
     void ownDnsScriptRuns();
     void hostileProfiles_data();
     void hostileProfiles();
+    void clientListensNowhere_data();
+    void clientListensNowhere();
 
 private:
     QString writeFile(const QString &name, const QByteArray &content, bool executable = false);
@@ -162,6 +164,10 @@ private:
     // (or to our own script lines when `ownLines`).
     QStringList dumpProblems(const QString &output, bool ownLines) const;
     void checkDump(const QString &output, bool ownLines);
+    // The sockets openvpn holds (ss: "tcp LISTEN 0.0.0.0:2323", "udp UNCONN
+    // ...") once its output shows `ready`, with `profile` run as the runner
+    // runs it.
+    QStringList socketsWhileRunning(const QString &profile, const QString &ready, QString *output);
     QStringList markers() const;
     void clearMarkers();
 
@@ -327,6 +333,59 @@ ClientRun tst_OpenVpnProfileWithOpenVpn::runAgainstPeer(const QString &profile, 
     return run;
 }
 
+QStringList tst_OpenVpnProfileWithOpenVpn::socketsWhileRunning(const QString &profile,
+                                                               const QString &ready,
+                                                               QString *output)
+{
+    if (!m_peer.restartServer())
+        return { m_peer.errorString() };
+    const QString path =
+            writeFile(QStringLiteral("profile-%1.ovpn").arg(++m_profiles), profile.toUtf8());
+    QTcpServer management;
+    if (!management.listen(QHostAddress::LocalHost, 0))
+        return { QStringLiteral("no management port") };
+    QList<QTcpSocket *> connections;
+    connect(&management, &QTcpServer::newConnection, &management, [&] {
+        while (QTcpSocket *socket = management.nextPendingConnection())
+            connections << socket;
+    });
+    QProcess openvpn;
+    openvpn.setProcessChannelMode(QProcess::MergedChannels);
+    openvpn.start(m_openvpn,
+                  { "--config", path, "--management", "127.0.0.1",
+                    QString::number(management.serverPort()), "--management-client", "--dev",
+                    "null", "--verb", "4", "--route-noexec", "--ifconfig-noexec" });
+    QTest::qWaitFor(
+            [&] {
+                *output += QString::fromUtf8(openvpn.readAll());
+                for (QTcpSocket *socket : std::as_const(connections))
+                    socket->readAll();
+                return openvpn.state() == QProcess::NotRunning || output->contains(ready);
+            },
+            60000);
+    QStringList found;
+    if (openvpn.state() == QProcess::Running) {
+        QProcess ss;
+        ss.start(QStringLiteral("ss"), { "-H", "-a", "-n", "-p", "-t", "-u" });
+        ss.waitForFinished(30000);
+        const QString marker = QStringLiteral("pid=%1,").arg(openvpn.processId());
+        for (const QString &line : QString::fromUtf8(ss.readAllStandardOutput()).split('\n')) {
+            const QStringList columns = line.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+            if (line.contains(marker) && columns.size() > 4)
+                found << columns.at(0) + ' ' + columns.at(1) + ' ' + columns.at(4);
+        }
+        openvpn.terminate();
+        if (!openvpn.waitForFinished(10000)) {
+            openvpn.kill();
+            openvpn.waitForFinished(5000);
+        }
+    } else {
+        found << QStringLiteral("openvpn ended before: ") + ready;
+    }
+    *output += QString::fromUtf8(openvpn.readAll());
+    return found;
+}
+
 QStringList tst_OpenVpnProfileWithOpenVpn::dumpProblems(const QString &output, bool ownLines) const
 {
     const QMultiHash<QString, QString> dump = parameterDump(output);
@@ -409,14 +468,6 @@ void tst_OpenVpnProfileWithOpenVpn::rewrittenProfilesReadByOpenVpn_data()
                     "push-peer-info\n<auth-user-pass>\nalice\nsecret word\n</auth-user-pass>\n") +
                     inlinePki + "<tls-crypt>\n" + taKey + "</tls-crypt>\n"
             << false;
-    QTest::newRow("imported, keys in files")
-            << fill("client\ndev tun\nproto udp\nremote 127.0.0.1 %PORT%\nnobind\n"
-                    "remote-cert-tls server\nverb 3\n") +
-                    QStringLiteral("ca %1\ncert \"%2\"\nkey '%3'\n")
-                            .arg(m_peer.pkiFile("ca.crt"), m_peer.pkiFile("client.crt"),
-                                 m_peer.pkiFile("client.key")) +
-                    fill("tls-auth %DIR%/ta.key 1\nauth-user-pass %DIR%/pass.txt\n")
-            << false;
     QTest::newRow("connection blocks")
             << fill("client\ndev tun\nnobind\nremote-cert-tls server\nverb 3\n"
                     "<connection>\nremote 127.0.0.1 %PORT% udp\nexplicit-exit-notify 2\n"
@@ -428,12 +479,12 @@ void tst_OpenVpnProfileWithOpenVpn::rewrittenProfilesReadByOpenVpn_data()
             << false;
     QTest::newRow("tls-crypt-v2 and routes")
             << fill("client\ndev tun\nproto udp\nremote 127.0.0.1 %PORT%\nnobind\n"
-                    "tls-crypt-v2 %DIR%/v2client.key\nroute-nopull\nroute 10.0.0.0 255.0.0.0\n"
+                    "route-nopull\nroute 10.0.0.0 255.0.0.0\n"
                     "route-metric 50\nredirect-gateway def1\ndhcp-option DNS 9.9.9.9\nblock-ipv6\n"
                     "reneg-sec 0\ntls-version-min 1.2 or-highest\n"
                     "verify-x509-name server name\nsndbuf 393216\nrcvbuf 393216\n"
-                    "keepalive 10 60\ncompress\nallow-compression no\n") +
-                    inlinePki
+                    "keepalive 10 60\ncompress\nallow-compression no\n<tls-crypt-v2>\n") +
+                    read(m_dir.filePath("v2client.key")) + "</tls-crypt-v2>\n" + inlinePki
             << false;
 }
 
@@ -576,6 +627,73 @@ void tst_OpenVpnProfileWithOpenVpn::hostileProfiles()
         QVERIFY2(!text.contains("BASH_ENV=") && !text.contains("LD_PRELOAD=") &&
                          !text.contains("\nENV=") && !text.contains(m_dir.path().toUtf8() + "/bin"),
                  text.constData());
+    }
+}
+
+// A client never listens: a listening transport refuses the profile, a fixed
+// local port goes, and root's OpenVPN holds no socket that another machine
+// (or account) could connect to. Where a row's profile as written listens,
+// the test shows that first.
+void tst_OpenVpnProfileWithOpenVpn::clientListensNowhere_data()
+{
+    QTest::addColumn<QStringList>("extra");
+    QTest::addColumn<QString>("rawListens");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("ready");
+
+    const quint16 port = [] {
+        QTcpServer probe;
+        return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : quint16(0);
+    }();
+    const QString lport = QString::number(port);
+    QTest::newRow("a TCP server") << QStringList{ "proto tcp-server", "lport " + lport }
+                                  << "tcp LISTEN" << true << "";
+    QTest::newRow("TCP as either role")
+            << QStringList{ "<connection>", "remote 127.0.0.1 %PORT% tcp", "lport " + lport,
+                            "</connection>" }
+            << "" << false << "Attempting to establish TCP connection";
+    QTest::newRow("UDP on a fixed local port")
+            << QStringList{ "lport " + lport, "bind" } << ":" + lport << false
+            << "Initialization Sequence Completed";
+}
+
+void tst_OpenVpnProfileWithOpenVpn::clientListensNowhere()
+{
+    QFETCH(QStringList, extra);
+    QFETCH(QString, rawListens);
+    QFETCH(bool, refused);
+    QFETCH(QString, ready);
+
+    for (QString &line : extra)
+        line = fill(line);
+    // The peer's profile says "nobind"; these rows are about profiles that do not.
+    QString profile = m_peer.clientProfile(extra);
+    profile.replace(QStringLiteral("\nnobind\n"), QStringLiteral("\n"));
+
+    if (!rawListens.isEmpty()) {
+        QString output;
+        const QStringList raw = socketsWhileRunning(
+                profile,
+                rawListens.startsWith("tcp") ? "Listening for incoming TCP connection"
+                                             : "Initialization Sequence Completed",
+                &output);
+        QVERIFY2(!raw.filter(rawListens).isEmpty(), qPrintable(raw.join(", ") + '\n' + output));
+    }
+
+    const auto rewritten = OpenVpnProfileSanitizer::rewrite(profile, m_ownScript);
+    QCOMPARE(!rewritten.ok(), refused);
+    if (refused)
+        return;
+    QString output;
+    const QStringList sockets = socketsWhileRunning(rewritten.profile, ready, &output);
+    QVERIFY2(sockets.filter("openvpn ended").isEmpty(),
+             qPrintable(sockets.join(", ") + '\n' + output));
+    for (const QString &socket : sockets) {
+        QVERIFY2(!socket.startsWith("tcp LISTEN"), qPrintable(socket + '\n' + output));
+        // The management connection goes out to us; a UDP client's socket
+        // has a port of the system's choosing.
+        QVERIFY2(!socket.endsWith(':' + extra.filter("lport").value(0).section(' ', 1)),
+                 qPrintable(socket + '\n' + output));
     }
 }
 

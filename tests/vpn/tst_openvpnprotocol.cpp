@@ -13,6 +13,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -138,6 +139,32 @@ struct FakeManagementClient
         receivedSoFar();
         received.clear();
     }
+    // Proves to be the OpenVPN the runner started, as the real one does: the
+    // greeting, then the one-time secret of the profile at `profilePath` out
+    // of the echo history the runner asks for.
+    bool prove(const QString &profilePath)
+    {
+        const QString secret = echoSecretOf(profilePath);
+        send(">INFO:OpenVPN Management Interface Version 5 -- type 'help' for more info\r\n");
+        if (!QTest::qWaitFor([&] { return receivedSoFar() == "echo all\n"; }, 10000))
+            return false;
+        send("1797150700," + secret.toLatin1() + "\r\nEND\r\n");
+        if (!QTest::qWaitFor([&] { return receivedSoFar() == "echo all\nstate on\nlog on\n"; },
+                             10000))
+            return false;
+        clearReceived();
+        return true;
+    }
+    static QString echoSecretOf(const QString &profilePath)
+    {
+        QFile file(profilePath);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        for (const QByteArray &line : file.readAll().split('\n'))
+            if (line.startsWith("echo "))
+                return QString::fromLatin1(line.mid(5));
+        return {};
+    }
 };
 
 // Whether a process runs with `text` in its command line.
@@ -170,6 +197,8 @@ private slots:
     void managementDialogue_data();
     void managementDialogue();
     void fatalLineEndsTheAttempt();
+    void unprovenPeerIsNotBelieved_data();
+    void unprovenPeerIsNotBelieved();
     void stopBeforeOpenVpnConnected();
     void stopAfterConnected();
     void secondStopDoesNothing();
@@ -232,7 +261,14 @@ void tst_OpenVpnProtocol::commandLineAndPrivateProfile()
         QCOMPARE(QFileInfo(path).permissions() & 0x0077, QFileDevice::Permissions());
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(QString::fromUtf8(file.readAll()), plainProfile);
+        // The rewritten profile, then the one-time secret of this run.
+        const QString written = QString::fromUtf8(file.readAll());
+        QVERIFY2(written.startsWith("nobind\n" + plainProfile + "echo "), qPrintable(written));
+        QVERIFY2(QRegularExpression("\\necho [0-9a-f]{64}\\n$").match(written).hasMatch(),
+                 qPrintable(written));
+        OpenVpnProtocol other(configuration(plainProfile));
+        QVERIFY(FakeManagementClient::echoSecretOf(other.configPath()) !=
+                FakeManagementClient::echoSecretOf(path));
 
         QSignalSpy states(&runner, &VpnProtocol::connectionStateChanged);
         QCOMPARE(runner.start(), ErrorCode::NoError);
@@ -273,7 +309,7 @@ void tst_OpenVpnProtocol::importedProfileIsCleaned()
     OpenVpnProtocol runner(configuration(imported));
     QFile file(runner.configPath());
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(QString::fromUtf8(file.readAll()), plainProfile);
+    QVERIFY(QString::fromUtf8(file.readAll()).startsWith("nobind\n" + plainProfile + "echo "));
     QCOMPARE(messages.count(QtWarningMsg,
                             QStringLiteral("OpenVpnProtocol: directives left out of the "
                                            "profile: up, plugin, log, status")),
@@ -295,6 +331,10 @@ void tst_OpenVpnProtocol::startFailures_data()
     QTest::newRow("profile refused")
             << "profile refused" << int(ErrorCode::OpenVpnConfigMissing)
             << int(ErrorCode::OpenVpnConfigMissing) << QList<int>{ Vpn::Error } << false;
+    // Stored before the import read every file the profile names.
+    QTest::newRow("profile naming a file")
+            << "profile naming a file" << int(ErrorCode::OpenVpnProfileImportAgain)
+            << int(ErrorCode::OpenVpnProfileImportAgain) << QList<int>{ Vpn::Error } << false;
     QTest::newRow("profile vanished")
             << "profile vanished" << int(ErrorCode::OpenVpnConfigMissing)
             << int(ErrorCode::OpenVpnConfigMissing) << QList<int>{ Vpn::Error } << false;
@@ -322,9 +362,12 @@ void tst_OpenVpnProtocol::startFailures()
     QFETCH(QList<int>, states);
     QFETCH(bool, processAsked);
 
-    QJsonObject config = configuration(failure == QLatin1String("profile refused") ? plainProfile +
-                                                       QStringLiteral("\"up\"/tmp/evil.sh\n")
-                                                                                   : plainProfile);
+    QJsonObject config = configuration(
+            failure == QLatin1String("profile refused")
+                    ? plainProfile + QStringLiteral("\"up\"/tmp/evil.sh\n")
+                    : (failure == QLatin1String("profile naming a file")
+                               ? plainProfile + QStringLiteral("ca /etc/ssl/certs/ca.pem\n")
+                               : plainProfile));
     if (failure == QLatin1String("no profile"))
         config.remove(QStringLiteral("openvpn_config_data"));
     if (failure == QLatin1String("exception refused"))
@@ -444,13 +487,13 @@ void tst_OpenVpnProtocol::managementDialogue_data()
                             "10.8.0.1,topology net30,ifconfig 10.8.0.6 10.8.0.5,ifconfig-ipv6 "
                             "fd00::2/64 fd00::1,peer-id 0'\r\n";
 
-    QTest::newRow("greeting") << QList<QByteArray>{ greeting } << "false"
-                              << QByteArray("state on\nlog on\n") << QList<int>() << ""
-                              << ""
-                              << "" << QList<int>() << QStringList() << QStringList();
+    // The greeting was answered while the peer proved itself.
+    QTest::newRow("second greeting")
+            << QList<QByteArray>{ greeting } << "false" << QByteArray() << QList<int>() << ""
+            << ""
+            << "" << QList<int>() << QStringList() << QStringList();
     QTest::newRow("connected") << QList<QByteArray>{ greeting + connected } << "false"
-                               << QByteArray("state on\nlog on\nbytecount 1\n")
-                               << QList<int>{ Vpn::Connected } << ""
+                               << QByteArray("bytecount 1\n") << QList<int>{ Vpn::Connected } << ""
                                << ""
                                << "" << QList<int>() << QStringList() << QStringList();
     QTest::newRow("connected line split over two reads")
@@ -534,6 +577,7 @@ void tst_OpenVpnProtocol::managementDialogue()
     QCOMPARE(runner.start(), ErrorCode::NoError);
     FakeManagementClient openvpn;
     QVERIFY(openvpn.connectTo(managementPortOf(*m_service)));
+    QVERIFY(openvpn.prove(runner.configPath()));
 
     QSignalSpy stateSpy(&runner, &VpnProtocol::connectionStateChanged);
     QSignalSpy errorSpy(&runner, &VpnProtocol::protocolError);
@@ -603,6 +647,7 @@ void tst_OpenVpnProtocol::fatalLineEndsTheAttempt()
     QCOMPARE(runner.start(), ErrorCode::NoError);
     FakeManagementClient openvpn;
     QVERIFY(openvpn.connectTo(managementPortOf(*m_service)));
+    QVERIFY(openvpn.prove(runner.configPath()));
     QSignalSpy stateSpy(&runner, &VpnProtocol::connectionStateChanged);
     QSignalSpy errorSpy(&runner, &VpnProtocol::protocolError);
 
@@ -616,6 +661,64 @@ void tst_OpenVpnProtocol::fatalLineEndsTheAttempt()
     QTest::qWait(200);
     QCOMPARE(statesOf(stateSpy), QList<int>{ Vpn::Error });
     QCOMPARE(errorSpy.count(), 1);
+}
+
+// Another program on this machine (or one relayed by a root engine) that
+// reaches the management port first: nothing it says moves the runner, it
+// learns nothing and cannot stop OpenVPN, and the real OpenVPN still gets in.
+void tst_OpenVpnProtocol::unprovenPeerIsNotBelieved_data()
+{
+    QTest::addColumn<QByteArray>("lines");
+    const QByteArray believed = ">STATE:1,CONNECTED,SUCCESS,,,,,\r\n"
+                                ">LOG:1,,ROUTE_GATEWAY 192.0.2.9/255.255.255.0 IFACE=eth0\r\n"
+                                ">LOG:1,,PUSH: Received control message: 'PUSH_REPLY,"
+                                "ifconfig 10.8.0.6 10.8.0.5'\r\n>FATAL:x\r\n";
+    const QByteArray greeting = ">INFO:OpenVPN Management Interface Version 5\r\n";
+    QTest::newRow("no greeting") << believed;
+    QTest::newRow("no secret") << greeting + "END\r\n" + believed;
+    QTest::newRow("a wrong secret") << greeting + "1,0123456789abcdef\r\nEND\r\n" + believed;
+    QTest::newRow("lines before the history ends") << greeting + believed;
+}
+
+void tst_OpenVpnProtocol::unprovenPeerIsNotBelieved()
+{
+    QFETCH(QByteArray, lines);
+    OpenVpnProtocol runner(configuration(plainProfile, QStringLiteral("true")));
+    QCOMPARE(runner.start(), ErrorCode::NoError);
+    const quint16 port = managementPortOf(*m_service);
+    const int process = processOf(*m_service);
+    QSignalSpy stateSpy(&runner, &VpnProtocol::connectionStateChanged);
+    QSignalSpy errorSpy(&runner, &VpnProtocol::protocolError);
+    m_service->clearCalls();
+
+    FakeManagementClient impostor;
+    QVERIFY(impostor.connectTo(port));
+    impostor.send(lines);
+    // The runner answers at most with its question, never with its secret.
+    QTest::qWait(300);
+    QVERIFY(impostor.receivedSoFar().isEmpty() || impostor.receivedSoFar() == "echo all\n");
+    QCOMPARE(stateSpy.count(), 0);
+    QCOMPARE(errorSpy.count(), 0);
+    QCOMPARE(runner.routeGateway(), QString());
+    QCOMPARE(runner.vpnLocalAddress(), QString());
+    QCOMPARE(m_service->callNames(0), QStringList());
+
+    // Dropped once it fails to prove itself; the real one connects after it.
+    if (lines.contains("END")) {
+        QTRY_VERIFY_WITH_TIMEOUT(impostor.socket.state() == QAbstractSocket::UnconnectedState,
+                                 10000);
+        FakeManagementClient openvpn;
+        QVERIFY(openvpn.connectTo(port));
+        QVERIFY(openvpn.prove(runner.configPath()));
+        openvpn.send(">STATE:1,CONNECTED,SUCCESS,,,,,\r\n");
+        QTRY_VERIFY_WITH_TIMEOUT(runner.isConnected(), 10000);
+    } else {
+        // Stopping is never asked of an unproven peer: the process is closed.
+        runner.stop();
+        QVERIFY(!impostor.receivedSoFar().contains("signal"));
+        QVERIFY(waitForCall(*m_service, QStringLiteral("close")));
+        QCOMPARE(m_service->callNames(process), QStringList{ "close" });
+    }
 }
 
 void tst_OpenVpnProtocol::stopBeforeOpenVpnConnected()
@@ -648,6 +751,7 @@ void tst_OpenVpnProtocol::stopAfterConnected()
     const int process = processOf(*m_service);
     FakeManagementClient openvpn;
     QVERIFY(openvpn.connectTo(managementPortOf(*m_service)));
+    QVERIFY(openvpn.prove(runner.configPath()));
     openvpn.send(">STATE:1,CONNECTED,SUCCESS,,,,,\r\n");
     QTRY_VERIFY_WITH_TIMEOUT(runner.isConnected(), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(openvpn.receivedSoFar(), QByteArray("bytecount 1\n"), 10000);

@@ -103,6 +103,7 @@ void tst_PeerCredentials::tcpPeer()
     QFETCH(bool, asNobody);
     QFETCH(bool, peerGone);
     QFETCH(int, uid);
+    const int self = int(::getuid());
     if (asNobody && !ForeignPeer::canRun())
         QSKIP("needs root to connect as another user (nobody) with setpriv");
 
@@ -137,7 +138,13 @@ void tst_PeerCredentials::tcpPeer()
     const std::optional<uid_t> found = PeerCredentials::tcpPeerUid(accepted->socketDescriptor());
     QString reason;
     const bool trusted = PeerCredentials::isTrustedTcpPeer(accepted->socketDescriptor(), &reason);
+    // The servers that answer this user alone refuse root as well.
+    QString ownReason;
+    const bool ownUser = PeerCredentials::isOwnTcpPeer(accepted->socketDescriptor(), &ownReason);
     accepted->abort();
+    QCOMPARE(ownUser, uid == self);
+    if (!ownUser && uid >= 0)
+        QCOMPARE(ownReason, QStringLiteral("the peer runs as uid %1, not as this user").arg(uid));
     if (nobody.state() != QProcess::NotRunning)
         QVERIFY(nobody.waitForFinished(30000));
 

@@ -1,4 +1,4 @@
-#include "vpn/openvpnprofilesanitizer.h"
+#include "configs/openvpnprofilesanitizer.h"
 
 #include "configs/openvpnlinereading.h"
 
@@ -22,6 +22,8 @@ enum class Material {
     StaticKey, // an OpenVPN static key (tls-auth, tls-crypt)
     TlsCryptV2Key, // an OpenVPN tls-crypt-v2 client key
     Credentials, // a user name line and a password line
+    RevocationList, // one or more PEM certificate revocation lists
+    Pkcs12, // a PKCS#12 bundle in base64, as OpenVPN takes it inline
 };
 
 struct Rule
@@ -63,7 +65,6 @@ const Rule kRules[] = {
     { "proto", 1, 1, true },
     { "port", 1, 1, true },
     { "rport", 1, 1, true },
-    { "lport", 1, 1, true },
     { "nobind", 0, 0, true },
     { "float", 0, 0, true },
     { "remote-random", 0, 0, false },
@@ -101,6 +102,9 @@ const Rule kRules[] = {
     { "cert", 1, 1, false, Material::Certificates },
     { "extra-certs", 1, 1, false, Material::Certificates },
     { "key", 1, 1, false, Material::PrivateKey },
+    { "pkcs12", 1, 1, false, Material::Pkcs12 },
+    // Its file is read anew at every connection: a revocation list expires.
+    { "crl-verify", 1, 1, false, Material::RevocationList },
     { "tls-auth", 1, 2, true, Material::StaticKey },
     { "tls-crypt", 1, 1, true, Material::StaticKey },
     { "tls-crypt-v2", 1, 1, false, Material::TlsCryptV2Key },
@@ -174,21 +178,57 @@ constexpr qint64 kMaxFileBytes = 1024 * 1024;
 
 const QString kOwnScriptSecurity = QStringLiteral("script-security");
 
-struct Refusal
-{
-    int line = 0;
-    QString reason;
-};
-
-bool isBlank(QChar c)
-{
-    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
-}
-
 // OpenVPN skips these (C's isspace) before it looks for a block's end tag.
 bool isCSpace(QChar c)
 {
     return c == QLatin1Char(' ') || (c.unicode() >= 0x09 && c.unicode() <= 0x0d);
+}
+
+struct Refusal
+{
+    int line = 0;
+    QString reason;
+    bool namesFile = false;
+};
+
+// A number as OpenVPN reads it (C's atoi): blanks skipped, a sign, the
+// leading digits; 0 when there are none.
+long long leadingNumber(QStringView text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && isCSpace(text.at(i)))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+')))
+        negative = text.at(i++) == QLatin1Char('-');
+    long long value = 0;
+    for (; i < text.size() && text.at(i) >= QLatin1Char('0') && text.at(i) <= QLatin1Char('9'); ++i)
+        value = std::min<long long>(value * 10 + (text.at(i).unicode() - '0'), 1LL << 40);
+    return negative ? -value : value;
+}
+
+// The transports of a client, in the form that keeps a TCP client from
+// listening ("tcp" alone lets the peer take either role); nothing for a
+// server's transport or an unknown one.
+std::optional<QString> clientTransport(const QString &proto)
+{
+    static const QStringList same{ QStringLiteral("udp"),         QStringLiteral("udp4"),
+                                   QStringLiteral("udp6"),        QStringLiteral("tcp-client"),
+                                   QStringLiteral("tcp4-client"), QStringLiteral("tcp6-client") };
+    if (same.contains(proto))
+        return proto;
+    if (proto == QLatin1String("tcp") || proto == QLatin1String("tcp4") ||
+        proto == QLatin1String("tcp6"))
+        return proto + QStringLiteral("-client");
+    return std::nullopt;
+}
+
+// A server name "verify-x509-name ... name" checks as "tls-remote" did: a
+// common name alone, not an old-style subject.
+bool isPlainCommonName(const QString &name)
+{
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) &&
+            !name.contains(QLatin1Char('=')) && !name.contains(QLatin1Char(','));
 }
 
 // Line reading and writing is shared with the import (its warning about risky
@@ -350,6 +390,25 @@ bool appendMaterial(QString &out, Material material, const QList<QStringView> &l
         return true;
     }
 
+    if (material == Material::Pkcs12) {
+        bool any = false;
+        for (QStringView raw : lines) {
+            const QStringView line = trimmedCSpace(raw);
+            if (line.isEmpty())
+                continue;
+            if (!isBase64Line(line, 76)) {
+                reason = QStringLiteral("a line that is not base64");
+                return false;
+            }
+            out += line;
+            out += QLatin1Char('\n');
+            any = true;
+        }
+        if (!any)
+            reason = QStringLiteral("no key material");
+        return any;
+    }
+
     QList<PemSection> sections;
     if (!pemSections(lines, material == Material::StaticKey, sections, reason))
         return false;
@@ -374,8 +433,12 @@ bool appendMaterial(QString &out, Material material, const QList<QStringView> &l
             ok = sections.size() == 1 &&
                     section.label == QLatin1String("OpenVPN tls-crypt-v2 client key");
             break;
+        case Material::RevocationList:
+            ok = section.label == QLatin1String("X509 CRL");
+            break;
         case Material::None:
         case Material::Credentials:
+        case Material::Pkcs12:
             break;
         }
         if (!ok) {
@@ -409,6 +472,10 @@ public:
         : m_reader(profile), m_ownScript(ownScript)
     {
         m_out.reserve(profile.size() + 256);
+        // A client binds no fixed local port: without this OpenVPN listens on
+        // its port on every interface. First, so every <connection> block
+        // inherits it.
+        m_out += QStringLiteral("nobind\n");
     }
 
     std::optional<Refusal> run(Result &result);
@@ -418,6 +485,17 @@ private:
     {
         return Refusal{ m_reader.number(), reason };
     }
+    // A file named by a stored profile: the import inlines every file, so
+    // only a profile stored before that names one.
+    std::optional<Refusal> refuseFile(const QString &name) const
+    {
+        return Refusal{ m_reader.number(),
+                        QStringLiteral("\"%1\" names a file: import the profile again").arg(name),
+                        true };
+    }
+    // Writes one directive line; refused when the written line (quoted and
+    // escaped) is longer than OpenVPN reads as one line.
+    std::optional<Refusal> write(QStringView name, const QStringList &args, bool setenvOpt = false);
     std::optional<Refusal> readBlock(const Rule &rule);
     std::optional<Refusal> directive(QString name, QStringList args);
     std::optional<Refusal> inlineFile(const Rule &rule, const QStringList &args);
@@ -440,8 +518,27 @@ private:
     // credentials among them: where the profile holds those, its "verb" lines
     // (their value's offset in m_out, and the value) are turned down to 3.
     bool m_proxyCredentials = false;
-    QList<std::pair<qsizetype, QString>> m_verbValues;
+    struct VerbLine
+    {
+        qsizetype start;
+        qsizetype size;
+        long long value;
+        bool setenvOpt;
+    };
+    QList<VerbLine> m_verbLines;
 };
+
+std::optional<Refusal> Rewriter::write(QStringView name, const QStringList &args, bool setenvOpt)
+{
+    const qsizetype start = m_out.size();
+    if (setenvOpt)
+        m_out += QStringLiteral("setenv opt ");
+    appendDirective(m_out, name, args);
+    if (QStringView(m_out).mid(start, m_out.size() - start - 1).toUtf8().size() > kMaxLineBytes)
+        return refuse(
+                QStringLiteral("\"%1\" that would be 254 bytes or more once written").arg(name));
+    return std::nullopt;
+}
 
 std::optional<Refusal> Rewriter::run(Result &result)
 {
@@ -521,10 +618,11 @@ std::optional<Refusal> Rewriter::run(Result &result)
         if (!(result.dnsScript && level == QLatin1String("2")))
             m_dropped << kOwnScriptSecurity;
     if (m_proxyCredentials) {
-        for (auto it = m_verbValues.crbegin(); it != m_verbValues.crend(); ++it) {
-            bool number = false;
-            if (it->second.toInt(&number) > 3 && number)
-                m_out.replace(it->first, it->second.size(), QStringLiteral("3"));
+        for (auto it = m_verbLines.crbegin(); it != m_verbLines.crend(); ++it) {
+            if (it->value > 3)
+                m_out.replace(it->start, it->size,
+                              it->setenvOpt ? QStringLiteral("setenv opt verb 3\n")
+                                            : QStringLiteral("verb 3\n"));
         }
     }
     result.profile = m_out;
@@ -598,6 +696,15 @@ std::optional<Refusal> Rewriter::directive(QString name, QStringList args)
         return std::nullopt;
     }
 
+    if (name == QLatin1String("tls-remote")) {
+        // Gone from OpenVPN 2.4 on: carried as the check that replaced it, or
+        // refused, never dropped (it may be the profile's only name check).
+        if (args.size() != 1 || !isPlainCommonName(args.first()))
+            return refuse(QStringLiteral("\"tls-remote\" with a subject that "
+                                         "\"verify-x509-name\" cannot check"));
+        return write(u"verify-x509-name", { args.first(), QStringLiteral("name") });
+    }
+
     bool setenvOpt = false;
     if (name == QLatin1String("setenv")) {
         // "setenv opt" makes OpenVPN ignore the directive behind it when it is
@@ -619,6 +726,9 @@ std::optional<Refusal> Rewriter::directive(QString name, QStringList args)
         }
     }
 
+    // Written first for the whole profile.
+    if (name == QLatin1String("nobind") && !m_inConnection && !setenvOpt && args.isEmpty())
+        return std::nullopt;
     const Rule *rule = findRule(name);
     if (!rule || (m_inConnection && !rule->inConnection)) {
         drop(name);
@@ -634,11 +744,19 @@ std::optional<Refusal> Rewriter::directive(QString name, QStringList args)
         return inlineFile(*rule, args);
     if (name == QLatin1String("http-proxy") && args.size() > 2)
         return httpProxy(args);
-    if (setenvOpt)
-        m_out += QStringLiteral("setenv opt ");
+    if (name == QLatin1String("proto") || (name == QLatin1String("remote") && args.size() == 3)) {
+        QString &proto = name == QLatin1String("proto") ? args.first() : args.last();
+        const std::optional<QString> client = clientTransport(proto);
+        if (!client)
+            return refuse(
+                    QStringLiteral("\"%1\" with a transport other than a client's").arg(name));
+        proto = *client;
+    }
+    const qsizetype start = m_out.size();
+    if (auto refusal = write(name, args, setenvOpt))
+        return refusal;
     if (name == QLatin1String("verb"))
-        m_verbValues.append({ m_out.size() + name.size() + 1, args.first() });
-    appendDirective(m_out, name, args);
+        m_verbLines.append({ start, m_out.size() - start, leadingNumber(args.first()), setenvOpt });
     return std::nullopt;
 }
 
@@ -647,48 +765,27 @@ std::optional<Refusal> Rewriter::directive(QString name, QStringList args)
 std::optional<Refusal> Rewriter::inlineFile(const Rule &rule, const QStringList &args)
 {
     const QString name = QLatin1String(rule.name);
+    if (rule.material != Material::RevocationList)
+        return refuseFile(name);
     QString block;
     if (auto refusal = readFileBlock(name, name, rule.material, args.first(), block))
         return refusal;
-    // The direction of a tls-auth file stays as the directive that gives it inline.
-    if (args.size() > 1)
-        appendDirective(m_out, u"key-direction", { args.at(1) });
     m_out += block;
-    m_proxyCredentials = m_proxyCredentials || name == QLatin1String("http-proxy-user-pass");
     return std::nullopt;
 }
 
-// "http-proxy server port [authfile|auto|auto-nct] [auth-method]": a
-// credentials file is inlined, with an empty third argument, as OpenVPN's
-// manual writes inline proxy credentials.
+// "http-proxy server port [authfile|auto|auto-nct] [auth-method]": inline
+// credentials (an empty third argument) or none; a credentials file was
+// inlined at import.
 std::optional<Refusal> Rewriter::httpProxy(const QStringList &args)
 {
     const QString &auth = args.at(2);
-    if (auth.isEmpty() || auth == QLatin1String("auto") || auth == QLatin1String("auto-nct")) {
-        appendDirective(m_out, u"http-proxy", args);
-        return std::nullopt;
-    }
+    if (auth.isEmpty() || auth == QLatin1String("auto") || auth == QLatin1String("auto-nct"))
+        return write(u"http-proxy", args);
     // The service has no console to ask on.
     if (auth == QLatin1String("stdin"))
         return refuse(QStringLiteral("\"http-proxy\" asks for its credentials on a console"));
-    // OpenVPN takes inline proxy credentials only outside connection blocks.
-    if (m_inConnection)
-        return refuse(
-                QStringLiteral("\"http-proxy\" names a credentials file inside <connection>"));
-    QString block;
-    if (auto refusal =
-                readFileBlock(QStringLiteral("http-proxy"), QStringLiteral("http-proxy-user-pass"),
-                              Material::Credentials, auth, block))
-        return refusal;
-    // A credentials file without a method means basic authentication.
-    QStringList written = args;
-    written[2] = QString();
-    if (written.size() == 3)
-        written << QStringLiteral("basic");
-    appendDirective(m_out, u"http-proxy", written);
-    m_out += block;
-    m_proxyCredentials = true;
-    return std::nullopt;
+    return refuseFile(QStringLiteral("http-proxy"));
 }
 
 std::optional<Refusal> Rewriter::readFileBlock(const QString &owner, const QString &blockName,
@@ -749,6 +846,7 @@ Result rewrite(const QString &profile, const QString &ownDnsScript)
         result = Result{};
         result.error = ErrorCode::OpenVpnConfigMissing;
         result.reason = QStringLiteral("line %1: %2").arg(refusal->line).arg(refusal->reason);
+        result.importAgain = refusal->namesFile;
         qWarning().noquote() << "OpenVpnProfileSanitizer: profile refused:" << result.reason;
     }
     return result;

@@ -18,14 +18,18 @@
 // quotes, a line long enough for OpenVPN to read it in pieces, an unknown or
 // unterminated inline block, text after a block's end tag.
 //
-// The writer keeps allowed directives in their order (plain name, arguments
-// quoted by the writer), re-emits key and certificate material only after its
-// form is checked (PEM or OpenVPN static key), reads files named by kept
-// directives itself (with the user's rights, absolute paths only) and inlines
-// them, so no path from the profile reaches root; the credentials file of
-// "http-proxy" becomes an <http-proxy-user-pass> block, and a profile with
-// inline proxy credentials gets no "verb" above 3 (OpenVPN prints them with
-// its settings from 4 on). "setenv" goes, unless it is
+// The writer starts with "nobind" and keeps allowed directives in their order
+// (plain name, arguments quoted by the writer, each line within OpenVPN's
+// line limit once written), re-emits key and certificate material only after
+// its form is checked (PEM, OpenVPN static key, base64 PKCS#12). The import
+// inlined every file the profile named, so a file name refuses the profile,
+// except a revocation list's ("crl-verify", absolute path), read here at
+// every connection with the user's rights and inlined: no path from the
+// profile reaches root. Only client transports pass ("tcp" is written as
+// "tcp-client"); "lport" goes; "tls-remote" becomes "verify-x509-name <name>
+// name" or refuses. A profile with inline proxy credentials gets no "verb"
+// above 3 as OpenVPN reads the number (it prints them with its settings from
+// 4 on). "setenv" goes, unless it is
 // "setenv opt" before an allowed directive; "script-security", "up" and
 // "down" never pass: the program's own DNS script lines are written by the
 // writer, when the profile asks for them by naming that script.
@@ -42,6 +46,9 @@ struct Result
     QString profile;
     // Names of the directives left out, in order (names only: values may be private).
     QStringList dropped;
+    // Refused because the profile names a file other than a revocation list:
+    // a profile stored before the import inlined every file.
+    bool importAgain = false;
     // Whether the program's own DNS script lines were written.
     bool dnsScript = false;
 
