@@ -15,7 +15,7 @@ namespace corvane::serialization::trojan {
 
 namespace {
 
-Logger &logger()
+Logger &trojanLogger()
 {
     static Logger instance(QStringLiteral("Trojan"));
     return instance;
@@ -24,10 +24,10 @@ Logger &logger()
 // The three readings the parameters use: F fully decoded, Q as Qt's query
 // reader gives it (pretty-decoded), D the Q form percent-decoded once more
 // (paths and keys that other writers encode twice).
-class LinkQuery
+class TrojanLinkQuery
 {
 public:
-    explicit LinkQuery(const QUrl &url) : m_query(url.query(QUrl::PrettyDecoded)) { }
+    explicit TrojanLinkQuery(const QUrl &url) : m_query(url.query(QUrl::PrettyDecoded)) { }
 
     bool has(const char *key) const { return m_query.hasQueryItem(QLatin1String(key)); }
     QString f(const char *key) const
@@ -53,7 +53,7 @@ private:
     QUrlQuery m_query;
 };
 
-TrojanObject serverOf(const QUrl &url, const LinkQuery &query)
+TrojanObject serverOf(const QUrl &url, const TrojanLinkQuery &query)
 {
     TrojanObject server;
     server.address = url.host(QUrl::FullyDecoded);
@@ -62,7 +62,7 @@ TrojanObject serverOf(const QUrl &url, const LinkQuery &query)
     if (query.has("sni")) {
         server.sni = query.f("sni");
     } else if (query.has("peer")) {
-        logger().warning() << "use of 'peer' in trojan url is deprecated";
+        trojanLogger().warning() << "use of 'peer' in trojan url is deprecated";
         server.sni = query.f("peer");
     } else {
         server.sni = server.address;
@@ -79,7 +79,7 @@ TrojanObject serverOf(const QUrl &url, const LinkQuery &query)
     return server;
 }
 
-QJsonObject streamSettingsOf(const LinkQuery &query)
+QJsonObject streamSettingsOf(const TrojanLinkQuery &query)
 {
     QJsonObject stream;
     const QString type = query.qOr("type", QStringLiteral("tcp"));
@@ -198,7 +198,7 @@ QString Serialize(const TrojanObject &server, const QString &alias)
 TrojanObject ServerOf(const QString &link)
 {
     const QUrl url(link.trimmed(), QUrl::TolerantMode);
-    return serverOf(url, LinkQuery(url));
+    return serverOf(url, TrojanLinkQuery(url));
 }
 
 QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessage)
@@ -215,7 +215,7 @@ QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessa
                 QCoreApplication::translate("QObject", "The port must lie between 1 and 65535");
         return {};
     }
-    const LinkQuery query(url);
+    const TrojanLinkQuery query(url);
     const TrojanObject server = serverOf(url, query);
     if (server.address.isEmpty()) {
         errorMessage = QCoreApplication::translate("QObject", "The link names no server address");

@@ -15,7 +15,7 @@ namespace corvane::OpenVpnCrl {
 
 namespace {
 
-Logger &logger()
+Logger &openVpnCrlLogger()
 {
     static Logger instance(QStringLiteral("OpenVpnCrl"));
     return instance;
@@ -87,7 +87,7 @@ ErrorCode renewIfDue(SshSession &session, const ServerCredentials &credentials,
     if (!isRenewalDue(nextUpdate, now))
         return ErrorCode::NoError;
 
-    logger().info()
+    openVpnCrlLogger().info()
             << "renewing the revocation list"
             << (nextUpdate.isValid()
                         ? QStringLiteral("that ends on %1").arg(nextUpdate.toString(Qt::ISODate))
@@ -103,7 +103,7 @@ ErrorCode renewIfDue(SshSession &session, const ServerCredentials &credentials,
     const QStringList lines = renewed.split(QLatin1Char('\n'));
     if (std::none_of(lines.begin(), lines.end(),
                      [](const QString &line) { return line.trimmed() == renewedMarker; })) {
-        logger().warning() << "the revocation list was not renewed";
+        openVpnCrlLogger().warning() << "the revocation list was not renewed";
         return ErrorCode::ServerDockerFailedError;
     }
     return ErrorCode::NoError;
