@@ -439,11 +439,11 @@ void CoreSignalHandlers::initServersModelUpdateHandler()
     SecureServersRepository *servers = root->m_serversRepository;
     ServersUiController *serversUi = root->m_serversUiController;
     connect(servers, &SecureServersRepository::serverAdded, serversUi,
-            &ServersUiController::updateModel);
+            &ServersUiController::onServerAdded);
     connect(servers, &SecureServersRepository::serverEdited, serversUi,
-            &ServersUiController::updateModel);
+            &ServersUiController::onServerEdited);
     connect(servers, &SecureServersRepository::serverRemoved, serversUi,
-            &ServersUiController::updateModel);
+            &ServersUiController::onServerRemoved);
     connect(servers, &SecureServersRepository::defaultServerChanged, serversUi,
             &ServersUiController::onDefaultServerChanged);
     connect(servers, &SecureServersRepository::serverAdded, this, [root](const QString &serverId) {

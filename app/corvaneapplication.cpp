@@ -130,10 +130,9 @@ CorvaneApplication::~CorvaneApplication()
     prepareQuit();
 
     if (m_vpnConnection && m_vpnThread->isRunning()) {
-        QMetaObject::invokeMethod(m_vpnConnection.data(), "disconnectSlots",
-                                  Qt::BlockingQueuedConnection);
-        QMetaObject::invokeMethod(m_vpnConnection.data(), "disconnectFromVpn",
-                                  Qt::BlockingQueuedConnection);
+        // Stopped as a Disconnect stops it (DNS flush and saved routes
+        // included) before the runner's signals are cut.
+        QMetaObject::invokeMethod(m_vpnConnection.data(), "shutdown", Qt::BlockingQueuedConnection);
     }
     m_vpnThread->requestInterruption();
     m_vpnThread->quit();

@@ -171,14 +171,44 @@ const char *messageOf(int code)
         return QT_TRANSLATE_NOOP("QObject", "OpenVPN executable missing");
     case CorvaneServiceConnectionFailed:
         return QT_TRANSLATE_NOOP("QObject", "Corvane helper service error");
+    case TunnelDaemonNotAnswering:
+        return QT_TRANSLATE_NOOP("QObject",
+                                 "The tunnel daemon did not answer: check that it is installed "
+                                 "and running");
+    case ConnectionTimeoutError:
+        return QT_TRANSLATE_NOOP("QObject",
+                                 "The connection was not made in time: the VPN server did not "
+                                 "answer");
+    case CorvaneServiceStopped:
+        return QT_TRANSLATE_NOOP("QObject",
+                                 "The background service stopped, so the connection was ended");
+    case HostNameNotResolved:
+        return QT_TRANSLATE_NOOP("QObject",
+                                 "The server's name could not be resolved: check the network "
+                                 "connection and the server's address");
+    case TunnelDaemonBackendFailure:
+        return QT_TRANSLATE_NOOP("QObject", "The tunnel daemon could not set up the tunnel");
+    case VpnProgramStartFailed:
+        return QT_TRANSLATE_NOOP("QObject",
+                                 "The background service could not start the VPN "
+                                 "program");
     case OpenVpnAdaptersInUseError:
         return QT_TRANSLATE_NOOP("QObject", "Can't connect: another VPN connection is active");
+    case OpenVpnUnknownError:
+        return QT_TRANSLATE_NOOP("QObject",
+                                 "OpenVPN stopped with a fatal error; the log has its message");
     case OpenVpnTapAdapterError:
         return QT_TRANSLATE_NOOP("QObject", "Can't setup OpenVPN TAP network adapter");
     case AddressPoolError:
         return QT_TRANSLATE_NOOP("QObject", "VPN pool error: no available addresses");
     case OpenSslFailed:
         return QT_TRANSLATE_NOOP("QObject", "OpenSSL failed");
+    case XrayExecutableCrashed:
+        return QT_TRANSLATE_NOOP("QObject",
+                                 "The Xray engine did not start or stopped unexpectedly");
+    case Tun2SockExecutableCrashed:
+        return QT_TRANSLATE_NOOP("QObject",
+                                 "The tunnel device's helper (tun2socks) stopped unexpectedly");
     case ImportInvalidConfigError:
         return QT_TRANSLATE_NOOP("QObject",
                                  "The config does not contain any containers and credentials for "
@@ -218,6 +248,13 @@ const char *messageOf(int code)
         return QT_TRANSLATE_NOOP("QObject",
                                  "Some configurations from the backup were not restored because "
                                  "they require a newer version of the application");
+    case ImportSettingNotCarriedError:
+        return QT_TRANSLATE_NOOP("QObject",
+                                 "The configuration needs a setting this program does not carry");
+    case ImportLinkSchemeFormError:
+        return QT_TRANSLATE_NOOP("QObject",
+                                 "A link must begin with its scheme in lower case, such as "
+                                 "vless://, with nothing before it");
     case ImportXraySettingsFileUseXrayPage:
         return QT_TRANSLATE_NOOP("QObject",
                                  "This is an XRay settings file, not a connection config. Import "

@@ -77,6 +77,12 @@ enum ErrorCode : int {
     ExecutableMissing = 604,
     XrayExecutableMissing = 605,
     Tun2SockExecutableMissing = 606,
+    TunnelDaemonNotAnswering = 607,
+    ConnectionTimeoutError = 608,
+    CorvaneServiceStopped = 609,
+    HostNameNotResolved = 610,
+    TunnelDaemonBackendFailure = 611,
+    VpnProgramStartFailed = 612,
 
     OpenVpnAdaptersInUseError = 700,
     OpenVpnUnknownError = 701,
@@ -99,6 +105,8 @@ enum ErrorCode : int {
     ImportXraySettingsFileUseXrayPage = 909,
     ImportConfigTooLargeError = 910,
     RestoreBackupTooLargeError = 911,
+    ImportSettingNotCarriedError = 919,
+    ImportLinkSchemeFormError = 920,
 
     AndroidError = 1000,
 

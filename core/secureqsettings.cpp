@@ -15,6 +15,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutexLocker>
+#include <QSaveFile>
 #include <QStringDecoder>
 #include <QThreadPool>
 #include <QTimer>
@@ -87,6 +88,26 @@ bool looksDamaged(const std::optional<QByteArray> &bytes)
     for (qsizetype at = 0; at < bytes->size() && !decoder.hasError(); at += piece)
         (void)QString(decoder(QByteArrayView(*bytes).sliced(at, qMin(piece, bytes->size() - at))));
     return decoder.hasError();
+}
+
+// A typed form QSettings reads back as plain text: its end was cut off.
+bool isCutTypedForm(const QString &text)
+{
+    return (text.startsWith(QLatin1String("@ByteArray(")) ||
+            text.startsWith(QLatin1String("@Variant(")) ||
+            text.startsWith(QLatin1String("@DateTime("))) &&
+            !text.endsWith(u')');
+}
+
+// The newest copy kept of the file at `path` (by the time of its writing).
+QString newestCopyOf(const QString &path)
+{
+    const QFileInfo info(path);
+    const QFileInfoList copies =
+            QDir(info.absolutePath())
+                    .entryInfoList({ info.fileName() + QStringLiteral(".damaged-*") },
+                                   QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Time);
+    return copies.isEmpty() ? QString() : copies.first().absoluteFilePath();
 }
 
 // Writes `bytes` to a new file `to`, made 0600 and never through a link.
@@ -210,17 +231,28 @@ SecureQSettings::SecureQSettings(const QString &organization, const QString &app
     // stored value that finds it damaged. QSettings opens the file only when
     // a value is written or the store's reader leaves one to it.
     QMutexLocker locker(&mutex);
-    const bool indexed = fileSnapshot.load(path);
+    bool indexed = fileSnapshot.load(path);
     bytesAtOpen = fileSnapshot.bytesRead();
     // A file of lines the reader does not know: QSettings says whether it
     // could split it, as it would have when opened.
     const bool formatError =
             !indexed && bytesAtOpen && settingsLocked().status() == QSettings::FormatError;
     const std::optional<bool> nonText = fileSnapshot.holdsNonText();
-    const bool damaged = bytesAtOpen &&
+    const bool notText = bytesAtOpen &&
             (bytesAtOpen->isEmpty() || (nonText ? *nonText : looksDamaged(bytesAtOpen)));
-    if (formatError || damaged)
-        keepDamagedCopy(tr("The settings file could not be read whole."));
+    // A line QSettings never writes makes it read what follows as something
+    // else; the fast reader refuses every such line but the last one's end.
+    const bool unwrittenLine = bytesAtOpen && !notText &&
+            (!indexed || !bytesAtOpen->endsWith('\n')) &&
+            SettingsFileSnapshot::holdsUnwrittenLine(*bytesAtOpen);
+    const bool damaged = notText || unwrittenLine;
+    if (formatError || damaged) {
+        const QString copy = keepDamagedCopy(tr("The settings file could not be read whole."));
+        // With the file kept as it was, each line is made to read as itself,
+        // so the values after a broken line are not read as part of it.
+        if (unwrittenLine && !copy.isEmpty())
+            indexed = closeUnwrittenLinesLocked();
+    }
     // The file holds server credentials: private from the very first write.
     // It is made only when the first write comes (every write-out makes it
     // private first): an empty file left by a run that never wrote would
@@ -229,7 +261,7 @@ SecureQSettings::SecureQSettings(const QString &organization, const QString &app
     knownFileSize = bytesAtOpen ? bytesAtOpen->size() : QFileInfo(path).size();
     // A long list (the servers) is read right after the store is made: it is
     // decoded on a thread of its own while the start goes on.
-    if (indexed && !formatError && !damaged)
+    if (indexed && !formatError && !notText)
         fileSnapshot.decodeAhead(backgroundWriteSize);
     // One thread: write-outs never overlap, and each takes every change made
     // before it started.
@@ -317,16 +349,26 @@ void SecureQSettings::setLocked(const QString &key, const QVariant &value)
 
 QVariant SecureQSettings::value(const QString &key, const QVariant &defaultValue) const
 {
+    Read stored = read(key, defaultValue);
+    if (stored.state != State::Damaged)
+        return stored.value;
+    // A value that no longer deciphers reads as none, as it always has.
+    QMutexLocker locker(&mutex);
+    return undecipherable.contains(key) ? QVariant() : defaultValue;
+}
+
+SecureQSettings::Read SecureQSettings::read(const QString &key, const QVariant &defaultValue) const
+{
     bool keysFetched = false;
     for (;;) {
         {
             QMutexLocker locker(&mutex);
-            QVariant out;
-            if (lookupLocked(key, defaultValue, out) == Lookup::Done)
+            Read out;
+            if (lookupLocked(key, defaultValue, out.value, &out.state) == Lookup::Done)
                 return out;
             if (keysFetched) {
                 qCritical() << "SecureQSettings::value Decryption requested, but key is empty";
-                return QVariant();
+                return { State::Damaged, QVariant() };
             }
         }
         // The lock is released here: other threads keep using the store while
@@ -336,33 +378,55 @@ QVariant SecureQSettings::value(const QString &key, const QVariant &defaultValue
     }
 }
 
-SecureQSettings::Lookup
-SecureQSettings::lookupLocked(const QString &key, const QVariant &defaultValue, QVariant &out) const
+SecureQSettings::Lookup SecureQSettings::lookupLocked(const QString &key,
+                                                      const QVariant &defaultValue, QVariant &out,
+                                                      State *state) const
 {
+    State found = State::Value;
+    const auto done = [&] {
+        if (state)
+            *state = found;
+        return Lookup::Done;
+    };
     const auto edited = editedMaps.constFind(key);
     if (edited != editedMaps.constEnd()) {
         out = edited.value()->current;
-        return Lookup::Done;
+        return done();
     }
     const auto cached = cache.constFind(key);
     if (cached != cache.constEnd()) {
         out = cached.value();
-        return Lookup::Done;
+        if (undecipherable.contains(key))
+            found = State::Damaged;
+        return done();
     }
 
     QVariant v;
     switch (fileValueLocked(key, v)) {
     case SettingsFileSnapshot::Found::Absent:
         out = defaultValue;
-        return Lookup::Done;
+        found = State::Absent;
+        return done();
+    case SettingsFileSnapshot::Found::Damaged:
+        // Not cached: every reader hears of it until the key is written.
+        out = v;
+        found = State::Damaged;
+        return done();
     case SettingsFileSnapshot::Found::Value:
         break;
     case SettingsFileSnapshot::Found::Unknown:
         if (!settingsLocked().contains(key)) {
             out = defaultValue;
-            return Lookup::Done;
+            found = State::Absent;
+            return done();
         }
         v = settingsLocked().value(key);
+        // QSettings gives a typed form cut before its end back as its text.
+        if (v.typeId() == QMetaType::QString && isCutTypedForm(v.toString())) {
+            out = v;
+            found = State::Damaged;
+            return done();
+        }
         break;
     }
     if (!v.isValid()) {
@@ -378,6 +442,10 @@ SecureQSettings::lookupLocked(const QString &key, const QVariant &defaultValue, 
         if (!v.isValid()) {
             qWarning() << "SecureQSettings::value settings decryption failed";
             v = QVariant();
+            // Cached as it is (the keychain is not asked again), and still
+            // told as damage to every reader.
+            undecipherable.insert(key);
+            found = State::Damaged;
         }
     }
 
@@ -385,7 +453,7 @@ SecureQSettings::lookupLocked(const QString &key, const QVariant &defaultValue, 
     // The cache holds it from now on: no second copy of a large value.
     fileSnapshot.take(normalizedKey(key));
     out = v;
-    return Lookup::Done;
+    return done();
 }
 
 SettingsFileSnapshot::Found SecureQSettings::fileValueLocked(const QString &key,
@@ -399,7 +467,10 @@ void SecureQSettings::refreshFileSnapshotLocked() const
 {
     // Every change made here is in the cache, which is asked first, and
     // removals are applied to the snapshot: what the file does not hold yet
-    // is never read from it.
+    // is never read from it. A write-out of the store's own, begun on a
+    // current snapshot, brings nothing the two do not hold already.
+    if (snapshotFollowsWrite)
+        return;
     if (!fileSnapshot.isCurrent(path))
         fileSnapshot.load(path, [this](const QString &k) {
             return cache.contains(k) || editedMaps.contains(k);
@@ -501,6 +572,7 @@ bool SecureQSettings::storeLocked(const QString &key, const QVariant &value)
     if (!putLocked(key, value))
         return false;
     cache.insert(key, value);
+    undecipherable.remove(key);
     unsynced = true;
     // QSettings asks for a write-out only when none is pending by its count,
     // and a write-out running on the writer thread may clear that count after
@@ -567,6 +639,7 @@ void SecureQSettings::remove(const QString &key)
     refreshFileSnapshotLocked();
     fileSnapshot.remove(normalizedKey(key));
     cache.remove(key);
+    undecipherable.removeIf([&](const QString &k) { return k == key || k.startsWith(key + u'/'); });
     unsynced = true;
     requestWriteLocked();
     if (syncRefused && writerJobs == 0)
@@ -587,6 +660,7 @@ void SecureQSettings::clearSettings()
     refreshFileSnapshotLocked();
     fileSnapshot.clear();
     cache.clear();
+    undecipherable.clear();
     unsynced = true;
     requestWriteLocked();
     if (syncRefused && writerJobs == 0)
@@ -713,6 +787,19 @@ QString SecureQSettings::keepDamagedCopy(const QString &what)
         if (file.open(QIODevice::ReadOnly))
             bytes = file.readAll();
     }
+    // The same damage found at every start until it is written over: one
+    // copy of it, and the user told once.
+    if (bytes) {
+        const QString newest = newestCopyOf(path);
+        QFile kept(newest);
+        if (!newest.isEmpty() && kept.size() == bytes->size() && kept.open(QIODevice::ReadOnly) &&
+            kept.readAll() == *bytes) {
+            damagedCopyPath = newest;
+            qWarning().noquote() << "SecureQSettings:" << what << "A copy of it is kept already at"
+                                 << newest;
+            return newest;
+        }
+    }
     if (!bytes || !writePrivateCopy(*bytes, copy)) {
         qCritical().noquote() << "SecureQSettings:" << what << "A copy of it could not be made at"
                               << copy;
@@ -727,6 +814,57 @@ QString SecureQSettings::keepDamagedCopy(const QString &what)
                            "what it could read.")
                                 .arg(what, copy));
     return copy;
+}
+
+bool SecureQSettings::closeUnwrittenLinesLocked()
+{
+    QByteArray closed;
+    SettingsFileSnapshot::closeUnwrittenLines(*bytesAtOpen, &closed);
+    if (!mayWriteLocked())
+        return false;
+    ensurePrivateFileLocked();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(closed) != closed.size() || !file.commit()) {
+        qCritical().noquote() << "SecureQSettings: the settings file's broken lines could not be "
+                                 "closed:"
+                              << file.errorString();
+        return false;
+    }
+    ::chmod(QFile::encodeName(path).constData(), 0600);
+    // A settings object opened on the old text (to ask for its status) reads
+    // the new one when opened again; it holds no change yet.
+    if (ownSettings) {
+        ownSettings->removeEventFilter(this);
+        ownSettings.reset();
+    }
+    const std::optional<QByteArray> kept = bytesAtOpen;
+    const bool indexed = fileSnapshot.load(path);
+    bytesAtOpen = kept;
+    return indexed;
+}
+
+void SecureQSettings::keepDamagedValuesLocked()
+{
+    // Only the first write-out of a run replaces the file as it was opened,
+    // and QSettings writes back what it made of a damaged value: the values
+    // no one has read yet are looked at first, so the damage reaches a copy.
+    if (!bytesAtOpen || !fileSnapshot.isLoaded())
+        return;
+    QStringList damaged = fileSnapshot.damagedKeys();
+    // Written anew since: no longer the damaged value.
+    damaged.removeIf(
+            [this](const QString &key) { return cache.contains(key) || editedMaps.contains(key); });
+    if (damaged.isEmpty())
+        return;
+    qCritical().noquote() << "SecureQSettings: stored values do not read as written:"
+                          << damaged.join(u' ');
+    if (keepDamagedCopy(tr("Some settings could not be read.")).isEmpty())
+        return;
+    // What QSettings made of them (a text, an empty map) would read as a
+    // value at the next start; the copy holds them as they were.
+    QSettings &settings = settingsLocked();
+    for (const QString &key : std::as_const(damaged))
+        settings.remove(key);
 }
 
 QStringList SecureQSettings::problems() const
@@ -926,17 +1064,22 @@ bool SecureQSettings::syncLocked()
         return true;
     unsynced = false;
     pendingTextSize = 0;
+    keepDamagedValuesLocked();
     bytesAtOpen.reset();
     // The folder and the file are made private first: QSettings would make
     // them with the umask's modes.
     ensurePrivateFileLocked();
     applyMapEditsLocked();
     QSettings &settings = settingsLocked();
+    const bool snapshotWasCurrent = fileSnapshot.isLoaded() && fileSnapshot.isCurrent(path);
     settings.sync();
     if (settings.status() == QSettings::AccessError) {
         // Kept pending by the settings object; tried again at the next write-out.
         unsynced = true;
         reportWriteFailureLocked(writeFailureReason(path));
+    } else if (snapshotWasCurrent) {
+        // The file is now what the snapshot and the cache say: not read again.
+        fileSnapshot.adoptOwnWrite(path);
     }
     knownFileSize = QFileInfo(path).size();
     return true;
@@ -1050,8 +1193,10 @@ void SecureQSettings::writeInBackground()
             if (editedMaps.value(t.key) == t.map)
                 putLocked(t.key, t.map->written);
         }
+        keepDamagedValuesLocked();
         bytesAtOpen.reset();
         ensurePrivateFileLocked();
+        snapshotFollowsWrite = fileSnapshot.isLoaded() && fileSnapshot.isCurrent(path);
     }
     // The long part, without the store's lock: the values are turned into
     // the file's text and written. QSettings keeps its own lock meanwhile.
@@ -1063,7 +1208,11 @@ void SecureQSettings::writeInBackground()
         // Kept pending by the settings object; tried again at the next write-out.
         unsynced = true;
         reportWriteFailureLocked(writeFailureReason(path));
+    } else if (snapshotFollowsWrite) {
+        // The file is now what the snapshot and the cache say: not read again.
+        fileSnapshot.adoptOwnWrite(path);
     }
+    snapshotFollowsWrite = false;
     knownFileSize = QFileInfo(path).size();
     --writerJobs;
 }

@@ -8,6 +8,7 @@
 #include <QMutex>
 #include <QObject>
 #include <QRecursiveMutex>
+#include <QSet>
 #include <QSettings>
 #include <QStringList>
 #include <QVariant>
@@ -34,7 +35,21 @@ public:
                     QObject *parent = nullptr, bool = true);
     ~SecureQSettings() override;
 
+    // A damaged value (a typed value cut or overwritten, one that no longer
+    // deciphers) reads as the default.
     QVariant value(const QString &key, const QVariant &defaultValue = QVariant()) const;
+
+    // What the file holds under a key: nothing, a value, or one that does not
+    // read as what was written (`value` is then what is left of it, the text
+    // of a value cut short, for a reader that salvages; else none). Readers
+    // of a list use it, so that damage is never taken for an empty list.
+    enum class State { Absent, Value, Damaged };
+    struct Read
+    {
+        State state = State::Absent;
+        QVariant value;
+    };
+    Read read(const QString &key, const QVariant &defaultValue = QVariant()) const;
     void setValue(const QString &key, const QVariant &value);
 
     // Changes the map stored under `key` in place, for long lists that take
@@ -64,7 +79,9 @@ public:
     // when the store opened it (before any write of this run): next to it,
     // named with the date. The store does it by itself when the file cannot
     // be read whole; a reader of a stored value that does not parse calls it
-    // too. Returns the copy's path (empty when no copy could be made).
+    // too. A copy that holds the same bytes already (the damage of an earlier
+    // run still unchanged) is not made again, nor told again. Returns the
+    // copy's path (empty when no copy could be made).
     QString keepDamagedCopy(const QString &what);
 
     // What the user must hear about the file (a damaged file copied aside, a
@@ -93,7 +110,8 @@ signals:
 private:
     enum class Lookup { Done, NeedsCipherKeys };
 
-    Lookup lookupLocked(const QString &key, const QVariant &defaultValue, QVariant &out) const;
+    Lookup lookupLocked(const QString &key, const QVariant &defaultValue, QVariant &out,
+                        State *state = nullptr) const;
     // The value as the file holds it, from the store's own reader; Unknown
     // leaves the key to QSettings.
     SettingsFileSnapshot::Found fileValueLocked(const QString &key, QVariant &out) const;
@@ -141,6 +159,13 @@ private:
     // write shows only now.
     bool syncLocked();
     void reportWriteFailureLocked(const QString &reason);
+    // Before the file is first written over: a copy when a value not read
+    // yet is damaged, and such values are not written back as QSettings
+    // misread them (the copy holds them).
+    void keepDamagedValuesLocked();
+    // Rewrites the file as opened with each line QSettings would read past
+    // made to read as itself; returns whether the store's reader reads it.
+    bool closeUnwrittenLinesLocked();
     void reportProblemLocked(const QString &message);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -204,8 +229,14 @@ private:
     std::optional<QByteArray> bytesAtOpen;
     QStringList reportedProblems;
     mutable QHash<QString, QVariant> cache;
+    // Cached values that did not decipher: read as damage until written.
+    mutable QSet<QString> undecipherable;
     // The file as last read, for keys not yet in the cache.
     mutable SettingsFileSnapshot fileSnapshot;
+    // A write-out on the writer thread began with the snapshot current: until
+    // it ends, the file it replaces is not read again (the snapshot and the
+    // cache hold what it writes), and afterwards the new file is known as read.
+    bool snapshotFollowsWrite = false;
     const QStringList encryptedKeys;
     const QStringList backupPrefixes;
     const QStringList excludedPrefixes;

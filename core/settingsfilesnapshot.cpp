@@ -21,8 +21,10 @@ using Found = SettingsFileSnapshot::Found;
 
 // How far the value reader got: a value, a value of a form left to QSettings
 // (a list, text that is not UTF-8), or a line QSettings might read as more
-// than one line, which makes the whole file one to leave to QSettings.
-enum class Unescaped { Ok, Unknown, Malformed };
+// than one line, which makes the whole file one to leave to QSettings, or a
+// typed value QSettings wrote whole and that is no longer so (cut before its
+// end, or bytes that no longer stream).
+enum class Unescaped { Ok, Unknown, Malformed, Damaged };
 
 // The character a C escape "\<e>" stands for; 0 when `e` makes none.
 constexpr char escapedCharacter(char e)
@@ -293,7 +295,9 @@ Unescaped unescapeValue(QByteArrayView s, Sink &sink, qsizetype from = 0, bool i
     return !quoted && endsInRawBlank ? Unescaped::Unknown : Unescaped::Ok;
 }
 
-QVariant streamedVariant(QByteArrayView bytes, QDataStream::Version version)
+// None when the bytes are not one whole streamed value: QSettings streams
+// exactly one, so a stream that fails or leaves bytes over is damage.
+std::optional<QVariant> streamedVariant(QByteArrayView bytes, QDataStream::Version version)
 {
     // Read in place: a list of many sites is not copied first.
     const QByteArray view = QByteArray::fromRawData(bytes.data(), bytes.size());
@@ -301,22 +305,39 @@ QVariant streamedVariant(QByteArrayView bytes, QDataStream::Version version)
     stream.setVersion(version);
     QVariant value;
     stream >> value;
+    if (stream.status() != QDataStream::Ok || !stream.atEnd())
+        return std::nullopt;
     return value;
 }
 
+// The typed forms QSettings writes whole: a value that starts as one and does
+// not end as one was cut or overwritten.
+bool startsTypedForm(QStringView s)
+{
+    return s.startsWith(QLatin1String("@ByteArray(")) || s.startsWith(QLatin1String("@Variant(")) ||
+            s.startsWith(QLatin1String("@DateTime("));
+}
+
 // The typed forms QSettings writes as "@Name(...)"; QSettings streams
-// variants in the Qt 4.0 format and date-times in the 5.6 one.
-std::optional<QVariant> typedForm(QByteArrayView bytes)
+// variants in the Qt 4.0 format and date-times in the 5.6 one. Damaged when
+// the streamed bytes are not one whole value; Unknown for no typed form.
+Unescaped typedForm(QByteArrayView bytes, QVariant &out)
 {
     if (!bytes.endsWith(')'))
-        return std::nullopt;
+        return Unescaped::Unknown;
+    std::optional<QVariant> value;
     if (bytes.startsWith("@ByteArray("))
-        return QVariant(bytes.sliced(11).chopped(1).toByteArray());
-    if (bytes.startsWith("@Variant("))
-        return streamedVariant(bytes.sliced(9), QDataStream::Qt_4_0);
-    if (bytes.startsWith("@DateTime("))
-        return streamedVariant(bytes.sliced(10), QDataStream::Qt_5_6);
-    return std::nullopt;
+        value = QVariant(bytes.sliced(11).chopped(1).toByteArray());
+    else if (bytes.startsWith("@Variant("))
+        value = streamedVariant(bytes.sliced(9), QDataStream::Qt_4_0);
+    else if (bytes.startsWith("@DateTime("))
+        value = streamedVariant(bytes.sliced(10), QDataStream::Qt_5_6);
+    else
+        return Unescaped::Unknown;
+    if (!value)
+        return Unescaped::Damaged;
+    out = std::move(*value);
+    return Unescaped::Ok;
 }
 
 // Key names as QSettings escapes them: letters, digits, "_-.", "\" for "/",
@@ -394,8 +415,14 @@ Unescaped decodeValue(QByteArrayView text, QVariant &out)
             QByteArray &payload = bytes.finish();
             if (payload.endsWith(')')) {
                 payload.chop(1);
-                out = form.streamed ? streamedVariant(payload, *form.streamed)
-                                    : QVariant(std::move(payload));
+                if (!form.streamed) {
+                    out = QVariant(std::move(payload));
+                    return Unescaped::Ok;
+                }
+                std::optional<QVariant> value = streamedVariant(payload, *form.streamed);
+                if (!value)
+                    return Unescaped::Damaged;
+                out = std::move(*value);
                 return Unescaped::Ok;
             }
         }
@@ -440,10 +467,13 @@ Unescaped decodeValue(QByteArrayView text, QVariant &out)
             return Unescaped::Ok;
         }
         // Byte forms with characters past Latin-1, as QSettings reads them.
-        if (const auto typed = typedForm(s.toLatin1())) {
-            out = *typed;
-            return Unescaped::Ok;
-        }
+        if (const Unescaped typed = typedForm(s.toLatin1(), out); typed != Unescaped::Unknown)
+            return typed;
+    }
+    // What is left of it, for a reader that salvages what it can.
+    if (startsTypedForm(s)) {
+        out = s;
+        return Unescaped::Damaged;
     }
     // Rectangles, sizes, points and whatever else "@" may start.
     return Unescaped::Unknown;
@@ -555,9 +585,108 @@ std::uint64_t escapedBytes(std::uint64_t backslash, std::uint64_t &carry)
 
 } // namespace
 
+namespace {
+
+Found foundOf(Unescaped result)
+{
+    switch (result) {
+    case Unescaped::Ok:
+        return Found::Value;
+    case Unescaped::Damaged:
+        return Found::Damaged;
+    default:
+        return Found::Unknown;
+    }
+}
+
+} // namespace
+
 Found SettingsFileSnapshot::parseValue(QByteArrayView text, QVariant &out)
 {
-    return decodeValue(text, out) == Unescaped::Ok ? Found::Value : Found::Unknown;
+    return foundOf(decodeValue(text, out));
+}
+
+bool SettingsFileSnapshot::holdsUnwrittenLine(QByteArrayView bytes)
+{
+    return closeUnwrittenLines(bytes, nullptr);
+}
+
+bool SettingsFileSnapshot::closeUnwrittenLines(QByteArrayView bytes, QByteArray *closed)
+{
+    bool found = false;
+    if (closed) {
+        closed->clear();
+        closed->reserve(bytes.size() + 64);
+    }
+    qsizetype start = 0;
+    if (bytes.startsWith("\xef\xbb\xbf"))
+        start = 3; // a byte order mark an editor may add
+    if (closed)
+        closed->append(bytes.first(start));
+    while (start < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        // Every line QSettings writes ends with a line end, the last one too.
+        if (end < 0) {
+            found = true;
+            end = bytes.size();
+        }
+        QByteArrayView line = bytes.sliced(start, end - start);
+        start = end + 1;
+        if (line.endsWith('\r'))
+            line.chop(1);
+        const QByteArrayView trimmed = line.trimmed();
+        const auto keep = [&](QByteArrayView text, QByteArrayView close = {}) {
+            if (!closed)
+                return;
+            closed->append(text);
+            closed->append(close);
+            closed->append('\n');
+        };
+        if (trimmed.isEmpty() || trimmed.front() == ';' || trimmed.front() == '#') {
+            keep(line);
+            continue;
+        }
+        if (trimmed.front() == '[') {
+            if (trimmed.endsWith(']')) {
+                keep(line);
+            } else {
+                found = true;
+                keep(trimmed, "]");
+            }
+            continue;
+        }
+        const qsizetype equals = trimmed.indexOf('=');
+        if (equals <= 0) {
+            found = true; // no key to read it under: left out
+            continue;
+        }
+        // QSettings reads a quote left open, or a backslash at the line's
+        // end, on into the next line: the lines after it are read as part
+        // of this value. Closed here, each line reads as itself.
+        bool inQuotes = false;
+        bool danglingEscape = false;
+        for (qsizetype i = equals + 1; i < trimmed.size(); ++i) {
+            const char c = trimmed[i];
+            if (c == '\\') {
+                if (++i >= trimmed.size())
+                    danglingEscape = true;
+            } else if (c == '"') {
+                inQuotes = !inQuotes;
+            } else if (c == ';' && !inQuotes) {
+                break; // a comment to the line's end
+            }
+        }
+        if (danglingEscape) {
+            found = true;
+            keep(trimmed.chopped(1), inQuotes ? "\"" : "");
+        } else if (inQuotes) {
+            found = true;
+            keep(trimmed, "\"");
+        } else {
+            keep(line);
+        }
+    }
+    return found;
 }
 
 SettingsFileSnapshot::Stamp SettingsFileSnapshot::stampOf(const QString &path)
@@ -576,6 +705,12 @@ SettingsFileSnapshot::Stamp SettingsFileSnapshot::stampOf(const QString &path)
 bool SettingsFileSnapshot::isCurrent(const QString &path) const
 {
     return m_stamp && *m_stamp == stampOf(path);
+}
+
+void SettingsFileSnapshot::adoptOwnWrite(const QString &path)
+{
+    if (m_loaded && m_stamp)
+        m_stamp = stampOf(path);
 }
 
 void SettingsFileSnapshot::reset()
@@ -812,7 +947,7 @@ void SettingsFileSnapshot::decodeAhead(qsizetype size)
                                      Decoded decoded;
                                      const QByteArrayView text(data.constData() + span.offset,
                                                                span.size);
-                                     decoded.ok = decodeValue(text, decoded.value) == Unescaped::Ok;
+                                     decoded.found = foundOf(decodeValue(text, decoded.value));
                                      return decoded;
                                  }).share());
     }
@@ -831,15 +966,31 @@ Found SettingsFileSnapshot::find(const QString &key, QVariant &out) const
     if (const auto ahead = m_ahead.find(key); ahead != m_ahead.end()) {
         const Decoded decoded = ahead->get();
         m_ahead.erase(ahead);
-        if (decoded.ok)
+        if (decoded.found == Found::Value || decoded.found == Found::Damaged)
             out = decoded.value;
-        return decoded.ok ? Found::Value : Found::Unknown;
+        return decoded.found;
     }
     const auto it = m_values.constFind(key);
     if (it == m_values.constEnd())
         return Found::Absent;
     const QByteArrayView text(m_data.constData() + it->offset, it->size);
-    return decodeValue(text, out) == Unescaped::Ok ? Found::Value : Found::Unknown;
+    return foundOf(decodeValue(text, out));
+}
+
+QStringList SettingsFileSnapshot::damagedKeys() const
+{
+    QStringList damaged;
+    if (!m_loaded)
+        return damaged;
+    for (auto it = m_values.constBegin(); it != m_values.constEnd(); ++it) {
+        if (m_ahead.contains(it.key()))
+            continue;
+        QVariant unused;
+        const QByteArrayView text(m_data.constData() + it->offset, it->size);
+        if (decodeValue(text, unused) == Unescaped::Damaged)
+            damaged.append(it.key());
+    }
+    return damaged;
 }
 
 void SettingsFileSnapshot::take(const QString &key)

@@ -26,7 +26,9 @@
 class SettingsFileSnapshot
 {
 public:
-    enum class Found { Value, Absent, Unknown };
+    // Damaged: a typed value that is not whole (cut before its end, or
+    // streamed bytes that do not read as one value).
+    enum class Found { Value, Absent, Unknown, Damaged };
 
     // Reads the file; false (and a snapshot that knows nothing) when it holds
     // a line of a form this reader does not know. A missing file reads as
@@ -45,6 +47,11 @@ public:
     // True when the file at `path` is still the one last read, or tried
     // (same size, time stamp and inode).
     bool isCurrent(const QString &path) const;
+    // The caller has just rewritten the file at `path` with what this
+    // snapshot held plus changes it keeps itself: the new file is taken as
+    // the one read, without reading it. Only a loaded snapshot that was
+    // current before the write may be told so.
+    void adoptOwnWrite(const QString &path);
 
     // Starts decoding every value of at least `size` bytes of text on a
     // thread of its own: a start reads its long lists (the servers) a moment
@@ -54,7 +61,11 @@ public:
     void decodeAhead(qsizetype size);
 
     // `key` as QSettings holds it (no doubled, leading or trailing slash).
+    // A damaged value cut before its end gives what is left of its text.
     Found find(const QString &key, QVariant &out) const;
+    // The keys whose values, decoded now, are damaged (values decoded ahead
+    // are left to their reader).
+    QStringList damagedKeys() const;
     // Forgets a value handed over to the caller's own cache, so the snapshot
     // holds no second copy of a large value the caller then replaces. Decoded
     // values are not kept: the caller caches what it reads.
@@ -68,6 +79,16 @@ public:
 
     // One value text as it stands after "key=" in the file.
     static Found parseValue(QByteArrayView text, QVariant &out);
+    // True when the file holds a line QSettings never writes and reads on
+    // past (a quote or a backslash that runs past its line end, a line that
+    // is neither a section, a key nor a comment, a last line without its
+    // end): what follows would be read as something else.
+    static bool holdsUnwrittenLine(QByteArrayView bytes);
+    // The same, and `closed` (when given) gets the bytes with each such line
+    // made one QSettings reads as itself: a quote left open closed, a
+    // backslash at the end dropped, a section's bracket closed, a line
+    // without a key left out, the last line ended.
+    static bool closeUnwrittenLines(QByteArrayView bytes, QByteArray *closed);
 
 private:
     struct Stamp
@@ -91,10 +112,10 @@ private:
     // Keeps only the text still to be decoded once most of it is handed over.
     void compact();
 
-    // A value decoded ahead; `ok` false for one of a form left to QSettings.
+    // A value decoded ahead, found as find() would find it.
     struct Decoded
     {
-        bool ok = false;
+        Found found = Found::Unknown;
         QVariant value;
     };
     // Drops the values decoded ahead for which `gone` says yes, after their

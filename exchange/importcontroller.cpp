@@ -30,6 +30,8 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include <optional>
+
 using corvane::DockerContainer;
 using corvane::ErrorCode;
 namespace configKey = corvane::configKey;
@@ -61,33 +63,37 @@ constexpr int kSupportedFormatVersion = 1;
 
 const QString kKeyScheme = QStringLiteral("vpn://");
 
+using corvane::serialization::LinkReport;
+
 // Share links. Each reader returns the Xray client configuration of a link
 // (the local SOCKS inbound and the outbound to the server) and sets the
 // link's alias; an empty object refuses the link, and its text goes on to the
 // format test like any other text.
-QJsonObject readVlessLink(const QString &link, QString &alias, QString &error)
+QJsonObject readVlessLink(const QString &link, QString &alias, QString &error, LinkReport &report)
 {
-    return corvane::serialization::vless::Deserialize(link, alias, error);
+    return corvane::serialization::vless::Deserialize(link, alias, error, &report);
 }
 
-QJsonObject readVmessUrlLink(const QString &link, QString &alias, QString &error)
+QJsonObject readVmessUrlLink(const QString &link, QString &alias, QString &error,
+                             LinkReport &report)
 {
-    return corvane::serialization::vmess_new::Deserialize(link, alias, error);
+    return corvane::serialization::vmess_new::Deserialize(link, alias, error, &report);
 }
 
-QJsonObject readVmessBase64Link(const QString &link, QString &alias, QString &error)
+QJsonObject readVmessBase64Link(const QString &link, QString &alias, QString &error,
+                                LinkReport &report)
 {
-    return corvane::serialization::vmess::Deserialize(link, alias, error);
+    return corvane::serialization::vmess::Deserialize(link, alias, error, &report);
 }
 
-QJsonObject readTrojanLink(const QString &link, QString &alias, QString &error)
+QJsonObject readTrojanLink(const QString &link, QString &alias, QString &error, LinkReport &report)
 {
-    return corvane::serialization::trojan::Deserialize(link, alias, error);
+    return corvane::serialization::trojan::Deserialize(link, alias, error, &report);
 }
 
-QJsonObject readSsLink(const QString &link, QString &alias, QString &error)
+QJsonObject readSsLink(const QString &link, QString &alias, QString &error, LinkReport &report)
 {
-    return corvane::serialization::ss::Deserialize(link, alias, error);
+    return corvane::serialization::ss::Deserialize(link, alias, error, &report);
 }
 
 // An ssd:// subscription: (server name, Xray client configuration) for each
@@ -111,6 +117,31 @@ bool startsWithLinkScheme(const QString &text)
     return false;
 }
 
+// Why a text that is plainly a link is not read as one: blanks before its
+// scheme, or the scheme in capitals. Nothing when it is not such a text.
+std::optional<QString> linkSchemeFormProblem(const QString &text)
+{
+    static const QStringList schemes = {
+        QStringLiteral("vless://"), QStringLiteral("vmess://"), QStringLiteral("trojan://"),
+        QStringLiteral("ssd://"),   QStringLiteral("ss://"),
+    };
+    qsizetype start = 0;
+    while (start < text.size() && text.at(start).isSpace())
+        ++start;
+    for (const QString &scheme : schemes) {
+        if (text.startsWith(scheme))
+            return std::nullopt;
+        if (!QStringView(text).mid(start).startsWith(scheme, Qt::CaseInsensitive))
+            continue;
+        if (start > 0)
+            return ImportController::tr("The text has blanks before the link's scheme %1.")
+                    .arg(scheme);
+        return ImportController::tr("The link's scheme must be written %1, in lower case.")
+                .arg(scheme);
+    }
+    return std::nullopt;
+}
+
 // Texts that a QR code may carry and only the extraction reads: links and keys.
 bool startsWithLinkOrKeyScheme(const QString &text)
 {
@@ -127,7 +158,9 @@ ConfigTypes checkConfigFormat(const QString &text)
     if (has("containers") || has("api_key") || has("auth_data") ||
         (has("hostName") && has("userName") && has("password")))
         return ConfigTypes::Corvane;
-    if (has("[Interface]") && has("[Peer]"))
+    // WireGuard's tools read section names in any letter case.
+    if (text.contains(QLatin1String("[Interface]"), Qt::CaseInsensitive) &&
+        text.contains(QLatin1String("[Peer]"), Qt::CaseInsensitive))
         return ConfigTypes::WireGuard;
     if (has("inbounds") && has("outbounds"))
         return ConfigTypes::Xray;
@@ -238,10 +271,15 @@ ImportController::ImportController(SecureServersRepository *serversRepository,
 }
 
 QJsonObject ImportController::extractLinkConfig(const QString &data, int &configType,
-                                                QString &reason) const
+                                                QString &reason, LinkReport &report) const
 {
     QString alias;
     QString &error = reason;
+    // Each reader reports afresh; the last one that ran decides.
+    const auto fresh = [&report]() -> LinkReport & {
+        report = LinkReport();
+        return report;
+    };
 
     const auto asServer = [&](const QJsonObject &xrayConfig, ConfigTypes type,
                               const QString &prefix) {
@@ -257,39 +295,44 @@ QJsonObject ImportController::extractLinkConfig(const QString &data, int &config
 
     QJsonObject server;
     if (data.startsWith(QLatin1String("vless://"))) {
-        server = asServer(readVlessLink(data, alias, error), ConfigTypes::Xray, alias);
+        server = asServer(readVlessLink(data, alias, error, fresh()), ConfigTypes::Xray, alias);
         if (!server.isEmpty())
             return server;
     }
     if (data.startsWith(QLatin1String("vmess://")) && data.contains(QLatin1Char('@'))) {
-        server = asServer(readVmessUrlLink(data, alias, error), ConfigTypes::Xray, alias);
+        server = asServer(readVmessUrlLink(data, alias, error, fresh()), ConfigTypes::Xray, alias);
         if (!server.isEmpty())
             return server;
     }
     if (data.startsWith(QLatin1String("vmess://"))) {
-        server = asServer(readVmessBase64Link(data, alias, error), ConfigTypes::Xray, alias);
+        server = asServer(readVmessBase64Link(data, alias, error, fresh()), ConfigTypes::Xray,
+                          alias);
         if (!server.isEmpty())
             return server;
     }
     if (data.startsWith(QLatin1String("trojan://"))) {
-        server = asServer(readTrojanLink(data, alias, error), ConfigTypes::Xray, alias);
+        server = asServer(readTrojanLink(data, alias, error, fresh()), ConfigTypes::Xray, alias);
         if (!server.isEmpty())
             return server;
     }
     // The reader refuses a link with a plugin itself, naming it.
     if (data.startsWith(QLatin1String("ss://"))) {
-        server = asServer(readSsLink(data, alias, error), ConfigTypes::ShadowSocks, alias);
+        server = asServer(readSsLink(data, alias, error, fresh()), ConfigTypes::ShadowSocks, alias);
         if (!server.isEmpty())
             return server;
     }
     if (data.startsWith(QLatin1String("ssd://"))) {
         QStringList errors;
+        fresh();
         const QList<QPair<QString, QJsonObject>> servers = readSsdSubscription(data, errors);
-        // Only the first server of a subscription is imported.
+        // Only the first server of a subscription is imported; servers it
+        // skipped are named in the notice.
         if (!servers.isEmpty()) {
             server = asServer(servers.first().second, ConfigTypes::ShadowSocks, QString());
-            if (!server.isEmpty())
+            if (!server.isEmpty()) {
+                report.notice = errors;
                 return server;
+            }
         }
         if (!errors.isEmpty())
             error = errors.last();
@@ -318,12 +361,21 @@ ImportController::extractFromDataUnbounded(const QString &data, const QString &c
     ImportResult result;
     result.configFileName = configFileName;
 
+    if (const std::optional<QString> problem = linkSchemeFormProblem(data)) {
+        result.errorCode = ErrorCode::ImportLinkSchemeFormError;
+        result.errorDetail = *problem;
+        result.configFileName.clear();
+        return result;
+    }
+
     int linkType = int(ConfigTypes::Invalid);
     QString linkRefusal;
-    const QJsonObject linkConfig = extractLinkConfig(data, linkType, linkRefusal);
+    LinkReport linkReport;
+    const QJsonObject linkConfig = extractLinkConfig(data, linkType, linkRefusal, linkReport);
     if (!linkConfig.isEmpty()) {
         result.config = linkConfig;
         result.configType = linkType;
+        result.notice = linkReport.notice.join(QLatin1Char('\n'));
         return result;
     }
 
@@ -386,7 +438,9 @@ ImportController::extractFromDataUnbounded(const QString &data, const QString &c
     }
     case ConfigTypes::WireGuard: {
         int wireGuardType = result.configType;
-        result.config = extractWireGuardConfig(text, wireGuardType, result.errorDetail);
+        QStringList notice;
+        result.config = extractWireGuardConfig(text, wireGuardType, result.errorDetail, notice);
+        result.notice = notice.join(QLatin1Char('\n'));
         result.configType = wireGuardType;
         result.isNativeWireGuardConfig = wireGuardType == int(ConfigTypes::WireGuard);
         if (result.config.isEmpty())
@@ -415,8 +469,11 @@ ImportController::extractFromDataUnbounded(const QString &data, const QString &c
     if (result.errorCode != ErrorCode::NoError)
         result.config = QJsonObject();
     // A refused link read as nothing else: the user learns the reader's reason.
-    if (result.errorCode == ErrorCode::ImportInvalidConfigError && startsWithLinkScheme(data))
+    if (result.errorCode == ErrorCode::ImportInvalidConfigError && startsWithLinkScheme(data)) {
         result.errorDetail = linkRefusal;
+        if (linkReport.settingNotCarried)
+            result.errorCode = ErrorCode::ImportSettingNotCarriedError;
+    }
     return result;
 }
 
@@ -635,26 +692,70 @@ std::pair<QString, int> splitEndpoint(const QString &endpoint)
     return { endpoint.left(colon), endpointPort(endpoint.mid(colon + 1)) };
 }
 
+// The keys of a WireGuard file this program reads, in their usual spelling;
+// the file may write them in any letter case, as WireGuard's tools allow.
+const QStringList &carriedWireGuardKeys()
+{
+    static const QStringList keys = [] {
+        QStringList list{
+            QStringLiteral("PrivateKey"),
+            QStringLiteral("Address"),
+            QStringLiteral("DNS"),
+            QStringLiteral("MTU"),
+            QStringLiteral("PublicKey"),
+            QStringLiteral("PresharedKey"),
+            QStringLiteral("AllowedIPs"),
+            QStringLiteral("Endpoint"),
+            QStringLiteral("PersistentKeepalive"),
+        };
+        list += configKey::cwgProtocolKeys();
+        return list;
+    }();
+    return keys;
+}
+
+// `key` in its usual spelling when it is one this program reads; other keys
+// (Table, FwMark, ListenPort, the Pre/Post hooks, SaveConfig, ...) as written.
+QString wireGuardFileKey(const QString &key)
+{
+    for (const QString &known : carriedWireGuardKeys()) {
+        if (known.compare(key, Qt::CaseInsensitive) == 0)
+            return known;
+    }
+    return key;
+}
+
+bool isCarriedWireGuardKey(const QString &key)
+{
+    return carriedWireGuardKeys().contains(key);
+}
+
+// The keys whose lines add up rather than replace each other.
+bool accumulatesInWireGuardFile(const QString &key)
+{
+    return key == QLatin1String("Address") || key == QLatin1String("AllowedIPs") ||
+            key == QLatin1String("DNS");
+}
+
 } // namespace
 
 QJsonObject ImportController::extractWireGuardConfig(const QString &data, int &configType,
-                                                     QString &errorDetail) const
+                                                     QString &errorDetail,
+                                                     QStringList &notice) const
 {
-    static const QRegularExpression dnsExpression(
-            QStringLiteral("DNS = (\\b\\d{1,3}\\.\\d{1,3}\\.\\d{1,3}\\.\\d{1,3}\\b).*"
-                           "(\\b\\d{1,3}\\.\\d{1,3}\\.\\d{1,3}\\.\\d{1,3}\\b)"));
-
     const auto refuse = [&errorDetail](const QString &detail) {
         importControllerLogger().debug() << "WireGuard file refused:" << detail;
         errorDetail = detail;
         return QJsonObject();
     };
 
-    // The value of each key and the line it stood on (1-based); a later line
-    // wins. Lines of a section this program does not know are not read.
+    // The value of each key and the line it stood on (1-based), read as
+    // wg-quick reads a file: keys in any letter case, a later line wins, and
+    // Address, AllowedIPs and DNS lines add to what came before. Lines of a
+    // section this program does not know are not read.
     QHash<QString, QString> values;
     QHash<QString, int> lineOf;
-    QString dnsLine;
+    QStringList leftOut;
     int peers = 0;
     bool inUnknownSection = false;
     const QStringList lines = data.split(QLatin1Char('\n'));
@@ -680,14 +781,23 @@ QJsonObject ImportController::extractWireGuardConfig(const QString &data, int &c
         if (inUnknownSection)
             continue;
         const qsizetype equals = line.indexOf(QLatin1Char('='));
-        if (equals > 0) {
-            const QString key = line.left(equals).trimmed();
-            values.insert(key, line.mid(equals + 1).trimmed());
-            lineOf.insert(key, int(index + 1));
-            if (key == QLatin1String("DNS"))
-                dnsLine = line;
+        if (equals <= 0)
+            continue;
+        const QString key = wireGuardFileKey(line.left(equals).trimmed());
+        const QString value = line.mid(equals + 1).trimmed();
+        if (!isCarriedWireGuardKey(key)) {
+            if (!leftOut.contains(key))
+                leftOut << key;
+            continue;
         }
+        if (accumulatesInWireGuardFile(key) && values.contains(key) && !value.isEmpty())
+            values.insert(key, values.value(key) + QLatin1Char(',') + value);
+        else
+            values.insert(key, value);
+        lineOf.insert(key, int(index + 1));
     }
+    for (const QString &key : leftOut)
+        notice << tr("The file's %1 setting is not carried and was left out.").arg(key);
     if (peers > 1)
         return refuse(tr("The file holds %1 [Peer] sections, but the program carries one peer per "
                          "connection. Import each peer as its own connection.")
@@ -722,11 +832,7 @@ QJsonObject ImportController::extractWireGuardConfig(const QString &data, int &c
 
     client.insert(configKey::clientPrivKey, privateKey);
     client.insert(configKey::clientIp, address);
-    QString psk = values.value(QStringLiteral("PresharedKey"));
-    if (psk.isEmpty()) {
-        psk = values.value(QStringLiteral("PreSharedKey"));
-        lineOf.insert(QStringLiteral("PresharedKey"), lineOf.value(QStringLiteral("PreSharedKey")));
-    }
+    const QString psk = values.value(QStringLiteral("PresharedKey"));
     if (!psk.isEmpty())
         client.insert(configKey::pskKey, psk);
     client.insert(configKey::serverPubKey, publicKey);
@@ -787,19 +893,25 @@ QJsonObject ImportController::extractWireGuardConfig(const QString &data, int &c
     server.insert(configKey::defaultContainer, containerName);
     server.insert(configKey::description, m_serversRepository->nextAvailableServerName());
     server.insert(configKey::hostName, host);
-    const QRegularExpressionMatch dns = dnsExpression.match(dnsLine);
-    const std::optional<QString> dns1 =
-            dns.hasMatch() ? corvane::DnsServerAddress::canonical(dns.captured(1)) : std::nullopt;
-    const std::optional<QString> dns2 =
-            dns.hasMatch() ? corvane::DnsServerAddress::canonical(dns.captured(2)) : std::nullopt;
-    if (dns1 && dns2) {
-        server.insert(configKey::dns1, *dns1);
-        server.insert(configKey::dns2, *dns2);
-    } else if (dns.hasMatch()) {
-        importControllerLogger().warning()
-                << "The DNS line of the file holds no valid server pair; the "
-                   "connection uses the program's resolvers";
+    // wg-quick takes each DNS entry that is an address as a resolver and
+    // every other one as a search domain. The connection carries two
+    // resolvers of either family; the rest is named in the notice.
+    static const QRegularExpression dnsSeparator(QStringLiteral("[,\\s]+"));
+    QStringList resolvers;
+    for (const QString &entry :
+         values.value(QStringLiteral("DNS")).split(dnsSeparator, Qt::SkipEmptyParts)) {
+        const std::optional<QString> address = corvane::DnsServerAddress::canonical(entry);
+        if (!address)
+            notice << tr("The DNS search domain %1 is not carried and was left out.").arg(entry);
+        else if (resolvers.size() == 2)
+            notice << tr("Only two DNS servers are carried: %1 was left out.").arg(*address);
+        else if (!resolvers.contains(*address))
+            resolvers << *address;
     }
+    if (!resolvers.isEmpty())
+        server.insert(configKey::dns1, resolvers.at(0));
+    if (resolvers.size() > 1)
+        server.insert(configKey::dns2, resolvers.at(1));
 
     configType = int(isCwg ? ConfigTypes::Cwg : ConfigTypes::WireGuard);
     return server;

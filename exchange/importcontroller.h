@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/errorcode.h"
+#include "exchange/linkparameters.h"
 
 #include <QByteArray>
 #include <QJsonObject>
@@ -32,6 +33,10 @@ public:
         // file or a transport, never a secret); empty when the code says all
         // there is.
         QString errorDetail;
+        // What the user reads before importing, plain text, one line each:
+        // settings of the text that were left out because they change
+        // nothing here, or keys of a file this program does not carry.
+        QString notice;
     };
 
     struct QrChunkResult
@@ -83,7 +88,10 @@ private:
     // The share-link branches: the server entry of a link the readers accept,
     // with its type; empty when no reader takes the text, with the last
     // reader's reason in `reason`.
-    QJsonObject extractLinkConfig(const QString &data, int &configType, QString &reason) const;
+    // `report` gets the notice lines of the reader that decided, and says
+    // whether its refusal was for a setting not carried.
+    QJsonObject extractLinkConfig(const QString &data, int &configType, QString &reason,
+                                  corvane::serialization::LinkReport &report) const;
     // Own JSON: fills in the MTU of WireGuard-family client configurations.
     // Refuses (empties config, says why in errorDetail) a WireGuard-family
     // client part whose values do not parse; drops resolvers that are not
@@ -92,8 +100,9 @@ private:
     QJsonObject extractOpenVpnConfig(const QString &data) const;
     // Sets configType to WireGuard or Cwg on success; on refusal, errorDetail
     // says why, naming the line.
-    QJsonObject extractWireGuardConfig(const QString &data, int &configType,
-                                       QString &errorDetail) const;
+    // `notice` gets a line for each key read and not carried.
+    QJsonObject extractWireGuardConfig(const QString &data, int &configType, QString &errorDetail,
+                                       QStringList &notice) const;
     // configType ShadowSocks selects the SSXray container, any other the Xray one.
     QJsonObject extractXrayConfig(const QString &data, int configType, const QString &prefix) const;
     // The warning shown before an entry with an OpenVPN profile is imported.

@@ -2,6 +2,7 @@
 
 #include "configs/inbounds.h"
 #include "core/utils.h"
+#include "exchange/linkparameters.h"
 #include "exchange/outbounds.h"
 
 #include <QCoreApplication>
@@ -24,6 +25,43 @@ QJsonObject clientConfiguration(const ShadowSocksServerObject &server)
              { QLatin1String("outbounds"), QJsonArray{ outbound } } };
 }
 
+using linkParameters::Use;
+
+// What an ss link's query may name beside the plugin (refused on its own).
+// Panel generators write TLS and transport parameters into ss links as into
+// vless ones: Shadowsocks here runs on plain TCP, so those are refused, and
+// what only goes with them is left out with a notice line.
+constexpr linkParameters::Parameter ssParameters[] = {
+    { "security", Use::Conditional },
+    { "type", Use::Conditional },
+    { "sni", Use::Hint },
+    { "fp", Use::Hint },
+    { "alpn", Use::Hint },
+    { "path", Use::Hint },
+    { "host", Use::Hint },
+    { "headerType", Use::Hint },
+};
+
+// The ciphers the engine speaks; anything else would be stored and fail at
+// every connection.
+bool isKnownCipher(const QString &method)
+{
+    static const QStringList ciphers{
+        QStringLiteral("aes-128-gcm"),
+        QStringLiteral("aes-256-gcm"),
+        QStringLiteral("chacha20-poly1305"),
+        QStringLiteral("chacha20-ietf-poly1305"),
+        QStringLiteral("xchacha20-poly1305"),
+        QStringLiteral("xchacha20-ietf-poly1305"),
+        QStringLiteral("2022-blake3-aes-128-gcm"),
+        QStringLiteral("2022-blake3-aes-256-gcm"),
+        QStringLiteral("2022-blake3-chacha20-poly1305"),
+        QStringLiteral("none"),
+        QStringLiteral("plain"),
+    };
+    return ciphers.contains(method.toLower());
+}
+
 } // namespace
 
 namespace ss {
@@ -43,7 +81,8 @@ QString Serialize(const ShadowSocksServerObject &server, const QString &alias)
     return url.toString(QUrl::FullyEncoded);
 }
 
-QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessage)
+QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessage,
+                        LinkReport *report)
 {
     // Any separator that cannot be found means the link names no usable
     // server: it is refused rather than imported as a configuration of junk.
@@ -65,7 +104,13 @@ QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessa
 
     ShadowSocksServerObject server;
     if (rest.contains(QLatin1Char('@'))) {
-        // SIP002: base64url(method:password)@host:port
+        // SIP002: base64url(method:password)@host:port. A bad port makes the
+        // URL reader give up on the whole text: it is named first.
+        if (const std::optional<QString> problem = linkParameters::portProblem(
+                    linkParameters::authorityOf(QStringLiteral("ss://") + rest))) {
+            errorMessage = *problem;
+            return {};
+        }
         const QUrl url = QUrl::fromUserInput(rest);
         server.address = url.host(QUrl::FullyDecoded);
         server.port = url.port(-1);
@@ -78,6 +123,29 @@ QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessa
             errorMessage =
                     QCoreApplication::translate("QObject", "The ss plugin %1 is not supported")
                             .arg(plugin);
+            return {};
+        }
+        const QString security =
+                query.queryItemValue(QStringLiteral("security"), QUrl::FullyDecoded);
+        if (!security.isEmpty() && security != QLatin1String("none")) {
+            errorMessage = linkParameters::notCarried(
+                    QCoreApplication::translate("QObject", "%1 over Shadowsocks")
+                            .arg(security == QLatin1String("tls") ? QStringLiteral("TLS")
+                                                                  : security),
+                    report);
+            return {};
+        }
+        const QString type = query.queryItemValue(QStringLiteral("type"), QUrl::FullyDecoded);
+        if (!type.isEmpty() && type != QLatin1String("tcp") && type != QLatin1String("raw")) {
+            errorMessage = linkParameters::notCarried(
+                    QCoreApplication::translate("QObject", "the transport %1 over Shadowsocks")
+                            .arg(type),
+                    report);
+            return {};
+        }
+        if (const std::optional<QString> refusal =
+                    linkParameters::check(query, ssParameters, report)) {
+            errorMessage = *refusal;
             return {};
         }
         // The user information is base64url of "method:password", or (as the
@@ -135,6 +203,11 @@ QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessa
     if (server.method.isEmpty() || server.password.isEmpty()) {
         errorMessage =
                 QCoreApplication::translate("QObject", "The link names no method or no password");
+        return {};
+    }
+    if (!isKnownCipher(server.method)) {
+        errorMessage = linkParameters::notCarried(
+                QCoreApplication::translate("QObject", "the cipher %1").arg(server.method), report);
         return {};
     }
 
@@ -231,6 +304,11 @@ QList<std::pair<QString, QJsonObject>> Deserialize(const QString &link, QString 
                 "QObject", "Invalid ssd link: rc4-md5 encryption is not supported by v2ray-core"));
         return result;
     }
+    if (!encryption.isEmpty() && !isKnownCipher(encryption)) {
+        logs.append(linkParameters::notCarried(
+                QCoreApplication::translate("QObject", "the cipher %1").arg(encryption), nullptr));
+        return result;
+    }
 
     if (!mustBeString("password"))
         return result;
@@ -277,9 +355,16 @@ QList<std::pair<QString, QJsonObject>> Deserialize(const QString &link, QString 
         server.address = entry.value(QLatin1String("server")).toString();
         server.method = encryption;
         server.password = password;
-        const int ownPort = entry.contains(QLatin1String("port"))
-                ? portOf(entry.value(QLatin1String("port")))
-                : -1;
+        // A server's own port that is no port is not replaced by the
+        // subscription's: that would reach another service, or nothing.
+        const QJsonValue portValue = entry.value(QLatin1String("port"));
+        const int ownPort = entry.contains(QLatin1String("port")) ? portOf(portValue) : -1;
+        if (portValue.isDouble() && ownPort < 0) {
+            logs.append(QCoreApplication::translate(
+                    "QObject",
+                    "Skipping invalid ssd server: its port must lie between 1 and 65535"));
+            continue;
+        }
         server.port = ownPort >= 0 ? ownPort : defaultPort;
         // A server without an address or a port cannot be reached.
         if (server.address.isEmpty() || server.port == 0) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exchange/linkparameters.h"
 #include "exchange/shadowsocksserverobject.h"
 
 #include <QJsonObject>
@@ -27,7 +28,11 @@ QString Serialize(const ShadowSocksServerObject &server, const QString &alias);
 // `alias` is left alone. SIP002 user information is read both as base64url
 // and as the plain percent-encoded "method:password". Otherwise `alias` takes the link's name,
 // after the caller's own alias and "_" when that is not empty.
-QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessage);
+// A cipher the engine does not speak, TLS or a transport other than TCP is
+// refused as a setting not carried; `report`, when given, gets the notice
+// lines of parameters left out.
+QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessage,
+                        LinkReport *report = nullptr);
 
 } // namespace ss
 

@@ -74,6 +74,7 @@ QJsonObject TLSObject::toJson() const
     w.put("alpn", &TLSObject::alpn);
     w.put("pinnedPeerCertificateChainSha256", &TLSObject::pinnedPeerCertificateChainSha256);
     w.put("certificates", &TLSObject::certificates);
+    w.put("fingerprint", &TLSObject::fingerprint);
     return w.result();
 }
 

@@ -47,6 +47,8 @@ struct TLSObject
     QList<QString> alpn;
     QList<QString> pinnedPeerCertificateChainSha256;
     QList<CertificateObject> certificates;
+    // The client hello to imitate ("chrome", "firefox", ...); empty is Go's own.
+    QString fingerprint;
 
     bool operator==(const TLSObject &) const = default;
     QJsonObject toJson() const;

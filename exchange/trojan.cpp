@@ -2,11 +2,13 @@
 
 #include "configs/inbounds.h"
 #include "core/logger.h"
+#include "exchange/linkparameters.h"
 #include "exchange/outbounds.h"
 #include "exchange/qjsonio.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
+#include <QSet>
 #include <QStringList>
 #include <QUrl>
 #include <QUrlQuery>
@@ -24,17 +26,35 @@ Logger &trojanLogger()
 // The three readings the parameters use: F fully decoded, Q as Qt's query
 // reader gives it (pretty-decoded), D the Q form percent-decoded once more
 // (paths and keys that other writers encode twice).
+//
+// Every parameter read is recorded, so what a link names and nothing read is
+// left out with a word rather than in silence.
 class TrojanLinkQuery
 {
 public:
     explicit TrojanLinkQuery(const QUrl &url) : m_query(url.query(QUrl::PrettyDecoded)) { }
 
+    const QUrlQuery &query() const { return m_query; }
     bool has(const char *key) const { return m_query.hasQueryItem(QLatin1String(key)); }
     QString f(const char *key) const
     {
+        m_read.insert(QLatin1String(key));
         return m_query.queryItemValue(QLatin1String(key), QUrl::FullyDecoded);
     }
-    QString q(const char *key) const { return m_query.queryItemValue(QLatin1String(key)); }
+    QString q(const char *key) const
+    {
+        m_read.insert(QLatin1String(key));
+        return m_query.queryItemValue(QLatin1String(key));
+    }
+    QStringList unread() const
+    {
+        QStringList names;
+        for (const auto &item : m_query.queryItems()) {
+            if (!m_read.contains(item.first) && !names.contains(item.first))
+                names << item.first;
+        }
+        return names;
+    }
     QString d(const char *key) const { return QUrl::fromPercentEncoding(q(key).toUtf8()); }
     // Missing or empty gives the default.
     QString qOr(const char *key, const QString &fallback) const
@@ -51,6 +71,44 @@ public:
 
 private:
     QUrlQuery m_query;
+    mutable QSet<QString> m_read;
+};
+
+using linkParameters::Use;
+
+// Every parameter a trojan link may name and what the reader does with it.
+// Parameters not listed are left out with a notice line, as are listed ones
+// that mean nothing for the link's transport or security.
+constexpr linkParameters::Parameter trojanParameters[] = {
+    { "type", Use::Carried },
+    { "security", Use::Carried },
+    { "sni", Use::Carried },
+    { "peer", Use::Carried },
+    { "alpn", Use::Carried },
+    { "fp", Use::Carried },
+    { "pbk", Use::Carried },
+    { "sid", Use::Carried },
+    { "spx", Use::Carried },
+    { "spiderX", Use::Carried },
+    { "pqv", Use::Carried },
+    { "pcs", Use::Carried },
+    { "path", Use::Carried },
+    { "host", Use::Carried },
+    { "seed", Use::Carried },
+    // Raw TCP's HTTP camouflage is refused below; kcp and quic carry theirs.
+    { "headerType", Use::Carried },
+    { "quicSecurity", Use::Carried },
+    { "key", Use::Carried },
+    { "serviceName", Use::Carried },
+    { "mode", Use::Carried },
+    { "authority", Use::Carried },
+    // The certificate is always checked; a link's wish to skip it is noted.
+    { "allowInsecure", Use::Hint },
+    { "allowInsecureHostname", Use::Hint },
+    { "allowInsecureCertificate", Use::Hint },
+    { "tfo", Use::Hint },
+    { "sessionTicket", Use::Hint },
+    { "ech", Use::Refused, QT_TRANSLATE_NOOP("QObject", "Encrypted Client Hello (ech)") },
 };
 
 TrojanObject serverOf(const QUrl &url, const TrojanLinkQuery &query)
@@ -61,6 +119,7 @@ TrojanObject serverOf(const QUrl &url, const TrojanLinkQuery &query)
     server.port = quint16(url.port(0));
     if (query.has("sni")) {
         server.sni = query.f("sni");
+        query.q("peer");
     } else if (query.has("peer")) {
         trojanLogger().warning() << "use of 'peer' in trojan url is deprecated";
         server.sni = query.f("peer");
@@ -124,6 +183,9 @@ QJsonObject streamSettingsOf(const TrojanLinkQuery &query)
         if (query.has("mode"))
             QJsonIO::SetValue(stream, query.d("mode") == QLatin1String("multi"),
                               QJsonIOPath("grpcSettings", "multiMode"));
+        if (query.has("authority"))
+            QJsonIO::SetValue(stream, query.d("authority"),
+                              QJsonIOPath("grpcSettings", "authority"));
     }
 
     // Trojan runs inside TLS: a link that names no security means TLS.
@@ -143,11 +205,15 @@ QJsonObject streamSettingsOf(const TrojanLinkQuery &query)
     // The fingerprint is read under TLS as under REALITY.
     if (security == QLatin1String("tls") && query.has("fp"))
         QJsonIO::SetValue(stream, query.d("fp"), QJsonIOPath("tlsSettings", "fingerprint"));
+    if (security == QLatin1String("tls") && query.has("pcs"))
+        QJsonIO::SetValue(stream, query.d("pcs"),
+                          QJsonIOPath("tlsSettings", "pinnedPeerCertSha256"));
     if (security == QLatin1String("reality")) {
-        const std::pair<const char *, const char *> reality[] = { { "fp", "fingerprint" },
-                                                                  { "pbk", "publicKey" },
-                                                                  { "spiderX", "spiderX" },
-                                                                  { "sid", "shortId" } };
+        // "spx" is the name other tools give the spider path.
+        const std::pair<const char *, const char *> reality[] = {
+            { "fp", "fingerprint" },  { "pbk", "publicKey" }, { "spx", "spiderX" },
+            { "spiderX", "spiderX" }, { "sid", "shortId" },   { "pqv", "mldsa65Verify" }
+        };
         for (const auto &[parameter, key] : reality) {
             if (query.has(parameter))
                 QJsonIO::SetValue(stream, query.d(parameter), QJsonIOPath("realitySettings", key));
@@ -201,10 +267,18 @@ TrojanObject ServerOf(const QString &link)
     return serverOf(url, TrojanLinkQuery(url));
 }
 
-QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessage)
+QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessage,
+                        LinkReport *report)
 {
     if (!link.startsWith(QLatin1String("trojan://"))) {
         errorMessage = QStringLiteral("Invalid Trojan URI");
+        return {};
+    }
+    // The port's real fault, named without quoting the link (it holds the
+    // password).
+    if (const std::optional<QString> problem =
+                linkParameters::portProblem(linkParameters::authorityOf(link.trimmed()))) {
+        errorMessage = *problem;
         return {};
     }
     const QUrl url(link.trimmed(), QUrl::TolerantMode);
@@ -216,6 +290,11 @@ QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessa
         return {};
     }
     const TrojanLinkQuery query(url);
+    if (const std::optional<QString> refusal =
+                linkParameters::check(query.query(), trojanParameters, report)) {
+        errorMessage = *refusal;
+        return {};
+    }
     const TrojanObject server = serverOf(url, query);
     if (server.address.isEmpty()) {
         errorMessage = QCoreApplication::translate("QObject", "The link names no server address");
@@ -236,6 +315,26 @@ QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessa
                                .arg(type);
         return {};
     }
+    // A security the engine does not know ("tls2" among them) would be
+    // stored and fail at every connection.
+    static const QStringList securities{ QStringLiteral("tls"), QStringLiteral("none"),
+                                         QStringLiteral("reality"), QStringLiteral("xtls") };
+    const QString security = query.qOr("security", QStringLiteral("tls"));
+    if (!securities.contains(security)) {
+        errorMessage = linkParameters::notCarried(
+                QCoreApplication::translate("QObject", "the security %1").arg(security), report);
+        return {};
+    }
+    const QString tcpHeader = query.qOr("headerType", QStringLiteral("none"));
+    if ((type == QLatin1String("tcp") || type == QLatin1String("raw")) &&
+        tcpHeader != QLatin1String("none")) {
+        errorMessage = linkParameters::notCarried(
+                QCoreApplication::translate("QObject",
+                                            "a camouflage header on raw TCP (headerType=%1)")
+                        .arg(tcpHeader),
+                report);
+        return {};
+    }
     // REALITY cannot start without the server's public key.
     if (query.q("security") == QLatin1String("reality") && query.d("pbk").isEmpty()) {
         errorMessage = QCoreApplication::translate("QObject",
@@ -249,6 +348,14 @@ QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessa
             outbounds::GenerateTrojanOUT({ server }), QJsonObject(), QJsonObject(),
             QStringLiteral("0.0.0.0"));
     outbound.insert(QLatin1String("streamSettings"), streamSettingsOf(query));
+    if (report) {
+        for (const QString &name : query.unread()) {
+            for (const linkParameters::Parameter &row : trojanParameters) {
+                if (name == QLatin1String(row.name) && row.use == Use::Carried)
+                    report->notice << linkParameters::leftOut(name);
+            }
+        }
+    }
     return { { QLatin1String("inbounds"), QJsonArray{ inbounds::GenerateInboundEntry() } },
              { QLatin1String("outbounds"), QJsonArray{ outbound } } };
 }

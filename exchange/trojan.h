@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exchange/linkparameters.h"
 #include "exchange/trojanobject.h"
 
 #include <QJsonObject>
@@ -19,7 +20,12 @@ QString Serialize(const TrojanObject &server, const QString &alias);
 // REALITY without its public key is refused: an empty object, the reason in `errorMessage`.
 // Otherwise `alias` becomes the link's name. Without a "security" parameter the stream uses TLS,
 // the protocol's default.
-QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessage);
+// A security other than tls, none, reality or xtls, an HTTP camouflage header
+// on raw TCP and ech are refused as settings not carried; `report`, when
+// given, gets the notice lines of parameters left out (the certificate is
+// always checked, whatever "allowInsecure" says).
+QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessage,
+                        LinkReport *report = nullptr);
 
 // The server object the reader fills for `link`: what the link says of the
 // server beside the configuration (its TLS name and flags), as the writer

@@ -1,10 +1,14 @@
 #include "exchange/vless.h"
 
 #include "configs/inbounds.h"
+#include "exchange/linkparameters.h"
 #include "exchange/qjsonio.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QSet>
 #include <QStringList>
 #include <QUrl>
 #include <QUrlQuery>
@@ -21,14 +25,38 @@ QString tr(const char *text)
 // The two decodings the link's parameters use: Q as Qt's query reader gives
 // it, D percent-decoded once more (paths, keys and names that other writers
 // encode twice).
+//
+// Every parameter read is recorded, so what a link names and nothing read is
+// left out with a word rather than in silence.
 class LinkQuery
 {
 public:
     explicit LinkQuery(const QUrl &url) : m_query(url.query(QUrl::PrettyDecoded)) { }
 
+    const QUrlQuery &query() const { return m_query; }
     bool has(const char *key) const { return m_query.hasQueryItem(QLatin1String(key)); }
-    QString q(const char *key) const { return m_query.queryItemValue(QLatin1String(key)); }
+    QString q(const char *key) const
+    {
+        m_read.insert(QLatin1String(key));
+        return m_query.queryItemValue(QLatin1String(key));
+    }
     QString d(const char *key) const { return QUrl::fromPercentEncoding(q(key).toUtf8()); }
+    // F: fully decoded, for JSON, whose text may hold "%", "&", "#" and "+".
+    QString f(const char *key) const
+    {
+        m_read.insert(QLatin1String(key));
+        return m_query.queryItemValue(QLatin1String(key), QUrl::FullyDecoded);
+    }
+    // The parameters the link names that nothing has read, in link order.
+    QStringList unread() const
+    {
+        QStringList names;
+        for (const auto &item : m_query.queryItems()) {
+            if (!m_read.contains(item.first) && !names.contains(item.first))
+                names << item.first;
+        }
+        return names;
+    }
     // A parameter with a default: missing or empty gives the default.
     QString qOr(const char *key, const QString &fallback) const
     {
@@ -43,7 +71,200 @@ public:
 
 private:
     QUrlQuery m_query;
+    mutable QSet<QString> m_read;
 };
+
+using linkParameters::Use;
+
+// Every parameter a vless link may name and what the reader does with it.
+// Parameters not listed are left out with a notice line, as are listed ones
+// that mean nothing for the link's transport or security.
+constexpr linkParameters::Parameter vlessParameters[] = {
+    { "type", Use::Carried },
+    { "encryption", Use::Carried },
+    { "security", Use::Carried },
+    { "flow", Use::Carried },
+    { "sni", Use::Carried },
+    { "alpn", Use::Carried },
+    { "fp", Use::Carried },
+    { "pbk", Use::Carried },
+    { "sid", Use::Carried },
+    { "spx", Use::Carried },
+    { "spiderX", Use::Carried },
+    { "pqv", Use::Carried },
+    { "pcs", Use::Carried },
+    { "path", Use::Carried },
+    { "host", Use::Carried },
+    { "mode", Use::Carried },
+    { "extra", Use::Carried },
+    { "serviceName", Use::Carried },
+    { "authority", Use::Carried },
+    { "seed", Use::Carried },
+    // Raw TCP's HTTP camouflage is refused below; kcp and quic carry theirs.
+    { "headerType", Use::Carried },
+    { "quicSecurity", Use::Carried },
+    { "key", Use::Carried },
+    { "ech", Use::Refused, QT_TRANSLATE_NOOP("QObject", "Encrypted Client Hello (ech)") },
+};
+
+enum class ExtraKind { Flag, Text, Range, Whole, Headers, Xmux };
+
+// The XHTTP settings a link's "extra" may hold, each with the kind of its
+// value; path, host and mode only when the parameters do not name them.
+const QHash<QString, ExtraKind> &extraKinds()
+{
+    static const QHash<QString, ExtraKind> kinds{
+        { QStringLiteral("path"), ExtraKind::Text },
+        { QStringLiteral("host"), ExtraKind::Text },
+        { QStringLiteral("mode"), ExtraKind::Text },
+        { QStringLiteral("headers"), ExtraKind::Headers },
+        { QStringLiteral("noGRPCHeader"), ExtraKind::Flag },
+        { QStringLiteral("noSSEHeader"), ExtraKind::Flag },
+        { QStringLiteral("xPaddingObfsMode"), ExtraKind::Flag },
+        { QStringLiteral("xPaddingBytes"), ExtraKind::Range },
+        { QStringLiteral("xPaddingKey"), ExtraKind::Text },
+        { QStringLiteral("xPaddingHeader"), ExtraKind::Text },
+        { QStringLiteral("xPaddingPlacement"), ExtraKind::Text },
+        { QStringLiteral("xPaddingMethod"), ExtraKind::Text },
+        { QStringLiteral("uplinkHTTPMethod"), ExtraKind::Text },
+        { QStringLiteral("sessionIDPlacement"), ExtraKind::Text },
+        { QStringLiteral("sessionIDKey"), ExtraKind::Text },
+        { QStringLiteral("seqPlacement"), ExtraKind::Text },
+        { QStringLiteral("seqKey"), ExtraKind::Text },
+        { QStringLiteral("uplinkDataPlacement"), ExtraKind::Text },
+        { QStringLiteral("uplinkDataKey"), ExtraKind::Text },
+        { QStringLiteral("uplinkChunkSize"), ExtraKind::Range },
+        { QStringLiteral("scMaxEachPostBytes"), ExtraKind::Range },
+        { QStringLiteral("scMinPostsIntervalMs"), ExtraKind::Range },
+        { QStringLiteral("scStreamUpServerSecs"), ExtraKind::Range },
+        { QStringLiteral("scMaxBufferedPosts"), ExtraKind::Whole },
+        { QStringLiteral("xmux"), ExtraKind::Xmux },
+    };
+    return kinds;
+}
+
+bool isWholeNumber(const QJsonValue &value)
+{
+    if (!value.isDouble())
+        return false;
+    const double number = value.toDouble();
+    return number >= 0 && number <= 9007199254740991.0 && qint64(number) == number;
+}
+
+// A count or a span as the engine reads it: a number, "a" or "a-b" in
+// decimal digits, or {"from": a, "to": b}.
+bool isRange(const QJsonValue &value)
+{
+    if (isWholeNumber(value))
+        return true;
+    if (value.isObject()) {
+        const QJsonObject span = value.toObject();
+        for (auto it = span.begin(); it != span.end(); ++it) {
+            if ((it.key() != QLatin1String("from") && it.key() != QLatin1String("to")) ||
+                !isWholeNumber(it.value()))
+                return false;
+        }
+        return !span.isEmpty();
+    }
+    if (!value.isString())
+        return false;
+    const QStringList ends = value.toString().split(QLatin1Char('-'));
+    if (ends.size() > 2)
+        return false;
+    for (const QString &end : ends) {
+        if (end.isEmpty() || end.size() > 15)
+            return false;
+        for (const QChar c : end) {
+            if (c < u'0' || c > u'9')
+                return false;
+        }
+    }
+    return true;
+}
+
+bool isHeaderMap(const QJsonValue &value)
+{
+    if (!value.isObject())
+        return false;
+    const QJsonObject headers = value.toObject();
+    for (auto it = headers.begin(); it != headers.end(); ++it) {
+        if (!it.value().isString())
+            return false;
+    }
+    return true;
+}
+
+// The XHTTP multiplexing object: each member a range, the keep-alive a number.
+std::optional<QString> xmuxProblem(const QJsonValue &value)
+{
+    if (!value.isObject())
+        return QStringLiteral("xmux");
+    static const QStringList ranges{ QStringLiteral("maxConcurrency"),
+                                     QStringLiteral("maxConnections"),
+                                     QStringLiteral("cMaxReuseTimes"),
+                                     QStringLiteral("hMaxRequestTimes"),
+                                     QStringLiteral("hMaxReusableSecs") };
+    const QJsonObject xmux = value.toObject();
+    for (auto it = xmux.begin(); it != xmux.end(); ++it) {
+        const bool fits = ranges.contains(it.key())             ? isRange(it.value())
+                : it.key() == QLatin1String("hKeepAlivePeriod") ? isWholeNumber(it.value())
+                                                                : false;
+        if (!fits)
+            return QStringLiteral("xmux.") + it.key();
+    }
+    return std::nullopt;
+}
+
+// The "extra" of an XHTTP link, read into `xhttp` under the engine's names.
+// Refused, naming the setting, when a member is unknown or of the wrong kind:
+// a setting that reached the engine otherwise would change the connection
+// unseen.
+std::optional<QString> readXhttpExtra(const QString &text, QJsonObject &xhttp, LinkReport *report)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return tr("The link's XHTTP settings (extra) are not a JSON object.");
+    const QJsonObject extra = document.object();
+    for (auto it = extra.begin(); it != extra.end(); ++it) {
+        const QString &name = it.key();
+        if (!extraKinds().contains(name))
+            return linkParameters::notCarried(tr("the XHTTP setting \"%1\"").arg(name), report);
+        const QJsonValue &value = it.value();
+        std::optional<QString> wrong;
+        switch (extraKinds().value(name)) {
+        case ExtraKind::Flag:
+            if (!value.isBool())
+                wrong = name;
+            break;
+        case ExtraKind::Text:
+            if (!value.isString())
+                wrong = name;
+            break;
+        case ExtraKind::Range:
+            if (!isRange(value))
+                wrong = name;
+            break;
+        case ExtraKind::Whole:
+            if (!isWholeNumber(value))
+                wrong = name;
+            break;
+        case ExtraKind::Headers:
+            if (!isHeaderMap(value))
+                wrong = name;
+            break;
+        case ExtraKind::Xmux:
+            wrong = xmuxProblem(value);
+            break;
+        }
+        if (wrong)
+            return tr("The link's XHTTP setting \"%1\" has a value of the wrong kind.").arg(*wrong);
+        // The link's own parameters name path, host and mode first.
+        if (!xhttp.contains(name))
+            xhttp.insert(name, value);
+    }
+    return std::nullopt;
+}
 
 // Qt's tolerant setters read "%41" as an escape of "A": a literal "%" is
 // written as "%25" first, so every reader gets the text back as it was.
@@ -92,11 +313,15 @@ QString Serialize(const VlessServerObject &server, const QString &alias)
             add("sid", server.shortId);
         if (!server.spiderX.isEmpty())
             add("spiderX", server.spiderX);
+        if (!server.mldsa65Verify.isEmpty())
+            add("pqv", server.mldsa65Verify);
     } else if (tls) {
         if (!server.fingerprint.isEmpty())
             add("fp", server.fingerprint);
         if (!server.alpn.isEmpty())
             add("alpn", server.alpn.join(QLatin1Char(',')));
+        if (!server.pinnedPeerCertSha256.isEmpty())
+            add("pcs", server.pinnedPeerCertSha256);
     }
     const bool xhttp = server.network == QLatin1String("xhttp");
     if (xhttp || server.network == QLatin1String("ws")) {
@@ -107,8 +332,14 @@ QString Serialize(const VlessServerObject &server, const QString &alias)
     }
     if (server.network == QLatin1String("grpc") && !server.serviceName.isEmpty())
         add("serviceName", server.serviceName);
+    if (server.network == QLatin1String("grpc") && !server.authority.isEmpty())
+        add("authority", server.authority);
     if ((xhttp || server.network == QLatin1String("grpc")) && !server.mode.isEmpty())
         add("mode", server.mode);
+    // Other tools carry the rest of the XHTTP settings as one JSON object.
+    if (xhttp && !server.xhttpExtra.isEmpty())
+        add("extra",
+            QString::fromUtf8(QJsonDocument(server.xhttpExtra).toJson(QJsonDocument::Compact)));
     url.setQuery(query);
     if (!alias.isEmpty())
         url.setFragment(literalPercent(alias), QUrl::TolerantMode);
@@ -165,12 +396,14 @@ std::optional<VlessServerObject> ServerOf(const QJsonObject &outbound, QString &
         server.shortId = textAt(reality, "shortId", QString());
         server.fingerprint = textAt(reality, "fingerprint", QStringLiteral("firefox"));
         server.spiderX = textAt(reality, "spiderX", QString());
+        server.mldsa65Verify = textAt(reality, "mldsa65Verify", QString());
     } else if (server.security == QLatin1String("tls")) {
         const QJsonObject tls = objectAt(stream, "tlsSettings");
         server.serverName = textAt(tls, "serverName", QString());
         server.fingerprint = textAt(tls, "fingerprint", QString());
         for (const QJsonValue &protocol : tls.value(QLatin1String("alpn")).toArray())
             server.alpn.append(protocol.toString());
+        server.pinnedPeerCertSha256 = textAt(tls, "pinnedPeerCertSha256", QString());
     } else {
         server.fingerprint.clear();
     }
@@ -179,6 +412,9 @@ std::optional<VlessServerObject> ServerOf(const QJsonObject &outbound, QString &
         server.path = textAt(xhttp, "path", QString());
         server.host = textAt(xhttp, "host", QString());
         server.mode = textAt(xhttp, "mode", QString());
+        server.xhttpExtra = xhttp;
+        for (const char *named : { "path", "host", "mode" })
+            server.xhttpExtra.remove(QLatin1String(named));
     } else if (server.network == QLatin1String("ws")) {
         const QJsonObject ws = objectAt(stream, "wsSettings");
         server.path = textAt(ws, "path", QString());
@@ -186,6 +422,7 @@ std::optional<VlessServerObject> ServerOf(const QJsonObject &outbound, QString &
     } else if (server.network == QLatin1String("grpc")) {
         const QJsonObject grpc = objectAt(stream, "grpcSettings");
         server.serviceName = textAt(grpc, "serviceName", QString());
+        server.authority = textAt(grpc, "authority", QString());
         // Any mode but "multi" reads back as multiMode false.
         const QJsonValue multiMode = grpc.value(QLatin1String("multiMode"));
         if (multiMode.isBool())
@@ -194,15 +431,23 @@ std::optional<VlessServerObject> ServerOf(const QJsonObject &outbound, QString &
     return server;
 }
 
-QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessage)
+QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessage,
+                        LinkReport *report)
 {
     if (!link.startsWith(QLatin1String("vless://"))) {
         errorMessage = tr("VLESS link should start with vless://");
         return {};
     }
+    // Qt's own diagnostics quote the whole link, user id included: the cause
+    // is named here instead.
+    if (const std::optional<QString> problem =
+                linkParameters::portProblem(linkParameters::authorityOf(link))) {
+        errorMessage = *problem;
+        return {};
+    }
     const QUrl url(link, QUrl::TolerantMode);
     if (!url.isValid()) {
-        errorMessage = tr("link parse failed: %1").arg(url.errorString());
+        errorMessage = tr("The link is not a well-formed address.");
         return {};
     }
     QString host = url.host(QUrl::FullyDecoded);
@@ -237,8 +482,22 @@ QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessa
     QJsonIO::SetValue(outbound, id, QJsonIOPath("settings", "vnext", 0, "users", 0, "id"));
 
     const LinkQuery query(url);
+    if (const std::optional<QString> refusal =
+                linkParameters::check(query.query(), vlessParameters, report)) {
+        errorMessage = *refusal;
+        return {};
+    }
     const QString type = query.qOr("type", QStringLiteral("tcp"));
     const QString security = query.qOr("security", QStringLiteral("none"));
+    // Raw TCP's HTTP camouflage would be lost, and the server would not
+    // understand the client.
+    const QString tcpHeader = query.qOr("headerType", QStringLiteral("none"));
+    if ((type == QLatin1String("tcp") || type == QLatin1String("raw")) &&
+        tcpHeader != QLatin1String("none")) {
+        errorMessage = linkParameters::notCarried(
+                tr("a camouflage header on raw TCP (headerType=%1)").arg(tcpHeader), report);
+        return {};
+    }
     // A transport or security we do not carry would be stored and then fail at
     // every connection.
     static const QStringList transports{
@@ -312,10 +571,24 @@ QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessa
         if (query.has("mode"))
             QJsonIO::SetValue(outbound, query.q("mode"),
                               QJsonIOPath("streamSettings", "xhttpSettings", "mode"));
+        if (query.has("extra")) {
+            QJsonObject stream = outbound.value(QLatin1String("streamSettings")).toObject();
+            QJsonObject xhttp = stream.value(QLatin1String("xhttpSettings")).toObject();
+            if (const std::optional<QString> refusal =
+                        readXhttpExtra(query.f("extra"), xhttp, report)) {
+                errorMessage = *refusal;
+                return {};
+            }
+            stream.insert(QLatin1String("xhttpSettings"), xhttp);
+            outbound.insert(QLatin1String("streamSettings"), stream);
+        }
     } else if (type == QLatin1String("grpc")) {
         if (query.has("serviceName"))
             QJsonIO::SetValue(outbound, query.d("serviceName"),
                               QJsonIOPath("streamSettings", "grpcSettings", "serviceName"));
+        if (query.has("authority"))
+            QJsonIO::SetValue(outbound, query.d("authority"),
+                              QJsonIOPath("streamSettings", "grpcSettings", "authority"));
         if (query.has("mode"))
             QJsonIO::SetValue(outbound, query.d("mode") == QLatin1String("multi"),
                               QJsonIOPath("streamSettings", "grpcSettings", "multiMode"));
@@ -345,17 +618,31 @@ QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessa
     if (security == QLatin1String("tls") && query.has("fp"))
         QJsonIO::SetValue(outbound, query.d("fp"),
                           QJsonIOPath("streamSettings", "tlsSettings", "fingerprint"));
+    // The pin of the server's certificate, as other tools write it: our
+    // servers' certificates are self-signed.
+    if (security == QLatin1String("tls") && query.has("pcs"))
+        QJsonIO::SetValue(outbound, query.d("pcs"),
+                          QJsonIOPath("streamSettings", "tlsSettings", "pinnedPeerCertSha256"));
     if (security == QLatin1String("reality")) {
+        // "spx" is the name other tools give the spider path.
         const std::pair<const char *, const char *> realityFields[] = {
-            { "fp", "fingerprint" },
-            { "pbk", "publicKey" },
-            { "spiderX", "spiderX" },
-            { "sid", "shortId" },
+            { "fp", "fingerprint" },  { "pbk", "publicKey" }, { "spx", "spiderX" },
+            { "spiderX", "spiderX" }, { "sid", "shortId" },   { "pqv", "mldsa65Verify" },
         };
         for (const auto &[parameter, member] : realityFields) {
             if (query.has(parameter))
                 QJsonIO::SetValue(outbound, query.d(parameter),
                                   QJsonIOPath("streamSettings", "realitySettings", member));
+        }
+    }
+    // What the link names for another transport or security changes nothing
+    // here; it is left out with a word.
+    if (report) {
+        for (const QString &name : query.unread()) {
+            for (const linkParameters::Parameter &row : vlessParameters) {
+                if (name == QLatin1String(row.name) && row.use == Use::Carried)
+                    report->notice << linkParameters::leftOut(name);
+            }
         }
     }
     // Nothing of the query applied: the outbound still has its (empty) object.

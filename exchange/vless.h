@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exchange/linkparameters.h"
 #include "exchange/vlessserverobject.h"
 
 #include <QJsonObject>
@@ -24,8 +25,13 @@ std::optional<VlessServerObject> ServerOf(const QJsonObject &outbound, QString &
 
 // The client configuration of `link`, or an empty object with `errorMessage`
 // saying why the link was refused: no host, port in 1..65535 or user id, a
-// transport or security we do not carry, REALITY without its public key. `alias` takes the link's
-// name when it has one and is left as it was otherwise.
-QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessage);
+// transport, security or setting we do not carry, REALITY without its public
+// key, XHTTP settings ("extra") that are unknown or of the wrong kind. The
+// reason never quotes the link. `alias` takes the link's name when it has one
+// and is left as it was otherwise. `report`, when given, gets the notice lines
+// of parameters left out and says whether a refusal was for a setting not
+// carried.
+QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessage,
+                        LinkReport *report = nullptr);
 
 } // namespace corvane::serialization::vless

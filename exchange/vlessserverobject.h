@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 
@@ -28,6 +29,16 @@ struct VlessServerObject
     QString host;
     QString serviceName;
     QString mode;
+    // The server certificate's SHA-256 that a TLS client pins ("pcs"): our
+    // servers' certificates are self-signed, so without it nothing connects.
+    QString pinnedPeerCertSha256;
+    // REALITY's post-quantum verification key ("pqv").
+    QString mldsa65Verify;
+    // gRPC's authority header ("authority").
+    QString authority;
+    // Every XHTTP setting beyond path, host and mode, as the engine names
+    // them ("extra", a JSON object).
+    QJsonObject xhttpExtra;
 
     bool operator==(const VlessServerObject &) const = default;
 };

@@ -3,6 +3,7 @@
 #include "configs/inbounds.h"
 #include "core/logger.h"
 #include "core/utils.h"
+#include "exchange/linkparameters.h"
 #include "exchange/outbounds.h"
 
 #include <QCoreApplication>
@@ -110,7 +111,23 @@ void upgradeFirstVersion(QJsonObject &object)
 
 } // namespace
 
-QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessage)
+// The keys of the base64-JSON form and what the reader does with them; keys
+// not listed are left out with a notice line.
+const QStringList &vmessJsonKeys()
+{
+    static const QStringList keys{
+        QStringLiteral("v"),       QStringLiteral("ps"),   QStringLiteral("add"),
+        QStringLiteral("port"),    QStringLiteral("id"),   QStringLiteral("aid"),
+        QStringLiteral("alterId"), QStringLiteral("scy"),  QStringLiteral("net"),
+        QStringLiteral("type"),    QStringLiteral("host"), QStringLiteral("path"),
+        QStringLiteral("tls"),     QStringLiteral("sni"),  QStringLiteral("alpn"),
+        QStringLiteral("fp"),      QStringLiteral("mode"),
+    };
+    return keys;
+}
+
+QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessage,
+                        LinkReport *report)
 {
     const QString text = link.trimmed();
     errorMessage.clear();
@@ -252,6 +269,23 @@ QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessa
         const QString sni = textOf(object.value(QLatin1String("sni")));
         stream.tlsSettings.serverName = !sni.trimmed().isEmpty() ? sni : host;
         stream.tlsSettings.allowInsecure = false;
+        stream.tlsSettings.fingerprint = textOf(object.value(QLatin1String("fp"))).trimmed();
+        // As in the other links, "h2" is left to the transport.
+        for (const QString &protocol : textOf(object.value(QLatin1String("alpn")))
+                                               .split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            if (protocol.trimmed() != QLatin1String("h2"))
+                stream.tlsSettings.alpn.append(protocol.trimmed());
+        }
+    }
+    if (report) {
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            const bool tlsOnly = it.key() == QLatin1String("sni") ||
+                    it.key() == QLatin1String("alpn") || it.key() == QLatin1String("fp");
+            const bool blank = textOf(it.value()).trimmed().isEmpty();
+            if ((!vmessJsonKeys().contains(it.key()) || (tlsOnly && tls != QLatin1String("tls"))) &&
+                !blank)
+                report->notice << linkParameters::leftOut(it.key());
+        }
     }
     stream.network = net == QLatin1String("h2") ? QStringLiteral("http") : net;
 
@@ -283,6 +317,10 @@ QString Serialize(const StreamSettingsObject &transfer, const VMessServerObject 
     if (transfer.security == QLatin1String("tls")) {
         object.insert(QLatin1String("tls"), QStringLiteral("tls"));
         object.insert(QLatin1String("sni"), transfer.tlsSettings.serverName);
+        if (!transfer.tlsSettings.fingerprint.isEmpty())
+            object.insert(QLatin1String("fp"), transfer.tlsSettings.fingerprint);
+        if (!transfer.tlsSettings.alpn.isEmpty())
+            object.insert(QLatin1String("alpn"), transfer.tlsSettings.alpn.join(QLatin1Char(',')));
     } else if (transfer.security == QLatin1String("xtls")) {
         object.insert(QLatin1String("tls"), QStringLiteral("tls"));
         object.insert(QLatin1String("sni"), transfer.xtlsSettings.serverName);
@@ -328,11 +366,16 @@ const QList<QString> NetworkType{ QStringLiteral("tcp"),  QStringLiteral("http")
 const QList<QString> TrueTypes{ QStringLiteral("1"), QStringLiteral("true"),
                                 QStringLiteral("yes") };
 
-QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessage)
+QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessage,
+                        LinkReport *report)
 {
     const QUrl url(link.trimmed(), QUrl::TolerantMode);
     if (!url.isValid()) {
-        errorMessage = QCoreApplication::translate("QObject", "vmess:// url is invalid");
+        // The real fault when it is the port or the address, named without
+        // quoting the link (it holds the id).
+        errorMessage = linkParameters::portProblem(linkParameters::authorityOf(link.trimmed()))
+                               .value_or(QCoreApplication::translate("QObject",
+                                                                     "vmess:// url is invalid"));
         return {};
     }
     const QString name = url.fragment(QUrl::FullyDecoded).trimmed();
@@ -383,8 +426,10 @@ QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessa
         user.alterId = 0;
 
     const QUrlQuery query(url);
-    const auto value = [&query](const char *key, const QString &fallback = QString()) {
+    QStringList read;
+    const auto value = [&query, &read](const char *key, const QString &fallback = QString()) {
         const QString name = QLatin1String(key);
+        read << name;
         return query.hasQueryItem(name) ? query.queryItemValue(name, QUrl::FullyDecoded) : fallback;
     };
     const QString none = QStringLiteral("none");
@@ -415,6 +460,17 @@ QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessa
         // "no", "off" or empty value must not disable them.
         stream.tlsSettings.allowInsecure = TrueTypes.contains(value("allowInsecure").toLower());
         stream.tlsSettings.serverName = value("tlsServerName");
+    }
+    // What the link names and the reader did not read, for its transport or
+    // at all, is left out with a word.
+    if (report) {
+        QStringList noted;
+        for (const auto &item : query.queryItems()) {
+            if (!read.contains(item.first) && !noted.contains(item.first)) {
+                noted << item.first;
+                report->notice << linkParameters::leftOut(item.first);
+            }
+        }
     }
     server.users = { user };
     return assemble(stream, server);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exchange/linkparameters.h"
 #include "exchange/streamsettingsobject.h"
 #include "exchange/vmessserverobject.h"
 
@@ -20,7 +21,10 @@ namespace vmess {
 // transport or security we do not carry, leaves the reason there and gives an
 // empty object. `alias` is set only when a configuration comes back: the
 // link's remark, after the caller's own alias and "_" when that is not blank.
-QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessage);
+// `report`, when given, gets the notice lines of what the link names and the
+// reader leaves out.
+QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessage,
+                        LinkReport *report = nullptr);
 
 // The link of the first user of `server` with `transfer` as its transport, in
 // the current version of the form, standard base64 with padding.
@@ -43,7 +47,10 @@ extern const QList<QString> TrueTypes;
 // port in 1..65535 or a user id. `alias` is set as soon as the URL
 // is valid: the link's name, after the caller's own alias and "_" when that
 // is not empty.
-QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessage);
+// `report`, when given, gets the notice lines of what the link names and the
+// reader leaves out.
+QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessage,
+                        LinkReport *report = nullptr);
 
 } // namespace vmess_new
 

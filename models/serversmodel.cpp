@@ -101,6 +101,32 @@ void ServersModel::setDefaultServerId(const QString &serverId)
         emit dataChanged(index(newRow, 0), index(newRow, 0), roles);
 }
 
+void ServersModel::replaceDescription(int row, const corvane::ServerDescription &description)
+{
+    if (row < 0 || row >= m_descriptions.size())
+        return;
+    m_descriptions[row] = description;
+    emit dataChanged(index(row, 0), index(row, 0));
+}
+
+void ServersModel::insertDescription(int row, const corvane::ServerDescription &description)
+{
+    if (row < 0 || row > m_descriptions.size())
+        return;
+    beginInsertRows(QModelIndex(), row, row);
+    m_descriptions.insert(row, description);
+    endInsertRows();
+}
+
+void ServersModel::removeDescription(int row)
+{
+    if (row < 0 || row >= m_descriptions.size())
+        return;
+    beginRemoveRows(QModelIndex(), row, row);
+    m_descriptions.removeAt(row);
+    endRemoveRows();
+}
+
 int ServersModel::rowOf(const QString &serverId) const
 {
     for (int row = 0; row < m_descriptions.size(); ++row) {

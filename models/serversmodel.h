@@ -43,6 +43,11 @@ public slots:
     void updateModel(const QList<corvane::ServerDescription> &descriptions,
                      const QString &defaultServerId);
     void setDefaultServerId(const QString &serverId);
+    // One server's row changed, came or went: the other rows stay as they
+    // are (a reset of a long list would rebuild the window's list view).
+    void replaceDescription(int row, const corvane::ServerDescription &description);
+    void insertDescription(int row, const corvane::ServerDescription &description);
+    void removeDescription(int row);
 
 private:
     int rowOf(const QString &serverId) const;

@@ -171,8 +171,11 @@ QStringList SecureAppSettingsRepository::getAllowedDnsServers() const
 {
     // A file written before the check, or by hand, may hold anything.
     QStringList refused;
-    const QStringList servers =
-            DnsServerAddress::validOnly(value(keyAllowedDnsServers).toStringList(), &refused);
+    const QStringList servers = DnsServerAddress::validOnly(
+            readList(keyAllowedDnsServers, ListForm::Texts,
+                     tr("The stored list of allowed DNS servers could not be read."))
+                    .value.toStringList(),
+            &refused);
     if (!refused.isEmpty())
         qWarning() << "SecureAppSettingsRepository: skipping" << refused.size()
                    << "allowed DNS entries that are not IP addresses";
@@ -576,14 +579,53 @@ void SecureAppSettingsRepository::announceStoredLists()
         emit appsChanged(mode);
 }
 
+SecureQSettings::Read SecureAppSettingsRepository::readList(const QString &key, ListForm form,
+                                                            const QString &what) const
+{
+    SecureQSettings::Read stored = m_settings->read(key);
+    if (stored.state == SecureQSettings::State::Value && stored.value.isValid()) {
+        const int type = stored.value.typeId();
+        bool fits = false;
+        switch (form) {
+        case ListForm::Map:
+            fits = type == QMetaType::QVariantMap;
+            break;
+        case ListForm::Array:
+            // A list read back from a restored backup arrives as a variant list.
+            fits = type == QMetaType::QJsonArray || type == QMetaType::QVariantList;
+            break;
+        case ListForm::Texts:
+            // One item is kept as plain text.
+            fits = type == QMetaType::QStringList || type == QMetaType::QString ||
+                    (type == QMetaType::QVariantList && stored.value.canConvert<QStringList>());
+            break;
+        }
+        if (!fits)
+            stored = { SecureQSettings::State::Damaged, QVariant() };
+    }
+    if (stored.state == SecureQSettings::State::Damaged) {
+        qCritical().noquote() << "SecureAppSettingsRepository: the stored" << key
+                              << "is not a list of its kind";
+        m_settings->keepDamagedCopy(what);
+    }
+    return stored;
+}
+
 QVariantMap SecureAppSettingsRepository::vpnSites(RouteMode mode) const
 {
-    return value(sitesKey(mode)).toMap();
+    return readSites(mode).value.toMap();
+}
+
+SecureQSettings::Read SecureAppSettingsRepository::readSites(RouteMode mode) const
+{
+    return readList(sitesKey(mode), ListForm::Map, tr("A stored site list could not be read."));
 }
 
 void SecureAppSettingsRepository::setVpnSites(RouteMode mode, const QVariantMap &sites)
 {
     QMutexLocker locker(&m_listsMutex);
+    // A damaged list reaches its copy before it is replaced.
+    readSites(mode);
     setValue(sitesKey(mode), sites);
 }
 
@@ -595,6 +637,8 @@ bool SecureAppSettingsRepository::addVpnSite(RouteMode mode, const QString &site
 {
     {
         QMutexLocker locker(&m_listsMutex);
+        // A damaged list reaches its copy before a site is stored in its place.
+        readSites(mode);
         const bool changed = m_settings->editMap(sitesKey(mode), [site, ips](QVariantMap &sites) {
             const auto found = sites.find(site);
             const bool present = found != sites.end();
@@ -619,6 +663,7 @@ void SecureAppSettingsRepository::addVpnSites(RouteMode mode,
 {
     {
         QMutexLocker locker(&m_listsMutex);
+        readSites(mode);
         m_settings->editMap(sitesKey(mode), [newSites](QVariantMap &sites) {
             for (auto it = newSites.cbegin(); it != newSites.cend(); ++it) {
                 QStringList list = siteIpList(sites.value(it.key()));
@@ -660,7 +705,10 @@ QStringList SecureAppSettingsRepository::siteIpList(const QVariant &value)
 QList<InstalledAppInfo> SecureAppSettingsRepository::vpnApps(AppsRouteMode mode) const
 {
     QList<InstalledAppInfo> apps;
-    const QJsonArray array = toJsonArray(value(appsKey(mode)));
+    const QJsonArray array =
+            toJsonArray(readList(appsKey(mode), ListForm::Array,
+                                 tr("A stored application list could not be read."))
+                                .value);
     apps.reserve(array.size());
     for (const QJsonValue &item : array) {
         const QJsonObject app = item.toObject();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/routemodes.h"
+#include "core/secureqsettings.h"
 #include "settings/gatewayenvironment.h"
 #include "settings/installedappinfo.h"
 
@@ -12,8 +13,6 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
-
-class SecureQSettings;
 
 // The typed store of every application setting other than the server list.
 // Getters read through the settings store with the key's default and never
@@ -166,6 +165,11 @@ signals:
     void settingsCleared();
 
 private:
+    // A stored list read as what it must be: a value of another form is
+    // damage, copied aside with `what` told to the user, and reads as none.
+    enum class ListForm { Map, Array, Texts };
+    SecureQSettings::Read readList(const QString &key, ListForm form, const QString &what) const;
+    SecureQSettings::Read readSites(corvane::RouteMode mode) const;
     // The stored resolver under key when it is an address literal (or empty,
     // where that means none), else the default.
     QString checkedDns(const QString &key, const QString &defaultValue, bool emptyAllowed) const;

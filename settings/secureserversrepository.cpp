@@ -60,13 +60,35 @@ bool isPlainTextId(const QString &id)
 }
 
 // The whole entries of a stored list that does not parse (a file cut short,
-// a byte changed): every object at the top level of the array that is
-// complete and parses on its own, in order. Anything before the array's
-// opening bracket (the settings file's own wrapping, left when its end was
-// lost) is skipped.
+// a byte changed): every entry that parses on its own, in order, before and
+// after a broken one. The list is kept indented, each entry opening on a line
+// "    {" and closing on a line "    }" (a JSON string holds no raw line
+// break), so the reading starts again at each such line whatever the broken
+// entry did to the strings around it. A list kept otherwise is walked from
+// its opening bracket, as far as its strings can be followed.
 QJsonArray salvagedServerList(const QByteArray &bytes)
 {
+    static constexpr QByteArrayView entryOpen = "\n    {\n";
+    static constexpr QByteArrayView entryClose = "\n    }";
     QJsonArray salvaged;
+    qsizetype at = bytes.indexOf(entryOpen);
+    if (at >= 0) {
+        while (at >= 0) {
+            const qsizetype next = bytes.indexOf(entryOpen, at + 1);
+            const qsizetype end = next < 0 ? bytes.size() : next;
+            const qsizetype first = at + entryOpen.size() - 2; // the '{'
+            const qsizetype close = bytes.lastIndexOf(entryClose, end);
+            if (close > at) {
+                const qsizetype last = close + entryClose.size() - 1; // the '}'
+                const QJsonDocument entry =
+                        QJsonDocument::fromJson(bytes.mid(first, last - first + 1));
+                if (entry.isObject())
+                    salvaged.append(entry.object());
+            }
+            at = next;
+        }
+        return salvaged;
+    }
     const qsizetype open = bytes.indexOf('[');
     if (open < 0)
         return salvaged;
@@ -104,6 +126,59 @@ QJsonArray salvagedServerList(const QByteArray &bytes)
     return salvaged;
 }
 
+// An element of the stored list that this program lists as a server: an
+// object that names a host or a gateway service. Anything else (a bare value,
+// an object of a kind a newer version may have written) is kept in its place
+// but not listed.
+bool isServerEntry(const QJsonValue &element)
+{
+    if (!element.isObject())
+        return false;
+    const QJsonObject object = element.toObject();
+    return !object.value(QStringLiteral("hostName")).toString().isEmpty() ||
+            object.value(QStringLiteral("api_config")).isObject() ||
+            object.value(QStringLiteral("api_endpoint")).isString();
+}
+
+// The stored list as the text readStoredList() reads. `damaged` when the
+// stored value is not a list's text: what can be had of it is still given,
+// for the salvage (QSettings splits a value whose opening quote was lost at
+// its commas). `rewrite` when the list is of an older stored form (an array
+// stored as it was restored) that is written again as text.
+QByteArray storedListBytes(const SecureQSettings::Read &stored, bool &damaged, bool &rewrite)
+{
+    damaged = stored.state == SecureQSettings::State::Damaged;
+    rewrite = false;
+    const QVariant &v = stored.value;
+    switch (v.typeId()) {
+    case QMetaType::QByteArray:
+    case QMetaType::QString:
+        return v.toByteArray();
+    case QMetaType::QStringList:
+        damaged = true;
+        return v.toStringList().join(u',').toUtf8();
+    case QMetaType::QVariantList: {
+        const QVariantList items = v.toList();
+        const bool allText = std::all_of(items.cbegin(), items.cend(), [](const QVariant &item) {
+            return item.typeId() == QMetaType::QString;
+        });
+        if (allText && !items.isEmpty()) {
+            damaged = true;
+            return v.toStringList().join(u',').toUtf8();
+        }
+        rewrite = true;
+        return QJsonDocument(QJsonArray::fromVariantList(items)).toJson(QJsonDocument::Indented);
+    }
+    case QMetaType::QJsonArray:
+        rewrite = true;
+        return QJsonDocument(v.toJsonArray()).toJson(QJsonDocument::Indented);
+    default:
+        if (stored.state == SecureQSettings::State::Value && v.isValid())
+            damaged = true;
+        return QByteArray();
+    }
+}
+
 std::function<void()> &backgroundReadGate()
 {
     static std::function<void()> gate;
@@ -121,10 +196,12 @@ SecureServersRepository::SecureServersRepository(SecureQSettings *settings, QObj
     : QObject(parent), m_settings(settings)
 {
     QMutexLocker locker(&m_mutex);
-    const QByteArray bytes = value(keyServersList, QByteArray()).toByteArray();
+    bool damaged = false;
+    bool rewrite = false;
+    const QByteArray bytes = storedListBytes(m_settings->read(keyServersList), damaged, rewrite);
     // A long list is read on its own thread; the window meanwhile needs only
     // the default server, found in the text by itself.
-    if (bytes.size() >= backgroundLoadSize) {
+    if (bytes.size() >= backgroundLoadSize && !damaged && !rewrite) {
         m_early = findStoredEntry(bytes, value(keyDefaultServerId, QString()).toString());
         if (m_early) {
             try {
@@ -132,7 +209,8 @@ SecureServersRepository::SecureServersRepository(SecureQSettings *settings, QObj
                         std::async(std::launch::async, [this, bytes, gate = backgroundReadGate()] {
                             if (gate)
                                 gate();
-                            auto list = std::make_shared<ReadList>(readStoredList(bytes));
+                            auto list =
+                                    std::make_shared<ReadList>(readStoredList(bytes, false, false));
                             QMetaObject::invokeMethod(
                                     this, [this] { onBackgroundLoadFinished(); },
                                     Qt::QueuedConnection);
@@ -144,7 +222,7 @@ SecureServersRepository::SecureServersRepository(SecureQSettings *settings, QObj
             }
         }
     }
-    adoptList(readStoredList(bytes));
+    adoptList(readStoredList(bytes, damaged, rewrite));
     persistDefaultServerFields();
 }
 
@@ -398,10 +476,11 @@ QString SecureServersRepository::addServer(const QString &preferredId, const QJs
             serverConfigUtils::configTypeFromJson(plain) != kind)
             return id;
 
-        m_serverJson.insert(id, embedStorageServerId(id, plain));
+        const QJsonObject stored = embedStorageServerId(id, plain);
+        m_serverJson.insert(id, stored);
         m_serverKinds.insert(id, kind);
         m_orderedIds.append(id);
-        m_storedSlots.append({ id, QJsonValue() });
+        m_storedSlots.append({ id, QJsonValue(), elementText(stored) });
         if (m_defaultServerId.isEmpty())
             m_defaultServerId = id;
         syncToStorage();
@@ -425,8 +504,15 @@ void SecureServersRepository::editServer(const QString &serverId, const QJsonObj
         if (serverConfigUtils::configTypeFromJson(plain) != kind ||
             !serverConfigUtils::isConfigFormatVersionSupported(plain))
             return;
-        m_serverJson.insert(serverId, embedStorageServerId(serverId, plain));
+        const QJsonObject stored = embedStorageServerId(serverId, plain);
+        m_serverJson.insert(serverId, stored);
         m_serverKinds.insert(serverId, kind);
+        for (StoredSlot &slot : m_storedSlots) {
+            if (slot.serverId == serverId) {
+                slot.text = elementText(stored);
+                break;
+            }
+        }
         syncToStorage();
     }
     emit serverEdited(serverId);
@@ -505,22 +591,28 @@ void SecureServersRepository::invalidateCache()
 
 void SecureServersRepository::loadFromStorage()
 {
-    adoptList(readStoredList(value(keyServersList, QByteArray()).toByteArray()));
+    bool damaged = false;
+    bool rewrite = false;
+    const QByteArray bytes = storedListBytes(m_settings->read(keyServersList), damaged, rewrite);
+    adoptList(readStoredList(bytes, damaged, rewrite));
 }
 
-SecureServersRepository::ReadList SecureServersRepository::readStoredList(const QByteArray &bytes)
+SecureServersRepository::ReadList
+SecureServersRepository::readStoredList(const QByteArray &bytes, bool damaged, bool rewrite)
 {
     ReadList list;
     list.byteCount = bytes.size();
+    list.rewriteNeeded = rewrite;
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
+    const QJsonDocument document =
+            damaged ? QJsonDocument() : QJsonDocument::fromJson(bytes, &parseError);
     QJsonArray stored = document.array();
-    list.unreadable = !bytes.isEmpty() && !document.isArray();
+    list.unreadable = damaged || (!bytes.isEmpty() && !document.isArray());
     if (list.unreadable) {
         // The program goes on with the entries that are whole.
         stored = salvagedServerList(bytes);
-        list.parseError = parseError.errorString();
-        list.parseErrorOffset = parseError.offset;
+        list.parseError = damaged ? QStringLiteral("not a list's text") : parseError.errorString();
+        list.parseErrorOffset = damaged ? 0 : parseError.offset;
     }
 
     list.serverJson.reserve(stored.size());
@@ -528,6 +620,11 @@ SecureServersRepository::ReadList SecureServersRepository::readStoredList(const 
     list.orderedIds.reserve(stored.size());
     list.storedSlots.reserve(stored.size());
     for (const QJsonValue &element : stored) {
+        if (!isServerEntry(element)) {
+            qWarning() << "Keeping a stored server list element of no known kind unlisted";
+            list.storedSlots.append({ QString(), element });
+            continue;
+        }
         const QJsonObject object = element.toObject();
         const QString storedId = object.value(storageServerIdKey).toString();
         const QString id = normalizedOrGeneratedId(storedId, list.serverJson);
@@ -537,16 +634,17 @@ SecureServersRepository::ReadList SecureServersRepository::readStoredList(const 
             qWarning().noquote() << "Skipping stored server config with unsupported format version"
                                  << serverConfigUtils::configFormatVersion(object);
             ++list.unsupportedFormatCount;
-            list.storedSlots.append({ QString(), element });
+            list.storedSlots.append({ QString(), element, elementText(element) });
             continue;
         }
 
         // An entry that holds its id already is kept as read, not copied.
-        list.serverJson.insert(id, id == storedId ? object : embedStorageServerId(id, object));
+        const QJsonObject entry = id == storedId ? object : embedStorageServerId(id, object);
+        list.serverJson.insert(id, entry);
         // The id takes no part in the kind either.
         list.serverKinds.insert(id, serverConfigUtils::configTypeFromJson(object));
         list.orderedIds.append(id);
-        list.storedSlots.append({ id, QJsonValue() });
+        list.storedSlots.append({ id, QJsonValue(), elementText(entry) });
         if (id != storedId.trimmed())
             list.rewriteNeeded = true;
     }
@@ -566,10 +664,14 @@ void SecureServersRepository::adoptList(ReadList list)
         qCritical().noquote() << "The stored server list does not parse:" << list.parseError << "at"
                               << list.parseErrorOffset << "of" << list.byteCount << "bytes;"
                               << m_orderedIds.size() << "whole entries read";
-        m_settings->keepDamagedCopy(tr("The stored server list could not be read whole."));
+        m_damagedListUncopied =
+                m_settings->keepDamagedCopy(tr("The stored server list could not be read whole."))
+                        .isEmpty();
+    } else {
+        m_damagedListUncopied = false;
     }
 
-    if (list.rewriteNeeded)
+    if (list.rewriteNeeded && !m_damagedListUncopied)
         setValue(keyServersList, storedListJson());
 
     updateDefaultServerFromStorage();
@@ -671,8 +773,9 @@ void SecureServersRepository::syncToStorage()
 {
     // An empty list never replaces one that did not parse: its copy aside is
     // the user's only other hope, and a later start may read more of it.
-    if (m_storedListUnreadable && m_storedSlots.isEmpty()) {
-        qWarning() << "Not writing an empty server list over one that did not parse";
+    if (m_storedListUnreadable && (m_storedSlots.isEmpty() || m_damagedListUncopied)) {
+        qWarning() << "Not writing a salvaged server list over one that did not parse:"
+                   << (m_damagedListUncopied ? "no copy of it could be kept" : "it is empty");
         persistDefaultServerFields();
         return;
     }
@@ -680,18 +783,37 @@ void SecureServersRepository::syncToStorage()
     persistDefaultServerFields();
 }
 
+QByteArray SecureServersRepository::elementText(const QJsonValue &element)
+{
+    // The writer's own text of a one-element array, without the brackets'
+    // lines: the element at the depth and with the indents it has in any
+    // indented array.
+    const QByteArray text = QJsonDocument(QJsonArray{ element }).toJson(QJsonDocument::Indented);
+    static constexpr qsizetype open = 2; // "[\n"
+    static constexpr qsizetype close = 3; // "\n]\n"
+    return text.mid(open, text.size() - open - close);
+}
+
 QByteArray SecureServersRepository::storedListJson() const
 {
     // Entries kept for their newer format version are written back where
-    // they were, so that a newer program still finds them.
-    QJsonArray array;
+    // they were, so that a newer program still finds them. Each element's
+    // text is made when it changes: a change costs one entry and a copy.
+    if (m_storedSlots.isEmpty())
+        return QByteArrayLiteral("[\n]\n");
+    qsizetype size = 0;
+    for (const StoredSlot &slot : std::as_const(m_storedSlots))
+        size += slot.text.size() + 2;
+    QByteArray out;
+    out.reserve(size + 4);
+    out += "[\n";
     for (const StoredSlot &slot : std::as_const(m_storedSlots)) {
-        if (slot.serverId.isEmpty())
-            array.append(slot.keptAsRead);
-        else
-            array.append(m_serverJson.value(slot.serverId));
+        if (out.size() > 2)
+            out += ",\n";
+        out += slot.text;
     }
-    return QJsonDocument(array).toJson(QJsonDocument::Indented);
+    out += "\n]\n";
+    return out;
 }
 
 void SecureServersRepository::persistDefaultServerFields()

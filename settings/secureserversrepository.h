@@ -116,14 +116,21 @@ private:
     {
         QString serverId; // empty for a kept entry
         QJsonValue keptAsRead;
+        // The element as the stored list's text holds it: one change of a
+        // long list writes the text anew from these, never the whole list
+        // through a JSON writer (that would hold the window's thread).
+        QByteArray text;
     };
+    // An element's text as an indented array holds it, at its depth.
+    static QByteArray elementText(const QJsonValue &element);
 
     QVariant value(const QString &key, const QVariant &defaultValue = QVariant()) const;
     void setValue(const QString &key, const QVariant &value);
 
     void loadFromStorage();
     void syncToStorage();
-    // The list as stored: every slot in order, kept entries as read.
+    // The list as stored: every slot in order, kept entries as read; the
+    // same text an indented JSON document of the array is.
     QByteArray storedListJson() const;
 
     // The stored list as read, before it is put in place.
@@ -141,7 +148,10 @@ private:
         qsizetype byteCount = 0;
     };
     // Touches no member: runs on the loading thread.
-    static ReadList readStoredList(const QByteArray &bytes);
+    // `damaged`: the stored value is not a list's text, only salvaged from;
+    // `rewrite`: it is of an older form, written again as text.
+    static ReadList readStoredList(const QByteArray &bytes, bool damaged = false,
+                                   bool rewrite = false);
     void adoptList(ReadList list);
     using Locker = QMutexLocker<QRecursiveMutex>;
     // Puts the list read on the loading thread in place, waiting for it if
@@ -183,6 +193,9 @@ private:
     int m_unsupportedFormatCount = 0;
     // The stored list did not parse; only its whole entries were read.
     bool m_storedListUnreadable = false;
+    // ... and no copy of it could be kept: what was salvaged is never
+    // written over it.
+    bool m_damagedListUncopied = false;
     QList<StoredSlot> m_storedSlots;
     // While the loading thread runs: what it will give, and the default
     // entry answered meanwhile.

@@ -267,12 +267,18 @@ QList<ServerDescription> ServersController::buildServerDescriptions(bool useCorv
 std::optional<ServerDescription>
 ServersController::buildDefaultServerDescription(bool useCorvaneDns) const
 {
-    const QString id = m_serversRepository->defaultServerId();
+    return buildServerDescription(m_serversRepository->defaultServerId(), useCorvaneDns);
+}
+
+std::optional<ServerDescription> ServersController::buildServerDescription(const QString &serverId,
+                                                                           bool useCorvaneDns) const
+{
     const std::optional<QJsonObject> json =
-            id.isEmpty() ? std::nullopt : m_serversRepository->serverJsonById(id);
+            serverId.isEmpty() ? std::nullopt : m_serversRepository->serverJsonById(serverId);
     if (!json)
         return std::nullopt;
-    const QList<ServerDescription> rows = buildServerDescriptions({ { id, *json } }, useCorvaneDns);
+    const QList<ServerDescription> rows =
+            buildServerDescriptions({ { serverId, *json } }, useCorvaneDns);
     if (rows.isEmpty())
         return std::nullopt;
     return rows.first();
@@ -294,7 +300,7 @@ ServersController::buildServerDescriptions(const QList<SecureServersRepository::
                 visitEntry(SecureServersRepository::plainJson(entry.json),
                            std::optional<ServerDescription>(), [&](const auto &typed, ConfigType) {
                                return std::optional<ServerDescription>(
-                                       buildServerDescription(typed, useCorvaneDns));
+                                       corvane::buildServerDescription(typed, useCorvaneDns));
                            });
         if (!row)
             continue;

@@ -68,6 +68,9 @@ public:
     // The default server's row alone, without waiting for the whole list.
     std::optional<corvane::ServerDescription>
     buildDefaultServerDescription(bool useCorvaneDns) const;
+    // One listed server's row; none when it is not listed or has no row.
+    std::optional<corvane::ServerDescription> buildServerDescription(const QString &serverId,
+                                                                     bool useCorvaneDns) const;
 
 private:
     SecureServersRepository *m_serversRepository;

@@ -3,10 +3,15 @@
 #include "vpn/peercheckedlocalclientio.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QEventLoop>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QRemoteObjectPendingCallWatcher>
 #include <QThreadStorage>
+#include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 
 namespace {
@@ -24,6 +29,9 @@ std::atomic<int> longReplyWait{ kLongReplyWaitMs };
 
 QMutex socketPathMutex;
 QString socketPathOverride;
+
+// The end of this thread's overall limit (ms since the epoch), 0 for none.
+thread_local qint64 overallDeadline = 0;
 
 // One client per thread; QThreadStorage deletes it when its thread ends (for
 // the main thread, when the application object goes).
@@ -46,6 +54,68 @@ IpcClient::IpcClient() : m_node(std::make_unique<QRemoteObjectNode>())
     // Returns at once whether or not the service listens; the node keeps trying.
     m_node->connectToNode(checkedUrl(serviceSocketPath()));
     m_interface.reset(m_node->acquire<IpcInterfaceReplica>());
+    if (m_interface)
+        connect(m_interface.data(), &QRemoteObjectReplica::stateChanged, this,
+                &IpcClient::onInterfaceStateChanged);
+}
+
+void IpcClient::onInterfaceStateChanged(QRemoteObjectReplica::State state,
+                                        QRemoteObjectReplica::State)
+{
+    if (state == QRemoteObjectReplica::Valid) {
+        m_wasValid = true;
+        m_lost = false;
+        return;
+    }
+    if (!m_wasValid || m_lost)
+        return;
+    m_lost = true;
+    qWarning().noquote() << "IpcClient: the connection to the privileged service closed";
+    emit serviceLost();
+}
+
+bool IpcClient::serviceLostNow()
+{
+    return Instance()->m_lost;
+}
+
+bool IpcClient::waitForCall(const QRemoteObjectPendingCall &call, int ms)
+{
+    if (call.isFinished())
+        return true;
+    IpcClient *client = Instance();
+    if (client->m_lost || ms <= 0)
+        return false;
+    QEventLoop loop;
+    QRemoteObjectPendingCallWatcher watcher(call);
+    connect(&watcher, &QRemoteObjectPendingCallWatcher::finished, &loop, &QEventLoop::quit);
+    connect(client, &IpcClient::serviceLost, &loop, &QEventLoop::quit);
+    QTimer timer;
+    timer.setSingleShot(true);
+    connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    timer.start(ms);
+    if (!call.isFinished())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return call.isFinished() && call.error() == QRemoteObjectPendingCall::NoError;
+}
+
+int IpcClient::limited(int ms)
+{
+    if (overallDeadline == 0)
+        return ms;
+    const qint64 left = overallDeadline - QDateTime::currentMSecsSinceEpoch();
+    return int(std::clamp<qint64>(left, 0, ms));
+}
+
+IpcClient::OverallLimit::OverallLimit(int ms) : m_previous(overallDeadline)
+{
+    const qint64 end = QDateTime::currentMSecsSinceEpoch() + ms;
+    overallDeadline = m_previous == 0 ? end : qMin(m_previous, end);
+}
+
+IpcClient::OverallLimit::~OverallLimit()
+{
+    overallDeadline = m_previous;
 }
 
 IpcClient::~IpcClient()
@@ -161,17 +231,17 @@ QUrl IpcClient::processUrl(int number)
 
 int IpcClient::serviceWaitMs()
 {
-    return serviceWait.load();
+    return limited(serviceWait.load());
 }
 
 int IpcClient::replyWaitMs(ReplyWait wait)
 {
-    return wait == ReplyWait::Short ? shortReplyWait.load() : longReplyWait.load();
+    return limited(wait == ReplyWait::Short ? shortReplyWait.load() : longReplyWait.load());
 }
 
 int IpcClient::processNodeWaitMs()
 {
-    return longReplyWait.load();
+    return limited(longReplyWait.load());
 }
 
 void IpcClient::setServiceSocketPathForTesting(const QString &path)

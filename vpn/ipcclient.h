@@ -80,14 +80,34 @@ public:
 
     // Waits for `reply` as long as `wait` says and returns its value converted to
     // T (a value that cannot be converted gives T's default: 0, false or empty),
-    // or nothing when no reply arrived in time.
+    // or nothing when no reply arrived in time. The wait ends at once when the
+    // service goes away: a dead service answers nothing.
     template <typename T>
     static std::optional<T> waitForReply(QRemoteObjectPendingReply<T> reply, ReplyWait wait)
     {
-        if (!reply.waitForFinished(replyWaitMs(wait)))
+        if (!waitForCall(reply, replyWaitMs(wait)))
             return std::nullopt;
         return replyValue<T>(reply.QRemoteObjectPendingCall::returnValue());
     }
+
+    // Whether this thread's service was reached once and is gone now (its
+    // connection closed and not yet back).
+    static bool serviceLostNow();
+
+    // While one lives on a thread, every wait of that thread's client (for the
+    // service, a reply or a process node) ends by the same point in time:
+    // the calls of a clean-up share one limit instead of one each.
+    class OverallLimit
+    {
+    public:
+        explicit OverallLimit(int ms);
+        ~OverallLimit();
+        OverallLimit(const OverallLimit &) = delete;
+        OverallLimit &operator=(const OverallLimit &) = delete;
+
+    private:
+        qint64 m_previous;
+    };
 
     // The reply conversion on its own: another type is converted where Qt can,
     // anything else gives T's default. A text reads as true only when it says
@@ -133,8 +153,19 @@ public:
     // process node). A value below 0 restores the default.
     static void setWaitsForTesting(int serviceMs, int shortReplyMs, int longReplyMs);
 
+signals:
+    // The service's connection closed after the service had been reached.
+    void serviceLost();
+
 private:
     IpcClient();
+    void onInterfaceStateChanged(QRemoteObjectReplica::State state,
+                                 QRemoteObjectReplica::State oldState);
+    // The wait of waitForReply: until the call finishes, `ms` pass or the
+    // service goes away.
+    static bool waitForCall(const QRemoteObjectPendingCall &call, int ms);
+    // `ms` cut to what is left of this thread's overall limit, if one is set.
+    static int limited(int ms);
 
     // The replica when the service is available (replica exists, source reached
     // within the wait, replica valid), else null; never logs.
@@ -143,4 +174,6 @@ private:
     // Lives as long as the client; the replica is released before it.
     std::unique_ptr<QRemoteObjectNode> m_node;
     QSharedPointer<IpcInterfaceReplica> m_interface;
+    bool m_wasValid = false;
+    bool m_lost = false;
 };

@@ -166,6 +166,11 @@ void LocalSocketController::errorOccurred(QLocalSocket::LocalSocketError socketE
         }
         ++m_connectionRetry;
         m_state = Ready;
+        if (!m_queuedActivate.isEmpty()) {
+            localSocketControllerLogger().error()
+                    << "The tunnel daemon never answered; activate request dropped";
+            m_queuedActivate = QJsonObject();
+        }
         QPointer<LocalSocketController> alive(this);
         emit initialized(false, false, QDateTime());
         if (!alive)
@@ -197,12 +202,20 @@ void LocalSocketController::activate(const QJsonObject &vpnConfiguration)
         return;
     }
     m_deviceIpv4Address = request.json.value(QLatin1String("deviceIpv4Address")).toString();
+    if (m_state != Ready) {
+        // The daemon may come up a moment later (boot, upgrade): the request
+        // waits for its first answer instead of being lost.
+        localSocketControllerLogger().debug() << "Activate request queued until the daemon answers";
+        m_queuedActivate = request.json;
+        return;
+    }
     write(request.json);
 }
 
 void LocalSocketController::deactivate()
 {
     localSocketControllerLogger().debug() << "Deactivating";
+    m_queuedActivate = QJsonObject();
     if (m_state == Ready)
         write(QJsonObject{ { QStringLiteral("type"), QStringLiteral("deactivate") } });
     else
@@ -295,6 +308,11 @@ void LocalSocketController::parseCommand(const QByteArray &line)
 
     if (m_state == Initializing && type == QLatin1String("status")) {
         m_state = Ready;
+        if (!m_queuedActivate.isEmpty()) {
+            const QJsonObject queued = m_queuedActivate;
+            m_queuedActivate = QJsonObject();
+            write(queued);
+        }
         const QJsonValue connectedValue = object.value(QLatin1String("connected"));
         if (!connectedValue.isBool()) {
             localSocketControllerLogger().error() << "Invalid JSON for status - connected expected";

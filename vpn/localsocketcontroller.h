@@ -41,6 +41,8 @@ public:
     bool multihopSupported() override { return true; }
 
     State state() const { return m_state; }
+    // Whether an activate request waits for the daemon's first answer.
+    bool activationQueued() const { return !m_queuedActivate.isEmpty(); }
     // The address given to the last activate request.
     QString deviceAddress() const { return m_deviceIpv4Address; }
 
@@ -99,4 +101,7 @@ private:
     bool m_failureHandled = false;
     // Set while the controller drops its own socket, whose signals then mean nothing.
     bool m_resetting = false;
+    // An activate asked for before the daemon answered its first status: sent
+    // then, or dropped (with initialized(false)) when the daemon never comes.
+    QJsonObject m_queuedActivate;
 };

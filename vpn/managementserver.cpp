@@ -17,6 +17,14 @@ bool ManagementServer::start(const QString &host, unsigned int port)
 {
     if (m_tcpServer)
         m_tcpServer->close();
+    // The connection of an earlier start belongs to a process being ended:
+    // its closing must not count as the end of the new one.
+    if (m_socket) {
+        m_socket->disconnect(this);
+        m_socket->abort();
+        m_socket->deleteLater();
+        m_socket = nullptr;
+    }
 
     m_tcpServer = QSharedPointer<QTcpServer>(
             new PeerCheckedTcpServer(QStringLiteral("Management server"), this),
@@ -112,6 +120,7 @@ void ManagementServer::onSocketDisconnected()
 {
     if (m_socket)
         m_socket->deleteLater();
+    emit connectionClosed();
 }
 
 void ManagementServer::onSocketError(QAbstractSocket::SocketError socketError)

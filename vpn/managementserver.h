@@ -43,6 +43,8 @@ public:
 signals:
     void readyRead();
     void serverStarted();
+    // The accepted connection closed (OpenVPN ended, or the peer went away).
+    void connectionClosed();
 
 private slots:
     void onAcceptError(QAbstractSocket::SocketError socketError);

@@ -62,6 +62,8 @@ OpenVpnProtocol::OpenVpnProtocol(const QJsonObject &configuration, QObject *pare
     readOpenVpnConfiguration(configuration);
     connect(&m_managementServer, &ManagementServer::readyRead, this,
             &OpenVpnProtocol::onReadyReadDataFromManagementServer);
+    connect(&m_managementServer, &ManagementServer::connectionClosed, this,
+            &OpenVpnProtocol::onManagementClosed);
 }
 
 OpenVpnProtocol::~OpenVpnProtocol()
@@ -155,23 +157,38 @@ ErrorCode OpenVpnProtocol::prepare()
 ErrorCode OpenVpnProtocol::start()
 {
     resetStopGuard();
+    m_fatalSeen = false;
     cleanupResources();
+    if (stopRequested())
+        return ErrorCode::NoError; // stopped during the clean-up's waits
 
     if (m_configFileName.isEmpty() || !QFile::exists(m_configFileName)) {
         setLastError(ErrorCode::OpenVpnConfigMissing);
         return lastError();
     }
 
-    bool exceptionRefused = false;
-    IpcClient::withInterface([&](const QSharedPointer<IpcInterfaceReplica> &service) {
-        const QString server =
-                NetworkUtilities::getIPAddress(m_configData.value(configKey::hostName).toString());
-        const auto allowed = IpcClient::waitForReply(service->addKillSwitchAllowedRange({ server }),
-                                                     IpcClient::ReplyWait::Short);
-        exceptionRefused = !allowed || !*allowed;
-    });
-    if (exceptionRefused)
-        return ErrorCode::CorvaneServiceConnectionFailed;
+    const QString server =
+            NetworkUtilities::getIPAddress(m_configData.value(configKey::hostName).toString());
+    if (server.isEmpty()) {
+        setLastError(ErrorCode::HostNameNotResolved);
+        return lastError();
+    }
+    const ErrorCode excepted = IpcClient::withInterface(
+            [&](const QSharedPointer<IpcInterfaceReplica> &service) {
+                const auto allowed =
+                        IpcClient::waitForReply(service->addKillSwitchAllowedRange({ server }),
+                                                IpcClient::ReplyWait::Short);
+                return allowed.value_or(false) ? ErrorCode::NoError
+                                               : ErrorCode::CorvaneServiceConnectionFailed;
+            },
+            ErrorCode::CorvaneServiceConnectionFailed);
+    if (stopRequested())
+        return ErrorCode::NoError;
+    if (excepted != ErrorCode::NoError) {
+        qWarning().noquote() << "OpenVpnProtocol::start: the kill switch refused the server";
+        setLastError(excepted);
+        return excepted;
+    }
 
     const unsigned int port = selectMgmtPort();
     qDebug().noquote() << "OpenVpnProtocol::start mgmt port selected:" << port;
@@ -183,7 +200,13 @@ ErrorCode OpenVpnProtocol::start()
 
     setConnectionState(Vpn::Connecting);
 
-    m_openVpnProcess = IpcClient::CreatePrivilegedProcess();
+    QSharedPointer<IpcProcessInterfaceReplica> process = IpcClient::CreatePrivilegedProcess();
+    if (stopRequested()) {
+        // Disconnected while the service made the process: start nothing.
+        m_managementServer.stop();
+        return ErrorCode::NoError;
+    }
+    m_openVpnProcess = process;
     if (!m_openVpnProcess) {
         setLastError(ErrorCode::CorvaneServiceConnectionFailed);
         return ErrorCode::CorvaneServiceConnectionFailed;
@@ -197,19 +220,50 @@ ErrorCode OpenVpnProtocol::start()
     m_openVpnProcess->setArguments(arguments);
     qDebug().noquote() << arguments.join(QLatin1Char(' '));
 
-    connect(m_openVpnProcess.data(), &IpcProcessInterfaceReplica::errorOccurred,
-            [](QProcess::ProcessError error) {
+    connect(m_openVpnProcess.data(), &IpcProcessInterfaceReplica::errorOccurred, this,
+            [this](QProcess::ProcessError error) {
                 qDebug().noquote() << "PrivilegedProcess errorOccurred" << enumName(error);
+                // A process that never started sends no finished: the attempt
+                // ends here.
+                if (error == QProcess::FailedToStart && !stopRequested()) {
+                    setLastError(ErrorCode::VpnProgramStartFailed);
+                    stop();
+                }
             });
     connect(m_openVpnProcess.data(), &IpcProcessInterfaceReplica::stateChanged,
             [](QProcess::ProcessState state) {
                 qDebug().noquote() << "PrivilegedProcess stateChanged" << enumName(state);
             });
     connect(m_openVpnProcess.data(), &IpcProcessInterfaceReplica::finished, this,
-            [this](int, QProcess::ExitStatus) { setConnectionState(Vpn::Disconnected); });
+            [this](int, QProcess::ExitStatus) {
+                if (!stopRequested())
+                    setConnectionState(Vpn::Disconnected);
+            });
 
     m_openVpnProcess->start();
     return ErrorCode::NoError;
+}
+
+void OpenVpnProtocol::onServiceLost()
+{
+    if (stopRequested())
+        return;
+    // OpenVPN ran in the service: without it there is no tunnel.
+    setLastError(ErrorCode::CorvaneServiceStopped);
+    stop();
+}
+
+void OpenVpnProtocol::onManagementClosed()
+{
+    const Vpn::ConnectionState state = connectionState();
+    if (stopRequested() || m_fatalSeen ||
+        (state != Vpn::Connecting && state != Vpn::Connected && state != Vpn::Reconnecting))
+        return;
+    // OpenVPN left without being asked to: its process, run by the
+    // service, is gone.
+    qWarning().noquote() << "OpenVpnProtocol: the management connection closed unasked";
+    setLastError(ErrorCode::CorvaneServiceStopped);
+    stop();
 }
 
 void OpenVpnProtocol::stop()
@@ -258,6 +312,11 @@ void OpenVpnProtocol::sendManagementCommand(const QString &command)
 
 void OpenVpnProtocol::onReadyReadDataFromManagementServer()
 {
+    // A stopped attempt (a FATAL line ends one) takes no more news from OpenVPN.
+    if (stopRequested()) {
+        while (!m_managementServer.readLine().isNull()) { }
+        return;
+    }
     // Only whole lines arrive here; one split across reads waits for its end.
     for (QString raw = m_managementServer.readLine(); !raw.isNull();
          raw = m_managementServer.readLine()) {
@@ -296,7 +355,13 @@ void OpenVpnProtocol::onReadyReadDataFromManagementServer()
         if (line.pushLine)
             applyPushedAddresses(line);
         if (line.fatal) {
-            emit protocolError(*line.fatal);
+            // OpenVPN exits after a fatal error: the attempt ends with it.
+            if (!stopRequested() && !m_fatalSeen) {
+                m_fatalSeen = true;
+                emit protocolError(*line.fatal);
+                setLastError(*line.fatal);
+                stop();
+            }
             // The lines behind it are read when data next arrives.
             return;
         }

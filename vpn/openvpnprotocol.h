@@ -36,6 +36,7 @@ public:
     corvane::ErrorCode prepare() override;
     corvane::ErrorCode start() override;
     void stop() override;
+    void onServiceLost() override;
 
     void sendInitialData();
     void sendByteCount();
@@ -65,6 +66,7 @@ protected:
     virtual bool managementPortIsFree(unsigned int port) const;
 
 private:
+    void onManagementClosed();
     void applyRouteGateway(const OpenVpnManagementLine &line);
     void applyPushedAddresses(const OpenVpnManagementLine &line);
 
@@ -77,4 +79,6 @@ private:
     std::unique_ptr<QTemporaryDir> m_profileDir;
     std::unique_ptr<QTemporaryFile> m_profileFile;
     QSharedPointer<IpcProcessInterfaceReplica> m_openVpnProcess;
+    // A FATAL line ended the attempt; the closing that follows is its echo.
+    bool m_fatalSeen = false;
 };

@@ -7,6 +7,7 @@
 #include "core/routemodes.h"
 #include "settings/secureappsettingsrepository.h"
 #include "vpn/connectionnetworksetup.h"
+#include "vpn/connectiontransitions.h"
 #include "vpn/ipcclient.h"
 #include "vpn/vpnprotocol.h"
 
@@ -116,6 +117,7 @@ void VpnConnection::setRepositories(SecureServersRepository *serversRepository,
 void VpnConnection::connectToVpn(const QString &serverId, DockerContainer container,
                                  const QJsonObject &vpnConfiguration)
 {
+    const quint64 attempt = ++m_attempt;
     if (!m_serversRepository || !m_appSettingsRepository) {
         qCritical() << "VpnConnection::connectToVpn: repositories not initialized";
         setConnectionState(Vpn::Error);
@@ -130,19 +132,30 @@ void VpnConnection::connectToVpn(const QString &serverId, DockerContainer contai
                                        corvane::ContainerUtils::containerToString(container))
                        << QMetaEnum::fromType<corvane::RouteMode>().valueToKey(routeMode);
 
-    m_remoteAddress =
-            NetworkUtilities::getIPAddress(vpnConfiguration.value(configKey::hostName).toString());
+    const QString hostName = vpnConfiguration.value(configKey::hostName).toString();
+    m_remoteAddress = NetworkUtilities::getIPAddress(hostName);
     setConnectionState(Vpn::Connecting);
-    m_vpnConfiguration = vpnConfiguration;
 
     if (m_vpnProtocol) {
-        // Held across stop(): its service waits run nested event loops.
+        // The replaced attempt is cut off first, so none of its late reports
+        // (its Disconnected above all) reaches the window; its network
+        // clean-up still runs. Held across stop(): its waits run nested event
+        // loops.
         const QSharedPointer<VpnProtocol> previous = m_vpnProtocol;
-        disconnect(previous.data(), &VpnProtocol::protocolError, this,
-                   &VpnConnection::vpnProtocolError);
+        const QJsonObject previousConfiguration = m_vpnConfiguration;
+        releaseRunner();
         previous->stop();
-        if (m_vpnProtocol == previous)
-            releaseRunner();
+        m_networkSetup->onConnectionStateChanged(Vpn::Disconnected, previousConfiguration,
+                                                 previous.data(), m_remoteAddress);
+        if (attempt != m_attempt)
+            return; // a later request took over during the waits
+    }
+    m_vpnConfiguration = vpnConfiguration;
+
+    if (m_remoteAddress.isEmpty() && !hostName.isEmpty()) {
+        qWarning().noquote() << "VpnConnection::connectToVpn: the server's name does not resolve";
+        failAttempt(ErrorCode::HostNameNotResolved);
+        return;
     }
 
     appendKillSwitchConfig();
@@ -150,31 +163,40 @@ void VpnConnection::connectToVpn(const QString &serverId, DockerContainer contai
 
     VpnProtocol *runner = m_runnerFactory(container, m_vpnConfiguration);
     if (!runner) {
+        m_lastError = ErrorCode::InternalError;
         setConnectionState(Vpn::Error);
         return;
     }
     m_vpnProtocol.reset(runner);
     m_lastError = runner->lastError();
+    createProtocolConnections(attempt);
 
-    // Held while it starts: the state handlers reached from start() wait on the
-    // privileged service in nested event loops, where a queued disconnect or a
-    // newer connect may release this runner.
+    // Held while it starts: prepare() and start() wait on the privileged
+    // service in nested event loops, where a Disconnect or a newer connect
+    // may release this runner; the attempt number then says so, and nothing
+    // more is started.
     const QSharedPointer<VpnProtocol> starting = m_vpnProtocol;
-    starting->prepare();
-    createProtocolConnections();
-
-    const ErrorCode error = starting->start();
-    if (error != ErrorCode::NoError && m_vpnProtocol == starting) {
-        setConnectionState(Vpn::Error);
-        emit vpnProtocolError(error);
+    starting->startTimeoutTimer();
+    const ErrorCode prepared = starting->prepare();
+    // Cancelled, or already ended (the attempt limit may strike in a wait).
+    if (attempt != m_attempt || m_state == Vpn::Error)
+        return;
+    if (prepared != ErrorCode::NoError) {
+        failAttempt(prepared);
+        return;
     }
+    const ErrorCode error = starting->start();
+    if (attempt != m_attempt)
+        return;
+    if (error != ErrorCode::NoError)
+        failAttempt(error);
 }
 
 void VpnConnection::reconnectToVpn()
 {
     if (!m_vpnProtocol)
         return;
-    const Vpn::ConnectionState state = connectionState();
+    const Vpn::ConnectionState state = m_state;
     if (state != Vpn::Connected) {
         qWarning().noquote()
                 << QStringLiteral("Reconnect triggered on %1 during inappropriate state: "
@@ -187,28 +209,36 @@ void VpnConnection::reconnectToVpn()
     }
 
     qDebug() << "Reconnect triggered. Reconnecting to the server";
+    const quint64 attempt = m_attempt;
     setConnectionState(Vpn::Reconnecting);
-    // Hold the runner: a state handler reached from stop() may replace it.
+    // Hold the runner: a request handled within stop()'s waits may replace it.
     const QSharedPointer<VpnProtocol> runner = m_vpnProtocol;
     runner->stop();
+    if (attempt != m_attempt)
+        return;
+    runner->startTimeoutTimer();
     const ErrorCode error = runner->start();
-    if (error != ErrorCode::NoError) {
-        setConnectionState(Vpn::Error);
-        emit vpnProtocolError(error);
-    }
+    if (attempt != m_attempt)
+        return;
+    if (error != ErrorCode::NoError)
+        failAttempt(error);
 }
 
 void VpnConnection::disconnectFromVpn()
 {
+    const quint64 attempt = ++m_attempt;
     if (!m_vpnProtocol) {
         setConnectionState(Vpn::Disconnected);
         return;
     }
     setConnectionState(Vpn::Disconnecting);
+    // Released first: the window hears the end from this object alone, also
+    // from a runner that was still waiting on the service and reports nothing.
     const QSharedPointer<VpnProtocol> stopping = m_vpnProtocol;
+    releaseRunner();
     stopping->stop();
-    if (m_vpnProtocol == stopping)
-        releaseRunner();
+    if (attempt == m_attempt)
+        setConnectionState(Vpn::Disconnected);
 }
 
 void VpnConnection::onKillSwitchModeChanged(bool enabled)
@@ -230,15 +260,82 @@ void VpnConnection::disconnectSlots()
         m_vpnProtocol->disconnect();
 }
 
+void VpnConnection::shutdown()
+{
+    {
+        // A hung service would otherwise make each clean-up call wait its own
+        // limit; together they get the longest single one.
+        const IpcClient::OverallLimit limit(IpcClient::replyWaitMs(IpcClient::ReplyWait::Long));
+        disconnectFromVpn();
+    }
+    disconnectSlots();
+}
+
 void VpnConnection::setConnectionState(Vpn::ConnectionState state)
 {
+    const Vpn::ConnectionState current = m_state;
+    if (!ConnectionTransitions::allowed(current, state)) {
+        if (current != state)
+            qDebug().noquote() << "VpnConnection: state change dropped:"
+                               << VpnProtocol::textConnectionState(current) << "->"
+                               << VpnProtocol::textConnectionState(state);
+        return;
+    }
+    // An Error never reaches the window without its code.
+    if (state == Vpn::Error && lastError() == ErrorCode::NoError)
+        m_lastError = ErrorCode::InternalError;
+    // A call that failed because the service went away says so.
+    if (state == Vpn::Error && lastError() == ErrorCode::CorvaneServiceConnectionFailed &&
+        IpcClient::serviceLostNow())
+        m_lastError = ErrorCode::CorvaneServiceStopped;
+    m_state = state;
+    // The network set-up waits on the service in nested event loops; a
+    // request handled there may move the state on, and this one is then old.
+    // Other threads see the state once it is told.
     onConnectionStateChanged(state);
-    // The restart of a reconnect passes through Disconnected; observers see
-    // Reconnecting until the runner reports again.
-    if (state == Vpn::Disconnected && connectionState() == Vpn::Reconnecting)
+    if (m_state != state)
         return;
     m_connectionState = state;
     emit connectionStateChanged(state);
+}
+
+void VpnConnection::onRunnerStateChanged(quint64 attempt, Vpn::ConnectionState state)
+{
+    if (attempt != m_attempt)
+        return;
+    const Vpn::ConnectionState current = m_state;
+    // The restart of a reconnect passes through Disconnecting and
+    // Disconnected; observers see Reconnecting until the runner reports
+    // again, while the network clean-up runs.
+    if (current == Vpn::Reconnecting &&
+        (state == Vpn::Disconnected || state == Vpn::Disconnecting)) {
+        if (state == Vpn::Disconnected)
+            onConnectionStateChanged(state);
+        return;
+    }
+    // A failed attempt is over: what its runner reports while it cleans up
+    // is not news to the window.
+    if (current == Vpn::Error)
+        return;
+    setConnectionState(state);
+}
+
+void VpnConnection::failAttempt(ErrorCode error)
+{
+    m_lastError = error;
+    setConnectionState(Vpn::Error);
+    emit vpnProtocolError(lastError());
+}
+
+void VpnConnection::onServiceLost()
+{
+    const Vpn::ConnectionState state = m_state;
+    if (!m_vpnProtocol ||
+        (state != Vpn::Connecting && state != Vpn::Connected && state != Vpn::Reconnecting))
+        return;
+    qWarning() << "VpnConnection: the privileged service went away";
+    const QSharedPointer<VpnProtocol> runner = m_vpnProtocol;
+    runner->onServiceLost();
 }
 
 void VpnConnection::onBytesChanged(qulonglong receivedBytes, qulonglong sentBytes)
@@ -375,19 +472,29 @@ void VpnConnection::appendSplitTunnelingConfig()
                                   .arg(appMode);
 }
 
-void VpnConnection::createProtocolConnections()
+void VpnConnection::createProtocolConnections(quint64 attempt)
 {
     VpnProtocol *runner = m_vpnProtocol.data();
-    connect(runner, &VpnProtocol::protocolError, this, &VpnConnection::vpnProtocolError);
-    connect(runner, &VpnProtocol::connectionStateChanged, this, &VpnConnection::setConnectionState);
-    connect(runner, &VpnProtocol::bytesChanged, this, &VpnConnection::onBytesChanged);
-    connect(runner, &VpnProtocol::lastErrorChanged, this, [this, runner](ErrorCode error) {
-        if (m_vpnProtocol.data() == runner)
+    connect(runner, &VpnProtocol::protocolError, this, [this, attempt](ErrorCode error) {
+        if (attempt == m_attempt)
+            emit vpnProtocolError(error);
+    });
+    connect(runner, &VpnProtocol::connectionStateChanged, this,
+            [this, attempt](Vpn::ConnectionState state) { onRunnerStateChanged(attempt, state); });
+    connect(runner, &VpnProtocol::bytesChanged, this,
+            [this, attempt](qulonglong received, qulonglong sent) {
+                if (attempt == m_attempt)
+                    onBytesChanged(received, sent);
+            });
+    connect(runner, &VpnProtocol::lastErrorChanged, this, [this, attempt](ErrorCode error) {
+        if (attempt == m_attempt)
             m_lastError = error;
     });
 
-    // Once per replica, not once per runner: a stacked subscription would
-    // restart a connected tunnel once for every earlier connection attempt.
+    // Once per client, not once per runner: a stacked subscription would act
+    // once for every earlier connection attempt.
+    connect(IpcClient::Instance(), &IpcClient::serviceLost, this, &VpnConnection::onServiceLost,
+            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
     IpcClient::withInterface([this](const QSharedPointer<IpcInterfaceReplica> &replica) {
         connect(replica.data(), &IpcInterfaceReplica::networkChanged, this,
                 &VpnConnection::reconnectToVpn,

@@ -65,6 +65,10 @@ public slots:
     void disconnectFromVpn();
     void onKillSwitchModeChanged(bool enabled);
     void disconnectSlots();
+    // Quit: the same stop and network clean-up as a Disconnect, all its waits
+    // on the service sharing one limit, then the runner's signals are cut.
+    void shutdown();
+    // The state the window is told, if the transition table allows it.
     void setConnectionState(Vpn::ConnectionState state);
 
 protected slots:
@@ -75,7 +79,13 @@ protected slots:
 private:
     void appendKillSwitchConfig();
     void appendSplitTunnelingConfig();
-    void createProtocolConnections();
+    // The runner's signals reach this object only while `attempt` is the
+    // current one: a replaced or stopped attempt's late reports are dropped.
+    void createProtocolConnections(quint64 attempt);
+    void onRunnerStateChanged(quint64 attempt, Vpn::ConnectionState state);
+    void onServiceLost();
+    // Ends the current attempt in Error with `error`, which reaches the window.
+    void failAttempt(corvane::ErrorCode error);
     void releaseRunner();
 
     QSharedPointer<VpnProtocol> m_vpnProtocol;
@@ -85,7 +95,13 @@ private:
     SecureAppSettingsRepository *m_appSettingsRepository = nullptr;
     QJsonObject m_vpnConfiguration;
     QString m_remoteAddress;
+    // What the window was told (read from any thread), and the state this
+    // thread goes by, which leads it while the network set-up of a change runs.
     std::atomic<int> m_connectionState{ Vpn::Disconnected };
+    Vpn::ConnectionState m_state = Vpn::Disconnected;
     std::atomic<int> m_lastError{ corvane::ErrorCode::InternalError };
     RunnerFactory m_runnerFactory;
+    // Every connect, disconnect and quit starts a new attempt number; a wait
+    // that returns to an older number gives up what it was doing.
+    quint64 m_attempt = 0;
 };

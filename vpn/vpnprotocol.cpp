@@ -8,8 +8,14 @@
 #include <QDebug>
 #include <QTimer>
 
+#include <atomic>
+
 using corvane::DockerContainer;
 using corvane::ErrorCode;
+
+namespace {
+std::atomic<int> attemptTimeoutOverride{ -1 };
+} // namespace
 
 VpnProtocol::VpnProtocol(const QJsonObject &configuration, QObject *parent)
     : QObject(parent), m_rawConfig(configuration), m_timeoutTimer(new QTimer(this))
@@ -119,7 +125,33 @@ void VpnProtocol::onTimeout()
 {
     qDebug() << "Timeout";
     emit timeoutTimerEvent();
+    // The error first: the attempt ends in Error, and what stop() reports
+    // after it belongs to the clean-up.
+    setLastError(timeoutError());
     stop();
+}
+
+ErrorCode VpnProtocol::timeoutError() const
+{
+    return ErrorCode::ConnectionTimeoutError;
+}
+
+void VpnProtocol::onServiceLost() { }
+
+int VpnProtocol::attemptTimeoutMs()
+{
+    const int ms = attemptTimeoutOverride.load();
+    return ms < 0 ? timeoutMs : ms;
+}
+
+void VpnProtocol::setAttemptTimeoutForTesting(int ms)
+{
+    attemptTimeoutOverride.store(ms < 0 ? -1 : ms);
+}
+
+bool VpnProtocol::timeoutTimerActive() const
+{
+    return m_timeoutTimer->isActive();
 }
 
 void VpnProtocol::setBytesChanged(qulonglong receivedBytes, qulonglong sentBytes)
@@ -143,6 +175,8 @@ void VpnProtocol::setConnectionState(Vpn::ConnectionState state)
         return;
 
     m_connectionState = state;
+    if (state == Vpn::Connected || state == Vpn::Disconnected || state == Vpn::Error)
+        stopTimeoutTimer();
     if (state == Vpn::Disconnected) {
         m_receivedBytes = 0;
         m_sentBytes = 0;
@@ -176,7 +210,7 @@ void VpnProtocol::resetStopGuard()
 
 void VpnProtocol::startTimeoutTimer()
 {
-    m_timeoutTimer->start(timeoutMs);
+    m_timeoutTimer->start(attemptTimeoutMs());
 }
 
 void VpnProtocol::stopTimeoutTimer()

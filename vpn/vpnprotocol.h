@@ -44,6 +44,20 @@ public:
 
     // How long an armed attempt may take before onTimeout() stops it.
     static constexpr int timeoutMs = 30000;
+    // The limit in force (timeoutMs unless a test changed it).
+    static int attemptTimeoutMs();
+    // Test seam: the attempt limit in ms; a value below 0 restores timeoutMs.
+    static void setAttemptTimeoutForTesting(int ms);
+
+    // Arms the attempt limit; reaching Connected, Disconnected or Error disarms
+    // it. The connection object arms it before every start.
+    void startTimeoutTimer();
+    bool timeoutTimerActive() const;
+
+    // The privileged service went away. A runner whose processes the service
+    // runs can no longer hold a tunnel and ends in Error; the default (a
+    // tunnel held by someone else) ignores it.
+    virtual void onServiceLost();
 
 signals:
     // Increments since the previous report, not totals.
@@ -68,8 +82,12 @@ protected:
     // Returns whether stop() already ran since the last start, and marks it run.
     bool guardStop();
     void resetStopGuard();
-    void startTimeoutTimer();
+    // Whether stop() ran since the last start: a start that waited on the
+    // service checks it before it goes on to build anything.
+    bool stopRequested() const { return m_stopGuard; }
     void stopTimeoutTimer();
+    // The code an attempt that ran out of time ends with.
+    virtual corvane::ErrorCode timeoutError() const;
 
     bool m_stopGuard = false;
     Vpn::ConnectionState m_connectionState = Vpn::Unknown;

@@ -22,6 +22,12 @@ WireguardProtocol::WireguardProtocol(const QJsonObject &configuration, QObject *
             [this] { setConnectionState(Vpn::ConnectionState::Disconnected); });
     connect(m_impl.get(), &ControllerImpl::backendFailure, this,
             &WireguardProtocol::onBackendFailure);
+    connect(m_impl.get(), &ControllerImpl::initialized, this, [this](bool status, bool, QDateTime) {
+        // The daemon never came: an attempt waiting for it ends now, with a
+        // word on what did not answer.
+        if (!status && !stopRequested() && connectionState() != Vpn::Error)
+            setLastError(corvane::ErrorCode::TunnelDaemonNotAnswering);
+    });
     m_impl->initialize(nullptr, nullptr);
 }
 
@@ -51,12 +57,19 @@ corvane::ErrorCode WireguardProtocol::startMzImpl()
     const QString protocolKey = m_rawConfig.value(QLatin1String("protocol")).toString() +
             QStringLiteral("_config_data");
     QJsonObject client = m_rawConfig.value(protocolKey).toObject();
-    client.insert(configKey::hostName,
-                  NetworkUtilities::getIPAddress(client.value(configKey::hostName).toString()));
+    const QString clientHost = client.value(configKey::hostName).toString();
+    const QString serverHost = m_rawConfig.value(configKey::hostName).toString();
+    const QString clientAddress = NetworkUtilities::getIPAddress(clientHost);
+    const QString serverAddress = NetworkUtilities::getIPAddress(serverHost);
+    if ((!clientHost.isEmpty() && clientAddress.isEmpty()) ||
+        (!serverHost.isEmpty() && serverAddress.isEmpty())) {
+        qWarning().noquote() << "WireguardProtocol: the server's name does not resolve";
+        setLastError(ErrorCode::HostNameNotResolved);
+        return ErrorCode::HostNameNotResolved;
+    }
+    client.insert(configKey::hostName, clientAddress);
     m_rawConfig.insert(protocolKey, client);
-    m_rawConfig.insert(
-            configKey::hostName,
-            NetworkUtilities::getIPAddress(m_rawConfig.value(configKey::hostName).toString()));
+    m_rawConfig.insert(configKey::hostName, serverAddress);
     // Checked here so that a value that does not parse ends the attempt with
     // an error instead of a request that is never sent.
     const LocalSocketController::ActivateRequest request =
@@ -95,6 +108,18 @@ void WireguardProtocol::onBackendFailure(int errorCode)
     // would stay in Connecting for ever, as nothing else ends it.
     qWarning() << "WireguardProtocol: the tunnel daemon reported a backend failure, code"
                << errorCode;
-    setLastError(corvane::ErrorCode::CorvaneServiceConnectionFailed);
-    emit protocolError(corvane::ErrorCode::CorvaneServiceConnectionFailed);
+    if (stopRequested())
+        return;
+    setLastError(corvane::ErrorCode::TunnelDaemonBackendFailure);
+    emit protocolError(corvane::ErrorCode::TunnelDaemonBackendFailure);
+    // Whatever the daemon holds of the tunnel (its kill switch included) goes.
+    stop();
+}
+
+corvane::ErrorCode WireguardProtocol::timeoutError() const
+{
+    const auto *controller = qobject_cast<const LocalSocketController *>(m_impl.get());
+    if (controller && controller->state() != LocalSocketController::Ready)
+        return corvane::ErrorCode::TunnelDaemonNotAnswering;
+    return corvane::ErrorCode::ConnectionTimeoutError;
 }

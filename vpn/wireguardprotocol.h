@@ -33,6 +33,9 @@ public:
     // it has reached the daemon instead of sleeping.
     const ControllerImpl *controllerForTesting() const { return m_impl.get(); }
 
+protected:
+    corvane::ErrorCode timeoutError() const override;
+
 private:
     void onStatusUpdated(const QString &gateway, const QString &deviceAddress);
     void onBackendFailure(int errorCode);

@@ -97,6 +97,23 @@ void XrayProtocol::setBusyRetryDelayForTesting(int ms)
 
 ErrorCode XrayProtocol::start()
 {
+    const ErrorCode code = startEngineAndTunnel();
+    // Every failure reaches the window with its code.
+    if (code != ErrorCode::NoError && !stopped && lastError() != code)
+        setLastError(code);
+    return code;
+}
+
+void XrayProtocol::onServiceLost()
+{
+    if (stopped)
+        return;
+    // The engine and tun2socks ran in the service: without it there is no tunnel.
+    failWith(ErrorCode::CorvaneServiceStopped);
+}
+
+ErrorCode XrayProtocol::startEngineAndTunnel()
+{
     resetStopGuard();
     stopped = false;
     qDebug().noquote() << "XrayProtocol::start()";
@@ -128,11 +145,15 @@ ErrorCode XrayProtocol::start()
 
     return IpcClient::withInterface(
             [this, &config](const QSharedPointer<IpcInterfaceReplica> &service) {
-                const std::optional<qint64> token = IpcClient::waitForReply(
-                        service->xrayStartOwned(config), IpcClient::ReplyWait::Long);
+                // Kept where stop() can see it: a stop during this wait ends the
+                // engine once its token is known.
+                pendingEngineStart = service->xrayStartOwned(config);
+                const std::optional<qint64> token =
+                        IpcClient::waitForReply(*pendingEngineStart, IpcClient::ReplyWait::Long);
+                pendingEngineStart.reset();
                 if (stopped) {
                     // Disconnected while the engine was starting: end it again.
-                    if (token.value_or(0) != 0)
+                    if (token.value_or(0) != 0 && *token != stoppedToken)
                         confirmed(service->xrayStopOwned(*token));
                     return ErrorCode::NoError;
                 }
@@ -262,8 +283,10 @@ void XrayProtocol::retryTun2Socks()
 
 void XrayProtocol::failWith(ErrorCode code)
 {
-    stop();
+    // The error first: the attempt ends in Error, and the clean-up's own
+    // reports come after it.
     setLastError(code);
+    stop();
 }
 
 ErrorCode XrayProtocol::setupRouting()
@@ -291,6 +314,13 @@ void XrayProtocol::stop()
     // Each step is made whatever became of the one before, so as much as
     // possible is undone.
     IpcClient::withInterface([this](const QSharedPointer<IpcInterfaceReplica> &service) {
+        if (pendingEngineStart && xrayToken == 0) {
+            // The engine is being started: its token is needed to end it.
+            const std::optional<qint64> token =
+                    IpcClient::waitForReply(*pendingEngineStart, IpcClient::ReplyWait::Long);
+            if (token.value_or(0) != 0)
+                xrayToken = *token;
+        }
         if (!confirmed(service->disableKillSwitch()))
             qWarning().noquote() << "Failed to disable killswitch";
         if (!confirmed(service->StartRoutingIpv6()))
@@ -301,6 +331,8 @@ void XrayProtocol::stop()
             qWarning().noquote() << "Failed to delete tun";
         if (!confirmed(service->xrayStopOwned(xrayToken)))
             qWarning().noquote() << "Failed to stop xray";
+        // The start's own wait, if it comes back, must not stop it twice.
+        stoppedToken = xrayToken;
         xrayToken = 0;
     });
 

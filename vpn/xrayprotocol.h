@@ -11,6 +11,8 @@
 #include <QString>
 #include <QTimer>
 
+#include <optional>
+
 // The runner of Xray and SS-Xray connections. The privileged service runs the
 // Xray engine (under an owner token) and a tun2socks process that joins the
 // TUN device "tun2" to the engine's local SOCKS inbound; once tun2socks says
@@ -25,12 +27,14 @@ public:
 
     corvane::ErrorCode start() override;
     void stop() override;
+    void onServiceLost() override;
 
     // Test seam: the pause before a busy TUN device is tried again (400 ms);
     // a value below 0 restores it.
     static void setBusyRetryDelayForTesting(int ms);
 
 private:
+    corvane::ErrorCode startEngineAndTunnel();
     corvane::ErrorCode startTun2Socks();
     corvane::ErrorCode setupRouting();
 
@@ -40,7 +44,8 @@ private:
     void onTun2SocksErrorOutput(quint64 generation);
     void onTun2SocksFinished(quint64 generation, int exitCode, QProcess::ExitStatus exitStatus);
     void retryTun2Socks();
-    // stop(), then the error (Disconnected, then Error).
+    // The error, then stop(): the attempt ends in Error, and the clean-up's
+    // Disconnected comes after it.
     void failWith(corvane::ErrorCode code);
 
     QJsonObject xrayConfig;
@@ -55,6 +60,9 @@ private:
     QSharedPointer<IpcProcessInterfaceReplica> tun2socksProcess;
     int busyRetryCount = 0;
     qint64 xrayToken = 0;
+    // The token stop() ended; and the engine start still awaited, if any.
+    qint64 stoppedToken = 0;
+    std::optional<QRemoteObjectPendingReply<qint64>> pendingEngineStart;
 
     // The pending busy retry; stop() cancels it, so tun2socks never comes
     // back after a disconnect.

@@ -64,6 +64,7 @@ bool ImportUiController::takeResult(const ImportController::ImportResult &result
     m_config = result.config;
     m_configFileName = result.configFileName;
     m_maliciousWarningText = result.maliciousWarningText;
+    m_importNotice = result.notice;
     m_isNativeWireGuardConfig = result.isNativeWireGuardConfig;
     emit importConfigChanged();
     return true;
@@ -121,6 +122,7 @@ void ImportUiController::importConfig()
     m_config = QJsonObject();
     m_configFileName.clear();
     m_maliciousWarningText.clear();
+    m_importNotice.clear();
     m_isNativeWireGuardConfig = false;
     emit importConfigChanged();
 }

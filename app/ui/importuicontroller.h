@@ -20,6 +20,9 @@ class ImportUiController : public QObject
     Q_PROPERTY(QString configFileName READ getConfigFileName NOTIFY importConfigChanged)
     Q_PROPERTY(QString maliciousWarningText READ getMaliciousWarningText NOTIFY importConfigChanged)
     Q_PROPERTY(bool isNativeWireGuardConfig READ isNativeWireGuardConfig NOTIFY importConfigChanged)
+    // What of the pending text was left out (plain text, a line each); empty
+    // when everything was carried.
+    Q_PROPERTY(QString importNotice READ importNotice NOTIFY importConfigChanged)
     // The message of the last refusal when the reader said why (the line or
     // field at fault), with the code's prefix; empty when the code says all.
     Q_PROPERTY(QString importErrorText READ importErrorText NOTIFY importErrorOccurred)
@@ -53,6 +56,7 @@ public slots:
     QString getConfigFileName() const;
     QString getMaliciousWarningText() const;
     QString importErrorText() const { return m_importErrorText; }
+    QString importNotice() const { return m_importNotice; }
     bool isNativeWireGuardConfig() const;
 
     // The whole file as UTF-8 text; empty when it cannot be read.
@@ -76,6 +80,7 @@ private:
     QJsonObject m_config;
     QString m_configFileName;
     QString m_maliciousWarningText;
+    QString m_importNotice;
     bool m_isNativeWireGuardConfig = false;
     QString m_importErrorText;
 };

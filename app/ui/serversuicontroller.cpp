@@ -445,7 +445,7 @@ void ServersUiController::removeServer(const QString &serverId)
             m_serversController->getServerCredentials(serverId);
     m_serversController->removeServer(serverId);
     corvane::KnownHosts::forgetRemovedServer(credentials, *m_serversController);
-    updateModel();
+    onServerRemoved(serverId);
 }
 
 void ServersUiController::removeServerAtIndex(int index)
@@ -461,7 +461,7 @@ void ServersUiController::editServerName(const QString &serverId, const QString 
     if (serverId.isEmpty() || !isListed(serverId))
         return;
     if (m_serversController->renameServer(serverId, name)) {
-        updateModel();
+        onServerEdited(serverId);
         return;
     }
     emit errorOccurred(
@@ -475,7 +475,7 @@ void ServersUiController::setDefaultContainer(const QString &serverId, int conta
         return;
     m_serversController->setDefaultContainer(serverId,
                                              static_cast<DockerContainer>(containerIndex));
-    updateModel();
+    onServerEdited(serverId);
 }
 
 void ServersUiController::setDefaultContainerAtIndex(int index, int containerIndex)
@@ -501,9 +501,89 @@ void ServersUiController::onDefaultServerChanged(const QString &defaultServerId)
     emit defaultServerIdChanged(defaultServerId);
 }
 
+void ServersUiController::onServerAdded(const QString &serverId)
+{
+    if (!updateRow(serverId))
+        updateModel();
+}
+
+void ServersUiController::onServerEdited(const QString &serverId)
+{
+    if (!updateRow(serverId))
+        updateModel();
+}
+
+void ServersUiController::onServerRemoved(const QString &serverId)
+{
+    if (!updateRow(serverId))
+        updateModel();
+}
+
+int ServersUiController::rowOf(const QString &serverId) const
+{
+    for (int i = 0; i < m_descriptions.size(); ++i) {
+        if (m_descriptions.at(i).serverId == serverId)
+            return i;
+    }
+    return -1;
+}
+
+bool ServersUiController::updateRow(const QString &serverId)
+{
+    // Rows still to come from the start or a worker would not hold the change.
+    if (m_rowsProvisional || m_rowsOnWorker || serverId.isEmpty())
+        return false;
+    const bool hadGateway = anyFromGateway(m_descriptions);
+    const int row = rowOf(serverId);
+    std::optional<ServerDescription> built = m_serversController->buildServerDescription(
+            serverId, m_settingsController->isCorvaneDnsEnabled());
+    if (row >= 0 && built) {
+        m_descriptions[row] = *built;
+        m_serversModel->replaceDescription(row, *built);
+    } else if (row >= 0) {
+        m_descriptions.removeAt(row);
+        m_serversModel->removeDescription(row);
+    } else if (built) {
+        // Servers are added at the end of the list; anywhere else its place
+        // among the rows is not known here.
+        const int count = m_serversController->getServersCount();
+        if (count < 1 || m_serversController->getServerId(count - 1) != serverId)
+            return false;
+        m_descriptions.append(*built);
+        m_serversModel->insertDescription(int(m_descriptions.size()) - 1, *built);
+    } else {
+        return true; // neither listed nor shown: nothing to do
+    }
+    afterRowChange(serverId, hadGateway);
+    return true;
+}
+
+void ServersUiController::afterRowChange(const QString &serverId, bool hadGateway)
+{
+    const QString defaultId = m_serversController->getDefaultServerId();
+    m_serversModel->setDefaultServerId(defaultId);
+    if (!m_processedServerId.isEmpty() && !isListed(m_processedServerId)) {
+        setProcessedServerId(QString());
+    } else if (serverId == m_processedServerId) {
+        const ServerDescription &processed = description(m_processedServerId);
+        if (processed.isServerFromGatewayApi) {
+            if (offersCountries(processed))
+                emit updateApiCountryModel();
+        } else {
+            refreshProcessedContainers();
+        }
+    }
+    if (serverId == defaultId)
+        refreshDefaultContainers();
+    if (hadGateway != anyFromGateway(m_descriptions))
+        emit hasServersFromGatewayApiChanged();
+    emit defaultServerIdChanged(defaultId);
+}
+
 void ServersUiController::updateModel()
 {
     ++m_modelRevision;
+    m_rowsOnWorker = false;
     applyDescriptions(m_serversController->buildServerDescriptions(
             m_settingsController->isCorvaneDnsEnabled()));
 }
@@ -591,11 +671,14 @@ void ServersUiController::buildOnWorker(quint64 revision,
 {
     using Rows = QList<ServerDescription>;
     auto *watcher = new QFutureWatcher<Rows>(this);
+    m_rowsOnWorker = true;
     connect(watcher, &QFutureWatcherBase::finished, this,
             [this, watcher, revision, then = std::move(then)] {
                 watcher->deleteLater();
-                if (revision == m_modelRevision)
+                if (revision == m_modelRevision) {
+                    m_rowsOnWorker = false;
                     applyDescriptions(watcher->result());
+                }
                 if (then)
                     then();
             });

@@ -121,6 +121,13 @@ public slots:
     void setDefaultContainerAtIndex(int index, int containerIndex);
     void toggleCorvaneDns(bool enabled);
     void onDefaultServerChanged(const QString &defaultServerId);
+    // One server of the list was added, changed or removed: its row alone is
+    // built again, inserted or dropped, and the list model changes by that
+    // row (a long list is never rebuilt for one server). Each may be told
+    // more than once of the same change.
+    void onServerAdded(const QString &serverId);
+    void onServerEdited(const QString &serverId);
+    void onServerRemoved(const QString &serverId);
     void updateModel();
     // As updateModel, the rows built on a worker from a copy of the stored
     // entries (a restored list of a thousand servers would hold the window);
@@ -166,6 +173,12 @@ private:
     // the wiring, not from a container map.
     static bool offersCountries(const corvane::ServerDescription &description);
     void applyDescriptions(QList<corvane::ServerDescription> descriptions);
+    // The row of `serverId` made to match the repository; false when only a
+    // whole rebuild can (rows not all there yet, or a place not at the end).
+    bool updateRow(const QString &serverId);
+    // What a whole rebuild tells besides the rows, after one row changed.
+    void afterRowChange(const QString &serverId, bool hadGateway);
+    int rowOf(const QString &serverId) const;
     void refreshProcessedContainers();
     void refreshDefaultContainers();
 
@@ -181,6 +194,8 @@ private:
     quint64 m_modelRevision = 0;
     // Only the default server's row is there (see updateModelAtStart).
     bool m_rowsProvisional = false;
+    // Rows of the current revision are being built on a worker.
+    bool m_rowsOnWorker = false;
     bool m_holdStartRows = false;
     // The start's rows, to be built once the event loop runs, unless held.
     std::function<void()> m_pendingStartRows;

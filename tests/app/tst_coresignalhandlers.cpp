@@ -67,6 +67,7 @@
 #include <unistd.h>
 
 #include <memory>
+#include <optional>
 
 using corvane::ErrorCode;
 
@@ -340,11 +341,11 @@ void TestCoreSignalHandlers::serverRemovedOrder()
     auto *countries = child<ApiCountryModel>(m_root);
     countries->setServerId(viewed);
 
-    QStringList seenAtRebuild;
-    connect(child<ServersModel>(m_root), &QAbstractItemModel::modelReset, this,
+    std::optional<QStringList> seenAtRebuild;
+    connect(child<ServersModel>(m_root), &QAbstractItemModel::rowsRemoved, this,
             [&] { seenAtRebuild = app->favoriteLocations(other); });
     m_root->serversRepository()->removeServer(other);
-    QCOMPARE(seenAtRebuild, QStringList());
+    QCOMPARE(seenAtRebuild, std::optional<QStringList>(QStringList()));
     QCOMPARE(countries->serverId(), viewed);
     QCOMPARE(app->favoriteLocations(viewed), QStringList{ "nl" });
 
@@ -493,7 +494,7 @@ void TestCoreSignalHandlers::serverAddedOrder()
                 .size();
     };
     QList<int> fetchesAtRebuild;
-    connect(child<ServersModel>(m_root), &QAbstractItemModel::modelReset, this,
+    connect(child<ServersModel>(m_root), &QAbstractItemModel::rowsInserted, this,
             [&] { fetchesAtRebuild << fetches(); });
 
     addServer(serversamples::selfHostedUser("Own"));

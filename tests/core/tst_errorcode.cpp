@@ -213,11 +213,32 @@ void tst_ErrorCode::everyCodeHasItsText_data()
             << int(XrayExecutableMissing) << 605 << QStringLiteral("Internal error");
     QTest::newRow("606 Tun2SockExecutableMissing")
             << int(Tun2SockExecutableMissing) << 606 << QStringLiteral("Internal error");
+    QTest::newRow("607 TunnelDaemonNotAnswering")
+            << int(TunnelDaemonNotAnswering) << 607
+            << QStringLiteral("The tunnel daemon did not answer: check that it is installed and "
+                              "running");
+    QTest::newRow("608 ConnectionTimeoutError")
+            << int(ConnectionTimeoutError) << 608
+            << QStringLiteral("The connection was not made in time: the VPN server did not answer");
+    QTest::newRow("609 CorvaneServiceStopped")
+            << int(CorvaneServiceStopped) << 609
+            << QStringLiteral("The background service stopped, so the connection was ended");
+    QTest::newRow("610 HostNameNotResolved")
+            << int(HostNameNotResolved) << 610
+            << QStringLiteral("The server's name could not be resolved: check the network "
+                              "connection and the server's address");
+    QTest::newRow("611 TunnelDaemonBackendFailure")
+            << int(TunnelDaemonBackendFailure) << 611
+            << QStringLiteral("The tunnel daemon could not set up the tunnel");
+    QTest::newRow("612 VpnProgramStartFailed")
+            << int(VpnProgramStartFailed) << 612
+            << QStringLiteral("The background service could not start the VPN program");
     QTest::newRow("700 OpenVpnAdaptersInUseError")
             << int(OpenVpnAdaptersInUseError) << 700
             << QStringLiteral("Can't connect: another VPN connection is active");
     QTest::newRow("701 OpenVpnUnknownError")
-            << int(OpenVpnUnknownError) << 701 << QStringLiteral("Internal error");
+            << int(OpenVpnUnknownError) << 701
+            << QStringLiteral("OpenVPN stopped with a fatal error; the log has its message");
     QTest::newRow("702 OpenVpnTapAdapterError")
             << int(OpenVpnTapAdapterError) << 702
             << QStringLiteral("Can't setup OpenVPN TAP network adapter");
@@ -227,9 +248,11 @@ void tst_ErrorCode::everyCodeHasItsText_data()
     QTest::newRow("800 OpenSslFailed")
             << int(OpenSslFailed) << 800 << QStringLiteral("OpenSSL failed");
     QTest::newRow("803 XrayExecutableCrashed")
-            << int(XrayExecutableCrashed) << 803 << QStringLiteral("Internal error");
+            << int(XrayExecutableCrashed) << 803
+            << QStringLiteral("The Xray engine did not start or stopped unexpectedly");
     QTest::newRow("804 Tun2SockExecutableCrashed")
-            << int(Tun2SockExecutableCrashed) << 804 << QStringLiteral("Internal error");
+            << int(Tun2SockExecutableCrashed) << 804
+            << QStringLiteral("The tunnel device's helper (tun2socks) stopped unexpectedly");
     QTest::newRow("900 ImportInvalidConfigError")
             << int(ImportInvalidConfigError) << 900
             << QStringLiteral("The config does not contain any containers and credentials for "

@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <memory>
@@ -75,6 +76,25 @@ QByteArray fileText(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Replaces `from` by `to` (of the same length) in the file, in place, and
+// puts its time stamp back to the nanosecond: size, time and inode are as
+// they were, so only a reader that reads the file again sees the change.
+bool changeUnnoticeably(const QString &path, const QByteArray &from, const QByteArray &to)
+{
+    struct stat before;
+    if (from.size() != to.size() || ::stat(QFile::encodeName(path).constData(), &before) != 0)
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    const qsizetype at = file.readAll().indexOf(from);
+    if (at < 0 || !file.seek(at) || file.write(to) != to.size())
+        return false;
+    file.close();
+    const struct timespec times[2] = { before.st_atim, before.st_mtim };
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
 }
 
 QVariant readRaw(const QString &app, const QString &key)
@@ -136,6 +156,8 @@ private slots:
     void largeFileIsWrittenInTheBackground();
     void mapEditTakenByTheWriterYieldsToLaterChanges_data();
     void mapEditTakenByTheWriterYieldsToLaterChanges();
+    void ownWriteIsNotReadBackAnotherProgramsIs_data();
+    void ownWriteIsNotReadBackAnotherProgramsIs();
 
 private:
     QString app() const
@@ -1093,6 +1115,59 @@ void tst_SecureQSettings::mapEditTakenByTheWriterYieldsToLaterChanges()
     forgetParsedCopy(app());
     auto next = open();
     QCOMPARE(next->value(key), expected);
+}
+
+void tst_SecureQSettings::ownWriteIsNotReadBackAnotherProgramsIs_data()
+{
+    QTest::addColumn<bool>("large"); // written on the writer thread
+    QTest::addColumn<QString>("otherWrite"); // another program's, around the store's own
+    QTest::addColumn<QString>("expected");
+    for (const bool large : { false, true }) {
+        const char *size = large ? "large file" : "small file";
+        QTest::addRow("%s, own write only", size) << large << "none"
+                                                  << "original";
+        QTest::addRow("%s, another program writes before", size) << large << "before"
+                                                                 << "changed!";
+        QTest::addRow("%s, another program writes after", size) << large << "after"
+                                                                << "changed!";
+    }
+}
+
+// After its own write-out the store knows the file it wrote: a key it never
+// read is answered from what it read at open, not by reading the whole file
+// again (the file is changed behind it without a trace, which only a new read
+// would see). A file another program wrote, before or after, is still read.
+void tst_SecureQSettings::ownWriteIsNotReadBackAnotherProgramsIs()
+{
+    QFETCH(bool, large);
+    QFETCH(QString, otherWrite);
+    QFETCH(QString, expected);
+    QVariantMap initial{ { "Conf/a", "a" }, { "Conf/b", "original" } };
+    if (large)
+        initial.insert("Servers/serversList",
+                       QByteArray(SecureQSettings::backgroundWriteSize + 1000, 'x'));
+    writeRaw(app(), initial);
+    auto store = open();
+    const QString path = store->fileName();
+
+    if (otherWrite == QLatin1String("before"))
+        writeRaw(app(), { { "Conf/b", "changed!" } });
+    store->setValue("Conf/a", "mine");
+    // The write-out takes the road the file's size picks.
+    QCoreApplication::processEvents();
+    store->flush();
+    QVERIFY(fileText(path).contains("a=mine"));
+
+    if (otherWrite == QLatin1String("after"))
+        writeRaw(app(), { { "Conf/b", "changed!" } });
+    else if (otherWrite == QLatin1String("none"))
+        QVERIFY(changeUnnoticeably(path, "b=original", "b=tampered"));
+
+    QCOMPARE(store->value("Conf/b").toString(), expected);
+    QCOMPARE(store->value("Conf/a").toString(), QStringLiteral("mine"));
+    if (large)
+        QCOMPARE(store->value("Servers/serversList").toByteArray().size(),
+                 SecureQSettings::backgroundWriteSize + 1000);
 }
 
 QTEST_GUILESS_MAIN(tst_SecureQSettings)

@@ -192,17 +192,21 @@ private slots:
                 << ::wireGuardFile(QStringLiteral("MTU = 1280\n"), QStringLiteral("MTU = 1300\n"))
                 << "client"
                 << "mtu" << QJsonValue("1300");
-        QTest::newRow("one DNS address gives none")
+        QTest::newRow("one DNS address")
                 << ::wireGuardFile(QStringLiteral("DNS = 1.1.1.1\n")) << "entry"
-                << "dns1" << absent;
-        QTest::newRow("DNS without blanks gives none")
+                << "dns1" << QJsonValue("1.1.1.1");
+        QTest::newRow("one DNS address, no second")
+                << ::wireGuardFile(QStringLiteral("DNS = 1.1.1.1\n")) << "entry"
+                << "dns2" << absent;
+        QTest::newRow("DNS without blanks")
                 << ::wireGuardFile(QStringLiteral("DNS=1.1.1.1, 1.0.0.1\n")) << "entry"
-                << "dns1" << absent;
+                << "dns2" << QJsonValue("1.0.0.1");
         QTest::newRow("allowed ranges with blanks and empty parts")
                 << ::wireGuardFile({},
                                    QStringLiteral("AllowedIPs = 10.0.0.0/8 ,, 192.168.0.0/16 ,\n"))
                 << "client"
-                << "allowed_ips" << QJsonValue(QJsonArray{ "10.0.0.0/8", "192.168.0.0/16" });
+                << "allowed_ips"
+                << QJsonValue(QJsonArray{ "0.0.0.0/0", "::/0", "10.0.0.0/8", "192.168.0.0/16" });
         QTest::newRow("no keepalive") << ::wireGuardFile() << "client"
                                       << "persistent_keep_alive" << absent;
     }
@@ -377,6 +381,96 @@ private slots:
                 importer.controller().extractConfigFromData(file, QString());
         QVERIFY2(result.errorCode == ErrorCode::NoError, qPrintable(result.errorDetail));
         QCOMPARE(clientOf(result.config, protocol).value(key), value);
+    }
+
+    // Files read as wg-quick reads them: Address, AllowedIPs and DNS lines add
+    // up, keys and section names may be in any letter case, every DNS form is
+    // kept or named in the notice, keys this program does not carry are named.
+    void wireGuardReadAsWgQuick_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QJsonValue>("value");
+        QTest::addColumn<QString>("notice"); // a pattern; empty: no notice
+
+        const QJsonValue absent;
+        const QString twoAddresses = ::wireGuardFile(QStringLiteral("Address = fd42::2/128\n"));
+        QTest::newRow("Address lines add up")
+                << twoAddresses << "client"
+                << "client_ip" << QJsonValue("10.8.1.2/32,fd42::2/128") << "";
+        QTest::newRow("AllowedIPs lines add up")
+                << ::wireGuardFile({}, QStringLiteral("AllowedIPs = 10.0.0.0/8\n")) << "client"
+                << "allowed_ips" << QJsonValue(QJsonArray{ "0.0.0.0/0", "::/0", "10.0.0.0/8" })
+                << "";
+        const QString twoDnsLines =
+                ::wireGuardFile(QStringLiteral("DNS = 1.1.1.1\nDNS = 2606:4700:4700::1111\n"));
+        QTest::newRow("DNS lines add up: first") << twoDnsLines << "entry"
+                                                 << "dns1" << QJsonValue("1.1.1.1") << "";
+        QTest::newRow("DNS lines add up: IPv6 second")
+                << twoDnsLines << "entry"
+                << "dns2" << QJsonValue("2606:4700:4700::1111") << "";
+        QTest::newRow("DNS search domain named")
+                << ::wireGuardFile(QStringLiteral("DNS = 10.8.1.1, home.lan\n")) << "entry"
+                << "dns1" << QJsonValue("10.8.1.1") << "search domain home\\.lan";
+        QTest::newRow("third DNS server named")
+                << ::wireGuardFile(QStringLiteral("DNS = 1.1.1.1, 1.0.0.1, 9.9.9.9\n")) << "entry"
+                << "dns2" << QJsonValue("1.0.0.1") << "9\\.9\\.9\\.9 was left out";
+        QString lowerCase = ::wireGuardFile(QStringLiteral("mtu = 1280\n"),
+                                            QStringLiteral("persistentkeepalive = 25\n"));
+        for (const char *key : { "PrivateKey", "Address", "PublicKey", "AllowedIPs", "Endpoint" })
+            lowerCase.replace(QLatin1String(key), QString::fromLatin1(key).toLower());
+        lowerCase.replace("[Peer]", "[peer]").replace("[Interface]", "[INTERFACE]");
+        QTest::newRow("lower-case keys and sections: endpoint")
+                << lowerCase << "entry"
+                << "hostName" << QJsonValue("203.0.113.5") << "";
+        QTest::newRow("lower-case keys and sections: address")
+                << lowerCase << "client"
+                << "client_ip" << QJsonValue("10.8.1.2/32") << "";
+        QTest::newRow("lower-case keys and sections: MTU") << lowerCase << "client"
+                                                           << "mtu" << QJsonValue("1280") << "";
+        QTest::newRow("lower-case keys and sections: keep-alive")
+                << lowerCase << "client"
+                << "persistent_keep_alive" << QJsonValue("25") << "";
+        QTest::newRow("Table named")
+                << ::wireGuardFile(QStringLiteral("Table = off\n")) << "client"
+                << "mtu" << QJsonValue("1376") << "Table setting is not carried";
+        QTest::newRow("FwMark named")
+                << ::wireGuardFile(QStringLiteral("FwMark = 0x1234\n")) << "client"
+                << "mtu" << QJsonValue("1376") << "FwMark setting is not carried";
+        QTest::newRow("hooks named")
+                << ::wireGuardFile(QStringLiteral("PostUp = ip rule add x\nPreDown = y\n"))
+                << "client"
+                << "mtu" << QJsonValue("1376") << "PostUp setting.*\\n.*PreDown";
+        QTest::newRow("listen port named")
+                << ::wireGuardFile(QStringLiteral("ListenPort = 51000\n")) << "client"
+                << "mtu" << QJsonValue("1376") << "ListenPort setting";
+        QTest::newRow("plain file, no notice") << ::wireGuardFile() << "client"
+                                               << "psk_key" << absent << "";
+    }
+
+    void wireGuardReadAsWgQuick()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, where);
+        QFETCH(QString, key);
+        QFETCH(QJsonValue, value);
+        QFETCH(QString, notice);
+        Importer importer;
+        const ImportController::ImportResult result =
+                importer.controller().extractConfigFromData(file, QString());
+        QVERIFY2(result.errorCode == ErrorCode::NoError, qPrintable(result.errorDetail));
+        QCOMPARE(result.configType, int(WireGuard));
+        const QJsonObject object =
+                where == "entry" ? result.config : clientOf(result.config, "wireguard");
+        QCOMPARE(object.value(key), value.isNull() ? QJsonValue(QJsonValue::Undefined) : value);
+        if (notice.isEmpty())
+            QCOMPARE(result.notice, QString());
+        else
+            QVERIFY2(QRegularExpression(notice).match(result.notice).hasMatch(),
+                     qPrintable(result.notice));
+        // The notice names keys and resolvers, never a key's value.
+        QVERIFY(!result.notice.contains(keys().privateKey));
     }
 
     // A vpn:// key is read through the same check: a client part with a value

@@ -102,21 +102,24 @@ void tst_Ss::ssReads_data()
     QTest::newRow("SIP002 with padding and standard alphabet")
             << sip002("aes-256-gcm:pass word", "@h.test:8388#My%20Name", QByteArray::Base64Encoding)
             << "" << mph << "My Name";
-    QTest::newRow("caller alias") << sip002("m:p", "@h.test:1#A") << "Sub"
-                                  << serverJson("m", "p", "h.test", 1) << "Sub_A";
-    QTest::newRow("no name") << sip002("m:p", "@h.test:65535") << ""
-                             << serverJson("m", "p", "h.test", 65535) << "";
+    QTest::newRow("caller alias") << sip002("aes-128-gcm:p", "@h.test:1#A") << "Sub"
+                                  << serverJson("aes-128-gcm", "p", "h.test", 1) << "Sub_A";
+    QTest::newRow("no name") << sip002("aes-128-gcm:p", "@h.test:65535") << ""
+                             << serverJson("aes-128-gcm", "p", "h.test", 65535) << "";
     QTest::newRow("password with colons, SIP002")
-            << sip002("m:a:b:c", "@h.test:1") << "" << serverJson("m", "a:b:c", "h.test", 1) << "";
+            << sip002("aes-128-gcm:a:b:c", "@h.test:1") << ""
+            << serverJson("aes-128-gcm", "a:b:c", "h.test", 1) << "";
     QTest::newRow("older form, password with @ and :")
             << older("chacha20-ietf-poly1305:p@ss:w@rd@h.test:8388") << ""
             << serverJson("chacha20-ietf-poly1305", "p@ss:w@rd", "h.test", 8388) << "";
-    QTest::newRow("IPv6 host") << sip002("m:p", "@[2001:db8::1]:8388#v6") << ""
-                               << serverJson("m", "p", "2001:db8::1", 8388) << "v6";
-    QTest::newRow("older form, IPv6 host") << older("m:p@[2001:db8::1]:8388") << ""
-                                           << serverJson("m", "p", "[2001:db8::1]", 8388) << "";
-    QTest::newRow("unicode name and password") << sip002("m:пароль", "@h.test:2#%E2%9C%93%23") << ""
-                                               << serverJson("m", "пароль", "h.test", 2) << "✓#";
+    QTest::newRow("IPv6 host") << sip002("aes-128-gcm:p", "@[2001:db8::1]:8388#v6") << ""
+                               << serverJson("aes-128-gcm", "p", "2001:db8::1", 8388) << "v6";
+    QTest::newRow("older form, IPv6 host")
+            << older("aes-128-gcm:p@[2001:db8::1]:8388") << ""
+            << serverJson("aes-128-gcm", "p", "[2001:db8::1]", 8388) << "";
+    QTest::newRow("unicode name and password")
+            << sip002("aes-128-gcm:пароль", "@h.test:2#%E2%9C%93%23") << ""
+            << serverJson("aes-128-gcm", "пароль", "h.test", 2) << "✓#";
     QTest::newRow("method kept as given") << older("AES-256-GCM:p@h.test:3") << ""
                                           << serverJson("AES-256-GCM", "p", "h.test", 3) << "";
     // The plain user information the 2022 ciphers require.
@@ -164,30 +167,32 @@ void tst_Ss::ssRefuses_data()
     const QString range = "The port must lie between 1 and 65535";
     QTest::newRow("SIP002 without colon") << sip002("nocolon", "@h.test:1#N") << methodColon;
     QTest::newRow("SIP002 with empty user info") << "ss://@h.test:1#N" << methodColon;
-    QTest::newRow("older form without @") << older("m:pass:h.test:8388", "#N") << at;
-    QTest::newRow("older form without port colon") << older("m:p@h.test", "#N") << portColon;
+    QTest::newRow("older form without @") << older("aes-128-gcm:pass:h.test:8388", "#N") << at;
+    QTest::newRow("older form without port colon")
+            << older("aes-128-gcm:p@h.test", "#N") << portColon;
     // Every separator missing: the last message stays.
     QTest::newRow("older form of plain text") << older("garbage") << portColon;
     QTest::newRow("not base64 at all") << "ss://%%%%" << portColon;
     QTest::newRow("too short") << "ss:/" << portColon;
     QTest::newRow("empty") << "" << portColon;
-    QTest::newRow("SIP002 without port") << sip002("m:p", "@h.test#N") << range;
-    QTest::newRow("SIP002 port 0") << sip002("m:p", "@h.test:0#N") << range;
-    QTest::newRow("older form port not a number") << older("m:p@h.test:http") << range;
-    QTest::newRow("older form port 0") << older("m:p@h.test:0") << range;
-    QTest::newRow("older form port 65536") << older("m:p@h.test:65536") << range;
-    QTest::newRow("older form negative port") << older("m:p@h.test:-1") << range;
+    QTest::newRow("SIP002 without port") << sip002("aes-128-gcm:p", "@h.test#N") << range;
+    QTest::newRow("SIP002 port 0") << sip002("aes-128-gcm:p", "@h.test:0#N") << range;
+    QTest::newRow("older form port not a number") << older("aes-128-gcm:p@h.test:http") << range;
+    QTest::newRow("older form port 0") << older("aes-128-gcm:p@h.test:0") << range;
+    QTest::newRow("older form port 65536") << older("aes-128-gcm:p@h.test:65536") << range;
+    QTest::newRow("older form negative port") << older("aes-128-gcm:p@h.test:-1") << range;
     const QString empty = "The link names no method or no password";
     QTest::newRow("SIP002 empty password") << sip002("aes-256-gcm:", "@h.test:1") << empty;
     QTest::newRow("SIP002 empty method") << sip002(":p", "@h.test:1") << empty;
     QTest::newRow("SIP002 plain, empty password") << "ss://aes-256-gcm:@h.test:1" << empty;
-    QTest::newRow("older form empty password") << older("m:@h.test:1") << empty;
-    QTest::newRow("older form no host") << older("m:p@:1") << "The link names no server address";
+    QTest::newRow("older form empty password") << older("aes-128-gcm:@h.test:1") << empty;
+    QTest::newRow("older form no host")
+            << older("aes-128-gcm:p@:1") << "The link names no server address";
     QTest::newRow("plugin, named")
             << sip002("aes-256-gcm:p", "@h.test:8388/?plugin=obfs-local%3Bobfs%3Dhttp#N")
             << "The ss plugin obfs-local is not supported";
     QTest::newRow("plugin without a slash before the query")
-            << sip002("m:p", "@h.test:8388?plugin=v2ray-plugin")
+            << sip002("aes-128-gcm:p", "@h.test:8388?plugin=v2ray-plugin")
             << "The ss plugin v2ray-plugin is not supported";
 }
 
@@ -287,9 +292,10 @@ void tst_Ss::ssdReads_data()
                               QJsonObject{ { "server", "d" }, { "port", 70000 } },
                               QJsonObject{ { "server", "e" }, { "port", 0 } } })
             << QStringList{ "Prov - a:8388 (rate 1)", "Prov - b:443 (rate 1)",
-                            "Prov - c:443 (rate 1)", "Prov - d:443 (rate 1)" }
-            << QList<int>{ 8388, 443, 443, 443 }
-            << QStringList{ "Skipping invalid ssd server: no address or no port" };
+                            "Prov - c:443 (rate 1)" }
+            << QList<int>{ 8388, 443, 443 }
+            << QStringList{ "Skipping invalid ssd server: its port must lie between 1 and 65535",
+                            "Skipping invalid ssd server: no address or no port" };
     QTest::newRow("skipped servers")
             << subscription({ 5, QJsonObject{ { "remarks", "x" } },
                               QJsonObject{ { "server", QJsonValue::Null } },

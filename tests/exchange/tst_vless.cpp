@@ -200,7 +200,7 @@ void tst_Vless::deserialize_data()
             "users":[{"id":"U","encryption":"none"}]}]},"streamSettings":{"network":"xhttp"}})")
             << keep;
     QTest::newRow("tcp named, encryption given, unknown parameters ignored")
-            << "vless://U@h:1?type=tcp&encryption=aes&headerType=http&foo=bar"
+            << "vless://U@h:1?type=tcp&encryption=aes&headerType=none&foo=bar"
             << parse(R"({"protocol":"vless","settings":{"vnext":[{"address":"h","port":1,
             "users":[{"id":"U","encryption":"aes"}]}]},"streamSettings":{}})")
             << keep;
@@ -270,10 +270,8 @@ void tst_Vless::refusals_data()
     QTest::newRow("upper-case scheme") << "VLESS://U@h:1" << scheme;
     QTest::newRow("leading blank") << " vless://U@h:1" << scheme;
     QTest::newRow("empty") << "" << scheme;
-    QTest::newRow("port out of range")
-            << "vless://U@h:99999"
-            << "link parse failed: Invalid port or port number out of range; source was "
-               "\"vless://U@h:99999\"; scheme = \"vless\", userinfo = \"U\", host = \"h\"";
+    QTest::newRow("port out of range") << "vless://U@h:99999"
+                                       << "The port must lie between 1 and 65535";
     QTest::newRow("empty host") << "vless://U@:443"
                                 << "empty host";
     QTest::newRow("nothing after the scheme") << "vless://"

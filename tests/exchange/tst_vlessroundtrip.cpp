@@ -88,32 +88,23 @@ QString exportOutbound(const QJsonObject &outbound, const QString &alias, QStrin
     return server ? vless::Serialize(*server, alias) : QString();
 }
 
-// What of an issued outbound a link carries, in the reader's form: absent
-// and empty texts are alike, "tcp" and "none" are the defaults, and the
-// reader drops "h2" from "alpn" on purpose.
-Fields carriedFields(const QJsonObject &outbound)
+// An outbound as the engine reads it, for comparing the whole of it: engine
+// defaults are normalised away (absent and empty texts are alike, "tcp" or
+// "raw" and "none" are the defaults, mKCP's defaults are the engine's own),
+// and the one thing the link reader drops on purpose is dropped on both sides:
+// the "h2" element of streamSettings.tlsSettings.alpn.
+Fields normalised(const QJsonObject &outbound)
 {
-    static const QStringList carried{
-        "settings.vnext[0].address",
-        "settings.vnext[0].port",
-        "settings.vnext[0].users[0].id",
-        "settings.vnext[0].users[0].encryption",
-        "settings.vnext[0].users[0].flow",
-        "streamSettings.network",
-        "streamSettings.security",
-        "streamSettings.realitySettings.serverName",
-        "streamSettings.realitySettings.publicKey",
-        "streamSettings.realitySettings.shortId",
-        "streamSettings.realitySettings.fingerprint",
-        "streamSettings.realitySettings.spiderX",
-        "streamSettings.tlsSettings.serverName",
-        "streamSettings.tlsSettings.fingerprint",
-        "streamSettings.tlsSettings.alpn",
-        "streamSettings.xhttpSettings.path",
-        "streamSettings.xhttpSettings.host",
-        "streamSettings.xhttpSettings.mode",
+    static const Fields engineDefaults{
+        { "streamSettings.network", "tcp" },
+        { "streamSettings.security", "none" },
+        { "streamSettings.kcpSettings.tti", 50 },
+        { "streamSettings.kcpSettings.mtu", 1350 },
+        { "streamSettings.kcpSettings.uplinkCapacity", 5 },
+        { "streamSettings.kcpSettings.downlinkCapacity", 20 },
+        { "streamSettings.kcpSettings.cwndMultiplier", 1 },
     };
-    Fields all = fieldsOf(outbound);
+    const Fields all = fieldsOf(outbound);
     Fields result;
     QStringList alpn;
     for (auto it = all.begin(); it != all.end(); ++it) {
@@ -123,10 +114,11 @@ Fields carriedFields(const QJsonObject &outbound)
                 alpn << it.value().toString();
             continue;
         }
-        if (!carried.contains(path) || it.value() == QJsonValue(QString()))
+        if (it.value() == QJsonValue(QString()))
             continue;
-        if ((path == "streamSettings.network" && it.value() == "tcp") ||
-            (path == "streamSettings.security" && it.value() == "none"))
+        if (path == "streamSettings.network" && it.value() == "raw")
+            continue;
+        if (engineDefaults.contains(path) && engineDefaults.value(path) == it.value())
             continue;
         result.insert(path, it.value());
     }
@@ -161,6 +153,7 @@ void tst_VlessRoundTrip::serverIssuedClients_data()
     QTest::addColumn<QString>("flow");
     QTest::addColumn<QString>("xhttpPath");
     QTest::addColumn<QString>("alpn");
+    QTest::addColumn<int>("xhttpVariant");
 
     // Every transport and security our server templates make, with and without
     // the flow the user may choose; XHTTP also with a path of the user's own.
@@ -173,7 +166,7 @@ void tst_VlessRoundTrip::serverIssuedClients_data()
                 const QString name = transport + ' ' + security + ' ' +
                         (flow.isEmpty() ? QString("no flow") : flow);
                 QTest::newRow(qPrintable(name)) << transport << security << flow << ""
-                                                << "";
+                                                << "" << 0;
             }
         }
     }
@@ -181,17 +174,28 @@ void tst_VlessRoundTrip::serverIssuedClients_data()
                                              << "reality"
                                              << ""
                                              << "/api/v2/stream"
-                                             << "";
+                                             << "" << 0;
     QTest::newRow("xhttp tls, own path, alpn") << "xhttp"
                                                << "tls"
                                                << ""
                                                << "/a b%c"
-                                               << "HTTP/2,HTTP/1.1";
+                                               << "HTTP/2,HTTP/1.1" << 0;
     QTest::newRow("raw tls, http/1.1 only") << "raw"
                                             << "tls"
                                             << "xtls-rprx-vision"
                                             << ""
-                                            << "HTTP/1.1";
+                                            << "HTTP/1.1" << 0;
+    // Every XHTTP setting the templates can set, in both padding states.
+    for (const QString &security : securities) {
+        QTest::newRow(qPrintable("xhttp " + security + ", every setting"))
+                << "xhttp" << security << ""
+                << "/up"
+                << "" << 1;
+        QTest::newRow(qPrintable("xhttp " + security + ", no padding, headers on"))
+                << "xhttp" << security << ""
+                << ""
+                << "" << 2;
+    }
 }
 
 void tst_VlessRoundTrip::serverIssuedClients()
@@ -201,6 +205,7 @@ void tst_VlessRoundTrip::serverIssuedClients()
     QFETCH(QString, flow);
     QFETCH(QString, xhttpPath);
     QFETCH(QString, alpn);
+    QFETCH(int, xhttpVariant);
 
     XrayProtocolConfig protocol;
     XrayServerConfig &server = protocol.serverConfig;
@@ -210,6 +215,42 @@ void tst_VlessRoundTrip::serverIssuedClients()
     server.xraySni = "www.example.com";
     server.xrayAlpn = alpn;
     server.xhttp.xhttpPath = xhttpPath;
+    XrayXhttpConfig &h = server.xhttp;
+    if (xhttpVariant == 1) {
+        h.xhttpMode = "Packet-up";
+        h.xhttpHost = "cdn.example.org";
+        h.xhttpSessionPlacement = "Header";
+        h.xhttpSessionKey = "X-Session";
+        h.xhttpSeqPlacement = "Query";
+        h.xhttpSeqKey = "seq";
+        h.xhttpUplinkDataPlacement = "Header";
+        h.xhttpUplinkDataKey = "X-Data";
+        h.xhttpUplinkMethod = "PUT";
+        h.xhttpUplinkChunkSize = "4096";
+        h.xhttpScMinPostsIntervalMsMin = "50";
+        h.xhttpScMinPostsIntervalMsMax = "200";
+        h.xhttpScMaxBufferedPosts = "30";
+        h.xhttpScMaxEachPostBytesMin = "500000";
+        h.xhttpScMaxEachPostBytesMax = "900000";
+        h.xhttpScStreamUpServerSecsMin = "5";
+        h.xhttpScStreamUpServerSecsMax = "60";
+        h.xPadding.xPaddingObfsMode = true;
+        h.xPadding.xPaddingBytesMin = "200";
+        h.xPadding.xPaddingBytesMax = "800";
+        h.xPadding.xPaddingKey = "pad";
+        h.xPadding.xPaddingHeader = "X-Pad";
+        h.xPadding.xPaddingPlacement = "Header";
+        h.xmux.xmuxMaxConcurrencyMin = "16";
+        h.xmux.xmuxMaxConcurrencyMax = "32";
+        h.xmux.xmuxHMaxReusableSecsMin = "1800";
+        h.xmux.xmuxHMaxReusableSecsMax = "3000";
+        h.xmux.xmuxHKeepAlivePeriod = "30";
+    } else if (xhttpVariant == 2) {
+        h.xhttpDisableGrpc = false;
+        h.xhttpDisableSse = false;
+        h.xPadding.xPaddingObfsMode = false;
+        h.xmux.xmuxEnabled = false;
+    }
     server.applyDefaults(false);
     const QJsonObject issued = outboundOf(protocol.toClientOutboundJson(issuedTo));
 
@@ -220,8 +261,9 @@ void tst_VlessRoundTrip::serverIssuedClients()
     QVERIFY2(!first.outbound.isEmpty(), qPrintable(exported + ": " + first.error));
     QCOMPARE(first.alias, QStringLiteral("VadevodIVE"));
 
-    // The link carries everything of the issued client that a link can carry.
-    const QString lost = differences(carriedFields(issued), carriedFields(first.outbound));
+    // The link carries the whole issued client, the certificate pin and every
+    // XHTTP setting included.
+    const QString lost = differences(normalised(issued), normalised(first.outbound));
     QVERIFY2(lost.isEmpty(), qPrintable(exported + '\n' + lost));
 
     // The second link may differ from the first in one place only: an "h2"
@@ -273,6 +315,21 @@ void tst_VlessRoundTrip::linksOfOtherTools_data()
     QTest::newRow("name with blanks, plus and non-ASCII") << "vless://" + at +
                     "h.example:443?security=tls&sni=h.example#%D0%A1%D0%B5%D1%80%D0%B2"
                     "%D0%B5%D1%80%201+2%2B3";
+    QTest::newRow("tls raw, pinned certificate") << "vless://" + at +
+                    "198.51.100.7:443?security=tls&sni=www.example.com&fp=chrome"
+                    "&pcs=3F%3AA1%3A09%3ABC&flow=xtls-rprx-vision#pinned";
+    QTest::newRow("reality, post-quantum key") << "vless://" + at +
+                    "203.0.113.5:443?security=reality&sni=www.example.com&fp=chrome"
+                    "&pbk=Z84J2IelR9ch3k8VtlVhhs5ycBUlXA7wHBWcBrjqnAw&sid=ab&pqv=bXlrZXk#pq";
+    QTest::newRow("tls xhttp, extra settings") << "vless://" + at +
+                    "cdn.example.org:443?type=xhttp&security=tls&sni=cdn.example.org"
+                    "&path=%2Fx&mode=auto&extra=%7B%22xPaddingBytes%22%3A%22100-1000%22%2C"
+                    "%22noGRPCHeader%22%3Atrue%2C%22scMaxEachPostBytes%22%3A1000000%2C"
+                    "%22xmux%22%3A%7B%22maxConcurrency%22%3A%2216-32%22%7D%2C"
+                    "%22headers%22%3A%7B%22X-A%22%3A%22b+c%22%7D%7D#extra";
+    QTest::newRow("tls grpc, authority") << "vless://" + at +
+                    "grpc.example.com:443?security=tls&type=grpc&serviceName=svc"
+                    "&authority=front.example.com#auth";
     QTest::newRow("percent and plus in path")
             << "vless://" + at + "h.example:443?security=tls&type=ws&path=%2F100%2525%2Bfast#p";
 }

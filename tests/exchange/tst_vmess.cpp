@@ -516,11 +516,11 @@ void tst_Vmess::urlRefusals_data()
                            << "N";
     QTest::newRow("bad port") << "vmess://ws:u-0@h.test:99999#N"
                               << "kept"
-                              << "vmess:// url is invalid"
+                              << "The port must lie between 1 and 65535"
                               << "kept";
     QTest::newRow("bad host") << "vmess://ws:u-0@[::1#N"
                               << "kept"
-                              << "vmess:// url is invalid"
+                              << "The link's IPv6 address has no closing bracket."
                               << "kept";
 }
 

@@ -218,6 +218,17 @@ bool RealUse::startDisplay()
     return true;
 }
 
+bool RealUse::killService()
+{
+    if (m_service.state() == QProcess::NotRunning)
+        return fail(QStringLiteral("the fake service was not running"));
+    ::kill(pid_t(m_service.processId()), SIGKILL);
+    if (!m_service.waitForFinished(10000))
+        return fail(QStringLiteral("the fake service did not end on SIGKILL"));
+    serviceOutput();
+    return true;
+}
+
 bool RealUse::startFakes()
 {
     // The program asks the service on its socket whether it runs, so the fake

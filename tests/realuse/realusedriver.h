@@ -57,6 +57,9 @@ public:
     // daemon); false with errorString().
     bool startDisplay();
     bool startFakes();
+    // Ends the fake privileged service as a crash would (SIGKILL): nothing it
+    // held is answered or undone.
+    bool killService();
     // The fake API gateway, made the program's developer gateway by the
     // settings (the home page then shows "Dev gateway enabled"). Without it
     // the program's gateway is the product's own address, which does not

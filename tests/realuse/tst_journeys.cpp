@@ -131,6 +131,7 @@ private slots:
     void addByKey();
     void addByFile();
     void connectAndDisconnect();
+    void deadServiceWhileConnected();
     void runFakesScript();
     void installWireGuard();
 };
@@ -247,6 +248,38 @@ void TestJourneys::connectAndDisconnect()
                      }),
              qPrintable(use.errorString()));
     QVERIFY2(!showsConnected(use.lastShot()), qPrintable(use.lastShotPath()));
+    QVERIFY2(use.quit(), qPrintable(use.errorString()));
+}
+
+// Connected through an Xray server, whose engine and tun2socks the
+// privileged service runs; the service then dies. The window leaves
+// Connected and says the background service stopped; quitting still ends.
+void TestJourneys::deadServiceWhileConnected()
+{
+    RealUse use(QStringLiteral("dead-service"));
+    const QString link = QStringLiteral("vless://6b2f3a8e-4c1d-4e5f-9a7b-1c2d3e4f5a6b@"
+                                        "203.0.113.5:443?encryption=none&type=tcp&security=none"
+                                        "#Dead");
+    QVERIFY2(startProgram(use, { QStringLiteral("--import"), link }),
+             qPrintable(use.errorString()));
+    QVERIFY2(use.step(
+                     QStringLiteral("connect"),
+                     [&] {
+                         return pressed(use, { "Tab", "Return" });
+                     },
+                     [&] {
+                         return use.serviceOutput().contains(QLatin1String("xrayStartOwned")) &&
+                                 showsConnected(use.grabNow());
+                     }),
+             qPrintable(use.errorString() + use.programOutput()));
+    QVERIFY2(use.step(
+                     QStringLiteral("service-dies"), [&] { return use.killService(); },
+                     [&] {
+                         return use.programOutput().contains(QLatin1String("code 609")) &&
+                                 !showsConnected(use.grabNow());
+                     },
+                     30000),
+             qPrintable(use.errorString() + use.programOutput()));
     QVERIFY2(use.quit(), qPrintable(use.errorString()));
 }
 

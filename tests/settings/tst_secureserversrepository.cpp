@@ -128,6 +128,7 @@ private slots:
     void unreadableListIsEmpty_data();
     void unreadableListIsEmpty();
     void newerFormatEntriesAreSkippedAndKeptInPlace();
+    void elementsOfNoKnownKindAreKeptUnlisted();
     void defaultChoiceAtLoad_data();
     void defaultChoiceAtLoad();
 
@@ -142,6 +143,7 @@ private slots:
     void removeServer_data();
     void removeServer();
     void removeAnnouncesDefaultBeforeWritingTheList();
+    void storedTextIsTheIndentedDocumentAfterEveryChange();
     void setDefaultServer();
     void setDefaultServerOnAnEmptyList();
     void clearServersWritesAnEmptyListSilently();
@@ -268,6 +270,35 @@ void tst_SecureServersRepository::newerFormatEntriesAreSkippedAndKeptInPlace()
     s.restart();
     QCOMPARE(s.storedList(), QJsonArray());
     QCOMPARE(s.repo->unsupportedFormatConfigsCount(), 0);
+}
+
+// Elements that are no server this program knows (a bare value, an object a
+// newer version may have written) are not listed, take no id, do not move the
+// default by their place, and stay where they were.
+void tst_SecureServersRepository::elementsOfNoKnownKindAreKeptUnlisted()
+{
+    const QJsonObject unknown{ { "kind", "tunnel-of-the-future" }, { "n", 7 } };
+    const QJsonArray stored{ "a bare string", withId(selfHostedUser("A"), "id-a"), unknown, 42,
+                             withId(selfHostedUser("B"), "id-b") };
+    // The stored default by place: the second listed server.
+    Servers s(stored, { { "Servers/defaultServerIndex", 1 } });
+    QCOMPARE(s.repo->orderedServerIds(), (QStringList{ "id-a", "id-b" }));
+    QCOMPARE(s.repo->defaultServerId(), QStringLiteral("id-b"));
+    // Nothing to write back: the list is as it was.
+    s.restart();
+    QCOMPARE(s.storedList(), stored);
+
+    const QString added = s.repo->addServer("", selfHostedUser("C"), scu::SelfHostedUser);
+    s.repo->removeServer("id-a");
+    s.restart();
+    QCOMPARE(s.repo->orderedServerIds(), (QStringList{ "id-b", added }));
+    QCOMPARE(s.repo->defaultServerId(), QStringLiteral("id-b"));
+    const QJsonArray after = s.storedList();
+    QCOMPARE(after.size(), 5);
+    QCOMPARE(after.at(0), QJsonValue("a bare string"));
+    QCOMPARE(after.at(1).toObject(), unknown);
+    QCOMPARE(after.at(2), QJsonValue(42));
+    QCOMPARE(after.at(3).toObject().value("storageServerId").toString(), QStringLiteral("id-b"));
 }
 
 void tst_SecureServersRepository::defaultChoiceAtLoad_data()
@@ -551,6 +582,52 @@ void tst_SecureServersRepository::removeAnnouncesDefaultBeforeWritingTheList()
     QCOMPARE(s.storedList(), QJsonArray());
     QCOMPARE(s.storedDefault(), QString());
     QVERIFY(s.file.store()->value("Servers/defaultServerId").isValid());
+}
+
+// Each change writes the list from the entries' own texts; the result must be
+// the indented document a JSON writer makes of the whole array (a later start
+// finds the default entry in that form), kept entries of a newer format and
+// text that needs escapes included, down to the empty list.
+void tst_SecureServersRepository::storedTextIsTheIndentedDocumentAfterEveryChange()
+{
+    QJsonObject newer = withId(selfHostedUser("from a newer version"), "id-new");
+    newer.insert("format_version", 2);
+    newer.insert("nested", QJsonArray{ QJsonObject{}, QJsonArray{}, 1.5, QJsonValue::Null });
+    QTest::ignoreMessage(QtWarningMsg,
+                         "Skipping stored server config with unsupported format version 2");
+    // Stored compact, as another program may have left it, with an id to fill in.
+    Servers s({ withId(selfHostedUser("A \"quoted\"\n\u00e9\u4e2d"), "id-a"), newer,
+                selfHostedAdmin("no id yet") });
+    const auto indentedDocument = [](const QByteArray &bytes) {
+        return QJsonDocument(QJsonDocument::fromJson(bytes).array())
+                .toJson(QJsonDocument::Indented);
+    };
+    const auto check = [&](const QStringList &ids, int storedCount) {
+        const QByteArray bytes = s.storedBytes();
+        QCOMPARE(bytes, indentedDocument(bytes));
+        QCOMPARE(s.storedList().size(), storedCount);
+        QCOMPARE(s.repo->orderedServerIds(), ids);
+        for (const QString &id : ids)
+            QVERIFY(bytes.contains("\"storageServerId\": \"" + id.toUtf8() + '"'));
+    };
+
+    const QString filled = s.repo->orderedServerIds().value(1);
+    check({ "id-a", filled }, 3);
+    const QString added = s.repo->addServer("id-d", selfHostedUser("D"), scu::SelfHostedUser);
+    check({ "id-a", filled, added }, 4);
+    s.repo->editServer("id-a", selfHostedUser("A2 \t"), scu::SelfHostedUser);
+    check({ "id-a", filled, added }, 4);
+    QCOMPARE(s.storedList().at(0).toObject().value("description").toString(),
+             QStringLiteral("A2 \t"));
+    QCOMPARE(s.storedList().at(1).toObject(), newer);
+    s.repo->removeServer(filled);
+    check({ "id-a", added }, 3);
+    s.repo->removeServer("id-a");
+    s.repo->removeServer(added);
+    check({}, 1);
+    QCOMPARE(s.storedList().at(0).toObject(), newer);
+    s.repo->clearServers();
+    QCOMPARE(s.storedBytes(), QByteArray("[\n]\n"));
 }
 
 void tst_SecureServersRepository::setDefaultServer()

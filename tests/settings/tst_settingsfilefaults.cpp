@@ -22,6 +22,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <functional>
 #include <memory>
 
 using namespace settingstest;
@@ -90,9 +91,74 @@ struct Run
 
 enum class Damage { CutShort, BrokenSection, BinaryNoise, Empty, BrokenList };
 
+using namespace corvane::route_mode_ns;
+using corvane::apps_route_mode_ns::VpnOnlyForwardApps;
+
+// Every value of a full settings file that a start reads, by name, as text.
+QMap<QString, QString> readableValues(const Run &run)
+{
+    const auto sites = [&](corvane::RouteMode mode) {
+        return run.appSettings->vpnSites(mode).keys().join(u' ');
+    };
+    QStringList apps;
+    for (const corvane::InstalledAppInfo &app : run.appSettings->vpnApps(VpnOnlyForwardApps))
+        apps << app.appName;
+    const QString defaultId = run.servers->defaultServerId();
+    return { { "servers", run.descriptions().join(u' ') },
+             { "default",
+               defaultId.isEmpty()
+                       ? QString()
+                       : run.servers->serverJsonById(defaultId)->value("description").toString() },
+             { "primaryDns", run.appSettings->primaryDns() },
+             { "routeMode", QString::number(run.appSettings->routeMode()) },
+             { "forwardSites", sites(VpnOnlyForwardSites) },
+             { "exceptSites", sites(VpnAllExceptSites) },
+             { "apps", apps.join(u' ') },
+             { "allowedDns", run.appSettings->getAllowedDnsServers().join(u' ') } };
+}
+
+// A file holding a value of every list and a few of the other settings.
+QMap<QString, QString> writeFullFile(const QString &app)
+{
+    Run run(app);
+    for (int i = 1; i <= 6; ++i)
+        run.servers->addServer({}, selfHostedUser(QStringLiteral("s%1").arg(i)),
+                               scu::SelfHostedUser);
+    run.servers->setDefaultServer(run.servers->serverIdAt(1));
+    run.appSettings->setPrimaryDns(QStringLiteral("9.9.9.9"));
+    run.appSettings->setRouteMode(VpnAllExceptSites);
+    run.appSettings->addVpnSites(VpnOnlyForwardSites,
+                                 { { "alpha.example.com", { "192.0.2.1" } },
+                                   { "beta.example.com", {} },
+                                   { "gamma.example.com", { "192.0.2.3", "192.0.2.4" } } });
+    run.appSettings->addVpnSites(VpnAllExceptSites, { { "delta.example.com", { "192.0.2.9" } } });
+    run.appSettings->setVpnApps(
+            VpnOnlyForwardApps,
+            { { "firefox", {}, "/usr/bin/firefox" }, { "curl", {}, "/usr/bin/curl" } });
+    run.appSettings->setAllowedDnsServers({ "1.1.1.1", "8.8.8.8" });
+    return readableValues(run);
+}
+
+// The line of the file that holds `key=`.
+qsizetype lineOf(const QByteArray &bytes, const QByteArray &key)
+{
+    const qsizetype at = bytes.indexOf("\n" + key + '=');
+    return at < 0 ? -1 : at + 1;
+}
+
+qsizetype lineEnd(const QByteArray &bytes, qsizetype at)
+{
+    return bytes.indexOf('\n', at);
+}
+
+// Damage of the kinds a file meets (a byte lost, letters written over, a cut),
+// each kept inside valid UTF-8 text.
+using Mutilate = std::function<void(QByteArray &)>;
+
 } // namespace
 
 Q_DECLARE_METATYPE(Damage)
+Q_DECLARE_METATYPE(Mutilate)
 
 class tst_SettingsFileFaults : public QObject
 {
@@ -105,6 +171,10 @@ private slots:
     void damagedFileIsKeptAndReadAsFarAsItGoes();
     void soundFileIsNotCopied();
     void emptyListIsNeverWrittenOverAnUnreadableOne();
+
+    void textDamageIsNoticedAndWhatIsReadableKept_data();
+    void textDamageIsNoticedAndWhatIsReadableKept();
+    void sameDamageIsCopiedAndToldOnce();
 
     void unwritableFileIsReportedOnce_data();
     void unwritableFileIsReportedOnce();
@@ -226,6 +296,131 @@ void tst_SettingsFileFaults::emptyListIsNeverWrittenOverAnUnreadableOne()
     forgetParsedCopy(app);
     QCOMPARE(QJsonDocument::fromJson(QSettings(org, app).value(listKey).toByteArray()).array(),
              QJsonArray());
+}
+
+void tst_SettingsFileFaults::textDamageIsNoticedAndWhatIsReadableKept_data()
+{
+    QTest::addColumn<Mutilate>("mutilate");
+    // The values a start need not read any more: the damaged ones, and those
+    // the file no longer holds. Every other value reads as it was written.
+    QTest::addColumn<QStringList>("lost");
+    // The servers still listed, when not all of them.
+    QTest::addColumn<QStringList>("servers");
+
+    const QStringList all{ "s1", "s2", "s3", "s4", "s5", "s6" };
+    QTest::newRow("closing quote of the application list lost") << Mutilate([](QByteArray &b) {
+        const qsizetype end = lineEnd(b, lineOf(b, "ForwardApps"));
+        QCOMPARE(b.at(end - 1), '"');
+        b.remove(end - 1, 1);
+    }) << QStringList{} << all;
+    QTest::newRow("opening quote of the server list lost") << Mutilate([](QByteArray &b) {
+        const qsizetype at = lineOf(b, "serversList");
+        QVERIFY(b.mid(at).startsWith("serversList=\"@ByteArray("));
+        b.remove(at + 12, 1);
+    }) << QStringList{} << all;
+    QTest::newRow("backslash at the end of a line")
+            << Mutilate([](QByteArray &b) { b.insert(lineEnd(b, lineOf(b, "primaryDns")), '\\'); })
+            << QStringList{} << all;
+    QTest::newRow("letters over a site list") << Mutilate([](QByteArray &b) {
+        const qsizetype at = b.indexOf("@Variant(", lineOf(b, "ForwardSites"));
+        QVERIFY(at > 0);
+        b.replace(at + 17, 40, QByteArray("ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMN"));
+        QVERIFY(lineEnd(b, at) > at + 60);
+    }) << QStringList{ "forwardSites" } << all;
+    QTest::newRow("cut inside a site list")
+            << Mutilate([](QByteArray &b) {
+                   const qsizetype at = lineOf(b, "ForwardSites");
+                   b.truncate(at + (lineEnd(b, at) - at) / 2);
+               })
+            << QStringList{ "forwardSites", "allowedDns", "primaryDns",
+                            "routeMode",    "servers",    "default" }
+            << QStringList{};
+    for (const int k : { 1, 3, 6 }) {
+        QStringList left = all;
+        left.removeAt(k - 1);
+        QTest::addRow("server entry %d of 6 broken", k) << Mutilate([k](QByteArray &b) {
+            // The quote that closes the entry's name.
+            const QByteArray name = "\\\"s" + QByteArray::number(k) + "\\\"";
+            const qsizetype at = b.indexOf(name);
+            QVERIFY(at > 0);
+            b.remove(at + name.size() - 2, 2);
+        }) << QStringList{} << left;
+    }
+}
+
+void tst_SettingsFileFaults::textDamageIsNoticedAndWhatIsReadableKept()
+{
+    QFETCH(Mutilate, mutilate);
+    QFETCH(QStringList, lost);
+    QFETCH(QStringList, servers);
+    const QString app = appName();
+    const QString path = settingsPath(app);
+    QMap<QString, QString> expected = writeFullFile(app);
+    QCOMPARE(expected.value("servers"), QStringLiteral("s1 s2 s3 s4 s5 s6"));
+    QCOMPARE(expected.value("apps"), QStringLiteral("firefox curl"));
+    QByteArray bytes = readAll(path);
+    mutilate(bytes);
+    if (QTest::currentTestFailed())
+        return;
+    writeAll(path, bytes);
+    forgetParsedCopy(app);
+
+    const auto compareReadable = [&](const Run &run, const QStringList &added) {
+        QMap<QString, QString> read = readableValues(run);
+        QCOMPARE(read.value("servers"), (servers + added).join(u' '));
+        for (const QString &name : std::as_const(lost))
+            read.remove(name);
+        for (auto it = read.cbegin(); it != read.cend(); ++it) {
+            if (it.key() != QLatin1String("servers") && it.key() != QLatin1String("default"))
+                QCOMPARE(it.value(), expected.value(it.key()));
+        }
+        // The default stays where it was while its server is listed.
+        if (servers.contains("s2"))
+            QCOMPARE(read.value("default"), QStringLiteral("s2"));
+    };
+    {
+        Run run(app);
+        compareReadable(run, {});
+        // One copy, byte for byte, and the user told where it is, once.
+        const QStringList copies = damagedCopies(app);
+        QCOMPARE(copies.size(), 1);
+        const QString copy = QFileInfo(path).absolutePath() + u'/' + copies.first();
+        QCOMPARE(readAll(copy), bytes);
+        QCOMPARE(run.store->problems().size(), 1);
+        QVERIFY2(run.store->problems().first().contains(copy),
+                 qPrintable(run.store->problems().first()));
+        // One change, then the next start.
+        run.servers->addServer({}, selfHostedUser("added"), scu::SelfHostedUser);
+    }
+    forgetParsedCopy(app);
+    {
+        Run next(app);
+        compareReadable(next, { "added" });
+        QCOMPARE(next.store->problems(), QStringList{});
+        QCOMPARE(damagedCopies(app).size(), 1);
+    }
+}
+
+// Damage that stays in the file from one start to the next (nothing changed
+// in between) is copied and told once.
+void tst_SettingsFileFaults::sameDamageIsCopiedAndToldOnce()
+{
+    const QString app = appName();
+    const QString path = settingsPath(app);
+    writeFullFile(app);
+    QByteArray bytes = readAll(path);
+    const qsizetype name = bytes.indexOf("\\\"s3\\\"");
+    QVERIFY(name > 0);
+    bytes.remove(name + 4, 2);
+    writeAll(path, bytes);
+    for (int start = 0; start < 3; ++start) {
+        forgetParsedCopy(app);
+        Run run(app);
+        QCOMPARE(run.descriptions(), (QStringList{ "s1", "s2", "s4", "s5", "s6" }));
+        QCOMPARE(run.store->problems().size(), start == 0 ? 1 : 0);
+        QCOMPARE(damagedCopies(app).size(), 1);
+    }
+    QCOMPARE(readAll(path), bytes);
 }
 
 void tst_SettingsFileFaults::unwritableFileIsReportedOnce_data()

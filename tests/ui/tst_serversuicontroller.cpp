@@ -219,6 +219,8 @@ private slots:
     void installedServiceNames();
     void processedServer();
     void removingTheProcessedServer();
+    void oneServerChangesOneRow_data();
+    void oneServerChangesOneRow();
     void gatewayServersAskForCountries();
     void firstGatewayServerIsAnnouncedOnce();
     void defaultServerChanges();
@@ -857,6 +859,106 @@ void TestServersUiController::removingTheProcessedServer()
     m_controller->removeServer(ids.first());
     QCOMPARE(m_controller->getDefaultServerId(), ids.at(1));
     QCOMPARE(m_serversModel->data(0, ServersModel::IsDefaultRole).toBool(), true);
+}
+
+void TestServersUiController::oneServerChangesOneRow_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("position");
+    QTest::newRow("remove the default") << "remove" << 0;
+    QTest::newRow("remove one in the middle") << "remove" << 3;
+    QTest::newRow("remove the last") << "remove" << 6;
+    QTest::newRow("remove the processed one") << "remove" << 2;
+    QTest::newRow("removed behind the controller") << "remove behind" << 4;
+    QTest::newRow("rename the default") << "rename" << 0;
+    QTest::newRow("rename a gateway server") << "rename" << 4;
+    QTest::newRow("default container of the processed one") << "container" << 2;
+    QTest::newRow("edited behind the controller") << "edit behind" << 1;
+    QTest::newRow("added behind the controller") << "add behind" << 7;
+}
+
+// A change of one server moves the list model by that row alone (a reset of a
+// long list holds the window), and leaves the rows as a whole rebuild would
+// make them. The repository's signals are wired as the program wires them, so
+// a change the controller makes itself is told twice.
+void TestServersUiController::oneServerChangesOneRow()
+{
+    QFETCH(QString, action);
+    QFETCH(int, position);
+    const QStringList ids = addEveryKind();
+    connect(m_servers.get(), &SecureServersRepository::serverAdded, m_controller.get(),
+            &ServersUiController::onServerAdded);
+    connect(m_servers.get(), &SecureServersRepository::serverEdited, m_controller.get(),
+            &ServersUiController::onServerEdited);
+    connect(m_servers.get(), &SecureServersRepository::serverRemoved, m_controller.get(),
+            &ServersUiController::onServerRemoved);
+    m_controller->updateModel();
+    m_controller->setProcessedServerId(ids.at(2));
+    QSignalSpy resets(m_serversModel.get(), &QAbstractItemModel::modelReset);
+    QSignalSpy removed(m_serversModel.get(), &QAbstractItemModel::rowsRemoved);
+    QSignalSpy inserted(m_serversModel.get(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy changed(m_serversModel.get(), &QAbstractItemModel::dataChanged);
+    QSignalSpy processedContainers(m_containersModel.get(), &QAbstractItemModel::modelReset);
+
+    const QString id = ids.value(position);
+    if (action == QLatin1String("remove")) {
+        m_controller->removeServer(id);
+    } else if (action == QLatin1String("remove behind")) {
+        m_servers->removeServer(id);
+    } else if (action == QLatin1String("rename")) {
+        m_controller->editServerName(id, "Renamed");
+    } else if (action == QLatin1String("container")) {
+        m_controller->setDefaultContainer(id, int(DockerContainer::OpenVpn));
+    } else if (action == QLatin1String("edit behind")) {
+        corvane::SelfHostedUserServerConfig user = *m_servers->selfHostedUserConfig(id);
+        user.description = "Edited";
+        m_servers->editServer(id, user.toJson(), ConfigType::SelfHostedUser);
+    } else {
+        add(admin("Added", {}, DockerContainer::None), ConfigType::SelfHostedAdmin);
+    }
+
+    QCOMPARE(resets.count(), 0);
+    const bool removal = action.startsWith(QLatin1String("remove"));
+    QCOMPARE(removed.count(), removal ? 1 : 0);
+    QCOMPARE(inserted.count(), action == QLatin1String("add behind") ? 1 : 0);
+    for (const auto *spy : { &removed, &inserted }) {
+        for (const QList<QVariant> &args : *spy) {
+            QCOMPARE(args.at(1).toInt(), position);
+            QCOMPARE(args.at(2).toInt(), position);
+        }
+    }
+    for (const QList<QVariant> &args : std::as_const(changed))
+        QCOMPARE(args.at(0).toModelIndex().row(), args.at(1).toModelIndex().row());
+    if (!removal && action != QLatin1String("add behind")) {
+        QVERIFY(!changed.isEmpty());
+        QCOMPARE(changed.first().at(0).toModelIndex().row(), position);
+    }
+    if (action == QLatin1String("container"))
+        QVERIFY(processedContainers.count() > 0);
+
+    // Row by row what a whole rebuild makes of the repository now.
+    const QString defaultId = m_servers->defaultServerId();
+    const QList<corvane::ServerDescription> rebuilt =
+            ServersController(m_servers.get(), m_app.get())
+                    .buildServerDescriptions(m_settingsController->isCorvaneDnsEnabled());
+    ServersModel expected;
+    expected.updateModel(rebuilt, defaultId);
+    QCOMPARE(m_serversModel->rowCount(), expected.rowCount());
+    QCOMPARE(m_controller->getServersCount(), expected.rowCount());
+    const QHash<int, QByteArray> roles = expected.roleNames();
+    for (int row = 0; row < expected.rowCount(); ++row) {
+        for (auto role = roles.cbegin(); role != roles.cend(); ++role)
+            QVERIFY2(m_serversModel->data(row, role.key()) == expected.data(row, role.key()),
+                     qPrintable(QStringLiteral("row %1, %2").arg(row).arg(role.value())));
+        QCOMPARE(m_controller->getServerId(row), rebuilt.at(row).serverId);
+    }
+    QCOMPARE(m_controller->getDefaultServerName(),
+             expected.data(m_controller->getServerIndexById(defaultId), ServersModel::NameRole)
+                     .toString());
+    if (removal && id == ids.at(2))
+        QCOMPARE(m_controller->getProcessedServerId(), QString());
+    else
+        QCOMPARE(m_controller->getProcessedServerId(), ids.at(2));
 }
 
 void TestServersUiController::gatewayServersAskForCountries()

@@ -839,8 +839,9 @@ void tst_LocalSocketController::requestsByState()
     controller.checkStatus();
     QVERIFY(m_daemon->waitForRequests(QStringLiteral("status"), 2));
     QTest::qWait(30);
-    // Only status and activate leave before the first status reply.
-    QCOMPARE(m_daemon->requestTypes(), (QStringList{ "status", "activate", "status" }));
+    // Only status leaves before the first status reply; activate waits for it.
+    QCOMPARE(m_daemon->requestTypes(), (QStringList{ "status", "status" }));
+    QVERIFY(controller.activationQueued());
     QCOMPARE(spies.disconnected.size(), 1);
 
     m_daemon->clearRequests();
@@ -849,7 +850,9 @@ void tst_LocalSocketController::requestsByState()
     controller.deactivate();
     controller.cleanupBackendLogs();
     QVERIFY(m_daemon->waitForRequests(QStringLiteral("cleanlogs"), 1));
-    QCOMPARE(m_daemon->requestTypes(), (QStringList{ "deactivate", "cleanlogs" }));
+    // The queued activate left with the reply, before the later requests.
+    QCOMPARE(m_daemon->requestTypes(), (QStringList{ "activate", "deactivate", "cleanlogs" }));
+    QVERIFY(!controller.activationQueued());
     QCOMPARE(spies.disconnected.size(), 2);
     QVERIFY(controller.multihopSupported());
     QVERIFY(controller.silentServerSwitchingSupported());

@@ -169,7 +169,7 @@ private slots:
     void prepare();
     void managementDialogue_data();
     void managementDialogue();
-    void fatalLineHoldsBackTheRest();
+    void fatalLineEndsTheAttempt();
     void stopBeforeOpenVpnConnected();
     void stopAfterConnected();
     void secondStopDoesNothing();
@@ -298,21 +298,20 @@ void tst_OpenVpnProtocol::startFailures_data()
     QTest::newRow("profile vanished")
             << "profile vanished" << int(ErrorCode::OpenVpnConfigMissing)
             << int(ErrorCode::OpenVpnConfigMissing) << QList<int>{ Vpn::Error } << false;
-    // Refused or unanswered: reported, but no error recorded and no state set.
+    // Refused or unanswered: the error is recorded, so the window can say it.
     QTest::newRow("server exception refused")
-            << "exception refused" << int(ErrorCode::CorvaneServiceConnectionFailed) << 0
-            << QList<int>() << false;
+            << "exception refused" << int(ErrorCode::CorvaneServiceConnectionFailed)
+            << int(ErrorCode::CorvaneServiceConnectionFailed) << QList<int>{ Vpn::Error } << false;
     QTest::newRow("server exception unanswered")
-            << "exception unanswered" << int(ErrorCode::CorvaneServiceConnectionFailed) << 0
-            << QList<int>() << false;
+            << "exception unanswered" << int(ErrorCode::CorvaneServiceConnectionFailed)
+            << int(ErrorCode::CorvaneServiceConnectionFailed) << QList<int>{ Vpn::Error } << false;
     QTest::newRow("no process node")
             << "no process node" << int(ErrorCode::CorvaneServiceConnectionFailed)
             << int(ErrorCode::CorvaneServiceConnectionFailed)
             << QList<int>{ Vpn::Connecting, Vpn::Error } << true;
     QTest::newRow("service absent")
             << "service absent" << int(ErrorCode::CorvaneServiceConnectionFailed)
-            << int(ErrorCode::CorvaneServiceConnectionFailed)
-            << QList<int>{ Vpn::Connecting, Vpn::Error } << false;
+            << int(ErrorCode::CorvaneServiceConnectionFailed) << QList<int>{ Vpn::Error } << false;
 }
 
 void tst_OpenVpnProtocol::startFailures()
@@ -361,7 +360,7 @@ void tst_OpenVpnProtocol::startFailures()
     if (failure == QLatin1String("service absent"))
         QVERIFY(messages.count(
                         QtWarningMsg,
-                        QStringLiteral("IpcClient::withInterface(): Service is not running")) >= 2);
+                        QStringLiteral("IpcClient::withInterface(): Service is not running")) >= 1);
 }
 
 void tst_OpenVpnProtocol::noFreePortFallsBack()
@@ -489,15 +488,21 @@ void tst_OpenVpnProtocol::managementDialogue_data()
             << "true" << QByteArray() << QList<int>() << ""
             << ""
             << "" << QList<int>() << QStringList() << QStringList();
-    QTest::newRow("fatal errors")
-            << QList<QByteArray>{ ">FATAL:Cannot open TUN/TAP dev /dev/net/tun\r\n",
-                                  ">FATAL:All tap-windows6 adapters on this system are currently "
+    // A fatal error ends the attempt: OpenVPN is told to exit and the kill
+    // switch is released; what follows is not read.
+    QTest::newRow("fatal error")
+            << QList<QByteArray>{ ">FATAL:Cannot open TUN/TAP dev /dev/net/tun\r\n", connected }
+            << "false" << QByteArray("signal SIGTERM\n") << QList<int>{ Vpn::Error } << ""
+            << ""
+            << "" << QList<int>{ ErrorCode::OpenVpnUnknownError } << QStringList()
+            << QStringList{ "disableKillSwitch" };
+    QTest::newRow("fatal error, adapters in use")
+            << QList<QByteArray>{ ">FATAL:All tap-windows6 adapters on this system are currently "
                                   "in use or disabled.\r\n" }
-            << "false" << QByteArray() << QList<int>() << ""
+            << "false" << QByteArray("signal SIGTERM\n") << QList<int>{ Vpn::Error } << ""
             << ""
-            << ""
-            << QList<int>{ ErrorCode::OpenVpnUnknownError, ErrorCode::OpenVpnAdaptersInUseError }
-            << QStringList() << QStringList();
+            << "" << QList<int>{ ErrorCode::OpenVpnAdaptersInUseError } << QStringList()
+            << QStringList{ "disableKillSwitch" };
     QTest::newRow("byte counts as increments")
             << QList<QByteArray>{ connected +
                                   ">BYTECOUNT:100,50\r\n>BYTECOUNT:300,80\r\n"
@@ -592,7 +597,7 @@ void tst_OpenVpnProtocol::managementDialogue()
     }
 }
 
-void tst_OpenVpnProtocol::fatalLineHoldsBackTheRest()
+void tst_OpenVpnProtocol::fatalLineEndsTheAttempt()
 {
     OpenVpnProtocol runner(configuration(plainProfile));
     QCOMPARE(runner.start(), ErrorCode::NoError);
@@ -603,13 +608,13 @@ void tst_OpenVpnProtocol::fatalLineHoldsBackTheRest()
 
     openvpn.send(">FATAL:something broke\r\n>STATE:1,CONNECTED,SUCCESS,,,,,\r\n");
     QTRY_COMPARE_WITH_TIMEOUT(errorSpy.count(), 1, 10000);
-    // Time for the held line to show, were it let through.
-    QTest::qWait(100);
-    QCOMPARE(stateSpy.count(), 0);
+    QCOMPARE(runner.lastError(), ErrorCode::OpenVpnUnknownError);
 
-    // The next arrival of data lets the waiting line through.
-    openvpn.send(">LOG:1,,anything\r\n");
-    QTRY_COMPARE_WITH_TIMEOUT(statesOf(stateSpy), QList<int>{ Vpn::Connected }, 10000);
+    // Later data lets nothing through: the attempt is over.
+    openvpn.send(">LOG:1,,anything\r\n>STATE:2,CONNECTED,SUCCESS,,,,,\r\n");
+    QTRY_VERIFY_WITH_TIMEOUT(openvpn.receivedSoFar().contains("signal SIGTERM"), 10000);
+    QTest::qWait(200);
+    QCOMPARE(statesOf(stateSpy), QList<int>{ Vpn::Error });
     QCOMPARE(errorSpy.count(), 1);
 }
 

@@ -461,9 +461,9 @@ void TestVpnConnection::connectsOnItsThread()
     ScriptedRunner::Counters counters;
     VpnThread vpn(m_repo.get(), counters);
     vpn.connectTo(wireGuard({ { "allowed_ips", "0.0.0.0/0, ::/0" } }));
-    // The object's own Connecting, then the runner's reports (an unchanged
-    // state is passed on too).
-    QTRY_COMPARE(vpn.states, (QList<int>{ Vpn::Connecting, Vpn::Connecting, Vpn::Connected }));
+    // The object's own Connecting, then the runner's reports; the runner's
+    // repeated Connecting is no change.
+    QTRY_COMPARE(vpn.states, (QList<int>{ Vpn::Connecting, Vpn::Connected }));
     QCOMPARE(vpn.connection->connectionState(), Vpn::Connected);
     QCOMPARE(vpn.connection->lastError(), ErrorCode::NoError);
     QTRY_COMPARE(vpn.bytes, (QList<qulonglong>{ 1000, 200 }));
@@ -492,6 +492,8 @@ void TestVpnConnection::startErrorIsReported()
     vpn.connectTo(openVpn(), DockerContainer::OpenVpn);
     QTRY_COMPARE(vpn.errors, QList<ErrorCode>{ ErrorCode::OpenVpnConfigMissing });
     QCOMPARE(vpn.states, (QList<int>{ Vpn::Connecting, Vpn::Error }));
+    // The code reaches the window, which reads it from here.
+    QCOMPARE(vpn.connection->lastError(), ErrorCode::OpenVpnConfigMissing);
 }
 
 // Several runners in a row subscribe to the service's triggers; one trigger
@@ -502,9 +504,13 @@ void TestVpnConnection::oneTriggerRestartsOnce()
     QVERIFY(startService());
     ScriptedRunner::Counters counters;
     VpnThread vpn(m_repo.get(), counters);
-    for (int i = 0; i < 3; ++i)
+    // One after the other: a connect that arrives while an earlier one waits
+    // replaces it before it makes a runner.
+    for (int i = 0; i < 3; ++i) {
         vpn.connectTo(openVpn(), DockerContainer::OpenVpn);
-    QTRY_COMPARE(counters.made.load(), 3);
+        QTRY_COMPARE(counters.made.load(), i + 1);
+        vpn.run([] {});
+    }
     QTRY_COMPARE(vpn.connection->connectionState(), Vpn::Connected);
     vpn.run([] {}); // every connect has run
     QCoreApplication::processEvents(); // and its state reports have arrived here

@@ -67,7 +67,7 @@ private slots:
     void oneDeactivatePerStart();
     void backendFailureEndsInError();
     void valueThatDoesNotParseStopsTheStart();
-    void unreachableDaemonEndsDisconnected();
+    void unreachableDaemonEndsInError();
     void deletingAnUnstartedRunner();
     void cwgIsAWireguardRunner();
     void connectionObjectReachesConnected();
@@ -238,11 +238,13 @@ void tst_WireguardProtocol::backendFailureEndsInError()
     QSignalSpy state(runner.get(), &VpnProtocol::connectionStateChanged);
     QSignalSpy error(runner.get(), &VpnProtocol::protocolError);
     runner->start();
-    QTRY_COMPARE(states(state), States{ Vpn::ConnectionState::Error });
-    QCOMPARE(runner->lastError(), corvane::ErrorCode::CorvaneServiceConnectionFailed);
+    // The daemon is named, and whatever it holds of the tunnel is released.
+    QTRY_COMPARE(states(state).value(0), Vpn::ConnectionState::Error);
+    QCOMPARE(runner->lastError(), corvane::ErrorCode::TunnelDaemonBackendFailure);
     QCOMPARE(error.size(), 1);
     QCOMPARE(error.first().at(0).value<corvane::ErrorCode>(),
-             corvane::ErrorCode::CorvaneServiceConnectionFailed);
+             corvane::ErrorCode::TunnelDaemonBackendFailure);
+    QVERIFY(m_daemon->waitForRequests(QStringLiteral("deactivate"), 1));
 }
 
 // The daemon runs as root: a stored value it cannot be given ends the attempt
@@ -264,14 +266,17 @@ void tst_WireguardProtocol::valueThatDoesNotParseStopsTheStart()
     QCOMPARE(m_daemon->count(QStringLiteral("activate")), 0);
 }
 
-void tst_WireguardProtocol::unreachableDaemonEndsDisconnected()
+void tst_WireguardProtocol::unreachableDaemonEndsInError()
 {
     m_daemon->stop();
     auto runner = std::make_unique<WireguardProtocol>(wireguardConfiguration("203.0.113.10"));
     QSignalSpy state(runner.get(), &VpnProtocol::connectionStateChanged);
     runner->start();
-    QTRY_COMPARE_WITH_TIMEOUT(states(state), States{ Vpn::ConnectionState::Disconnected }, 10000);
-    QCOMPARE(runner->lastError(), corvane::ErrorCode::NoError);
+    // The attempt says what did not answer; the controller's end follows.
+    QTRY_COMPARE_WITH_TIMEOUT(
+            states(state),
+            (States{ Vpn::ConnectionState::Error, Vpn::ConnectionState::Disconnected }), 10000);
+    QCOMPARE(runner->lastError(), corvane::ErrorCode::TunnelDaemonNotAnswering);
 }
 
 void tst_WireguardProtocol::deletingAnUnstartedRunner()

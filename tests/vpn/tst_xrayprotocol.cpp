@@ -327,7 +327,9 @@ void tst_XrayProtocol::refusedConfigurationNeverReachesService()
     QCOMPARE(runner.start(), ErrorCode::ImportInvalidConfigError);
     QCOMPARE(messages.countContaining(QtCriticalMsg, "Xray config refused:"), 1);
     QCOMPARE(messages.countContaining(QtCriticalMsg, reason), 1);
-    QVERIFY(states(spy).isEmpty());
+    // The refusal reaches the window with its code.
+    QCOMPARE(states(spy), QList<State>{ State::Error });
+    QCOMPARE(runner.lastError(), ErrorCode::ImportInvalidConfigError);
     QTest::qWait(50); // calls without a reply would be on their way by now
     QVERIFY(callsOf("xrayStartOwned").isEmpty());
     QVERIFY(callsOf("createPrivilegedProcess").isEmpty());
@@ -617,8 +619,9 @@ void tst_XrayProtocol::startFailures()
     XrayProtocol runner(vpnConfiguration());
     QSignalSpy spy(&runner, &VpnProtocol::connectionStateChanged);
     QCOMPARE(int(runner.start()), code);
-    // start() reports by its result; the connection object sets the state.
-    QVERIFY(spy.isEmpty());
+    // The code is also stored, so the window can say why.
+    QCOMPARE(int(runner.lastError()), code);
+    QCOMPARE(states(spy), QList<State>{ State::Error });
     if (!line.isEmpty())
         QCOMPARE(messages.count(QtCriticalMsg, line), 1);
     QCOMPARE(messages.count(QtCriticalMsg, "Failed to start xray"), line.isEmpty() ? 0 : 1);
@@ -657,7 +660,8 @@ void tst_XrayProtocol::routingFailureEndsInError()
     QCOMPARE(runner.start(), ErrorCode::NoError);
     QTRY_COMPARE(runner.lastError(), ErrorCode::InternalError);
 
-    QCOMPARE(states(spy), (QList<State>{ State::Disconnected, State::Error }));
+    // Error first; the clean-up's Disconnected after it.
+    QCOMPARE(states(spy), (QList<State>{ State::Error, State::Disconnected }));
     QCOMPARE(messages.count(QtCriticalMsg, "Failed to assign IP address for TUN"), 1);
     QCOMPARE(m_service->callNames(),
              QStringList({ "xrayStartOwned", "createPrivilegedProcess", "createTun" }) + stopCalls);
@@ -690,7 +694,7 @@ void tst_XrayProtocol::tun2socksEnd()
     QSignalSpy spy(&runner, &VpnProtocol::connectionStateChanged);
     QCOMPARE(runner.start(), ErrorCode::NoError);
     QTRY_COMPARE(runner.lastError(), ErrorCode::Tun2SockExecutableCrashed);
-    QCOMPARE(states(spy), (QList<State>{ State::Disconnected, State::Error }));
+    QCOMPARE(states(spy), (QList<State>{ State::Error, State::Disconnected }));
     QCOMPARE(messages.count(QtCriticalMsg, line), 1);
     QCOMPARE(messages.countContaining(QtWarningMsg, "resource busy"), 0);
     QCOMPARE(m_service->callNames().mid(2), stopCalls);
@@ -713,7 +717,7 @@ void tst_XrayProtocol::busyDeviceRestarts()
                  1);
     QCOMPARE(messages.countContaining(QtWarningMsg, "TUN resource busy"), 5);
     QCOMPARE(messages.count(QtCriticalMsg, "Tun2socks process was closed with 1 exit code"), 1);
-    QCOMPARE(states(spy), (QList<State>{ State::Disconnected, State::Error }));
+    QCOMPARE(states(spy), (QList<State>{ State::Error, State::Disconnected }));
 
     // One start and five restarts, all under the one engine.
     QCOMPARE(m_service->callNames().count("createPrivilegedProcess"), 6);
@@ -851,15 +855,15 @@ void tst_XrayProtocol::stopAfterFailedStart()
 
 void tst_XrayProtocol::stopWhileEngineStarts()
 {
-    // A disconnect that arrives while the engine is starting: the engine is
-    // ended again and nothing else is started.
+    // A disconnect that arrives while the engine is starting: the stop waits
+    // for the engine's token and ends it with its own steps, once; nothing
+    // else is started.
     m_service->setReplyDelay("xrayStartOwned", 300);
     XrayProtocol runner(vpnConfiguration());
     QTimer::singleShot(50, &runner, [&runner] { runner.stop(); });
     QCOMPARE(runner.start(), ErrorCode::NoError);
 
-    const QStringList expected =
-            QStringList({ "xrayStartOwned" }) + stopCalls + QStringList({ "xrayStopOwned" });
+    const QStringList expected = QStringList({ "xrayStartOwned" }) + stopCalls;
     QTRY_COMPARE_WITH_TIMEOUT(m_service->callNames(), expected, 10000);
     QTest::qWait(100); // nothing more follows
     QCOMPARE(m_service->callNames(), expected);

@@ -37,8 +37,12 @@ ListViewType {
         onClicked: {
             // The keyboard's choice sets the check itself; the model decides.
             checked = Qt.binding(() => isDefault)
-            if (ConnectionController.isConnected) {
-                PageController.showNotificationMessage(qsTr("Unable change server while there is an active connection"))
+            // The tunnel goes to the default server: it cannot change under
+            // an attempt that is starting or stopping either.
+            if (ConnectionController.isConnected || ConnectionController.isConnectionInProgress) {
+                PageController.showNotificationMessage(ConnectionController.isConnectionInProgress
+                    ? qsTr("Unable change server while trying to make an active connection")
+                    : qsTr("Unable change server while there is an active connection"))
                 return
             }
             ServersUiController.setDefaultServerAtIndex(index)

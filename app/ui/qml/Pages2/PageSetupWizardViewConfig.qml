@@ -142,6 +142,15 @@ PageType {
             }
 
             NotificationType {
+                objectName: "viewConfigImportNotice"
+                Layout.fillWidth: true
+                visible: ImportController.importNotice !== ""
+                variant: NotificationType.Variant.Warning
+                textFormat: Text.PlainText
+                text: ImportController.importNotice
+            }
+
+            NotificationType {
                 Layout.fillWidth: true
                 variant: NotificationType.Variant.Warning
                 text: qsTr("Use connection codes only from sources you trust. Codes from public sources may have been created to intercept your data.")

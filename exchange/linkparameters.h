@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QUrlQuery>
+
+#include <optional>
+#include <span>
+
+// What each share-link reader does with each parameter of a link: carry it
+// into the stored configuration (and back into a link on export), refuse the
+// link naming it, or leave out a mere hint with a line in the import's
+// notice. A parameter that changes how the connection works is never dropped
+// without a word.
+namespace corvane::serialization {
+
+// What a reader reports beside the configuration it returns.
+struct LinkReport
+{
+    // Lines for the import's notice: hints and unknown parameters left out.
+    QStringList notice;
+    // The refusal was for a setting this program does not carry (rather than
+    // for a link it cannot read).
+    bool settingNotCarried = false;
+};
+
+namespace linkParameters {
+
+enum class Use {
+    Carried,
+    // Read only under conditions the reader checks itself; refused or noted
+    // there when they do not hold.
+    Conditional,
+    // Changes the connection and is not carried: the link is refused.
+    Refused,
+    // Changes nothing this program does: left out with a notice line.
+    Hint,
+};
+
+struct Parameter
+{
+    const char *name;
+    Use use;
+    // For Refused: what the link uses ("Encrypted Client Hello (ech)"), for
+    // the reason; marked for translation in the "QObject" context, where the
+    // readers' other messages are.
+    const char *what = nullptr;
+};
+
+// The first refused parameter of `query` gives the reason, naming it; unknown
+// parameters and hints become notice lines. Names are matched exactly.
+std::optional<QString> check(const QUrlQuery &query, std::span<const Parameter> table,
+                             LinkReport *report);
+
+// The reason for a setting that is not carried: "The link uses %1, which this
+// program does not carry." with `what` translated.
+QString notCarried(const QString &what, LinkReport *report);
+
+// The notice line for a parameter that was left out.
+QString leftOut(const QString &name);
+
+// Why `authority` ("user@host:port", or "host:port") names no usable port, or
+// nothing when its port is a number in 1..65535 or absent. Never quotes the
+// text, which may hold a user id or a password.
+std::optional<QString> portProblem(const QString &authority);
+
+// The authority of a "scheme://authority/path?query#name" text.
+QString authorityOf(const QString &link);
+
+} // namespace linkParameters
+
+} // namespace corvane::serialization

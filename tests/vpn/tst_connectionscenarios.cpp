@@ -1,0 +1,752 @@
+// The connection object with the real runners, on a VPN thread of its own,
+// against the fake privileged service and the fake tunnel daemon: each road
+// of a connection attempt, the states the window receives on it and the calls
+// the fakes received.
+#include "core/secureqsettings.h"
+#include "fakeprivilegedservice.h"
+#include "faketunneldaemon.h"
+#include "settings/secureappsettingsrepository.h"
+#include "settings/secureserversrepository.h"
+#include "vpn/connectiontransitions.h"
+#include "vpn/ipcclient.h"
+#include "vpn/localsocketcontroller.h"
+#include "vpn/vpnconnection.h"
+#include "vpn/vpnprotocol.h"
+#include "vpn/xrayprotocol.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QHostAddress>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QMetaEnum>
+#include <QStandardPaths>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <functional>
+#include <memory>
+
+using corvane::DockerContainer;
+using corvane::ErrorCode;
+
+namespace {
+
+using States = QList<int>;
+
+constexpr int kOpenVpnProgram = 1;
+constexpr int kTun2SocksProgram = 3;
+// The attempt limit of these tests: long enough for a loaded machine to
+// connect, short enough that a road which waits for it ends soon.
+constexpr int kAttemptLimitMs = 4000;
+
+QJsonObject wireGuard(const QString &host = QStringLiteral("192.0.2.10"))
+{
+    const QJsonObject client{ { "hostName", host },
+                              { "port", 51820 },
+                              { "client_ip", "10.8.1.2" },
+                              { "client_priv_key", QString(QByteArray(32, 'p').toBase64()) },
+                              { "server_pub_key", QString(QByteArray(32, 's').toBase64()) },
+                              { "mtu", "1376" },
+                              { "allowed_ips", QJsonArray{ "0.0.0.0/0", "::/0" } } };
+    return { { "protocol", "wireguard" },
+             { "hostName", host },
+             { "dns1", "1.1.1.1" },
+             { "dns2", "1.0.0.1" },
+             { "wireguard_config_data", client } };
+}
+
+QJsonObject openVpn()
+{
+    return { { "protocol", "openvpn" },
+             { "hostName", "127.0.0.1" },
+             { "dns1", "1.1.1.1" },
+             { "dns2", "9.9.9.9" },
+             { "openvpn_config_data",
+               QJsonObject{ { "config", "client\ndev null\nremote 127.0.0.1 1194\n" } } } };
+}
+
+QJsonObject xray()
+{
+    const QByteArray client = R"({"log":{"loglevel":"error"},
+        "inbounds":[{"listen":"127.0.0.1","port":10808,"protocol":"socks","settings":{"udp":true}}],
+        "outbounds":[{"protocol":"vless","settings":{"vnext":[{"address":"203.0.113.7","port":443,
+          "users":[{"id":"5f1b8c2e-1111-4222-8333-944455556666","encryption":"none"}]}]}}]})";
+    return { { "protocol", "xray" },
+             { "hostName", "203.0.113.7" },
+             { "dns1", "1.1.1.1" },
+             { "dns2", "9.9.9.9" },
+             { "xray_config_data", QJsonObject{ { "config", QString::fromUtf8(client) } } } };
+}
+
+QString stateName(int state)
+{
+    return QString::fromLatin1(QMetaEnum::fromType<Vpn::ConnectionState>().valueToKey(state));
+}
+
+// Appends a line to <CORVANE_TEST_FIGURES>/<test program>.txt under CTest.
+void recordFigure(const QString &line)
+{
+    qInfo().noquote() << line;
+    const QString dir = qEnvironmentVariable("CORVANE_TEST_FIGURES");
+    if (dir.isEmpty() || !QDir().mkpath(dir))
+        return;
+    QFile file(QDir(dir).filePath(QFileInfo(QCoreApplication::applicationFilePath()).fileName() +
+                                  QStringLiteral(".txt")));
+    if (file.open(QIODevice::Append | QIODevice::Text))
+        file.write(line.toUtf8() + '\n');
+}
+
+// OpenVPN's end of the management connection, played by the test.
+struct ManagementPeer
+{
+    QTcpSocket socket;
+
+    bool connectTo(quint16 port)
+    {
+        socket.connectToHost(QHostAddress::LocalHost, port);
+        return socket.waitForConnected(5000);
+    }
+    void say(const QByteArray &line)
+    {
+        socket.write(line + "\n");
+        socket.flush();
+    }
+};
+
+} // namespace
+
+class TestConnectionScenarios : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void transitions_data();
+    void transitions();
+
+    void roads_data();
+    void roads();
+
+    void quitWithServiceGoneOrHung_data();
+    void quitWithServiceGoneOrHung();
+
+private:
+    bool startService();
+    void startVpnThread();
+    void stopVpnThread();
+    void connectTo(const QJsonObject &configuration, DockerContainer container);
+    void disconnect();
+    void shutdown();
+    // The management port the runner gave OpenVPN, once it started program 1.
+    quint16 managementPort();
+    bool waitForServiceCall(const QString &slot, int process = -1);
+    QStringList serviceCalls(int process = 0) const;
+    // Plays OpenVPN up to CONNECTED.
+    bool openVpnConnects(ManagementPeer &peer);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<SecureQSettings> m_settings;
+    std::unique_ptr<SecureAppSettingsRepository> m_repo;
+    std::unique_ptr<SecureServersRepository> m_servers;
+    std::unique_ptr<FakePrivilegedService> m_service;
+    std::unique_ptr<FakeTunnelDaemon> m_daemon;
+    std::unique_ptr<QThread> m_thread;
+    VpnConnection *m_connection = nullptr;
+    std::unique_ptr<QObject> m_context;
+    States m_states;
+    QList<ErrorCode> m_errors;
+    int m_run = 0;
+};
+
+void TestConnectionScenarios::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    qRegisterMetaType<Vpn::ConnectionState>();
+    qRegisterMetaType<corvane::DockerContainer>("corvane::ContainerEnumNS::DockerContainer");
+}
+
+void TestConnectionScenarios::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    IpcClient::setServiceSocketPathForTesting(m_dir->filePath("svc"));
+    IpcClient::setWaitsForTesting(1000, 3000, 5000);
+    LocalSocketController::setSocketPathForTesting(m_dir->filePath("daemon"));
+    LocalSocketController::setRetryIntervalForTesting(100);
+    VpnProtocol::setAttemptTimeoutForTesting(kAttemptLimitMs);
+    XrayProtocol::setBusyRetryDelayForTesting(10);
+    m_settings = std::make_unique<SecureQSettings>(
+            "ConnectionScenarioTests",
+            QString::fromLatin1(QTest::currentTestFunction()) + QString::number(++m_run));
+    m_settings->clearSettings();
+    m_repo = std::make_unique<SecureAppSettingsRepository>(m_settings.get());
+    m_servers = std::make_unique<SecureServersRepository>(m_settings.get());
+    m_repo->setValue("Conf/killSwitchEnabled", false);
+    m_states.clear();
+    m_errors.clear();
+}
+
+void TestConnectionScenarios::cleanup()
+{
+    stopVpnThread();
+    m_daemon.reset();
+    m_service.reset();
+    m_servers.reset();
+    m_repo.reset();
+    m_settings.reset();
+    IpcClient::setServiceSocketPathForTesting({});
+    IpcClient::setWaitsForTesting(-1, -1, -1);
+    LocalSocketController::setSocketPathForTesting({});
+    LocalSocketController::setRetryIntervalForTesting(-1);
+    VpnProtocol::setAttemptTimeoutForTesting(-1);
+    XrayProtocol::setBusyRetryDelayForTesting(-1);
+    m_dir.reset();
+}
+
+bool TestConnectionScenarios::startService()
+{
+    m_service = std::make_unique<FakePrivilegedService>(m_dir->filePath("svc"));
+    if (!m_service->start()) {
+        qWarning("fake service: %s", qPrintable(m_service->errorString()));
+        return false;
+    }
+    return true;
+}
+
+void TestConnectionScenarios::startVpnThread()
+{
+    m_thread = std::make_unique<QThread>();
+    m_context = std::make_unique<QObject>();
+    m_connection = new VpnConnection;
+    m_connection->setRepositories(m_servers.get(), m_repo.get());
+    m_connection->moveToThread(m_thread.get());
+    connect(m_connection, &VpnConnection::connectionStateChanged, m_context.get(),
+            [this](Vpn::ConnectionState state) { m_states << state; });
+    connect(m_connection, &VpnConnection::vpnProtocolError, m_context.get(),
+            [this](ErrorCode error) { m_errors << error; });
+    m_thread->start();
+}
+
+void TestConnectionScenarios::stopVpnThread()
+{
+    if (!m_thread)
+        return;
+    // The runners' destructors wait on the service: short waits from here on.
+    IpcClient::setWaitsForTesting(200, 200, 200);
+    QMetaObject::invokeMethod(
+            m_connection, [c = m_connection] { delete c; }, Qt::BlockingQueuedConnection);
+    m_connection = nullptr;
+    m_thread->quit();
+    m_thread->wait();
+    m_thread.reset();
+    m_context.reset();
+}
+
+void TestConnectionScenarios::connectTo(const QJsonObject &configuration, DockerContainer container)
+{
+    QMetaObject::invokeMethod(
+            m_connection,
+            [c = m_connection, container, configuration] {
+                c->connectToVpn("server-1", container, configuration);
+            },
+            Qt::QueuedConnection);
+}
+
+void TestConnectionScenarios::disconnect()
+{
+    QMetaObject::invokeMethod(m_connection, "disconnectFromVpn", Qt::QueuedConnection);
+}
+
+void TestConnectionScenarios::shutdown()
+{
+    QMetaObject::invokeMethod(m_connection, "shutdown", Qt::BlockingQueuedConnection);
+}
+
+bool TestConnectionScenarios::waitForServiceCall(const QString &slot, int process)
+{
+    return QTest::qWaitFor(
+            [&] {
+                for (const FakeCall &call : m_service->calls())
+                    if (call.slot == slot && (process < 0 || call.process == process))
+                        return true;
+                return false;
+            },
+            10000);
+}
+
+QStringList TestConnectionScenarios::serviceCalls(int process) const
+{
+    return m_service->callNames(process);
+}
+
+quint16 TestConnectionScenarios::managementPort()
+{
+    // The arguments of the newest OpenVPN process, once it was started.
+    quint16 port = 0;
+    QTest::qWaitFor(
+            [&] {
+                int process = 0;
+                QStringList arguments;
+                for (const FakeCall &call : m_service->calls()) {
+                    if (call.process != 0 && call.slot == QLatin1String("setArguments")) {
+                        process = call.process;
+                        arguments = call.args.value(0).toStringList();
+                    }
+                }
+                if (!m_service->callNames(process).contains(QLatin1String("start")))
+                    return false;
+                const qsizetype at = arguments.indexOf(QStringLiteral("--management"));
+                port = at >= 0 ? quint16(arguments.value(at + 2).toUInt()) : 0;
+                return port != 0;
+            },
+            10000);
+    return port;
+}
+
+bool TestConnectionScenarios::openVpnConnects(ManagementPeer &peer)
+{
+    const quint16 port = managementPort();
+    if (port == 0 || !peer.connectTo(port))
+        return false;
+    peer.say(">INFO:OpenVPN Management Interface Version 5");
+    peer.say(">STATE:1700000000,CONNECTED,SUCCESS,10.8.0.2,127.0.0.1");
+    return QTest::qWaitFor([&] { return m_states.contains(Vpn::Connected); }, 10000);
+}
+
+void TestConnectionScenarios::transitions_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<bool>("allowed");
+    using namespace Vpn;
+    const struct
+    {
+        ConnectionState from;
+        ConnectionState to;
+        bool allowed;
+    } rows[] = {
+        { Disconnected, Connecting, true },
+        { Disconnected, Preparing, true },
+        { Disconnected, Disconnected, true },
+        { Disconnected, Connected, false },
+        { Preparing, Connecting, true },
+        { Preparing, Connected, false },
+        { Connecting, Connected, true },
+        { Connecting, Error, true },
+        { Connecting, Disconnecting, true },
+        { Connecting, Connecting, false },
+        { Connecting, Preparing, false },
+        { Connected, Reconnecting, true },
+        { Connected, Connected, false },
+        { Connected, Disconnected, true },
+        { Disconnecting, Disconnected, true },
+        { Disconnecting, Connected, false },
+        { Disconnecting, Reconnecting, false },
+        { Disconnecting, Connecting, true },
+        { Reconnecting, Connected, true },
+        { Reconnecting, Connecting, true },
+        { Error, Disconnected, true },
+        { Error, Connecting, true },
+        { Error, Connected, false },
+        { Error, Error, false },
+        { Error, Reconnecting, false },
+        { Unknown, Connected, false },
+    };
+    for (const auto &row : rows)
+        QTest::newRow(qPrintable(stateName(row.from) + " -> " + stateName(row.to)))
+                << int(row.from) << int(row.to) << row.allowed;
+}
+
+void TestConnectionScenarios::transitions()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(bool, allowed);
+    QCOMPARE(ConnectionTransitions::allowed(Vpn::ConnectionState(from), Vpn::ConnectionState(to)),
+             allowed);
+}
+
+// One road per row: `road` names what the test does (the switch below), the
+// window must receive exactly `states`, and the connection's last error is
+// `error` at the end.
+void TestConnectionScenarios::roads_data()
+{
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<States>("states");
+    QTest::addColumn<int>("error");
+    using namespace Vpn;
+    const int none = int(ErrorCode::NoError);
+    // After a Disconnect no runner is left, which reads as InternalError.
+    const int released = int(ErrorCode::InternalError);
+
+    QTest::newRow("WireGuard, daemon comes up after the click")
+            << "wg daemon late" << States{ Connecting, Connected } << none;
+    QTest::newRow("WireGuard, no daemon") << "wg no daemon" << States{ Connecting, Error }
+                                          << int(ErrorCode::TunnelDaemonNotAnswering);
+    QTest::newRow("WireGuard, daemon never answers")
+            << "wg daemon silent" << States{ Connecting, Error }
+            << int(ErrorCode::TunnelDaemonNotAnswering);
+    QTest::newRow("WireGuard, backend failure")
+            << "wg backend failure" << States{ Connecting, Error }
+            << int(ErrorCode::TunnelDaemonBackendFailure);
+    QTest::newRow("WireGuard, retry after a failure")
+            << "wg retry" << States{ Connecting, Error, Connecting, Connected } << none;
+    QTest::newRow("WireGuard, switch while connecting")
+            << "wg switch" << States{ Connecting, Connected } << none;
+    QTest::newRow("WireGuard, name that does not resolve")
+            << "wg unresolved" << States{ Connecting, Error }
+            << int(ErrorCode::HostNameNotResolved);
+    QTest::newRow("WireGuard, Disconnect while the daemon is silent")
+            << "wg disconnect" << States{ Connecting, Disconnecting, Disconnected } << released;
+    QTest::newRow("WireGuard, service killed while connected")
+            << "wg service killed" << States{ Connecting, Connected } << none;
+
+    QTest::newRow("OpenVPN, Disconnect while preparing")
+            << "ovpn disconnect in prepare" << States{ Connecting, Disconnecting, Disconnected }
+            << released;
+    QTest::newRow("OpenVPN, Disconnect while the kill switch is asked")
+            << "ovpn disconnect in exception" << States{ Connecting, Disconnecting, Disconnected }
+            << released;
+    QTest::newRow("OpenVPN, Disconnect while the process is made")
+            << "ovpn disconnect in process" << States{ Connecting, Disconnecting, Disconnected }
+            << released;
+    QTest::newRow("OpenVPN, process fails to start")
+            << "ovpn fails to start" << States{ Connecting, Error }
+            << int(ErrorCode::VpnProgramStartFailed);
+    QTest::newRow("OpenVPN, kill switch refuses the server")
+            << "ovpn exception refused" << States{ Connecting, Error }
+            << int(ErrorCode::CorvaneServiceConnectionFailed);
+    QTest::newRow("OpenVPN, FATAL line")
+            << "ovpn fatal" << States{ Connecting, Error } << int(ErrorCode::OpenVpnUnknownError);
+    QTest::newRow("OpenVPN, never connects") << "ovpn silent" << States{ Connecting, Error }
+                                             << int(ErrorCode::ConnectionTimeoutError);
+    QTest::newRow("OpenVPN, service killed while connecting")
+            << "ovpn killed connecting" << States{ Connecting, Error }
+            << int(ErrorCode::CorvaneServiceStopped);
+    QTest::newRow("OpenVPN, service killed while connected")
+            << "ovpn killed connected" << States{ Connecting, Connected, Error }
+            << int(ErrorCode::CorvaneServiceStopped);
+    QTest::newRow("OpenVPN, reconnect on a network change")
+            << "ovpn reconnect"
+            << States{ Connecting, Connected, Reconnecting, Connecting, Connected } << none;
+    QTest::newRow("OpenVPN, quit while connected")
+            << "ovpn quit connected" << States{ Connecting, Connected, Disconnecting, Disconnected }
+            << released;
+
+    QTest::newRow("Xray, engine does not start")
+            << "xray engine fails" << States{ Connecting, Error }
+            << int(ErrorCode::XrayExecutableCrashed);
+    QTest::newRow("Xray, Disconnect while the engine starts")
+            << "xray disconnect in engine" << States{ Connecting, Disconnecting, Disconnected }
+            << released;
+    QTest::newRow("Xray, service killed while connected")
+            << "xray killed connected" << States{ Connecting, Connected, Error }
+            << int(ErrorCode::CorvaneServiceStopped);
+    QTest::newRow("Xray, quit while the engine starts")
+            << "xray quit in engine" << States{ Connecting, Disconnecting, Disconnected }
+            << released;
+}
+
+void TestConnectionScenarios::roads()
+{
+    QFETCH(QString, road);
+    QFETCH(States, states);
+    QFETCH(int, error);
+
+    const auto wgDaemon = [this](bool standard) {
+        m_daemon = std::make_unique<FakeTunnelDaemon>(m_dir->filePath("daemon"));
+        if (standard)
+            m_daemon->standardScript();
+        return m_daemon->start();
+    };
+    // The end state of the row: nothing more arrives after it.
+    const auto settle = [&] {
+        QTRY_VERIFY_WITH_TIMEOUT(m_states.size() >= states.size(), 20000);
+        QMetaObject::invokeMethod(
+                m_connection, [] {}, Qt::BlockingQueuedConnection);
+        QTest::qWait(300);
+    };
+
+    QVERIFY(startService());
+    startVpnThread();
+
+    if (road == "wg daemon late") {
+        // The daemon comes up while the controller is still trying.
+        connectTo(wireGuard(), DockerContainer::WireGuard);
+        QTRY_COMPARE(m_states, States{ Vpn::Connecting });
+        QTest::qWait(250);
+        QVERIFY(wgDaemon(true));
+        settle();
+        QVERIFY(m_daemon->count("activate") == 1);
+    } else if (road == "wg no daemon") {
+        connectTo(wireGuard(), DockerContainer::WireGuard);
+        settle();
+    } else if (road == "wg daemon silent") {
+        QVERIFY(wgDaemon(false));
+        connectTo(wireGuard(), DockerContainer::WireGuard);
+        settle();
+        QCOMPARE(m_daemon->count("activate"), 0);
+    } else if (road == "wg backend failure") {
+        QVERIFY(wgDaemon(true));
+        m_daemon->setReplies("activate",
+                             { R"({"type":"backendFailure","errorCode":1})"
+                               "\n" });
+        connectTo(wireGuard(), DockerContainer::WireGuard);
+        settle();
+        QTRY_COMPARE(m_daemon->count("deactivate"), 1);
+    } else if (road == "wg retry") {
+        QVERIFY(wgDaemon(true));
+        m_daemon->setResponder("activate", [](const QJsonObject &, int index) {
+            if (index == 0)
+                return QList<QByteArray>{ R"({"type":"backendFailure","errorCode":1})"
+                                          "\n" };
+            return QList<QByteArray>{ FakeTunnelDaemon::line(
+                    { { "type", "connected" }, { "pubkey", "server" } }) };
+        });
+        connectTo(wireGuard(), DockerContainer::WireGuard);
+        QTRY_VERIFY(m_states.contains(Vpn::Error));
+        connectTo(wireGuard(), DockerContainer::WireGuard);
+        settle();
+    } else if (road == "wg switch") {
+        QVERIFY(wgDaemon(true));
+        // The first server never answers; the second does.
+        m_daemon->setResponder("activate", [](const QJsonObject &request, int) {
+            if (request.value("serverIpv4AddrIn").toString() == QLatin1String("192.0.2.10"))
+                return QList<QByteArray>{};
+            return QList<QByteArray>{ FakeTunnelDaemon::line(
+                    { { "type", "connected" }, { "pubkey", "server" } }) };
+        });
+        connectTo(wireGuard(), DockerContainer::WireGuard);
+        QVERIFY(m_daemon->waitForRequests("activate", 1, 10000));
+        connectTo(wireGuard("198.51.100.20"), DockerContainer::WireGuard);
+        settle();
+        QStringList servers;
+        for (const QJsonObject &request : m_daemon->requests())
+            if (request.value("type") == QLatin1String("activate"))
+                servers << request.value("serverIpv4AddrIn").toString();
+        QCOMPARE(servers, QStringList({ "192.0.2.10", "198.51.100.20" }));
+    } else if (road == "wg unresolved") {
+        connectTo(wireGuard("unknown-host.invalid"), DockerContainer::WireGuard);
+        settle();
+    } else if (road == "wg disconnect") {
+        QVERIFY(wgDaemon(false));
+        connectTo(wireGuard(), DockerContainer::WireGuard);
+        QTRY_COMPARE(m_states, States{ Vpn::Connecting });
+        disconnect();
+        settle();
+        QCOMPARE(m_daemon->count("activate"), 0);
+    } else if (road == "wg service killed") {
+        // The tunnel is the daemon's: the service's end changes nothing.
+        QVERIFY(wgDaemon(true));
+        connectTo(wireGuard(), DockerContainer::WireGuard);
+        QTRY_VERIFY(m_states.contains(Vpn::Connected));
+        m_service->stop();
+        QTest::qWait(1500);
+        settle();
+    } else if (road == "ovpn disconnect in prepare") {
+        m_service->setReplyDelay("getTapList", 800);
+        connectTo(openVpn(), DockerContainer::OpenVpn);
+        QVERIFY(waitForServiceCall("getTapList"));
+        disconnect();
+        settle();
+        QVERIFY(!serviceCalls().contains("createPrivilegedProcess"));
+        QVERIFY(!serviceCalls().contains("addKillSwitchAllowedRange"));
+        QVERIFY(serviceCalls().contains("disableKillSwitch"));
+    } else if (road == "ovpn disconnect in exception") {
+        m_service->setReplyDelay("addKillSwitchAllowedRange", 800);
+        connectTo(openVpn(), DockerContainer::OpenVpn);
+        QVERIFY(waitForServiceCall("addKillSwitchAllowedRange"));
+        disconnect();
+        settle();
+        QVERIFY(!serviceCalls().contains("createPrivilegedProcess"));
+    } else if (road == "ovpn disconnect in process") {
+        m_service->setReplyDelay("createPrivilegedProcess", 800);
+        m_service->setProgramScript(kOpenVpnProgram, FakeProgramScript{});
+        connectTo(openVpn(), DockerContainer::OpenVpn);
+        QVERIFY(waitForServiceCall("createPrivilegedProcess"));
+        disconnect();
+        settle();
+        QTest::qWait(500);
+        QVERIFY(!m_service->callNames(1).contains("start"));
+    } else if (road == "ovpn fails to start") {
+        FakeProgramScript fails;
+        fails.failToStart = true;
+        m_service->setProgramScript(kOpenVpnProgram, fails);
+        connectTo(openVpn(), DockerContainer::OpenVpn);
+        settle();
+    } else if (road == "ovpn exception refused") {
+        m_service->setReply("addKillSwitchAllowedRange", false);
+        connectTo(openVpn(), DockerContainer::OpenVpn);
+        settle();
+        QVERIFY(!serviceCalls().contains("createPrivilegedProcess"));
+    } else if (road == "ovpn fatal") {
+        m_service->setProgramScript(kOpenVpnProgram, FakeProgramScript{});
+        connectTo(openVpn(), DockerContainer::OpenVpn);
+        ManagementPeer peer;
+        QVERIFY(peer.connectTo(managementPort()));
+        peer.say(">INFO:OpenVPN Management Interface Version 5");
+        peer.say(">LOG:1700000000,F,FATAL: Cannot open TUN/TAP dev");
+        settle();
+        QCOMPARE(m_errors.value(0), ErrorCode::OpenVpnUnknownError);
+    } else if (road == "ovpn silent") {
+        m_service->setProgramScript(kOpenVpnProgram, FakeProgramScript{});
+        connectTo(openVpn(), DockerContainer::OpenVpn);
+        settle();
+        QVERIFY(serviceCalls().contains("disableKillSwitch"));
+    } else if (road == "ovpn killed connecting") {
+        m_service->setProgramScript(kOpenVpnProgram, FakeProgramScript{});
+        connectTo(openVpn(), DockerContainer::OpenVpn);
+        QVERIFY(managementPort() != 0);
+        QElapsedTimer clock;
+        clock.start();
+        m_service->stop();
+        settle();
+        recordFigure(QStringLiteral("dead service noticed (OpenVPN, connecting): %1 ms")
+                             .arg(clock.elapsed()));
+    } else if (road == "ovpn killed connected") {
+        m_service->setProgramScript(kOpenVpnProgram, FakeProgramScript{});
+        connectTo(openVpn(), DockerContainer::OpenVpn);
+        ManagementPeer peer;
+        QVERIFY(openVpnConnects(peer));
+        QElapsedTimer clock;
+        clock.start();
+        m_service->stop();
+        settle();
+        recordFigure(QStringLiteral("dead service noticed (OpenVPN, connected): %1 ms")
+                             .arg(clock.elapsed()));
+    } else if (road == "ovpn reconnect") {
+        m_service->setProgramScript(kOpenVpnProgram, FakeProgramScript{});
+        connectTo(openVpn(), DockerContainer::OpenVpn);
+        ManagementPeer first;
+        QVERIFY(openVpnConnects(first));
+        m_service->clearCalls();
+        m_service->emitNetworkChanged();
+        QTRY_VERIFY_WITH_TIMEOUT(m_states.contains(Vpn::Reconnecting), 10000);
+        ManagementPeer second;
+        QVERIFY(openVpnConnects(second));
+        QTRY_COMPARE_WITH_TIMEOUT(m_states.count(Vpn::Connected), 2, 10000);
+        settle();
+    } else if (road == "ovpn quit connected") {
+        m_service->setProgramScript(kOpenVpnProgram, FakeProgramScript{});
+        connectTo(openVpn(), DockerContainer::OpenVpn);
+        ManagementPeer peer;
+        QVERIFY(openVpnConnects(peer));
+        m_service->clearCalls();
+        shutdown();
+        settle();
+        QVERIFY(serviceCalls().contains("flushDns"));
+        QVERIFY(serviceCalls().contains("clearSavedRoutes"));
+        QVERIFY(serviceCalls().contains("disableKillSwitch"));
+    } else if (road == "xray engine fails") {
+        m_service->setReply("xrayStartOwned", 0);
+        connectTo(xray(), DockerContainer::Xray);
+        settle();
+        QVERIFY(!serviceCalls().contains("createPrivilegedProcess"));
+    } else if (road == "xray disconnect in engine") {
+        m_service->setReplyDelay("xrayStartOwned", 800);
+        connectTo(xray(), DockerContainer::Xray);
+        QVERIFY(waitForServiceCall("xrayStartOwned"));
+        disconnect();
+        settle();
+        QTRY_COMPARE(m_service->currentXrayToken(), qint64(0));
+        QVERIFY(!serviceCalls().contains("createPrivilegedProcess"));
+    } else if (road == "xray killed connected") {
+        FakeProgramScript tun2socks;
+        tun2socks.output.append({ 50, QProcess::StandardError,
+                                  "[STACK] tun://tun2 <-> socks5://127.0.0.1:10808\n" });
+        m_service->setProgramScript(kTun2SocksProgram, tun2socks);
+        connectTo(xray(), DockerContainer::Xray);
+        QTRY_VERIFY_WITH_TIMEOUT(m_states.contains(Vpn::Connected), 10000);
+        QElapsedTimer clock;
+        clock.start();
+        m_service->stop();
+        settle();
+        recordFigure(QStringLiteral("dead service noticed (Xray, connected): %1 ms")
+                             .arg(clock.elapsed()));
+    } else if (road == "xray quit in engine") {
+        m_service->setReplyDelay("xrayStartOwned", 800);
+        connectTo(xray(), DockerContainer::Xray);
+        QVERIFY(waitForServiceCall("xrayStartOwned"));
+        shutdown();
+        settle();
+        // The engine started for the attempt is stopped with its own token.
+        QTRY_COMPARE(m_service->currentXrayToken(), qint64(0));
+        QVERIFY(!serviceCalls().contains("createPrivilegedProcess"));
+    } else {
+        QFAIL(qPrintable("no such road: " + road));
+    }
+
+    QCOMPARE(m_states, states);
+    QCOMPARE(int(m_connection->lastError()), error);
+    if (error != int(ErrorCode::NoError) && error != int(ErrorCode::InternalError))
+        QVERIFY(!errorString(ErrorCode(error)).contains(QLatin1String("Internal error")));
+}
+
+void TestConnectionScenarios::quitWithServiceGoneOrHung_data()
+{
+    QTest::addColumn<bool>("hung");
+    QTest::addColumn<DockerContainer>("container");
+    QTest::newRow("OpenVPN, service gone") << false << DockerContainer::OpenVpn;
+    QTest::newRow("OpenVPN, service hung") << true << DockerContainer::OpenVpn;
+    QTest::newRow("Xray, service gone") << false << DockerContainer::Xray;
+    QTest::newRow("Xray, service hung") << true << DockerContainer::Xray;
+}
+
+// Quit while connected when the service is gone or hangs: the clean-up's
+// waits share one limit (the longest single wait), so quitting ends within
+// about that limit instead of one limit per call.
+void TestConnectionScenarios::quitWithServiceGoneOrHung()
+{
+    QFETCH(bool, hung);
+    QFETCH(DockerContainer, container);
+    QVERIFY(startService());
+    startVpnThread();
+    ManagementPeer peer;
+    if (container == DockerContainer::OpenVpn) {
+        m_service->setProgramScript(kOpenVpnProgram, FakeProgramScript{});
+        connectTo(openVpn(), container);
+        QVERIFY(openVpnConnects(peer));
+    } else {
+        FakeProgramScript tun2socks;
+        tun2socks.output.append({ 50, QProcess::StandardError,
+                                  "[STACK] tun://tun2 <-> socks5://127.0.0.1:10808\n" });
+        m_service->setProgramScript(kTun2SocksProgram, tun2socks);
+        connectTo(xray(), container);
+        QTRY_VERIFY_WITH_TIMEOUT(m_states.contains(Vpn::Connected), 10000);
+    }
+    QMetaObject::invokeMethod(
+            m_connection, [] {}, Qt::BlockingQueuedConnection);
+
+    if (hung) {
+        for (const char *slot : { "disableKillSwitch", "StartRoutingIpv6", "restoreResolvers",
+                                  "deleteTun", "xrayStopOwned", "flushDns", "clearSavedRoutes" })
+            m_service->setNoReply(slot);
+    } else {
+        m_service->stop();
+    }
+
+    QElapsedTimer clock;
+    clock.start();
+    shutdown();
+    const qint64 took = clock.elapsed();
+    const qint64 limit = IpcClient::replyWaitMs(IpcClient::ReplyWait::Long);
+    recordFigure(QStringLiteral("quit with the service %1 (%2): %3 ms, single wait limit %4 ms")
+                         .arg(hung ? "hung" : "gone",
+                              container == DockerContainer::OpenVpn ? "OpenVPN" : "Xray")
+                         .arg(took)
+                         .arg(limit));
+    if (hung)
+        m_service->releaseHeldCalls();
+    QTRY_COMPARE(m_states.last(), int(Vpn::Disconnected));
+}
+
+QTEST_GUILESS_MAIN(TestConnectionScenarios)
+#include "tst_connectionscenarios.moc"
