@@ -91,7 +91,7 @@
 
 namespace {
 
-Logger &logger()
+Logger &coreControllerLogger()
 {
     static Logger instance(QStringLiteral("CoreController"));
     return instance;
@@ -382,7 +382,7 @@ void CoreController::initLogging()
 {
     const bool saveLogs = m_appSettingsRepository->isSaveLogs();
     if (saveLogs && !Logger::init(false))
-        logger().warning() << "Initialization of debug subsystem failed";
+        coreControllerLogger().warning() << "Initialization of debug subsystem failed";
 }
 
 void CoreController::applyServiceLogSetting()
@@ -495,9 +495,10 @@ void CoreController::updateTranslator(const QLocale &locale)
     } else if (m_translator->load(QStringLiteral(":/translations/vadevodive_en.qm"))) {
         QCoreApplication::installTranslator(m_translator);
     }
-    logger().info() << "Interface translation:"
-                    << (m_translator->filePath().isEmpty() ? QStringLiteral("none, source texts")
-                                                           : m_translator->filePath());
+    coreControllerLogger().info() << "Interface translation:"
+                                  << (m_translator->filePath().isEmpty()
+                                              ? QStringLiteral("none, source texts")
+                                              : m_translator->filePath());
 
     // A language read from right to left mirrors the window; the direction is
     // set before the texts change, so the new texts are laid out once.

@@ -46,7 +46,7 @@ using corvane::ErrorCode;
 
 namespace {
 
-Logger &logger()
+Logger &coreSignalHandlersLogger()
 {
     static Logger instance(QStringLiteral("CoreSignalHandlers"));
     return instance;
@@ -552,8 +552,9 @@ void CoreSignalHandlers::onConfigValidated(bool isValid)
         return;
     }
     if (isValid)
-        logger().info() << "A validation answered for a server that is no longer the default; "
-                           "nothing is opened";
+        coreSignalHandlersLogger().info()
+                << "A validation answered for a server that is no longer the default; "
+                   "nothing is opened";
     // A stale answer must not report a live tunnel as gone.
     const bool tunnelBusy = connection->isConnected() ||
             (connection->isConnectionInProgress() &&

@@ -55,7 +55,7 @@
 
 namespace {
 
-Logger &logger()
+Logger &corvaneApplicationLogger()
 {
     static Logger instance(QStringLiteral("CorvaneApplication"));
     return instance;
@@ -142,7 +142,8 @@ CorvaneApplication::~CorvaneApplication()
     m_vpnThread->requestInterruption();
     m_vpnThread->quit();
     if (!m_vpnThread->wait(3000)) {
-        logger().warning() << "The VPN thread did not stop within 3000 ms; terminating it";
+        corvaneApplicationLogger().warning()
+                << "The VPN thread did not stop within 3000 ms; terminating it";
         m_vpnThread->terminate();
         m_vpnThread->wait(500);
     }
@@ -151,12 +152,14 @@ CorvaneApplication::~CorvaneApplication()
     // bounded wait would let them run on into freed memory.
     QElapsedTimer waited;
     waited.start();
-    logger().info() << "Waiting for the global thread pool,"
-                    << QThreadPool::globalInstance()->activeThreadCount() << "tasks running";
+    corvaneApplicationLogger().info()
+            << "Waiting for the global thread pool,"
+            << QThreadPool::globalInstance()->activeThreadCount() << "tasks running";
     QThreadPool::globalInstance()->waitForDone();
-    logger().info() << "Global thread pool done after" << waited.restart() << "ms";
+    corvaneApplicationLogger().info()
+            << "Global thread pool done after" << waited.restart() << "ms";
     libssh::Client::waitForWorkerPool();
-    logger().info() << "SSH pool done after" << waited.elapsed() << "ms";
+    corvaneApplicationLogger().info() << "SSH pool done after" << waited.elapsed() << "ms";
 
     delete m_engine;
     m_engine = nullptr;
@@ -287,7 +290,7 @@ bool CorvaneApplication::startLocalServer()
 {
     const QString path = instanceSocketPath();
     if (path.isEmpty()) {
-        logger().warning()
+        corvaneApplicationLogger().warning()
                 << "No private runtime folder; running without the single-instance guard";
         return true;
     }
@@ -299,7 +302,8 @@ bool CorvaneApplication::startLocalServer()
             m_instanceLock.reset();
             return false;
         }
-        logger().warning() << "Cannot take the single-instance lock; running without the guard";
+        corvaneApplicationLogger().warning()
+                << "Cannot take the single-instance lock; running without the guard";
         m_instanceLock.reset();
         return true;
     }
@@ -313,7 +317,8 @@ bool CorvaneApplication::startLocalServer()
             socket->deleteLater();
         if (!m_coreController)
             return;
-        logger().info() << "Another start of the program: raising the main window";
+        corvaneApplicationLogger().info()
+                << "Another start of the program: raising the main window";
         raiseMainWindow();
     });
     return true;
@@ -321,7 +326,7 @@ bool CorvaneApplication::startLocalServer()
 
 void CorvaneApplication::raiseRunningInstance()
 {
-    logger().warning() << "VadevodIVE is already running";
+    corvaneApplicationLogger().warning() << "VadevodIVE is already running";
     const QString path = instanceSocketPath();
     QElapsedTimer waited;
     waited.start();
@@ -342,7 +347,7 @@ void CorvaneApplication::loadFonts()
     while (fonts.hasNext()) {
         const int id = addCompiledInFont(fonts.next());
         if (id < 0) {
-            logger().warning() << "Cannot load the font" << fonts.fileName();
+            corvaneApplicationLogger().warning() << "Cannot load the font" << fonts.fileName();
             continue;
         }
         if (m_fontFamily.isEmpty())
@@ -374,7 +379,7 @@ void CorvaneApplication::init()
             m_engine, &QQmlApplicationEngine::objectCreated, this,
             [this, url](QObject *object, const QUrl &objectUrl) {
                 if (!object && objectUrl == url) {
-                    logger().error() << "The main QML file failed to load";
+                    corvaneApplicationLogger().error() << "The main QML file failed to load";
                     QCoreApplication::exit(-1);
                     return;
                 }
@@ -520,7 +525,8 @@ void CorvaneApplication::prepareQuit()
     }
     if (m_mainWindow)
         m_mainWindow->hide();
-    logger().info() << "Cancelling gateway requests and waiting for the gateway pool";
+    corvaneApplicationLogger().info()
+            << "Cancelling gateway requests and waiting for the gateway pool";
     GatewayController::shutdown();
 }
 

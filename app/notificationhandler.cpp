@@ -5,7 +5,7 @@
 
 namespace {
 
-Logger &logger()
+Logger &notificationHandlerLogger()
 {
     static Logger instance(QStringLiteral("NotificationHandler"));
     return instance;
@@ -38,17 +38,17 @@ NotificationHandler::~NotificationHandler()
 
 void NotificationHandler::unsecuredNetworkNotification(const QString &networkName)
 {
-    logger().debug() << "Unsecured network notification shown";
+    notificationHandlerLogger().debug() << "Unsecured network notification shown";
     notifyInternal(UnsecuredNetwork, tr("VadevodIVE notification"),
                    tr("Unsecured network detected: ") + networkName, 2000);
 }
 
 void NotificationHandler::messageClickHandle()
 {
-    logger().debug() << "Message clicked";
+    notificationHandlerLogger().debug() << "Message clicked";
     if (m_lastMessage == None) {
         // The logger has no level above error.
-        logger().error() << "Random message clicked received";
+        notificationHandlerLogger().error() << "Random message clicked received";
         return;
     }
     const Message clicked = m_lastMessage;

@@ -15,7 +15,7 @@
 
 namespace {
 
-Logger &logger()
+Logger &systemTrayNotificationHandlerLogger()
 {
     static Logger instance(QStringLiteral("SystemTrayNotificationHandler"));
     return instance;
@@ -105,7 +105,7 @@ void SystemTrayNotificationHandler::onTranslationsUpdated()
 
 void SystemTrayNotificationHandler::updateWebsiteUrl(const QString &newWebsiteUrl)
 {
-    logger().debug() << "Updated website URL:" << newWebsiteUrl;
+    systemTrayNotificationHandlerLogger().debug() << "Updated website URL:" << newWebsiteUrl;
     m_websiteUrl = newWebsiteUrl;
 }
 
@@ -136,8 +136,9 @@ void SystemTrayNotificationHandler::setTrayState(Vpn::ConnectionState state)
         break;
     }
     const char *name = QMetaEnum::fromType<Vpn::ConnectionState>().valueToKey(state);
-    logger().info() << "Tray shows the state"
-                    << (name ? QString::fromLatin1(name) : QString::number(int(state)));
+    systemTrayNotificationHandlerLogger().info()
+            << "Tray shows the state"
+            << (name ? QString::fromLatin1(name) : QString::number(int(state)));
     m_trayActionConnect->setEnabled(canConnect);
     m_trayActionDisconnect->setEnabled(!canConnect);
     setTrayIcon(trayPicturePath.arg(icon));

@@ -5,7 +5,9 @@
 // a ratio ("2.50x" means it takes two and a half times as long). A pair may
 // instead compare a figure the benchmarks report themselves (a counter such as
 // the median of paired requests), or a statistic of their repetitions (p95).
-// A pair may carry a limit; a ratio above it is marked and makes the run fail.
+// A pair may carry a limit; a ratio above it is marked and makes the run fail,
+// and so does a limited pair that cannot be compared: a side that ended in an
+// error, or a name that no benchmark of an unfiltered run reported.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -70,8 +72,10 @@ public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
         for (const Run &run : runs) {
-            if (run.error_occurred)
+            if (run.error_occurred) {
+                m_errors[run.run_name.str()] = run.error_message;
                 continue;
+            }
             const std::string name = run.run_name.str();
             const double seconds =
                     run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
@@ -116,8 +120,23 @@ public:
             };
             const auto measured = source.find(key(pair.name, pair.figure));
             const auto base = source.find(key(pair.baseline, pair.baselineFigure));
-            if (measured == source.end() || base == source.end() || base->second <= 0)
-                continue; // filtered out or failed: nothing to compare
+            const auto named = [](const std::string &name, const std::string &figure) {
+                return figure.empty() ? name : name + ' ' + figure;
+            };
+            if (measured == source.end() || base == source.end() || base->second <= 0) {
+                // Without a limit nothing hangs on it; a limit that cannot be
+                // checked fails the run, unless the run's filter left it out.
+                const std::string why =
+                        uncompared(pair, measured == source.end(), base == source.end());
+                if (pair.limit > 0 && !why.empty()) {
+                    out << "ratio " << (pair.statistic.empty() ? "" : pair.statistic + ' ')
+                        << named(pair.name, pair.figure) << " / "
+                        << named(pair.baseline, pair.baselineFigure) << ": NOT COMPARED (" << why
+                        << ")\n";
+                    m_limitMissed = true;
+                }
+                continue;
+            }
             const double value = measured->second / base->second;
             char ratio[64];
             // Four places below 0.1, an exponent below 0.001: a ratio far
@@ -127,9 +146,6 @@ public:
                                   : value < 0.1 ? "%.4fx"
                                                 : "%.2fx",
                           value);
-            const auto named = [](const std::string &name, const std::string &figure) {
-                return figure.empty() ? name : name + ' ' + figure;
-            };
             out << "ratio " << (pair.statistic.empty() ? "" : pair.statistic + ' ')
                 << named(pair.name, pair.figure) << " / "
                 << named(pair.baseline, pair.baselineFigure) << ": " << ratio;
@@ -145,6 +161,24 @@ public:
     }
 
 private:
+    struct Pair;
+
+    // Why a pair has no ratio, or empty where the run's filter left it out.
+    std::string uncompared(const Pair &pair, bool measuredMissing, bool baseMissing) const
+    {
+        for (const std::string &name : { pair.name, pair.baseline }) {
+            const auto error = m_errors.find(name);
+            if (error != m_errors.end())
+                return name + " failed: " + error->second;
+        }
+        if (!measuredMissing && !baseMissing)
+            return "the baseline measured nothing";
+        const std::string filter = benchmark::GetBenchmarkFilter();
+        if (!filter.empty() && filter != "." && filter != "all")
+            return {};
+        return (measuredMissing ? pair.name : pair.baseline) + " was not reported";
+    }
+
     struct Pair
     {
         std::string name;
@@ -158,6 +192,7 @@ private:
     std::map<std::string, std::vector<double>> m_samples;
     std::map<std::string, double> m_medians;
     std::map<std::string, double> m_statistics;
+    std::map<std::string, std::string> m_errors;
     std::string m_baselineOfAll;
     bool m_limitMissed = false;
 };

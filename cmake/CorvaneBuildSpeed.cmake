@@ -9,11 +9,27 @@
 #   moc            run on each test's .cpp alone, without AUTOMOC
 #   mold           the linker, when it is installed
 #   CORVANE_SHARED_LIBS  the project's libraries as shared libraries
+#   CORVANE_UNITY  the project's libraries as unity builds
+#   (no qmlcachegen C++ for the program's QML in the sanitizer build: app/)
 #
 # A precompiled header can hide a missing #include, so `make bench` builds the
 # libraries without: that build must stay green too.
 
 option(CORVANE_PCH "Precompile the Qt headers of libraries and tests" ON)
+
+# Unity builds: the sources of a library compiled a few at a time as one unit,
+# so the headers, templates and sanitizer instrumentation they share are
+# compiled once a batch instead of once a source. For the sanitizer build,
+# where the compile time is CI's; the other builds compile each source alone,
+# so a source that lacks an #include still fails there.
+if(CORVANE_SANITIZE)
+    set(corvane_unity_default ON)
+else()
+    set(corvane_unity_default OFF)
+endif()
+option(CORVANE_UNITY "Compile the project's libraries as unity builds" ${corvane_unity_default})
+# Small enough that two cores still get two units of a library at once.
+set(CORVANE_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unit of a unity build")
 option(CORVANE_MOLD "Link with mold when it is installed" ON)
 
 # With static libraries every test executable carries its own copy of each
@@ -99,12 +115,37 @@ function(corvane_pch_host name)
     target_precompile_headers(${name} PRIVATE ${H_HEADERS})
 endfunction()
 
+# corvane_unity(<target>): <target> compiled as a unity build where CORVANE_UNITY
+# is on. Sources generated into the build tree (the remote-object replicas and
+# their moc output) stay out of the units: AUTOMOC looks for their headers
+# beside the unit and fails.
+function(corvane_unity target)
+    if(CORVANE_UNITY)
+        set_target_properties(${target} PROPERTIES
+            UNITY_BUILD ON UNITY_BUILD_MODE BATCH
+            UNITY_BUILD_BATCH_SIZE ${CORVANE_UNITY_BATCH_SIZE})
+        cmake_language(EVAL CODE
+            "cmake_language(DEFER CALL corvane_unity_skip_generated [[${target}]])")
+    endif()
+endfunction()
+
+# Run at the end of the target's folder, when all its sources are known.
+function(corvane_unity_skip_generated target)
+    get_target_property(sources ${target} SOURCES)
+    foreach(source IN LISTS sources)
+        if(source MATCHES "^${CMAKE_BINARY_DIR}/")
+            set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+        endif()
+    endforeach()
+endfunction()
+
 # corvane_add_library(<name> <sources>...): a library of this project (static,
 # or shared where CORVANE_SHARED_LIBS is on), its headers found from the project
 # root. The libraries share one precompiled header.
 function(corvane_add_library name)
     add_library(${name} ${CORVANE_LIBRARY_TYPE} ${ARGN})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    corvane_unity(${name})
     if(CORVANE_PCH)
         if(NOT TARGET corvane_library_pch)
             corvane_pch_host(corvane_library_pch

@@ -7,27 +7,27 @@
 namespace corvane {
 
 using namespace configFields;
-namespace keys = protocols::mtProxy;
+namespace mtProxyKeys = protocols::mtProxy;
 
 QJsonObject MtProxyProtocolConfig::toJson() const
 {
     QJsonObject json;
     putText(json, configKey::port, port);
-    putText(json, keys::secretKey, secret);
-    putText(json, keys::tagKey, tag);
-    putText(json, keys::tgLinkKey, tgLink);
-    putText(json, keys::tmeLinkKey, tmeLink);
-    json.insert(keys::isEnabledKey, isEnabled);
-    putText(json, keys::publicHostKey, publicHost);
-    putText(json, keys::transportModeKey, transportMode);
-    putText(json, keys::tlsDomainKey, tlsDomain);
+    putText(json, mtProxyKeys::secretKey, secret);
+    putText(json, mtProxyKeys::tagKey, tag);
+    putText(json, mtProxyKeys::tgLinkKey, tgLink);
+    putText(json, mtProxyKeys::tmeLinkKey, tmeLink);
+    json.insert(mtProxyKeys::isEnabledKey, isEnabled);
+    putText(json, mtProxyKeys::publicHostKey, publicHost);
+    putText(json, mtProxyKeys::transportModeKey, transportMode);
+    putText(json, mtProxyKeys::tlsDomainKey, tlsDomain);
     if (!additionalSecrets.isEmpty())
-        json.insert(keys::additionalSecretsKey, textArray(additionalSecrets));
-    putText(json, keys::workersModeKey, workersMode);
-    putText(json, keys::workersKey, workers);
-    json.insert(keys::natEnabledKey, natEnabled);
-    putText(json, keys::natInternalIpKey, natInternalIp);
-    putText(json, keys::natExternalIpKey, natExternalIp);
+        json.insert(mtProxyKeys::additionalSecretsKey, textArray(additionalSecrets));
+    putText(json, mtProxyKeys::workersModeKey, workersMode);
+    putText(json, mtProxyKeys::workersKey, workers);
+    json.insert(mtProxyKeys::natEnabledKey, natEnabled);
+    putText(json, mtProxyKeys::natInternalIpKey, natInternalIp);
+    putText(json, mtProxyKeys::natExternalIpKey, natExternalIp);
     return json;
 }
 
@@ -35,32 +35,33 @@ MtProxyProtocolConfig MtProxyProtocolConfig::fromJson(const QJsonObject &json)
 {
     MtProxyProtocolConfig config;
     config.port = text(json, configKey::port);
-    config.secret = text(json, keys::secretKey);
-    config.tag = text(json, keys::tagKey);
-    config.tgLink = text(json, keys::tgLinkKey);
-    config.tmeLink = text(json, keys::tmeLinkKey);
-    config.isEnabled = flag(json, keys::isEnabledKey, true);
-    config.publicHost = text(json, keys::publicHostKey);
-    config.transportMode = text(json, keys::transportModeKey);
-    config.tlsDomain = text(json, keys::tlsDomainKey);
-    config.additionalSecrets = nonEmptyTextList(json, keys::additionalSecretsKey);
-    config.workersMode = text(json, keys::workersModeKey);
-    config.workers = text(json, keys::workersKey);
-    config.natEnabled = flag(json, keys::natEnabledKey, false);
-    config.natInternalIp = text(json, keys::natInternalIpKey);
-    config.natExternalIp = text(json, keys::natExternalIpKey);
+    config.secret = text(json, mtProxyKeys::secretKey);
+    config.tag = text(json, mtProxyKeys::tagKey);
+    config.tgLink = text(json, mtProxyKeys::tgLinkKey);
+    config.tmeLink = text(json, mtProxyKeys::tmeLinkKey);
+    config.isEnabled = flag(json, mtProxyKeys::isEnabledKey, true);
+    config.publicHost = text(json, mtProxyKeys::publicHostKey);
+    config.transportMode = text(json, mtProxyKeys::transportModeKey);
+    config.tlsDomain = text(json, mtProxyKeys::tlsDomainKey);
+    config.additionalSecrets = nonEmptyTextList(json, mtProxyKeys::additionalSecretsKey);
+    config.workersMode = text(json, mtProxyKeys::workersModeKey);
+    config.workers = text(json, mtProxyKeys::workersKey);
+    config.natEnabled = flag(json, mtProxyKeys::natEnabledKey, false);
+    config.natInternalIp = text(json, mtProxyKeys::natInternalIpKey);
+    config.natExternalIp = text(json, mtProxyKeys::natExternalIpKey);
     return config;
 }
 
 bool MtProxyProtocolConfig::equalsDockerDeploymentSettings(const MtProxyProtocolConfig &other) const
 {
-    return effective(port, keys::defaultPort) == effective(other.port, keys::defaultPort) &&
-            effective(transportMode, keys::transportModeStandard) ==
-            effective(other.transportMode, keys::transportModeStandard) &&
+    return effective(port, mtProxyKeys::defaultPort) ==
+            effective(other.port, mtProxyKeys::defaultPort) &&
+            effective(transportMode, mtProxyKeys::transportModeStandard) ==
+            effective(other.transportMode, mtProxyKeys::transportModeStandard) &&
             tlsDomain == other.tlsDomain && secret == other.secret && tag == other.tag &&
             publicHost == other.publicHost &&
-            effective(workersMode, keys::workersModeAuto) ==
-            effective(other.workersMode, keys::workersModeAuto) &&
+            effective(workersMode, mtProxyKeys::workersModeAuto) ==
+            effective(other.workersMode, mtProxyKeys::workersModeAuto) &&
             workers == other.workers && natEnabled == other.natEnabled &&
             natInternalIp == other.natInternalIp && natExternalIp == other.natExternalIp &&
             isEnabled == other.isEnabled &&

@@ -6,7 +6,7 @@ namespace openVpnLineReading {
 
 namespace {
 
-bool isBlank(QChar c)
+bool isLineBlank(QChar c)
 {
     return c == QLatin1Char(' ') || c == QLatin1Char('\t');
 }
@@ -68,9 +68,9 @@ QStringView trimmedBlanks(QStringView s)
 {
     qsizetype b = 0;
     qsizetype e = s.size();
-    while (b < e && isBlank(s.at(b)))
+    while (b < e && isLineBlank(s.at(b)))
         ++b;
-    while (e > b && isBlank(s.at(e - 1)))
+    while (e > b && isLineBlank(s.at(e - 1)))
         --e;
     return s.mid(b, e - b);
 }
@@ -175,7 +175,7 @@ std::optional<QStringList> words(QStringView line, bool &firstQuoted, QString &r
     qsizetype i = 0;
     const qsizetype n = line.size();
     while (true) {
-        while (i < n && isBlank(line.at(i)))
+        while (i < n && isLineBlank(line.at(i)))
             ++i;
         if (i >= n)
             break;
@@ -210,12 +210,12 @@ std::optional<QStringList> words(QStringView line, bool &firstQuoted, QString &r
                 reason = QStringLiteral("a quote that is not closed");
                 return std::nullopt;
             }
-            if (i < n && !isBlank(line.at(i))) {
+            if (i < n && !isLineBlank(line.at(i))) {
                 reason = QStringLiteral("a quote touching other text");
                 return std::nullopt;
             }
         } else {
-            for (; i < n && !isBlank(line.at(i)); ++i) {
+            for (; i < n && !isLineBlank(line.at(i)); ++i) {
                 const QChar d = line.at(i);
                 if (d == QLatin1Char('"') || d == QLatin1Char('\'')) {
                     reason = QStringLiteral("a quote touching other text");

@@ -7,31 +7,31 @@
 namespace corvane {
 
 using namespace configFields;
-namespace keys = protocols::telemt;
+namespace telemtKeys = protocols::telemt;
 
 QJsonObject TelemtProtocolConfig::toJson() const
 {
     QJsonObject json;
     putText(json, configKey::port, port);
-    putText(json, keys::secretKey, secret);
-    putText(json, keys::tagKey, tag);
-    putText(json, keys::tgLinkKey, tgLink);
-    putText(json, keys::tmeLinkKey, tmeLink);
-    json.insert(keys::isEnabledKey, isEnabled);
-    putText(json, keys::publicHostKey, publicHost);
-    putText(json, keys::transportModeKey, transportMode);
-    putText(json, keys::tlsDomainKey, tlsDomain);
-    json.insert(keys::maskEnabledKey, maskEnabled);
-    json.insert(keys::tlsEmulationKey, tlsEmulation);
-    json.insert(keys::useMiddleProxyKey, useMiddleProxy);
-    putText(json, keys::userNameKey, userName);
+    putText(json, telemtKeys::secretKey, secret);
+    putText(json, telemtKeys::tagKey, tag);
+    putText(json, telemtKeys::tgLinkKey, tgLink);
+    putText(json, telemtKeys::tmeLinkKey, tmeLink);
+    json.insert(telemtKeys::isEnabledKey, isEnabled);
+    putText(json, telemtKeys::publicHostKey, publicHost);
+    putText(json, telemtKeys::transportModeKey, transportMode);
+    putText(json, telemtKeys::tlsDomainKey, tlsDomain);
+    json.insert(telemtKeys::maskEnabledKey, maskEnabled);
+    json.insert(telemtKeys::tlsEmulationKey, tlsEmulation);
+    json.insert(telemtKeys::useMiddleProxyKey, useMiddleProxy);
+    putText(json, telemtKeys::userNameKey, userName);
     if (!additionalSecrets.isEmpty())
-        json.insert(keys::additionalSecretsKey, textArray(additionalSecrets));
-    putText(json, keys::workersModeKey, workersMode);
-    putText(json, keys::workersKey, workers);
-    json.insert(keys::natEnabledKey, natEnabled);
-    putText(json, keys::natInternalIpKey, natInternalIp);
-    putText(json, keys::natExternalIpKey, natExternalIp);
+        json.insert(telemtKeys::additionalSecretsKey, textArray(additionalSecrets));
+    putText(json, telemtKeys::workersModeKey, workersMode);
+    putText(json, telemtKeys::workersKey, workers);
+    json.insert(telemtKeys::natEnabledKey, natEnabled);
+    putText(json, telemtKeys::natInternalIpKey, natInternalIp);
+    putText(json, telemtKeys::natExternalIpKey, natExternalIp);
     return json;
 }
 
@@ -39,32 +39,33 @@ TelemtProtocolConfig TelemtProtocolConfig::fromJson(const QJsonObject &json)
 {
     TelemtProtocolConfig config;
     config.port = text(json, configKey::port);
-    config.secret = text(json, keys::secretKey);
-    config.tag = text(json, keys::tagKey);
-    config.tgLink = text(json, keys::tgLinkKey);
-    config.tmeLink = text(json, keys::tmeLinkKey);
-    config.isEnabled = flag(json, keys::isEnabledKey, true);
-    config.publicHost = text(json, keys::publicHostKey);
-    config.transportMode = text(json, keys::transportModeKey);
-    config.tlsDomain = text(json, keys::tlsDomainKey);
-    config.maskEnabled = flag(json, keys::maskEnabledKey, true);
-    config.tlsEmulation = flag(json, keys::tlsEmulationKey, false);
-    config.useMiddleProxy = flag(json, keys::useMiddleProxyKey, true);
-    config.userName = text(json, keys::userNameKey);
-    config.additionalSecrets = nonEmptyTextList(json, keys::additionalSecretsKey);
-    config.workersMode = text(json, keys::workersModeKey);
-    config.workers = text(json, keys::workersKey);
-    config.natEnabled = flag(json, keys::natEnabledKey, false);
-    config.natInternalIp = text(json, keys::natInternalIpKey);
-    config.natExternalIp = text(json, keys::natExternalIpKey);
+    config.secret = text(json, telemtKeys::secretKey);
+    config.tag = text(json, telemtKeys::tagKey);
+    config.tgLink = text(json, telemtKeys::tgLinkKey);
+    config.tmeLink = text(json, telemtKeys::tmeLinkKey);
+    config.isEnabled = flag(json, telemtKeys::isEnabledKey, true);
+    config.publicHost = text(json, telemtKeys::publicHostKey);
+    config.transportMode = text(json, telemtKeys::transportModeKey);
+    config.tlsDomain = text(json, telemtKeys::tlsDomainKey);
+    config.maskEnabled = flag(json, telemtKeys::maskEnabledKey, true);
+    config.tlsEmulation = flag(json, telemtKeys::tlsEmulationKey, false);
+    config.useMiddleProxy = flag(json, telemtKeys::useMiddleProxyKey, true);
+    config.userName = text(json, telemtKeys::userNameKey);
+    config.additionalSecrets = nonEmptyTextList(json, telemtKeys::additionalSecretsKey);
+    config.workersMode = text(json, telemtKeys::workersModeKey);
+    config.workers = text(json, telemtKeys::workersKey);
+    config.natEnabled = flag(json, telemtKeys::natEnabledKey, false);
+    config.natInternalIp = text(json, telemtKeys::natInternalIpKey);
+    config.natExternalIp = text(json, telemtKeys::natExternalIpKey);
     return config;
 }
 
 bool TelemtProtocolConfig::equalsDockerDeploymentSettings(const TelemtProtocolConfig &other) const
 {
-    return effective(port, keys::defaultPort) == effective(other.port, keys::defaultPort) &&
-            effective(transportMode, keys::transportModeStandard) ==
-            effective(other.transportMode, keys::transportModeStandard) &&
+    return effective(port, telemtKeys::defaultPort) ==
+            effective(other.port, telemtKeys::defaultPort) &&
+            effective(transportMode, telemtKeys::transportModeStandard) ==
+            effective(other.transportMode, telemtKeys::transportModeStandard) &&
             tlsDomain == other.tlsDomain && secret == other.secret && tag == other.tag &&
             publicHost == other.publicHost && maskEnabled == other.maskEnabled &&
             tlsEmulation == other.tlsEmulation && useMiddleProxy == other.useMiddleProxy &&

@@ -7,21 +7,21 @@
 namespace corvane {
 
 using namespace configFields;
-namespace keys = protocols::tProxy;
+namespace tProxyKeys = protocols::tProxy;
 
 QJsonObject TProxyProtocolConfig::toJson() const
 {
     QJsonObject json;
     putText(json, configKey::port, port);
-    putText(json, keys::httpPortKey, httpPort);
-    putText(json, keys::secretKey, secret);
-    putText(json, keys::hostnameKey, hostname);
-    putText(json, keys::acmeEmailKey, acmeEmail);
-    putText(json, keys::carrierModeKey, carrierMode);
-    putText(json, keys::workersKey, workers);
-    putText(json, keys::tgLinkKey, tgLink);
-    putText(json, keys::tmeLinkKey, tmeLink);
-    json.insert(keys::isEnabledKey, isEnabled);
+    putText(json, tProxyKeys::httpPortKey, httpPort);
+    putText(json, tProxyKeys::secretKey, secret);
+    putText(json, tProxyKeys::hostnameKey, hostname);
+    putText(json, tProxyKeys::acmeEmailKey, acmeEmail);
+    putText(json, tProxyKeys::carrierModeKey, carrierMode);
+    putText(json, tProxyKeys::workersKey, workers);
+    putText(json, tProxyKeys::tgLinkKey, tgLink);
+    putText(json, tProxyKeys::tmeLinkKey, tmeLink);
+    json.insert(tProxyKeys::isEnabledKey, isEnabled);
     return json;
 }
 
@@ -29,28 +29,29 @@ TProxyProtocolConfig TProxyProtocolConfig::fromJson(const QJsonObject &json)
 {
     TProxyProtocolConfig config;
     config.port = text(json, configKey::port);
-    config.httpPort = text(json, keys::httpPortKey);
-    config.secret = text(json, keys::secretKey);
-    config.hostname = text(json, keys::hostnameKey);
-    config.acmeEmail = text(json, keys::acmeEmailKey);
-    config.carrierMode = text(json, keys::carrierModeKey);
-    config.workers = text(json, keys::workersKey);
-    config.tgLink = text(json, keys::tgLinkKey);
-    config.tmeLink = text(json, keys::tmeLinkKey);
-    config.isEnabled = flag(json, keys::isEnabledKey, true);
+    config.httpPort = text(json, tProxyKeys::httpPortKey);
+    config.secret = text(json, tProxyKeys::secretKey);
+    config.hostname = text(json, tProxyKeys::hostnameKey);
+    config.acmeEmail = text(json, tProxyKeys::acmeEmailKey);
+    config.carrierMode = text(json, tProxyKeys::carrierModeKey);
+    config.workers = text(json, tProxyKeys::workersKey);
+    config.tgLink = text(json, tProxyKeys::tgLinkKey);
+    config.tmeLink = text(json, tProxyKeys::tmeLinkKey);
+    config.isEnabled = flag(json, tProxyKeys::isEnabledKey, true);
     return config;
 }
 
 bool TProxyProtocolConfig::equalsDockerDeploymentSettings(const TProxyProtocolConfig &other) const
 {
     return hostname == other.hostname && secret == other.secret && acmeEmail == other.acmeEmail &&
-            effective(port, keys::defaultPort) == effective(other.port, keys::defaultPort) &&
-            effective(httpPort, keys::defaultHttpPort) ==
-            effective(other.httpPort, keys::defaultHttpPort) &&
-            effective(carrierMode, keys::carrierModeHttps) ==
-            effective(other.carrierMode, keys::carrierModeHttps) &&
-            effective(workers, keys::defaultWorkers) ==
-            effective(other.workers, keys::defaultWorkers) &&
+            effective(port, tProxyKeys::defaultPort) ==
+            effective(other.port, tProxyKeys::defaultPort) &&
+            effective(httpPort, tProxyKeys::defaultHttpPort) ==
+            effective(other.httpPort, tProxyKeys::defaultHttpPort) &&
+            effective(carrierMode, tProxyKeys::carrierModeHttps) ==
+            effective(other.carrierMode, tProxyKeys::carrierModeHttps) &&
+            effective(workers, tProxyKeys::defaultWorkers) ==
+            effective(other.workers, tProxyKeys::defaultWorkers) &&
             isEnabled == other.isEnabled;
 }
 

@@ -33,7 +33,7 @@ bool isHexDigit(QChar c)
     return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
 }
 
-bool isBlank(QChar c)
+bool isValueBlank(QChar c)
 {
     return c == u' ' || c == u'\t';
 }
@@ -51,7 +51,7 @@ std::optional<QString> canonicalTemplate(QStringView text)
     qsizetype i = 0;
     int tags = 0;
     while (i < text.size()) {
-        if (isBlank(text.at(i))) {
+        if (isValueBlank(text.at(i))) {
             ++i;
             continue;
         }

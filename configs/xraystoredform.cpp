@@ -16,7 +16,7 @@ namespace {
 // Stored version of the settings; entries below it are migrated on reading.
 constexpr int currentSettingsVersion = 2;
 
-void putText(QJsonObject &json, QLatin1String key, const QString &value)
+void putNonEmpty(QJsonObject &json, QLatin1String key, const QString &value)
 {
     if (!value.isEmpty())
         json.insert(key, value);
@@ -52,13 +52,13 @@ bool isRawClientDocument(const QJsonDocument &document)
 QJsonObject XrayXPaddingConfig::toJson() const
 {
     QJsonObject json;
-    putText(json, k::xPaddingBytesMin, xPaddingBytesMin);
-    putText(json, k::xPaddingBytesMax, xPaddingBytesMax);
+    putNonEmpty(json, k::xPaddingBytesMin, xPaddingBytesMin);
+    putNonEmpty(json, k::xPaddingBytesMax, xPaddingBytesMax);
     json.insert(k::xPaddingObfsMode, xPaddingObfsMode);
-    putText(json, k::xPaddingKey, xPaddingKey);
-    putText(json, k::xPaddingHeader, xPaddingHeader);
-    putText(json, k::xPaddingPlacement, xPaddingPlacement);
-    putText(json, k::xPaddingMethod, xPaddingMethod);
+    putNonEmpty(json, k::xPaddingKey, xPaddingKey);
+    putNonEmpty(json, k::xPaddingHeader, xPaddingHeader);
+    putNonEmpty(json, k::xPaddingPlacement, xPaddingPlacement);
+    putNonEmpty(json, k::xPaddingMethod, xPaddingMethod);
     return json;
 }
 
@@ -79,17 +79,17 @@ QJsonObject XrayXmuxConfig::toJson() const
 {
     QJsonObject json;
     json.insert(k::xmuxEnabled, xmuxEnabled);
-    putText(json, k::xmuxMaxConcurrencyMin, xmuxMaxConcurrencyMin);
-    putText(json, k::xmuxMaxConcurrencyMax, xmuxMaxConcurrencyMax);
-    putText(json, k::xmuxMaxConnectionsMin, xmuxMaxConnectionsMin);
-    putText(json, k::xmuxMaxConnectionsMax, xmuxMaxConnectionsMax);
-    putText(json, k::xmuxCMaxReuseTimesMin, xmuxCMaxReuseTimesMin);
-    putText(json, k::xmuxCMaxReuseTimesMax, xmuxCMaxReuseTimesMax);
-    putText(json, k::xmuxHMaxRequestTimesMin, xmuxHMaxRequestTimesMin);
-    putText(json, k::xmuxHMaxRequestTimesMax, xmuxHMaxRequestTimesMax);
-    putText(json, k::xmuxHMaxReusableSecsMin, xmuxHMaxReusableSecsMin);
-    putText(json, k::xmuxHMaxReusableSecsMax, xmuxHMaxReusableSecsMax);
-    putText(json, k::xmuxHKeepAlivePeriod, xmuxHKeepAlivePeriod);
+    putNonEmpty(json, k::xmuxMaxConcurrencyMin, xmuxMaxConcurrencyMin);
+    putNonEmpty(json, k::xmuxMaxConcurrencyMax, xmuxMaxConcurrencyMax);
+    putNonEmpty(json, k::xmuxMaxConnectionsMin, xmuxMaxConnectionsMin);
+    putNonEmpty(json, k::xmuxMaxConnectionsMax, xmuxMaxConnectionsMax);
+    putNonEmpty(json, k::xmuxCMaxReuseTimesMin, xmuxCMaxReuseTimesMin);
+    putNonEmpty(json, k::xmuxCMaxReuseTimesMax, xmuxCMaxReuseTimesMax);
+    putNonEmpty(json, k::xmuxHMaxRequestTimesMin, xmuxHMaxRequestTimesMin);
+    putNonEmpty(json, k::xmuxHMaxRequestTimesMax, xmuxHMaxRequestTimesMax);
+    putNonEmpty(json, k::xmuxHMaxReusableSecsMin, xmuxHMaxReusableSecsMin);
+    putNonEmpty(json, k::xmuxHMaxReusableSecsMax, xmuxHMaxReusableSecsMax);
+    putNonEmpty(json, k::xmuxHKeepAlivePeriod, xmuxHKeepAlivePeriod);
     return json;
 }
 
@@ -116,12 +116,12 @@ XrayXmuxConfig XrayXmuxConfig::fromJson(const QJsonObject &json)
 QJsonObject XrayMkcpConfig::toJson() const
 {
     QJsonObject json;
-    putText(json, k::mkcpTti, mkcpTti);
-    putText(json, k::mkcpMtu, mkcpMtu);
-    putText(json, k::mkcpUplinkCapacity, mkcpUplinkCapacity);
-    putText(json, k::mkcpDownlinkCapacity, mkcpDownlinkCapacity);
-    putText(json, k::mkcpCwndMultiplier, mkcpCwndMultiplier);
-    putText(json, k::mkcpMaxSendingWindow, mkcpMaxSendingWindow);
+    putNonEmpty(json, k::mkcpTti, mkcpTti);
+    putNonEmpty(json, k::mkcpMtu, mkcpMtu);
+    putNonEmpty(json, k::mkcpUplinkCapacity, mkcpUplinkCapacity);
+    putNonEmpty(json, k::mkcpDownlinkCapacity, mkcpDownlinkCapacity);
+    putNonEmpty(json, k::mkcpCwndMultiplier, mkcpCwndMultiplier);
+    putNonEmpty(json, k::mkcpMaxSendingWindow, mkcpMaxSendingWindow);
     return json;
 }
 
@@ -140,27 +140,27 @@ XrayMkcpConfig XrayMkcpConfig::fromJson(const QJsonObject &json)
 QJsonObject XrayXhttpConfig::toJson() const
 {
     QJsonObject json;
-    putText(json, k::xhttpMode, xhttpMode);
-    putText(json, k::xhttpHost, xhttpHost);
-    putText(json, k::xhttpPath, xhttpPath);
+    putNonEmpty(json, k::xhttpMode, xhttpMode);
+    putNonEmpty(json, k::xhttpHost, xhttpHost);
+    putNonEmpty(json, k::xhttpPath, xhttpPath);
     json.insert(k::xhttpDisableGrpc, xhttpDisableGrpc);
     json.insert(k::xhttpDisableSse, xhttpDisableSse);
-    putText(json, k::xhttpSessionPlacement, xhttpSessionPlacement);
-    putText(json, k::xhttpSessionKey, xhttpSessionKey);
-    putText(json, k::xhttpSeqPlacement, xhttpSeqPlacement);
-    putText(json, k::xhttpSeqKey, xhttpSeqKey);
-    putText(json, k::xhttpUplinkDataPlacement, xhttpUplinkDataPlacement);
-    putText(json, k::xhttpUplinkDataKey, xhttpUplinkDataKey);
-    putText(json, k::xhttpUplinkMethod, xhttpUplinkMethod);
-    putText(json, k::xhttpUplinkChunkSize, xhttpUplinkChunkSize);
-    putText(json, k::xhttpScMinPostsIntervalMsMin, xhttpScMinPostsIntervalMsMin);
-    putText(json, k::xhttpScMinPostsIntervalMsMax, xhttpScMinPostsIntervalMsMax);
+    putNonEmpty(json, k::xhttpSessionPlacement, xhttpSessionPlacement);
+    putNonEmpty(json, k::xhttpSessionKey, xhttpSessionKey);
+    putNonEmpty(json, k::xhttpSeqPlacement, xhttpSeqPlacement);
+    putNonEmpty(json, k::xhttpSeqKey, xhttpSeqKey);
+    putNonEmpty(json, k::xhttpUplinkDataPlacement, xhttpUplinkDataPlacement);
+    putNonEmpty(json, k::xhttpUplinkDataKey, xhttpUplinkDataKey);
+    putNonEmpty(json, k::xhttpUplinkMethod, xhttpUplinkMethod);
+    putNonEmpty(json, k::xhttpUplinkChunkSize, xhttpUplinkChunkSize);
+    putNonEmpty(json, k::xhttpScMinPostsIntervalMsMin, xhttpScMinPostsIntervalMsMin);
+    putNonEmpty(json, k::xhttpScMinPostsIntervalMsMax, xhttpScMinPostsIntervalMsMax);
     json.insert(k::xmux, xmux.toJson());
-    putText(json, k::xhttpScMaxBufferedPosts, xhttpScMaxBufferedPosts);
-    putText(json, k::xhttpScMaxEachPostBytesMin, xhttpScMaxEachPostBytesMin);
-    putText(json, k::xhttpScMaxEachPostBytesMax, xhttpScMaxEachPostBytesMax);
-    putText(json, k::xhttpScStreamUpServerSecsMin, xhttpScStreamUpServerSecsMin);
-    putText(json, k::xhttpScStreamUpServerSecsMax, xhttpScStreamUpServerSecsMax);
+    putNonEmpty(json, k::xhttpScMaxBufferedPosts, xhttpScMaxBufferedPosts);
+    putNonEmpty(json, k::xhttpScMaxEachPostBytesMin, xhttpScMaxEachPostBytesMin);
+    putNonEmpty(json, k::xhttpScMaxEachPostBytesMax, xhttpScMaxEachPostBytesMax);
+    putNonEmpty(json, k::xhttpScStreamUpServerSecsMin, xhttpScStreamUpServerSecsMin);
+    putNonEmpty(json, k::xhttpScStreamUpServerSecsMax, xhttpScStreamUpServerSecsMax);
     json.insert(k::xPadding, xPadding.toJson());
     return json;
 }
@@ -202,19 +202,19 @@ XrayXhttpConfig XrayXhttpConfig::fromJson(const QJsonObject &json)
 QJsonObject XrayServerConfig::toJson() const
 {
     QJsonObject json;
-    putText(json, k::port, port);
-    putText(json, k::transportProto, transportProto);
-    putText(json, k::subnetAddress, subnetAddress);
-    putText(json, k::site, site);
+    putNonEmpty(json, k::port, port);
+    putNonEmpty(json, k::transportProto, transportProto);
+    putNonEmpty(json, k::subnetAddress, subnetAddress);
+    putNonEmpty(json, k::site, site);
     if (isThirdPartyConfig)
         json.insert(k::isThirdPartyConfig, true);
     json.insert(k::xraySettingsVersion, currentSettingsVersion);
-    putText(json, k::xraySecurity, xraySecurity);
-    putText(json, k::xrayFlow, xrayFlow);
-    putText(json, k::xraySni, xraySni);
-    putText(json, k::xrayAlpn, xrayAlpn);
-    putText(json, k::xrayFingerprint, xrayFingerprint);
-    putText(json, k::xrayTransport, xrayTransport);
+    putNonEmpty(json, k::xraySecurity, xraySecurity);
+    putNonEmpty(json, k::xrayFlow, xrayFlow);
+    putNonEmpty(json, k::xraySni, xraySni);
+    putNonEmpty(json, k::xrayAlpn, xrayAlpn);
+    putNonEmpty(json, k::xrayFingerprint, xrayFingerprint);
+    putNonEmpty(json, k::xrayTransport, xrayTransport);
     json.insert(k::xhttp, xhttp.toJson());
     const QJsonObject mkcpJson = mkcp.toJson();
     if (!mkcpJson.isEmpty())
@@ -259,9 +259,9 @@ XrayServerConfig XrayServerConfig::fromJson(const QJsonObject &json)
 QJsonObject XrayClientConfig::toJson() const
 {
     QJsonObject json;
-    putText(json, k::config, config);
-    putText(json, k::localPort, localPort);
-    putText(json, k::clientId, clientId);
+    putNonEmpty(json, k::config, config);
+    putNonEmpty(json, k::localPort, localPort);
+    putNonEmpty(json, k::clientId, clientId);
     return json;
 }
 

@@ -41,7 +41,7 @@ namespace ContainerUtils = corvane::ContainerUtils;
 
 namespace {
 
-Logger &logger()
+Logger &importControllerLogger()
 {
     static Logger instance(QStringLiteral("ImportController"));
     return instance;
@@ -179,8 +179,8 @@ bool rejectUnsupportedFormatVersion(ImportController::ImportResult &result)
     const int version = serverConfigUtils::configFormatVersion(result.config);
     if (version <= kSupportedFormatVersion)
         return false;
-    logger().warning() << "Config format version" << version << "is newer than supported"
-                       << kSupportedFormatVersion;
+    importControllerLogger().warning() << "Config format version" << version
+                                       << "is newer than supported" << kSupportedFormatVersion;
     result.errorCode = ErrorCode::ConfigFormatVersionNotSupportedError;
     result.config = QJsonObject();
     return true;
@@ -503,7 +503,8 @@ void ImportController::processCorvaneConfig(QJsonObject &config, QString &errorD
                     corvane::DnsServerAddress::canonical(dns.toString())) {
             config.insert(key, *address);
         } else {
-            logger().warning() << "Dropping the imported" << key << "that is not an IP address";
+            importControllerLogger().warning()
+                    << "Dropping the imported" << key << "that is not an IP address";
             config.remove(key);
         }
     }
@@ -538,7 +539,8 @@ void ImportController::processCorvaneConfig(QJsonObject &config, QString &errorD
         const corvane::WireGuardValueError error = corvane::WireGuardClientValues::parse(
                 client, typed, corvane::WireGuardClientValues::Completeness::PresentValues);
         if (!error.ok()) {
-            logger().debug() << "Refusing a key whose client part has an invalid" << error.field;
+            importControllerLogger().debug()
+                    << "Refusing a key whose client part has an invalid" << error.field;
             errorDetail = tr("The connection's %1 %2.").arg(error.field, error.reason);
             config = QJsonObject();
             return;
@@ -567,8 +569,9 @@ void ImportController::importConfig(const QJsonObject &config)
         const QString id = m_serversRepository->addServer(
                 QString(), entry, serverConfigUtils::configTypeFromJson(entry));
         if (m_serversRepository->indexOfServerId(id) < 0) {
-            logger().debug() << "The server list did not take the imported entry of kind"
-                             << int(serverConfigUtils::configTypeFromJson(entry));
+            importControllerLogger().debug()
+                    << "The server list did not take the imported entry of kind"
+                    << int(serverConfigUtils::configTypeFromJson(entry));
             emit importErrorOccurred(ErrorCode::ImportInvalidConfigError, false);
             return;
         }
@@ -599,8 +602,8 @@ void ImportController::importConfig(const QJsonObject &config)
     }
 
     // The entry itself may hold keys and passwords: only its shape is logged.
-    logger().debug() << "Failed to import profile";
-    logger().debug() << "The refused entry has" << int(config.size()) << "members";
+    importControllerLogger().debug() << "Failed to import profile";
+    importControllerLogger().debug() << "The refused entry has" << int(config.size()) << "members";
     emit importErrorOccurred(ErrorCode::ImportInvalidConfigError, false);
 }
 
@@ -757,7 +760,7 @@ QJsonObject ImportController::extractWireGuardConfig(const QString &data, int &c
                                                      QStringList &notice) const
 {
     const auto refuse = [&errorDetail](const QString &detail) {
-        logger().debug() << "WireGuard file refused:" << detail;
+        importControllerLogger().debug() << "WireGuard file refused:" << detail;
         errorDetail = detail;
         return QJsonObject();
     };
@@ -785,7 +788,8 @@ QJsonObject ImportController::extractWireGuardConfig(const QString &data, int &c
                     section.compare(QLatin1String("Interface"), Qt::CaseInsensitive) != 0 &&
                     section.compare(QLatin1String("Peer"), Qt::CaseInsensitive) != 0;
             if (inUnknownSection)
-                logger().info() << "Ignoring the lines of an unknown section on line" << index + 1;
+                importControllerLogger().info()
+                        << "Ignoring the lines of an unknown section on line" << index + 1;
             else if (section.compare(QLatin1String("Peer"), Qt::CaseInsensitive) == 0)
                 ++peers;
             continue;
@@ -820,9 +824,9 @@ QJsonObject ImportController::extractWireGuardConfig(const QString &data, int &c
 
     const auto [host, endpointPort] = splitEndpoint(values.value(QStringLiteral("Endpoint")));
     if (host.isEmpty() || endpointPort < 0) {
-        logger().debug() << "Key parameter"
-                         << "Endpoint"
-                         << "is missing or has an invalid format";
+        importControllerLogger().debug() << "Key parameter"
+                                         << "Endpoint"
+                                         << "is missing or has an invalid format";
         return refuse(lineOf.contains(QStringLiteral("Endpoint"))
                               ? tr("Line %1 (Endpoint) is not a host with an optional port.")
                                         .arg(lineOf.value(QStringLiteral("Endpoint")))
@@ -837,7 +841,8 @@ QJsonObject ImportController::extractWireGuardConfig(const QString &data, int &c
     const QString address = values.value(QStringLiteral("Address"));
     const QString publicKey = values.value(QStringLiteral("PublicKey"));
     if (privateKey.isEmpty() || address.isEmpty() || publicKey.isEmpty()) {
-        logger().debug() << "One of the key parameters is missing (PrivateKey, Address, PublicKey)";
+        importControllerLogger().debug()
+                << "One of the key parameters is missing (PrivateKey, Address, PublicKey)";
         return refuse(tr("The file lacks one of PrivateKey, Address and PublicKey."));
     }
 
@@ -936,13 +941,14 @@ QJsonObject ImportController::extractXrayConfig(const QString &data, int configT
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(data.toUtf8(), &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        logger().debug() << "Xray config JSON parse failed:" << parseError.errorString();
+        importControllerLogger().debug()
+                << "Xray config JSON parse failed:" << parseError.errorString();
         return {};
     }
     const QJsonObject xray = document.object();
     if (!document.isObject() || !xray.value(QLatin1String("inbounds")).isArray() ||
         !xray.value(QLatin1String("outbounds")).isArray()) {
-        logger().debug() << "Xray config is missing inbounds or outbounds";
+        importControllerLogger().debug() << "Xray config is missing inbounds or outbounds";
         return {};
     }
 

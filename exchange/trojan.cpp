@@ -17,7 +17,7 @@ namespace corvane::serialization::trojan {
 
 namespace {
 
-Logger &logger()
+Logger &trojanLogger()
 {
     static Logger instance(QStringLiteral("Trojan"));
     return instance;
@@ -29,10 +29,10 @@ Logger &logger()
 //
 // Every parameter read is recorded, so what a link names and nothing read is
 // left out with a word rather than in silence.
-class LinkQuery
+class TrojanLinkQuery
 {
 public:
-    explicit LinkQuery(const QUrl &url) : m_query(url.query(QUrl::PrettyDecoded)) { }
+    explicit TrojanLinkQuery(const QUrl &url) : m_query(url.query(QUrl::PrettyDecoded)) { }
 
     const QUrlQuery &query() const { return m_query; }
     bool has(const char *key) const { return m_query.hasQueryItem(QLatin1String(key)); }
@@ -111,7 +111,7 @@ constexpr linkParameters::Parameter trojanParameters[] = {
     { "ech", Use::Refused, QT_TRANSLATE_NOOP("QObject", "Encrypted Client Hello (ech)") },
 };
 
-TrojanObject serverOf(const QUrl &url, const LinkQuery &query)
+TrojanObject serverOf(const QUrl &url, const TrojanLinkQuery &query)
 {
     TrojanObject server;
     server.address = url.host(QUrl::FullyDecoded);
@@ -121,7 +121,7 @@ TrojanObject serverOf(const QUrl &url, const LinkQuery &query)
         server.sni = query.f("sni");
         query.q("peer");
     } else if (query.has("peer")) {
-        logger().warning() << "use of 'peer' in trojan url is deprecated";
+        trojanLogger().warning() << "use of 'peer' in trojan url is deprecated";
         server.sni = query.f("peer");
     } else {
         server.sni = server.address;
@@ -138,7 +138,7 @@ TrojanObject serverOf(const QUrl &url, const LinkQuery &query)
     return server;
 }
 
-QJsonObject streamSettingsOf(const LinkQuery &query)
+QJsonObject streamSettingsOf(const TrojanLinkQuery &query)
 {
     QJsonObject stream;
     const QString type = query.qOr("type", QStringLiteral("tcp"));
@@ -264,7 +264,7 @@ QString Serialize(const TrojanObject &server, const QString &alias)
 TrojanObject ServerOf(const QString &link)
 {
     const QUrl url(link.trimmed(), QUrl::TolerantMode);
-    return serverOf(url, LinkQuery(url));
+    return serverOf(url, TrojanLinkQuery(url));
 }
 
 QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessage,
@@ -289,7 +289,7 @@ QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessa
                 QCoreApplication::translate("QObject", "The port must lie between 1 and 65535");
         return {};
     }
-    const LinkQuery query(url);
+    const TrojanLinkQuery query(url);
     if (const std::optional<QString> refusal =
                 linkParameters::check(query.query(), trojanParameters, report)) {
         errorMessage = *refusal;

@@ -19,7 +19,7 @@ namespace corvane::serialization {
 
 namespace {
 
-Logger &logger()
+Logger &vmessLogger()
 {
     static Logger instance(QStringLiteral("VMess"));
     return instance;
@@ -90,7 +90,7 @@ QString settle(const QJsonObject &object, const QString &key, const QList<QStrin
 // "host", as "path;host".
 void upgradeFirstVersion(QJsonObject &object)
 {
-    logger().debug() << "Detected deprecated vmess v1. Trying to upgrade...";
+    vmessLogger().debug() << "Detected deprecated vmess v1. Trying to upgrade...";
     const QString net = textOf(object.value(QLatin1String("net")));
     if (net != QLatin1String("ws") && net != QLatin1String("h2"))
         return;

@@ -11,7 +11,7 @@
 
 namespace {
 
-Logger &logger()
+Logger &cgwLibraryLogger()
 {
     static Logger instance(QStringLiteral("CgwLibrary"));
     return instance;
@@ -38,7 +38,7 @@ template <typename Function> bool resolve(void *library, const char *name, Funct
 {
     entry = reinterpret_cast<Function>(dlsym(library, name));
     if (!entry)
-        logger().error() << "The gateway transport library lacks" << name;
+        cgwLibraryLogger().error() << "The gateway transport library lacks" << name;
     return entry != nullptr;
 }
 
@@ -93,8 +93,8 @@ Entries load()
     // Found where it would be had the program been linked with it.
     void *library = openLibrary();
     if (!library) {
-        logger().error() << "Cannot load the gateway transport library:"
-                         << QString::fromLocal8Bit(dlerror());
+        cgwLibraryLogger().error() << "Cannot load the gateway transport library:"
+                                   << QString::fromLocal8Bit(dlerror());
         return {};
     }
     decltype(&cgw_abi_version) abiVersion = nullptr;
@@ -102,8 +102,8 @@ Entries load()
         return {};
     const int version = abiVersion();
     if (version != expectedAbiVersion) {
-        logger().error() << "The gateway transport library has interface version" << version
-                         << "instead of" << expectedAbiVersion;
+        cgwLibraryLogger().error() << "The gateway transport library has interface version"
+                                   << version << "instead of" << expectedAbiVersion;
         return {};
     }
     Entries entries;

@@ -11,7 +11,7 @@ namespace countryCatalog {
 
 namespace {
 
-Logger &logger()
+Logger &countryCatalogLogger()
 {
     static Logger instance(QStringLiteral("CountryCatalog"));
     return instance;
@@ -77,7 +77,8 @@ Catalog Catalog::fromJson(const QByteArray &data)
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(data, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
-        logger().error() << "failed to parse the country catalog:" << error.errorString();
+        countryCatalogLogger().error()
+                << "failed to parse the country catalog:" << error.errorString();
         return catalog;
     }
     const QJsonObject root = document.object();
@@ -164,9 +165,9 @@ Catalog Catalog::fromJson(const QByteArray &data)
         catalog.m_useCases.append(useCase);
     }
 
-    logger().info() << "loaded" << int(catalog.m_regions.size()) << "regions and"
-                    << int(catalog.m_entriesByCode.size()) << "locations, catalog version"
-                    << catalog.m_version;
+    countryCatalogLogger().info() << "loaded" << int(catalog.m_regions.size()) << "regions and"
+                                  << int(catalog.m_entriesByCode.size())
+                                  << "locations, catalog version" << catalog.m_version;
     return catalog;
 }
 
@@ -174,7 +175,8 @@ Catalog Catalog::bundled()
 {
     QFile file(resourcePath);
     if (!file.open(QIODevice::ReadOnly)) {
-        logger().error() << "the bundled country catalog is missing at" << resourcePath;
+        countryCatalogLogger().error()
+                << "the bundled country catalog is missing at" << resourcePath;
         return Catalog();
     }
     return fromJson(file.readAll());

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int requestTimeoutMsecs = 6000;
+constexpr int newsRequestTimeoutMsecs = 6000;
 
 NewsController::ControllerObserver &controllerObserver()
 {
@@ -103,7 +103,7 @@ QFuture<NewsController::Result> NewsController::fetchNews()
     // thread that happens on.
     QSharedPointer<GatewayController> gatewayController(
             new GatewayController(GatewayController::environmentFor(m_appSettingsRepository, false),
-                                  requestTimeoutMsecs,
+                                  newsRequestTimeoutMsecs,
                                   m_appSettingsRepository &&
                                           m_appSettingsRepository->isStrictKillSwitchEnabled(),
                                   m_appSettingsRepository),

@@ -7,7 +7,7 @@
 #include <QJsonDocument>
 
 namespace {
-constexpr int requestTimeoutMsecs = 6000;
+constexpr int catalogRequestTimeoutMsecs = 6000;
 } // namespace
 
 ServicesCatalogController::ServicesCatalogController(
@@ -20,8 +20,9 @@ corvane::ErrorCode ServicesCatalogController::executeRequest(const QString &endp
                                                              const QJsonObject &body,
                                                              QByteArray &responseBody)
 {
-    return GatewayController::postWithSettings(m_appSettingsRepository, false, requestTimeoutMsecs,
-                                               endpoint, body, responseBody);
+    return GatewayController::postWithSettings(m_appSettingsRepository, false,
+                                               catalogRequestTimeoutMsecs, endpoint, body,
+                                               responseBody);
 }
 
 corvane::ErrorCode ServicesCatalogController::fillAvailableServices(QJsonObject &servicesResponse)

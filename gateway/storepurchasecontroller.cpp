@@ -17,13 +17,13 @@ using corvane::ErrorCode;
 
 namespace {
 
-Logger &logger()
+Logger &storePurchaseControllerLogger()
 {
     static Logger instance(QStringLiteral("StorePurchaseController"));
     return instance;
 }
 
-constexpr int kRequestTimeoutMsecs = 6000;
+constexpr int kPurchaseRequestTimeoutMsecs = 6000;
 constexpr int kServiceConfigVersion = 2;
 const QLatin1String kKeyScheme("vpn://");
 
@@ -42,15 +42,17 @@ ErrorCode decodeStoreKey(const QString &normalisedKey, QByteArray &bytes)
     if (cappedInflate::isCompressedPayload(decoded)) {
         bytes = cappedInflate::uncompress(decoded);
         if (bytes.isEmpty()) {
-            logger().warning() << "[IAP] Subscription key of" << decoded.size()
-                               << "bytes does not inflate within the limit";
+            storePurchaseControllerLogger().warning()
+                    << "[IAP] Subscription key of" << decoded.size()
+                    << "bytes does not inflate within the limit";
             return ErrorCode::ApiPurchaseError;
         }
         return ErrorCode::NoError;
     }
     bytes = decoded;
     if (bytes.isEmpty()) {
-        logger().warning() << "[IAP] Subscription response config payload is empty";
+        storePurchaseControllerLogger().warning()
+                << "[IAP] Subscription response config payload is empty";
         return ErrorCode::ApiPurchaseError;
     }
     return ErrorCode::NoError;
@@ -123,7 +125,7 @@ ErrorCode StorePurchaseController::executeRequest(const QString &endpoint, const
                                                   QByteArray &reply, bool isTestPurchase)
 {
     return GatewayController::postWithSettings(m_appSettingsRepository, isTestPurchase,
-                                               kRequestTimeoutMsecs, endpoint, body, reply);
+                                               kPurchaseRequestTimeoutMsecs, endpoint, body, reply);
 }
 
 ErrorCode StorePurchaseController::getSubscriptionInfo(const QString &userCountryCode,
@@ -155,8 +157,9 @@ ErrorCode StorePurchaseController::importServiceFromMarket(
                               SubscriptionController::publicKeyForProtocol(serviceProtocol, data))
                     .addField(QLatin1String("transaction_id"), transactionId)
                     .build();
-    logger().info() << "[Billing][importServiceFromMarket] endpoint:" << endpoint
-                    << "isTestPurchase:" << (isTestPurchase ? "true" : "false");
+    storePurchaseControllerLogger().info()
+            << "[Billing][importServiceFromMarket] endpoint:" << endpoint
+            << "isTestPurchase:" << (isTestPurchase ? "true" : "false");
 
     QByteArray reply;
     if (const ErrorCode code =
@@ -167,7 +170,8 @@ ErrorCode StorePurchaseController::importServiceFromMarket(
     const QString key =
             QJsonDocument::fromJson(reply).object().value(QLatin1String("key")).toString();
     if (key.isEmpty()) {
-        logger().warning() << "[IAP] Subscription response does not contain a key field";
+        storePurchaseControllerLogger().warning()
+                << "[IAP] Subscription response does not contain a key field";
         return ErrorCode::ApiPurchaseError;
     }
     const QString normalisedKey = withoutScheme(key);
@@ -182,7 +186,8 @@ ErrorCode StorePurchaseController::importServiceFromMarket(
             continue;
         if (duplicateServerIndex)
             *duplicateServerIndex = i;
-        logger().info() << "[IAP] Subscription config with the same vpn_key already exists";
+        storePurchaseControllerLogger().info()
+                << "[IAP] Subscription config with the same vpn_key already exists";
         return ErrorCode::ApiConfigAlreadyAdded;
     }
 
@@ -208,7 +213,8 @@ ErrorCode StorePurchaseController::importServiceFromMarket(
     // The repository refuses entries it cannot classify without a word; a
     // refused import must not read as a purchase that was stored.
     if (m_serversRepository->indexOfServerId(id) < 0) {
-        logger().warning() << "[IAP] imported service entry was not accepted by the server list";
+        storePurchaseControllerLogger().warning()
+                << "[IAP] imported service entry was not accepted by the server list";
         return ErrorCode::InternalError;
     }
     return ErrorCode::NoError;

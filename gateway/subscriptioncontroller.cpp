@@ -24,13 +24,13 @@ using namespace subscriptionDefs;
 
 namespace {
 
-Logger &logger()
+Logger &subscriptionControllerLogger()
 {
     static Logger instance(QStringLiteral("SubscriptionController"));
     return instance;
 }
 
-constexpr int kServiceConfigVersion = 2;
+constexpr int kSubscriptionServiceConfigVersion = 2;
 const QLatin1String kConfigEndpoint("%1v1/config");
 const QLatin1String kTrialEndpoint("%1v1/trial");
 
@@ -88,7 +88,7 @@ ErrorCode decodeServiceKey(const QByteArray &reply, QByteArray &bytes)
     text.remove(QLatin1String("vpn://"));
     const QByteArray decoded = QByteArray::fromBase64(text.toUtf8(), QByteArray::Base64UrlEncoding);
     if (decoded.isEmpty()) {
-        logger().debug() << "empty vpn key";
+        subscriptionControllerLogger().debug() << "empty vpn key";
         return ErrorCode::ApiConfigEmptyError;
     }
     if (!cappedInflate::isCompressedPayload(decoded)) {
@@ -97,8 +97,8 @@ ErrorCode decodeServiceKey(const QByteArray &reply, QByteArray &bytes)
     }
     bytes = cappedInflate::uncompress(decoded);
     if (bytes.isEmpty()) {
-        logger().warning() << "service key of" << decoded.size()
-                           << "bytes does not inflate within the limit";
+        subscriptionControllerLogger().warning()
+                << "service key of" << decoded.size() << "bytes does not inflate within the limit";
         return ErrorCode::ApiConfigEmptyError;
     }
     return ErrorCode::NoError;
@@ -109,7 +109,7 @@ ErrorCode checkEntryVersions(const QJsonObject &json)
 {
     if (!serverConfigUtils::isConfigFormatVersionSupported(json))
         return ErrorCode::ConfigFormatVersionNotSupportedError;
-    if (configVersionOf(json) != kServiceConfigVersion)
+    if (configVersionOf(json) != kSubscriptionServiceConfigVersion)
         return ErrorCode::InternalError;
     return ErrorCode::NoError;
 }
@@ -263,7 +263,7 @@ ErrorCode SubscriptionController::extractServerConfigJsonFromResponse(
         QJsonObject root = QJsonDocument::fromJson(bytes).object();
         QJsonArray containers = root.value(corvane::configKey::containers).toArray();
         if (containers.isEmpty()) {
-            logger().debug() << "missing containers field";
+            subscriptionControllerLogger().debug() << "missing containers field";
             return ErrorCode::ApiConfigEmptyError;
         }
         QJsonObject container = containers.first().toObject();
@@ -300,7 +300,7 @@ void SubscriptionController::updateApiConfigInJson(QJsonObject &serverConfig,
     apiConfig.insert(QLatin1String("service_type"), serviceType);
     apiConfig.insert(QLatin1String("service_protocol"), serviceProtocol);
     apiConfig.insert(QLatin1String("user_country_code"), userCountryCode);
-    if (configVersionOf(serverConfig) == kServiceConfigVersion) {
+    if (configVersionOf(serverConfig) == kSubscriptionServiceConfigVersion) {
         const QJsonObject replyObject = QJsonDocument::fromJson(reply).object();
         const QLatin1String serviceInfoKey("service_info");
         if (replyObject.contains(serviceInfoKey))
@@ -334,7 +334,8 @@ ErrorCode SubscriptionController::storeNewEntry(const QJsonObject &json)
     // The repository refuses entries it cannot classify without a word; a
     // refused import must not read as a success.
     if (m_serversRepository->indexOfServerId(id) < 0) {
-        logger().warning() << "imported service entry was not accepted by the server list";
+        subscriptionControllerLogger().warning()
+                << "imported service entry was not accepted by the server list";
         return ErrorCode::InternalError;
     }
     return ErrorCode::NoError;
@@ -451,7 +452,8 @@ ErrorCode SubscriptionController::validateAndUpdateConfig(const QString &serverI
     if (hasInstalledContainers) {
         if (!isApiKeyExpired(serverId))
             return ErrorCode::NoError;
-        logger().debug() << "attempt to update api config by expires_at event";
+        subscriptionControllerLogger().debug()
+                << "attempt to update api config by expires_at event";
     }
     return updateServiceFromGateway(serverId, countryCode, true, captcha, protocolDataOut);
 }

@@ -29,7 +29,7 @@ using namespace subscriptionDefs;
 
 namespace {
 
-Logger &logger()
+Logger &subscriptionControllerAccountLogger()
 {
     static Logger instance(QStringLiteral("SubscriptionControllerAccount"));
     return instance;
@@ -80,9 +80,10 @@ bool isOpenableRenewalUrl(const QString &text)
     const QUrl url(text, QUrl::StrictMode);
     if (url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty())
         return true;
-    logger().warning() << "renewal link refused: not an https address (scheme"
-                       << (url.isValid() ? url.scheme() : QStringLiteral("unreadable"))
-                       << QStringLiteral(", %1 characters)").arg(text.size());
+    subscriptionControllerAccountLogger().warning()
+            << "renewal link refused: not an https address (scheme"
+            << (url.isValid() ? url.scheme() : QStringLiteral("unreadable"))
+            << QStringLiteral(", %1 characters)").arg(text.size());
     return false;
 }
 
@@ -240,16 +241,17 @@ bool SubscriptionController::removeServer(const QString &serverId)
     if (serverId.isEmpty())
         return false;
     if (!m_serversRepository->apiV2Config(serverId)) {
-        logger().warning() << "SubscriptionController::removeServer: not an Api V2 server, id"
-                           << serverId;
+        subscriptionControllerAccountLogger().warning()
+                << "SubscriptionController::removeServer: not an Api V2 server, id" << serverId;
         return false;
     }
     const ErrorCode code = deactivateDevice(serverId);
     if (!isRevoked(code)) {
-        logger().warning() << QStringLiteral("SubscriptionController::removeServer: "
-                                             "deactivateDevice failed (error %1); removing "
-                                             "locally anyway.")
-                                      .arg(int(code));
+        subscriptionControllerAccountLogger().warning()
+                << QStringLiteral("SubscriptionController::removeServer: "
+                                  "deactivateDevice failed (error %1); removing "
+                                  "locally anyway.")
+                           .arg(int(code));
     }
     m_serversRepository->removeServer(serverId);
     return true;

@@ -37,13 +37,13 @@ using UpdateState::State;
 
 namespace {
 
-Logger &logger()
+Logger &updateControllerLogger()
 {
     static Logger instance(QStringLiteral("UpdateController"));
     return instance;
 }
 
-constexpr int kRequestTimeoutMsecs = 6000;
+constexpr int kUpdateRequestTimeoutMsecs = 6000;
 // A DER signature of any key size in use is a few hundred bytes; anything far
 // larger is not one and is not kept in memory.
 constexpr qint64 kMaxSignatureBytes = 16 * 1024;
@@ -143,8 +143,8 @@ void guardRedirects(QNetworkReply *reply, const QUrl &origin)
             emit reply->redirectAllowed();
             return;
         }
-        logger().error() << "Installer download refused a redirect to another host:"
-                         << target.host();
+        updateControllerLogger().error()
+                << "Installer download refused a redirect to another host:" << target.host();
         reply->abort();
     });
 }
@@ -159,13 +159,13 @@ int httpStatusOf(const QNetworkReply *reply)
 bool logFetchFailure(const QNetworkReply *reply, const char *what)
 {
     if (reply->error() != QNetworkReply::NoError) {
-        logger().error() << what << "failed, network error:" << int(reply->error())
-                         << reply->errorString();
-        logger().error() << "HTTP status:" << httpStatusOf(reply);
+        updateControllerLogger().error()
+                << what << "failed, network error:" << int(reply->error()) << reply->errorString();
+        updateControllerLogger().error() << "HTTP status:" << httpStatusOf(reply);
         return true;
     }
     if (httpStatusOf(reply) != 200 || reply->url().scheme() != QLatin1String("https")) {
-        logger().error() << what << "failed, HTTP status:" << httpStatusOf(reply);
+        updateControllerLogger().error() << what << "failed, HTTP status:" << httpStatusOf(reply);
         return true;
     }
     return false;
@@ -312,7 +312,7 @@ void UpdateController::checkForUpdates()
     // Deleted on the thread that made it, wherever the last copy goes.
     QSharedPointer<GatewayController> gateway(
             new GatewayController(GatewayController::environmentFor(m_repository, false),
-                                  kRequestTimeoutMsecs, strict, m_repository),
+                                  kUpdateRequestTimeoutMsecs, strict, m_repository),
             &QObject::deleteLater);
     const QJsonObject body = GatewayPayloadBuilder(m_repository).build();
 
@@ -328,12 +328,13 @@ void UpdateController::handleCheckReply(int errorCode, const QByteArray &reply)
 {
     setUpdateCheckRunning(false);
     if (errorCode == int(ErrorCode::ApiServiceNotInThisBuild)) {
-        logger().info() << "No update check: this build is not connected to a hosted service";
+        updateControllerLogger().info()
+                << "No update check: this build is not connected to a hosted service";
         emit updateCheckUnavailable();
         return;
     }
     if (errorCode != int(ErrorCode::NoError)) {
-        logger().error() << "Gateway request failed, error code:" << errorCode;
+        updateControllerLogger().error() << "Gateway request failed, error code:" << errorCode;
         emit updateCheckFailed();
         return;
     }
@@ -341,7 +342,7 @@ void UpdateController::handleCheckReply(int errorCode, const QByteArray &reply)
     const QJsonObject offer = QJsonDocument::fromJson(reply).object();
     const QJsonValue available = offer.value(QLatin1String("update_available"));
     if (!available.isBool() || !available.toBool()) {
-        logger().info() << "No application update available";
+        updateControllerLogger().info() << "No application update available";
         emit updateNotFound();
         return;
     }
@@ -350,7 +351,7 @@ void UpdateController::handleCheckReply(int errorCode, const QByteArray &reply)
     // downloaded.
     const QString offered = offer.value(QLatin1String("version")).toString();
     if (QString why; !offered.isEmpty() && !isNewerThanRunning(offered, why)) {
-        logger().error() << "Update refused:" << why;
+        updateControllerLogger().error() << "Update refused:" << why;
         emit updateNotFound();
         return;
     }
@@ -368,11 +369,11 @@ void UpdateController::handleCheckReply(int errorCode, const QByteArray &reply)
     m_releasePageUrl = offer.value(QLatin1String("release_page_url")).toString();
 
     if (m_version.isEmpty()) {
-        logger().error() << "Update response has no version, ignoring";
+        updateControllerLogger().error() << "Update response has no version, ignoring";
         emit updateCheckFailed();
         return;
     }
-    logger().info() << "Application update available:" << m_version;
+    updateControllerLogger().info() << "Application update available:" << m_version;
     setUpdateState(State::Idle);
     emit updateFound();
 }
@@ -392,40 +393,42 @@ void UpdateController::downloadInstaller()
     // Nothing is fetched that could not be checked: without the key, an
     // installer could only be started unverified.
     if (m_publicKeyPem.isEmpty()) {
-        logger().error() << "this build has no update key";
+        updateControllerLogger().error() << "this build has no update key";
         setUpdateState(State::DownloadError);
         return;
     }
     if (!UpdateSignatureVerifier::isUsableKey(m_publicKeyPem)) {
-        logger().error() << "the update key of this build cannot be read";
+        updateControllerLogger().error() << "the update key of this build cannot be read";
         setUpdateState(State::DownloadError);
         return;
     }
     if (QString why; !isNewerThanRunning(m_version, why)) {
-        logger().error() << "Installer download refused:" << why;
+        updateControllerLogger().error() << "Installer download refused:" << why;
         setUpdateState(State::DownloadError);
         return;
     }
     const QString address = composeDownloadUrl();
     if (address.isEmpty()) {
-        logger().error() << "Download URL is empty";
+        updateControllerLogger().error() << "Download URL is empty";
         setUpdateState(State::DownloadError);
         return;
     }
     const QUrl url(address, QUrl::TolerantMode);
     if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty()) {
-        logger().error() << "Installer download refused, the address is not https:" << address;
+        updateControllerLogger().error()
+                << "Installer download refused, the address is not https:" << address;
         setUpdateState(State::DownloadError);
         return;
     }
     if (!m_networkManager) {
-        logger().error() << "Installer download failed: no network manager";
+        updateControllerLogger().error() << "Installer download failed: no network manager";
         setUpdateState(State::DownloadError);
         return;
     }
     const QString folder = QFileInfo(installerPath()).path();
     if (QString why; !preparePrivateFolder(folder, why)) {
-        logger().error() << "Installer download failed: the folder" << folder << why;
+        updateControllerLogger().error()
+                << "Installer download failed: the folder" << folder << why;
         setUpdateState(State::DownloadError);
         return;
     }
@@ -458,8 +461,8 @@ void UpdateController::downloadInstaller()
             return;
         }
         if (download->signatureTooLarge) {
-            logger().error() << "Installer signature download failed: more than"
-                             << kMaxSignatureBytes << "bytes";
+            updateControllerLogger().error() << "Installer signature download failed: more than"
+                                             << kMaxSignatureBytes << "bytes";
             failDownload(download);
             return;
         }
@@ -477,13 +480,13 @@ void UpdateController::fetchInstaller(const std::shared_ptr<Download> &download)
     const QString path = installerPath();
     download->file = std::make_unique<QSaveFile>(path);
     if (!download->file->open(QIODevice::WriteOnly)) {
-        logger().error() << "Failed to open installer file for writing:" << path
-                         << "Error:" << download->file->errorString();
+        updateControllerLogger().error() << "Failed to open installer file for writing:" << path
+                                         << "Error:" << download->file->errorString();
         failDownload(download);
         return;
     }
     if (!download->verifier.begin(m_publicKeyPem)) {
-        logger().error() << "the update key of this build cannot be read";
+        updateControllerLogger().error() << "the update key of this build cannot be read";
         failDownload(download);
         return;
     }
@@ -518,8 +521,9 @@ void UpdateController::fetchInstaller(const std::shared_ptr<Download> &download)
         if (!download->writeFailed && reply->error() == QNetworkReply::NoError)
             drain();
         if (download->writeFailed) {
-            logger().error() << "Failed to write installer data to file:" << installerPath()
-                             << "Error:" << download->file->errorString();
+            updateControllerLogger().error()
+                    << "Failed to write installer data to file:" << installerPath()
+                    << "Error:" << download->file->errorString();
             failDownload(download);
             return;
         }
@@ -535,24 +539,26 @@ void UpdateController::finishDownload(const std::shared_ptr<Download> &download)
 {
     const QString path = installerPath();
     if (download->digestFailed || !download->verifier.verify(download->signature)) {
-        logger().error() << "Installer signature does not verify; the download of version"
-                         << download->version << "is discarded";
+        updateControllerLogger().error()
+                << "Installer signature does not verify; the download of version"
+                << download->version << "is discarded";
         failDownload(download);
         return;
     }
     if (!download->file->commit()) {
-        logger().error() << "Failed to write installer data to file:" << path
-                         << "Error:" << download->file->errorString();
+        updateControllerLogger().error() << "Failed to write installer data to file:" << path
+                                         << "Error:" << download->file->errorString();
         failDownload(download);
         return;
     }
     download->file.reset();
     if (!QFile::setPermissions(path, kOwnerOnly)) {
-        logger().error() << "Failed to make the installer executable:" << path;
+        updateControllerLogger().error() << "Failed to make the installer executable:" << path;
         failDownload(download);
         return;
     }
-    logger().info() << "Installer of version" << download->version << "downloaded and verified";
+    updateControllerLogger().info()
+            << "Installer of version" << download->version << "downloaded and verified";
     m_installerVersion = download->version;
     setUpdateState(State::ReadyToInstall);
 }
@@ -579,8 +585,8 @@ void UpdateController::dropStaleDownload(const std::shared_ptr<Download> &downlo
     // change. Only an offer without a version leaves this download's state
     // behind, and nothing can be installed for it.
     if (download == m_download && m_updateState == State::Downloading) {
-        logger().error() << "Installer download of version" << download->version
-                         << "dropped: the offer has changed";
+        updateControllerLogger().error() << "Installer download of version" << download->version
+                                         << "dropped: the offer has changed";
         m_download.reset();
         setUpdateState(State::DownloadError);
     }
@@ -592,7 +598,7 @@ void UpdateController::installUpdate()
     // changed the version since (one without a version sets no state) must
     // not start it.
     if (m_updateState != State::ReadyToInstall || m_installerVersion != m_version) {
-        logger().error() << "Installer is not downloaded yet";
+        updateControllerLogger().error() << "Installer is not downloaded yet";
         return;
     }
     runLinuxInstaller(installerPath());
@@ -603,9 +609,9 @@ int UpdateController::runLinuxInstaller(const QString &path)
     QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeUser);
     qint64 pid = 0;
     if (!QProcess::startDetached(path, {}, QString(), &pid)) {
-        logger().error() << "Failed to start installation process";
+        updateControllerLogger().error() << "Failed to start installation process";
         return -1;
     }
-    logger().info() << "Installation process started with PID:" << pid;
+    updateControllerLogger().info() << "Installation process started with PID:" << pid;
     return 0;
 }

@@ -14,7 +14,7 @@
 
 namespace {
 
-Logger &logger()
+Logger &apiCountryListModelLogger()
 {
     static Logger instance(QStringLiteral("ApiCountryListModel"));
     return instance;
@@ -137,10 +137,11 @@ ApiCountryListModel::ApiCountryListModel(ApiCountryModel *source, const QString 
 void ApiCountryListModel::init()
 {
     if (m_catalog.isEmpty())
-        logger().error()
+        apiCountryListModelLogger().error()
                 << "the country catalog is empty, every location will land in the fallback section";
-    logger().debug() << "list:" << m_listId << "catalog regions:" << int(m_catalog.regions().size())
-                     << "splitThreshold:" << m_catalog.splitThreshold();
+    apiCountryListModelLogger().debug()
+            << "list:" << m_listId << "catalog regions:" << int(m_catalog.regions().size())
+            << "splitThreshold:" << m_catalog.splitThreshold();
 
     if (m_source) {
         connect(m_source, &QAbstractItemModel::modelReset, this, [this] {
@@ -357,8 +358,9 @@ void ApiCountryListModel::reloadLocations()
             fellBack.append(location.countryCode);
     }
     if (!fellBack.isEmpty())
-        logger().warning() << "not in the catalog, fell back to" << countryCatalog::otherRegionId
-                           << ":" << fellBack.join(QStringLiteral(", "));
+        apiCountryListModelLogger().warning()
+                << "not in the catalog, fell back to" << countryCatalog::otherRegionId << ":"
+                << fellBack.join(QStringLiteral(", "));
 
     updateCollationRanks();
 }
@@ -572,7 +574,8 @@ void ApiCountryListModel::setSortMode(int mode)
     if (wanted == m_sortMode)
         return;
     m_sortMode = wanted;
-    logger().debug() << "sortMode ->" << (wanted == Alphabetical ? "alphabetical" : "byRegion");
+    apiCountryListModelLogger().debug()
+            << "sortMode ->" << (wanted == Alphabetical ? "alphabetical" : "byRegion");
     emit sortModeChanged();
     emit groupingChanged();
     rebuild();
@@ -824,8 +827,9 @@ void ApiCountryListModel::rebuild(const QStringList &rowsBefore)
             placed += matched;
     }
     if (placed != candidateTotal)
-        logger().error() << "list:" << m_listId << int(candidateTotal) << "locations matched but"
-                         << int(placed) << "were placed into sections";
+        apiCountryListModelLogger().error()
+                << "list:" << m_listId << int(candidateTotal) << "locations matched but"
+                << int(placed) << "were placed into sections";
 
     QList<Row> rows = buildRows();
     if (!rows.isEmpty() && rowIdentities(rows) == rowsBefore) {

@@ -8,7 +8,7 @@
 
 namespace {
 
-const QLatin1String sourceTypeKey("source_type");
+const QLatin1String deviceSourceTypeKey("source_type");
 const QLatin1String gatewayAccountSource("gateway_account");
 
 } // namespace
@@ -62,13 +62,13 @@ void ApiDevicesModel::updateModel(const QJsonArray &issuedConfigs,
     m_issuedConfigs.clear();
     for (const QJsonValue &value : issuedConfigs) {
         const QJsonObject config = value.toObject();
-        if (config.value(sourceTypeKey).toString() != gatewayAccountSource)
+        if (config.value(deviceSourceTypeKey).toString() != gatewayAccountSource)
             continue;
         IssuedConfigInfo device;
         device.installationUuid = config.value(apiDefs::key::installationUuid).toString();
         device.workerLastUpdated = config.value(QLatin1String("worker_last_updated")).toString();
         device.lastDownloaded = config.value(QLatin1String("last_downloaded")).toString();
-        device.sourceType = config.value(sourceTypeKey).toString();
+        device.sourceType = config.value(deviceSourceTypeKey).toString();
         device.osVersion = config.value(apiDefs::key::osVersion).toString();
         device.countryName = config.value(apiDefs::key::serverCountryName).toString();
         device.countryCode = config.value(apiDefs::key::serverCountryCode).toString();

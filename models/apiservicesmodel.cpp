@@ -10,7 +10,7 @@ namespace {
 const QLatin1String serviceDescriptionKey("service_description");
 const QLatin1String isAvailableKey("is_available");
 const QLatin1String storeEndpointKey("store_endpoint");
-const QLatin1String supportInfoKey("support_info");
+const QLatin1String servicesSupportInfoKey("support_info");
 const QLatin1String serviceNameKey("service_name");
 const QLatin1String descriptionKey("description");
 const QLatin1String cardDescriptionKey("card_description");
@@ -214,7 +214,7 @@ ApiServicesModel::ApiServicesData ApiServicesModel::getApiServicesData(const QJs
     record.serviceInfo.termsOfUseUrl = description.value(termsOfUseUrlKey).toString();
     record.serviceInfo.privacyPolicyUrl = description.value(privacyPolicyUrlKey).toString();
     record.serviceInfo.infoObject = service.value(apiDefs::key::serviceInfo).toObject();
-    record.supportInfo = service.value(supportInfoKey).toObject();
+    record.supportInfo = service.value(servicesSupportInfoKey).toObject();
     record.subscriptionEndDate = service.value(apiDefs::key::subscription)
                                          .toObject()
                                          .value(apiDefs::key::endDate)

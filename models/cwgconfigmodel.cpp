@@ -9,7 +9,7 @@ using namespace corvane;
 
 namespace {
 
-Logger &logger()
+Logger &cwgConfigModelLogger()
 {
     static Logger instance(QStringLiteral("CwgConfigModel"));
     return instance;
@@ -165,7 +165,8 @@ void CwgConfigModel::setServerHeaderProtectionEnabled(bool enabled)
     const QString newKey =
             !loadedKey.isEmpty() ? loadedKey : WireguardConfigurator::genClientKeys().clientPrivKey;
     if (newKey.isEmpty()) {
-        logger().warning() << "no header protection key could be made; the switch stays off";
+        cwgConfigModelLogger().warning()
+                << "no header protection key could be made; the switch stays off";
         return;
     }
     key = newKey;

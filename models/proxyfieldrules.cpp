@@ -14,7 +14,7 @@ namespace proxyFieldRules {
 namespace {
 
 // The longest host name DNS can carry, in its text form.
-constexpr qsizetype kMaxHostLength = 253;
+constexpr qsizetype kProxyMaxHostLength = 253;
 // The TLS server-name field the proxy puts the domain into is shorter.
 constexpr qsizetype kMaxFakeTlsDomainBytes = 111;
 constexpr qsizetype kMaxPortDigits = 5;
@@ -160,14 +160,14 @@ QString sanitizeFakeTlsDomainFieldText(const QString &input)
         if (isAsciiLetter(c) || isAsciiDigit(c) || c == u'-' || c == u'.')
             kept += c;
     }
-    kept.truncate(kMaxHostLength);
+    kept.truncate(kProxyMaxHostLength);
     return kept;
 }
 
 bool isFakeTlsDomainInputAllowed(const QString &text)
 {
     static const QRegularExpression re = wholeText(QStringLiteral("[a-zA-Z0-9.-]*"));
-    return text.size() <= kMaxHostLength && matches(re, text);
+    return text.size() <= kProxyMaxHostLength && matches(re, text);
 }
 
 bool isValidFakeTlsDomain(const QString &domain)
@@ -175,7 +175,7 @@ bool isValidFakeTlsDomain(const QString &domain)
     const QString t = domain.trimmed();
     if (t.isEmpty())
         return true;
-    if (t.size() > kMaxHostLength)
+    if (t.size() > kProxyMaxHostLength)
         return false;
     // The camouflage is a web site's name: an address would give it away.
     const QAbstractSocket::NetworkLayerProtocol protocol = QHostAddress(t).protocol();

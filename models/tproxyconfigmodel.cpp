@@ -24,12 +24,12 @@ bool isAsciiLetterOrDigit(QChar c)
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
 }
 
-QString orDefault(const QString &value, QLatin1String fallback)
+QString tProxyOrDefault(const QString &value, QLatin1String fallback)
 {
     return value.isEmpty() ? QString(fallback) : value;
 }
 
-void fillIfEmpty(QString &field, QLatin1String value)
+void fillTProxyIfEmpty(QString &field, QLatin1String value)
 {
     if (field.isEmpty())
         field = value;
@@ -49,7 +49,7 @@ void TProxyConfigModel::setText(QString *field, const QString &value)
 
 QString TProxyConfigModel::getPort() const
 {
-    return orDefault(m_protocolConfig.port, tProxy::defaultPort);
+    return tProxyOrDefault(m_protocolConfig.port, tProxy::defaultPort);
 }
 
 void TProxyConfigModel::setPort(const QString &port)
@@ -61,7 +61,7 @@ void TProxyConfigModel::setPort(const QString &port)
 
 QString TProxyConfigModel::getHttpPort() const
 {
-    return orDefault(m_protocolConfig.httpPort, tProxy::defaultHttpPort);
+    return tProxyOrDefault(m_protocolConfig.httpPort, tProxy::defaultHttpPort);
 }
 
 void TProxyConfigModel::setHttpPort(const QString &port)
@@ -95,7 +95,7 @@ void TProxyConfigModel::setAcmeEmail(const QString &email)
 
 QString TProxyConfigModel::getCarrierMode() const
 {
-    return orDefault(m_protocolConfig.carrierMode, tProxy::carrierModeHttps);
+    return tProxyOrDefault(m_protocolConfig.carrierMode, tProxy::carrierModeHttps);
 }
 
 void TProxyConfigModel::setCarrierMode(const QString &mode)
@@ -106,7 +106,7 @@ void TProxyConfigModel::setCarrierMode(const QString &mode)
 
 QString TProxyConfigModel::getWorkers() const
 {
-    return orDefault(m_protocolConfig.workers, tProxy::defaultWorkers);
+    return tProxyOrDefault(m_protocolConfig.workers, tProxy::defaultWorkers);
 }
 
 void TProxyConfigModel::setWorkers(const QString &workers)
@@ -132,10 +132,10 @@ void TProxyConfigModel::updateModel(const QJsonObject &config)
 {
     m_config = config;
     m_protocolConfig = TProxyProtocolConfig::fromJson(config.value(kConfigKey).toObject());
-    fillIfEmpty(m_protocolConfig.port, tProxy::defaultPort);
-    fillIfEmpty(m_protocolConfig.httpPort, tProxy::defaultHttpPort);
-    fillIfEmpty(m_protocolConfig.carrierMode, tProxy::carrierModeHttps);
-    fillIfEmpty(m_protocolConfig.workers, tProxy::defaultWorkers);
+    fillTProxyIfEmpty(m_protocolConfig.port, tProxy::defaultPort);
+    fillTProxyIfEmpty(m_protocolConfig.httpPort, tProxy::defaultHttpPort);
+    fillTProxyIfEmpty(m_protocolConfig.carrierMode, tProxy::carrierModeHttps);
+    fillTProxyIfEmpty(m_protocolConfig.workers, tProxy::defaultWorkers);
     emit changed();
 }
 

@@ -17,7 +17,7 @@ using corvane::ProtocolConfig;
 
 namespace {
 
-Logger &logger()
+Logger &ikev2ConfiguratorLogger()
 {
     static Logger instance(QStringLiteral("Ikev2Configurator"));
     return instance;
@@ -54,7 +54,7 @@ QString readResource(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        logger().warning() << "missing template" << path;
+        ikev2ConfiguratorLogger().warning() << "missing template" << path;
         return {};
     }
     return QString::fromUtf8(file.readAll());
@@ -127,10 +127,10 @@ Ikev2Configurator::prepareIkev2Config(const corvane::ServerCredentials &credenti
         return data;
     }
 
-    logger().debug() << "Ikev2Configurator::ConnectionData client cert size:"
-                     << int(data.clientCert.size());
-    logger().debug() << "Ikev2Configurator::ConnectionData ca cert size:"
-                     << int(data.caCert.size());
+    ikev2ConfiguratorLogger().debug()
+            << "Ikev2Configurator::ConnectionData client cert size:" << int(data.clientCert.size());
+    ikev2ConfiguratorLogger().debug()
+            << "Ikev2Configurator::ConnectionData ca cert size:" << int(data.caCert.size());
     return data;
 }
 

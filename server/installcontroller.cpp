@@ -48,7 +48,7 @@ namespace Rules = corvane::InstallOutputRules;
 
 namespace {
 
-Logger &logger()
+Logger &installControllerLogger()
 {
     static Logger instance(QStringLiteral("InstallController"));
     return instance;
@@ -141,7 +141,7 @@ QString filled(const QString &script, const corvane::ScriptVars &vars, ErrorCode
     error = ErrorCode::NoError;
     const QString text = corvane::ScriptSplicing::fillScript(script, vars, error);
     if (error != ErrorCode::NoError)
-        logger().warning() << "a script value was refused; nothing sent";
+        installControllerLogger().warning() << "a script value was refused; nothing sent";
     return text;
 }
 
@@ -871,7 +871,8 @@ ErrorCode InstallController::prepareContainerConfig(DockerContainer container,
             ConfiguratorBase::create(protocol, &sshSession);
     // The retired containers have no configurator; nothing is issued for them.
     if (!configurator) {
-        logger().warning() << "no configurator for container" << static_cast<int>(container);
+        installControllerLogger().warning()
+                << "no configurator for container" << static_cast<int>(container);
         return ErrorCode::NoError;
     }
     ErrorCode error = ErrorCode::NoError;

@@ -41,7 +41,7 @@ namespace Maintenance = corvane::MaintenanceRules;
 
 namespace {
 
-Logger &logger()
+Logger &installMaintenanceLogger()
 {
     static Logger instance(QStringLiteral("InstallController"));
     return instance;
@@ -444,7 +444,7 @@ ErrorCode InstallController::mountSftpDrive(const ServerCredentials &credentials
 {
     // The process is the controller's child and its output is read here.
     if (QThread::currentThread() != thread()) {
-        logger().error() << "mountSftpDrive called off the controller's thread";
+        installMaintenanceLogger().error() << "mountSftpDrive called off the controller's thread";
         return ErrorCode::InternalError;
     }
 
@@ -454,9 +454,10 @@ ErrorCode InstallController::mountSftpDrive(const ServerCredentials &credentials
             Maintenance::buildSftpMount(home, credentials.hostName, port, userName, password,
                                         libssh::Client::knownHostsFilePath(), mount);
     if (planned != ErrorCode::NoError) {
-        logger().warning() << "mountSftpDrive: a value of the mount was refused ("
-                           << credentials.hostName.size() << "character host," << port.size()
-                           << "character port," << userName.size() << "character user)";
+        installMaintenanceLogger().warning()
+                << "mountSftpDrive: a value of the mount was refused ("
+                << credentials.hostName.size() << "character host," << port.size()
+                << "character port," << userName.size() << "character user)";
         return planned;
     }
 
@@ -474,13 +475,15 @@ ErrorCode InstallController::mountSftpDrive(const ServerCredentials &credentials
     }
 
     if (!QDir().mkpath(mount.mountPoint)) {
-        logger().error() << "mountSftpDrive: cannot make the mount point" << mount.mountPoint;
+        installMaintenanceLogger().error()
+                << "mountSftpDrive: cannot make the mount point" << mount.mountPoint;
         return ErrorCode::InternalError;
     }
     // A link planted at that name must not send the mount elsewhere.
     if (QFileInfo(QFileInfo(mount.mountPoint).canonicalFilePath()).path() !=
         QFileInfo(home).canonicalFilePath()) {
-        logger().error() << "mountSftpDrive: the mount point leads out of the home folder";
+        installMaintenanceLogger().error()
+                << "mountSftpDrive: the mount point leads out of the home folder";
         return ErrorCode::InternalError;
     }
 

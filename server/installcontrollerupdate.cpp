@@ -36,13 +36,13 @@ using serverConfigUtils::ConfigType;
 
 namespace {
 
-Logger &logger()
+Logger &installUpdateLogger()
 {
     static Logger instance(QStringLiteral("InstallController"));
     return instance;
 }
 
-bool credentialsComplete(const ServerCredentials &credentials)
+bool updateCredentialsComplete(const ServerCredentials &credentials)
 {
     return !credentials.hostName.isEmpty() && !credentials.userName.isEmpty() &&
             !credentials.secretData.isEmpty() && credentials.port >= 1;
@@ -54,7 +54,7 @@ bool isMtProtoProxy(DockerContainer container)
             container == DockerContainer::TProxy;
 }
 
-QString orDefault(const QString &value, QLatin1String fallback)
+QString updateOrDefault(const QString &value, QLatin1String fallback)
 {
     return value.isEmpty() ? QString(fallback) : value;
 }
@@ -193,24 +193,24 @@ bool InstallController::isReinstallContainerRequired(DockerContainer container,
         const auto [before, after] = bothRecords<corvane::MtProxyProtocolConfig>(
                 oldConfig, newConfig, &ContainerConfig::getMtProxyProtocolConfig);
         return before && after &&
-                orDefault(before->port, p::mtProxy::defaultPort) !=
-                orDefault(after->port, p::mtProxy::defaultPort);
+                updateOrDefault(before->port, p::mtProxy::defaultPort) !=
+                updateOrDefault(after->port, p::mtProxy::defaultPort);
     }
     case DockerContainer::Telemt: {
         const auto [before, after] = bothRecords<corvane::TelemtProtocolConfig>(
                 oldConfig, newConfig, &ContainerConfig::getTelemtProtocolConfig);
         return before && after &&
-                orDefault(before->port, p::telemt::defaultPort) !=
-                orDefault(after->port, p::telemt::defaultPort);
+                updateOrDefault(before->port, p::telemt::defaultPort) !=
+                updateOrDefault(after->port, p::telemt::defaultPort);
     }
     case DockerContainer::TProxy: {
         const auto [before, after] = bothRecords<corvane::TProxyProtocolConfig>(
                 oldConfig, newConfig, &ContainerConfig::getTProxyProtocolConfig);
         return before && after &&
-                (orDefault(before->port, p::tProxy::defaultPort) !=
-                         orDefault(after->port, p::tProxy::defaultPort) ||
-                 orDefault(before->httpPort, p::tProxy::defaultHttpPort) !=
-                         orDefault(after->httpPort, p::tProxy::defaultHttpPort));
+                (updateOrDefault(before->port, p::tProxy::defaultPort) !=
+                         updateOrDefault(after->port, p::tProxy::defaultPort) ||
+                 updateOrDefault(before->httpPort, p::tProxy::defaultHttpPort) !=
+                         updateOrDefault(after->httpPort, p::tProxy::defaultHttpPort));
     }
     case DockerContainer::Socks5Proxy:
         // Its user and password are set only when the container is run.
@@ -223,7 +223,7 @@ bool InstallController::isReinstallContainerRequired(DockerContainer container,
 QString InstallController::effectiveXrayPort(const ContainerConfig &config)
 {
     const corvane::XrayProtocolConfig *xray = config.getXrayProtocolConfig();
-    return xray ? orDefault(xray->serverConfig.port, corvane::protocols::xray::defaultPort)
+    return xray ? updateOrDefault(xray->serverConfig.port, corvane::protocols::xray::defaultPort)
                 : QString(corvane::protocols::xray::defaultPort);
 }
 
@@ -290,14 +290,15 @@ ErrorCode InstallController::updateServerConfig(const QString &serverId, DockerC
     SshSession sshSession;
 
     if (!updateRequired) {
-        logger().info() << "settings of" << corvane::ContainerUtils::containerToString(container)
-                        << "stored; nothing on the server changes";
+        installUpdateLogger().info()
+                << "settings of" << corvane::ContainerUtils::containerToString(container)
+                << "stored; nothing on the server changes";
         if (isMtProtoProxy(container))
             uploadProxySettingsSnapshot(credentials, container, newConfig, sshSession);
         return storeAdminContainerConfig(m_serversRepository, serverId, container, newConfig);
     }
 
-    if (!credentialsComplete(credentials))
+    if (!updateCredentialsComplete(credentials))
         return ErrorCode::InternalError;
 
     bool rebuild = isReinstallContainerRequired(container, oldConfig, newConfig);
@@ -309,7 +310,8 @@ ErrorCode InstallController::updateServerConfig(const QString &serverId, DockerC
 
     ErrorCode result = ErrorCode::NoError;
     if (rebuild) {
-        logger().info() << "rebuilding" << corvane::ContainerUtils::containerToString(container);
+        installUpdateLogger().info()
+                << "rebuilding" << corvane::ContainerUtils::containerToString(container);
         if (container == DockerContainer::Xray &&
             effectiveXrayPort(newConfig) != effectiveXrayPort(oldConfig)) {
             result = isServerPortBusy(credentials, container, newConfig, sshSession);
@@ -330,8 +332,9 @@ ErrorCode InstallController::updateServerConfig(const QString &serverId, DockerC
         return storeAdminContainerConfig(m_serversRepository, serverId, container, newConfig);
     }
 
-    logger().info() << "reconfiguring" << corvane::ContainerUtils::containerToString(container)
-                    << "in place";
+    installUpdateLogger().info() << "reconfiguring"
+                                 << corvane::ContainerUtils::containerToString(container)
+                                 << "in place";
     if (container == DockerContainer::Xray) {
         XrayConfigurator configurator(&sshSession);
         const corvane::DnsSettings dns{ m_appSettingsRepository->primaryDns(),
@@ -354,7 +357,8 @@ ErrorCode InstallController::updateServerConfig(const QString &serverId, DockerC
             const ErrorCode renewed = corvane::OpenVpnCrl::renewIfDue(
                     sshSession, credentials, container, QDateTime::currentDateTimeUtc());
             if (renewed != ErrorCode::NoError) {
-                logger().warning() << "the revocation list could not be renewed:" << int(renewed);
+                installUpdateLogger().warning()
+                        << "the revocation list could not be renewed:" << int(renewed);
                 return renewed;
             }
         }
@@ -464,7 +468,7 @@ ErrorCode InstallController::validateAndPrepareConfig(const QString &serverId)
     if (!server)
         return ErrorCode::InternalError;
     const ServerCredentials credentials = server->credentials();
-    if (!credentialsComplete(credentials))
+    if (!updateCredentialsComplete(credentials))
         return ErrorCode::InternalError;
     SshSession sshSession;
     const ErrorCode result = processContainerForAdmin(container, config, credentials, sshSession,

@@ -14,7 +14,7 @@ namespace corvane::KnownHosts {
 
 namespace {
 
-Logger &logger()
+Logger &knownHostsLogger()
 {
     static Logger instance(QStringLiteral("KnownHosts"));
     return instance;
@@ -125,10 +125,10 @@ ErrorCode forget(const QString &host, int port)
     if (!save.open(QIODevice::WriteOnly) ||
         !save.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
         save.write(kept) != kept.size() || !save.commit()) {
-        logger().error() << "Cannot rewrite the known-hosts file" << path;
+        knownHostsLogger().error() << "Cannot rewrite the known-hosts file" << path;
         return ErrorCode::PermissionsError;
     }
-    logger().info() << "Forgot" << removed << "saved key(s) of a server";
+    knownHostsLogger().info() << "Forgot" << removed << "saved key(s) of a server";
     return ErrorCode::NoError;
 }
 

@@ -37,7 +37,7 @@ namespace ovpn = corvane::protocols::openvpn;
 
 namespace {
 
-Logger &logger()
+Logger &openVpnConfiguratorLogger()
 {
     static Logger instance(QStringLiteral("OpenVpnConfigurator"));
     return instance;
@@ -57,7 +57,7 @@ public:
         if (failingStep.load() == m_step)
             result = false;
         if (!result)
-            logger().warning() << "OpenSSL failed:" << what;
+            openVpnConfiguratorLogger().warning() << "OpenSSL failed:" << what;
         return result;
     }
 
@@ -151,7 +151,7 @@ OpenVpnConfigurator::ConnectionData OpenVpnConfigurator::createCertRequest()
     if (!steps.ok(request != nullptr, "X509_REQ_new"))
         return data;
     if (!steps.ok(X509_REQ_set_version(request.get(), 0) == 1, "X509_REQ_set_version")) {
-        logger().warning() << "Could not get X509!";
+        openVpnConfiguratorLogger().warning() << "Could not get X509!";
         return data;
     }
     // The common name alone: the server's PKI knows the client by it.
@@ -163,11 +163,11 @@ OpenVpnConfigurator::ConnectionData OpenVpnConfigurator::createCertRequest()
                   "X509_NAME_add_entry_by_txt"))
         return data;
     if (!steps.ok(X509_REQ_set_pubkey(request.get(), key.get()) == 1, "X509_REQ_set_pubkey")) {
-        logger().warning() << "Could not set pubkey!";
+        openVpnConfiguratorLogger().warning() << "Could not set pubkey!";
         return data;
     }
     if (!steps.ok(X509_REQ_sign(request.get(), key.get(), EVP_sha256()) > 0, "X509_REQ_sign")) {
-        logger().warning() << "Could not sign request!";
+        openVpnConfiguratorLogger().warning() << "Could not sign request!";
         return data;
     }
 
@@ -356,7 +356,8 @@ ProtocolConfig OpenVpnConfigurator::createConfig(const corvane::ServerCredential
             corvane::scriptData(corvane::ProtocolScriptType::OpenVpnTemplate, container), vars,
             error);
     if (error != ErrorCode::NoError) {
-        logger().warning() << "a value of the container configuration cannot stand in a profile";
+        openVpnConfiguratorLogger().warning()
+                << "a value of the container configuration cannot stand in a profile";
         return ProtocolConfig(OpenVpnProtocolConfig{});
     }
 
@@ -371,7 +372,8 @@ ProtocolConfig OpenVpnConfigurator::createConfig(const corvane::ServerCredential
         const ErrorCode renewed = corvane::OpenVpnCrl::renewIfDue(
                 *m_sshSession, credentials, container, QDateTime::currentDateTimeUtc());
         if (renewed != ErrorCode::NoError)
-            logger().warning() << "the revocation list could not be renewed:" << int(renewed);
+            openVpnConfiguratorLogger().warning()
+                    << "the revocation list could not be renewed:" << int(renewed);
     }
 
     OpenVpnProtocolConfig config;
@@ -379,7 +381,8 @@ ProtocolConfig OpenVpnConfigurator::createConfig(const corvane::ServerCredential
                 std::get_if<OpenVpnProtocolConfig>(&containerConfig.protocolConfig.variant))
         config.serverConfig = stored->serverConfig;
     config.clientConfig = corvane::OpenVpnClientConfig{ text, data.clientId, false };
-    logger().info() << "issued an OpenVPN profile of" << int(text.size()) << "characters";
+    openVpnConfiguratorLogger().info()
+            << "issued an OpenVPN profile of" << int(text.size()) << "characters";
     return ProtocolConfig(config);
 }
 

@@ -15,7 +15,7 @@ namespace corvane::OpenVpnCrl {
 
 namespace {
 
-Logger &logger()
+Logger &openVpnCrlLogger()
 {
     static Logger instance(QStringLiteral("OpenVpnCrl"));
     return instance;
@@ -114,7 +114,7 @@ ErrorCode renewListIfDue(SshSession &session, const ServerCredentials &credentia
     if (!isRenewalDue(nextUpdate, now))
         return ErrorCode::NoError;
 
-    logger().info()
+    openVpnCrlLogger().info()
             << "renewing the revocation list"
             << (nextUpdate.isValid()
                         ? QStringLiteral("that ends on %1").arg(nextUpdate.toString(Qt::ISODate))
@@ -128,7 +128,7 @@ ErrorCode renewListIfDue(SshSession &session, const ServerCredentials &credentia
     if (error != ErrorCode::NoError)
         return error;
     if (!printedMarker(renewed, renewedMarker)) {
-        logger().warning() << "the revocation list was not renewed";
+        openVpnCrlLogger().warning() << "the revocation list was not renewed";
         return ErrorCode::ServerCertificateRenewalFailed;
     }
     return ErrorCode::NoError;
@@ -165,11 +165,12 @@ ErrorCode renewCertificateIfDue(SshSession &session, const ServerCredentials &cr
         return ErrorCode::NoError;
     const int days = renewedCertificateDays(authorityEnd, now);
     if (days <= 0 || (serverEnd.isValid() && now.addDays(days) <= serverEnd)) {
-        logger().warning() << "the server certificate is near its end, and so is its authority";
+        openVpnCrlLogger().warning()
+                << "the server certificate is near its end, and so is its authority";
         return ErrorCode::ServerCertificateRenewalFailed;
     }
 
-    logger().info()
+    openVpnCrlLogger().info()
             << "renewing the server certificate"
             << (serverEnd.isValid()
                         ? QStringLiteral("that ends on %1").arg(serverEnd.toString(Qt::ISODate))
@@ -194,7 +195,7 @@ ErrorCode renewCertificateIfDue(SshSession &session, const ServerCredentials &cr
     if (error != ErrorCode::NoError)
         return error;
     if (!printedMarker(renewed, certificateMarker)) {
-        logger().warning() << "the server certificate was not renewed";
+        openVpnCrlLogger().warning() << "the server certificate was not renewed";
         return ErrorCode::ServerCertificateRenewalFailed;
     }
     const QString restarted = runAndCollect(
@@ -204,7 +205,7 @@ ErrorCode renewCertificateIfDue(SshSession &session, const ServerCredentials &cr
     if (error != ErrorCode::NoError)
         return error;
     if (!printedMarker(restarted, restartMarker)) {
-        logger().warning() << "the server was not restarted with its renewed certificate";
+        openVpnCrlLogger().warning() << "the server was not restarted with its renewed certificate";
         return ErrorCode::ServerRestartFailed;
     }
     return ErrorCode::NoError;

@@ -12,7 +12,7 @@ namespace corvane::ProxySettingsSnapshot {
 
 namespace {
 
-Logger &logger()
+Logger &proxySettingsSnapshotLogger()
 {
     static Logger instance(QStringLiteral("ProxySettingsSnapshot"));
     return instance;
@@ -29,8 +29,8 @@ void upload(SshSession &session, const ServerCredentials &credentials, DockerCon
     if (result != ErrorCode::NoError) {
         // The snapshot holds the proxy secrets: only the failure is told.
         const char *name = QMetaEnum::fromType<ErrorCode>().valueToKey(int(result));
-        logger().warning() << failureText
-                           << (name ? QString::fromLatin1(name) : QString::number(int(result)));
+        proxySettingsSnapshotLogger().warning()
+                << failureText << (name ? QString::fromLatin1(name) : QString::number(int(result)));
     }
 }
 

@@ -148,13 +148,13 @@ bool matches(const QString &value, const char *pattern)
 const char *const hostNamePattern =
         "[A-Za-z0-9_]([A-Za-z0-9_-]{0,62})(\\.[A-Za-z0-9_]([A-Za-z0-9_-]{0,62}))*\\.?";
 
-bool isAddress(const QString &value)
+bool isSplicedAddress(const QString &value)
 {
     QHostAddress address;
     return !value.contains(QLatin1Char('%')) && address.setAddress(value);
 }
 
-bool isHostName(const QString &value)
+bool isSplicedHostName(const QString &value)
 {
     return value.size() <= 253 && matches(value, hostNamePattern);
 }
@@ -180,24 +180,25 @@ bool isValid(Field field, const QString &value)
     case Field::HexList:
         return matches(value, "[0-9A-Fa-f]+(,[0-9A-Fa-f]+)*");
     case Field::HostName:
-        return isHostName(value);
+        return isSplicedHostName(value);
     case Field::Address:
-        return isAddress(value);
+        return isSplicedAddress(value);
     case Field::HostOrAddress:
-        return isAddress(value) || isHostName(value);
+        return isSplicedAddress(value) || isSplicedHostName(value);
     case Field::Cidr: {
         const QStringList parts = value.split(QLatin1Char('/'));
-        return (parts.size() == 1 && isAddress(value)) ||
-                (parts.size() == 2 && isAddress(parts.at(0)) && matches(parts.at(1), "[0-9]{1,3}"));
+        return (parts.size() == 1 && isSplicedAddress(value)) ||
+                (parts.size() == 2 && isSplicedAddress(parts.at(0)) &&
+                 matches(parts.at(1), "[0-9]{1,3}"));
     }
     case Field::AddressRange: {
         const QStringList parts = value.split(QLatin1Char('-'));
-        return parts.size() == 2 && isAddress(parts.at(0)) && isAddress(parts.at(1));
+        return parts.size() == 2 && isSplicedAddress(parts.at(0)) && isSplicedAddress(parts.at(1));
     }
     case Field::Email: {
         const qsizetype at = value.lastIndexOf(QLatin1Char('@'));
         return at > 0 && matches(value.left(at), "[A-Za-z0-9._%+-]+") &&
-                isHostName(value.mid(at + 1));
+                isSplicedHostName(value.mid(at + 1));
     }
     case Field::Token:
         return matches(value, "[A-Za-z0-9._:+/=-]+");
@@ -229,7 +230,7 @@ bool isValid(Field field, const QString &value)
         static const QRegularExpression re(
                 QStringLiteral("\\Ahttps://([^/]+)(/[A-Za-z0-9._/-]*)?\\z"));
         const QRegularExpressionMatch m = re.match(value);
-        return m.hasMatch() && isHostName(m.captured(1));
+        return m.hasMatch() && isSplicedHostName(m.captured(1));
     }
     case Field::FreeLines:
         return true;

@@ -29,7 +29,7 @@ namespace libssh {
 
 namespace {
 
-Logger &logger()
+Logger &sshClientLogger()
 {
     static Logger instance(QStringLiteral("SshClient"));
     return instance;
@@ -280,7 +280,7 @@ corvane::ErrorCode Client::openConnection(const corvane::ServerCredentials &cred
 {
     m_session = ssh_new();
     if (!m_session) {
-        logger().debug() << "Failed to create ssh session";
+        sshClientLogger().debug() << "Failed to create ssh session";
         return corvane::ErrorCode::InternalError;
     }
 
@@ -310,8 +310,9 @@ corvane::ErrorCode Client::openConnection(const corvane::ServerCredentials &cred
         ssh_options_set(m_session, SSH_OPTIONS_KNOWNHOSTS, knownHosts.constData()) != SSH_OK ||
         ssh_options_set(m_session, SSH_OPTIONS_GLOBAL_KNOWNHOSTS, knownHosts.constData()) !=
                 SSH_OK) {
-        logger().error() << "Refused the connection settings for" << credentials.hostName.size()
-                         << "character host name:" << ssh_get_error(m_session);
+        sshClientLogger().error() << "Refused the connection settings for"
+                                  << credentials.hostName.size()
+                                  << "character host name:" << ssh_get_error(m_session);
         return failConnection(corvane::ErrorCode::SshInternalError);
     }
 
@@ -347,10 +348,11 @@ corvane::ErrorCode Client::checkHostKey(const corvane::ServerCredentials &creden
     case SSH_KNOWN_HOSTS_OTHER:
         // Fingerprints are public: they go to the log so that the user can
         // compare them with what the server's console shows.
-        logger().error() << "The server's host key differs from the one on file in" << path
-                         << "for this host and port; refusing the connection. The server shows"
-                         << currentServerFingerprint() << ". If the server's key was replaced on"
-                         << "purpose, forget the saved server key in the server's settings.";
+        sshClientLogger().error()
+                << "The server's host key differs from the one on file in" << path
+                << "for this host and port; refusing the connection. The server shows"
+                << currentServerFingerprint() << ". If the server's key was replaced on"
+                << "purpose, forget the saved server key in the server's settings.";
         return corvane::ErrorCode::SshHostKeyChangedError;
     case SSH_KNOWN_HOSTS_UNKNOWN:
     case SSH_KNOWN_HOSTS_NOT_FOUND: {
@@ -363,8 +365,9 @@ corvane::ErrorCode Client::checkHostKey(const corvane::ServerCredentials &creden
                     confirmedFirstKeys().value(hostAndPort(credentials.hostName, credentials.port));
         }
         if (!confirmed.isEmpty() && confirmed != currentServerFingerprint()) {
-            logger().error() << "The server's host key is not the one confirmed; refusing the"
-                             << "connection. The server shows" << currentServerFingerprint();
+            sshClientLogger().error()
+                    << "The server's host key is not the one confirmed; refusing the"
+                    << "connection. The server shows" << currentServerFingerprint();
             return corvane::ErrorCode::SshHostKeyChangedError;
         }
         // First contact: the key is kept. The folder and file are private from
@@ -377,23 +380,24 @@ corvane::ErrorCode Client::checkHostKey(const corvane::ServerCredentials &creden
         QFile file(path);
         if (!file.open(QIODevice::Append) ||
             !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-            logger().error() << "Cannot write the known-hosts file" << path;
+            sshClientLogger().error() << "Cannot write the known-hosts file" << path;
             return corvane::ErrorCode::SshInternalError;
         }
         file.close();
         if (ssh_session_update_known_hosts(m_session) != SSH_OK) {
-            logger().error() << "Cannot record the server's host key in" << path << ":"
-                             << ssh_get_error(m_session);
+            sshClientLogger().error() << "Cannot record the server's host key in" << path << ":"
+                                      << ssh_get_error(m_session);
             return corvane::ErrorCode::SshInternalError;
         }
-        logger().info() << "Trusting the server's host key on first use; recorded in" << path;
+        sshClientLogger().info() << "Trusting the server's host key on first use; recorded in"
+                                 << path;
         return corvane::ErrorCode::NoError;
     }
     case SSH_KNOWN_HOSTS_ERROR:
         break;
     }
-    logger().error() << "Cannot check the server's host key against" << path << ":"
-                     << ssh_get_error(m_session);
+    sshClientLogger().error() << "Cannot check the server's host key against" << path << ":"
+                              << ssh_get_error(m_session);
     return corvane::ErrorCode::SshInternalError;
 }
 
@@ -419,7 +423,8 @@ corvane::ErrorCode Client::authenticate(const corvane::ServerCredentials &creden
         if (rc == SSH_AUTH_PARTIAL) {
             // The server wants another method as well; the login did not
             // succeed, whatever the library's error state says.
-            logger().error() << "The server accepted the password but asks for more methods";
+            sshClientLogger().error()
+                    << "The server accepted the password but asks for more methods";
             return corvane::ErrorCode::SshRequestDeniedError;
         }
         const corvane::ErrorCode mapped = fromLibsshErrorCode();
@@ -448,10 +453,10 @@ corvane::ErrorCode Client::authenticate(const corvane::ServerCredentials &creden
     if (rc == SSH_AUTH_SUCCESS)
         return corvane::ErrorCode::NoError;
     if (rc == SSH_AUTH_PARTIAL) {
-        logger().error() << "The server accepted the key but asks for more methods";
+        sshClientLogger().error() << "The server accepted the key but asks for more methods";
         return corvane::ErrorCode::SshRequestDeniedError;
     }
-    logger().error() << ssh_get_error(m_session);
+    sshClientLogger().error() << ssh_get_error(m_session);
     const corvane::ErrorCode mapped = fromLibsshErrorCode();
     return mapped == corvane::ErrorCode::NoError ? corvane::ErrorCode::SshPrivateKeyFormatError
                                                  : mapped;
@@ -480,7 +485,7 @@ corvane::ErrorCode Client::executeCommand(const QString &command,
             !ssh_channel_is_open(m_channel))
             return closeChannel();
 
-        logger().debug() << "SSH chanel opened";
+        sshClientLogger().debug() << "SSH chanel opened";
 
         if (ssh_channel_request_exec(m_channel, commandBytes.constData()) != SSH_OK)
             return closeChannel();
@@ -563,8 +568,8 @@ corvane::ErrorCode Client::readCommandOutput(const OutputCallback &stdOutCallbac
 
         const int probe = ssh_channel_request_env(m_channel, probeVariable, "1");
         if (probe == SSH_AGAIN) {
-            logger().error() << "The server has not answered for" << (silence.elapsed() / 1000)
-                             << "s; ending the command";
+            sshClientLogger().error() << "The server has not answered for"
+                                      << (silence.elapsed() / 1000) << "s; ending the command";
             closeChannel();
             return corvane::ErrorCode::SshTimeoutError;
         }
@@ -587,7 +592,7 @@ corvane::ErrorCode Client::readCommandOutput(const OutputCallback &stdOutCallbac
 corvane::ErrorCode Client::writeResponse(const QString &data)
 {
     if (!m_channel) {
-        logger().error() << "ssh channel not initialized";
+        sshClientLogger().error() << "ssh channel not initialized";
         return fromLibsshErrorCode();
     }
     const QByteArray bytes = data.toUtf8();
@@ -698,7 +703,7 @@ Client::getDecryptedPrivateKey(const corvane::ServerCredentials &credentials,
     ssh_key_free(privateKey);
     decryptedPrivateKey = exported ? QString::fromUtf8(exported) : QString();
     if (rc != SSH_OK) {
-        logger().debug() << "failed to export private key";
+        sshClientLogger().debug() << "failed to export private key";
         ssh_string_free_char(exported);
         return corvane::ErrorCode::InternalError;
     }
@@ -744,7 +749,7 @@ corvane::ErrorCode Client::fromLibsshErrorCode()
     if (code == SSH_REQUEST_DENIED && text == QLatin1String(probeDenialText))
         return corvane::ErrorCode::NoError;
 
-    logger().error() << text;
+    sshClientLogger().error() << text;
     return fromLibsshError(code, text);
 }
 

@@ -17,7 +17,7 @@ using corvane::ServerCredentials;
 
 namespace {
 
-Logger &logger()
+Logger &sshSessionLogger()
 {
     static Logger instance(QStringLiteral("SshSession"));
     return instance;
@@ -63,7 +63,7 @@ QString shellFor(DockerContainer container)
 
 // Collects the chunks of both streams, each followed by a line break. The
 // worker thread writes while the caller waits; the caller reads only after.
-struct Collector
+struct SessionCollector
 {
     QString text;
     QMutex mutex;
@@ -127,7 +127,7 @@ ErrorCode SshSession::runScript(const ServerCredentials &credentials, QString sc
             continue;
 
         // Commands carry passwords and keys: their length says enough.
-        logger().debug() << "command of" << int(command.size()) << "characters";
+        sshSessionLogger().debug() << "command of" << int(command.size()) << "characters";
         const ErrorCode result = m_client->executeCommand(command, stdOutCallback, stdErrCallback);
         if (result != ErrorCode::NoError)
             return result;
@@ -203,7 +203,8 @@ ErrorCode SshSession::uploadTextFileToContainer(DockerContainer container,
         overwriteMode != libssh::ScpAppendToExisting)
         return ErrorCode::NotImplementedError;
     if (!isPlainContainerPath(path)) {
-        logger().warning() << "refused a container path of" << int(path.size()) << "characters";
+        sshSessionLogger().warning()
+                << "refused a container path of" << int(path.size()) << "characters";
         return ErrorCode::InternalError;
     }
 
@@ -231,7 +232,7 @@ ErrorCode SshSession::uploadTextFileToContainer(DockerContainer container,
     if (result != ErrorCode::NoError)
         return result;
 
-    Collector output;
+    SessionCollector output;
     if (overwriteMode == libssh::ScpOverwriteExisting) {
         result = runContainerCommand(credentials, container, copyTemplate.arg(hostTemp, path),
                                      output.callback(), output.callback());
@@ -290,7 +291,8 @@ QByteArray SshSession::getTextFileFromContainer(DockerContainer container,
 {
     errorCode = ErrorCode::NoError;
     if (!isPlainContainerPath(path)) {
-        logger().warning() << "refused a container path of" << int(path.size()) << "characters";
+        sshSessionLogger().warning()
+                << "refused a container path of" << int(path.size()) << "characters";
         errorCode = ErrorCode::InternalError;
         return {};
     }
@@ -313,7 +315,7 @@ QByteArray SshSession::getTextFileFromContainer(DockerContainer container,
 
 QString SshSession::checkSshConnection(const ServerCredentials &credentials, ErrorCode &errorCode)
 {
-    Collector output;
+    SessionCollector output;
     errorCode =
             runScript(credentials, corvane::scriptData(corvane::SharedScriptType::CheckConnection),
                       output.callback(), output.callback());

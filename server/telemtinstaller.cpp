@@ -13,12 +13,12 @@ using corvane::TelemtProtocolConfig;
 
 namespace {
 
-const QString kSnapshotUploadPath = QStringLiteral("data/corvane-telemt-client.json");
-const QString kSnapshotPath = QStringLiteral("/data/corvane-telemt-client.json");
-const QString kSecretPath = QStringLiteral("/data/secret");
+const QString kTelemtSnapshotUploadPath = QStringLiteral("data/corvane-telemt-client.json");
+const QString kTelemtSnapshotPath = QStringLiteral("/data/corvane-telemt-client.json");
+const QString kTelemtSecretPath = QStringLiteral("/data/secret");
 const QString kTomlPath = QStringLiteral("/data/config.toml");
 
-bool isHex32(const QString &text)
+bool isTelemtHex32(const QString &text)
 {
     static const QRegularExpression hex32(QStringLiteral("^[0-9a-fA-F]{32}$"));
     return text.size() == 32 && hex32.match(text).hasMatch();
@@ -49,7 +49,7 @@ void TelemtInstaller::uploadClientSettingsSnapshot(SshSession &session,
     if (!telemt)
         return;
     corvane::ProxySettingsSnapshot::upload(
-            session, credentials, container, telemt->toJson(), kSnapshotUploadPath,
+            session, credentials, container, telemt->toJson(), kTelemtSnapshotUploadPath,
             QStringLiteral("TelemtInstaller::uploadClientSettingsSnapshot failed"));
 }
 
@@ -64,15 +64,16 @@ ErrorCode TelemtInstaller::extractConfigFromContainer(DockerContainer container,
 
     ErrorCode read = ErrorCode::NoError;
     const QByteArray snapshot =
-            sshSession.getTextFileFromContainer(container, credentials, kSnapshotPath, read);
+            sshSession.getTextFileFromContainer(container, credentials, kTelemtSnapshotPath, read);
     QJsonObject merged = telemt->toJson();
     if (read == ErrorCode::NoError && corvane::ProxySettingsSnapshot::mergeInto(snapshot, merged))
         *telemt = TelemtProtocolConfig::fromJson(merged);
 
-    const QString secret = QString::fromUtf8(sshSession.getTextFileFromContainer(
-                                                     container, credentials, kSecretPath, read))
-                                   .trimmed();
-    if (isHex32(secret))
+    const QString secret =
+            QString::fromUtf8(sshSession.getTextFileFromContainer(container, credentials,
+                                                                  kTelemtSecretPath, read))
+                    .trimmed();
+    if (isTelemtHex32(secret))
         telemt->secret = secret;
 
     const QByteArray toml =
@@ -103,7 +104,7 @@ void TelemtInstaller::applyTomlSettings(const QByteArray &toml, TelemtProtocolCo
 
         if (section == QLatin1String("[access.users]")) {
             if (key.startsWith(QLatin1String("extra"))) {
-                if (isHex32(value) && !config.additionalSecrets.contains(value))
+                if (isTelemtHex32(value) && !config.additionalSecrets.contains(value))
                     config.additionalSecrets.append(value);
             } else if (!userTaken) {
                 // The first user with a usable secret is the one the
@@ -111,7 +112,7 @@ void TelemtInstaller::applyTomlSettings(const QByteArray &toml, TelemtProtocolCo
                 config.userName = key;
                 if (!config.secret.isEmpty()) {
                     userTaken = true;
-                } else if (isHex32(value)) {
+                } else if (isTelemtHex32(value)) {
                     config.secret = value;
                     userTaken = true;
                 }

@@ -14,12 +14,12 @@ using corvane::TProxyProtocolConfig;
 
 namespace {
 
-const QString kSnapshotUploadPath = QStringLiteral("data/corvane-tproxy-client.json");
-const QString kSnapshotPath = QStringLiteral("/data/corvane-tproxy-client.json");
-const QString kSecretPath = QStringLiteral("/data/secret");
-const QString kMetaPath = QStringLiteral("/data/tproxy-meta");
+const QString kTProxySnapshotUploadPath = QStringLiteral("data/corvane-tproxy-client.json");
+const QString kTProxySnapshotPath = QStringLiteral("/data/corvane-tproxy-client.json");
+const QString kTProxySecretPath = QStringLiteral("/data/secret");
+const QString kTProxyMetaPath = QStringLiteral("/data/tproxy-meta");
 
-bool isHex32(const QString &text)
+bool isTProxyHex32(const QString &text)
 {
     static const QRegularExpression hex32(QStringLiteral("^[0-9a-fA-F]{32}$"));
     return text.size() == 32 && hex32.match(text).hasMatch();
@@ -38,7 +38,7 @@ QString linkHost()
 
 // The meta file the configure script writes. What the user chose (host name,
 // e-mail, carrier, workers) stays; the ports are what the container serves.
-void applyMetaFile(const QByteArray &content, TProxyProtocolConfig &config)
+void applyTProxyMetaFile(const QByteArray &content, TProxyProtocolConfig &config)
 {
     for (const QByteArray &rawLine : content.split('\n')) {
         const QString line = QString::fromUtf8(rawLine).trimmed();
@@ -92,7 +92,7 @@ void TProxyInstaller::uploadClientSettingsSnapshot(SshSession &session,
     if (!tProxy)
         return;
     corvane::ProxySettingsSnapshot::upload(
-            session, credentials, container, tProxy->toJson(), kSnapshotUploadPath,
+            session, credentials, container, tProxy->toJson(), kTProxySnapshotUploadPath,
             QStringLiteral("TProxyInstaller::uploadClientSettingsSnapshot failed"));
 }
 
@@ -120,21 +120,22 @@ ErrorCode TProxyInstaller::extractConfigFromContainer(DockerContainer container,
 
     ErrorCode read = ErrorCode::NoError;
     const QByteArray snapshot =
-            sshSession.getTextFileFromContainer(container, credentials, kSnapshotPath, read);
+            sshSession.getTextFileFromContainer(container, credentials, kTProxySnapshotPath, read);
     QJsonObject merged = tProxy->toJson();
     if (read == ErrorCode::NoError && corvane::ProxySettingsSnapshot::mergeInto(snapshot, merged))
         *tProxy = TProxyProtocolConfig::fromJson(merged);
 
-    const QString secret = QString::fromUtf8(sshSession.getTextFileFromContainer(
-                                                     container, credentials, kSecretPath, read))
-                                   .trimmed();
-    if (isHex32(secret))
+    const QString secret =
+            QString::fromUtf8(sshSession.getTextFileFromContainer(container, credentials,
+                                                                  kTProxySecretPath, read))
+                    .trimmed();
+    if (isTProxyHex32(secret))
         tProxy->secret = secret;
 
     const QByteArray meta =
-            sshSession.getTextFileFromContainer(container, credentials, kMetaPath, read);
+            sshSession.getTextFileFromContainer(container, credentials, kTProxyMetaPath, read);
     if (read == ErrorCode::NoError && !meta.trimmed().isEmpty())
-        applyMetaFile(meta, *tProxy);
+        applyTProxyMetaFile(meta, *tProxy);
 
     buildMissingLinks(*tProxy);
     return ErrorCode::NoError;

@@ -23,7 +23,7 @@ namespace xray = corvane::protocols::xray;
 
 namespace {
 
-Logger &logger()
+Logger &usersControllerLogger()
 {
     static Logger instance(QStringLiteral("UsersController"));
     return instance;
@@ -244,9 +244,10 @@ QList<UsersController::WgShowData> UsersController::parseWgShow(const QString &o
                 current.sentText = received;
                 current.receivedText = sent;
             } else {
-                logger().warning() << QStringLiteral("Unexpected %1 show transfer format, "
-                                                     "skipping traffic stats for the peer")
-                                              .arg(tool);
+                usersControllerLogger().warning()
+                        << QStringLiteral("Unexpected %1 show transfer format, "
+                                          "skipping traffic stats for the peer")
+                                   .arg(tool);
             }
         } else if (line.startsWith(QLatin1String("allowed ips:"))) {
             current.allowedIpsText = valueOf(line);
@@ -394,7 +395,7 @@ ErrorCode UsersController::updateClientsLocked(const QString &serverId, DockerCo
     const QByteArray downloaded = session.getTextFileFromContainer(
             container, *credentials, clientsTablePath(container), error);
     if (error != ErrorCode::NoError) {
-        logger().error() << "Failed to get the clientsTable file from the server";
+        usersControllerLogger().error() << "Failed to get the clientsTable file from the server";
         pending.append([this] { emit clientsUpdated(QJsonArray()); });
         return error;
     }
@@ -426,7 +427,8 @@ ErrorCode UsersController::updateClientsLocked(const QString &serverId, DockerCo
         if (serialise(m_table) != downloaded) {
             const ErrorCode uploaded = uploadTable(session, container, *credentials, m_table);
             if (uploaded != ErrorCode::NoError) {
-                logger().error() << "Failed to upload the clientsTable file to the server";
+                usersControllerLogger().error()
+                        << "Failed to upload the clientsTable file to the server";
                 result = uploaded;
             }
         }
@@ -441,7 +443,8 @@ ErrorCode UsersController::updateClientsLocked(const QString &serverId, DockerCo
         const ErrorCode renewed = corvane::OpenVpnCrl::renewIfDue(session, *credentials, container,
                                                                   QDateTime::currentDateTimeUtc());
         if (renewed != ErrorCode::NoError)
-            logger().warning() << "the revocation list could not be renewed:" << int(renewed);
+            usersControllerLogger().warning()
+                    << "the revocation list could not be renewed:" << int(renewed);
     }
 
     QList<WgShowData> peers;
@@ -459,7 +462,8 @@ ErrorCode UsersController::getOpenVpnClients(DockerContainer container,
     QString output;
     const ErrorCode error = runScript(*session, container, credentials, listIssuedScript, &output);
     if (error != ErrorCode::NoError) {
-        logger().error() << "Failed to retrieve the list of issued certificates on the server";
+        usersControllerLogger().error()
+                << "Failed to retrieve the list of issued certificates on the server";
         return error;
     }
     QStringList names = output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -480,7 +484,7 @@ ErrorCode UsersController::getWireGuardClients(DockerContainer container,
     const QString config = QString::fromUtf8(session->getTextFileFromContainer(
             container, credentials, wireGuardConfigPath(container), error));
     if (error != ErrorCode::NoError) {
-        logger().error() << "Failed to get the wg conf file from the server";
+        usersControllerLogger().error() << "Failed to get the wg conf file from the server";
         return error;
     }
     const QStringList lines = config.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -503,35 +507,36 @@ ErrorCode UsersController::getXrayClients(DockerContainer container,
     const QByteArray text = session->getTextFileFromContainer(container, credentials,
                                                               xray::serverConfigPath, error);
     if (error != ErrorCode::NoError) {
-        logger().error() << "Failed to get the xray server config file from the server";
+        usersControllerLogger().error()
+                << "Failed to get the xray server config file from the server";
         return error;
     }
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(text, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        logger().error() << "Failed to parse xray server config JSON";
+        usersControllerLogger().error() << "Failed to parse xray server config JSON";
         return ErrorCode::InternalError;
     }
     const QJsonArray inbounds = document.object().value(xray::inbounds).toArray();
     if (inbounds.isEmpty()) {
-        logger().error() << "Invalid xray server config structure";
+        usersControllerLogger().error() << "Invalid xray server config structure";
         return ErrorCode::InternalError;
     }
     const QJsonObject inbound = inbounds.first().toObject();
     if (!inbound.contains(xray::settings)) {
-        logger().error() << "Missing settings in xray inbound config";
+        usersControllerLogger().error() << "Missing settings in xray inbound config";
         return ErrorCode::InternalError;
     }
     const QJsonObject settings = inbound.value(xray::settings).toObject();
     if (!settings.contains(xray::clients)) {
-        logger().error() << "Missing clients in xray settings config";
+        usersControllerLogger().error() << "Missing clients in xray settings config";
         return ErrorCode::InternalError;
     }
     const QJsonArray clients = settings.value(xray::clients).toArray();
     for (const QJsonValue &value : clients) {
         const QJsonObject client = value.toObject();
         if (!client.contains(xray::id)) {
-            logger().error() << "Missing id in xray client config";
+            usersControllerLogger().error() << "Missing id in xray client config";
             continue;
         }
         const QString id = client.value(xray::id).toString();
@@ -563,7 +568,8 @@ ErrorCode UsersController::wgShow(DockerContainer container, const ServerCredent
     const ErrorCode error =
             runScript(*session, container, credentials, showScript.arg(tool), &output);
     if (error != ErrorCode::NoError) {
-        logger().error() << QStringLiteral("Failed to execute %1 show command").arg(tool);
+        usersControllerLogger().error()
+                << QStringLiteral("Failed to execute %1 show command").arg(tool);
         return error;
     }
     if (output.isEmpty())
@@ -607,7 +613,8 @@ ErrorCode UsersController::appendClient(const QString &serverId, const QString &
             m_table.append(row);
             const ErrorCode uploaded = uploadTable(session, container, *credentials, m_table);
             if (uploaded != ErrorCode::NoError) {
-                logger().error() << "Failed to upload the clientsTable file to the server";
+                usersControllerLogger().error()
+                        << "Failed to upload the clientsTable file to the server";
                 return uploaded;
             }
             pending.append([this, row] { emit clientAdded(row); });
@@ -653,7 +660,7 @@ ErrorCode UsersController::renameClientLocked(const QString &serverId, int row,
 
     const ErrorCode uploaded = uploadTable(session, container, *credentials, m_table);
     if (uploaded != ErrorCode::NoError) {
-        logger().error() << "Failed to upload the clientsTable file to the server";
+        usersControllerLogger().error() << "Failed to upload the clientsTable file to the server";
         return uploaded;
     }
     if (addTimeStamp)
@@ -699,7 +706,8 @@ ErrorCode UsersController::revokeClient(const QString &serverId, int index,
                 return ErrorCode::InternalError;
             if (container != DockerContainer::OpenVpn && container != DockerContainer::Xray &&
                 !isWireGuardFamily(container)) {
-                logger().error() << "Internal error: received unexpected container type";
+                usersControllerLogger().error()
+                        << "Internal error: received unexpected container type";
                 return ErrorCode::InternalError;
             }
 
@@ -741,7 +749,8 @@ ErrorCode UsersController::revokeClient(const QString &serverId,
                 return updated;
             if (container != DockerContainer::OpenVpn && container != DockerContainer::Xray &&
                 !isWireGuardFamily(container)) {
-                logger().error() << "Internal error: received unexpected container type";
+                usersControllerLogger().error()
+                        << "Internal error: received unexpected container type";
                 return ErrorCode::InternalError;
             }
             const int row = clientIndexById(containerConfig.protocolConfig.clientId(), m_table);
@@ -771,8 +780,9 @@ ErrorCode UsersController::revokeOpenVpn(int row, DockerContainer container,
     // The id came from the server and goes into a shell line.
     const QString clientId = rowClientId(table, row);
     if (!isSafeClientId(clientId)) {
-        logger().error() << "Refused to revoke a client id of" << int(clientId.size())
-                         << "characters that is not a plain name";
+        usersControllerLogger().error()
+                << "Refused to revoke a client id of" << int(clientId.size())
+                << "characters that is not a plain name";
         return ErrorCode::InternalError;
     }
 
@@ -784,7 +794,7 @@ ErrorCode UsersController::revokeOpenVpn(int row, DockerContainer container,
     if (error == ErrorCode::NoError && !hasMarker(output, revokeMarker))
         error = ErrorCode::ServerDockerFailedError;
     if (error != ErrorCode::NoError) {
-        logger().error() << "Failed to revoke the certificate";
+        usersControllerLogger().error() << "Failed to revoke the certificate";
         return error;
     }
 
@@ -792,7 +802,7 @@ ErrorCode UsersController::revokeOpenVpn(int row, DockerContainer container,
     remaining.removeAt(row);
     const ErrorCode uploaded = uploadTable(*session, container, credentials, remaining);
     if (uploaded != ErrorCode::NoError) {
-        logger().error() << "Failed to upload the clientsTable file to the server";
+        usersControllerLogger().error() << "Failed to upload the clientsTable file to the server";
         return uploaded;
     }
     table = remaining;
@@ -802,10 +812,11 @@ ErrorCode UsersController::revokeOpenVpn(int row, DockerContainer container,
               killOpenVpnSessionScript.arg(QString::number(openVpnManagementPort), clientId),
               &killed);
     if (killed.contains(QLatin1String("SUCCESS: common name")))
-        logger().info() << "the revoked client's open sessions were ended";
+        usersControllerLogger().info() << "the revoked client's open sessions were ended";
     else if (!killed.contains(QLatin1String("ERROR: common name")))
-        logger().warning() << "the server's management interface did not answer; the revoked "
-                              "client's open session ends at its next renegotiation";
+        usersControllerLogger().warning()
+                << "the server's management interface did not answer; the revoked "
+                   "client's open session ends at its next renegotiation";
     return ErrorCode::NoError;
 }
 
@@ -824,13 +835,13 @@ ErrorCode UsersController::revokeWireGuard(int row, DockerContainer container,
     const QString config = QString::fromUtf8(
             session->getTextFileFromContainer(container, credentials, path, error));
     if (error != ErrorCode::NoError) {
-        logger().error() << "Failed to get the wg conf file from the server";
+        usersControllerLogger().error() << "Failed to get the wg conf file from the server";
         return error;
     }
     // A missing file and a failed read both arrive empty; rewriting from
     // nothing would wipe the interface's keys and every peer.
     if (config.isEmpty()) {
-        logger().error() << "Failed to get the wg conf file from the server";
+        usersControllerLogger().error() << "Failed to get the wg conf file from the server";
         return ErrorCode::ReadError;
     }
 
@@ -840,7 +851,7 @@ ErrorCode UsersController::revokeWireGuard(int row, DockerContainer container,
                                                removePeerSection(config, clientId), path,
                                                libssh::ScpOverwriteExisting);
     if (error != ErrorCode::NoError) {
-        logger().error() << "Failed to upload the wg conf file to the server";
+        usersControllerLogger().error() << "Failed to upload the wg conf file to the server";
         return error;
     }
 
@@ -854,9 +865,9 @@ ErrorCode UsersController::revokeWireGuard(int row, DockerContainer container,
     if (error == ErrorCode::NoError && !hasMarker(output, syncMarker))
         error = ErrorCode::ServerReloadFailed;
     if (error != ErrorCode::NoError) {
-        logger().error() << QStringLiteral(
-                                    "Failed to execute command '%1 syncconf %2' on the server")
-                                    .arg(tool, interface);
+        usersControllerLogger().error()
+                << QStringLiteral("Failed to execute command '%1 syncconf %2' on the server")
+                           .arg(tool, interface);
         return error;
     }
 
@@ -864,7 +875,7 @@ ErrorCode UsersController::revokeWireGuard(int row, DockerContainer container,
     remaining.removeAt(row);
     error = uploadTable(*session, container, credentials, remaining);
     if (error != ErrorCode::NoError) {
-        logger().error() << "Failed to upload the clientsTable file to the server";
+        usersControllerLogger().error() << "Failed to upload the clientsTable file to the server";
         return error;
     }
     table = remaining;
@@ -894,38 +905,38 @@ ErrorCode UsersController::revokeXray(int row, DockerContainer container,
     const QByteArray text = session->getTextFileFromContainer(container, credentials,
                                                               xray::serverConfigPath, error);
     if (error != ErrorCode::NoError) {
-        logger().error() << "Failed to get the xray server config file";
+        usersControllerLogger().error() << "Failed to get the xray server config file";
         return error;
     }
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(text, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        logger().error() << "Failed to parse xray server config JSON";
+        usersControllerLogger().error() << "Failed to parse xray server config JSON";
         return ErrorCode::InternalError;
     }
     QJsonObject root = document.object();
     if (!root.contains(xray::inbounds)) {
-        logger().error() << "Missing inbounds in xray config";
+        usersControllerLogger().error() << "Missing inbounds in xray config";
         return ErrorCode::InternalError;
     }
     QJsonArray inbounds = root.value(xray::inbounds).toArray();
     if (inbounds.isEmpty()) {
-        logger().error() << "Empty inbounds array in xray config";
+        usersControllerLogger().error() << "Empty inbounds array in xray config";
         return ErrorCode::InternalError;
     }
     QJsonObject inbound = inbounds.first().toObject();
     if (!inbound.contains(xray::settings)) {
-        logger().error() << "Missing settings in xray inbound config";
+        usersControllerLogger().error() << "Missing settings in xray inbound config";
         return ErrorCode::InternalError;
     }
     QJsonObject settings = inbound.value(xray::settings).toObject();
     if (!settings.contains(xray::clients)) {
-        logger().error() << "Missing clients in xray settings";
+        usersControllerLogger().error() << "Missing clients in xray settings";
         return ErrorCode::InternalError;
     }
     QJsonArray clients = settings.value(xray::clients).toArray();
     if (clients.isEmpty()) {
-        logger().error() << "Empty clients array in xray config";
+        usersControllerLogger().error() << "Empty clients array in xray config";
         return ErrorCode::InternalError;
     }
 
@@ -945,7 +956,7 @@ ErrorCode UsersController::revokeXray(int row, DockerContainer container,
             container, credentials, QString::fromUtf8(QJsonDocument(root).toJson()),
             xray::serverConfigPath, libssh::ScpOverwriteExisting);
     if (error != ErrorCode::NoError) {
-        logger().error() << "Failed to upload updated xray config";
+        usersControllerLogger().error() << "Failed to upload updated xray config";
         return error;
     }
 
@@ -956,7 +967,7 @@ ErrorCode UsersController::revokeXray(int row, DockerContainer container,
     if (error == ErrorCode::NoError && !hasMarker(restarted, restartMarker))
         error = ErrorCode::ServerRestartFailed;
     if (error != ErrorCode::NoError) {
-        logger().error() << "Failed to restart xray container";
+        usersControllerLogger().error() << "Failed to restart xray container";
         return error;
     }
 
@@ -964,7 +975,7 @@ ErrorCode UsersController::revokeXray(int row, DockerContainer container,
     remaining.removeAt(row);
     error = uploadTable(*session, container, credentials, remaining);
     if (error != ErrorCode::NoError) {
-        logger().error() << "Failed to upload the clientsTable file";
+        usersControllerLogger().error() << "Failed to upload the clientsTable file";
         return error;
     }
     table = remaining;

@@ -25,7 +25,7 @@ namespace cwg = corvane::protocols::cwg;
 
 namespace {
 
-Logger &logger()
+Logger &wireguardConfiguratorLogger()
 {
     static Logger instance(QStringLiteral("WireguardConfigurator"));
     return instance;
@@ -62,9 +62,10 @@ QString readServerKey(SshSession *session, DockerContainer container,
         return {};
     key.remove(QLatin1Char('\n'));
     if (!WireguardConfigurator::isValidKey(key)) {
-        logger().warning() << "the key file" << path
-                           << (key.isEmpty() ? "is empty or missing" : "holds no valid key") << "("
-                           << int(key.size()) << "characters )";
+        wireguardConfiguratorLogger().warning()
+                << "the key file" << path
+                << (key.isEmpty() ? "is empty or missing" : "holds no valid key") << "("
+                << int(key.size()) << "characters )";
         errorCode = ErrorCode::ServerCheckFailed;
         return {};
     }
@@ -88,7 +89,7 @@ WireguardConfigurator::ConnectionData WireguardConfigurator::genClientKeys()
 {
     std::array<unsigned char, keySize> raw{};
     if (RAND_priv_bytes(raw.data(), keySize) != 1) {
-        logger().warning() << "the random source gave no key";
+        wireguardConfiguratorLogger().warning() << "the random source gave no key";
         return {};
     }
     const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
@@ -125,7 +126,8 @@ QList<QHostAddress> WireguardConfigurator::getIpsFromConf(const QString &input)
         if (address.setAddress(captured) && address.protocol() == QAbstractSocket::IPv4Protocol) {
             ips.append(address);
         } else {
-            logger().warning() << "Couldn't recognize the ip address: " + captured;
+            wireguardConfiguratorLogger().warning()
+                    << "Couldn't recognize the ip address: " + captured;
         }
     }
     return ips;
@@ -141,8 +143,8 @@ QString WireguardConfigurator::nextClientIp(const QList<QHostAddress> &used,
     const int cidr = subnetCidr.toInt(&cidrOk);
     if (!subnet.setAddress(subnetAddress) || subnet.protocol() != QAbstractSocket::IPv4Protocol ||
         !cidrOk || cidr < 0 || cidr > 32) {
-        logger().warning() << "the subnet" << subnetAddress << "/" << subnetCidr
-                           << "does not parse";
+        wireguardConfiguratorLogger().warning()
+                << "the subnet" << subnetAddress << "/" << subnetCidr << "does not parse";
         return {};
     }
     const quint32 mask = cidr == 0 ? 0 : ~quint32(0) << (32 - cidr);
@@ -163,8 +165,8 @@ QString WireguardConfigurator::nextClientIp(const QList<QHostAddress> &used,
     while ((candidate & 0xff) == 0 || (candidate & 0xff) == 0xff)
         ++candidate;
     if (candidate <= network || candidate >= broadcast) {
-        logger().warning() << "the subnet" << subnetAddress << "/" << subnetCidr
-                           << "has no free address left";
+        wireguardConfiguratorLogger().warning()
+                << "the subnet" << subnetAddress << "/" << subnetCidr << "has no free address left";
         return {};
     }
     error = ErrorCode::NoError;
@@ -208,7 +210,7 @@ WireguardConfigurator::ConnectionData WireguardConfigurator::prepareWireguardCon
         return data;
     }
     if (!m_sshSession) {
-        logger().warning() << "issuing a client needs an SSH session";
+        wireguardConfiguratorLogger().warning() << "issuing a client needs an SSH session";
         errorCode = ErrorCode::InternalError;
         return data;
     }
@@ -293,8 +295,9 @@ WireguardConfigurator::ConnectionData WireguardConfigurator::prepareWireguardCon
         reloaded = reloadOutput.contains(reloadMarker);
     }
     if (!reloaded) {
-        logger().warning() << "the interface reload printed no success marker ("
-                           << int(reloadOutput.size()) << "characters )";
+        wireguardConfiguratorLogger().warning()
+                << "the interface reload printed no success marker (" << int(reloadOutput.size())
+                << "characters )";
         errorCode = ErrorCode::ServerReloadFailed;
         // The peer is taken out of the file again: a later reload would
         // otherwise bring up a peer whose key nobody was given, holding an
@@ -308,7 +311,8 @@ WireguardConfigurator::ConnectionData WireguardConfigurator::prepareWireguardCon
                     UsersController::removePeerSection(file, data.clientPubKey), interfaceFile,
                     libssh::ScpOverwriteExisting);
             if (restored != ErrorCode::NoError)
-                logger().warning() << "the unused peer stays in the interface file";
+                wireguardConfiguratorLogger().warning()
+                        << "the unused peer stays in the interface file";
         }
     }
     return data;
@@ -387,8 +391,8 @@ WireguardConfigurator::createConfig(const corvane::ServerCredentials &credential
         client.setCascade(cwgServer->cascadeEndpoint, cwgServer->cascadePort);
 
     result.setClientConfig(client);
-    logger().info() << "issued a client on" << int(container) << "with a profile of"
-                    << int(text.size()) << "characters";
+    wireguardConfiguratorLogger().info() << "issued a client on" << int(container)
+                                         << "with a profile of" << int(text.size()) << "characters";
     return corvane::ProtocolConfig(result);
 }
 

@@ -32,7 +32,7 @@ namespace x = corvane::protocols::xray;
 
 namespace {
 
-Logger &logger()
+Logger &xrayConfiguratorLogger()
 {
     static Logger instance(QStringLiteral("XrayConfigurator"));
     return instance;
@@ -196,17 +196,18 @@ ErrorCode XrayConfigurator::readKeyFile(DockerContainer container,
         const QByteArray bytes =
                 m_sshSession->getTextFileFromContainer(container, credentials, path, error);
         if (error != ErrorCode::NoError) {
-            logger().error() << QStringLiteral("Xray %1: ssh failed path=%2 error=%3")
-                                        .arg(QLatin1String(operation), path)
-                                        .arg(int(error));
+            xrayConfiguratorLogger().error()
+                    << QStringLiteral("Xray %1: ssh failed path=%2 error=%3")
+                               .arg(QLatin1String(operation), path)
+                               .arg(int(error));
             return error;
         }
         value = keyValue(bytes);
         if (!value.isEmpty())
             return ErrorCode::NoError;
     }
-    logger().error() << QStringLiteral("Xray %1: key file empty path=%2")
-                                .arg(QLatin1String(operation), path);
+    xrayConfiguratorLogger().error() << QStringLiteral("Xray %1: key file empty path=%2")
+                                                .arg(QLatin1String(operation), path);
     return ErrorCode::XrayKeysReadFailed;
 }
 
@@ -398,20 +399,21 @@ ProtocolConfig XrayConfigurator::createConfig(const ServerCredentials &credentia
 {
     const XrayProtocolConfig *xray = containerConfig.getXrayProtocolConfig();
     if (!xray) {
-        logger().error() << "No XrayProtocolConfig found";
+        xrayConfiguratorLogger().error() << "No XrayProtocolConfig found";
         error = ErrorCode::InternalError;
         return XrayProtocolConfig();
     }
     if (xray->serverConfig.isThirdPartyConfig && xray->hasClientConfig()) {
-        logger().info() << "Xray createConfig: returning existing third-party client config "
-                           "without server SSH";
+        xrayConfiguratorLogger().info()
+                << "Xray createConfig: returning existing third-party client config "
+                   "without server SSH";
         return *xray;
     }
 
     const QString clientId =
             prepareServerConfig(credentials, container, containerConfig, dnsSettings, error);
     if (error != ErrorCode::NoError || clientId.isEmpty()) {
-        logger().error() << "Failed to prepare server config";
+        xrayConfiguratorLogger().error() << "Failed to prepare server config";
         if (error == ErrorCode::NoError)
             error = ErrorCode::InternalError;
         return XrayProtocolConfig();
@@ -452,12 +454,13 @@ ErrorCode XrayConfigurator::applyServerSettingsToRemote(const ServerCredentials 
     Q_UNUSED(dnsSettings)
     const XrayProtocolConfig *xray = containerConfig.getXrayProtocolConfig();
     if (!xray) {
-        logger().error() << "No XrayProtocolConfig found";
+        xrayConfiguratorLogger().error() << "No XrayProtocolConfig found";
         return ErrorCode::InternalError;
     }
     const XrayServerConfig &settings = xray->serverConfig;
     if (settings.isThirdPartyConfig) {
-        logger().info() << "Xray applyServerSettings: skipped (third-party/native profile)";
+        xrayConfiguratorLogger().info()
+                << "Xray applyServerSettings: skipped (third-party/native profile)";
         return ErrorCode::NoError;
     }
     if (!m_sshSession)
@@ -469,10 +472,10 @@ ErrorCode XrayConfigurator::applyServerSettingsToRemote(const ServerCredentials 
     if (corvane::xrayEffective::security(settings) == x::securityReality) {
         const ErrorCode keys = readRealityKeyFiles(container, credentials, publicKey, shortId);
         if (keys != ErrorCode::NoError) {
-            logger().error() << QStringLiteral(
-                                        "Xray applyServerSettings: readRealityKeyFiles failed, "
-                                        "error=%1")
-                                        .arg(int(keys));
+            xrayConfiguratorLogger().error()
+                    << QStringLiteral("Xray applyServerSettings: readRealityKeyFiles failed, "
+                                      "error=%1")
+                               .arg(int(keys));
             return keys;
         }
     }
@@ -481,18 +484,20 @@ ErrorCode XrayConfigurator::applyServerSettingsToRemote(const ServerCredentials 
     const QByteArray bytes = m_sshSession->getTextFileFromContainer(container, credentials,
                                                                     x::serverConfigPath, readError);
     if (readError != ErrorCode::NoError) {
-        logger().error() << QStringLiteral("Xray applyServerSettings: getTextFileFromContainer "
-                                           "failed, error=%1 path=%2")
-                                    .arg(int(readError))
-                                    .arg(QString(x::serverConfigPath));
+        xrayConfiguratorLogger().error()
+                << QStringLiteral("Xray applyServerSettings: getTextFileFromContainer "
+                                  "failed, error=%1 path=%2")
+                           .arg(int(readError))
+                           .arg(QString(x::serverConfigPath));
         return readError;
     }
-    logger().info() << QStringLiteral("Xray applyServerSettings: read server config, bytes=%1")
-                               .arg(bytes.size());
+    xrayConfiguratorLogger().info()
+            << QStringLiteral("Xray applyServerSettings: read server config, bytes=%1")
+                       .arg(bytes.size());
 
     const QJsonDocument parsed = QJsonDocument::fromJson(bytes);
     if (parsed.isNull() || !parsed.isObject()) {
-        logger().error() << "Failed to parse server config JSON";
+        xrayConfiguratorLogger().error() << "Failed to parse server config JSON";
         return ErrorCode::XrayServerConfigInvalid;
     }
     const QJsonObject asRead = parsed.object();
@@ -526,8 +531,9 @@ ErrorCode XrayConfigurator::applyServerSettingsToRemote(const ServerCredentials 
         const ErrorCode uploaded = uploadServerConfigAtomically(credentials, container, document);
         if (uploaded != ErrorCode::NoError)
             return uploaded;
-        logger().info() << "Xray applyServerSettings: server config uploaded and container "
-                           "restarted";
+        xrayConfiguratorLogger().info()
+                << "Xray applyServerSettings: server config uploaded and container "
+                   "restarted";
     }
     clientId = chosen;
 
@@ -535,13 +541,14 @@ ErrorCode XrayConfigurator::applyServerSettingsToRemote(const ServerCredentials 
     const XrayProtocolConfig profile = buildClientProtocolConfig(
             credentials, container, settings, chosen, built, publicKey, shortId, QString());
     if (built != ErrorCode::NoError) {
-        logger().error() << QStringLiteral("Xray applyServerSettings: buildClientProtocolConfig "
-                                           "failed, error=%1")
-                                    .arg(int(built));
+        xrayConfiguratorLogger().error()
+                << QStringLiteral("Xray applyServerSettings: buildClientProtocolConfig "
+                                  "failed, error=%1")
+                           .arg(int(built));
         return built;
     }
     containerConfig.protocolConfig = profile;
-    logger().info()
+    xrayConfiguratorLogger().info()
             << QStringLiteral("Xray applyServerSettings: done, clientId=%1").arg(idForLog(chosen));
     return ErrorCode::NoError;
 }
@@ -555,12 +562,14 @@ ErrorCode XrayConfigurator::writeServerConfigForSetup(const ServerCredentials &c
     Q_UNUSED(dnsSettings)
     const XrayProtocolConfig *xray = containerConfig.getXrayProtocolConfig();
     if (!xray) {
-        logger().error() << "Xray writeServerConfigForSetup: missing XrayProtocolConfig";
+        xrayConfiguratorLogger().error()
+                << "Xray writeServerConfigForSetup: missing XrayProtocolConfig";
         return ErrorCode::InternalError;
     }
     const XrayServerConfig &settings = xray->serverConfig;
     if (settings.isThirdPartyConfig) {
-        logger().info() << "Xray writeServerConfigForSetup: skipped (third-party/native profile)";
+        xrayConfiguratorLogger().info()
+                << "Xray writeServerConfigForSetup: skipped (third-party/native profile)";
         return ErrorCode::NoError;
     }
     if (!m_sshSession)
@@ -594,9 +603,10 @@ ErrorCode XrayConfigurator::writeServerConfigForSetup(const ServerCredentials &c
     const QString flow = corvane::xrayEffective::serverFlow(settings);
     const QJsonArray clients = collectServerClients(credentials, container, flow, clientId, error);
     if (error != ErrorCode::NoError) {
-        logger().error() << QStringLiteral("Xray writeServerConfigForSetup: collecting the "
-                                           "server's clients failed, error=%1")
-                                    .arg(int(error));
+        xrayConfiguratorLogger().error()
+                << QStringLiteral("Xray writeServerConfigForSetup: collecting the "
+                                  "server's clients failed, error=%1")
+                           .arg(int(error));
         return error;
     }
 
@@ -616,14 +626,16 @@ ErrorCode XrayConfigurator::writeServerConfigForSetup(const ServerCredentials &c
     const XrayProtocolConfig profile = buildClientProtocolConfig(
             credentials, container, settings, clientId, built, publicKey, shortId, fingerprint);
     if (built != ErrorCode::NoError) {
-        logger().error() << QStringLiteral("Xray writeServerConfigForSetup: "
-                                           "buildClientProtocolConfig failed, error=%1")
-                                    .arg(int(built));
+        xrayConfiguratorLogger().error()
+                << QStringLiteral("Xray writeServerConfigForSetup: "
+                                  "buildClientProtocolConfig failed, error=%1")
+                           .arg(int(built));
         return built;
     }
     containerConfig.protocolConfig = profile;
-    logger().info() << QStringLiteral("Xray writeServerConfigForSetup: done, clientId=%1")
-                               .arg(idForLog(clientId));
+    xrayConfiguratorLogger().info()
+            << QStringLiteral("Xray writeServerConfigForSetup: done, clientId=%1")
+                       .arg(idForLog(clientId));
     return ErrorCode::NoError;
 }
 

@@ -13,7 +13,7 @@ using corvane::ErrorCode;
 
 namespace {
 
-Logger &logger()
+Logger &xrayInstallerLogger()
 {
     static Logger instance(QStringLiteral("XrayInstaller"));
     return instance;
@@ -35,12 +35,12 @@ ErrorCode XrayInstaller::extractConfigFromContainer(DockerContainer container,
 
     const QJsonDocument document = QJsonDocument::fromJson(bytes);
     if (document.isNull() || !document.isObject()) {
-        logger().error() << "Failed to parse server config JSON";
+        xrayInstallerLogger().error() << "Failed to parse server config JSON";
         return ErrorCode::InternalError;
     }
     corvane::XrayProtocolConfig *xray = config.getXrayProtocolConfig();
     if (!xray) {
-        logger().error() << "No XrayProtocolConfig in ContainerConfig";
+        xrayInstallerLogger().error() << "No XrayProtocolConfig in ContainerConfig";
         return ErrorCode::InternalError;
     }
     if (corvane::XrayServerConfig::fromServerInboundJson(document.object(), xray->serverConfig) !=

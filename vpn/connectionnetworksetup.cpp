@@ -21,7 +21,7 @@ namespace {
 
 constexpr int defaultSitesRouteDelayMs = 1000;
 
-QMutex &seamMutex()
+QMutex &networkSetupSeamMutex()
 {
     static QMutex mutex;
     return mutex;
@@ -52,7 +52,7 @@ void lookupHost(const QString &host, QObject *context,
 {
     ConnectionNetworkSetup::HostLookup lookup;
     {
-        QMutexLocker lock(&seamMutex());
+        QMutexLocker lock(&networkSetupSeamMutex());
         lookup = lookupOverride();
     }
     if (lookup)
@@ -102,7 +102,7 @@ int ConnectionNetworkSetup::sitesRouteDelayMs()
 
 void ConnectionNetworkSetup::setHostLookupForTesting(HostLookup lookup)
 {
-    QMutexLocker lock(&seamMutex());
+    QMutexLocker lock(&networkSetupSeamMutex());
     lookupOverride() = std::move(lookup);
 }
 

@@ -20,7 +20,7 @@
 
 namespace {
 
-Logger &logger()
+Logger &localSocketControllerLogger()
 {
     static Logger instance(QStringLiteral("LocalSocketController"));
     return instance;
@@ -30,7 +30,7 @@ const QString systemSocketPath = QStringLiteral("/var/run/vadevodive/daemon.sock
 const QString fallbackSocketPath = QStringLiteral("/tmp/vadevodive.socket");
 constexpr int defaultRetryIntervalMs = 500;
 
-QMutex &seamMutex()
+QMutex &socketSeamMutex()
 {
     static QMutex mutex;
     return mutex;
@@ -84,7 +84,7 @@ LocalSocketController::~LocalSocketController()
 QString LocalSocketController::socketPath()
 {
     {
-        QMutexLocker lock(&seamMutex());
+        QMutexLocker lock(&socketSeamMutex());
         if (!socketPathOverride().isEmpty())
             return socketPathOverride();
     }
@@ -99,7 +99,7 @@ int LocalSocketController::retryIntervalMs()
 
 void LocalSocketController::setSocketPathForTesting(const QString &path)
 {
-    QMutexLocker lock(&seamMutex());
+    QMutexLocker lock(&socketSeamMutex());
     socketPathOverride() = path;
 }
 
@@ -110,7 +110,7 @@ void LocalSocketController::setRetryIntervalForTesting(int ms)
 
 void LocalSocketController::initialize(const Device *, const Keys *)
 {
-    logger().debug() << "Initializing";
+    localSocketControllerLogger().debug() << "Initializing";
     m_connectionRetry = 0;
     initializeInternal();
 }
@@ -127,7 +127,7 @@ void LocalSocketController::initializeInternal()
         m_resetting = false;
     }
     const QString path = socketPath();
-    logger().debug() << "Connecting to:" << path;
+    localSocketControllerLogger().debug() << "Connecting to:" << path;
     m_socket->connectToServer(path, QIODevice::ReadWrite);
 }
 
@@ -135,11 +135,11 @@ void LocalSocketController::daemonConnected()
 {
     if (m_resetting)
         return;
-    logger().debug() << "Daemon connected";
+    localSocketControllerLogger().debug() << "Daemon connected";
     QString reason;
     if (!PeerCredentials::isTrustedPeer(m_socket->socketDescriptor(), &reason)) {
-        logger().error() << "Refusing the tunnel daemon at" << m_socket->fullServerName() << ":"
-                         << reason;
+        localSocketControllerLogger().error()
+                << "Refusing the tunnel daemon at" << m_socket->fullServerName() << ":" << reason;
         m_resetting = true;
         m_socket->abort();
         m_resetting = false;
@@ -156,7 +156,7 @@ void LocalSocketController::errorOccurred(QLocalSocket::LocalSocketError socketE
         return;
     m_failureHandled = true;
     m_peerTrusted = false;
-    logger().error() << "Error occurred:" << int(socketError);
+    localSocketControllerLogger().error() << "Error occurred:" << int(socketError);
 
     if (m_state == Initializing) {
         if (m_connectionRetry < maxRetries) {
@@ -167,7 +167,8 @@ void LocalSocketController::errorOccurred(QLocalSocket::LocalSocketError socketE
         ++m_connectionRetry;
         m_state = Ready;
         if (!m_queuedActivate.isEmpty()) {
-            logger().error() << "The tunnel daemon never answered; activate request dropped";
+            localSocketControllerLogger().error()
+                    << "The tunnel daemon never answered; activate request dropped";
             m_queuedActivate = QJsonObject();
         }
         QPointer<LocalSocketController> alive(this);
@@ -195,8 +196,8 @@ void LocalSocketController::activate(const QJsonObject &vpnConfiguration)
     if (!request.error.ok()) {
         // The runner checks the same values before it calls; this guards any
         // other caller. Only the field is named: its value may be a key.
-        logger().error() << "Activate request not sent:" << request.error.field
-                         << request.error.reason;
+        localSocketControllerLogger().error()
+                << "Activate request not sent:" << request.error.field << request.error.reason;
         emit backendFailure(-1);
         return;
     }
@@ -204,7 +205,7 @@ void LocalSocketController::activate(const QJsonObject &vpnConfiguration)
     if (m_state != Ready) {
         // The daemon may come up a moment later (boot, upgrade): the request
         // waits for its first answer instead of being lost.
-        logger().debug() << "Activate request queued until the daemon answers";
+        localSocketControllerLogger().debug() << "Activate request queued until the daemon answers";
         m_queuedActivate = request.json;
         return;
     }
@@ -213,18 +214,18 @@ void LocalSocketController::activate(const QJsonObject &vpnConfiguration)
 
 void LocalSocketController::deactivate()
 {
-    logger().debug() << "Deactivating";
+    localSocketControllerLogger().debug() << "Deactivating";
     m_queuedActivate = QJsonObject();
     if (m_state == Ready)
         write(QJsonObject{ { QStringLiteral("type"), QStringLiteral("deactivate") } });
     else
-        logger().debug() << "No disconnect, controller is not ready";
+        localSocketControllerLogger().debug() << "No disconnect, controller is not ready";
     emit disconnected();
 }
 
 void LocalSocketController::checkStatus()
 {
-    logger().debug() << "Check status";
+    localSocketControllerLogger().debug() << "Check status";
     if (m_state == Initializing || m_state == Ready)
         write(QJsonObject{ { QStringLiteral("type"), QStringLiteral("status") } });
 }
@@ -240,7 +241,7 @@ void LocalSocketController::releaseLogsCallback()
 
 void LocalSocketController::getBackendLogs(std::function<void(const QString &)> &&callback)
 {
-    logger().debug() << "Backend logs";
+    localSocketControllerLogger().debug() << "Backend logs";
     releaseLogsCallback();
     if (m_state != Ready) {
         if (callback)
@@ -253,7 +254,7 @@ void LocalSocketController::getBackendLogs(std::function<void(const QString &)> 
 
 void LocalSocketController::cleanupBackendLogs()
 {
-    logger().debug() << "Cleanup logs";
+    localSocketControllerLogger().debug() << "Cleanup logs";
     releaseLogsCallback();
     if (m_state == Ready)
         write(QJsonObject{ { QStringLiteral("type"), QStringLiteral("cleanlogs") } });
@@ -264,8 +265,8 @@ void LocalSocketController::write(const QJsonObject &json)
     // Requests go only to a daemon that passed the owner check; a socket that is
     // not connected would drop them anyway.
     if (!m_peerTrusted) {
-        logger().warning() << "Request not sent, no trusted daemon connection:"
-                           << json.value(QLatin1String("type")).toString();
+        localSocketControllerLogger().warning() << "Request not sent, no trusted daemon connection:"
+                                                << json.value(QLatin1String("type")).toString();
         return;
     }
     m_socket->write(QJsonDocument(json).toJson(QJsonDocument::Compact) + '\n');
@@ -274,7 +275,7 @@ void LocalSocketController::write(const QJsonObject &json)
 
 void LocalSocketController::readData()
 {
-    logger().debug() << "Reading";
+    localSocketControllerLogger().debug() << "Reading";
     m_buffer.append(m_socket->readAll());
     QPointer<LocalSocketController> alive(this);
     qsizetype end;
@@ -293,17 +294,17 @@ void LocalSocketController::parseCommand(const QByteArray &line)
 {
     const QJsonDocument document = QJsonDocument::fromJson(line);
     if (!document.isObject()) {
-        logger().error() << "Invalid JSON - object expected";
+        localSocketControllerLogger().error() << "Invalid JSON - object expected";
         return;
     }
     const QJsonObject object = document.object();
     const QJsonValue typeValue = object.value(QLatin1String("type"));
     if (!typeValue.isString()) {
-        logger().error() << "Invalid JSON - no type";
+        localSocketControllerLogger().error() << "Invalid JSON - no type";
         return;
     }
     const QString type = typeValue.toString();
-    logger().debug() << "Parse command:" << type;
+    localSocketControllerLogger().debug() << "Parse command:" << type;
 
     if (m_state == Initializing && type == QLatin1String("status")) {
         m_state = Ready;
@@ -314,7 +315,7 @@ void LocalSocketController::parseCommand(const QByteArray &line)
         }
         const QJsonValue connectedValue = object.value(QLatin1String("connected"));
         if (!connectedValue.isBool()) {
-            logger().error() << "Invalid JSON for status - connected expected";
+            localSocketControllerLogger().error() << "Invalid JSON for status - connected expected";
             return;
         }
         if (!connectedValue.toBool()) {
@@ -323,12 +324,12 @@ void LocalSocketController::parseCommand(const QByteArray &line)
         }
         const QJsonValue dateValue = object.value(QLatin1String("date"));
         if (!dateValue.isString()) {
-            logger().error() << "Invalid JSON for status - date expected";
+            localSocketControllerLogger().error() << "Invalid JSON for status - date expected";
             return;
         }
         const QDateTime date = QDateTime::fromString(dateValue.toString(), Qt::TextDate);
         if (!date.isValid()) {
-            logger().error() << "Invalid JSON for status - date is invalid";
+            localSocketControllerLogger().error() << "Invalid JSON for status - date is invalid";
             return;
         }
         emit initialized(true, true, date);
@@ -336,7 +337,7 @@ void LocalSocketController::parseCommand(const QByteArray &line)
     }
 
     if (m_state != Ready) {
-        logger().error() << "Unexpected command";
+        localSocketControllerLogger().error() << "Unexpected command";
         return;
     }
 
@@ -346,19 +347,19 @@ void LocalSocketController::parseCommand(const QByteArray &line)
         const QJsonValue tx = object.value(QLatin1String("txBytes"));
         const QJsonValue rx = object.value(QLatin1String("rxBytes"));
         if (!gateway.isString()) {
-            logger().error() << "Unexpected serverIpv4Gateway value";
+            localSocketControllerLogger().error() << "Unexpected serverIpv4Gateway value";
             return;
         }
         if (!device.isString()) {
-            logger().error() << "Unexpected deviceIpv4Address value";
+            localSocketControllerLogger().error() << "Unexpected deviceIpv4Address value";
             return;
         }
         if (!tx.isDouble()) {
-            logger().error() << "Unexpected txBytes value";
+            localSocketControllerLogger().error() << "Unexpected txBytes value";
             return;
         }
         if (!rx.isDouble()) {
-            logger().error() << "Unexpected rxBytes value";
+            localSocketControllerLogger().error() << "Unexpected rxBytes value";
             return;
         }
         emit statusUpdated(gateway.toString(), device.toString(), byteCount(tx), byteCount(rx));
@@ -373,10 +374,10 @@ void LocalSocketController::parseCommand(const QByteArray &line)
     if (type == QLatin1String("connected")) {
         const QJsonValue pubkey = object.value(QLatin1String("pubkey"));
         if (!pubkey.isString()) {
-            logger().error() << "Unexpected pubkey value";
+            localSocketControllerLogger().error() << "Unexpected pubkey value";
             return;
         }
-        logger().debug() << "Handshake completed with:" << pubkey.toString();
+        localSocketControllerLogger().debug() << "Handshake completed with:" << pubkey.toString();
         QPointer<LocalSocketController> alive(this);
         checkStatus();
         emit statusUpdated(QString(), m_deviceIpv4Address, 0, 0);
@@ -389,15 +390,16 @@ void LocalSocketController::parseCommand(const QByteArray &line)
     if (type == QLatin1String("backendFailure")) {
         int code = -1;
         if (!object.contains(QLatin1String("errorCode"))) {
-            logger().error() << "generic backend failure error";
+            localSocketControllerLogger().error() << "generic backend failure error";
         } else {
             code = int(object.value(QLatin1String("errorCode")).toInteger() & 0xFF);
             if (code > 4)
-                logger().error() << "invalid backend failure error code";
+                localSocketControllerLogger().error() << "invalid backend failure error code";
             else if (code >= 2)
-                logger().error() << "split tunnel backend failure error";
+                localSocketControllerLogger().error() << "split tunnel backend failure error";
             else
-                logger().error() << "generic backend failure error (fatal or error none)";
+                localSocketControllerLogger().error()
+                        << "generic backend failure error (fatal or error none)";
         }
         emit backendFailure(code);
         return;
@@ -414,7 +416,8 @@ void LocalSocketController::parseCommand(const QByteArray &line)
         return;
     }
 
-    logger().warning() << "Invalid command received:" << QString::fromUtf8(line);
+    localSocketControllerLogger().warning()
+            << "Invalid command received:" << QString::fromUtf8(line);
 }
 
 QJsonObject LocalSocketController::addressRange(const corvane::AddressPrefix &entry)

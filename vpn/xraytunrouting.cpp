@@ -12,7 +12,7 @@ namespace {
 using corvane::ErrorCode;
 
 // A missing reply counts as a refusal.
-bool confirmed(QRemoteObjectPendingReply<bool> reply)
+bool routingConfirmed(QRemoteObjectPendingReply<bool> reply)
 {
     return IpcClient::waitForReply(std::move(reply), IpcClient::ReplyWait::Long).value_or(false);
 }
@@ -47,12 +47,12 @@ ErrorCode setup(const Inputs &inputs)
     return IpcClient::withInterface(
             [&inputs](const QSharedPointer<IpcInterfaceReplica> &service) {
                 const auto cancelled = [&inputs] { return inputs.cancelled && inputs.cancelled(); };
-                if (!confirmed(service->createTun(inputs.tunName, inputs.tunAddress)))
+                if (!routingConfirmed(service->createTun(inputs.tunName, inputs.tunAddress)))
                     return failed("Failed to assign IP address for TUN");
                 if (cancelled())
                     return ErrorCode::NoError;
 
-                if (!confirmed(service->updateResolvers(inputs.tunName, inputs.dnsServers)))
+                if (!routingConfirmed(service->updateResolvers(inputs.tunName, inputs.dnsServers)))
                     return failed("Failed to set DNS resolvers for TUN");
                 if (cancelled())
                     return ErrorCode::NoError;
@@ -60,7 +60,7 @@ ErrorCode setup(const Inputs &inputs)
                 if (killSwitchRequested(inputs.rawConfig)) {
                     QJsonObject killSwitchConfig = inputs.rawConfig;
                     killSwitchConfig.insert(corvane::configKey::vpnServer, inputs.remoteAddress);
-                    if (!confirmed(service->enableKillSwitch(killSwitchConfig, 0)))
+                    if (!routingConfirmed(service->enableKillSwitch(killSwitchConfig, 0)))
                         return failed("Failed to enable killswitch");
                     if (cancelled())
                         return ErrorCode::NoError;
@@ -76,7 +76,7 @@ ErrorCode setup(const Inputs &inputs)
                         return ErrorCode::NoError;
                 }
 
-                if (!confirmed(service->StopRoutingIpv6()))
+                if (!routingConfirmed(service->StopRoutingIpv6()))
                     return failed("Failed to disable IPv6 routing");
 
                 return ErrorCode::NoError;

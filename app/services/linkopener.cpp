@@ -6,7 +6,7 @@
 #include <QQmlEngine>
 
 namespace {
-Logger logger(QStringLiteral("LinkOpener"));
+Logger linkOpenerLogger(QStringLiteral("LinkOpener"));
 } // namespace
 
 LinkOpener::LinkOpener(QObject *parent) : QObject(parent) { }
@@ -42,8 +42,9 @@ bool LinkOpener::isAllowed(const QUrl &url)
 bool LinkOpener::openExternal(const QUrl &url)
 {
     if (!isAllowed(url)) {
-        logger.warning() << "Refused to open an address with scheme"
-                         << (url.scheme().isEmpty() ? QStringLiteral("(none)") : url.scheme());
+        linkOpenerLogger.warning()
+                << "Refused to open an address with scheme"
+                << (url.scheme().isEmpty() ? QStringLiteral("(none)") : url.scheme());
         return false;
     }
     return QDesktopServices::openUrl(url);

@@ -15,7 +15,7 @@
 
 namespace {
 
-Logger logger(QStringLiteral("SettingsController"));
+Logger settingsControllerLogger(QStringLiteral("SettingsController"));
 
 // Logging left on is switched off after this many calendar days.
 constexpr int loggingDays = 14;
@@ -89,7 +89,7 @@ void SettingsController::toggleLogging(bool enabled)
         // The setting stays on and the service is still asked: the user's
         // choice holds even when this side cannot write its file.
         if (!Logger::init(false))
-            logger.warning() << "Initialization of debug subsystem failed";
+            settingsControllerLogger.warning() << "Initialization of debug subsystem failed";
         Logger::setServiceLogsEnabled(true);
         m_appSettingsRepository->setLogEnableDate(QDateTime::currentDateTime());
     } else {

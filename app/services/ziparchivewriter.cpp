@@ -23,7 +23,7 @@ using namespace corvane::error_code_ns;
 
 namespace {
 
-Logger logger(QStringLiteral("ZipArchiveWriter"));
+Logger zipArchiveWriterLogger(QStringLiteral("ZipArchiveWriter"));
 
 // A piece is deflated on its own; 4 MiB keeps the cost of starting a stream
 // and priming its window below one percent while two 50 MB logs still give
@@ -184,7 +184,7 @@ struct Archive
 
 ErrorCode refuse(const QString &why)
 {
-    logger.warning() << "Zip archive refused:" << why;
+    zipArchiveWriterLogger.warning() << "Zip archive refused:" << why;
     return InternalError;
 }
 
@@ -241,7 +241,7 @@ ErrorCode build(const QList<ZipArchiveWriter::Entry> &entries, Archive *archive)
         for (size_t i = 0; i < planned.pieceCount; ++i) {
             const Piece &piece = archive->work->pieces[planned.firstPiece + i];
             if (!piece.ok) {
-                logger.error() << "Deflating a zip entry failed";
+                zipArchiveWriterLogger.error() << "Deflating a zip entry failed";
                 return InternalError;
             }
             planned.crc = quint32(crc32_combine(planned.crc, piece.crc, z_off_t(piece.length)));
@@ -390,7 +390,8 @@ ErrorCode ZipArchiveWriter::writeFile(const QString &path, const QList<Entry> &e
     // Not committed means discarded: the temporary file goes with the object.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        logger.warning() << "Cannot create the zip archive" << path << ":" << file.errorString();
+        zipArchiveWriterLogger.warning()
+                << "Cannot create the zip archive" << path << ":" << file.errorString();
         return fromFileError(file.error());
     }
 
@@ -404,7 +405,8 @@ ErrorCode ZipArchiveWriter::writeFile(const QString &path, const QList<Entry> &e
         return file.write(data, length) == length;
     });
     if (!written || !file.commit()) {
-        logger.warning() << "Writing the zip archive" << path << "failed:" << file.errorString();
+        zipArchiveWriterLogger.warning()
+                << "Writing the zip archive" << path << "failed:" << file.errorString();
         const ErrorCode error = fromFileError(file.error());
         file.cancelWriting();
         return error;

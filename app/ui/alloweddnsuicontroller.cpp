@@ -13,7 +13,7 @@
 
 namespace {
 
-Logger logger(QStringLiteral("AllowedDnsUiController"));
+Logger allowedDnsUiControllerLogger(QStringLiteral("AllowedDnsUiController"));
 
 } // namespace
 
@@ -87,7 +87,7 @@ void AllowedDnsUiController::importDns(const QString &fileName, bool replaceExis
                     corvane::DnsServerAddress::canonical(element.toString()))
             addresses.append(*address);
         else
-            logger.debug() << "Skipping an entry that is not an IP address";
+            allowedDnsUiControllerLogger.debug() << "Skipping an entry that is not an IP address";
     }
     m_allowedDnsController->addDnsList(addresses, replaceExisting);
     emit finished(tr("Import completed"));
@@ -106,7 +106,8 @@ void AllowedDnsUiController::exportDns(const QString &fileName)
         emit finished(tr("Export completed"));
         return;
     }
-    logger.info() << "AllowedDnsUiController::exportDns: save or share was cancelled or failed";
+    allowedDnsUiControllerLogger.info()
+            << "AllowedDnsUiController::exportDns: save or share was cancelled or failed";
     // The user chose a file and it was not written: say so, or they would
     // take the missing file for a written one.
     if (!fileName.isEmpty())

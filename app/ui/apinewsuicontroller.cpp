@@ -8,7 +8,7 @@
 
 namespace {
 
-Logger logger(QStringLiteral("ApiNewsUiController"));
+Logger apiNewsUiControllerLogger(QStringLiteral("ApiNewsUiController"));
 
 } // namespace
 
@@ -21,7 +21,7 @@ ApiNewsUiController::ApiNewsUiController(NewsModel *newsModel, NewsController *n
 void ApiNewsUiController::fetchNews(bool showError)
 {
     if (m_newsController == nullptr) {
-        logger.warning() << "NewsController is null, skip fetchNews";
+        apiNewsUiControllerLogger.warning() << "NewsController is null, skip fetchNews";
         return;
     }
 

@@ -8,7 +8,7 @@ using corvane::ErrorCode;
 
 namespace {
 
-Logger &logger()
+Logger &exportUiControllerLogger()
 {
     static Logger instance(QStringLiteral("ExportUiController"));
     return instance;
@@ -116,7 +116,8 @@ bool ExportUiController::exportConfig(const QString &fileName)
     // An empty name is a cancelled dialog: nothing failed, nothing to report.
     if (!fileName.isEmpty() && writeFile(fileName))
         return true;
-    logger().info() << "ExportUiController::exportConfig: save or share was cancelled or failed";
+    exportUiControllerLogger().info()
+            << "ExportUiController::exportConfig: save or share was cancelled or failed";
     return false;
 }
 

@@ -38,7 +38,7 @@ using namespace corvane;
 
 namespace {
 
-Logger &logger()
+Logger &installUiControllerLogger()
 {
     static Logger instance(QStringLiteral("InstallUiController"));
     return instance;
@@ -644,7 +644,7 @@ void InstallUiController::updateServerConfig(const QString &serverId, int contai
     // One rebuild of an Xray or proxy container at a time: a second request
     // while one runs is dropped, and the page may repeat it afterwards.
     if (m_isUpdatingServerConfig) {
-        logger().info() << "server settings update dropped: another one runs";
+        installUiControllerLogger().info() << "server settings update dropped: another one runs";
         return;
     }
     m_isUpdatingServerConfig = true;

@@ -7,7 +7,7 @@
 
 namespace {
 
-Logger logger(QStringLiteral("IpSplitTunnelingUiController"));
+Logger ipSplitTunnelingUiControllerLogger(QStringLiteral("IpSplitTunnelingUiController"));
 
 } // namespace
 
@@ -96,8 +96,9 @@ void IpSplitTunnelingUiController::exportSites(const QString &fileName)
         emit finished(tr("Export completed"));
         return;
     }
-    logger.info() << "IpSplitTunnelingUiController::exportSites: save or share was cancelled or "
-                     "failed";
+    ipSplitTunnelingUiControllerLogger.info()
+            << "IpSplitTunnelingUiController::exportSites: save or share was cancelled or "
+               "failed";
     // The user chose a file and it was not written: say so, or they would
     // take the missing file for a written one.
     if (!fileName.isEmpty())

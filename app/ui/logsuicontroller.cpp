@@ -17,7 +17,7 @@
 
 namespace {
 
-Logger logger(QStringLiteral("LogsUiController"));
+Logger logsUiControllerLogger(QStringLiteral("LogsUiController"));
 
 QString newestAppLogFile()
 {
@@ -269,8 +269,8 @@ void LogsUiController::runExport(Producer producer, Consumer consumer)
                 bool cancelled = false;
                 const bool ok = consumer(bytes, &cancelled);
                 if (!ok) {
-                    logger.info() << "LogsUiController: save or share"
-                                  << (cancelled ? "was cancelled" : "failed");
+                    logsUiControllerLogger.info() << "LogsUiController: save or share"
+                                                  << (cancelled ? "was cancelled" : "failed");
                 }
                 setBusy(false);
                 emit exportFinished(ok, ok ? false : cancelled);

@@ -22,7 +22,7 @@ using corvane::ErrorCode;
 
 namespace {
 
-Logger logger(QStringLiteral("SettingsUiController"));
+Logger settingsUiControllerLogger(QStringLiteral("SettingsUiController"));
 
 const QString programName = QStringLiteral("VadevodIVE");
 
@@ -101,10 +101,11 @@ void SettingsUiController::toggleLogging(bool enable)
 {
     m_settingsController->toggleLogging(enable);
     if (enable) {
-        logger.info() << QStringLiteral("Logging has enabled on %1 version %2 %3")
-                                 .arg(programName, QLatin1String(corvane::appVersion),
-                                      QLatin1String(corvane::buildInfo::sourceRevision));
-        logger.info() << systemLine();
+        settingsUiControllerLogger.info()
+                << QStringLiteral("Logging has enabled on %1 version %2 %3")
+                           .arg(programName, QLatin1String(corvane::appVersion),
+                                QLatin1String(corvane::buildInfo::sourceRevision));
+        settingsUiControllerLogger.info() << systemLine();
     }
     emit loggingStateChanged();
 }
@@ -112,11 +113,13 @@ void SettingsUiController::toggleLogging(bool enable)
 void SettingsUiController::clearLogs()
 {
     m_settingsController->clearLogs();
-    logger.info() << QStringLiteral("Started %1 version %2 %3")
-                             .arg(programName, QLatin1String(corvane::appVersion),
-                                  QLatin1String(corvane::buildInfo::sourceRevision));
-    logger.info() << systemLine();
-    logger.info() << QStringLiteral("SSL backend: %1").arg(QSslSocket::sslLibraryVersionString());
+    settingsUiControllerLogger.info()
+            << QStringLiteral("Started %1 version %2 %3")
+                       .arg(programName, QLatin1String(corvane::appVersion),
+                            QLatin1String(corvane::buildInfo::sourceRevision));
+    settingsUiControllerLogger.info() << systemLine();
+    settingsUiControllerLogger.info()
+            << QStringLiteral("SSL backend: %1").arg(QSslSocket::sslLibraryVersionString());
 }
 
 bool SettingsUiController::exportLogsFile(const QString &fileName)
@@ -326,7 +329,8 @@ bool SettingsUiController::isRestoring() const
 template <typename Check> void SettingsUiController::startRestore(Check check)
 {
     if (m_restoring) {
-        logger.warning() << "A restore is running already; the new one is ignored";
+        settingsUiControllerLogger.warning()
+                << "A restore is running already; the new one is ignored";
         return;
     }
     m_restoring = true;
@@ -418,9 +422,10 @@ bool SettingsUiController::saveToFile(const QString &fileName, const QByteArray 
         SystemController::saveFile(fileName, data, QStringLiteral("text/plain"), nullptr, &reason))
         return true;
 
-    logger.info() << QStringLiteral("SettingsUiController::%1: save or share was cancelled or "
-                                    "failed")
-                             .arg(QLatin1String(operation));
+    settingsUiControllerLogger.info()
+            << QStringLiteral("SettingsUiController::%1: save or share was cancelled or "
+                              "failed")
+                       .arg(QLatin1String(operation));
     // The page holds back its "saved" notification on false; the error is the
     // one message the user gets. A cancelled dialog hands over no name and
     // needs none.

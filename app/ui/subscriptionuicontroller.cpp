@@ -26,7 +26,7 @@ using corvane::ErrorCode;
 
 namespace {
 
-Logger &logger()
+Logger &subscriptionUiControllerLogger()
 {
     static Logger instance(QStringLiteral("SubscriptionUiController"));
     return instance;
@@ -523,8 +523,8 @@ ErrorCode SubscriptionUiController::loadVpnKey(const QString &serverId)
     QString payload = key;
     payload.remove(kVpnScheme, Qt::CaseSensitive);
     m_qrCodes = qrCodeUtils::generateQrCodeImageSeries(payload.toUtf8());
-    logger().debug() << "service key prepared:" << key.size() << "characters,"
-                     << int(m_qrCodes.size()) << "codes";
+    subscriptionUiControllerLogger().debug() << "service key prepared:" << key.size()
+                                             << "characters," << int(m_qrCodes.size()) << "codes";
     emit vpnKeyExportReady();
     return ErrorCode::NoError;
 }

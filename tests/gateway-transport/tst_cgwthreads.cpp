@@ -180,7 +180,8 @@ void tst_CgwThreads::destroyDuringHangingPost()
     // The measured time is printed as it came: under load a little over the limit.
     QVERIFY2(traceHasLineWithDuration(QString::fromUtf8(result.trace),
                                       QStringLiteral("direct: timeout after <duration> in waiting "
-                                                     "for response, suspicious")),
+                                                     "for response, suspicious"),
+                                      2000ms, 10s),
              result.trace);
     cgw_result_free(&result);
 }

@@ -105,9 +105,12 @@ private slots:
                 r.elapsed >= 690ms && r.elapsed < 5s,
                 qPrintable(QString::number(
                         std::chrono::duration_cast<std::chrono::microseconds>(r.elapsed).count())));
+        // Printed to a tenth of a second: the deadline itself, a little over
+        // it under load.
         QVERIFY2(matchesWithDuration(
                          q(r.describe()),
-                         QStringLiteral("timeout after <duration> in waiting for response")),
+                         QStringLiteral("timeout after <duration> in waiting for response"), 700ms,
+                         5s),
                  qPrintable(q(r.describe())));
     }
 
@@ -128,7 +131,8 @@ private slots:
         QCOMPARE(r.outcome, int(sendResult::Timeout));
         QVERIFY(!r.tls);
         QVERIFY2(matchesWithDuration(q(r.describe()),
-                                     QStringLiteral("timeout after <duration> in tls handshake")),
+                                     QStringLiteral("timeout after <duration> in tls handshake"),
+                                     700ms, 5s),
                  qPrintable(q(r.describe())));
     }
 

@@ -486,9 +486,10 @@ void TestApiServicePages::renameDrawer()
     QVERIFY(field);
     QCOMPARE(field->property("text").toString(), QString("Hosted"));
 
-    // An empty name keeps Save disabled.
+    // An empty name keeps Save disabled, with the field's own reason.
     field->setProperty("text", QString());
     QTRY_VERIFY(!runner.findItem(QStringLiteral("saveServerNameButton"))->isEnabled());
+    QCOMPARE(field->property("problem").toString(), QStringLiteral("The field can't be empty"));
     QVERIFY(drawer->property("visible").toBool());
 
     field->setProperty("text", QStringLiteral("Office"));

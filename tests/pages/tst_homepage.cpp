@@ -640,6 +640,9 @@ void TestHomePage::hostedProtocolDrawer_data()
 // with the window live, and a failed change keeps the old protocol.
 void TestHomePage::hostedProtocolDrawer()
 {
+    // Longer than the most lateness the probe lets pass as live.
+    constexpr int slowGatewayMs = 3000;
+    static_assert(slowGatewayMs > GuiThreadProbe::kFrozenCeilingMs);
     QFETCH(QStringList, offered);
     QFETCH(int, state);
     QFETCH(int, gatewayStatus);
@@ -653,7 +656,7 @@ void TestHomePage::hostedProtocolDrawer()
             ? configReply(issued)
             : QByteArray(R"({"http_status":500,"message":"Internal error"})");
     gateway.setRoute("/v1/config",
-                     FakeApiGateway::Reply::json(reply, gatewayStatus).withDelay(600));
+                     FakeApiGateway::Reply::json(reply, gatewayStatus).withDelay(slowGatewayMs));
 
     ScenarioRunner runner(QStringLiteral("home-hosted-protocol"));
     {
@@ -742,9 +745,10 @@ void TestHomePage::hostedProtocolDrawer()
     during.stop();
     live.stop();
     QCOMPARE(configRequests(gateway), 1);
-    // The gateway took 600 ms to answer: a dozen ticks on a live loop on an
-    // idle machine, fewer on a loaded one, none on a frozen one.
-    QVERIFY2(ticksWhileBusy >= 1, qPrintable(QString::number(ticksWhileBusy)));
+    // The gateway took three seconds to answer: sixty ticks on a live loop on
+    // an idle machine, fewer on a loaded one, none on a frozen one; and a
+    // window blocked for that long is later than any limit the probe allows.
+    QVERIFY2(ticksWhileBusy >= 4, qPrintable(QString::number(ticksWhileBusy)));
     QVERIFY2(live.report(QStringLiteral("a protocol change over a slow gateway")),
              "the window froze (figures above)");
     QVERIFY(shotTaken);

@@ -482,8 +482,10 @@ void TestServerSettingsPages::tabsAndHeader()
     QTRY_VERIFY(sheet->property("opened").toBool() && sheet->property("offset").toReal() == 0);
     QQuickItem *field = w.runner.findItem(QStringLiteral("serverNameFieldTextField"));
     field->setProperty("text", QString());
-    // An empty name keeps Save disabled.
+    // An empty name keeps Save disabled, with the field's own reason.
     QTRY_VERIFY(!w.runner.findItem(QStringLiteral("serverNameSaveButton"))->isEnabled());
+    QCOMPARE(w.runner.findItem(QStringLiteral("serverNameField"))->property("problem").toString(),
+             QStringLiteral("The field can't be empty"));
     QVERIFY(sheet->property("opened").toBool());
     QVERIFY(w.runner.typeText(QStringLiteral("serverNameFieldTextField"),
                               QStringLiteral("A much longer name than thirty characters")));

@@ -24,6 +24,11 @@ constexpr qint64 probeIntervalMs = 20;
 // machines stretch a live program's first frame past a few seconds; a hung one
 // is still caught.
 constexpr int probeCatchUpMs = 30000;
+// Right after its first frame the window makes what that frame did not show:
+// the lateness a live window may reach meanwhile, on an idle machine and at
+// most (see LoadControl).
+constexpr qint64 settleIdleFrozenMs = 1500;
+constexpr qint64 settleFrozenCeilingMs = 4000;
 
 // The clock the program's probe writes: monotonic, shared by every process.
 qint64 monotonicMs()
@@ -304,23 +309,28 @@ bool RealUse::start(const QStringList &arguments)
     m_judged = false;
     const bool started = step(QStringLiteral("start"), {}, [] { return true; });
     m_judged = true;
-    if (started)
-        settleAfterStart();
-    return started;
+    return started && settleAfterStart();
 }
 
 // The window makes what its first frame did not show (the shared overlays,
 // the home page's sheets, the drawing warm-up) right after that frame. A user
 // meets the window once it has settled; so does the first judged step: it
 // waits until the window's thread has kept time for a second, or at most the
-// probe's catch-up time on a machine too busy for that.
-void RealUse::settleAfterStart()
+// probe's catch-up time on a machine too busy for that. The window's lateness
+// meanwhile is judged as a step's, with more room for that work: a window
+// frozen for seconds after its first frame still fails.
+bool RealUse::settleAfterStart()
 {
     constexpr qint64 settledForMs = 1000;
     constexpr qint64 onTimeMs = 100;
+    LoadControl control;
+    control.start();
+    const qint64 begin = monotonicMs();
     const QString path = m_dir.filePath(QStringLiteral("probe.txt"));
     waitFor(
             [&] {
+                if (m_program.state() == QProcess::NotRunning)
+                    return true;
                 QFile file(path);
                 if (!file.open(QIODevice::ReadOnly))
                     return false;
@@ -339,6 +349,39 @@ void RealUse::settleAfterStart()
                 return onTimeSince >= 0 && lastTick - onTimeSince >= settledForMs;
             },
             probeCatchUpMs);
+    if (m_program.state() == QProcess::NotRunning)
+        return fail(QStringLiteral("step settle: the program ended:\n") + programOutput());
+    return judgeLateness(QStringLiteral("settle"), begin, monotonicMs(), control, true,
+                         settleIdleFrozenMs, settleFrozenCeilingMs);
+}
+
+bool RealUse::judgeLateness(const QString &name, qint64 begin, qint64 end, LoadControl &control,
+                            bool judged, qint64 idleFrozenMs, qint64 ceilingMs)
+{
+    qint64 worst = 0;
+    std::vector<LateSpan> late;
+    const bool closed = probeTicks(begin, end, &late, &worst);
+    control.stop();
+    const GuiThreadProbe::Verdict verdict = GuiThreadProbe::judge(late, [&](const LateSpan &span) {
+        return control.frozenLimitMs(span.fromMs, span.toMs, idleFrozenMs, ceilingMs);
+    });
+    if (judged)
+        m_worstLateness = qMax(m_worstLateness, worst);
+    writeFigure(QStringLiteral("%1 %2 %3 ms, %4 ms long; control: worst %5 ms, slowdown %6; "
+                               "nearest its limit: %7 ms late, frozen above %8 ms")
+                        .arg(m_journey, name)
+                        .arg(worst)
+                        .arg(end - begin)
+                        .arg(control.worstLatenessMs())
+                        .arg(control.slowdown(), 0, 'f', 2)
+                        .arg(verdict.latenessMs)
+                        .arg(verdict.limitMs));
+    if (!closed || (judged && verdict.froze))
+        return fail(QStringLiteral("step %1: the window froze for %2 ms (frozen above %3 ms)")
+                            .arg(name)
+                            .arg(verdict.latenessMs)
+                            .arg(verdict.limitMs));
+    return true;
 }
 
 bool RealUse::quit()
@@ -408,26 +451,10 @@ bool RealUse::runStep(const QString &name, const std::function<bool()> &action,
     if (m_program.state() == QProcess::NotRunning)
         return fail(QStringLiteral("step %1: the program ended:\n%2").arg(name, programOutput()));
     const qint64 end = monotonicMs();
-    qint64 worst = 0;
-    const bool live = probeWorst(begin, end, &worst);
-    control.stop();
-    const qint64 frozenMs = qint64(double(GuiThreadProbe::kIdleFrozenMs) * control.slowdown()) +
-            GuiThreadProbe::kControlMultiple * control.worstLatenessMs();
-    if (m_judged)
-        m_worstLateness = qMax(m_worstLateness, worst);
-    writeFigure(QStringLiteral("%1 %2 %3 ms, %4 ms long; control: worst %5 ms, slowdown %6; "
-                               "frozen above %7 ms")
-                        .arg(m_journey, name)
-                        .arg(worst)
-                        .arg(end - begin)
-                        .arg(control.worstLatenessMs())
-                        .arg(control.slowdown(), 0, 'f', 2)
-                        .arg(frozenMs));
-    if (!live || (m_judged && worst > frozenMs))
-        return fail(QStringLiteral("step %1: the window froze for %2 ms (frozen above %3 ms)")
-                            .arg(name)
-                            .arg(worst)
-                            .arg(frozenMs));
+    const bool live = judgeLateness(name, begin, end, control, m_judged, LoadControl::kIdleFrozenMs,
+                                    LoadControl::kFrozenCeilingMs);
+    if (!live)
+        return false;
     // The picture of the outcome, also when it did not come: CI keeps it.
     const bool drawn = grab(name);
     if (!reached)
@@ -798,37 +825,42 @@ QImage RealUse::grabFrame(const QString &path)
 // The worst lateness of the ticks in (begin, first tick at or after end]. A
 // live program writes that tick within moments; when none comes, the block
 // still running counts.
-bool RealUse::probeWorst(qint64 beginMs, qint64 endMs, qint64 *worst)
+bool RealUse::probeTicks(qint64 beginMs, qint64 endMs, std::vector<LateSpan> *late, qint64 *worst)
 {
     const QString path = m_dir.filePath(QStringLiteral("probe.txt"));
     qint64 lastTick = 0;
     bool closed = false;
-    *worst = 0;
     waitFor(
             [&] {
                 QFile file(path);
                 if (!file.open(QIODevice::ReadOnly))
                     return false;
-                qint64 stepWorst = 0;
+                late->clear();
                 for (const QByteArray &line : file.readAll().split('\n')) {
                     const QList<QByteArray> fields = line.split(' ');
                     if (fields.size() != 2)
                         continue;
                     const qint64 tick = fields[0].toLongLong();
+                    const qint64 lateness = fields[1].toLongLong();
                     lastTick = qMax(lastTick, tick);
-                    if (tick > beginMs)
-                        stepWorst = qMax(stepWorst, fields[1].toLongLong());
+                    if (tick > beginMs && lateness > 0)
+                        late->push_back({ tick - lateness, tick, lateness });
                     if (tick >= endMs) {
                         closed = true;
                         break;
                     }
                 }
-                *worst = stepWorst;
                 return closed;
             },
             probeCatchUpMs);
-    if (!closed)
-        *worst = qMax(*worst, monotonicMs() - lastTick - probeIntervalMs);
+    if (!closed) {
+        // Silent since its last tick: late for all of that time.
+        const qint64 now = monotonicMs();
+        late->push_back({ lastTick + probeIntervalMs, now, now - lastTick - probeIntervalMs });
+    }
+    *worst = 0;
+    for (const LateSpan &span : *late)
+        *worst = qMax(*worst, span.latenessMs);
     return closed;
 }
 

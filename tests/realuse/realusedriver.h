@@ -10,6 +10,10 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
+
+class LoadControl;
+struct LateSpan;
 
 class FakeApiGateway;
 
@@ -22,8 +26,9 @@ class FakeApiGateway;
 //
 // Outcomes are read outside the program: its settings file, the fakes'
 // output, the files it writes. The program's timer probe (CORVANE_TIMER_PROBE)
-// gives the worst lateness of its GUI thread per step; a step fails only when
-// the window froze (a lateness over a second).
+// gives the lateness of its GUI thread per step; a step fails only when the
+// window froze (a tick later than the limit LoadControl sets: a second on an
+// idle machine).
 //
 // Screenshots, the probe's figures and the program's output go to the folder
 // named by CORVANE_REALUSE_SHOTS (kept for CI), else to the journey's own
@@ -84,7 +89,9 @@ public:
 
     // Starts the program in the home folder, as a desktop's launcher does
     // (open dialogs show the working folder), and waits until its window is
-    // shown and drawn; the start is the journey's first step "start".
+    // shown and drawn; the start is the journey's first step "start", recorded
+    // only, and the window's settling after its first frame the judged step
+    // "settle".
     bool start(const QStringList &arguments = {});
     // Ends the program as the desktop's session end would (SIGTERM) and waits
     // for a clean exit.
@@ -178,9 +185,17 @@ private:
     bool runStep(const QString &name, const std::function<bool()> &action,
                  const std::function<bool()> &done,
                  const std::function<bool(const QImage &)> &onScreen, int timeoutMs);
-    bool probeWorst(qint64 beginMs, qint64 endMs, qint64 *worst);
-    // Waits until the program has been idle for a while after its start.
-    void settleAfterStart();
+    // The program's late ticks from beginMs until its first tick at or after
+    // endMs, and the worst of them; false when that tick did not come (the
+    // silence since the last one is then a late span of its own).
+    bool probeTicks(qint64 beginMs, qint64 endMs, std::vector<LateSpan> *late, qint64 *worst);
+    // Waits until the program has been idle for a while after its start, and
+    // judges the window's lateness meanwhile: false when it froze.
+    bool settleAfterStart();
+    // Records the window's lateness over [begin, end] as step `name`'s and,
+    // when `judged`, fails where a tick came later than its limit.
+    bool judgeLateness(const QString &name, qint64 begin, qint64 end, LoadControl &control,
+                       bool judged, qint64 idleFrozenMs, qint64 ceilingMs);
     qint64 lastProbeTick() const;
     void writeFigure(const QString &line);
 

@@ -912,8 +912,12 @@ void tst_SecureServersRepository::longListAnswersItsDefaultBeforeItIsRead()
     QCOMPARE(repo->serverKind(defaultId), earlyKind);
     QCOMPARE(repo->orderedServerIds().first(), stored.at(0)["storageServerId"].toString());
     QCOMPARE(run.s.storedDefault(), defaultId);
-    // The thread's own report changes nothing.
-    QTRY_VERIFY_WITH_TIMEOUT((QCoreApplication::processEvents(), true), 1000);
+    // The thread's own report changes nothing. It was posted before the read
+    // above ended; a call posted now comes after it.
+    bool reportDelivered = false;
+    QMetaObject::invokeMethod(
+            repo, [&reportDelivered] { reportDelivered = true; }, Qt::QueuedConnection);
+    QTRY_VERIFY(reportDelivered);
     QCOMPARE(signalsSeen.total(), 0);
 }
 

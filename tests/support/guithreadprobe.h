@@ -13,25 +13,117 @@
 #include <atomic>
 #include <ctime>
 #include <memory>
+#include <mutex>
+#include <vector>
+
+// A span of the monotonic clock (QElapsedTimer::msecsSinceReference(), the
+// clock every process here shares) over which a thread came late: a tick due
+// at `fromMs` that came at `toMs`, or work stalled from `fromMs` to `toMs`.
+struct LateSpan
+{
+    qint64 fromMs = 0;
+    qint64 toMs = 0;
+    qint64 latenessMs = 0;
+};
+
+// The lateness of a thread over time, kept span by span, so a late tick of
+// the window can be set against what the control met over the same time.
+class LatenessLog
+{
+public:
+    void add(const LateSpan &span)
+    {
+        if (span.latenessMs <= 0)
+            return;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_spans.push_back(span);
+        m_worstMs = qMax(m_worstMs, span.latenessMs);
+    }
+
+    void clear()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_spans.clear();
+        m_worstMs = 0;
+    }
+
+    qint64 worstMs() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_worstMs;
+    }
+
+    // The longest lateness inside [fromMs, toMs]: a span that only touches
+    // the interval counts for the part of it that lies inside.
+    qint64 worstDuring(qint64 fromMs, qint64 toMs) const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        qint64 worst = 0;
+        for (const LateSpan &span : m_spans) {
+            const qint64 overlap = qMin(span.toMs, toMs) - qMax(span.fromMs, fromMs);
+            if (overlap > 0)
+                worst = qMax(worst, qMin(overlap, span.latenessMs));
+        }
+        return worst;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::vector<LateSpan> m_spans;
+    qint64 m_worstMs = 0;
+};
 
 // How late a thread of this process that nothing blocks comes, and how much
 // slower fixed work runs than its CPU time, while a GuiThreadProbe watches. It
 // is the control for what the machine's load alone costs: with sixteen tests
 // on eight cores, or anything else running on two, a live window's timers come
 // late too, and the GUI thread's own work takes longer.
+//
+// What counts as a frozen window: a second of lateness on an idle machine,
+// stretched by the slowdown of fixed work, with many times the control's own
+// lateness over the same interval on top, and never more than the ceiling. The
+// control is taken over the late tick's own interval, so a stall of this
+// process elsewhere in a long operation does not widen the limit for a block;
+// and the ceiling keeps a block of the whole operation (3 s) a failure
+// wherever the load comes from.
 class LoadControl
 {
 public:
+    // On an idle machine: the lateness that counts as a frozen window.
+    static constexpr qint64 kIdleFrozenMs = 1000;
+    // How many times the control's lateness a live window may come late.
+    static constexpr int kControlMultiple = 10;
+    // The most lateness that ever passes as live.
+    static constexpr qint64 kFrozenCeilingMs = 2500;
+
     LoadControl() = default;
     ~LoadControl() { stop(); }
     LoadControl(const LoadControl &) = delete;
     LoadControl &operator=(const LoadControl &) = delete;
 
+    // The monotonic clock the spans are kept on.
+    static qint64 nowMs()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        return clock.msecsSinceReference();
+    }
+
+    // The limit for a tick late over an interval, given the slowdown and the
+    // control's lateness over that interval.
+    static qint64 frozenLimitMs(double slowdown, qint64 controlLatenessMs,
+                                qint64 idleFrozenMs = kIdleFrozenMs,
+                                qint64 ceilingMs = kFrozenCeilingMs)
+    {
+        return qMin(ceilingMs,
+                    qint64(double(idleFrozenMs) * slowdown) + kControlMultiple * controlLatenessMs);
+    }
+
     void start()
     {
         stop();
         m_stop = false;
-        m_worstLatenessMs = 0;
+        m_log.clear();
         m_wallNs = 0;
         m_cpuNs = 0;
         m_thread.reset(QThread::create([this] { run(); }));
@@ -49,13 +141,27 @@ public:
 
     // The worst lateness of the control's own 20 ms ticks and of the stalls
     // inside its work: what the scheduler alone cost a live thread.
-    qint64 worstLatenessMs() const { return m_worstLatenessMs; }
+    qint64 worstLatenessMs() const { return m_log.worstMs(); }
+
+    // The same over [fromMs, toMs] of the monotonic clock.
+    qint64 latenessDuring(qint64 fromMs, qint64 toMs) const
+    {
+        return m_log.worstDuring(fromMs, toMs);
+    }
 
     // Wall time over CPU time of the control's fixed work (1 on an idle core).
     double slowdown() const
     {
         const qint64 cpu = m_cpuNs.load();
         return cpu > 0 ? qMax(1.0, double(m_wallNs.load()) / double(cpu)) : 1.0;
+    }
+
+    // The lateness that counts as a frozen window for a tick late over
+    // [fromMs, toMs].
+    qint64 frozenLimitMs(qint64 fromMs, qint64 toMs, qint64 idleFrozenMs = kIdleFrozenMs,
+                         qint64 ceilingMs = kFrozenCeilingMs) const
+    {
+        return frozenLimitMs(slowdown(), latenessDuring(fromMs, toMs), idleFrozenMs, ceilingMs);
     }
 
 private:
@@ -83,30 +189,30 @@ private:
     void run()
     {
         constexpr qint64 intervalMs = 20;
-        QElapsedTimer clock;
-        clock.start();
-        qint64 due = intervalMs;
+        qint64 due = nowMs() + intervalMs;
         while (!m_stop) {
-            const qint64 sleepFor = due - clock.elapsed();
+            const qint64 sleepFor = due - nowMs();
             if (sleepFor > 0)
                 QThread::msleep(sleepFor);
-            const qint64 lateness = clock.elapsed() - due;
-            const qint64 wallBefore = clock.nsecsElapsed();
+            const qint64 came = nowMs();
+            m_log.add({ due, came, came - due });
+            QElapsedTimer wallClock;
+            wallClock.start();
             const qint64 cpuBefore = threadCpuNs();
             fixedWork();
-            const qint64 wall = clock.nsecsElapsed() - wallBefore;
+            const qint64 wall = wallClock.nsecsElapsed();
             const qint64 cpu = threadCpuNs() - cpuBefore;
             m_wallNs += wall;
             m_cpuNs += cpu;
             const qint64 stallMs = (wall - cpu) / 1000000;
-            m_worstLatenessMs = qMax(m_worstLatenessMs.load(), qMax(lateness, stallMs));
-            due = clock.elapsed() + intervalMs;
+            m_log.add({ came, nowMs(), stallMs });
+            due = nowMs() + intervalMs;
         }
     }
 
     std::unique_ptr<QThread> m_thread;
     std::atomic<bool> m_stop{ false };
-    std::atomic<qint64> m_worstLatenessMs{ 0 };
+    LatenessLog m_log;
     std::atomic<qint64> m_wallNs{ 0 };
     std::atomic<qint64> m_cpuNs{ 0 };
 };
@@ -116,19 +222,16 @@ private:
 // that stays live keeps that lateness small; a blocked event loop shows as one
 // late tick as long as the block.
 //
-// Whether the window froze is judged against a control measured over the same
-// time (LoadControl): a second of lateness counts as frozen on an idle machine;
-// that second stretches with the slowdown of fixed work, and the control
-// thread's own worst lateness, many times over, is allowed on top. A loaded
-// machine makes a live window late, never a blocked one live, so the check
-// still fails an operation that blocks the window for its whole length.
+// Each late tick is judged against the control over the same interval (see
+// LoadControl): a loaded machine makes a live window late, never a blocked one
+// live, so the check still fails an operation that blocks the window for its
+// whole length.
 class GuiThreadProbe : public QObject
 {
 public:
-    // On an idle machine: the lateness that counts as a frozen window.
-    static constexpr qint64 kIdleFrozenMs = 1000;
-    // How many times the control's worst lateness a live window may come late.
-    static constexpr int kControlMultiple = 10;
+    static constexpr qint64 kIdleFrozenMs = LoadControl::kIdleFrozenMs;
+    static constexpr int kControlMultiple = LoadControl::kControlMultiple;
+    static constexpr qint64 kFrozenCeilingMs = LoadControl::kFrozenCeilingMs;
 
     explicit GuiThreadProbe(int intervalMs = 20, QObject *parent = nullptr)
         : QObject(parent), m_intervalMs(intervalMs)
@@ -136,32 +239,58 @@ public:
         m_timer.setTimerType(Qt::PreciseTimer);
         m_timer.setInterval(intervalMs);
         connect(&m_timer, &QTimer::timeout, this, [this] {
-            const qint64 now = m_clock.elapsed();
-            m_worstLatenessMs = qMax(m_worstLatenessMs, now - m_lastTickMs - m_intervalMs);
-            m_lastTickMs = now;
+            tick(LoadControl::nowMs());
             ++m_ticks;
         });
     }
 
     void start()
     {
+        m_late.clear();
         m_worstLatenessMs = 0;
         m_ticks = 0;
+        m_judged = {};
         m_control.start();
-        m_clock.start();
-        m_lastTickMs = 0;
+        m_lastTickMs = LoadControl::nowMs();
         m_timer.start();
     }
 
-    // Stops the probe; a block still running at this point counts too.
+    // Stops the probe and judges its ticks; a block still running at this
+    // point counts too.
     void stop()
     {
         if (!m_timer.isActive())
             return;
         m_timer.stop();
-        m_worstLatenessMs =
-                qMax(m_worstLatenessMs, m_clock.elapsed() - m_lastTickMs - m_intervalMs);
+        tick(LoadControl::nowMs());
         m_control.stop();
+        m_judged = judge(m_late, [this](const LateSpan &span) {
+            return m_control.frozenLimitMs(span.fromMs, span.toMs);
+        });
+    }
+
+    // The verdict on a set of late ticks: the one nearest to (or furthest
+    // over) its limit, with that limit.
+    struct Verdict
+    {
+        qint64 latenessMs = 0;
+        qint64 limitMs = 0;
+        bool froze = false;
+    };
+    template <typename LimitOf>
+    static Verdict judge(const std::vector<LateSpan> &late, LimitOf limitOf)
+    {
+        Verdict verdict;
+        bool first = true;
+        for (const LateSpan &span : late) {
+            const qint64 limit = limitOf(span);
+            if (first || span.latenessMs - limit > verdict.latenessMs - verdict.limitMs)
+                verdict = { span.latenessMs, limit, span.latenessMs > limit };
+            first = false;
+        }
+        if (first)
+            verdict.limitMs = limitOf(LateSpan{});
+        return verdict;
     }
 
     qint64 worstLatenessMs() const { return m_worstLatenessMs; }
@@ -169,25 +298,24 @@ public:
     qint64 controlLatenessMs() const { return m_control.worstLatenessMs(); }
     double slowdown() const { return m_control.slowdown(); }
 
-    // The lateness that counts as a frozen window over the probed time.
-    qint64 frozenLimitMs() const
-    {
-        return qint64(double(kIdleFrozenMs) * slowdown()) + kControlMultiple * controlLatenessMs();
-    }
+    // The limit of the tick nearest to its limit (after stop()).
+    qint64 frozenLimitMs() const { return m_judged.limitMs; }
 
-    bool windowFroze() const { return worstLatenessMs() > frozenLimitMs(); }
+    bool windowFroze() const { return m_judged.froze; }
 
     // One line with the figures, printed and kept with the other figures of
     // the run (see recordFigure).
     QString figures(const QString &what) const
     {
         return QStringLiteral("GUI thread during %1: worst lateness %2 ms over %3 ticks; "
-                              "control: worst %4 ms, slowdown %5; frozen above %6 ms")
+                              "control: worst %4 ms, slowdown %5; nearest its limit: "
+                              "%6 ms late, frozen above %7 ms")
                 .arg(what)
                 .arg(worstLatenessMs())
                 .arg(ticks())
                 .arg(controlLatenessMs())
                 .arg(slowdown(), 0, 'f', 2)
+                .arg(m_judged.latenessMs)
                 .arg(frozenLimitMs());
     }
 
@@ -215,11 +343,22 @@ public:
     }
 
 private:
+    void tick(qint64 now)
+    {
+        const qint64 due = m_lastTickMs + m_intervalMs;
+        if (now > due) {
+            m_late.push_back({ due, now, now - due });
+            m_worstLatenessMs = qMax(m_worstLatenessMs, now - due);
+        }
+        m_lastTickMs = now;
+    }
+
     QTimer m_timer;
-    QElapsedTimer m_clock;
     LoadControl m_control;
     int m_intervalMs;
     qint64 m_lastTickMs = 0;
     qint64 m_worstLatenessMs = 0;
     int m_ticks = 0;
+    std::vector<LateSpan> m_late;
+    Verdict m_judged;
 };

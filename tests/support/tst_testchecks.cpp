@@ -1,0 +1,255 @@
+// The checks other tests and the benchmarks lean on, each shown to fail where
+// it should: durations in texts within bounds, the frozen-window judgement,
+// and the benchmark pairs whose limit cannot be checked.
+#include "../../bench/baselinereporter.h"
+#include "durationtext.h"
+#include "guithreadprobe.h"
+
+#include <QTest>
+
+#include <chrono>
+#include <sstream>
+#include <thread>
+
+using namespace std::chrono_literals;
+
+Q_DECLARE_METATYPE(LateSpan)
+
+namespace {
+
+void shortBenchmark(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(state.iterations());
+}
+
+void longBenchmark(benchmark::State &state)
+{
+    for (auto _ : state)
+        std::this_thread::sleep_for(20ms);
+}
+
+void failingBenchmark(benchmark::State &state)
+{
+    for (auto _ : state)
+        state.SkipWithError("no peer");
+}
+
+} // namespace
+
+class TestChecks : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void durationWithinBounds_data();
+    void durationWithinBounds();
+    void durationInTrace();
+
+    void frozenJudgement_data();
+    void frozenJudgement();
+    void probeOnRealThread();
+
+    void benchmarkPairs_data();
+    void benchmarkPairs();
+};
+
+void TestChecks::initTestCase()
+{
+    // Short runs: the ratios here are far from their limits.
+    char program[] = "tst_testchecks";
+    char minTime[] = "--benchmark_min_time=0.05";
+    char *argv[] = { program, minTime, nullptr };
+    int argc = 2;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RegisterBenchmark("BM_Short", shortBenchmark);
+    benchmark::RegisterBenchmark("BM_Long", longBenchmark);
+    benchmark::RegisterBenchmark("BM_Fails", failingBenchmark);
+}
+
+void TestChecks::durationWithinBounds_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("atLeastMs");
+    QTest::addColumn<int>("belowMs");
+    QTest::addColumn<bool>("matches");
+
+    QTest::newRow("the deadline") << "timeout after 700ms in tls handshake" << 700 << 5000 << true;
+    QTest::newRow("late under load")
+            << "timeout after 1.3s in tls handshake" << 700 << 5000 << true;
+    QTest::newRow("long form") << "timeout after 1m2.5s in tls handshake" << 60000 << 70000 << true;
+    QTest::newRow("hours") << "timeout after 1h0m3s in tls handshake" << 3600000 << 3700000 << true;
+    QTest::newRow("fraction of a ms") << "timeout after 0.25ms in tls handshake" << 0 << 1 << true;
+    // What the bounds are for: a timeout that fired at once, or never near
+    // its deadline, does not pass for one that came on time.
+    QTest::newRow("at once") << "timeout after 0ms in tls handshake" << 700 << 5000 << false;
+    QTest::newRow("short of the deadline")
+            << "timeout after 600ms in tls handshake" << 700 << 5000 << false;
+    QTest::newRow("far past the deadline")
+            << "timeout after 5s in tls handshake" << 700 << 5000 << false;
+    QTest::newRow("minutes for ms") << "timeout after 1m in tls handshake" << 0 << 100000 << false;
+    QTest::newRow("minutes with ms")
+            << "timeout after 1m5ms in tls handshake" << 0 << 100000 << false;
+    QTest::newRow("not a duration") << "timeout after soon in tls handshake" << 0 << 5000 << false;
+    QTest::newRow("another phase")
+            << "timeout after 700ms in waiting for response" << 700 << 5000 << false;
+}
+
+void TestChecks::durationWithinBounds()
+{
+    QFETCH(QString, text);
+    QFETCH(int, atLeastMs);
+    QFETCH(int, belowMs);
+    QFETCH(bool, matches);
+    QCOMPARE(matchesWithDuration(text, QStringLiteral("timeout after <duration> in tls handshake"),
+                                 std::chrono::milliseconds(atLeastMs),
+                                 std::chrono::milliseconds(belowMs)),
+             matches);
+}
+
+void TestChecks::durationInTrace()
+{
+    const QString trace = QStringLiteral("direct: connected\n"
+                                         "direct: timeout after 0ms in waiting for response\n"
+                                         "relay: timeout after 2.1s in waiting for response\n");
+    const QString line = QStringLiteral("<hop>: timeout after <duration> in waiting for response");
+    QVERIFY(traceHasLineWithDuration(trace, QString(line).replace("<hop>", "relay"), 2s, 10s));
+    QVERIFY(!traceHasLineWithDuration(trace, QString(line).replace("<hop>", "direct"), 2s, 10s));
+}
+
+// Late ticks of the window and of the control on one clock; the window's
+// tick is judged against the control over its own interval, under a ceiling.
+void TestChecks::frozenJudgement_data()
+{
+    QTest::addColumn<LateSpan>("window");
+    QTest::addColumn<QList<LateSpan>>("control");
+    QTest::addColumn<double>("slowdown");
+    QTest::addColumn<bool>("froze");
+
+    const LateSpan block{ 1000, 4000, 3000 };
+    QTest::newRow("a block on an idle machine") << block << QList<LateSpan>{} << 1.0 << true;
+    // A stall of the whole process elsewhere in the operation says nothing
+    // about the block.
+    QTest::newRow("a block, a stall elsewhere")
+            << block << QList<LateSpan>{ { 9000, 9450, 450 } } << 1.0 << true;
+    // Over the block itself it widens the limit, up to the ceiling only.
+    QTest::newRow("a block over a stall")
+            << block << QList<LateSpan>{ { 2000, 2450, 450 } } << 1.0 << true;
+    QTest::newRow("a block on a slow machine") << block << QList<LateSpan>{} << 2.8 << true;
+    QTest::newRow("a live window late with its control")
+            << LateSpan{ 1000, 1600, 600 } << QList<LateSpan>{ { 1100, 1400, 300 } } << 1.0
+            << false;
+    QTest::newRow("a live window late with a slow machine")
+            << LateSpan{ 1000, 2800, 1800 } << QList<LateSpan>{} << 2.0 << false;
+    QTest::newRow("over a second on an idle machine")
+            << LateSpan{ 1000, 2200, 1200 } << QList<LateSpan>{} << 1.0 << true;
+    // A control stall that only touches the interval counts for its part
+    // inside it (50 ms here, not the whole second).
+    QTest::newRow("a stall touching the interval")
+            << LateSpan{ 1000, 2700, 1700 } << QList<LateSpan>{ { 0, 1050, 1050 } } << 1.0 << true;
+    QTest::newRow("a stall across the interval")
+            << LateSpan{ 1000, 2700, 1700 } << QList<LateSpan>{ { 900, 2100, 1200 } } << 1.0
+            << false;
+}
+
+void TestChecks::frozenJudgement()
+{
+    QFETCH(LateSpan, window);
+    QFETCH(QList<LateSpan>, control);
+    QFETCH(double, slowdown);
+    QFETCH(bool, froze);
+
+    LatenessLog log;
+    for (const LateSpan &span : control)
+        log.add(span);
+    // An on-time tick beside the late one changes nothing.
+    const std::vector<LateSpan> late{ { 0, 5, 5 }, window };
+    const GuiThreadProbe::Verdict verdict = GuiThreadProbe::judge(late, [&](const LateSpan &span) {
+        return LoadControl::frozenLimitMs(slowdown, log.worstDuring(span.fromMs, span.toMs));
+    });
+    QCOMPARE(verdict.froze, froze);
+    if (froze)
+        QCOMPARE(verdict.latenessMs, window.latenessMs);
+    QVERIFY(verdict.limitMs <= LoadControl::kFrozenCeilingMs);
+}
+
+// The probe on the real GUI thread: an event loop kept running is live, a
+// block of three seconds is frozen however loaded the machine.
+void TestChecks::probeOnRealThread()
+{
+    GuiThreadProbe live;
+    live.start();
+    QTest::qWait(500);
+    live.stop();
+    QVERIFY2(live.report(QStringLiteral("a live loop")), qPrintable(live.figures("a live loop")));
+    QVERIFY(live.ticks() > 0);
+
+    GuiThreadProbe blocked;
+    blocked.start();
+    QTest::qWait(100);
+    QThread::msleep(3000);
+    blocked.stop();
+    QVERIFY2(!blocked.report(QStringLiteral("a block")), qPrintable(blocked.figures("a block")));
+    QVERIFY(blocked.worstLatenessMs() >= 2900);
+}
+
+void TestChecks::benchmarkPairs_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("baseline");
+    QTest::addColumn<double>("limit");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<bool>("fails");
+    QTest::addColumn<QString>("reported");
+
+    QTest::newRow("within its limit")
+            << "BM_Short"
+            << "BM_Long" << 0.9 << QString() << false << "ratio BM_Short / BM_Long: ";
+    QTest::newRow("over its limit") << "BM_Long"
+                                    << "BM_Short" << 2.0 << QString() << true << "LIMIT MISSED";
+    QTest::newRow("misspelt name")
+            << "BM_Lnog"
+            << "BM_Short" << 2.0 << QString() << true << "NOT COMPARED (BM_Lnog was not reported)";
+    QTest::newRow("misspelt baseline") << "BM_Long"
+                                       << "BM_Shrot" << 1000000.0 << QString() << true
+                                       << "NOT COMPARED (BM_Shrot was not reported)";
+    QTest::newRow("a side failed") << "BM_Fails"
+                                   << "BM_Short" << 1000000.0 << QString() << true
+                                   << "NOT COMPARED (BM_Fails failed: no peer)";
+    QTest::newRow("no limit to check") << "BM_Lnog"
+                                       << "BM_Short" << 0.0 << QString() << false << QString();
+    QTest::newRow("left out by the filter")
+            << "BM_Long"
+            << "BM_Short" << 2.0 << "BM_Short" << false << QString();
+}
+
+void TestChecks::benchmarkPairs()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, baseline);
+    QFETCH(double, limit);
+    QFETCH(QString, filter);
+    QFETCH(bool, fails);
+    QFETCH(QString, reported);
+
+    std::ostringstream out;
+    std::ostringstream errors;
+    BaselineReporter reporter(benchmark::ConsoleReporter::OO_None);
+    reporter.SetOutputStream(&out);
+    reporter.SetErrorStream(&errors);
+    reporter.compare(name.toStdString(), baseline.toStdString(), limit);
+    benchmark::SetBenchmarkFilter(filter.isEmpty() ? std::string(".") : filter.toStdString());
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::SetBenchmarkFilter(".");
+    const QString text = QString::fromStdString(out.str());
+    QVERIFY2(reporter.limitMissed() == fails, qPrintable(text));
+    if (!reported.isEmpty())
+        QVERIFY2(text.contains(reported), qPrintable(text));
+    else
+        QVERIFY2(!text.contains(QLatin1String("ratio ")), qPrintable(text));
+}
+
+QTEST_GUILESS_MAIN(TestChecks)
+#include "tst_testchecks.moc"
