@@ -122,7 +122,8 @@ Ikev2Configurator::prepareIkev2Config(const corvane::ServerCredentials &credenti
     // A file that is not there reads as empty: a profile without its
     // certificate is no profile.
     if (data.clientCert.isEmpty() || data.caCert.isEmpty()) {
-        logger().error() << "the certificate files of an issuance are missing or empty";
+        ikev2ConfiguratorLogger().error()
+                << "the certificate files of an issuance are missing or empty";
         error = ErrorCode::ServerCertificateNotIssued;
         return data;
     }

@@ -202,7 +202,8 @@ ErrorCode InstallController::removeAllContainers(const QString &serverId)
     if (result != ErrorCode::NoError)
         return result;
     if (!collected.output().contains(Maintenance::removedAllMarker)) {
-        logger().error() << "removeAllContainers: something of ours is still on the server";
+        installMaintenanceLogger().error()
+                << "removeAllContainers: something of ours is still on the server";
         return ErrorCode::ServerContainersNotRemoved;
     }
 

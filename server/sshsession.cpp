@@ -256,15 +256,15 @@ ErrorCode SshSession::uploadTextFileToContainer(DockerContainer container,
     // read-only: what arrived is compared with what was sent before anyone
     // reloads the file.
     const QByteArray sent = file.toUtf8();
-    Collector check;
+    SessionCollector check;
     result = runContainerCommand(credentials, container,
                                  verifyTemplate.arg(path, QString::number(sent.size())),
                                  check.callback(), {});
     if (result != ErrorCode::NoError)
         return result;
     if (!uploadArrived(check.take(), sent, overwriteMode == libssh::ScpOverwriteExisting)) {
-        logger().error() << "an upload of" << int(sent.size())
-                         << "bytes did not arrive whole in the container";
+        sshSessionLogger().error() << "an upload of" << int(sent.size())
+                                   << "bytes did not arrive whole in the container";
         return ErrorCode::ServerUploadNotVerified;
     }
     return ErrorCode::NoError;

@@ -273,6 +273,11 @@ void OpenVpnProtocol::onServiceLost()
 
 void OpenVpnProtocol::onManagementClosed()
 {
+    // A peer that never proved to be our OpenVPN (one dropped for that
+    // reason among them) says nothing about our OpenVPN by leaving; the
+    // attempt's own time limit covers one that never proves itself.
+    if (m_peer != Peer::Trusted)
+        return;
     const Vpn::ConnectionState state = connectionState();
     if (stopRequested() || m_fatalSeen ||
         (state != Vpn::Connecting && state != Vpn::Connected && state != Vpn::Reconnecting))
