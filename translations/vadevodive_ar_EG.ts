@@ -57,7 +57,7 @@
         <translation>اكتمل التصدير</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Can&apos;t save file: %1</source>
         <translation>تعذّر حفظ الملف: %1</translation>
     </message>
@@ -659,7 +659,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+137"/>
+        <location filename="../exchange/importcontroller.cpp" line="+139"/>
         <source>The text has blanks before the link&apos;s scheme %1.</source>
         <translation>يحتوي النص على مسافات قبل مخطط الرابط %1.</translation>
     </message>
@@ -669,12 +669,12 @@ Can&apos;t be disabled for current server</source>
         <translation>يجب كتابة مخطط الرابط %1 بأحرف صغيرة.</translation>
     </message>
     <message>
-        <location line="+387"/>
+        <location line="+403"/>
         <source>The connection&apos;s %1 %2.</source>
         <translation>الاتصال: %1 %2.</translation>
     </message>
     <message>
-        <location line="+270"/>
+        <location line="+272"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>إعداد %1 في الملف غير مدعوم وتم تجاهله.</translation>
     </message>
@@ -694,7 +694,7 @@ Can&apos;t be disabled for current server</source>
         <translation>لا يحتوي الملف على Endpoint.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>The file lacks one of PrivateKey, Address and PublicKey.</source>
         <translation>ينقص الملف أحد الحقول PrivateKey أو Address أو PublicKey.</translation>
     </message>
@@ -714,7 +714,7 @@ Can&apos;t be disabled for current server</source>
         <translation>يُدعم خادما DNS فقط: تم تجاهل %1.</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+83"/>
         <source>This configuration contains an OpenVPN setup. OpenVPN configurations can include malicious scripts, so only add it if you fully trust the provider of this config. </source>
         <translation>يحتوي هذا التكوين على إعداد OpenVPN. قد تتضمن تكوينات OpenVPN نصوصًا برمجية ضارة، لذا لا تضفه إلا إذا كنت تثق تمامًا بمصدره. </translation>
     </message>
@@ -723,11 +723,51 @@ Can&apos;t be disabled for current server</source>
         <source>&lt;br&gt;In the imported configuration, potentially dangerous lines were found:</source>
         <translation>&lt;br&gt;عُثر في التكوين المستورد على أسطر قد تكون خطرة:</translation>
     </message>
+    <message>
+        <location line="+15"/>
+        <source>private key</source>
+        <translation>مفتاح خاص</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>user name and password</source>
+        <translation>اسم المستخدم وكلمة المرور</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>proxy user name and password</source>
+        <translation>اسم المستخدم وكلمة المرور للوكيل</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>TLS key</source>
+        <translation>مفتاح TLS</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>certificate revocation list, read again at every connection</source>
+        <translation>قائمة إبطال الشهادات، تُقرأ من جديد عند كل اتصال</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>certificate</source>
+        <translation>شهادة</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&lt;br&gt;The profile reads these files of this computer into the configuration:</source>
+        <translation>&lt;br&gt;يُدرج ملف التعريف في التكوين الملفات التالية من هذا الكمبيوتر:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&lt;br&gt;These lines of the profile are left out when connecting: %1</source>
+        <translation>&lt;br&gt;تُستبعد أسطر ملف التعريف التالية عند الاتصال: %1</translation>
+    </message>
 </context>
 <context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+296"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+299"/>
         <location line="+43"/>
         <source>%1 installed successfully. </source>
         <translation>تم تثبيت %1 بنجاح. </translation>
@@ -844,7 +884,7 @@ Already installed containers were found on the server. All installed containers 
         <translation>اكتمل التصدير</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Can&apos;t save file: %1</source>
         <translation>تعذّر حفظ الملف: %1</translation>
     </message>
@@ -5201,13 +5241,22 @@ Create one from the current settings.</source>
         <translation>هل هذا خادمك؟</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>The server identifies itself with a %1 key, fingerprint
+%2
+Compare it with the one the server shows. Continue only if they match.</source>
+        <translation>يعرّف الخادم نفسه بمفتاح %1، بصمته
+%2
+قارنها بالبصمة التي يعرضها الخادم. لا تتابع إلا إذا تطابقتا.</translation>
+    </message>
+    <message>
         <location line="+1"/>
-        <source>The server identifies itself with the key fingerprint
-%1
-Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed25519_key.pub). Continue only if they match.</source>
-        <translation>يعرّف الخادم نفسه ببصمة المفتاح
-%1
-قارنها بالبصمة التي يعرضها الخادم (ssh-keygen -l -f /etc/ssh/ssh_host_ed25519_key.pub). لا تتابع إلا إذا تطابقتا.</translation>
+        <source>The server identifies itself with its %1 key, fingerprint
+%2
+Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if they match.</source>
+        <translation>يعرّف الخادم نفسه بمفتاحه %1، بصمته
+%2
+قارنها بالبصمة التي يعرضها الخادم (ssh-keygen -l -f %3). لا تتابع إلا إذا تطابقتا.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5974,7 +6023,7 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
     <name>QObject</name>
     <message>
         <location filename="../app/services/pagecontroller.cpp" line="+38"/>
-        <location filename="../core/errorcode.cpp" line="+366"/>
+        <location filename="../core/errorcode.cpp" line="+428"/>
         <source>ErrorCode: %1. </source>
         <translation>رمز الخطأ: %1. </translation>
     </message>
@@ -6250,7 +6299,7 @@ For more detailed information, you can
         <translation>وكيل Telegram WEB. يتصل العملاء عبر HTTPS باسم مضيف، ويمرّر الخادم حركة المرور إلى MTProxy الرسمي. يتطلب نطاقًا والمنفذين 80 و443 وتطبيق Telegram يدعم WEB.</translation>
     </message>
     <message>
-        <location filename="../core/errorcode.cpp" line="-351"/>
+        <location filename="../core/errorcode.cpp" line="-413"/>
         <source>No error</source>
         <translation>لا يوجد خطأ</translation>
     </message>
@@ -6455,6 +6504,61 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+4"/>
+        <source>Server error: not every container could be removed. The program&apos;s list was not changed; check the server and try again.</source>
+        <translation>خطأ في الخادم: تعذّرت إزالة بعض الحاويات. لم تتغير القائمة في التطبيق؛ افحص الخادم وحاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: the container could not be removed. The program&apos;s list was not changed; check the server and try again.</source>
+        <translation>خطأ في الخادم: تعذّرت إزالة الحاوية. لم تتغير القائمة في التطبيق؛ افحص الخادم وحاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: the server did not accept the restart command.</source>
+        <translation>خطأ في الخادم: لم يقبل الخادم أمر إعادة التشغيل.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Server error: the service could not be started or stopped. Its state in the program was not changed.</source>
+        <translation>خطأ في الخادم: تعذّر تشغيل الخدمة أو إيقافها. لم تتغير حالتها في التطبيق.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: the container does not stay running (it stopped or keeps restarting). Check the server and try again.</source>
+        <translation>خطأ في الخادم: الحاوية لا تظل قيد التشغيل (توقفت أو تعيد التشغيل باستمرار). افحص الخادم وحاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: a file sent to the server did not arrive whole (is its disk full or read-only?). Nothing was reloaded.</source>
+        <translation>خطأ في الخادم: لم يصل ملف أُرسل إلى الخادم كاملًا (هل قرص الخادم ممتلئ أو للقراءة فقط؟). لم يُعَد تحميل أي شيء.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: the VPN service could not be restarted after the change. Check the server and try again.</source>
+        <translation>خطأ في الخادم: تعذّرت إعادة تشغيل خدمة VPN بعد التغيير. افحص الخادم وحاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: the client certificate could not be made on the server. Nothing was issued.</source>
+        <translation>خطأ في الخادم: تعذّر إنشاء شهادة العميل على الخادم. لم يُصدَر أي شيء.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: Docker&apos;s container runtime refused to start the container.</source>
+        <translation>خطأ في الخادم: رفضت بيئة تشغيل الحاويات في Docker تشغيل الحاوية.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Server error: there is no space left on the server&apos;s disk.</source>
+        <translation>خطأ في الخادم: لم تعد هناك مساحة متاحة على قرص الخادم.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Server error: the server&apos;s certificate or revocation list could not be renewed. Clients will be refused once it runs out; check the server and try again.</source>
+        <translation>خطأ في الخادم: تعذّر تجديد شهادة الخادم أو قائمة الإبطال. سيُرفض العملاء بمجرد انتهاء صلاحيتها؛ افحص الخادم وحاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>SSH request was denied</source>
         <translation>تم رفض طلب SSH</translation>
     </message>
@@ -6649,6 +6753,21 @@ For more detailed information, you can
         <location line="+4"/>
         <source>Some configurations from the backup were not restored because they require a newer version of the application</source>
         <translation>لم تُستعد بعض التكوينات من النسخة الاحتياطية لأنها تتطلب إصدارًا أحدث من التطبيق</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>This OpenVPN profile cannot be used: it holds a line that this program does not run</source>
+        <translation>لا يمكن استخدام ملف تعريف OpenVPN هذا: يحتوي على سطر لا ينفّذه هذا التطبيق</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A file that this OpenVPN profile names cannot be used</source>
+        <translation>لا يمكن استخدام ملف يشير إليه ملف تعريف OpenVPN هذا</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This OpenVPN profile names a file on this computer, which is no longer read when connecting. Import the profile again</source>
+        <translation>يشير ملف تعريف OpenVPN هذا إلى ملف على هذا الكمبيوتر لم يعد يُقرأ عند الاتصال. استورد ملف التعريف مرة أخرى</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6897,7 +7016,7 @@ For more detailed information, you can
         <translation>تعذّر العثور على النقطتين الفاصلتين بين اسم المضيف والمنفذ</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-618"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-621"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
         <location filename="../exchange/trojan.cpp" line="+289"/>
         <location filename="../exchange/vmess.cpp" line="+189"/>
@@ -7067,7 +7186,7 @@ For more detailed information, you can
         <translation>لا يحدد الرابط مفتاح REALITY العام (pbk)</translation>
     </message>
     <message>
-        <location filename="../server/knownhosts.cpp" line="+128"/>
+        <location filename="../server/knownhosts.cpp" line="+189"/>
         <source>Saved key: %1</source>
         <translation>المفتاح المحفوظ: %1</translation>
     </message>
@@ -7175,7 +7294,7 @@ For more detailed information, you can
         <translation>تعذّرت قراءة بعض الإعدادات.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Changes to the settings cannot be saved to %1: %2. They will be lost when the program ends.</source>
         <translation>لا يمكن حفظ تغييرات الإعدادات في %1: %2. ستُفقد عند إغلاق البرنامج.</translation>
     </message>
@@ -7188,7 +7307,7 @@ For more detailed information, you can
 <context>
     <name>SecureServersRepository</name>
     <message>
-        <location filename="../settings/secureserversrepository.cpp" line="+389"/>
+        <location filename="../settings/secureserversrepository.cpp" line="+392"/>
         <source>Server</source>
         <translation>الخادم</translation>
     </message>
@@ -7240,7 +7359,7 @@ For more detailed information, you can
 <context>
     <name>ServersUiController</name>
     <message>
-        <location filename="../app/ui/serversuicontroller.cpp" line="+469"/>
+        <location filename="../app/ui/serversuicontroller.cpp" line="+485"/>
         <source>Legacy API v1 configs are no longer supported. Remove this server to continue.</source>
         <translation>لم تعد تكوينات API v1 القديمة مدعومة. أزِل هذا الخادم للمتابعة.</translation>
     </message>
@@ -7296,12 +7415,12 @@ For more detailed information, you can
         <translation>أدخل عنوان IPv4 أو IPv6، مثل 1.1.1.1 أو 2606:4700:4700::1111</translation>
     </message>
     <message>
-        <location line="+313"/>
+        <location line="+317"/>
         <source>All settings have been reset to default values</source>
         <translation>أُعيدت جميع الإعدادات إلى قيمها الافتراضية</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>The file %1 could not be saved: %2</source>
         <translation>تعذّر حفظ الملف %1: %2</translation>
     </message>
@@ -7780,7 +7899,12 @@ For more detailed information, you can
 <context>
     <name>fieldChecks</name>
     <message>
-        <location filename="../models/fieldchecks.cpp" line="+62"/>
+        <location filename="../models/fieldchecks.cpp" line="+72"/>
+        <source>Enter the address without a port: the port has a field of its own</source>
+        <translation>أدخِل العنوان بدون منفذ: للمنفذ حقل خاص به</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>An IPv4 address is four numbers from 0 to 255 without leading zeros</source>
         <translation>يتكوّن عنوان IPv4 من أربعة أرقام من 0 إلى 255 بلا أصفار بادئة</translation>
     </message>
@@ -7805,12 +7929,22 @@ For more detailed information, you can
         <translation>يجب أن يكون المنفذ بين 1 و65535</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Port must be between 1 and 65535, written without leading zeros</source>
+        <translation>يجب أن يكون المنفذ بين 1 و65535، ومكتوبًا بدون أصفار بادئة</translation>
+    </message>
+    <message>
         <location line="+8"/>
         <source>MTU must be between 576 and 65535</source>
         <translation>يجب أن تكون قيمة MTU بين 576 و65535</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+2"/>
+        <source>MTU must be between 576 and 65535, written without leading zeros</source>
+        <translation>يجب أن تكون قيمة MTU بين 576 و65535، ومكتوبة بدون أصفار بادئة</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Enter a host name</source>
         <translation>أدخِل اسم المضيف</translation>
     </message>
@@ -7883,29 +8017,42 @@ Remove the server from the app to continue.</source>
     </message>
 </context>
 <context>
-    <name>openVpnProfileFiles::Inliner</name>
+    <name>openVpnProfileFiles</name>
     <message>
-        <location filename="../exchange/openvpnprofilefiles.cpp" line="+53"/>
-        <source>The profile names the file %1 by a relative path: open the profile from its folder</source>
-        <translation>يشير ملف التعريف إلى الملف %1 بمسار نسبي: افتح ملف التعريف من مجلده</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>The file %1 that the profile names lies outside the profile&apos;s folder</source>
-        <translation>الملف %1 الذي يشير إليه ملف التعريف يقع خارج مجلد ملف التعريف</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location filename="../exchange/openvpnprofilefiles.cpp" line="+395"/>
         <source>The file %1 that the profile names cannot be read</source>
         <translation>تتعذّر قراءة الملف %1 الذي يشير إليه ملف التعريف</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+5"/>
+        <source>The files that the profile names cannot be read: %1</source>
+        <translation>تتعذّر قراءة الملفات التي يشير إليها ملف التعريف: %1</translation>
+    </message>
+</context>
+<context>
+    <name>openVpnProfileFiles::Inliner</name>
+    <message>
+        <location line="-197"/>
+        <source>The profile names the file %1 by a relative path: open the profile from its folder</source>
+        <translation>يشير ملف التعريف إلى الملف %1 بمسار نسبي: افتح ملف التعريف من مجلده</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The file %1 that the profile names lies outside the profile&apos;s folder</source>
+        <translation>الملف %1 الذي يشير إليه ملف التعريف يقع خارج مجلد ملف التعريف</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The file %1 that the profile names is reached through a symbolic link</source>
+        <translation>يتم الوصول إلى الملف %1 الذي يشير إليه ملف التعريف عبر رابط رمزي</translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <source>The file %1 that the profile names is no key or credentials file</source>
         <translation>الملف %1 الذي يشير إليه ملف التعريف ليس ملف مفتاح ولا ملف بيانات اعتماد</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+49"/>
         <source>The profile gives the proxy credentials file %1 inside a &lt;connection&gt; block, where OpenVPN cannot take them inline</source>
         <translation>يحدد ملف التعريف ملف بيانات اعتماد الوكيل %1 داخل كتلة &lt;connection&gt;، حيث لا يستطيع OpenVPN تضمينها مباشرةً</translation>
     </message>

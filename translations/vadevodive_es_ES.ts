@@ -57,7 +57,7 @@
         <translation>Exportación completada</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Can&apos;t save file: %1</source>
         <translation>No se puede guardar el archivo: %1</translation>
     </message>
@@ -659,7 +659,7 @@ No se puede desactivar para el servidor actual</translation>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+137"/>
+        <location filename="../exchange/importcontroller.cpp" line="+139"/>
         <source>The text has blanks before the link&apos;s scheme %1.</source>
         <translation>El texto tiene espacios antes del esquema del enlace %1.</translation>
     </message>
@@ -669,12 +669,12 @@ No se puede desactivar para el servidor actual</translation>
         <translation>El esquema del enlace debe escribirse %1, en minúsculas.</translation>
     </message>
     <message>
-        <location line="+387"/>
+        <location line="+403"/>
         <source>The connection&apos;s %1 %2.</source>
         <translation>Campo %1 de la conexión: %2.</translation>
     </message>
     <message>
-        <location line="+270"/>
+        <location line="+272"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>El ajuste %1 del archivo no es compatible y se ha omitido.</translation>
     </message>
@@ -694,7 +694,7 @@ No se puede desactivar para el servidor actual</translation>
         <translation>El archivo no tiene Endpoint.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>The file lacks one of PrivateKey, Address and PublicKey.</source>
         <translation>Al archivo le falta PrivateKey, Address o PublicKey.</translation>
     </message>
@@ -714,7 +714,7 @@ No se puede desactivar para el servidor actual</translation>
         <translation>Solo se admiten dos servidores DNS: se ha omitido %1.</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+83"/>
         <source>This configuration contains an OpenVPN setup. OpenVPN configurations can include malicious scripts, so only add it if you fully trust the provider of this config. </source>
         <translation>Esta configuración contiene un ajuste de OpenVPN. Las configuraciones de OpenVPN pueden incluir scripts maliciosos, así que añádela solo si confías plenamente en su proveedor. </translation>
     </message>
@@ -723,11 +723,51 @@ No se puede desactivar para el servidor actual</translation>
         <source>&lt;br&gt;In the imported configuration, potentially dangerous lines were found:</source>
         <translation>&lt;br&gt;En la configuración importada se encontraron líneas potencialmente peligrosas:</translation>
     </message>
+    <message>
+        <location line="+15"/>
+        <source>private key</source>
+        <translation>clave privada</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>user name and password</source>
+        <translation>nombre de usuario y contraseña</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>proxy user name and password</source>
+        <translation>nombre de usuario y contraseña del proxy</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>TLS key</source>
+        <translation>clave TLS</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>certificate revocation list, read again at every connection</source>
+        <translation>lista de revocación de certificados, que se vuelve a leer en cada conexión</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>certificate</source>
+        <translation>certificado</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&lt;br&gt;The profile reads these files of this computer into the configuration:</source>
+        <translation>&lt;br&gt;El perfil incorpora a la configuración estos archivos de este ordenador:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&lt;br&gt;These lines of the profile are left out when connecting: %1</source>
+        <translation>&lt;br&gt;Estas líneas del perfil se omiten al conectar: %1</translation>
+    </message>
 </context>
 <context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+296"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+299"/>
         <location line="+43"/>
         <source>%1 installed successfully. </source>
         <translation>%1 se ha instalado correctamente. </translation>
@@ -844,7 +884,7 @@ Se encontraron contenedores ya instalados en el servidor. Todos se han añadido 
         <translation>Exportación completada</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Can&apos;t save file: %1</source>
         <translation>No se puede guardar el archivo: %1</translation>
     </message>
@@ -5193,13 +5233,22 @@ Crea una a partir de los ajustes actuales.</translation>
         <translation>¿Es este tu servidor?</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>The server identifies itself with a %1 key, fingerprint
+%2
+Compare it with the one the server shows. Continue only if they match.</source>
+        <translation>El servidor se identifica con una clave %1, de huella digital
+%2
+Compárala con la que muestra el servidor. Continúa solo si coinciden.</translation>
+    </message>
+    <message>
         <location line="+1"/>
-        <source>The server identifies itself with the key fingerprint
-%1
-Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed25519_key.pub). Continue only if they match.</source>
-        <translation>El servidor se identifica con la huella digital de su clave
-%1
-Compárala con la que muestra el servidor (ssh-keygen -l -f /etc/ssh/ssh_host_ed25519_key.pub). Continúa solo si coinciden.</translation>
+        <source>The server identifies itself with its %1 key, fingerprint
+%2
+Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if they match.</source>
+        <translation>El servidor se identifica con su clave %1, de huella digital
+%2
+Compárala con la que muestra el servidor (ssh-keygen -l -f %3). Continúa solo si coinciden.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5966,7 +6015,7 @@ Compárala con la que muestra el servidor (ssh-keygen -l -f /etc/ssh/ssh_host_ed
     <name>QObject</name>
     <message>
         <location filename="../app/services/pagecontroller.cpp" line="+38"/>
-        <location filename="../core/errorcode.cpp" line="+366"/>
+        <location filename="../core/errorcode.cpp" line="+428"/>
         <source>ErrorCode: %1. </source>
         <translation>Código de error: %1. </translation>
     </message>
@@ -6242,7 +6291,7 @@ Encontrarás información más detallada
         <translation>Proxy web de Telegram. Los clientes se conectan por HTTPS a un nombre de host y el servidor reenvía el tráfico al MTProxy oficial. Requiere un dominio, los puertos 80 y 443 y una aplicación de Telegram compatible con WEB.</translation>
     </message>
     <message>
-        <location filename="../core/errorcode.cpp" line="-351"/>
+        <location filename="../core/errorcode.cpp" line="-413"/>
         <source>No error</source>
         <translation>Sin errores</translation>
     </message>
@@ -6447,6 +6496,61 @@ Encontrarás información más detallada
     </message>
     <message>
         <location line="+4"/>
+        <source>Server error: not every container could be removed. The program&apos;s list was not changed; check the server and try again.</source>
+        <translation>Error del servidor: no se pudieron eliminar todos los contenedores. La lista de la aplicación no ha cambiado; revisa el servidor y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: the container could not be removed. The program&apos;s list was not changed; check the server and try again.</source>
+        <translation>Error del servidor: no se pudo eliminar el contenedor. La lista de la aplicación no ha cambiado; revisa el servidor y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: the server did not accept the restart command.</source>
+        <translation>Error del servidor: el servidor no aceptó la orden de reinicio.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Server error: the service could not be started or stopped. Its state in the program was not changed.</source>
+        <translation>Error del servidor: no se pudo iniciar o detener el servicio. Su estado en la aplicación no ha cambiado.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: the container does not stay running (it stopped or keeps restarting). Check the server and try again.</source>
+        <translation>Error del servidor: el contenedor no se mantiene en ejecución (se detuvo o se reinicia continuamente). Revisa el servidor y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: a file sent to the server did not arrive whole (is its disk full or read-only?). Nothing was reloaded.</source>
+        <translation>Error del servidor: un archivo enviado al servidor no llegó completo (¿está el disco del servidor lleno o en modo de solo lectura?). No se ha recargado nada.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: the VPN service could not be restarted after the change. Check the server and try again.</source>
+        <translation>Error del servidor: no se pudo reiniciar el servicio VPN después del cambio. Revisa el servidor y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: the client certificate could not be made on the server. Nothing was issued.</source>
+        <translation>Error del servidor: no se pudo crear el certificado de cliente en el servidor. No se ha emitido nada.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: Docker&apos;s container runtime refused to start the container.</source>
+        <translation>Error del servidor: el entorno de ejecución de contenedores de Docker se negó a iniciar el contenedor.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Server error: there is no space left on the server&apos;s disk.</source>
+        <translation>Error del servidor: no queda espacio en el disco del servidor.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Server error: the server&apos;s certificate or revocation list could not be renewed. Clients will be refused once it runs out; check the server and try again.</source>
+        <translation>Error del servidor: no se pudo renovar el certificado del servidor o la lista de revocación. Los clientes serán rechazados en cuanto caduque; revisa el servidor y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>SSH request was denied</source>
         <translation>Se denegó la solicitud SSH</translation>
     </message>
@@ -6641,6 +6745,21 @@ Encontrarás información más detallada
         <location line="+4"/>
         <source>Some configurations from the backup were not restored because they require a newer version of the application</source>
         <translation>Algunas configuraciones de la copia de seguridad no se restauraron porque requieren una versión más reciente de la aplicación</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>This OpenVPN profile cannot be used: it holds a line that this program does not run</source>
+        <translation>Este perfil de OpenVPN no se puede usar: contiene una línea que esta aplicación no ejecuta</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A file that this OpenVPN profile names cannot be used</source>
+        <translation>No se puede usar un archivo que indica este perfil de OpenVPN</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This OpenVPN profile names a file on this computer, which is no longer read when connecting. Import the profile again</source>
+        <translation>Este perfil de OpenVPN indica un archivo de este ordenador, que ya no se lee al conectar. Vuelve a importar el perfil</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6889,7 +7008,7 @@ Encontrarás información más detallada
         <translation>No se encuentra el separador de dos puntos entre el nombre de host y el puerto</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-618"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-621"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
         <location filename="../exchange/trojan.cpp" line="+289"/>
         <location filename="../exchange/vmess.cpp" line="+189"/>
@@ -7059,7 +7178,7 @@ Encontrarás información más detallada
         <translation>El enlace no indica la clave pública de REALITY (pbk)</translation>
     </message>
     <message>
-        <location filename="../server/knownhosts.cpp" line="+128"/>
+        <location filename="../server/knownhosts.cpp" line="+189"/>
         <source>Saved key: %1</source>
         <translation>Clave guardada: %1</translation>
     </message>
@@ -7167,7 +7286,7 @@ Encontrarás información más detallada
         <translation>No se pudieron leer algunos ajustes.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Changes to the settings cannot be saved to %1: %2. They will be lost when the program ends.</source>
         <translation>Los cambios en los ajustes no se pueden guardar en %1: %2. Se perderán al cerrar el programa.</translation>
     </message>
@@ -7180,7 +7299,7 @@ Encontrarás información más detallada
 <context>
     <name>SecureServersRepository</name>
     <message>
-        <location filename="../settings/secureserversrepository.cpp" line="+389"/>
+        <location filename="../settings/secureserversrepository.cpp" line="+392"/>
         <source>Server</source>
         <translation>Servidor</translation>
     </message>
@@ -7232,7 +7351,7 @@ Encontrarás información más detallada
 <context>
     <name>ServersUiController</name>
     <message>
-        <location filename="../app/ui/serversuicontroller.cpp" line="+469"/>
+        <location filename="../app/ui/serversuicontroller.cpp" line="+485"/>
         <source>Legacy API v1 configs are no longer supported. Remove this server to continue.</source>
         <translation>Las configuraciones antiguas de la API v1 ya no son compatibles. Elimina este servidor para continuar.</translation>
     </message>
@@ -7288,12 +7407,12 @@ Encontrarás información más detallada
         <translation>Introduce una dirección IPv4 o IPv6, como 1.1.1.1 o 2606:4700:4700::1111</translation>
     </message>
     <message>
-        <location line="+313"/>
+        <location line="+317"/>
         <source>All settings have been reset to default values</source>
         <translation>Se han restablecido todos los ajustes a sus valores predeterminados</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>The file %1 could not be saved: %2</source>
         <translation>No se pudo guardar el archivo %1: %2</translation>
     </message>
@@ -7772,7 +7891,12 @@ Encontrarás información más detallada
 <context>
     <name>fieldChecks</name>
     <message>
-        <location filename="../models/fieldchecks.cpp" line="+62"/>
+        <location filename="../models/fieldchecks.cpp" line="+72"/>
+        <source>Enter the address without a port: the port has a field of its own</source>
+        <translation>Introduce la dirección sin puerto: el puerto tiene su propio campo</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>An IPv4 address is four numbers from 0 to 255 without leading zeros</source>
         <translation>Una dirección IPv4 son cuatro números del 0 al 255 sin ceros a la izquierda</translation>
     </message>
@@ -7797,12 +7921,22 @@ Encontrarás información más detallada
         <translation>El puerto debe estar entre 1 y 65535</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Port must be between 1 and 65535, written without leading zeros</source>
+        <translation>El puerto debe estar entre 1 y 65535, escrito sin ceros a la izquierda</translation>
+    </message>
+    <message>
         <location line="+8"/>
         <source>MTU must be between 576 and 65535</source>
         <translation>La MTU debe estar entre 576 y 65535</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+2"/>
+        <source>MTU must be between 576 and 65535, written without leading zeros</source>
+        <translation>La MTU debe estar entre 576 y 65535, escrita sin ceros a la izquierda</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Enter a host name</source>
         <translation>Introduce un nombre de host</translation>
     </message>
@@ -7875,29 +8009,42 @@ Elimina el servidor de la aplicación para continuar.</translation>
     </message>
 </context>
 <context>
-    <name>openVpnProfileFiles::Inliner</name>
+    <name>openVpnProfileFiles</name>
     <message>
-        <location filename="../exchange/openvpnprofilefiles.cpp" line="+53"/>
-        <source>The profile names the file %1 by a relative path: open the profile from its folder</source>
-        <translation>El perfil indica el archivo %1 con una ruta relativa: abre el perfil desde su carpeta</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>The file %1 that the profile names lies outside the profile&apos;s folder</source>
-        <translation>El archivo %1 que indica el perfil está fuera de la carpeta del perfil</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location filename="../exchange/openvpnprofilefiles.cpp" line="+395"/>
         <source>The file %1 that the profile names cannot be read</source>
         <translation>No se puede leer el archivo %1 que indica el perfil</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+5"/>
+        <source>The files that the profile names cannot be read: %1</source>
+        <translation>No se pueden leer los archivos que indica el perfil: %1</translation>
+    </message>
+</context>
+<context>
+    <name>openVpnProfileFiles::Inliner</name>
+    <message>
+        <location line="-197"/>
+        <source>The profile names the file %1 by a relative path: open the profile from its folder</source>
+        <translation>El perfil indica el archivo %1 con una ruta relativa: abre el perfil desde su carpeta</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The file %1 that the profile names lies outside the profile&apos;s folder</source>
+        <translation>El archivo %1 que indica el perfil está fuera de la carpeta del perfil</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The file %1 that the profile names is reached through a symbolic link</source>
+        <translation>Al archivo %1 que indica el perfil se accede a través de un enlace simbólico</translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <source>The file %1 that the profile names is no key or credentials file</source>
         <translation>El archivo %1 que indica el perfil no es un archivo de claves ni de credenciales</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+49"/>
         <source>The profile gives the proxy credentials file %1 inside a &lt;connection&gt; block, where OpenVPN cannot take them inline</source>
         <translation>El perfil indica el archivo de credenciales del proxy %1 dentro de un bloque &lt;connection&gt;, donde OpenVPN no puede incluirlas en línea</translation>
     </message>

@@ -57,7 +57,7 @@
         <translation>خروجی گرفتن انجام شد</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Can&apos;t save file: %1</source>
         <translation>ذخیرهٔ فایل ممکن نیست: %1</translation>
     </message>
@@ -659,7 +659,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+137"/>
+        <location filename="../exchange/importcontroller.cpp" line="+139"/>
         <source>The text has blanks before the link&apos;s scheme %1.</source>
         <translation>متن پیش از طرح پیوند %1 فاصله دارد.</translation>
     </message>
@@ -669,12 +669,12 @@ Can&apos;t be disabled for current server</source>
         <translation>طرح پیوند باید به‌صورت %1 و با حروف کوچک نوشته شود.</translation>
     </message>
     <message>
-        <location line="+387"/>
+        <location line="+403"/>
         <source>The connection&apos;s %1 %2.</source>
         <translation>اتصال: %1 %2.</translation>
     </message>
     <message>
-        <location line="+270"/>
+        <location line="+272"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>تنظیم %1 فایل پشتیبانی نمی‌شود و کنار گذاشته شد.</translation>
     </message>
@@ -694,7 +694,7 @@ Can&apos;t be disabled for current server</source>
         <translation>فایل Endpoint ندارد.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>The file lacks one of PrivateKey, Address and PublicKey.</source>
         <translation>یکی از موارد PrivateKey، Address یا PublicKey در فایل وجود ندارد.</translation>
     </message>
@@ -714,7 +714,7 @@ Can&apos;t be disabled for current server</source>
         <translation>فقط دو سرور DNS پشتیبانی می‌شود: %1 کنار گذاشته شد.</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+83"/>
         <source>This configuration contains an OpenVPN setup. OpenVPN configurations can include malicious scripts, so only add it if you fully trust the provider of this config. </source>
         <translation>این پیکربندی شامل تنظیمات OpenVPN است. پیکربندی‌های OpenVPN ممکن است اسکریپت‌های مخرب داشته باشند؛ پس فقط اگر به ارائه‌دهندهٔ آن کاملاً اعتماد دارید، آن را اضافه کنید. </translation>
     </message>
@@ -723,11 +723,51 @@ Can&apos;t be disabled for current server</source>
         <source>&lt;br&gt;In the imported configuration, potentially dangerous lines were found:</source>
         <translation>&lt;br&gt;در پیکربندی واردشده، خطوطی یافت شد که ممکن است خطرناک باشند:</translation>
     </message>
+    <message>
+        <location line="+15"/>
+        <source>private key</source>
+        <translation>کلید خصوصی</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>user name and password</source>
+        <translation>نام کاربری و رمز عبور</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>proxy user name and password</source>
+        <translation>نام کاربری و رمز عبور پروکسی</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>TLS key</source>
+        <translation>کلید TLS</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>certificate revocation list, read again at every connection</source>
+        <translation>فهرست گواهی‌های باطل‌شده، که در هر اتصال دوباره خوانده می‌شود</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>certificate</source>
+        <translation>گواهی</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&lt;br&gt;The profile reads these files of this computer into the configuration:</source>
+        <translation>&lt;br&gt;نمایه فایل‌های زیر از این رایانه را در پیکربندی می‌خواند:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&lt;br&gt;These lines of the profile are left out when connecting: %1</source>
+        <translation>&lt;br&gt;این خطوط نمایه هنگام اتصال کنار گذاشته می‌شوند: %1</translation>
+    </message>
 </context>
 <context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+296"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+299"/>
         <location line="+43"/>
         <source>%1 installed successfully. </source>
         <translation>%1 با موفقیت نصب شد. </translation>
@@ -844,7 +884,7 @@ Already installed containers were found on the server. All installed containers 
         <translation>خروجی گرفتن انجام شد</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Can&apos;t save file: %1</source>
         <translation>ذخیرهٔ فایل ممکن نیست: %1</translation>
     </message>
@@ -5191,13 +5231,22 @@ Create one from the current settings.</source>
         <translation>آیا این سرور شماست؟</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>The server identifies itself with a %1 key, fingerprint
+%2
+Compare it with the one the server shows. Continue only if they match.</source>
+        <translation>سرور خود را با یک کلید %1 معرفی می‌کند، با اثر انگشت
+%2
+آن را با اثر انگشتی که سرور نشان می‌دهد مقایسه کنید. فقط در صورت یکسان بودن ادامه دهید.</translation>
+    </message>
+    <message>
         <location line="+1"/>
-        <source>The server identifies itself with the key fingerprint
-%1
-Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed25519_key.pub). Continue only if they match.</source>
-        <translation>سرور خود را با این اثر انگشت کلید معرفی می‌کند:
-%1
-آن را با اثر انگشتی که روی خود سرور نمایش داده می‌شود (ssh-keygen -l -f /etc/ssh/ssh_host_ed25519_key.pub) مقایسه کنید. فقط در صورت یکسان بودن ادامه دهید.</translation>
+        <source>The server identifies itself with its %1 key, fingerprint
+%2
+Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if they match.</source>
+        <translation>سرور خود را با کلید %1 خودش معرفی می‌کند، با اثر انگشت
+%2
+آن را با اثر انگشتی که سرور نشان می‌دهد (ssh-keygen -l -f %3) مقایسه کنید. فقط در صورت یکسان بودن ادامه دهید.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5964,7 +6013,7 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
     <name>QObject</name>
     <message>
         <location filename="../app/services/pagecontroller.cpp" line="+38"/>
-        <location filename="../core/errorcode.cpp" line="+366"/>
+        <location filename="../core/errorcode.cpp" line="+428"/>
         <source>ErrorCode: %1. </source>
         <translation>کد خطا: %1. </translation>
     </message>
@@ -6240,7 +6289,7 @@ For more detailed information, you can
         <translation>پروکسی Telegram WEB. کلاینت‌ها از طریق HTTPS به یک نام میزبان وصل می‌شوند و سرور ترافیک را به MTProxy رسمی می‌رساند. به یک دامنه، پورت‌های 80 و 443 و برنامهٔ Telegram با پشتیبانی از WEB نیاز دارد.</translation>
     </message>
     <message>
-        <location filename="../core/errorcode.cpp" line="-351"/>
+        <location filename="../core/errorcode.cpp" line="-413"/>
         <source>No error</source>
         <translation>بدون خطا</translation>
     </message>
@@ -6445,6 +6494,61 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+4"/>
+        <source>Server error: not every container could be removed. The program&apos;s list was not changed; check the server and try again.</source>
+        <translation>خطای سرور: برخی از کانتینرها حذف نشدند. فهرست برنامه تغییر نکرد؛ سرور را بررسی کنید و دوباره تلاش کنید.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: the container could not be removed. The program&apos;s list was not changed; check the server and try again.</source>
+        <translation>خطای سرور: کانتینر حذف نشد. فهرست برنامه تغییر نکرد؛ سرور را بررسی کنید و دوباره تلاش کنید.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: the server did not accept the restart command.</source>
+        <translation>خطای سرور: سرور فرمان راه‌اندازی مجدد را نپذیرفت.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Server error: the service could not be started or stopped. Its state in the program was not changed.</source>
+        <translation>خطای سرور: سرویس راه‌اندازی یا متوقف نشد. وضعیت آن در برنامه تغییر نکرد.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: the container does not stay running (it stopped or keeps restarting). Check the server and try again.</source>
+        <translation>خطای سرور: کانتینر در حال اجرا باقی نمی‌ماند (متوقف شده است یا مدام دوباره راه‌اندازی می‌شود). سرور را بررسی کنید و دوباره تلاش کنید.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: a file sent to the server did not arrive whole (is its disk full or read-only?). Nothing was reloaded.</source>
+        <translation>خطای سرور: فایلی که به سرور فرستاده شد کامل نرسید (آیا دیسک سرور پر یا فقط‌خواندنی است؟). چیزی دوباره بارگیری نشد.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: the VPN service could not be restarted after the change. Check the server and try again.</source>
+        <translation>خطای سرور: سرویس VPN پس از تغییر دوباره راه‌اندازی نشد. سرور را بررسی کنید و دوباره تلاش کنید.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: the client certificate could not be made on the server. Nothing was issued.</source>
+        <translation>خطای سرور: گواهی کلاینت روی سرور ساخته نشد. چیزی صادر نشد.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: Docker&apos;s container runtime refused to start the container.</source>
+        <translation>خطای سرور: محیط اجرای کانتینر Docker از اجرای کانتینر خودداری کرد.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Server error: there is no space left on the server&apos;s disk.</source>
+        <translation>خطای سرور: فضای خالی روی دیسک سرور باقی نمانده است.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Server error: the server&apos;s certificate or revocation list could not be renewed. Clients will be refused once it runs out; check the server and try again.</source>
+        <translation>خطای سرور: گواهی سرور یا فهرست گواهی‌های باطل‌شده تمدید نشد. با پایان اعتبار آن، اتصال کلاینت‌ها رد خواهد شد؛ سرور را بررسی کنید و دوباره تلاش کنید.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>SSH request was denied</source>
         <translation>درخواست SSH رد شد</translation>
     </message>
@@ -6639,6 +6743,21 @@ For more detailed information, you can
         <location line="+4"/>
         <source>Some configurations from the backup were not restored because they require a newer version of the application</source>
         <translation>برخی پیکربندی‌های نسخهٔ پشتیبان بازیابی نشدند، چون به نسخهٔ جدیدتری از برنامه نیاز دارند</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>This OpenVPN profile cannot be used: it holds a line that this program does not run</source>
+        <translation>این نمایهٔ OpenVPN قابل استفاده نیست: خطی در آن هست که این برنامه اجرا نمی‌کند</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A file that this OpenVPN profile names cannot be used</source>
+        <translation>فایلی که این نمایهٔ OpenVPN به آن اشاره می‌کند، قابل استفاده نیست</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This OpenVPN profile names a file on this computer, which is no longer read when connecting. Import the profile again</source>
+        <translation>این نمایهٔ OpenVPN به فایلی روی این رایانه اشاره می‌کند که دیگر هنگام اتصال خوانده نمی‌شود. نمایه را دوباره وارد کنید</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6887,7 +7006,7 @@ For more detailed information, you can
         <translation>جداکنندهٔ دونقطه میان نام میزبان و پورت پیدا نشد</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-618"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-621"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
         <location filename="../exchange/trojan.cpp" line="+289"/>
         <location filename="../exchange/vmess.cpp" line="+189"/>
@@ -7057,7 +7176,7 @@ For more detailed information, you can
         <translation>لینک کلید عمومی REALITY (pbk) ندارد</translation>
     </message>
     <message>
-        <location filename="../server/knownhosts.cpp" line="+128"/>
+        <location filename="../server/knownhosts.cpp" line="+189"/>
         <source>Saved key: %1</source>
         <translation>کلید ذخیره‌شده: %1</translation>
     </message>
@@ -7165,7 +7284,7 @@ For more detailed information, you can
         <translation>برخی تنظیمات خوانده نشد.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Changes to the settings cannot be saved to %1: %2. They will be lost when the program ends.</source>
         <translation>نمی‌توان تغییرات تنظیمات را در %1 ذخیره کرد: %2. این تغییرات با بسته شدن برنامه از دست می‌روند.</translation>
     </message>
@@ -7178,7 +7297,7 @@ For more detailed information, you can
 <context>
     <name>SecureServersRepository</name>
     <message>
-        <location filename="../settings/secureserversrepository.cpp" line="+389"/>
+        <location filename="../settings/secureserversrepository.cpp" line="+392"/>
         <source>Server</source>
         <translation>سرور</translation>
     </message>
@@ -7230,7 +7349,7 @@ For more detailed information, you can
 <context>
     <name>ServersUiController</name>
     <message>
-        <location filename="../app/ui/serversuicontroller.cpp" line="+469"/>
+        <location filename="../app/ui/serversuicontroller.cpp" line="+485"/>
         <source>Legacy API v1 configs are no longer supported. Remove this server to continue.</source>
         <translation>پیکربندی‌های قدیمی API v1 دیگر پشتیبانی نمی‌شوند. برای ادامه، این سرور را حذف کنید.</translation>
     </message>
@@ -7286,12 +7405,12 @@ For more detailed information, you can
         <translation>یک نشانی IPv4 یا IPv6 وارد کنید، مانند 1.1.1.1 یا 2606:4700:4700::1111</translation>
     </message>
     <message>
-        <location line="+313"/>
+        <location line="+317"/>
         <source>All settings have been reset to default values</source>
         <translation>همهٔ تنظیمات به مقادیر پیش‌فرض بازنشانی شدند</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>The file %1 could not be saved: %2</source>
         <translation>فایل %1 ذخیره نشد: %2</translation>
     </message>
@@ -7770,7 +7889,12 @@ For more detailed information, you can
 <context>
     <name>fieldChecks</name>
     <message>
-        <location filename="../models/fieldchecks.cpp" line="+62"/>
+        <location filename="../models/fieldchecks.cpp" line="+72"/>
+        <source>Enter the address without a port: the port has a field of its own</source>
+        <translation>آدرس را بدون پورت وارد کنید: پورت فیلد جداگانه‌ای دارد</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>An IPv4 address is four numbers from 0 to 255 without leading zeros</source>
         <translation>آدرس IPv4 از چهار عدد بین 0 تا 255 بدون صفر ابتدایی تشکیل می‌شود</translation>
     </message>
@@ -7795,12 +7919,22 @@ For more detailed information, you can
         <translation>پورت باید بین 1 و 65535 باشد</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Port must be between 1 and 65535, written without leading zeros</source>
+        <translation>پورت باید بین 1 و 65535 باشد و بدون صفرهای ابتدایی نوشته شود</translation>
+    </message>
+    <message>
         <location line="+8"/>
         <source>MTU must be between 576 and 65535</source>
         <translation>MTU باید بین 576 و 65535 باشد</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+2"/>
+        <source>MTU must be between 576 and 65535, written without leading zeros</source>
+        <translation>MTU باید بین 576 و 65535 باشد و بدون صفرهای ابتدایی نوشته شود</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Enter a host name</source>
         <translation>نام میزبان را وارد کنید</translation>
     </message>
@@ -7873,29 +8007,42 @@ Remove the server from the app to continue.</source>
     </message>
 </context>
 <context>
-    <name>openVpnProfileFiles::Inliner</name>
+    <name>openVpnProfileFiles</name>
     <message>
-        <location filename="../exchange/openvpnprofilefiles.cpp" line="+53"/>
-        <source>The profile names the file %1 by a relative path: open the profile from its folder</source>
-        <translation>نمایه به فایل %1 با مسیر نسبی اشاره می‌کند: نمایه را از پوشهٔ خودش باز کنید</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>The file %1 that the profile names lies outside the profile&apos;s folder</source>
-        <translation>فایل %1 که نمایه به آن اشاره می‌کند، خارج از پوشهٔ نمایه است</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location filename="../exchange/openvpnprofilefiles.cpp" line="+395"/>
         <source>The file %1 that the profile names cannot be read</source>
         <translation>فایل %1 که نمایه به آن اشاره می‌کند، قابل خواندن نیست</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+5"/>
+        <source>The files that the profile names cannot be read: %1</source>
+        <translation>فایل‌هایی که نمایه به آن‌ها اشاره می‌کند قابل خواندن نیستند: %1</translation>
+    </message>
+</context>
+<context>
+    <name>openVpnProfileFiles::Inliner</name>
+    <message>
+        <location line="-197"/>
+        <source>The profile names the file %1 by a relative path: open the profile from its folder</source>
+        <translation>نمایه به فایل %1 با مسیر نسبی اشاره می‌کند: نمایه را از پوشهٔ خودش باز کنید</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The file %1 that the profile names lies outside the profile&apos;s folder</source>
+        <translation>فایل %1 که نمایه به آن اشاره می‌کند، خارج از پوشهٔ نمایه است</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The file %1 that the profile names is reached through a symbolic link</source>
+        <translation>فایل %1 که نمایه به آن اشاره می‌کند، از طریق یک پیوند نمادین در دسترس است</translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <source>The file %1 that the profile names is no key or credentials file</source>
         <translation>فایل %1 که نمایه به آن اشاره می‌کند، فایل کلید یا اطلاعات ورود نیست</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+49"/>
         <source>The profile gives the proxy credentials file %1 inside a &lt;connection&gt; block, where OpenVPN cannot take them inline</source>
         <translation>نمایه فایل اطلاعات ورود پروکسی %1 را درون بلوک &lt;connection&gt; آورده است، جایی که OpenVPN نمی‌تواند آن را به صورت درون‌خطی بپذیرد</translation>
     </message>

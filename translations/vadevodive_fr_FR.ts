@@ -57,7 +57,7 @@
         <translation>Exportation terminée</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Can&apos;t save file: %1</source>
         <translation>Impossible d’enregistrer le fichier&#xa0;: %1</translation>
     </message>
@@ -659,7 +659,7 @@ Impossible à désactiver pour le serveur actuel</translation>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+137"/>
+        <location filename="../exchange/importcontroller.cpp" line="+139"/>
         <source>The text has blanks before the link&apos;s scheme %1.</source>
         <translation>Le texte contient des espaces avant le schéma du lien %1.</translation>
     </message>
@@ -669,12 +669,12 @@ Impossible à désactiver pour le serveur actuel</translation>
         <translation>Le schéma du lien doit s’écrire %1, en minuscules.</translation>
     </message>
     <message>
-        <location line="+387"/>
+        <location line="+403"/>
         <source>The connection&apos;s %1 %2.</source>
         <translation>Champ %1 de la connexion&#xa0;: %2.</translation>
     </message>
     <message>
-        <location line="+270"/>
+        <location line="+272"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>Le paramètre %1 du fichier n’est pas pris en charge et a été ignoré.</translation>
     </message>
@@ -694,7 +694,7 @@ Impossible à désactiver pour le serveur actuel</translation>
         <translation>Le fichier n’a pas d’Endpoint.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>The file lacks one of PrivateKey, Address and PublicKey.</source>
         <translation>Il manque au fichier PrivateKey, Address ou PublicKey.</translation>
     </message>
@@ -714,7 +714,7 @@ Impossible à désactiver pour le serveur actuel</translation>
         <translation>Seuls deux serveurs DNS sont pris en charge&#xa0;: %1 a été ignoré.</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+83"/>
         <source>This configuration contains an OpenVPN setup. OpenVPN configurations can include malicious scripts, so only add it if you fully trust the provider of this config. </source>
         <translation>Cette configuration contient des paramètres OpenVPN. Les configurations OpenVPN peuvent inclure des scripts malveillants&#xa0;: ne l’ajoutez que si vous faites entièrement confiance à son fournisseur. </translation>
     </message>
@@ -723,11 +723,51 @@ Impossible à désactiver pour le serveur actuel</translation>
         <source>&lt;br&gt;In the imported configuration, potentially dangerous lines were found:</source>
         <translation>&lt;br&gt;Des lignes potentiellement dangereuses ont été trouvées dans la configuration importée&#xa0;:</translation>
     </message>
+    <message>
+        <location line="+15"/>
+        <source>private key</source>
+        <translation>clé privée</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>user name and password</source>
+        <translation>nom d’utilisateur et mot de passe</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>proxy user name and password</source>
+        <translation>nom d’utilisateur et mot de passe du proxy</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>TLS key</source>
+        <translation>clé TLS</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>certificate revocation list, read again at every connection</source>
+        <translation>liste de révocation de certificats, relue à chaque connexion</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>certificate</source>
+        <translation>certificat</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&lt;br&gt;The profile reads these files of this computer into the configuration:</source>
+        <translation>&lt;br&gt;Le profil intègre à la configuration les fichiers suivants de cet ordinateur&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&lt;br&gt;These lines of the profile are left out when connecting: %1</source>
+        <translation>&lt;br&gt;Ces lignes du profil sont ignorées lors de la connexion&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+296"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+299"/>
         <location line="+43"/>
         <source>%1 installed successfully. </source>
         <translation>%1 a été installé avec succès. </translation>
@@ -844,7 +884,7 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
         <translation>Exportation terminée</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Can&apos;t save file: %1</source>
         <translation>Impossible d’enregistrer le fichier&#xa0;: %1</translation>
     </message>
@@ -5193,13 +5233,22 @@ Créez-en une à partir des paramètres actuels.</translation>
         <translation>Est-ce votre serveur&#xa0;?</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>The server identifies itself with a %1 key, fingerprint
+%2
+Compare it with the one the server shows. Continue only if they match.</source>
+        <translation>Le serveur s’identifie par une clé %1, d’empreinte
+%2
+Comparez-la avec celle qu’affiche le serveur. Ne continuez que si elles correspondent.</translation>
+    </message>
+    <message>
         <location line="+1"/>
-        <source>The server identifies itself with the key fingerprint
-%1
-Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed25519_key.pub). Continue only if they match.</source>
-        <translation>Le serveur s’identifie par l’empreinte de sa clé
-%1
-Comparez-la avec celle qu’affiche le serveur (ssh-keygen -l -f /etc/ssh/ssh_host_ed25519_key.pub). Ne continuez que si elles correspondent.</translation>
+        <source>The server identifies itself with its %1 key, fingerprint
+%2
+Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if they match.</source>
+        <translation>Le serveur s’identifie par sa clé %1, d’empreinte
+%2
+Comparez-la avec celle qu’affiche le serveur (ssh-keygen -l -f %3). Ne continuez que si elles correspondent.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5966,7 +6015,7 @@ Comparez-la avec celle qu’affiche le serveur (ssh-keygen -l -f /etc/ssh/ssh_ho
     <name>QObject</name>
     <message>
         <location filename="../app/services/pagecontroller.cpp" line="+38"/>
-        <location filename="../core/errorcode.cpp" line="+366"/>
+        <location filename="../core/errorcode.cpp" line="+428"/>
         <source>ErrorCode: %1. </source>
         <translation>Code d’erreur&#xa0;: %1. </translation>
     </message>
@@ -6242,7 +6291,7 @@ Vous trouverez des informations plus détaillées
         <translation>Proxy WEB pour Telegram. Les clients se connectent en HTTPS à un nom d’hôte&#xa0;; le serveur relaie le trafic vers le MTProxy officiel. Nécessite un domaine, les ports 80 et 443 et une application Telegram compatible WEB.</translation>
     </message>
     <message>
-        <location filename="../core/errorcode.cpp" line="-351"/>
+        <location filename="../core/errorcode.cpp" line="-413"/>
         <source>No error</source>
         <translation>Aucune erreur</translation>
     </message>
@@ -6447,6 +6496,61 @@ Vous trouverez des informations plus détaillées
     </message>
     <message>
         <location line="+4"/>
+        <source>Server error: not every container could be removed. The program&apos;s list was not changed; check the server and try again.</source>
+        <translation>Erreur du serveur&#xa0;: certains conteneurs n’ont pas pu être supprimés. La liste de l’application n’a pas été modifiée&#xa0;; vérifiez le serveur, puis réessayez.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: the container could not be removed. The program&apos;s list was not changed; check the server and try again.</source>
+        <translation>Erreur du serveur&#xa0;: le conteneur n’a pas pu être supprimé. La liste de l’application n’a pas été modifiée&#xa0;; vérifiez le serveur, puis réessayez.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: the server did not accept the restart command.</source>
+        <translation>Erreur du serveur&#xa0;: le serveur n’a pas accepté la commande de redémarrage.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Server error: the service could not be started or stopped. Its state in the program was not changed.</source>
+        <translation>Erreur du serveur&#xa0;: le service n’a pas pu être démarré ou arrêté. Son état dans l’application n’a pas été modifié.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: the container does not stay running (it stopped or keeps restarting). Check the server and try again.</source>
+        <translation>Erreur du serveur&#xa0;: le conteneur ne reste pas en cours d’exécution (il s’est arrêté ou redémarre sans cesse). Vérifiez le serveur, puis réessayez.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: a file sent to the server did not arrive whole (is its disk full or read-only?). Nothing was reloaded.</source>
+        <translation>Erreur du serveur&#xa0;: un fichier envoyé au serveur n’est pas arrivé en entier (le disque du serveur est-il plein ou en lecture seule&#xa0;?). Rien n’a été rechargé.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: the VPN service could not be restarted after the change. Check the server and try again.</source>
+        <translation>Erreur du serveur&#xa0;: le service VPN n’a pas pu être redémarré après la modification. Vérifiez le serveur, puis réessayez.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: the client certificate could not be made on the server. Nothing was issued.</source>
+        <translation>Erreur du serveur&#xa0;: le certificat client n’a pas pu être créé sur le serveur. Rien n’a été émis.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: Docker&apos;s container runtime refused to start the container.</source>
+        <translation>Erreur du serveur&#xa0;: l’environnement d’exécution de conteneurs de Docker a refusé de démarrer le conteneur.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Server error: there is no space left on the server&apos;s disk.</source>
+        <translation>Erreur du serveur&#xa0;: il ne reste plus d’espace sur le disque du serveur.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Server error: the server&apos;s certificate or revocation list could not be renewed. Clients will be refused once it runs out; check the server and try again.</source>
+        <translation>Erreur du serveur&#xa0;: le certificat du serveur ou la liste de révocation n’a pas pu être renouvelé. Les clients seront refusés dès son expiration&#xa0;; vérifiez le serveur, puis réessayez.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>SSH request was denied</source>
         <translation>Requête SSH refusée</translation>
     </message>
@@ -6641,6 +6745,21 @@ Vous trouverez des informations plus détaillées
         <location line="+4"/>
         <source>Some configurations from the backup were not restored because they require a newer version of the application</source>
         <translation>Certaines configurations de la sauvegarde n’ont pas été restaurées, car elles nécessitent une version plus récente de l’application</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>This OpenVPN profile cannot be used: it holds a line that this program does not run</source>
+        <translation>Ce profil OpenVPN ne peut pas être utilisé&#xa0;: il contient une ligne que cette application n’exécute pas</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A file that this OpenVPN profile names cannot be used</source>
+        <translation>Un fichier désigné par ce profil OpenVPN ne peut pas être utilisé</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This OpenVPN profile names a file on this computer, which is no longer read when connecting. Import the profile again</source>
+        <translation>Ce profil OpenVPN désigne un fichier de cet ordinateur, qui n’est plus lu lors de la connexion. Importez de nouveau le profil</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6889,7 +7008,7 @@ Vous trouverez des informations plus détaillées
         <translation>Séparateur deux-points introuvable entre le nom d’hôte et le port</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-618"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-621"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
         <location filename="../exchange/trojan.cpp" line="+289"/>
         <location filename="../exchange/vmess.cpp" line="+189"/>
@@ -7059,7 +7178,7 @@ Vous trouverez des informations plus détaillées
         <translation>Le lien n’indique aucune clé publique REALITY (pbk)</translation>
     </message>
     <message>
-        <location filename="../server/knownhosts.cpp" line="+128"/>
+        <location filename="../server/knownhosts.cpp" line="+189"/>
         <source>Saved key: %1</source>
         <translation>Clé enregistrée&#xa0;: %1</translation>
     </message>
@@ -7167,7 +7286,7 @@ Vous trouverez des informations plus détaillées
         <translation>Certains paramètres n’ont pas pu être lus.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Changes to the settings cannot be saved to %1: %2. They will be lost when the program ends.</source>
         <translation>Les modifications des paramètres ne peuvent pas être enregistrées dans %1&#xa0;: %2. Elles seront perdues à la fermeture du programme.</translation>
     </message>
@@ -7180,7 +7299,7 @@ Vous trouverez des informations plus détaillées
 <context>
     <name>SecureServersRepository</name>
     <message>
-        <location filename="../settings/secureserversrepository.cpp" line="+389"/>
+        <location filename="../settings/secureserversrepository.cpp" line="+392"/>
         <source>Server</source>
         <translation>Serveur</translation>
     </message>
@@ -7232,7 +7351,7 @@ Vous trouverez des informations plus détaillées
 <context>
     <name>ServersUiController</name>
     <message>
-        <location filename="../app/ui/serversuicontroller.cpp" line="+469"/>
+        <location filename="../app/ui/serversuicontroller.cpp" line="+485"/>
         <source>Legacy API v1 configs are no longer supported. Remove this server to continue.</source>
         <translation>Les anciennes configurations API v1 ne sont plus prises en charge. Supprimez ce serveur pour continuer.</translation>
     </message>
@@ -7288,12 +7407,12 @@ Vous trouverez des informations plus détaillées
         <translation>Saisissez une adresse IPv4 ou IPv6, par exemple 1.1.1.1 ou 2606:4700:4700::1111</translation>
     </message>
     <message>
-        <location line="+313"/>
+        <location line="+317"/>
         <source>All settings have been reset to default values</source>
         <translation>Tous les paramètres ont été réinitialisés à leurs valeurs par défaut</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>The file %1 could not be saved: %2</source>
         <translation>Impossible d’enregistrer le fichier %1&#xa0;: %2</translation>
     </message>
@@ -7772,7 +7891,12 @@ Vous trouverez des informations plus détaillées
 <context>
     <name>fieldChecks</name>
     <message>
-        <location filename="../models/fieldchecks.cpp" line="+62"/>
+        <location filename="../models/fieldchecks.cpp" line="+72"/>
+        <source>Enter the address without a port: the port has a field of its own</source>
+        <translation>Saisissez l’adresse sans port&#xa0;: le port a son propre champ</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>An IPv4 address is four numbers from 0 to 255 without leading zeros</source>
         <translation>Une adresse IPv4 se compose de quatre nombres de 0 à 255 sans zéros initiaux</translation>
     </message>
@@ -7797,12 +7921,22 @@ Vous trouverez des informations plus détaillées
         <translation>Le port doit être compris entre 1 et 65535</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Port must be between 1 and 65535, written without leading zeros</source>
+        <translation>Le port doit être compris entre 1 et 65535, écrit sans zéros initiaux</translation>
+    </message>
+    <message>
         <location line="+8"/>
         <source>MTU must be between 576 and 65535</source>
         <translation>La MTU doit être comprise entre 576 et 65535</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+2"/>
+        <source>MTU must be between 576 and 65535, written without leading zeros</source>
+        <translation>La MTU doit être comprise entre 576 et 65535, écrite sans zéros initiaux</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Enter a host name</source>
         <translation>Saisissez un nom d’hôte</translation>
     </message>
@@ -7875,29 +8009,42 @@ Supprimez le serveur de l’application pour continuer.</translation>
     </message>
 </context>
 <context>
-    <name>openVpnProfileFiles::Inliner</name>
+    <name>openVpnProfileFiles</name>
     <message>
-        <location filename="../exchange/openvpnprofilefiles.cpp" line="+53"/>
-        <source>The profile names the file %1 by a relative path: open the profile from its folder</source>
-        <translation>Le profil désigne le fichier %1 par un chemin relatif&#xa0;: ouvrez le profil depuis son dossier</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>The file %1 that the profile names lies outside the profile&apos;s folder</source>
-        <translation>Le fichier %1 désigné par le profil se trouve hors du dossier du profil</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location filename="../exchange/openvpnprofilefiles.cpp" line="+395"/>
         <source>The file %1 that the profile names cannot be read</source>
         <translation>Le fichier %1 désigné par le profil ne peut pas être lu</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+5"/>
+        <source>The files that the profile names cannot be read: %1</source>
+        <translation>Les fichiers désignés par le profil ne peuvent pas être lus&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>openVpnProfileFiles::Inliner</name>
+    <message>
+        <location line="-197"/>
+        <source>The profile names the file %1 by a relative path: open the profile from its folder</source>
+        <translation>Le profil désigne le fichier %1 par un chemin relatif&#xa0;: ouvrez le profil depuis son dossier</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The file %1 that the profile names lies outside the profile&apos;s folder</source>
+        <translation>Le fichier %1 désigné par le profil se trouve hors du dossier du profil</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The file %1 that the profile names is reached through a symbolic link</source>
+        <translation>Le fichier %1 désigné par le profil est atteint par un lien symbolique</translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <source>The file %1 that the profile names is no key or credentials file</source>
         <translation>Le fichier %1 désigné par le profil n’est ni un fichier de clé ni un fichier d’identifiants</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+49"/>
         <source>The profile gives the proxy credentials file %1 inside a &lt;connection&gt; block, where OpenVPN cannot take them inline</source>
         <translation>Le profil indique le fichier d’identifiants du proxy %1 dans un bloc &lt;connection&gt;, où OpenVPN ne peut pas les intégrer</translation>
     </message>

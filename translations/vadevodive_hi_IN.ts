@@ -57,7 +57,7 @@
         <translation>एक्सपोर्ट पूरा हुआ</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Can&apos;t save file: %1</source>
         <translation>फ़ाइल सहेजी नहीं जा सकी: %1</translation>
     </message>
@@ -659,7 +659,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+137"/>
+        <location filename="../exchange/importcontroller.cpp" line="+139"/>
         <source>The text has blanks before the link&apos;s scheme %1.</source>
         <translation>लिंक की स्कीम %1 से पहले टेक्स्ट में खाली जगह है।</translation>
     </message>
@@ -669,12 +669,12 @@ Can&apos;t be disabled for current server</source>
         <translation>लिंक की स्कीम छोटे अक्षरों में %1 लिखी जानी चाहिए।</translation>
     </message>
     <message>
-        <location line="+387"/>
+        <location line="+403"/>
         <source>The connection&apos;s %1 %2.</source>
         <translation>कनेक्शन का %1 %2।</translation>
     </message>
     <message>
-        <location line="+270"/>
+        <location line="+272"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>फ़ाइल की %1 सेटिंग समर्थित नहीं है और छोड़ दी गई।</translation>
     </message>
@@ -694,7 +694,7 @@ Can&apos;t be disabled for current server</source>
         <translation>फ़ाइल में Endpoint नहीं है।</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>The file lacks one of PrivateKey, Address and PublicKey.</source>
         <translation>फ़ाइल में PrivateKey, Address या PublicKey में से कोई एक नहीं है।</translation>
     </message>
@@ -714,7 +714,7 @@ Can&apos;t be disabled for current server</source>
         <translation>केवल दो DNS सर्वर समर्थित हैं: %1 छोड़ दिया गया।</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+83"/>
         <source>This configuration contains an OpenVPN setup. OpenVPN configurations can include malicious scripts, so only add it if you fully trust the provider of this config. </source>
         <translation>इस कॉन्फ़िगरेशन में OpenVPN सेटअप है। OpenVPN कॉन्फ़िगरेशन में हानिकारक स्क्रिप्ट हो सकती हैं, इसलिए इसे तभी जोड़ें जब आपको इसके प्रदाता पर पूरा भरोसा हो. </translation>
     </message>
@@ -723,11 +723,51 @@ Can&apos;t be disabled for current server</source>
         <source>&lt;br&gt;In the imported configuration, potentially dangerous lines were found:</source>
         <translation>&lt;br&gt;इंपोर्ट किए गए कॉन्फ़िगरेशन में संभावित रूप से खतरनाक पंक्तियाँ मिलीं:</translation>
     </message>
+    <message>
+        <location line="+15"/>
+        <source>private key</source>
+        <translation>निजी कुंजी</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>user name and password</source>
+        <translation>उपयोगकर्ता नाम और पासवर्ड</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>proxy user name and password</source>
+        <translation>प्रॉक्सी का उपयोगकर्ता नाम और पासवर्ड</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>TLS key</source>
+        <translation>TLS कुंजी</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>certificate revocation list, read again at every connection</source>
+        <translation>प्रमाणपत्र निरस्तीकरण सूची, हर कनेक्शन पर फिर से पढ़ी जाती है</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>certificate</source>
+        <translation>प्रमाणपत्र</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&lt;br&gt;The profile reads these files of this computer into the configuration:</source>
+        <translation>&lt;br&gt;प्रोफ़ाइल इस कंप्यूटर की ये फ़ाइलें कॉन्फ़िगरेशन में पढ़ती है:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&lt;br&gt;These lines of the profile are left out when connecting: %1</source>
+        <translation>&lt;br&gt;कनेक्ट करते समय प्रोफ़ाइल की ये पंक्तियाँ छोड़ दी जाती हैं: %1</translation>
+    </message>
 </context>
 <context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+296"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+299"/>
         <location line="+43"/>
         <source>%1 installed successfully. </source>
         <translation>%1 सफलतापूर्वक इंस्टॉल हो गया. </translation>
@@ -844,7 +884,7 @@ Already installed containers were found on the server. All installed containers 
         <translation>एक्सपोर्ट पूरा हुआ</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Can&apos;t save file: %1</source>
         <translation>फ़ाइल सहेजी नहीं जा सकी: %1</translation>
     </message>
@@ -5193,13 +5233,22 @@ Create one from the current settings.</source>
         <translation>क्या यह आपका सर्वर है?</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>The server identifies itself with a %1 key, fingerprint
+%2
+Compare it with the one the server shows. Continue only if they match.</source>
+        <translation>सर्वर एक %1 कुंजी से अपनी पहचान देता है, फ़िंगरप्रिंट
+%2
+इसकी तुलना सर्वर पर दिखने वाले फ़िंगरप्रिंट से करें। दोनों मेल खाएँ, तभी जारी रखें।</translation>
+    </message>
+    <message>
         <location line="+1"/>
-        <source>The server identifies itself with the key fingerprint
-%1
-Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed25519_key.pub). Continue only if they match.</source>
-        <translation>सर्वर इस कुंजी फ़िंगरप्रिंट से अपनी पहचान देता है
-%1
-इसकी तुलना सर्वर पर दिखने वाले फ़िंगरप्रिंट से करें (ssh-keygen -l -f /etc/ssh/ssh_host_ed25519_key.pub)। दोनों मेल खाएँ, तभी जारी रखें।</translation>
+        <source>The server identifies itself with its %1 key, fingerprint
+%2
+Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if they match.</source>
+        <translation>सर्वर अपनी %1 कुंजी से अपनी पहचान देता है, फ़िंगरप्रिंट
+%2
+इसकी तुलना सर्वर पर दिखने वाले फ़िंगरप्रिंट से करें (ssh-keygen -l -f %3)। दोनों मेल खाएँ, तभी जारी रखें।</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5966,7 +6015,7 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
     <name>QObject</name>
     <message>
         <location filename="../app/services/pagecontroller.cpp" line="+38"/>
-        <location filename="../core/errorcode.cpp" line="+366"/>
+        <location filename="../core/errorcode.cpp" line="+428"/>
         <source>ErrorCode: %1. </source>
         <translation>त्रुटि कोड: %1. </translation>
     </message>
@@ -6242,7 +6291,7 @@ For more detailed information, you can
         <translation>Telegram WEB प्रॉक्सी। क्लाइंट HTTPS से किसी होस्टनेम पर कनेक्ट होते हैं; सर्वर ट्रैफ़िक को आधिकारिक MTProxy तक पहुँचाता है। इसके लिए डोमेन, पोर्ट 80 और 443, और WEB को सपोर्ट करने वाला Telegram ऐप चाहिए।</translation>
     </message>
     <message>
-        <location filename="../core/errorcode.cpp" line="-351"/>
+        <location filename="../core/errorcode.cpp" line="-413"/>
         <source>No error</source>
         <translation>कोई त्रुटि नहीं</translation>
     </message>
@@ -6447,6 +6496,61 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+4"/>
+        <source>Server error: not every container could be removed. The program&apos;s list was not changed; check the server and try again.</source>
+        <translation>सर्वर त्रुटि: कुछ कंटेनर हटाए नहीं जा सके। ऐप की सूची नहीं बदली गई; सर्वर जाँचें और फिर से कोशिश करें।</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: the container could not be removed. The program&apos;s list was not changed; check the server and try again.</source>
+        <translation>सर्वर त्रुटि: कंटेनर हटाया नहीं जा सका। ऐप की सूची नहीं बदली गई; सर्वर जाँचें और फिर से कोशिश करें।</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: the server did not accept the restart command.</source>
+        <translation>सर्वर त्रुटि: सर्वर ने रीबूट कमांड स्वीकार नहीं की।</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Server error: the service could not be started or stopped. Its state in the program was not changed.</source>
+        <translation>सर्वर त्रुटि: सेवा शुरू या बंद नहीं की जा सकी। ऐप में उसकी स्थिति नहीं बदली गई।</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: the container does not stay running (it stopped or keeps restarting). Check the server and try again.</source>
+        <translation>सर्वर त्रुटि: कंटेनर चलता नहीं रहता (वह रुक गया है या बार-बार रीस्टार्ट हो रहा है)। सर्वर जाँचें और फिर से कोशिश करें।</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: a file sent to the server did not arrive whole (is its disk full or read-only?). Nothing was reloaded.</source>
+        <translation>सर्वर त्रुटि: सर्वर को भेजी गई एक फ़ाइल पूरी नहीं पहुँची (क्या सर्वर की डिस्क भरी हुई है या केवल-पठनीय है?)। कुछ भी फिर से लोड नहीं किया गया।</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: the VPN service could not be restarted after the change. Check the server and try again.</source>
+        <translation>सर्वर त्रुटि: बदलाव के बाद VPN सेवा फिर से शुरू नहीं की जा सकी। सर्वर जाँचें और फिर से कोशिश करें।</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: the client certificate could not be made on the server. Nothing was issued.</source>
+        <translation>सर्वर त्रुटि: सर्वर पर क्लाइंट प्रमाणपत्र नहीं बनाया जा सका। कुछ भी जारी नहीं किया गया।</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: Docker&apos;s container runtime refused to start the container.</source>
+        <translation>सर्वर त्रुटि: Docker के कंटेनर रनटाइम ने कंटेनर शुरू करने से इनकार कर दिया।</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Server error: there is no space left on the server&apos;s disk.</source>
+        <translation>सर्वर त्रुटि: सर्वर की डिस्क में कोई जगह नहीं बची है।</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Server error: the server&apos;s certificate or revocation list could not be renewed. Clients will be refused once it runs out; check the server and try again.</source>
+        <translation>सर्वर त्रुटि: सर्वर का प्रमाणपत्र या निरस्तीकरण सूची नवीनीकृत नहीं की जा सकी। इसकी अवधि समाप्त होते ही क्लाइंट अस्वीकार कर दिए जाएँगे; सर्वर जाँचें और फिर से कोशिश करें।</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>SSH request was denied</source>
         <translation>SSH अनुरोध अस्वीकार कर दिया गया</translation>
     </message>
@@ -6641,6 +6745,21 @@ For more detailed information, you can
         <location line="+4"/>
         <source>Some configurations from the backup were not restored because they require a newer version of the application</source>
         <translation>बैकअप के कुछ कॉन्फ़िगरेशन पुनर्स्थापित नहीं हुए, क्योंकि उनके लिए ऐप का नया संस्करण चाहिए</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>This OpenVPN profile cannot be used: it holds a line that this program does not run</source>
+        <translation>इस OpenVPN प्रोफ़ाइल का उपयोग नहीं किया जा सकता: इसमें एक ऐसी पंक्ति है जिसे यह ऐप नहीं चलाता</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A file that this OpenVPN profile names cannot be used</source>
+        <translation>इस OpenVPN प्रोफ़ाइल में बताई गई एक फ़ाइल का उपयोग नहीं किया जा सकता</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This OpenVPN profile names a file on this computer, which is no longer read when connecting. Import the profile again</source>
+        <translation>यह OpenVPN प्रोफ़ाइल इस कंप्यूटर की एक फ़ाइल बताती है, जो अब कनेक्ट करते समय पढ़ी नहीं जाती। प्रोफ़ाइल फिर से इंपोर्ट करें</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6889,7 +7008,7 @@ For more detailed information, you can
         <translation>होस्टनेम और पोर्ट के बीच कोलन विभाजक नहीं मिला</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-618"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-621"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
         <location filename="../exchange/trojan.cpp" line="+289"/>
         <location filename="../exchange/vmess.cpp" line="+189"/>
@@ -7059,7 +7178,7 @@ For more detailed information, you can
         <translation>लिंक में REALITY सार्वजनिक कुंजी (pbk) नहीं है</translation>
     </message>
     <message>
-        <location filename="../server/knownhosts.cpp" line="+128"/>
+        <location filename="../server/knownhosts.cpp" line="+189"/>
         <source>Saved key: %1</source>
         <translation>सहेजी गई कुंजी: %1</translation>
     </message>
@@ -7167,7 +7286,7 @@ For more detailed information, you can
         <translation>कुछ सेटिंग्स पढ़ी नहीं जा सकीं।</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Changes to the settings cannot be saved to %1: %2. They will be lost when the program ends.</source>
         <translation>सेटिंग्स में बदलाव %1 में सहेजे नहीं जा सकते: %2। प्रोग्राम बंद होने पर ये बदलाव खो जाएँगे।</translation>
     </message>
@@ -7180,7 +7299,7 @@ For more detailed information, you can
 <context>
     <name>SecureServersRepository</name>
     <message>
-        <location filename="../settings/secureserversrepository.cpp" line="+389"/>
+        <location filename="../settings/secureserversrepository.cpp" line="+392"/>
         <source>Server</source>
         <translation>सर्वर</translation>
     </message>
@@ -7232,7 +7351,7 @@ For more detailed information, you can
 <context>
     <name>ServersUiController</name>
     <message>
-        <location filename="../app/ui/serversuicontroller.cpp" line="+469"/>
+        <location filename="../app/ui/serversuicontroller.cpp" line="+485"/>
         <source>Legacy API v1 configs are no longer supported. Remove this server to continue.</source>
         <translation>पुराने API v1 कॉन्फ़िगरेशन अब समर्थित नहीं हैं। जारी रखने के लिए यह सर्वर हटाएँ।</translation>
     </message>
@@ -7288,12 +7407,12 @@ For more detailed information, you can
         <translation>IPv4 या IPv6 पता दर्ज करें, जैसे 1.1.1.1 या 2606:4700:4700::1111</translation>
     </message>
     <message>
-        <location line="+313"/>
+        <location line="+317"/>
         <source>All settings have been reset to default values</source>
         <translation>सभी सेटिंग्स डिफ़ॉल्ट मानों पर रीसेट कर दी गई हैं</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>The file %1 could not be saved: %2</source>
         <translation>फ़ाइल %1 सहेजी नहीं जा सकी: %2</translation>
     </message>
@@ -7772,7 +7891,12 @@ For more detailed information, you can
 <context>
     <name>fieldChecks</name>
     <message>
-        <location filename="../models/fieldchecks.cpp" line="+62"/>
+        <location filename="../models/fieldchecks.cpp" line="+72"/>
+        <source>Enter the address without a port: the port has a field of its own</source>
+        <translation>पोर्ट के बिना पता दर्ज करें: पोर्ट के लिए अलग फ़ील्ड है</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>An IPv4 address is four numbers from 0 to 255 without leading zeros</source>
         <translation>IPv4 पता 0 से 255 तक की चार संख्याओं से बनता है, शुरुआत में शून्य के बिना</translation>
     </message>
@@ -7797,12 +7921,22 @@ For more detailed information, you can
         <translation>पोर्ट 1 और 65535 के बीच होना चाहिए</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Port must be between 1 and 65535, written without leading zeros</source>
+        <translation>पोर्ट 1 और 65535 के बीच होना चाहिए और शुरुआत में शून्य के बिना लिखा होना चाहिए</translation>
+    </message>
+    <message>
         <location line="+8"/>
         <source>MTU must be between 576 and 65535</source>
         <translation>MTU 576 और 65535 के बीच होना चाहिए</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+2"/>
+        <source>MTU must be between 576 and 65535, written without leading zeros</source>
+        <translation>MTU 576 और 65535 के बीच होना चाहिए और शुरुआत में शून्य के बिना लिखा होना चाहिए</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Enter a host name</source>
         <translation>होस्टनेम दर्ज करें</translation>
     </message>
@@ -7875,29 +8009,42 @@ Remove the server from the app to continue.</source>
     </message>
 </context>
 <context>
-    <name>openVpnProfileFiles::Inliner</name>
+    <name>openVpnProfileFiles</name>
     <message>
-        <location filename="../exchange/openvpnprofilefiles.cpp" line="+53"/>
-        <source>The profile names the file %1 by a relative path: open the profile from its folder</source>
-        <translation>प्रोफ़ाइल फ़ाइल %1 को सापेक्ष पथ से बताती है: प्रोफ़ाइल को उसके फ़ोल्डर से खोलें</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>The file %1 that the profile names lies outside the profile&apos;s folder</source>
-        <translation>प्रोफ़ाइल में बताई गई फ़ाइल %1 प्रोफ़ाइल के फ़ोल्डर से बाहर है</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location filename="../exchange/openvpnprofilefiles.cpp" line="+395"/>
         <source>The file %1 that the profile names cannot be read</source>
         <translation>प्रोफ़ाइल में बताई गई फ़ाइल %1 पढ़ी नहीं जा सकती</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+5"/>
+        <source>The files that the profile names cannot be read: %1</source>
+        <translation>प्रोफ़ाइल में बताई गई फ़ाइलें पढ़ी नहीं जा सकतीं: %1</translation>
+    </message>
+</context>
+<context>
+    <name>openVpnProfileFiles::Inliner</name>
+    <message>
+        <location line="-197"/>
+        <source>The profile names the file %1 by a relative path: open the profile from its folder</source>
+        <translation>प्रोफ़ाइल फ़ाइल %1 को सापेक्ष पथ से बताती है: प्रोफ़ाइल को उसके फ़ोल्डर से खोलें</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The file %1 that the profile names lies outside the profile&apos;s folder</source>
+        <translation>प्रोफ़ाइल में बताई गई फ़ाइल %1 प्रोफ़ाइल के फ़ोल्डर से बाहर है</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The file %1 that the profile names is reached through a symbolic link</source>
+        <translation>प्रोफ़ाइल में बताई गई फ़ाइल %1 तक एक सिंबॉलिक लिंक के ज़रिए पहुँचा जाता है</translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <source>The file %1 that the profile names is no key or credentials file</source>
         <translation>प्रोफ़ाइल में बताई गई फ़ाइल %1 कुंजी या क्रेडेंशियल फ़ाइल नहीं है</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+49"/>
         <source>The profile gives the proxy credentials file %1 inside a &lt;connection&gt; block, where OpenVPN cannot take them inline</source>
         <translation>प्रोफ़ाइल &lt;connection&gt; ब्लॉक के अंदर प्रॉक्सी क्रेडेंशियल फ़ाइल %1 बताती है, जहाँ OpenVPN उन्हें इनलाइन नहीं ले सकता</translation>
     </message>

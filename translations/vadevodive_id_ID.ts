@@ -57,7 +57,7 @@
         <translation>Ekspor selesai</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Can&apos;t save file: %1</source>
         <translation>Tidak dapat menyimpan file: %1</translation>
     </message>
@@ -659,7 +659,7 @@ Tidak dapat dinonaktifkan untuk server ini</translation>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+137"/>
+        <location filename="../exchange/importcontroller.cpp" line="+139"/>
         <source>The text has blanks before the link&apos;s scheme %1.</source>
         <translation>Teks memiliki spasi sebelum skema tautan %1.</translation>
     </message>
@@ -669,12 +669,12 @@ Tidak dapat dinonaktifkan untuk server ini</translation>
         <translation>Skema tautan harus ditulis %1, dengan huruf kecil.</translation>
     </message>
     <message>
-        <location line="+387"/>
+        <location line="+403"/>
         <source>The connection&apos;s %1 %2.</source>
         <translation>%1 koneksi %2.</translation>
     </message>
     <message>
-        <location line="+270"/>
+        <location line="+272"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>Pengaturan %1 dalam file tidak didukung dan dilewati.</translation>
     </message>
@@ -694,7 +694,7 @@ Tidak dapat dinonaktifkan untuk server ini</translation>
         <translation>File tidak memiliki Endpoint.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>The file lacks one of PrivateKey, Address and PublicKey.</source>
         <translation>File tidak memiliki salah satu dari PrivateKey, Address, dan PublicKey.</translation>
     </message>
@@ -714,7 +714,7 @@ Tidak dapat dinonaktifkan untuk server ini</translation>
         <translation>Hanya dua server DNS yang didukung: %1 dilewati.</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+83"/>
         <source>This configuration contains an OpenVPN setup. OpenVPN configurations can include malicious scripts, so only add it if you fully trust the provider of this config. </source>
         <translation>Konfigurasi ini berisi pengaturan OpenVPN. Konfigurasi OpenVPN dapat memuat skrip berbahaya, jadi tambahkan hanya jika Anda sepenuhnya memercayai penyedia konfigurasi ini. </translation>
     </message>
@@ -723,11 +723,51 @@ Tidak dapat dinonaktifkan untuk server ini</translation>
         <source>&lt;br&gt;In the imported configuration, potentially dangerous lines were found:</source>
         <translation>&lt;br&gt;Dalam konfigurasi yang diimpor ditemukan baris yang berpotensi berbahaya:</translation>
     </message>
+    <message>
+        <location line="+15"/>
+        <source>private key</source>
+        <translation>kunci privat</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>user name and password</source>
+        <translation>nama pengguna dan kata sandi</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>proxy user name and password</source>
+        <translation>nama pengguna dan kata sandi proxy</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>TLS key</source>
+        <translation>kunci TLS</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>certificate revocation list, read again at every connection</source>
+        <translation>daftar pencabutan sertifikat, dibaca ulang pada setiap koneksi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>certificate</source>
+        <translation>sertifikat</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&lt;br&gt;The profile reads these files of this computer into the configuration:</source>
+        <translation>&lt;br&gt;Profil memasukkan file berikut dari komputer ini ke dalam konfigurasi:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&lt;br&gt;These lines of the profile are left out when connecting: %1</source>
+        <translation>&lt;br&gt;Baris profil berikut diabaikan saat menyambungkan: %1</translation>
+    </message>
 </context>
 <context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+296"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+299"/>
         <location line="+43"/>
         <source>%1 installed successfully. </source>
         <translation>%1 berhasil diinstal. </translation>
@@ -844,7 +884,7 @@ Ditemukan kontainer yang sudah terinstal di server. Semua kontainer terinstal te
         <translation>Ekspor selesai</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Can&apos;t save file: %1</source>
         <translation>Tidak dapat menyimpan file: %1</translation>
     </message>
@@ -5191,13 +5231,22 @@ Buat dari pengaturan saat ini.</translation>
         <translation>Apakah ini server Anda?</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>The server identifies itself with a %1 key, fingerprint
+%2
+Compare it with the one the server shows. Continue only if they match.</source>
+        <translation>Server mengidentifikasi dirinya dengan kunci %1, sidik jari
+%2
+Bandingkan dengan sidik jari yang ditunjukkan server. Lanjutkan hanya jika keduanya cocok.</translation>
+    </message>
+    <message>
         <location line="+1"/>
-        <source>The server identifies itself with the key fingerprint
-%1
-Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed25519_key.pub). Continue only if they match.</source>
-        <translation>Server mengidentifikasi dirinya dengan sidik jari kunci
-%1
-Bandingkan dengan sidik jari yang ditunjukkan server (ssh-keygen -l -f /etc/ssh/ssh_host_ed25519_key.pub). Lanjutkan hanya jika keduanya cocok.</translation>
+        <source>The server identifies itself with its %1 key, fingerprint
+%2
+Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if they match.</source>
+        <translation>Server mengidentifikasi dirinya dengan kunci %1 miliknya, sidik jari
+%2
+Bandingkan dengan sidik jari yang ditunjukkan server (ssh-keygen -l -f %3). Lanjutkan hanya jika keduanya cocok.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5964,7 +6013,7 @@ Bandingkan dengan sidik jari yang ditunjukkan server (ssh-keygen -l -f /etc/ssh/
     <name>QObject</name>
     <message>
         <location filename="../app/services/pagecontroller.cpp" line="+38"/>
-        <location filename="../core/errorcode.cpp" line="+366"/>
+        <location filename="../core/errorcode.cpp" line="+428"/>
         <source>ErrorCode: %1. </source>
         <translation>Kode kesalahan: %1. </translation>
     </message>
@@ -6240,7 +6289,7 @@ Informasi lebih lengkap dapat
         <translation>Proxy WEB Telegram. Klien terhubung melalui HTTPS ke sebuah nama host; server meneruskan lalu lintas ke MTProxy resmi. Memerlukan domain, port 80 dan 443, serta aplikasi Telegram yang mendukung WEB.</translation>
     </message>
     <message>
-        <location filename="../core/errorcode.cpp" line="-351"/>
+        <location filename="../core/errorcode.cpp" line="-413"/>
         <source>No error</source>
         <translation>Tidak ada kesalahan</translation>
     </message>
@@ -6445,6 +6494,61 @@ Informasi lebih lengkap dapat
     </message>
     <message>
         <location line="+4"/>
+        <source>Server error: not every container could be removed. The program&apos;s list was not changed; check the server and try again.</source>
+        <translation>Kesalahan server: tidak semua kontainer dapat dihapus. Daftar di aplikasi tidak diubah; periksa server lalu coba lagi.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: the container could not be removed. The program&apos;s list was not changed; check the server and try again.</source>
+        <translation>Kesalahan server: kontainer tidak dapat dihapus. Daftar di aplikasi tidak diubah; periksa server lalu coba lagi.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: the server did not accept the restart command.</source>
+        <translation>Kesalahan server: server tidak menerima perintah mulai ulang.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Server error: the service could not be started or stopped. Its state in the program was not changed.</source>
+        <translation>Kesalahan server: layanan tidak dapat dijalankan atau dihentikan. Statusnya di aplikasi tidak diubah.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: the container does not stay running (it stopped or keeps restarting). Check the server and try again.</source>
+        <translation>Kesalahan server: kontainer tidak tetap berjalan (kontainer berhenti atau terus-menerus dimulai ulang). Periksa server lalu coba lagi.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: a file sent to the server did not arrive whole (is its disk full or read-only?). Nothing was reloaded.</source>
+        <translation>Kesalahan server: file yang dikirim ke server tidak sampai secara utuh (apakah disk server penuh atau hanya-baca?). Tidak ada yang dimuat ulang.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: the VPN service could not be restarted after the change. Check the server and try again.</source>
+        <translation>Kesalahan server: layanan VPN tidak dapat dimulai ulang setelah perubahan. Periksa server lalu coba lagi.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: the client certificate could not be made on the server. Nothing was issued.</source>
+        <translation>Kesalahan server: sertifikat klien tidak dapat dibuat di server. Tidak ada yang diterbitkan.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: Docker&apos;s container runtime refused to start the container.</source>
+        <translation>Kesalahan server: runtime kontainer Docker menolak menjalankan kontainer.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Server error: there is no space left on the server&apos;s disk.</source>
+        <translation>Kesalahan server: tidak ada ruang tersisa di disk server.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Server error: the server&apos;s certificate or revocation list could not be renewed. Clients will be refused once it runs out; check the server and try again.</source>
+        <translation>Kesalahan server: sertifikat server atau daftar pencabutan tidak dapat diperbarui. Klien akan ditolak begitu masa berlakunya habis; periksa server lalu coba lagi.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>SSH request was denied</source>
         <translation>Permintaan SSH ditolak</translation>
     </message>
@@ -6639,6 +6743,21 @@ Informasi lebih lengkap dapat
         <location line="+4"/>
         <source>Some configurations from the backup were not restored because they require a newer version of the application</source>
         <translation>Beberapa konfigurasi dari cadangan tidak dipulihkan karena memerlukan versi aplikasi yang lebih baru</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>This OpenVPN profile cannot be used: it holds a line that this program does not run</source>
+        <translation>Profil OpenVPN ini tidak dapat digunakan: profil berisi baris yang tidak dijalankan oleh aplikasi ini</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A file that this OpenVPN profile names cannot be used</source>
+        <translation>File yang dirujuk profil OpenVPN ini tidak dapat digunakan</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This OpenVPN profile names a file on this computer, which is no longer read when connecting. Import the profile again</source>
+        <translation>Profil OpenVPN ini merujuk ke file di komputer ini, yang tidak lagi dibaca saat menyambungkan. Impor ulang profil</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6887,7 +7006,7 @@ Informasi lebih lengkap dapat
         <translation>Pemisah titik dua antara nama host dan port tidak ditemukan</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-618"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-621"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
         <location filename="../exchange/trojan.cpp" line="+289"/>
         <location filename="../exchange/vmess.cpp" line="+189"/>
@@ -7057,7 +7176,7 @@ Informasi lebih lengkap dapat
         <translation>Tautan tidak memuat kunci publik REALITY (pbk)</translation>
     </message>
     <message>
-        <location filename="../server/knownhosts.cpp" line="+128"/>
+        <location filename="../server/knownhosts.cpp" line="+189"/>
         <source>Saved key: %1</source>
         <translation>Kunci tersimpan: %1</translation>
     </message>
@@ -7165,7 +7284,7 @@ Informasi lebih lengkap dapat
         <translation>Beberapa pengaturan tidak dapat dibaca.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Changes to the settings cannot be saved to %1: %2. They will be lost when the program ends.</source>
         <translation>Perubahan pengaturan tidak dapat disimpan ke %1: %2. Perubahan akan hilang saat program ditutup.</translation>
     </message>
@@ -7178,7 +7297,7 @@ Informasi lebih lengkap dapat
 <context>
     <name>SecureServersRepository</name>
     <message>
-        <location filename="../settings/secureserversrepository.cpp" line="+389"/>
+        <location filename="../settings/secureserversrepository.cpp" line="+392"/>
         <source>Server</source>
         <translation>Server</translation>
     </message>
@@ -7230,7 +7349,7 @@ Informasi lebih lengkap dapat
 <context>
     <name>ServersUiController</name>
     <message>
-        <location filename="../app/ui/serversuicontroller.cpp" line="+469"/>
+        <location filename="../app/ui/serversuicontroller.cpp" line="+485"/>
         <source>Legacy API v1 configs are no longer supported. Remove this server to continue.</source>
         <translation>Konfigurasi API v1 lama tidak lagi didukung. Hapus server ini untuk melanjutkan.</translation>
     </message>
@@ -7286,12 +7405,12 @@ Informasi lebih lengkap dapat
         <translation>Masukkan alamat IPv4 atau IPv6, misalnya 1.1.1.1 atau 2606:4700:4700::1111</translation>
     </message>
     <message>
-        <location line="+313"/>
+        <location line="+317"/>
         <source>All settings have been reset to default values</source>
         <translation>Semua pengaturan telah dikembalikan ke nilai default</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>The file %1 could not be saved: %2</source>
         <translation>File %1 tidak dapat disimpan: %2</translation>
     </message>
@@ -7770,7 +7889,12 @@ Informasi lebih lengkap dapat
 <context>
     <name>fieldChecks</name>
     <message>
-        <location filename="../models/fieldchecks.cpp" line="+62"/>
+        <location filename="../models/fieldchecks.cpp" line="+72"/>
+        <source>Enter the address without a port: the port has a field of its own</source>
+        <translation>Masukkan alamat tanpa port: port memiliki kolom tersendiri</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>An IPv4 address is four numbers from 0 to 255 without leading zeros</source>
         <translation>Alamat IPv4 terdiri dari empat angka 0 sampai 255 tanpa nol di depan</translation>
     </message>
@@ -7795,12 +7919,22 @@ Informasi lebih lengkap dapat
         <translation>Port harus antara 1 dan 65535</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Port must be between 1 and 65535, written without leading zeros</source>
+        <translation>Port harus antara 1 dan 65535, ditulis tanpa angka nol di depan</translation>
+    </message>
+    <message>
         <location line="+8"/>
         <source>MTU must be between 576 and 65535</source>
         <translation>MTU harus antara 576 dan 65535</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+2"/>
+        <source>MTU must be between 576 and 65535, written without leading zeros</source>
+        <translation>MTU harus antara 576 dan 65535, ditulis tanpa angka nol di depan</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Enter a host name</source>
         <translation>Masukkan nama host</translation>
     </message>
@@ -7873,29 +8007,42 @@ Hapus server dari aplikasi untuk melanjutkan.</translation>
     </message>
 </context>
 <context>
-    <name>openVpnProfileFiles::Inliner</name>
+    <name>openVpnProfileFiles</name>
     <message>
-        <location filename="../exchange/openvpnprofilefiles.cpp" line="+53"/>
-        <source>The profile names the file %1 by a relative path: open the profile from its folder</source>
-        <translation>Profil merujuk ke file %1 dengan path relatif: buka profil dari foldernya</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>The file %1 that the profile names lies outside the profile&apos;s folder</source>
-        <translation>File %1 yang dirujuk profil berada di luar folder profil</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location filename="../exchange/openvpnprofilefiles.cpp" line="+395"/>
         <source>The file %1 that the profile names cannot be read</source>
         <translation>File %1 yang dirujuk profil tidak dapat dibaca</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+5"/>
+        <source>The files that the profile names cannot be read: %1</source>
+        <translation>File yang dirujuk profil tidak dapat dibaca: %1</translation>
+    </message>
+</context>
+<context>
+    <name>openVpnProfileFiles::Inliner</name>
+    <message>
+        <location line="-197"/>
+        <source>The profile names the file %1 by a relative path: open the profile from its folder</source>
+        <translation>Profil merujuk ke file %1 dengan path relatif: buka profil dari foldernya</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The file %1 that the profile names lies outside the profile&apos;s folder</source>
+        <translation>File %1 yang dirujuk profil berada di luar folder profil</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The file %1 that the profile names is reached through a symbolic link</source>
+        <translation>File %1 yang dirujuk profil diakses melalui tautan simbolik</translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <source>The file %1 that the profile names is no key or credentials file</source>
         <translation>File %1 yang dirujuk profil bukan file kunci atau kredensial</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+49"/>
         <source>The profile gives the proxy credentials file %1 inside a &lt;connection&gt; block, where OpenVPN cannot take them inline</source>
         <translation>Profil merujuk ke file kredensial proxy %1 di dalam blok &lt;connection&gt;, padahal di sana OpenVPN tidak dapat memuatnya secara inline</translation>
     </message>

@@ -57,7 +57,7 @@
         <translation>내보내기 완료</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Can&apos;t save file: %1</source>
         <translation>파일을 저장할 수 없습니다: %1</translation>
     </message>
@@ -659,7 +659,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+137"/>
+        <location filename="../exchange/importcontroller.cpp" line="+139"/>
         <source>The text has blanks before the link&apos;s scheme %1.</source>
         <translation>링크 스킴 %1 앞에 공백이 있습니다.</translation>
     </message>
@@ -669,12 +669,12 @@ Can&apos;t be disabled for current server</source>
         <translation>링크 스킴은 소문자 %1(으)로 써야 합니다.</translation>
     </message>
     <message>
-        <location line="+387"/>
+        <location line="+403"/>
         <source>The connection&apos;s %1 %2.</source>
         <translation>연결의 %1 %2.</translation>
     </message>
     <message>
-        <location line="+270"/>
+        <location line="+272"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>파일의 %1 설정은 지원되지 않아 제외되었습니다.</translation>
     </message>
@@ -694,7 +694,7 @@ Can&apos;t be disabled for current server</source>
         <translation>파일에 Endpoint가 없습니다.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>The file lacks one of PrivateKey, Address and PublicKey.</source>
         <translation>파일에 PrivateKey, Address, PublicKey 중 하나가 없습니다.</translation>
     </message>
@@ -714,7 +714,7 @@ Can&apos;t be disabled for current server</source>
         <translation>DNS 서버는 두 개까지만 지원됩니다: %1은(는) 제외되었습니다.</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+83"/>
         <source>This configuration contains an OpenVPN setup. OpenVPN configurations can include malicious scripts, so only add it if you fully trust the provider of this config. </source>
         <translation>이 구성에는 OpenVPN 설정이 포함되어 있습니다. OpenVPN 구성에는 악성 스크립트가 포함될 수 있으므로, 이 구성의 제공자를 완전히 신뢰하는 경우에만 추가하세요. </translation>
     </message>
@@ -723,11 +723,51 @@ Can&apos;t be disabled for current server</source>
         <source>&lt;br&gt;In the imported configuration, potentially dangerous lines were found:</source>
         <translation>&lt;br&gt;가져온 구성에서 잠재적으로 위험한 줄이 발견되었습니다:</translation>
     </message>
+    <message>
+        <location line="+15"/>
+        <source>private key</source>
+        <translation>개인 키</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>user name and password</source>
+        <translation>사용자 이름 및 비밀번호</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>proxy user name and password</source>
+        <translation>프록시 사용자 이름 및 비밀번호</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>TLS key</source>
+        <translation>TLS 키</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>certificate revocation list, read again at every connection</source>
+        <translation>인증서 폐기 목록, 연결할 때마다 다시 읽음</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>certificate</source>
+        <translation>인증서</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&lt;br&gt;The profile reads these files of this computer into the configuration:</source>
+        <translation>&lt;br&gt;프로필이 이 컴퓨터의 다음 파일을 구성으로 읽어 들입니다:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&lt;br&gt;These lines of the profile are left out when connecting: %1</source>
+        <translation>&lt;br&gt;연결할 때 프로필의 다음 줄은 제외됩니다: %1</translation>
+    </message>
 </context>
 <context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+296"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+299"/>
         <location line="+43"/>
         <source>%1 installed successfully. </source>
         <translation>%1이(가) 설치되었습니다. </translation>
@@ -844,7 +884,7 @@ Already installed containers were found on the server. All installed containers 
         <translation>내보내기 완료</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Can&apos;t save file: %1</source>
         <translation>파일을 저장할 수 없습니다: %1</translation>
     </message>
@@ -5191,13 +5231,22 @@ Create one from the current settings.</source>
         <translation>본인의 서버가 맞습니까?</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>The server identifies itself with a %1 key, fingerprint
+%2
+Compare it with the one the server shows. Continue only if they match.</source>
+        <translation>서버가 %1 키로 신원을 밝힙니다. 핑거프린트:
+%2
+서버에 표시되는 값과 비교하세요. 일치하는 경우에만 계속하세요.</translation>
+    </message>
+    <message>
         <location line="+1"/>
-        <source>The server identifies itself with the key fingerprint
-%1
-Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed25519_key.pub). Continue only if they match.</source>
-        <translation>서버가 제시한 키 핑거프린트:
-%1
-서버에서 확인한 값(ssh-keygen -l -f /etc/ssh/ssh_host_ed25519_key.pub)과 비교하세요. 일치하는 경우에만 계속하세요.</translation>
+        <source>The server identifies itself with its %1 key, fingerprint
+%2
+Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if they match.</source>
+        <translation>서버가 자신의 %1 키로 신원을 밝힙니다. 핑거프린트:
+%2
+서버에 표시되는 값(ssh-keygen -l -f %3)과 비교하세요. 일치하는 경우에만 계속하세요.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5964,7 +6013,7 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
     <name>QObject</name>
     <message>
         <location filename="../app/services/pagecontroller.cpp" line="+38"/>
-        <location filename="../core/errorcode.cpp" line="+366"/>
+        <location filename="../core/errorcode.cpp" line="+428"/>
         <source>ErrorCode: %1. </source>
         <translation>오류 코드: %1. </translation>
     </message>
@@ -6240,7 +6289,7 @@ For more detailed information, you can
         <translation>Telegram WEB 프록시입니다. 클라이언트는 HTTPS로 호스트 이름에 연결하고, 서버는 트래픽을 공식 MTProxy로 중계합니다. 도메인, 80 및 443 포트, WEB을 지원하는 Telegram 앱이 필요합니다.</translation>
     </message>
     <message>
-        <location filename="../core/errorcode.cpp" line="-351"/>
+        <location filename="../core/errorcode.cpp" line="-413"/>
         <source>No error</source>
         <translation>오류 없음</translation>
     </message>
@@ -6445,6 +6494,61 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+4"/>
+        <source>Server error: not every container could be removed. The program&apos;s list was not changed; check the server and try again.</source>
+        <translation>서버 오류: 일부 컨테이너를 제거하지 못했습니다. 앱의 목록은 변경되지 않았습니다. 서버를 확인한 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: the container could not be removed. The program&apos;s list was not changed; check the server and try again.</source>
+        <translation>서버 오류: 컨테이너를 제거하지 못했습니다. 앱의 목록은 변경되지 않았습니다. 서버를 확인한 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: the server did not accept the restart command.</source>
+        <translation>서버 오류: 서버가 재부팅 명령을 받아들이지 않았습니다.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Server error: the service could not be started or stopped. Its state in the program was not changed.</source>
+        <translation>서버 오류: 서비스를 시작하거나 중지하지 못했습니다. 앱에 표시된 서비스 상태는 변경되지 않았습니다.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: the container does not stay running (it stopped or keeps restarting). Check the server and try again.</source>
+        <translation>서버 오류: 컨테이너가 실행 상태를 유지하지 못합니다(중지되었거나 재시작을 반복합니다). 서버를 확인한 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: a file sent to the server did not arrive whole (is its disk full or read-only?). Nothing was reloaded.</source>
+        <translation>서버 오류: 서버로 보낸 파일이 온전히 도착하지 않았습니다(서버 디스크가 가득 찼거나 읽기 전용인가요?). 아무것도 다시 로드되지 않았습니다.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: the VPN service could not be restarted after the change. Check the server and try again.</source>
+        <translation>서버 오류: 변경 후 VPN 서비스를 다시 시작하지 못했습니다. 서버를 확인한 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: the client certificate could not be made on the server. Nothing was issued.</source>
+        <translation>서버 오류: 서버에서 클라이언트 인증서를 만들지 못했습니다. 아무것도 발급되지 않았습니다.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: Docker&apos;s container runtime refused to start the container.</source>
+        <translation>서버 오류: Docker의 컨테이너 런타임이 컨테이너 시작을 거부했습니다.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Server error: there is no space left on the server&apos;s disk.</source>
+        <translation>서버 오류: 서버 디스크에 남은 공간이 없습니다.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Server error: the server&apos;s certificate or revocation list could not be renewed. Clients will be refused once it runs out; check the server and try again.</source>
+        <translation>서버 오류: 서버 인증서 또는 폐기 목록을 갱신하지 못했습니다. 유효 기간이 끝나면 클라이언트 연결이 거부됩니다. 서버를 확인한 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>SSH request was denied</source>
         <translation>SSH 요청이 거부되었습니다</translation>
     </message>
@@ -6639,6 +6743,21 @@ For more detailed information, you can
         <location line="+4"/>
         <source>Some configurations from the backup were not restored because they require a newer version of the application</source>
         <translation>백업의 일부 구성은 최신 버전의 앱이 필요하여 복원되지 않았습니다</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>This OpenVPN profile cannot be used: it holds a line that this program does not run</source>
+        <translation>이 OpenVPN 프로필은 사용할 수 없습니다: 이 앱이 실행하지 않는 줄이 들어 있습니다</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A file that this OpenVPN profile names cannot be used</source>
+        <translation>이 OpenVPN 프로필이 지정한 파일을 사용할 수 없습니다</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This OpenVPN profile names a file on this computer, which is no longer read when connecting. Import the profile again</source>
+        <translation>이 OpenVPN 프로필은 이 컴퓨터의 파일을 지정하지만, 이제 연결할 때 이 파일을 읽지 않습니다. 프로필을 다시 가져오세요</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6887,7 +7006,7 @@ For more detailed information, you can
         <translation>호스트 이름과 포트 사이의 콜론 구분자를 찾을 수 없습니다</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-618"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-621"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
         <location filename="../exchange/trojan.cpp" line="+289"/>
         <location filename="../exchange/vmess.cpp" line="+189"/>
@@ -7057,7 +7176,7 @@ For more detailed information, you can
         <translation>링크에 REALITY 공개 키(pbk)가 없습니다</translation>
     </message>
     <message>
-        <location filename="../server/knownhosts.cpp" line="+128"/>
+        <location filename="../server/knownhosts.cpp" line="+189"/>
         <source>Saved key: %1</source>
         <translation>저장된 키: %1</translation>
     </message>
@@ -7165,7 +7284,7 @@ For more detailed information, you can
         <translation>일부 설정을 읽을 수 없습니다.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Changes to the settings cannot be saved to %1: %2. They will be lost when the program ends.</source>
         <translation>설정 변경 사항을 %1에 저장할 수 없습니다: %2. 프로그램을 종료하면 변경 사항이 사라집니다.</translation>
     </message>
@@ -7178,7 +7297,7 @@ For more detailed information, you can
 <context>
     <name>SecureServersRepository</name>
     <message>
-        <location filename="../settings/secureserversrepository.cpp" line="+389"/>
+        <location filename="../settings/secureserversrepository.cpp" line="+392"/>
         <source>Server</source>
         <translation>서버</translation>
     </message>
@@ -7230,7 +7349,7 @@ For more detailed information, you can
 <context>
     <name>ServersUiController</name>
     <message>
-        <location filename="../app/ui/serversuicontroller.cpp" line="+469"/>
+        <location filename="../app/ui/serversuicontroller.cpp" line="+485"/>
         <source>Legacy API v1 configs are no longer supported. Remove this server to continue.</source>
         <translation>이전 API v1 구성은 더 이상 지원되지 않습니다. 계속하려면 이 서버를 제거하세요.</translation>
     </message>
@@ -7286,12 +7405,12 @@ For more detailed information, you can
         <translation>IPv4 또는 IPv6 주소를 입력하세요(예: 1.1.1.1 또는 2606:4700:4700::1111)</translation>
     </message>
     <message>
-        <location line="+313"/>
+        <location line="+317"/>
         <source>All settings have been reset to default values</source>
         <translation>모든 설정이 기본값으로 초기화되었습니다</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>The file %1 could not be saved: %2</source>
         <translation>파일 %1을(를) 저장할 수 없습니다: %2</translation>
     </message>
@@ -7770,7 +7889,12 @@ For more detailed information, you can
 <context>
     <name>fieldChecks</name>
     <message>
-        <location filename="../models/fieldchecks.cpp" line="+62"/>
+        <location filename="../models/fieldchecks.cpp" line="+72"/>
+        <source>Enter the address without a port: the port has a field of its own</source>
+        <translation>포트 없이 주소를 입력하세요: 포트는 별도의 입력란이 있습니다</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>An IPv4 address is four numbers from 0 to 255 without leading zeros</source>
         <translation>IPv4 주소는 0에서 255 사이의 숫자 4개로, 앞에 0을 붙이지 않습니다</translation>
     </message>
@@ -7795,12 +7919,22 @@ For more detailed information, you can
         <translation>포트는 1에서 65535 사이여야 합니다</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Port must be between 1 and 65535, written without leading zeros</source>
+        <translation>포트는 1에서 65535 사이여야 하며, 앞에 0을 붙이지 않고 입력해야 합니다</translation>
+    </message>
+    <message>
         <location line="+8"/>
         <source>MTU must be between 576 and 65535</source>
         <translation>MTU는 576에서 65535 사이여야 합니다</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+2"/>
+        <source>MTU must be between 576 and 65535, written without leading zeros</source>
+        <translation>MTU는 576에서 65535 사이여야 하며, 앞에 0을 붙이지 않고 입력해야 합니다</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Enter a host name</source>
         <translation>호스트 이름을 입력하세요</translation>
     </message>
@@ -7873,29 +8007,42 @@ Remove the server from the app to continue.</source>
     </message>
 </context>
 <context>
-    <name>openVpnProfileFiles::Inliner</name>
+    <name>openVpnProfileFiles</name>
     <message>
-        <location filename="../exchange/openvpnprofilefiles.cpp" line="+53"/>
-        <source>The profile names the file %1 by a relative path: open the profile from its folder</source>
-        <translation>프로필이 파일 %1을(를) 상대 경로로 지정합니다: 프로필이 있는 폴더에서 여세요</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>The file %1 that the profile names lies outside the profile&apos;s folder</source>
-        <translation>프로필이 지정한 파일 %1이(가) 프로필 폴더 밖에 있습니다</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location filename="../exchange/openvpnprofilefiles.cpp" line="+395"/>
         <source>The file %1 that the profile names cannot be read</source>
         <translation>프로필이 지정한 파일 %1을(를) 읽을 수 없습니다</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+5"/>
+        <source>The files that the profile names cannot be read: %1</source>
+        <translation>프로필이 지정한 파일을 읽을 수 없습니다: %1</translation>
+    </message>
+</context>
+<context>
+    <name>openVpnProfileFiles::Inliner</name>
+    <message>
+        <location line="-197"/>
+        <source>The profile names the file %1 by a relative path: open the profile from its folder</source>
+        <translation>프로필이 파일 %1을(를) 상대 경로로 지정합니다: 프로필이 있는 폴더에서 여세요</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The file %1 that the profile names lies outside the profile&apos;s folder</source>
+        <translation>프로필이 지정한 파일 %1이(가) 프로필 폴더 밖에 있습니다</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The file %1 that the profile names is reached through a symbolic link</source>
+        <translation>프로필이 지정한 파일 %1은(는) 심볼릭 링크를 거쳐 접근됩니다</translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <source>The file %1 that the profile names is no key or credentials file</source>
         <translation>프로필이 지정한 파일 %1은(는) 키 파일이나 인증 정보 파일이 아닙니다</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+49"/>
         <source>The profile gives the proxy credentials file %1 inside a &lt;connection&gt; block, where OpenVPN cannot take them inline</source>
         <translation>프로필이 &lt;connection&gt; 블록 안에서 프록시 인증 정보 파일 %1을(를) 지정하지만, 이 위치에서는 OpenVPN이 인증 정보를 인라인으로 받을 수 없습니다</translation>
     </message>

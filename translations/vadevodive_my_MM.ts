@@ -57,7 +57,7 @@
         <translation>ထုတ်ယူမှု ပြီးဆုံးပါပြီ</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Can&apos;t save file: %1</source>
         <translation>ဖိုင်ကို သိမ်း၍မရပါ- %1</translation>
     </message>
@@ -659,7 +659,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+137"/>
+        <location filename="../exchange/importcontroller.cpp" line="+139"/>
         <source>The text has blanks before the link&apos;s scheme %1.</source>
         <translation>လင့်ခ်၏ scheme %1 ရှေ့တွင် စာသား၌ နေရာလွတ်များ ရှိသည်။</translation>
     </message>
@@ -669,12 +669,12 @@ Can&apos;t be disabled for current server</source>
         <translation>လင့်ခ်၏ scheme ကို စာလုံးသေးဖြင့် %1 ဟု ရေးရမည်။</translation>
     </message>
     <message>
-        <location line="+387"/>
+        <location line="+403"/>
         <source>The connection&apos;s %1 %2.</source>
         <translation>ချိတ်ဆက်မှု၏ %1 %2။</translation>
     </message>
     <message>
-        <location line="+270"/>
+        <location line="+272"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>ဖိုင်၏ %1 ဆက်တင်ကို မပံ့ပိုးသဖြင့် ချန်လှပ်ထားသည်။</translation>
     </message>
@@ -694,7 +694,7 @@ Can&apos;t be disabled for current server</source>
         <translation>ဖိုင်တွင် Endpoint မပါပါ။</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>The file lacks one of PrivateKey, Address and PublicKey.</source>
         <translation>ဖိုင်တွင် PrivateKey၊ Address နှင့် PublicKey တို့အနက် တစ်ခု မပါပါ။</translation>
     </message>
@@ -714,7 +714,7 @@ Can&apos;t be disabled for current server</source>
         <translation>DNS ဆာဗာ နှစ်ခုသာ ပံ့ပိုးသည်- %1 ကို ချန်လှပ်ထားသည်။</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+83"/>
         <source>This configuration contains an OpenVPN setup. OpenVPN configurations can include malicious scripts, so only add it if you fully trust the provider of this config. </source>
         <translation>ဤဖွဲ့စည်းပုံတွင် OpenVPN ဆက်တင် ပါဝင်သည်။ OpenVPN ဖွဲ့စည်းပုံများတွင် အန္တရာယ်ရှိသော script များ ပါနိုင်သဖြင့် ဤဖွဲ့စည်းပုံ ပေးသူကို အပြည့်အဝ ယုံကြည်မှသာ ထည့်ပါ။ </translation>
     </message>
@@ -723,11 +723,51 @@ Can&apos;t be disabled for current server</source>
         <source>&lt;br&gt;In the imported configuration, potentially dangerous lines were found:</source>
         <translation>&lt;br&gt;တင်သွင်းသော ဖွဲ့စည်းပုံတွင် အန္တရာယ်ဖြစ်နိုင်သော စာကြောင်းများ တွေ့ရှိသည်-</translation>
     </message>
+    <message>
+        <location line="+15"/>
+        <source>private key</source>
+        <translation>ကိုယ်ပိုင်ကီး</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>user name and password</source>
+        <translation>အသုံးပြုသူအမည်နှင့် စကားဝှက်</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>proxy user name and password</source>
+        <translation>ပရောက်စီ အသုံးပြုသူအမည်နှင့် စကားဝှက်</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>TLS key</source>
+        <translation>TLS ကီး</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>certificate revocation list, read again at every connection</source>
+        <translation>ရုပ်သိမ်းထားသော လက်မှတ်စာရင်း၊ ချိတ်ဆက်တိုင်း ပြန်ဖတ်သည်</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>certificate</source>
+        <translation>လက်မှတ်</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&lt;br&gt;The profile reads these files of this computer into the configuration:</source>
+        <translation>&lt;br&gt;ပရိုဖိုင်သည် ဤကွန်ပျူတာရှိ အောက်ပါဖိုင်များကို ဖွဲ့စည်းပုံထဲသို့ ဖတ်ထည့်သည်-</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&lt;br&gt;These lines of the profile are left out when connecting: %1</source>
+        <translation>&lt;br&gt;ချိတ်ဆက်သည့်အခါ ပရိုဖိုင်၏ အောက်ပါစာကြောင်းများကို ချန်ထားသည်- %1</translation>
+    </message>
 </context>
 <context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+296"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+299"/>
         <location line="+43"/>
         <source>%1 installed successfully. </source>
         <translation>%1 ကို အောင်မြင်စွာ ထည့်သွင်းပြီးပါပြီ။ </translation>
@@ -844,7 +884,7 @@ Already installed containers were found on the server. All installed containers 
         <translation>ထုတ်ယူမှု ပြီးဆုံးပါပြီ</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Can&apos;t save file: %1</source>
         <translation>ဖိုင်ကို သိမ်း၍မရပါ- %1</translation>
     </message>
@@ -5191,13 +5231,22 @@ Create one from the current settings.</source>
         <translation>ဤသည် သင့်ဆာဗာ ဖြစ်ပါသလား?</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>The server identifies itself with a %1 key, fingerprint
+%2
+Compare it with the one the server shows. Continue only if they match.</source>
+        <translation>ဆာဗာသည် %1 ကီးဖြင့် မိမိကိုယ်ကို သက်သေပြသည်၊ ကီးလက်ဗွေ
+%2
+၎င်းကို ဆာဗာက ပြသသော လက်ဗွေနှင့် နှိုင်းယှဉ်ပါ။ ကိုက်ညီမှသာ ဆက်လုပ်ပါ။</translation>
+    </message>
+    <message>
         <location line="+1"/>
-        <source>The server identifies itself with the key fingerprint
-%1
-Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed25519_key.pub). Continue only if they match.</source>
-        <translation>ဆာဗာသည် ကီးလက်ဗွေဖြင့် မိမိကိုယ်ကို သက်သေပြသည်
-%1
-၎င်းကို ဆာဗာပေါ်တွင် ပြသသော လက်ဗွေနှင့် နှိုင်းယှဉ်ပါ (ssh-keygen -l -f /etc/ssh/ssh_host_ed25519_key.pub)။ ကိုက်ညီမှသာ ဆက်လုပ်ပါ။</translation>
+        <source>The server identifies itself with its %1 key, fingerprint
+%2
+Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if they match.</source>
+        <translation>ဆာဗာသည် ၎င်း၏ %1 ကီးဖြင့် မိမိကိုယ်ကို သက်သေပြသည်၊ ကီးလက်ဗွေ
+%2
+၎င်းကို ဆာဗာက ပြသသော လက်ဗွေနှင့် နှိုင်းယှဉ်ပါ (ssh-keygen -l -f %3)။ ကိုက်ညီမှသာ ဆက်လုပ်ပါ။</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5964,7 +6013,7 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
     <name>QObject</name>
     <message>
         <location filename="../app/services/pagecontroller.cpp" line="+38"/>
-        <location filename="../core/errorcode.cpp" line="+366"/>
+        <location filename="../core/errorcode.cpp" line="+428"/>
         <source>ErrorCode: %1. </source>
         <translation>အမှားကုဒ်- %1. </translation>
     </message>
@@ -6240,7 +6289,7 @@ For more detailed information, you can
         <translation>Telegram WEB ပရောက်စီ။ ကလိုင်းယင့်များသည် ဟို့စ်အမည်တစ်ခုသို့ HTTPS ဖြင့် ချိတ်ဆက်ပြီး ဆာဗာက ဒေတာကို တရားဝင် MTProxy သို့ လွှဲပို့သည်။ ဒိုမိန်း၊ ပို့တ် 80 နှင့် 443၊ WEB သုံးနိုင်သော Telegram အက်ပ် လိုအပ်သည်။</translation>
     </message>
     <message>
-        <location filename="../core/errorcode.cpp" line="-351"/>
+        <location filename="../core/errorcode.cpp" line="-413"/>
         <source>No error</source>
         <translation>အမှား မရှိပါ</translation>
     </message>
@@ -6445,6 +6494,61 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+4"/>
+        <source>Server error: not every container could be removed. The program&apos;s list was not changed; check the server and try again.</source>
+        <translation>ဆာဗာ အမှား- ကွန်တိန်နာအချို့ကို ဖယ်ရှား၍ မရပါ။ အက်ပ်ရှိ စာရင်းကို မပြောင်းလဲထားပါ၊ ဆာဗာကို စစ်ပြီး ထပ်ကြိုးစားပါ။</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: the container could not be removed. The program&apos;s list was not changed; check the server and try again.</source>
+        <translation>ဆာဗာ အမှား- ကွန်တိန်နာကို ဖယ်ရှား၍ မရပါ။ အက်ပ်ရှိ စာရင်းကို မပြောင်းလဲထားပါ၊ ဆာဗာကို စစ်ပြီး ထပ်ကြိုးစားပါ။</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: the server did not accept the restart command.</source>
+        <translation>ဆာဗာ အမှား- ဆာဗာက ပြန်စတင်ရန် အမိန့်ကို လက်မခံပါ။</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Server error: the service could not be started or stopped. Its state in the program was not changed.</source>
+        <translation>ဆာဗာ အမှား- ဝန်ဆောင်မှုကို စတင်၍ သို့မဟုတ် ရပ်တန့်၍ မရပါ။ အက်ပ်ရှိ ၎င်း၏ အခြေအနေကို မပြောင်းလဲထားပါ။</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: the container does not stay running (it stopped or keeps restarting). Check the server and try again.</source>
+        <translation>ဆာဗာ အမှား- ကွန်တိန်နာသည် ဆက်လက် လည်ပတ်မနေပါ (ရပ်သွားသည် သို့မဟုတ် အကြိမ်ကြိမ် ပြန်စတင်နေသည်)။ ဆာဗာကို စစ်ပြီး ထပ်ကြိုးစားပါ။</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: a file sent to the server did not arrive whole (is its disk full or read-only?). Nothing was reloaded.</source>
+        <translation>ဆာဗာ အမှား- ဆာဗာသို့ ပို့လိုက်သော ဖိုင်တစ်ခု အပြည့်အစုံ မရောက်ပါ (ဆာဗာ၏ ဒစ်ခ် ပြည့်နေသလား သို့မဟုတ် ဖတ်ရန်သာ ဖြစ်နေသလား?)။ ဘာကိုမျှ ပြန်လည်တင်ခြင်း (reload) မပြုလုပ်ထားပါ။</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: the VPN service could not be restarted after the change. Check the server and try again.</source>
+        <translation>ဆာဗာ အမှား- ပြောင်းလဲပြီးနောက် VPN ဝန်ဆောင်မှုကို ပြန်စတင်၍ မရပါ။ ဆာဗာကို စစ်ပြီး ထပ်ကြိုးစားပါ။</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: the client certificate could not be made on the server. Nothing was issued.</source>
+        <translation>ဆာဗာ အမှား- ဆာဗာပေါ်တွင် ကလိုင်းယင့် လက်မှတ်ကို ဖန်တီး၍ မရပါ။ ဘာမျှ ထုတ်ပေးမထားပါ။</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: Docker&apos;s container runtime refused to start the container.</source>
+        <translation>ဆာဗာ အမှား- Docker ၏ container runtime က ကွန်တိန်နာကို စတင်ရန် ငြင်းပယ်ခဲ့သည်။</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Server error: there is no space left on the server&apos;s disk.</source>
+        <translation>ဆာဗာ အမှား- ဆာဗာ၏ ဒစ်ခ်တွင် နေရာလွတ် မကျန်တော့ပါ။</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Server error: the server&apos;s certificate or revocation list could not be renewed. Clients will be refused once it runs out; check the server and try again.</source>
+        <translation>ဆာဗာ အမှား- ဆာဗာ၏ လက်မှတ် သို့မဟုတ် ရုပ်သိမ်းထားသော လက်မှတ်စာရင်းကို သက်တမ်းတိုး၍ မရပါ။ သက်တမ်းကုန်သည်နှင့် ကလိုင်းယင့်များကို ငြင်းပယ်ပါမည်၊ ဆာဗာကို စစ်ပြီး ထပ်ကြိုးစားပါ။</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>SSH request was denied</source>
         <translation>SSH တောင်းဆိုမှုကို ငြင်းပယ်ခံရသည်</translation>
     </message>
@@ -6639,6 +6743,21 @@ For more detailed information, you can
         <location line="+4"/>
         <source>Some configurations from the backup were not restored because they require a newer version of the application</source>
         <translation>အရန်ဖိုင်ရှိ အချို့ဖွဲ့စည်းပုံများသည် အက်ပ်ဗားရှင်းအသစ် လိုအပ်သဖြင့် ပြန်မယူနိုင်ခဲ့ပါ</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>This OpenVPN profile cannot be used: it holds a line that this program does not run</source>
+        <translation>ဤ OpenVPN ပရိုဖိုင်ကို သုံး၍ မရပါ- ဤအက်ပ်က မလုပ်ဆောင်သော စာကြောင်းတစ်ကြောင်း ပါဝင်နေသည်</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A file that this OpenVPN profile names cannot be used</source>
+        <translation>ဤ OpenVPN ပရိုဖိုင်တွင် ဖော်ပြထားသော ဖိုင်တစ်ခုကို သုံး၍ မရပါ</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This OpenVPN profile names a file on this computer, which is no longer read when connecting. Import the profile again</source>
+        <translation>ဤ OpenVPN ပရိုဖိုင်သည် ဤကွန်ပျူတာပေါ်ရှိ ဖိုင်တစ်ခုကို ဖော်ပြထားပြီး ယင်းဖိုင်ကို ချိတ်ဆက်သည့်အခါ မဖတ်တော့ပါ။ ပရိုဖိုင်ကို ပြန်တင်သွင်းပါ</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6887,7 +7006,7 @@ For more detailed information, you can
         <translation>ဟို့စ်အမည်နှင့် ပို့တ်ကြား colon ခွဲခြားသင်္ကေတ မတွေ့ပါ</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-618"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-621"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
         <location filename="../exchange/trojan.cpp" line="+289"/>
         <location filename="../exchange/vmess.cpp" line="+189"/>
@@ -7057,7 +7176,7 @@ For more detailed information, you can
         <translation>လင့်ခ်တွင် REALITY အများသုံးကီး (pbk) မပါပါ</translation>
     </message>
     <message>
-        <location filename="../server/knownhosts.cpp" line="+128"/>
+        <location filename="../server/knownhosts.cpp" line="+189"/>
         <source>Saved key: %1</source>
         <translation>သိမ်းထားသော ကီး- %1</translation>
     </message>
@@ -7165,7 +7284,7 @@ For more detailed information, you can
         <translation>ဆက်တင်အချို့ကို ဖတ်၍ မရပါ။</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Changes to the settings cannot be saved to %1: %2. They will be lost when the program ends.</source>
         <translation>ဆက်တင် ပြောင်းလဲမှုများကို %1 သို့ သိမ်း၍မရပါ- %2။ ပရိုဂရမ် ပိတ်သောအခါ ၎င်းတို့ ပျောက်သွားပါမည်။</translation>
     </message>
@@ -7178,7 +7297,7 @@ For more detailed information, you can
 <context>
     <name>SecureServersRepository</name>
     <message>
-        <location filename="../settings/secureserversrepository.cpp" line="+389"/>
+        <location filename="../settings/secureserversrepository.cpp" line="+392"/>
         <source>Server</source>
         <translation>ဆာဗာ</translation>
     </message>
@@ -7230,7 +7349,7 @@ For more detailed information, you can
 <context>
     <name>ServersUiController</name>
     <message>
-        <location filename="../app/ui/serversuicontroller.cpp" line="+469"/>
+        <location filename="../app/ui/serversuicontroller.cpp" line="+485"/>
         <source>Legacy API v1 configs are no longer supported. Remove this server to continue.</source>
         <translation>API v1 ဖွဲ့စည်းပုံအဟောင်းများကို မပံ့ပိုးတော့ပါ။ ဆက်လုပ်ရန် ဤဆာဗာကို ဖယ်ရှားပါ။</translation>
     </message>
@@ -7286,12 +7405,12 @@ For more detailed information, you can
         <translation>IPv4 သို့မဟုတ် IPv6 လိပ်စာကို ထည့်ပါ၊ ဥပမာ 1.1.1.1 သို့မဟုတ် 2606:4700:4700::1111</translation>
     </message>
     <message>
-        <location line="+313"/>
+        <location line="+317"/>
         <source>All settings have been reset to default values</source>
         <translation>ဆက်တင်အားလုံးကို မူလတန်ဖိုးများသို့ ပြန်သတ်မှတ်ပြီးပါပြီ</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>The file %1 could not be saved: %2</source>
         <translation>ဖိုင် %1 ကို သိမ်းဆည်း၍ မရပါ- %2</translation>
     </message>
@@ -7770,7 +7889,12 @@ For more detailed information, you can
 <context>
     <name>fieldChecks</name>
     <message>
-        <location filename="../models/fieldchecks.cpp" line="+62"/>
+        <location filename="../models/fieldchecks.cpp" line="+72"/>
+        <source>Enter the address without a port: the port has a field of its own</source>
+        <translation>လိပ်စာကို ပို့တ်မပါဘဲ ထည့်ပါ- ပို့တ်အတွက် သီးခြားအကွက် ရှိသည်</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>An IPv4 address is four numbers from 0 to 255 without leading zeros</source>
         <translation>IPv4 လိပ်စာသည် 0 မှ 255 အထိ ဂဏန်း လေးခု ဖြစ်ပြီး ရှေ့တွင် သုည မပါရပါ</translation>
     </message>
@@ -7795,12 +7919,22 @@ For more detailed information, you can
         <translation>ပို့တ်သည် 1 မှ 65535 အတွင်း ဖြစ်ရပါမည်</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Port must be between 1 and 65535, written without leading zeros</source>
+        <translation>ပို့တ်သည် 1 မှ 65535 အတွင်း ဖြစ်ရပြီး ရှေ့တွင် သုည မပါဘဲ ရေးရပါမည်</translation>
+    </message>
+    <message>
         <location line="+8"/>
         <source>MTU must be between 576 and 65535</source>
         <translation>MTU သည် 576 မှ 65535 အတွင်း ဖြစ်ရပါမည်</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+2"/>
+        <source>MTU must be between 576 and 65535, written without leading zeros</source>
+        <translation>MTU သည် 576 မှ 65535 အတွင်း ဖြစ်ရပြီး ရှေ့တွင် သုည မပါဘဲ ရေးရပါမည်</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Enter a host name</source>
         <translation>ဟို့စ်အမည် ထည့်ပါ</translation>
     </message>
@@ -7873,29 +8007,42 @@ Remove the server from the app to continue.</source>
     </message>
 </context>
 <context>
-    <name>openVpnProfileFiles::Inliner</name>
+    <name>openVpnProfileFiles</name>
     <message>
-        <location filename="../exchange/openvpnprofilefiles.cpp" line="+53"/>
-        <source>The profile names the file %1 by a relative path: open the profile from its folder</source>
-        <translation>ပရိုဖိုင်သည် ဖိုင် %1 ကို ဆက်စပ်လမ်းကြောင်း (relative path) ဖြင့် ဖော်ပြထားသည်- ပရိုဖိုင်ကို ၎င်း၏ ဖိုဒါမှ ဖွင့်ပါ</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>The file %1 that the profile names lies outside the profile&apos;s folder</source>
-        <translation>ပရိုဖိုင်တွင် ဖော်ပြထားသော ဖိုင် %1 သည် ပရိုဖိုင်၏ ဖိုဒါ အပြင်ဘက်တွင် ရှိနေသည်</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location filename="../exchange/openvpnprofilefiles.cpp" line="+395"/>
         <source>The file %1 that the profile names cannot be read</source>
         <translation>ပရိုဖိုင်တွင် ဖော်ပြထားသော ဖိုင် %1 ကို ဖတ်၍မရပါ</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+5"/>
+        <source>The files that the profile names cannot be read: %1</source>
+        <translation>ပရိုဖိုင်တွင် ဖော်ပြထားသော ဖိုင်များကို ဖတ်၍မရပါ- %1</translation>
+    </message>
+</context>
+<context>
+    <name>openVpnProfileFiles::Inliner</name>
+    <message>
+        <location line="-197"/>
+        <source>The profile names the file %1 by a relative path: open the profile from its folder</source>
+        <translation>ပရိုဖိုင်သည် ဖိုင် %1 ကို ဆက်စပ်လမ်းကြောင်း (relative path) ဖြင့် ဖော်ပြထားသည်- ပရိုဖိုင်ကို ၎င်း၏ ဖိုဒါမှ ဖွင့်ပါ</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The file %1 that the profile names lies outside the profile&apos;s folder</source>
+        <translation>ပရိုဖိုင်တွင် ဖော်ပြထားသော ဖိုင် %1 သည် ပရိုဖိုင်၏ ဖိုဒါ အပြင်ဘက်တွင် ရှိနေသည်</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The file %1 that the profile names is reached through a symbolic link</source>
+        <translation>ပရိုဖိုင်တွင် ဖော်ပြထားသော ဖိုင် %1 ကို symbolic link မှတစ်ဆင့် ရောက်ရှိသည်</translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <source>The file %1 that the profile names is no key or credentials file</source>
         <translation>ပရိုဖိုင်တွင် ဖော်ပြထားသော ဖိုင် %1 သည် ကီးဖိုင် သို့မဟုတ် အထောက်အထားဖိုင် မဟုတ်ပါ</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+49"/>
         <source>The profile gives the proxy credentials file %1 inside a &lt;connection&gt; block, where OpenVPN cannot take them inline</source>
         <translation>ပရိုဖိုင်သည် ပရောက်စီ အထောက်အထားဖိုင် %1 ကို &lt;connection&gt; block အတွင်း ဖော်ပြထားပြီး ထိုနေရာတွင် OpenVPN က ၎င်းကို inline အဖြစ် လက်မခံနိုင်ပါ</translation>
     </message>

@@ -57,7 +57,7 @@
         <translation>Экспорт завершен</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Can&apos;t save file: %1</source>
         <translation>Не удается сохранить файл: %1</translation>
     </message>
@@ -659,7 +659,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+137"/>
+        <location filename="../exchange/importcontroller.cpp" line="+139"/>
         <source>The text has blanks before the link&apos;s scheme %1.</source>
         <translation>В тексте есть пробелы перед схемой ссылки %1.</translation>
     </message>
@@ -669,12 +669,12 @@ Can&apos;t be disabled for current server</source>
         <translation>Схема ссылки должна быть записана как %1, строчными буквами.</translation>
     </message>
     <message>
-        <location line="+387"/>
+        <location line="+403"/>
         <source>The connection&apos;s %1 %2.</source>
         <translation>Подключение: %1 %2.</translation>
     </message>
     <message>
-        <location line="+270"/>
+        <location line="+272"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>Параметр %1 из файла не поддерживается и был пропущен.</translation>
     </message>
@@ -694,7 +694,7 @@ Can&apos;t be disabled for current server</source>
         <translation>В файле нет Endpoint.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>The file lacks one of PrivateKey, Address and PublicKey.</source>
         <translation>В файле нет одного из полей PrivateKey, Address или PublicKey.</translation>
     </message>
@@ -714,7 +714,7 @@ Can&apos;t be disabled for current server</source>
         <translation>Поддерживаются только два DNS-сервера: %1 пропущен.</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+83"/>
         <source>This configuration contains an OpenVPN setup. OpenVPN configurations can include malicious scripts, so only add it if you fully trust the provider of this config. </source>
         <translation>Эта конфигурация содержит настройки OpenVPN. Конфигурации OpenVPN могут включать вредоносные скрипты, поэтому добавляйте ее, только если полностью доверяете ее источнику. </translation>
     </message>
@@ -723,11 +723,51 @@ Can&apos;t be disabled for current server</source>
         <source>&lt;br&gt;In the imported configuration, potentially dangerous lines were found:</source>
         <translation>&lt;br&gt;В импортированной конфигурации найдены потенциально опасные строки:</translation>
     </message>
+    <message>
+        <location line="+15"/>
+        <source>private key</source>
+        <translation>закрытый ключ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>user name and password</source>
+        <translation>имя пользователя и пароль</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>proxy user name and password</source>
+        <translation>имя пользователя и пароль прокси</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>TLS key</source>
+        <translation>TLS-ключ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>certificate revocation list, read again at every connection</source>
+        <translation>список отзыва сертификатов, перечитывается при каждом подключении</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>certificate</source>
+        <translation>сертификат</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&lt;br&gt;The profile reads these files of this computer into the configuration:</source>
+        <translation>&lt;br&gt;Профиль считывает в конфигурацию следующие файлы этого компьютера:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&lt;br&gt;These lines of the profile are left out when connecting: %1</source>
+        <translation>&lt;br&gt;Эти строки профиля пропускаются при подключении: %1</translation>
+    </message>
 </context>
 <context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+296"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+299"/>
         <location line="+43"/>
         <source>%1 installed successfully. </source>
         <translation>%1 успешно установлен. </translation>
@@ -844,7 +884,7 @@ Already installed containers were found on the server. All installed containers 
         <translation>Экспорт завершен</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Can&apos;t save file: %1</source>
         <translation>Не удается сохранить файл: %1</translation>
     </message>
@@ -5195,13 +5235,22 @@ Create one from the current settings.</source>
         <translation>Это ваш сервер?</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>The server identifies itself with a %1 key, fingerprint
+%2
+Compare it with the one the server shows. Continue only if they match.</source>
+        <translation>Сервер представляется ключом %1 с отпечатком
+%2
+Сравните его с отпечатком, который показывает сервер. Продолжайте, только если они совпадают.</translation>
+    </message>
+    <message>
         <location line="+1"/>
-        <source>The server identifies itself with the key fingerprint
-%1
-Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed25519_key.pub). Continue only if they match.</source>
-        <translation>Сервер представляется ключом с отпечатком
-%1
-Сравните его с отпечатком, который показывает сервер (ssh-keygen -l -f /etc/ssh/ssh_host_ed25519_key.pub). Продолжайте, только если они совпадают.</translation>
+        <source>The server identifies itself with its %1 key, fingerprint
+%2
+Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if they match.</source>
+        <translation>Сервер представляется своим ключом %1 с отпечатком
+%2
+Сравните его с отпечатком, который показывает сервер (ssh-keygen -l -f %3). Продолжайте, только если они совпадают.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5968,7 +6017,7 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
     <name>QObject</name>
     <message>
         <location filename="../app/services/pagecontroller.cpp" line="+38"/>
-        <location filename="../core/errorcode.cpp" line="+366"/>
+        <location filename="../core/errorcode.cpp" line="+428"/>
         <source>ErrorCode: %1. </source>
         <translation>Код ошибки: %1. </translation>
     </message>
@@ -6244,7 +6293,7 @@ For more detailed information, you can
         <translation>WEB-прокси Telegram. Клиенты подключаются по HTTPS к имени хоста, а сервер передает трафик на официальный MTProxy. Нужны домен, порты 80 и 443 и приложение Telegram с поддержкой WEB.</translation>
     </message>
     <message>
-        <location filename="../core/errorcode.cpp" line="-351"/>
+        <location filename="../core/errorcode.cpp" line="-413"/>
         <source>No error</source>
         <translation>Нет ошибки</translation>
     </message>
@@ -6449,6 +6498,61 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+4"/>
+        <source>Server error: not every container could be removed. The program&apos;s list was not changed; check the server and try again.</source>
+        <translation>Ошибка сервера: не все контейнеры удалось удалить. Список в приложении не изменен; проверьте сервер и повторите попытку.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: the container could not be removed. The program&apos;s list was not changed; check the server and try again.</source>
+        <translation>Ошибка сервера: не удалось удалить контейнер. Список в приложении не изменен; проверьте сервер и повторите попытку.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: the server did not accept the restart command.</source>
+        <translation>Ошибка сервера: сервер не принял команду перезагрузки.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Server error: the service could not be started or stopped. Its state in the program was not changed.</source>
+        <translation>Ошибка сервера: не удалось запустить или остановить сервис. Его состояние в приложении не изменено.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: the container does not stay running (it stopped or keeps restarting). Check the server and try again.</source>
+        <translation>Ошибка сервера: контейнер не остается запущенным (он остановился или постоянно перезапускается). Проверьте сервер и повторите попытку.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: a file sent to the server did not arrive whole (is its disk full or read-only?). Nothing was reloaded.</source>
+        <translation>Ошибка сервера: отправленный на сервер файл дошел не полностью (диск сервера заполнен или доступен только для чтения?). Ничего не перезагружено.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: the VPN service could not be restarted after the change. Check the server and try again.</source>
+        <translation>Ошибка сервера: не удалось перезапустить VPN-сервис после изменения. Проверьте сервер и повторите попытку.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: the client certificate could not be made on the server. Nothing was issued.</source>
+        <translation>Ошибка сервера: не удалось создать клиентский сертификат на сервере. Ничего не выдано.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: Docker&apos;s container runtime refused to start the container.</source>
+        <translation>Ошибка сервера: среда выполнения контейнеров Docker отказалась запускать контейнер.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Server error: there is no space left on the server&apos;s disk.</source>
+        <translation>Ошибка сервера: на диске сервера не осталось свободного места.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Server error: the server&apos;s certificate or revocation list could not be renewed. Clients will be refused once it runs out; check the server and try again.</source>
+        <translation>Ошибка сервера: не удалось обновить сертификат сервера или список отзыва. Когда истечет срок действия, клиентам будет отказано в подключении; проверьте сервер и повторите попытку.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>SSH request was denied</source>
         <translation>Запрос SSH отклонен</translation>
     </message>
@@ -6643,6 +6747,21 @@ For more detailed information, you can
         <location line="+4"/>
         <source>Some configurations from the backup were not restored because they require a newer version of the application</source>
         <translation>Некоторые конфигурации из резервной копии не восстановлены, так как требуют более новой версии приложения</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>This OpenVPN profile cannot be used: it holds a line that this program does not run</source>
+        <translation>Этот профиль OpenVPN нельзя использовать: в нем есть строка, которую это приложение не выполняет</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A file that this OpenVPN profile names cannot be used</source>
+        <translation>Файл, указанный в этом профиле OpenVPN, нельзя использовать</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This OpenVPN profile names a file on this computer, which is no longer read when connecting. Import the profile again</source>
+        <translation>Этот профиль OpenVPN указывает файл на этом компьютере, который больше не читается при подключении. Импортируйте профиль заново</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6891,7 +7010,7 @@ For more detailed information, you can
         <translation>Не найдено двоеточие между именем хоста и портом</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-618"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-621"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
         <location filename="../exchange/trojan.cpp" line="+289"/>
         <location filename="../exchange/vmess.cpp" line="+189"/>
@@ -7061,7 +7180,7 @@ For more detailed information, you can
         <translation>В ссылке не указан открытый ключ REALITY (pbk)</translation>
     </message>
     <message>
-        <location filename="../server/knownhosts.cpp" line="+128"/>
+        <location filename="../server/knownhosts.cpp" line="+189"/>
         <source>Saved key: %1</source>
         <translation>Сохраненный ключ: %1</translation>
     </message>
@@ -7169,7 +7288,7 @@ For more detailed information, you can
         <translation>Не удалось прочитать некоторые настройки.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Changes to the settings cannot be saved to %1: %2. They will be lost when the program ends.</source>
         <translation>Изменения настроек не удается сохранить в %1: %2. Они будут потеряны при закрытии программы.</translation>
     </message>
@@ -7182,7 +7301,7 @@ For more detailed information, you can
 <context>
     <name>SecureServersRepository</name>
     <message>
-        <location filename="../settings/secureserversrepository.cpp" line="+389"/>
+        <location filename="../settings/secureserversrepository.cpp" line="+392"/>
         <source>Server</source>
         <translation>Сервер</translation>
     </message>
@@ -7234,7 +7353,7 @@ For more detailed information, you can
 <context>
     <name>ServersUiController</name>
     <message>
-        <location filename="../app/ui/serversuicontroller.cpp" line="+469"/>
+        <location filename="../app/ui/serversuicontroller.cpp" line="+485"/>
         <source>Legacy API v1 configs are no longer supported. Remove this server to continue.</source>
         <translation>Устаревшие конфигурации API v1 больше не поддерживаются. Удалите этот сервер, чтобы продолжить.</translation>
     </message>
@@ -7290,12 +7409,12 @@ For more detailed information, you can
         <translation>Введите адрес IPv4 или IPv6, например 1.1.1.1 или 2606:4700:4700::1111</translation>
     </message>
     <message>
-        <location line="+313"/>
+        <location line="+317"/>
         <source>All settings have been reset to default values</source>
         <translation>Все настройки сброшены к значениям по умолчанию</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>The file %1 could not be saved: %2</source>
         <translation>Не удалось сохранить файл %1: %2</translation>
     </message>
@@ -7774,7 +7893,12 @@ For more detailed information, you can
 <context>
     <name>fieldChecks</name>
     <message>
-        <location filename="../models/fieldchecks.cpp" line="+62"/>
+        <location filename="../models/fieldchecks.cpp" line="+72"/>
+        <source>Enter the address without a port: the port has a field of its own</source>
+        <translation>Введите адрес без порта: для порта есть отдельное поле</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>An IPv4 address is four numbers from 0 to 255 without leading zeros</source>
         <translation>IPv4-адрес — это четыре числа от 0 до 255 без ведущих нулей</translation>
     </message>
@@ -7799,12 +7923,22 @@ For more detailed information, you can
         <translation>Порт должен быть от 1 до 65535</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Port must be between 1 and 65535, written without leading zeros</source>
+        <translation>Порт должен быть от 1 до 65535 и записан без ведущих нулей</translation>
+    </message>
+    <message>
         <location line="+8"/>
         <source>MTU must be between 576 and 65535</source>
         <translation>MTU должен быть от 576 до 65535</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+2"/>
+        <source>MTU must be between 576 and 65535, written without leading zeros</source>
+        <translation>MTU должен быть от 576 до 65535 и записан без ведущих нулей</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Enter a host name</source>
         <translation>Введите имя хоста</translation>
     </message>
@@ -7877,29 +8011,42 @@ Remove the server from the app to continue.</source>
     </message>
 </context>
 <context>
-    <name>openVpnProfileFiles::Inliner</name>
+    <name>openVpnProfileFiles</name>
     <message>
-        <location filename="../exchange/openvpnprofilefiles.cpp" line="+53"/>
-        <source>The profile names the file %1 by a relative path: open the profile from its folder</source>
-        <translation>Профиль указывает файл %1 по относительному пути: откройте профиль из его папки</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>The file %1 that the profile names lies outside the profile&apos;s folder</source>
-        <translation>Указанный в профиле файл %1 находится вне папки профиля</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location filename="../exchange/openvpnprofilefiles.cpp" line="+395"/>
         <source>The file %1 that the profile names cannot be read</source>
         <translation>Указанный в профиле файл %1 не удается прочитать</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+5"/>
+        <source>The files that the profile names cannot be read: %1</source>
+        <translation>Не удается прочитать указанные в профиле файлы: %1</translation>
+    </message>
+</context>
+<context>
+    <name>openVpnProfileFiles::Inliner</name>
+    <message>
+        <location line="-197"/>
+        <source>The profile names the file %1 by a relative path: open the profile from its folder</source>
+        <translation>Профиль указывает файл %1 по относительному пути: откройте профиль из его папки</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The file %1 that the profile names lies outside the profile&apos;s folder</source>
+        <translation>Указанный в профиле файл %1 находится вне папки профиля</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The file %1 that the profile names is reached through a symbolic link</source>
+        <translation>Указанный в профиле файл %1 открывается через символическую ссылку</translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <source>The file %1 that the profile names is no key or credentials file</source>
         <translation>Указанный в профиле файл %1 не является файлом ключа или учетных данных</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+49"/>
         <source>The profile gives the proxy credentials file %1 inside a &lt;connection&gt; block, where OpenVPN cannot take them inline</source>
         <translation>Профиль указывает файл учетных данных прокси %1 внутри блока &lt;connection&gt;, где OpenVPN не может встроить их</translation>
     </message>

@@ -57,7 +57,7 @@
         <translation>ส่งออกเสร็จสิ้น</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Can&apos;t save file: %1</source>
         <translation>ไม่สามารถบันทึกไฟล์ได้: %1</translation>
     </message>
@@ -659,7 +659,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+137"/>
+        <location filename="../exchange/importcontroller.cpp" line="+139"/>
         <source>The text has blanks before the link&apos;s scheme %1.</source>
         <translation>ข้อความมีช่องว่างก่อนสคีมของลิงก์ %1</translation>
     </message>
@@ -669,12 +669,12 @@ Can&apos;t be disabled for current server</source>
         <translation>ต้องเขียนสคีมของลิงก์เป็น %1 ด้วยตัวพิมพ์เล็ก</translation>
     </message>
     <message>
-        <location line="+387"/>
+        <location line="+403"/>
         <source>The connection&apos;s %1 %2.</source>
         <translation>%1 ของการเชื่อมต่อ %2</translation>
     </message>
     <message>
-        <location line="+270"/>
+        <location line="+272"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>ไม่รองรับการตั้งค่า %1 ของไฟล์ จึงถูกข้ามไป</translation>
     </message>
@@ -694,7 +694,7 @@ Can&apos;t be disabled for current server</source>
         <translation>ไฟล์ไม่มี Endpoint</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>The file lacks one of PrivateKey, Address and PublicKey.</source>
         <translation>ไฟล์ขาด PrivateKey, Address หรือ PublicKey อย่างใดอย่างหนึ่ง</translation>
     </message>
@@ -714,7 +714,7 @@ Can&apos;t be disabled for current server</source>
         <translation>รองรับเซิร์ฟเวอร์ DNS ได้เพียงสองเครื่อง: %1 ถูกข้ามไป</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+83"/>
         <source>This configuration contains an OpenVPN setup. OpenVPN configurations can include malicious scripts, so only add it if you fully trust the provider of this config. </source>
         <translation>การกำหนดค่านี้มีการตั้งค่า OpenVPN ซึ่งอาจมีสคริปต์ที่เป็นอันตราย ให้เพิ่มเฉพาะเมื่อคุณเชื่อถือผู้ให้การกำหนดค่านี้อย่างเต็มที่เท่านั้น </translation>
     </message>
@@ -723,11 +723,51 @@ Can&apos;t be disabled for current server</source>
         <source>&lt;br&gt;In the imported configuration, potentially dangerous lines were found:</source>
         <translation>&lt;br&gt;พบบรรทัดที่อาจเป็นอันตรายในการกำหนดค่าที่นำเข้า:</translation>
     </message>
+    <message>
+        <location line="+15"/>
+        <source>private key</source>
+        <translation>คีย์ส่วนตัว</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>user name and password</source>
+        <translation>ชื่อผู้ใช้และรหัสผ่าน</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>proxy user name and password</source>
+        <translation>ชื่อผู้ใช้และรหัสผ่านของพร็อกซี</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>TLS key</source>
+        <translation>คีย์ TLS</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>certificate revocation list, read again at every connection</source>
+        <translation>รายการเพิกถอนใบรับรอง ซึ่งจะอ่านใหม่ทุกครั้งที่เชื่อมต่อ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>certificate</source>
+        <translation>ใบรับรอง</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&lt;br&gt;The profile reads these files of this computer into the configuration:</source>
+        <translation>&lt;br&gt;โปรไฟล์จะอ่านไฟล์ต่อไปนี้จากคอมพิวเตอร์เครื่องนี้เข้าไปในการกำหนดค่า:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&lt;br&gt;These lines of the profile are left out when connecting: %1</source>
+        <translation>&lt;br&gt;บรรทัดต่อไปนี้ของโปรไฟล์จะถูกละไว้เมื่อเชื่อมต่อ: %1</translation>
+    </message>
 </context>
 <context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+296"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+299"/>
         <location line="+43"/>
         <source>%1 installed successfully. </source>
         <translation>ติดตั้ง %1 สำเร็จแล้ว </translation>
@@ -844,7 +884,7 @@ Already installed containers were found on the server. All installed containers 
         <translation>ส่งออกเสร็จสิ้น</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Can&apos;t save file: %1</source>
         <translation>ไม่สามารถบันทึกไฟล์ได้: %1</translation>
     </message>
@@ -5191,13 +5231,22 @@ Create one from the current settings.</source>
         <translation>นี่คือเซิร์ฟเวอร์ของคุณใช่หรือไม่</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>The server identifies itself with a %1 key, fingerprint
+%2
+Compare it with the one the server shows. Continue only if they match.</source>
+        <translation>เซิร์ฟเวอร์ระบุตัวตนด้วยคีย์ %1 ที่มีลายนิ้วมือคีย์
+%2
+เปรียบเทียบกับลายนิ้วมือที่เซิร์ฟเวอร์แสดง ดำเนินการต่อเฉพาะเมื่อตรงกันเท่านั้น</translation>
+    </message>
+    <message>
         <location line="+1"/>
-        <source>The server identifies itself with the key fingerprint
-%1
-Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed25519_key.pub). Continue only if they match.</source>
-        <translation>เซิร์ฟเวอร์ระบุตัวตนด้วยลายนิ้วมือคีย์
-%1
-เปรียบเทียบกับลายนิ้วมือที่เซิร์ฟเวอร์แสดง (ssh-keygen -l -f /etc/ssh/ssh_host_ed25519_key.pub) ดำเนินการต่อเฉพาะเมื่อตรงกันเท่านั้น</translation>
+        <source>The server identifies itself with its %1 key, fingerprint
+%2
+Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if they match.</source>
+        <translation>เซิร์ฟเวอร์ระบุตัวตนด้วยคีย์ %1 ของตนเอง ที่มีลายนิ้วมือคีย์
+%2
+เปรียบเทียบกับลายนิ้วมือที่เซิร์ฟเวอร์แสดง (ssh-keygen -l -f %3) ดำเนินการต่อเฉพาะเมื่อตรงกันเท่านั้น</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5964,7 +6013,7 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
     <name>QObject</name>
     <message>
         <location filename="../app/services/pagecontroller.cpp" line="+38"/>
-        <location filename="../core/errorcode.cpp" line="+366"/>
+        <location filename="../core/errorcode.cpp" line="+428"/>
         <source>ErrorCode: %1. </source>
         <translation>รหัสข้อผิดพลาด: %1. </translation>
     </message>
@@ -6240,7 +6289,7 @@ For more detailed information, you can
         <translation>พร็อกซี WEB ของ Telegram ไคลเอนต์เชื่อมต่อผ่าน HTTPS ไปยังชื่อโฮสต์ และเซิร์ฟเวอร์จะส่งต่อทราฟฟิกไปยัง MTProxy ทางการ ต้องมีโดเมน พอร์ต 80 และ 443 และแอป Telegram ที่รองรับ WEB</translation>
     </message>
     <message>
-        <location filename="../core/errorcode.cpp" line="-351"/>
+        <location filename="../core/errorcode.cpp" line="-413"/>
         <source>No error</source>
         <translation>ไม่มีข้อผิดพลาด</translation>
     </message>
@@ -6445,6 +6494,61 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+4"/>
+        <source>Server error: not every container could be removed. The program&apos;s list was not changed; check the server and try again.</source>
+        <translation>ข้อผิดพลาดของเซิร์ฟเวอร์: ลบคอนเทนเนอร์บางรายการไม่สำเร็จ รายการในแอปไม่มีการเปลี่ยนแปลง ตรวจสอบเซิร์ฟเวอร์แล้วลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: the container could not be removed. The program&apos;s list was not changed; check the server and try again.</source>
+        <translation>ข้อผิดพลาดของเซิร์ฟเวอร์: ลบคอนเทนเนอร์ไม่สำเร็จ รายการในแอปไม่มีการเปลี่ยนแปลง ตรวจสอบเซิร์ฟเวอร์แล้วลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: the server did not accept the restart command.</source>
+        <translation>ข้อผิดพลาดของเซิร์ฟเวอร์: เซิร์ฟเวอร์ไม่รับคำสั่งรีบูต</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Server error: the service could not be started or stopped. Its state in the program was not changed.</source>
+        <translation>ข้อผิดพลาดของเซิร์ฟเวอร์: เริ่มหรือหยุดบริการไม่สำเร็จ สถานะของบริการในแอปไม่มีการเปลี่ยนแปลง</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: the container does not stay running (it stopped or keeps restarting). Check the server and try again.</source>
+        <translation>ข้อผิดพลาดของเซิร์ฟเวอร์: คอนเทนเนอร์ไม่ทำงานต่อเนื่อง (หยุดทำงานไปแล้วหรือรีสตาร์ตซ้ำไปเรื่อย ๆ) ตรวจสอบเซิร์ฟเวอร์แล้วลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: a file sent to the server did not arrive whole (is its disk full or read-only?). Nothing was reloaded.</source>
+        <translation>ข้อผิดพลาดของเซิร์ฟเวอร์: ไฟล์ที่ส่งไปยังเซิร์ฟเวอร์ไปถึงไม่ครบ (ดิสก์ของเซิร์ฟเวอร์เต็มหรือเป็นแบบอ่านอย่างเดียวหรือไม่?) จึงไม่ได้โหลดสิ่งใดใหม่</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: the VPN service could not be restarted after the change. Check the server and try again.</source>
+        <translation>ข้อผิดพลาดของเซิร์ฟเวอร์: รีสตาร์ตบริการ VPN หลังการเปลี่ยนแปลงไม่สำเร็จ ตรวจสอบเซิร์ฟเวอร์แล้วลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: the client certificate could not be made on the server. Nothing was issued.</source>
+        <translation>ข้อผิดพลาดของเซิร์ฟเวอร์: สร้างใบรับรองไคลเอนต์บนเซิร์ฟเวอร์ไม่สำเร็จ จึงไม่ได้ออกสิ่งใด</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: Docker&apos;s container runtime refused to start the container.</source>
+        <translation>ข้อผิดพลาดของเซิร์ฟเวอร์: รันไทม์คอนเทนเนอร์ของ Docker ปฏิเสธการเริ่มคอนเทนเนอร์</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Server error: there is no space left on the server&apos;s disk.</source>
+        <translation>ข้อผิดพลาดของเซิร์ฟเวอร์: ดิสก์ของเซิร์ฟเวอร์ไม่มีพื้นที่เหลือแล้ว</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Server error: the server&apos;s certificate or revocation list could not be renewed. Clients will be refused once it runs out; check the server and try again.</source>
+        <translation>ข้อผิดพลาดของเซิร์ฟเวอร์: ต่ออายุใบรับรองของเซิร์ฟเวอร์หรือรายการเพิกถอนไม่สำเร็จ เมื่อหมดอายุแล้ว ไคลเอนต์จะถูกปฏิเสธ ตรวจสอบเซิร์ฟเวอร์แล้วลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>SSH request was denied</source>
         <translation>คำขอ SSH ถูกปฏิเสธ</translation>
     </message>
@@ -6639,6 +6743,21 @@ For more detailed information, you can
         <location line="+4"/>
         <source>Some configurations from the backup were not restored because they require a newer version of the application</source>
         <translation>การกำหนดค่าบางรายการจากข้อมูลสำรองไม่ได้ถูกกู้คืน เพราะต้องใช้แอปพลิเคชันเวอร์ชันที่ใหม่กว่า</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>This OpenVPN profile cannot be used: it holds a line that this program does not run</source>
+        <translation>ใช้โปรไฟล์ OpenVPN นี้ไม่ได้: มีบรรทัดที่แอปนี้ไม่ดำเนินการ</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A file that this OpenVPN profile names cannot be used</source>
+        <translation>ใช้ไฟล์ที่โปรไฟล์ OpenVPN นี้อ้างถึงไม่ได้</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This OpenVPN profile names a file on this computer, which is no longer read when connecting. Import the profile again</source>
+        <translation>โปรไฟล์ OpenVPN นี้อ้างถึงไฟล์บนคอมพิวเตอร์เครื่องนี้ ซึ่งจะไม่ถูกอ่านอีกต่อไปเมื่อเชื่อมต่อ นำเข้าโปรไฟล์อีกครั้ง</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6887,7 +7006,7 @@ For more detailed information, you can
         <translation>ไม่พบเครื่องหมายโคลอนคั่นระหว่างชื่อโฮสต์กับพอร์ต</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-618"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-621"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
         <location filename="../exchange/trojan.cpp" line="+289"/>
         <location filename="../exchange/vmess.cpp" line="+189"/>
@@ -7057,7 +7176,7 @@ For more detailed information, you can
         <translation>ลิงก์ไม่ได้ระบุคีย์สาธารณะ REALITY (pbk)</translation>
     </message>
     <message>
-        <location filename="../server/knownhosts.cpp" line="+128"/>
+        <location filename="../server/knownhosts.cpp" line="+189"/>
         <source>Saved key: %1</source>
         <translation>คีย์ที่บันทึกไว้: %1</translation>
     </message>
@@ -7165,7 +7284,7 @@ For more detailed information, you can
         <translation>ไม่สามารถอ่านการตั้งค่าบางรายการได้</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Changes to the settings cannot be saved to %1: %2. They will be lost when the program ends.</source>
         <translation>บันทึกการเปลี่ยนแปลงการตั้งค่าลงใน %1 ไม่ได้: %2 การเปลี่ยนแปลงจะหายไปเมื่อปิดโปรแกรม</translation>
     </message>
@@ -7178,7 +7297,7 @@ For more detailed information, you can
 <context>
     <name>SecureServersRepository</name>
     <message>
-        <location filename="../settings/secureserversrepository.cpp" line="+389"/>
+        <location filename="../settings/secureserversrepository.cpp" line="+392"/>
         <source>Server</source>
         <translation>เซิร์ฟเวอร์</translation>
     </message>
@@ -7230,7 +7349,7 @@ For more detailed information, you can
 <context>
     <name>ServersUiController</name>
     <message>
-        <location filename="../app/ui/serversuicontroller.cpp" line="+469"/>
+        <location filename="../app/ui/serversuicontroller.cpp" line="+485"/>
         <source>Legacy API v1 configs are no longer supported. Remove this server to continue.</source>
         <translation>ไม่รองรับการกำหนดค่า API v1 แบบเดิมอีกต่อไป ลบเซิร์ฟเวอร์นี้เพื่อดำเนินการต่อ</translation>
     </message>
@@ -7286,12 +7405,12 @@ For more detailed information, you can
         <translation>ป้อนที่อยู่ IPv4 หรือ IPv6 เช่น 1.1.1.1 หรือ 2606:4700:4700::1111</translation>
     </message>
     <message>
-        <location line="+313"/>
+        <location line="+317"/>
         <source>All settings have been reset to default values</source>
         <translation>รีเซ็ตการตั้งค่าทั้งหมดเป็นค่าเริ่มต้นแล้ว</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>The file %1 could not be saved: %2</source>
         <translation>ไม่สามารถบันทึกไฟล์ %1: %2</translation>
     </message>
@@ -7770,7 +7889,12 @@ For more detailed information, you can
 <context>
     <name>fieldChecks</name>
     <message>
-        <location filename="../models/fieldchecks.cpp" line="+62"/>
+        <location filename="../models/fieldchecks.cpp" line="+72"/>
+        <source>Enter the address without a port: the port has a field of its own</source>
+        <translation>ป้อนที่อยู่โดยไม่ใส่พอร์ต: พอร์ตมีช่องแยกของตัวเอง</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>An IPv4 address is four numbers from 0 to 255 without leading zeros</source>
         <translation>ที่อยู่ IPv4 คือตัวเลข 4 ชุด ชุดละ 0 ถึง 255 โดยไม่มีเลข 0 นำหน้า</translation>
     </message>
@@ -7795,12 +7919,22 @@ For more detailed information, you can
         <translation>พอร์ตต้องอยู่ระหว่าง 1 ถึง 65535</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Port must be between 1 and 65535, written without leading zeros</source>
+        <translation>พอร์ตต้องอยู่ระหว่าง 1 ถึง 65535 และเขียนโดยไม่มีเลขศูนย์นำหน้า</translation>
+    </message>
+    <message>
         <location line="+8"/>
         <source>MTU must be between 576 and 65535</source>
         <translation>MTU ต้องอยู่ระหว่าง 576 ถึง 65535</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+2"/>
+        <source>MTU must be between 576 and 65535, written without leading zeros</source>
+        <translation>MTU ต้องอยู่ระหว่าง 576 ถึง 65535 และเขียนโดยไม่มีเลขศูนย์นำหน้า</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Enter a host name</source>
         <translation>ป้อนชื่อโฮสต์</translation>
     </message>
@@ -7873,29 +8007,42 @@ Remove the server from the app to continue.</source>
     </message>
 </context>
 <context>
-    <name>openVpnProfileFiles::Inliner</name>
+    <name>openVpnProfileFiles</name>
     <message>
-        <location filename="../exchange/openvpnprofilefiles.cpp" line="+53"/>
-        <source>The profile names the file %1 by a relative path: open the profile from its folder</source>
-        <translation>โปรไฟล์อ้างถึงไฟล์ %1 ด้วยพาธสัมพัทธ์: ให้เปิดโปรไฟล์จากโฟลเดอร์ของโปรไฟล์</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>The file %1 that the profile names lies outside the profile&apos;s folder</source>
-        <translation>ไฟล์ %1 ที่โปรไฟล์อ้างถึงอยู่นอกโฟลเดอร์ของโปรไฟล์</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location filename="../exchange/openvpnprofilefiles.cpp" line="+395"/>
         <source>The file %1 that the profile names cannot be read</source>
         <translation>อ่านไฟล์ %1 ที่โปรไฟล์อ้างถึงไม่ได้</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+5"/>
+        <source>The files that the profile names cannot be read: %1</source>
+        <translation>อ่านไฟล์ที่โปรไฟล์อ้างถึงไม่ได้: %1</translation>
+    </message>
+</context>
+<context>
+    <name>openVpnProfileFiles::Inliner</name>
+    <message>
+        <location line="-197"/>
+        <source>The profile names the file %1 by a relative path: open the profile from its folder</source>
+        <translation>โปรไฟล์อ้างถึงไฟล์ %1 ด้วยพาธสัมพัทธ์: ให้เปิดโปรไฟล์จากโฟลเดอร์ของโปรไฟล์</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The file %1 that the profile names lies outside the profile&apos;s folder</source>
+        <translation>ไฟล์ %1 ที่โปรไฟล์อ้างถึงอยู่นอกโฟลเดอร์ของโปรไฟล์</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The file %1 that the profile names is reached through a symbolic link</source>
+        <translation>ไฟล์ %1 ที่โปรไฟล์อ้างถึงถูกเข้าถึงผ่านลิงก์สัญลักษณ์ (symbolic link)</translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <source>The file %1 that the profile names is no key or credentials file</source>
         <translation>ไฟล์ %1 ที่โปรไฟล์อ้างถึงไม่ใช่ไฟล์คีย์หรือไฟล์ข้อมูลเข้าสู่ระบบ</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+49"/>
         <source>The profile gives the proxy credentials file %1 inside a &lt;connection&gt; block, where OpenVPN cannot take them inline</source>
         <translation>โปรไฟล์ระบุไฟล์ข้อมูลเข้าสู่ระบบของพร็อกซี %1 ไว้ในบล็อก &lt;connection&gt; ซึ่ง OpenVPN รับข้อมูลนี้แบบอินไลน์ไม่ได้</translation>
     </message>

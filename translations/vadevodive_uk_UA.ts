@@ -57,7 +57,7 @@
         <translation>Експорт завершено</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Can&apos;t save file: %1</source>
         <translation>Не вдається зберегти файл: %1</translation>
     </message>
@@ -659,7 +659,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+137"/>
+        <location filename="../exchange/importcontroller.cpp" line="+139"/>
         <source>The text has blanks before the link&apos;s scheme %1.</source>
         <translation>У тексті є пробіли перед схемою посилання %1.</translation>
     </message>
@@ -669,12 +669,12 @@ Can&apos;t be disabled for current server</source>
         <translation>Схему посилання треба писати як %1, малими літерами.</translation>
     </message>
     <message>
-        <location line="+387"/>
+        <location line="+403"/>
         <source>The connection&apos;s %1 %2.</source>
         <translation>Підключення: %1 %2.</translation>
     </message>
     <message>
-        <location line="+270"/>
+        <location line="+272"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>Параметр %1 із файлу не підтримується і його пропущено.</translation>
     </message>
@@ -694,7 +694,7 @@ Can&apos;t be disabled for current server</source>
         <translation>У файлі немає Endpoint.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>The file lacks one of PrivateKey, Address and PublicKey.</source>
         <translation>У файлі бракує одного з полів PrivateKey, Address або PublicKey.</translation>
     </message>
@@ -714,7 +714,7 @@ Can&apos;t be disabled for current server</source>
         <translation>Підтримуються лише два DNS-сервери: %1 пропущено.</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+83"/>
         <source>This configuration contains an OpenVPN setup. OpenVPN configurations can include malicious scripts, so only add it if you fully trust the provider of this config. </source>
         <translation>Ця конфігурація містить налаштування OpenVPN. Конфігурації OpenVPN можуть містити шкідливі скрипти, тому додавайте її, лише якщо повністю довіряєте її джерелу. </translation>
     </message>
@@ -723,11 +723,51 @@ Can&apos;t be disabled for current server</source>
         <source>&lt;br&gt;In the imported configuration, potentially dangerous lines were found:</source>
         <translation>&lt;br&gt;В імпортованій конфігурації знайдено потенційно небезпечні рядки:</translation>
     </message>
+    <message>
+        <location line="+15"/>
+        <source>private key</source>
+        <translation>приватний ключ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>user name and password</source>
+        <translation>ім’я користувача і пароль</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>proxy user name and password</source>
+        <translation>ім’я користувача і пароль проксі</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>TLS key</source>
+        <translation>TLS-ключ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>certificate revocation list, read again at every connection</source>
+        <translation>список відкликаних сертифікатів, перечитується під час кожного підключення</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>certificate</source>
+        <translation>сертифікат</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&lt;br&gt;The profile reads these files of this computer into the configuration:</source>
+        <translation>&lt;br&gt;Профіль зчитує в конфігурацію такі файли цього комп’ютера:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&lt;br&gt;These lines of the profile are left out when connecting: %1</source>
+        <translation>&lt;br&gt;Ці рядки профілю пропускаються під час підключення: %1</translation>
+    </message>
 </context>
 <context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+296"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+299"/>
         <location line="+43"/>
         <source>%1 installed successfully. </source>
         <translation>%1 успішно встановлено. </translation>
@@ -844,7 +884,7 @@ Already installed containers were found on the server. All installed containers 
         <translation>Експорт завершено</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Can&apos;t save file: %1</source>
         <translation>Не вдається зберегти файл: %1</translation>
     </message>
@@ -5195,13 +5235,22 @@ Create one from the current settings.</source>
         <translation>Це ваш сервер?</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>The server identifies itself with a %1 key, fingerprint
+%2
+Compare it with the one the server shows. Continue only if they match.</source>
+        <translation>Сервер представляється ключем %1 із відбитком
+%2
+Порівняйте його з відбитком, який показує сервер. Продовжуйте, лише якщо вони збігаються.</translation>
+    </message>
+    <message>
         <location line="+1"/>
-        <source>The server identifies itself with the key fingerprint
-%1
-Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed25519_key.pub). Continue only if they match.</source>
-        <translation>Сервер представляється ключем із відбитком
-%1
-Порівняйте його з відбитком, який показує сервер (ssh-keygen -l -f /etc/ssh/ssh_host_ed25519_key.pub). Продовжуйте, лише якщо вони збігаються.</translation>
+        <source>The server identifies itself with its %1 key, fingerprint
+%2
+Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if they match.</source>
+        <translation>Сервер представляється своїм ключем %1 із відбитком
+%2
+Порівняйте його з відбитком, який показує сервер (ssh-keygen -l -f %3). Продовжуйте, лише якщо вони збігаються.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5968,7 +6017,7 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
     <name>QObject</name>
     <message>
         <location filename="../app/services/pagecontroller.cpp" line="+38"/>
-        <location filename="../core/errorcode.cpp" line="+366"/>
+        <location filename="../core/errorcode.cpp" line="+428"/>
         <source>ErrorCode: %1. </source>
         <translation>Код помилки: %1. </translation>
     </message>
@@ -6244,7 +6293,7 @@ For more detailed information, you can
         <translation>WEB-проксі Telegram. Клієнти підключаються за HTTPS до імені хоста, а сервер передає трафік на офіційний MTProxy. Потрібні домен, порти 80 і 443 та застосунок Telegram із підтримкою WEB.</translation>
     </message>
     <message>
-        <location filename="../core/errorcode.cpp" line="-351"/>
+        <location filename="../core/errorcode.cpp" line="-413"/>
         <source>No error</source>
         <translation>Немає помилки</translation>
     </message>
@@ -6449,6 +6498,61 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+4"/>
+        <source>Server error: not every container could be removed. The program&apos;s list was not changed; check the server and try again.</source>
+        <translation>Помилка сервера: не всі контейнери вдалося видалити. Список у застосунку не змінено; перевірте сервер і спробуйте ще раз.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: the container could not be removed. The program&apos;s list was not changed; check the server and try again.</source>
+        <translation>Помилка сервера: не вдалося видалити контейнер. Список у застосунку не змінено; перевірте сервер і спробуйте ще раз.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: the server did not accept the restart command.</source>
+        <translation>Помилка сервера: сервер не прийняв команду перезавантаження.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Server error: the service could not be started or stopped. Its state in the program was not changed.</source>
+        <translation>Помилка сервера: не вдалося запустити або зупинити сервіс. Його стан у застосунку не змінено.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: the container does not stay running (it stopped or keeps restarting). Check the server and try again.</source>
+        <translation>Помилка сервера: контейнер не залишається запущеним (він зупинився або постійно перезапускається). Перевірте сервер і спробуйте ще раз.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: a file sent to the server did not arrive whole (is its disk full or read-only?). Nothing was reloaded.</source>
+        <translation>Помилка сервера: надісланий на сервер файл надійшов не повністю (диск сервера заповнений або доступний лише для читання?). Нічого не перезавантажено.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: the VPN service could not be restarted after the change. Check the server and try again.</source>
+        <translation>Помилка сервера: не вдалося перезапустити VPN-сервіс після зміни. Перевірте сервер і спробуйте ще раз.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: the client certificate could not be made on the server. Nothing was issued.</source>
+        <translation>Помилка сервера: не вдалося створити клієнтський сертифікат на сервері. Нічого не видано.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: Docker&apos;s container runtime refused to start the container.</source>
+        <translation>Помилка сервера: середовище виконання контейнерів Docker відмовилося запускати контейнер.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Server error: there is no space left on the server&apos;s disk.</source>
+        <translation>Помилка сервера: на диску сервера не залишилося вільного місця.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Server error: the server&apos;s certificate or revocation list could not be renewed. Clients will be refused once it runs out; check the server and try again.</source>
+        <translation>Помилка сервера: не вдалося оновити сертифікат сервера або список відкликаних сертифікатів. Щойно строк дії спливе, клієнтам буде відмовлено в підключенні; перевірте сервер і спробуйте ще раз.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>SSH request was denied</source>
         <translation>Запит SSH відхилено</translation>
     </message>
@@ -6643,6 +6747,21 @@ For more detailed information, you can
         <location line="+4"/>
         <source>Some configurations from the backup were not restored because they require a newer version of the application</source>
         <translation>Деякі конфігурації з резервної копії не відновлено, бо вони потребують новішої версії застосунку</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>This OpenVPN profile cannot be used: it holds a line that this program does not run</source>
+        <translation>Цей профіль OpenVPN не можна використати: він містить рядок, який цей застосунок не виконує</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A file that this OpenVPN profile names cannot be used</source>
+        <translation>Файл, вказаний у цьому профілі OpenVPN, не можна використати</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This OpenVPN profile names a file on this computer, which is no longer read when connecting. Import the profile again</source>
+        <translation>Цей профіль OpenVPN вказує файл на цьому комп’ютері, який більше не зчитується під час підключення. Імпортуйте профіль знову</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6891,7 +7010,7 @@ For more detailed information, you can
         <translation>Не знайдено двокрапку між ім’ям хоста й портом</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-618"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-621"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
         <location filename="../exchange/trojan.cpp" line="+289"/>
         <location filename="../exchange/vmess.cpp" line="+189"/>
@@ -7061,7 +7180,7 @@ For more detailed information, you can
         <translation>У посиланні не вказано публічний ключ REALITY (pbk)</translation>
     </message>
     <message>
-        <location filename="../server/knownhosts.cpp" line="+128"/>
+        <location filename="../server/knownhosts.cpp" line="+189"/>
         <source>Saved key: %1</source>
         <translation>Збережений ключ: %1</translation>
     </message>
@@ -7169,7 +7288,7 @@ For more detailed information, you can
         <translation>Не вдалося прочитати деякі налаштування.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Changes to the settings cannot be saved to %1: %2. They will be lost when the program ends.</source>
         <translation>Зміни налаштувань не вдається зберегти в %1: %2. Їх буде втрачено після закриття програми.</translation>
     </message>
@@ -7182,7 +7301,7 @@ For more detailed information, you can
 <context>
     <name>SecureServersRepository</name>
     <message>
-        <location filename="../settings/secureserversrepository.cpp" line="+389"/>
+        <location filename="../settings/secureserversrepository.cpp" line="+392"/>
         <source>Server</source>
         <translation>Сервер</translation>
     </message>
@@ -7234,7 +7353,7 @@ For more detailed information, you can
 <context>
     <name>ServersUiController</name>
     <message>
-        <location filename="../app/ui/serversuicontroller.cpp" line="+469"/>
+        <location filename="../app/ui/serversuicontroller.cpp" line="+485"/>
         <source>Legacy API v1 configs are no longer supported. Remove this server to continue.</source>
         <translation>Застарілі конфігурації API v1 більше не підтримуються. Видаліть цей сервер, щоб продовжити.</translation>
     </message>
@@ -7290,12 +7409,12 @@ For more detailed information, you can
         <translation>Введіть адресу IPv4 або IPv6, наприклад 1.1.1.1 або 2606:4700:4700::1111</translation>
     </message>
     <message>
-        <location line="+313"/>
+        <location line="+317"/>
         <source>All settings have been reset to default values</source>
         <translation>Усі налаштування скинуто до типових значень</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>The file %1 could not be saved: %2</source>
         <translation>Не вдалося зберегти файл %1: %2</translation>
     </message>
@@ -7774,7 +7893,12 @@ For more detailed information, you can
 <context>
     <name>fieldChecks</name>
     <message>
-        <location filename="../models/fieldchecks.cpp" line="+62"/>
+        <location filename="../models/fieldchecks.cpp" line="+72"/>
+        <source>Enter the address without a port: the port has a field of its own</source>
+        <translation>Введіть адресу без порту: для порту є окреме поле</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>An IPv4 address is four numbers from 0 to 255 without leading zeros</source>
         <translation>IPv4-адреса — це чотири числа від 0 до 255 без нулів на початку</translation>
     </message>
@@ -7799,12 +7923,22 @@ For more detailed information, you can
         <translation>Порт має бути від 1 до 65535</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Port must be between 1 and 65535, written without leading zeros</source>
+        <translation>Порт має бути від 1 до 65535 і записаний без початкових нулів</translation>
+    </message>
+    <message>
         <location line="+8"/>
         <source>MTU must be between 576 and 65535</source>
         <translation>MTU має бути від 576 до 65535</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+2"/>
+        <source>MTU must be between 576 and 65535, written without leading zeros</source>
+        <translation>MTU має бути від 576 до 65535 і записаний без початкових нулів</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Enter a host name</source>
         <translation>Введіть ім’я хоста</translation>
     </message>
@@ -7877,29 +8011,42 @@ Remove the server from the app to continue.</source>
     </message>
 </context>
 <context>
-    <name>openVpnProfileFiles::Inliner</name>
+    <name>openVpnProfileFiles</name>
     <message>
-        <location filename="../exchange/openvpnprofilefiles.cpp" line="+53"/>
-        <source>The profile names the file %1 by a relative path: open the profile from its folder</source>
-        <translation>Профіль вказує файл %1 за відносним шляхом: відкрийте профіль з його папки</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>The file %1 that the profile names lies outside the profile&apos;s folder</source>
-        <translation>Вказаний у профілі файл %1 розташований поза папкою профілю</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location filename="../exchange/openvpnprofilefiles.cpp" line="+395"/>
         <source>The file %1 that the profile names cannot be read</source>
         <translation>Вказаний у профілі файл %1 не вдається прочитати</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+5"/>
+        <source>The files that the profile names cannot be read: %1</source>
+        <translation>Не вдається прочитати вказані в профілі файли: %1</translation>
+    </message>
+</context>
+<context>
+    <name>openVpnProfileFiles::Inliner</name>
+    <message>
+        <location line="-197"/>
+        <source>The profile names the file %1 by a relative path: open the profile from its folder</source>
+        <translation>Профіль вказує файл %1 за відносним шляхом: відкрийте профіль з його папки</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The file %1 that the profile names lies outside the profile&apos;s folder</source>
+        <translation>Вказаний у профілі файл %1 розташований поза папкою профілю</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The file %1 that the profile names is reached through a symbolic link</source>
+        <translation>Вказаний у профілі файл %1 відкривається через символічне посилання</translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <source>The file %1 that the profile names is no key or credentials file</source>
         <translation>Вказаний у профілі файл %1 не є файлом ключа чи облікових даних</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+49"/>
         <source>The profile gives the proxy credentials file %1 inside a &lt;connection&gt; block, where OpenVPN cannot take them inline</source>
         <translation>Профіль вказує файл облікових даних проксі %1 усередині блоку &lt;connection&gt;, де OpenVPN не може вбудувати їх</translation>
     </message>

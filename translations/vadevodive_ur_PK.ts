@@ -57,7 +57,7 @@
         <translation>ایکسپورٹ مکمل ہو گیا</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Can&apos;t save file: %1</source>
         <translation>فائل محفوظ نہیں ہو سکی: %1</translation>
     </message>
@@ -659,7 +659,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+137"/>
+        <location filename="../exchange/importcontroller.cpp" line="+139"/>
         <source>The text has blanks before the link&apos;s scheme %1.</source>
         <translation>لنک کی اسکیم %1 سے پہلے متن میں خالی جگہ ہے۔</translation>
     </message>
@@ -669,12 +669,12 @@ Can&apos;t be disabled for current server</source>
         <translation>لنک کی اسکیم چھوٹے حروف میں %1 لکھی جانی چاہیے۔</translation>
     </message>
     <message>
-        <location line="+387"/>
+        <location line="+403"/>
         <source>The connection&apos;s %1 %2.</source>
         <translation>کنکشن کا %1 %2۔</translation>
     </message>
     <message>
-        <location line="+270"/>
+        <location line="+272"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>فائل کی %1 ترتیب معاون نہیں اور چھوڑ دی گئی۔</translation>
     </message>
@@ -694,7 +694,7 @@ Can&apos;t be disabled for current server</source>
         <translation>فائل میں Endpoint نہیں ہے۔</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>The file lacks one of PrivateKey, Address and PublicKey.</source>
         <translation>فائل میں PrivateKey، Address یا PublicKey میں سے کوئی ایک موجود نہیں۔</translation>
     </message>
@@ -714,7 +714,7 @@ Can&apos;t be disabled for current server</source>
         <translation>صرف دو DNS سرور معاون ہیں: %1 چھوڑ دیا گیا۔</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+83"/>
         <source>This configuration contains an OpenVPN setup. OpenVPN configurations can include malicious scripts, so only add it if you fully trust the provider of this config. </source>
         <translation>اس کنفیگریشن میں OpenVPN سیٹ اپ ہے۔ OpenVPN کنفیگریشنز میں نقصان دہ اسکرپٹس ہو سکتی ہیں، اس لیے اسے صرف تب شامل کریں جب آپ کو اس کے فراہم کنندہ پر پورا بھروسا ہو. </translation>
     </message>
@@ -723,11 +723,51 @@ Can&apos;t be disabled for current server</source>
         <source>&lt;br&gt;In the imported configuration, potentially dangerous lines were found:</source>
         <translation>&lt;br&gt;امپورٹ کی گئی کنفیگریشن میں ممکنہ طور پر خطرناک سطریں ملی ہیں:</translation>
     </message>
+    <message>
+        <location line="+15"/>
+        <source>private key</source>
+        <translation>نجی کلید</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>user name and password</source>
+        <translation>صارف نام اور پاس ورڈ</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>proxy user name and password</source>
+        <translation>پراکسی کا صارف نام اور پاس ورڈ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>TLS key</source>
+        <translation>TLS کلید</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>certificate revocation list, read again at every connection</source>
+        <translation>کالعدم سرٹیفکیٹس کی فہرست، ہر کنکشن پر دوبارہ پڑھی جاتی ہے</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>certificate</source>
+        <translation>سرٹیفکیٹ</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&lt;br&gt;The profile reads these files of this computer into the configuration:</source>
+        <translation>&lt;br&gt;پروفائل اس کمپیوٹر کی یہ فائلیں کنفیگریشن میں پڑھتی ہے:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&lt;br&gt;These lines of the profile are left out when connecting: %1</source>
+        <translation>&lt;br&gt;کنیکٹ کرتے وقت پروفائل کی یہ سطریں چھوڑ دی جاتی ہیں: %1</translation>
+    </message>
 </context>
 <context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+296"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+299"/>
         <location line="+43"/>
         <source>%1 installed successfully. </source>
         <translation>%1 کامیابی سے انسٹال ہو گیا. </translation>
@@ -844,7 +884,7 @@ Already installed containers were found on the server. All installed containers 
         <translation>ایکسپورٹ مکمل ہو گیا</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Can&apos;t save file: %1</source>
         <translation>فائل محفوظ نہیں ہو سکی: %1</translation>
     </message>
@@ -5193,13 +5233,22 @@ Create one from the current settings.</source>
         <translation>کیا یہ آپ کا سرور ہے؟</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>The server identifies itself with a %1 key, fingerprint
+%2
+Compare it with the one the server shows. Continue only if they match.</source>
+        <translation>سرور ایک %1 کلید سے اپنی شناخت کراتا ہے، فنگر پرنٹ
+%2
+اسے سرور پر دکھائے گئے فنگر پرنٹ سے ملائیں۔ صرف اسی صورت میں جاری رکھیں جب دونوں ایک جیسے ہوں۔</translation>
+    </message>
+    <message>
         <location line="+1"/>
-        <source>The server identifies itself with the key fingerprint
-%1
-Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed25519_key.pub). Continue only if they match.</source>
-        <translation>سرور اپنی شناخت اس کلید فنگر پرنٹ سے کراتا ہے:
-%1
-اسے سرور پر دکھائے گئے فنگر پرنٹ (ssh-keygen -l -f /etc/ssh/ssh_host_ed25519_key.pub) سے ملائیں۔ صرف اسی صورت میں جاری رکھیں جب دونوں ایک جیسے ہوں۔</translation>
+        <source>The server identifies itself with its %1 key, fingerprint
+%2
+Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if they match.</source>
+        <translation>سرور اپنی %1 کلید سے اپنی شناخت کراتا ہے، فنگر پرنٹ
+%2
+اسے سرور پر دکھائے گئے فنگر پرنٹ (ssh-keygen -l -f %3) سے ملائیں۔ صرف اسی صورت میں جاری رکھیں جب دونوں ایک جیسے ہوں۔</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5966,7 +6015,7 @@ Compare it with the one the server shows (ssh-keygen -l -f /etc/ssh/ssh_host_ed2
     <name>QObject</name>
     <message>
         <location filename="../app/services/pagecontroller.cpp" line="+38"/>
-        <location filename="../core/errorcode.cpp" line="+366"/>
+        <location filename="../core/errorcode.cpp" line="+428"/>
         <source>ErrorCode: %1. </source>
         <translation>خرابی کوڈ: %1. </translation>
     </message>
@@ -6242,7 +6291,7 @@ For more detailed information, you can
         <translation>Telegram WEB پراکسی۔ کلائنٹس HTTPS کے ذریعے کسی ہوسٹ نیم سے کنیکٹ ہوتے ہیں؛ سرور ٹریفک کو آفیشل MTProxy تک پہنچاتا ہے۔ اس کے لیے ڈومین، پورٹس 80 اور 443، اور WEB سپورٹ والی Telegram ایپ درکار ہے۔</translation>
     </message>
     <message>
-        <location filename="../core/errorcode.cpp" line="-351"/>
+        <location filename="../core/errorcode.cpp" line="-413"/>
         <source>No error</source>
         <translation>کوئی خرابی نہیں</translation>
     </message>
@@ -6447,6 +6496,61 @@ For more detailed information, you can
     </message>
     <message>
         <location line="+4"/>
+        <source>Server error: not every container could be removed. The program&apos;s list was not changed; check the server and try again.</source>
+        <translation>سرور خرابی: کچھ کنٹینر ہٹائے نہیں جا سکے۔ ایپ کی فہرست تبدیل نہیں کی گئی؛ سرور چیک کریں اور دوبارہ کوشش کریں۔</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: the container could not be removed. The program&apos;s list was not changed; check the server and try again.</source>
+        <translation>سرور خرابی: کنٹینر ہٹایا نہیں جا سکا۔ ایپ کی فہرست تبدیل نہیں کی گئی؛ سرور چیک کریں اور دوبارہ کوشش کریں۔</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: the server did not accept the restart command.</source>
+        <translation>سرور خرابی: سرور نے ری بوٹ کی کمانڈ قبول نہیں کی۔</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Server error: the service could not be started or stopped. Its state in the program was not changed.</source>
+        <translation>سرور خرابی: سروس شروع یا بند نہیں کی جا سکی۔ ایپ میں اس کی حالت تبدیل نہیں کی گئی۔</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: the container does not stay running (it stopped or keeps restarting). Check the server and try again.</source>
+        <translation>سرور خرابی: کنٹینر چلتا نہیں رہتا (وہ رک گیا ہے یا بار بار دوبارہ شروع ہو رہا ہے)۔ سرور چیک کریں اور دوبارہ کوشش کریں۔</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: a file sent to the server did not arrive whole (is its disk full or read-only?). Nothing was reloaded.</source>
+        <translation>سرور خرابی: سرور کو بھیجی گئی ایک فائل پوری نہیں پہنچی (کیا سرور کی ڈسک بھری ہوئی ہے یا صرف پڑھنے کے لیے ہے؟)۔ کچھ بھی دوبارہ لوڈ نہیں کیا گیا۔</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: the VPN service could not be restarted after the change. Check the server and try again.</source>
+        <translation>سرور خرابی: تبدیلی کے بعد VPN سروس دوبارہ شروع نہیں کی جا سکی۔ سرور چیک کریں اور دوبارہ کوشش کریں۔</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: the client certificate could not be made on the server. Nothing was issued.</source>
+        <translation>سرور خرابی: سرور پر کلائنٹ سرٹیفکیٹ نہیں بنایا جا سکا۔ کچھ بھی جاری نہیں کیا گیا۔</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Server error: Docker&apos;s container runtime refused to start the container.</source>
+        <translation>سرور خرابی: Docker کے کنٹینر رن ٹائم نے کنٹینر شروع کرنے سے انکار کر دیا۔</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Server error: there is no space left on the server&apos;s disk.</source>
+        <translation>سرور خرابی: سرور کی ڈسک پر کوئی جگہ باقی نہیں رہی۔</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Server error: the server&apos;s certificate or revocation list could not be renewed. Clients will be refused once it runs out; check the server and try again.</source>
+        <translation>سرور خرابی: سرور کے سرٹیفکیٹ یا کالعدم سرٹیفکیٹس کی فہرست کی تجدید نہیں ہو سکی۔ اس کی میعاد ختم ہوتے ہی کلائنٹس کو مسترد کر دیا جائے گا؛ سرور چیک کریں اور دوبارہ کوشش کریں۔</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>SSH request was denied</source>
         <translation>SSH درخواست مسترد کر دی گئی</translation>
     </message>
@@ -6641,6 +6745,21 @@ For more detailed information, you can
         <location line="+4"/>
         <source>Some configurations from the backup were not restored because they require a newer version of the application</source>
         <translation>بیک اپ کی کچھ کنفیگریشنز بحال نہیں ہوئیں کیونکہ انہیں ایپ کا نیا ورژن درکار ہے</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>This OpenVPN profile cannot be used: it holds a line that this program does not run</source>
+        <translation>یہ OpenVPN پروفائل استعمال نہیں کی جا سکتی: اس میں ایک ایسی سطر ہے جسے یہ ایپ نہیں چلاتی</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A file that this OpenVPN profile names cannot be used</source>
+        <translation>اس OpenVPN پروفائل میں درج ایک فائل استعمال نہیں کی جا سکتی</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This OpenVPN profile names a file on this computer, which is no longer read when connecting. Import the profile again</source>
+        <translation>یہ OpenVPN پروفائل اس کمپیوٹر کی ایک فائل کا حوالہ دیتی ہے، جو اب کنیکٹ کرتے وقت پڑھی نہیں جاتی۔ پروفائل دوبارہ امپورٹ کریں</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6889,7 +7008,7 @@ For more detailed information, you can
         <translation>ہوسٹ نیم اور پورٹ کے درمیان کولن علامت نہیں ملی</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-618"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-621"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
         <location filename="../exchange/trojan.cpp" line="+289"/>
         <location filename="../exchange/vmess.cpp" line="+189"/>
@@ -7059,7 +7178,7 @@ For more detailed information, you can
         <translation>لنک میں REALITY عوامی کلید (pbk) نہیں ہے</translation>
     </message>
     <message>
-        <location filename="../server/knownhosts.cpp" line="+128"/>
+        <location filename="../server/knownhosts.cpp" line="+189"/>
         <source>Saved key: %1</source>
         <translation>محفوظ کلید: %1</translation>
     </message>
@@ -7167,7 +7286,7 @@ For more detailed information, you can
         <translation>کچھ ترتیبات پڑھی نہیں جا سکیں۔</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>Changes to the settings cannot be saved to %1: %2. They will be lost when the program ends.</source>
         <translation>ترتیبات کی تبدیلیاں %1 میں محفوظ نہیں ہو سکتیں: %2۔ پروگرام بند ہونے پر یہ ضائع ہو جائیں گی۔</translation>
     </message>
@@ -7180,7 +7299,7 @@ For more detailed information, you can
 <context>
     <name>SecureServersRepository</name>
     <message>
-        <location filename="../settings/secureserversrepository.cpp" line="+389"/>
+        <location filename="../settings/secureserversrepository.cpp" line="+392"/>
         <source>Server</source>
         <translation>سرور</translation>
     </message>
@@ -7232,7 +7351,7 @@ For more detailed information, you can
 <context>
     <name>ServersUiController</name>
     <message>
-        <location filename="../app/ui/serversuicontroller.cpp" line="+469"/>
+        <location filename="../app/ui/serversuicontroller.cpp" line="+485"/>
         <source>Legacy API v1 configs are no longer supported. Remove this server to continue.</source>
         <translation>پرانی API v1 کنفیگریشنز اب سپورٹ نہیں ہوتیں۔ جاری رکھنے کے لیے یہ سرور ہٹائیں۔</translation>
     </message>
@@ -7288,12 +7407,12 @@ For more detailed information, you can
         <translation>IPv4 یا IPv6 پتہ درج کریں، جیسے 1.1.1.1 یا 2606:4700:4700::1111</translation>
     </message>
     <message>
-        <location line="+313"/>
+        <location line="+317"/>
         <source>All settings have been reset to default values</source>
         <translation>تمام ترتیبات ڈیفالٹ قدروں پر ری سیٹ کر دی گئی ہیں</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>The file %1 could not be saved: %2</source>
         <translation>فائل %1 محفوظ نہیں ہو سکی: %2</translation>
     </message>
@@ -7772,7 +7891,12 @@ For more detailed information, you can
 <context>
     <name>fieldChecks</name>
     <message>
-        <location filename="../models/fieldchecks.cpp" line="+62"/>
+        <location filename="../models/fieldchecks.cpp" line="+72"/>
+        <source>Enter the address without a port: the port has a field of its own</source>
+        <translation>پتہ پورٹ کے بغیر درج کریں: پورٹ کے لیے الگ فیلڈ ہے</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>An IPv4 address is four numbers from 0 to 255 without leading zeros</source>
         <translation>IPv4 پتہ 0 سے 255 تک کے چار نمبروں پر مشتمل ہوتا ہے، شروع میں صفر کے بغیر</translation>
     </message>
@@ -7797,12 +7921,22 @@ For more detailed information, you can
         <translation>پورٹ 1 اور 65535 کے درمیان ہونا چاہیے</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Port must be between 1 and 65535, written without leading zeros</source>
+        <translation>پورٹ 1 اور 65535 کے درمیان ہونا چاہیے اور شروع میں صفر کے بغیر لکھا جانا چاہیے</translation>
+    </message>
+    <message>
         <location line="+8"/>
         <source>MTU must be between 576 and 65535</source>
         <translation>MTU کو 576 اور 65535 کے درمیان ہونا چاہیے</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+2"/>
+        <source>MTU must be between 576 and 65535, written without leading zeros</source>
+        <translation>MTU کو 576 اور 65535 کے درمیان ہونا چاہیے اور شروع میں صفر کے بغیر لکھا جانا چاہیے</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Enter a host name</source>
         <translation>ہوسٹ نیم درج کریں</translation>
     </message>
@@ -7875,29 +8009,42 @@ Remove the server from the app to continue.</source>
     </message>
 </context>
 <context>
-    <name>openVpnProfileFiles::Inliner</name>
+    <name>openVpnProfileFiles</name>
     <message>
-        <location filename="../exchange/openvpnprofilefiles.cpp" line="+53"/>
-        <source>The profile names the file %1 by a relative path: open the profile from its folder</source>
-        <translation>پروفائل میں فائل %1 کا راستہ نسبتی ہے: پروفائل کو اس کے اپنے فولڈر سے کھولیں</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>The file %1 that the profile names lies outside the profile&apos;s folder</source>
-        <translation>پروفائل میں درج فائل %1 پروفائل کے فولڈر سے باہر ہے</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location filename="../exchange/openvpnprofilefiles.cpp" line="+395"/>
         <source>The file %1 that the profile names cannot be read</source>
         <translation>پروفائل میں درج فائل %1 پڑھی نہیں جا سکتی</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+5"/>
+        <source>The files that the profile names cannot be read: %1</source>
+        <translation>پروفائل میں درج فائلیں پڑھی نہیں جا سکتیں: %1</translation>
+    </message>
+</context>
+<context>
+    <name>openVpnProfileFiles::Inliner</name>
+    <message>
+        <location line="-197"/>
+        <source>The profile names the file %1 by a relative path: open the profile from its folder</source>
+        <translation>پروفائل میں فائل %1 کا راستہ نسبتی ہے: پروفائل کو اس کے اپنے فولڈر سے کھولیں</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The file %1 that the profile names lies outside the profile&apos;s folder</source>
+        <translation>پروفائل میں درج فائل %1 پروفائل کے فولڈر سے باہر ہے</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The file %1 that the profile names is reached through a symbolic link</source>
+        <translation>پروفائل میں درج فائل %1 تک ایک سمبولک لنک کے ذریعے پہنچا جاتا ہے</translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <source>The file %1 that the profile names is no key or credentials file</source>
         <translation>پروفائل میں درج فائل %1 کلید یا اسناد کی فائل نہیں ہے</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+49"/>
         <source>The profile gives the proxy credentials file %1 inside a &lt;connection&gt; block, where OpenVPN cannot take them inline</source>
         <translation>پروفائل &lt;connection&gt; بلاک کے اندر پراکسی اسناد کی فائل %1 دیتی ہے، جہاں OpenVPN انہیں براہِ راست (inline) شامل نہیں کر سکتا</translation>
     </message>
