@@ -438,8 +438,10 @@ void TestApiServicePages::subscriptionKey()
     // single underscores, lower case, then "_key".
     QObject *dialog = runner.findObject("mainFileDialog");
     runner.cancelFileDialog();
-    QVERIFY(clickOnCurrentPage(runner, "saveKeyButton"));
+    // Documents is offered when the account has one.
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QVERIFY(QDir().mkpath(documents));
+    QVERIFY(clickOnCurrentPage(runner, "saveKeyButton"));
     // (The dialog adds the default suffix itself.)
     QTRY_COMPARE(dialog->property("selectedFile")
                          .toUrl()

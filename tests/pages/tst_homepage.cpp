@@ -569,18 +569,26 @@ void TestHomePage::serverChoiceGuard_data()
 {
     QTest::addColumn<int>("state");
     QTest::addColumn<bool>("changed");
-    QTest::newRow("disconnected") << int(Vpn::Disconnected) << true;
-    // A switch during Preparing is settled by the request matching of the
-    // connection road.
-    QTest::newRow("preparing") << int(Vpn::Preparing) << true;
-    QTest::newRow("connected") << int(Vpn::Connected) << false;
+    QTest::addColumn<QString>("refusal");
+    const QString starting =
+            QStringLiteral("Unable change server while trying to make an active connection");
+    QTest::newRow("disconnected") << int(Vpn::Disconnected) << true << QString();
+    // The tunnel goes to the default server: a switch while an attempt starts
+    // or stops would connect to one server and name another.
+    QTest::newRow("preparing") << int(Vpn::Preparing) << false << starting;
+    QTest::newRow("connecting") << int(Vpn::Connecting) << false << starting;
+    QTest::newRow("disconnecting") << int(Vpn::Disconnecting) << false << starting;
+    QTest::newRow("connected")
+            << int(Vpn::Connected) << false
+            << QStringLiteral("Unable change server while there is an active connection");
 }
 
-// Another server may be chosen unless a tunnel is up.
+// Another server may be chosen only while no attempt runs and no tunnel is up.
 void TestHomePage::serverChoiceGuard()
 {
     QFETCH(int, state);
     QFETCH(bool, changed);
+    QFETCH(QString, refusal);
 
     ScenarioRunner runner(QStringLiteral("home-server-guard"));
     const QString first = store(runner, serversamples::native(QStringLiteral("Office")));
@@ -601,10 +609,8 @@ void TestHomePage::serverChoiceGuard()
         QTRY_VERIFY(
                 runner.findItem(QStringLiteral("serverListItem1"))->property("checked").toBool());
     } else {
-        QTRY_VERIFY2(
-                notifications(messages) ==
-                        QStringList{ "Unable change server while there is an active connection" },
-                qPrintable(notifications(messages).join('|')));
+        QTRY_VERIFY2(notifications(messages) == QStringList{ refusal },
+                     qPrintable(notifications(messages).join('|')));
         QCOMPARE(servers->defaultServerId(), first);
         QVERIFY(!runner.findItem(QStringLiteral("serverListItem1"))->property("checked").toBool());
     }

@@ -139,6 +139,19 @@ PageType {
         function onModelReset() {
             root.readServer()
         }
+
+        // One server's change moves one row, not the whole list.
+        function onDataChanged() {
+            root.readServer()
+        }
+
+        function onRowsInserted() {
+            root.readServer()
+        }
+
+        function onRowsRemoved() {
+            root.readServer()
+        }
     }
 
     Connections {

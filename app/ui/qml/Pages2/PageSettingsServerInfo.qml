@@ -66,6 +66,19 @@ PageType {
         function onModelReset() {
             root.readServerRow()
         }
+
+        // One server's change moves one row, not the whole list.
+        function onDataChanged() {
+            root.readServerRow()
+        }
+
+        function onRowsInserted() {
+            root.readServerRow()
+        }
+
+        function onRowsRemoved() {
+            root.readServerRow()
+        }
     }
 
     Connections {

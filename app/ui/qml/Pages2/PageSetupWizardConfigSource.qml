@@ -27,6 +27,19 @@ PageType {
         function onModelReset() {
             root.isStartPage = PageController.isStartPageVisible()
         }
+
+        // One server's change moves one row, not the whole list.
+        function onDataChanged() {
+            root.isStartPage = PageController.isStartPageVisible()
+        }
+
+        function onRowsInserted() {
+            root.isStartPage = PageController.isStartPageVisible()
+        }
+
+        function onRowsRemoved() {
+            root.isStartPage = PageController.isStartPageVisible()
+        }
     }
 
     // This page asked for the recognition that is running.

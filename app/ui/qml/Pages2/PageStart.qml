@@ -337,6 +337,19 @@ PageType {
         function onModelReset() {
             root.updateShareTab()
         }
+
+        // One server's change moves one row, not the whole list.
+        function onDataChanged() {
+            root.updateShareTab()
+        }
+
+        function onRowsInserted() {
+            root.updateShareTab()
+        }
+
+        function onRowsRemoved() {
+            root.updateShareTab()
+        }
     }
 
     StackViewType {
