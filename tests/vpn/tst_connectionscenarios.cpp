@@ -151,6 +151,9 @@ private:
     QStringList serviceCalls(int process = 0) const;
     // Plays OpenVPN up to CONNECTED.
     bool openVpnConnects(ManagementPeer &peer);
+    // Greets as OpenVPN does and proves to be the OpenVPN the runner started:
+    // the profile's one-time secret out of the echo history it asks for.
+    bool openVpnProves(ManagementPeer &peer);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<SecureQSettings> m_settings;
@@ -164,6 +167,7 @@ private:
     States m_states;
     QList<ErrorCode> m_errors;
     int m_run = 0;
+    QString m_profilePath;
 };
 
 void TestConnectionScenarios::initTestCase()
@@ -305,6 +309,8 @@ quint16 TestConnectionScenarios::managementPort()
                     return false;
                 const qsizetype at = arguments.indexOf(QStringLiteral("--management"));
                 port = at >= 0 ? quint16(arguments.value(at + 2).toUInt()) : 0;
+                const qsizetype config = arguments.indexOf(QStringLiteral("--config"));
+                m_profilePath = config >= 0 ? arguments.value(config + 1) : QString();
                 return port != 0;
             },
             10000);
@@ -314,11 +320,34 @@ quint16 TestConnectionScenarios::managementPort()
 bool TestConnectionScenarios::openVpnConnects(ManagementPeer &peer)
 {
     const quint16 port = managementPort();
-    if (port == 0 || !peer.connectTo(port))
+    if (port == 0 || !peer.connectTo(port) || !openVpnProves(peer))
         return false;
-    peer.say(">INFO:OpenVPN Management Interface Version 5");
     peer.say(">STATE:1700000000,CONNECTED,SUCCESS,10.8.0.2,127.0.0.1");
     return QTest::qWaitFor([&] { return m_states.contains(Vpn::Connected); }, 10000);
+}
+
+bool TestConnectionScenarios::openVpnProves(ManagementPeer &peer)
+{
+    QByteArray secret;
+    QFile profile(m_profilePath);
+    if (!profile.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray &line : profile.readAll().split('\n'))
+        if (line.startsWith("echo "))
+            secret = line.mid(5).trimmed();
+    if (secret.isEmpty())
+        return false;
+    QByteArray asked;
+    peer.say(">INFO:OpenVPN Management Interface Version 5");
+    if (!QTest::qWaitFor(
+                [&] {
+                    asked += peer.socket.readAll();
+                    return asked.contains("echo all\n");
+                },
+                10000))
+        return false;
+    peer.say("1700000000," + secret + "\r\nEND");
+    return true;
 }
 
 void TestConnectionScenarios::transitions_data()
@@ -592,7 +621,7 @@ void TestConnectionScenarios::roads()
         connectTo(openVpn(), DockerContainer::OpenVpn);
         ManagementPeer peer;
         QVERIFY(peer.connectTo(managementPort()));
-        peer.say(">INFO:OpenVPN Management Interface Version 5");
+        QVERIFY(openVpnProves(peer));
         peer.say(">LOG:1700000000,F,FATAL: Cannot open TUN/TAP dev");
         settle();
         QCOMPARE(m_errors.value(0), ErrorCode::OpenVpnUnknownError);
