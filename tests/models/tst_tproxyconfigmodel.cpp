@@ -55,9 +55,11 @@ private slots:
         QTest::newRow("trailing hyphen") << "proxy.example-"
                                          << "1 to 63"
                                          << "" << before;
+        // A fully qualified name's final dot is no part of the host.
         QTest::newRow("trailing dot") << "proxy.example."
-                                      << "1 to 63"
-                                      << "" << before;
+                                      << ""
+                                      << "proxy.example"
+                                      << "proxy.example";
         QTest::newRow("leading dots and hyphens") << "..--proxy.example.com"
                                                   << "1 to 63"
                                                   << "" << before;

@@ -439,7 +439,8 @@ void TestImportUiController::profileFilesReadFromItsFolder()
 
     QVERIFY(!f.ui.extractConfigFromData(profile));
     QCOMPARE(f.ui.importErrorText(),
-             QLatin1String(kLink900) +
+             QStringLiteral("<a href=\"troubleshooting/error-codes/#error-913-"
+                            "importopenvpnfileunreadable\">ErrorCode: 913</a>. ") +
                      QStringLiteral("The profile names the file ca.crt by a relative path: "
                                     "open the profile from its folder"));
 }
