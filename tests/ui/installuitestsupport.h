@@ -89,6 +89,9 @@ public:
     // the object sets up no network for it.
     void setConnected(bool connected)
     {
+        // A tunnel comes up through Connecting, as the connection allows it.
+        if (connected)
+            vpnConnection.setConnectionState(Vpn::Connecting);
         vpnConnection.setConnectionState(connected ? Vpn::Connected : Vpn::Disconnected);
     }
 

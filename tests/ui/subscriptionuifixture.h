@@ -182,6 +182,9 @@ public:
     // The tunnel as the connection object reports it; no repositories, so no network change.
     void setConnected(bool connected)
     {
+        // A tunnel comes up through Connecting, as the connection allows it.
+        if (connected)
+            vpnConnection.setConnectionState(Vpn::Connecting);
         vpnConnection.setConnectionState(connected ? Vpn::Connected : Vpn::Disconnected);
     }
 
