@@ -597,13 +597,16 @@ void TestConnectionScenarios::roads()
         settle();
         QVERIFY(!serviceCalls().contains("createPrivilegedProcess"));
     } else if (road == "ovpn disconnect in process") {
-        m_service->setReplyDelay("createPrivilegedProcess", 800);
+        constexpr int processReplyMs = 800;
+        m_service->setReplyDelay("createPrivilegedProcess", processReplyMs);
         m_service->setProgramScript(kOpenVpnProgram, FakeProgramScript{});
         connectTo(openVpn(), DockerContainer::OpenVpn);
         QVERIFY(waitForServiceCall("createPrivilegedProcess"));
         disconnect();
         settle();
-        QTest::qWait(500);
+        // Past the held reply: a runner that went on after the Disconnect
+        // would start the process only once the reply is in.
+        QTest::qWait(processReplyMs + 700);
         QVERIFY(!m_service->callNames(1).contains("start"));
     } else if (road == "ovpn fails to start") {
         FakeProgramScript fails;
