@@ -3,6 +3,7 @@
 #include "configs/apidefs.h"
 #include "configs/openvpnlinereading.h"
 #include "configs/openvpnprofilesanitizer.h"
+#include "configs/openvpnprotocolconfig.h"
 #include "configs/serverconfigutils.h"
 #include "configs/wireguardclientvalues.h"
 #include "core/configkeys.h"
@@ -407,19 +408,8 @@ ImportController::extractFromDataUnbounded(const QString &data, const QString &c
             apiConfig.insert(apiDefs::key::vpnKey, data);
             result.config.insert(apiDefs::key::apiConfig, apiConfig);
         }
-        const serverConfigUtils::ConfigType kind =
-                serverConfigUtils::configTypeFromJson(result.config);
-        if (kind == serverConfigUtils::LegacyApiFree ||
-            kind == serverConfigUtils::LegacyApiPremium) {
-            result.errorCode = ErrorCode::LegacyApiV1NotSupportedError;
-            result.config = QJsonObject();
+        if (!checkOwnEntry(result))
             return result;
-        }
-        processCorvaneConfig(result.config, result.errorDetail);
-        if (result.config.isEmpty())
-            result.errorCode = ErrorCode::ImportInvalidConfigError;
-        else
-            checkForMaliciousStrings(result.config, result.maliciousWarningText);
         break;
     }
     case ConfigTypes::OpenVpn: {
@@ -491,7 +481,24 @@ ImportController::extractFromDataUnbounded(const QString &data, const QString &c
     return result;
 }
 
-void ImportController::processCorvaneConfig(QJsonObject &config, QString &errorDetail) const
+bool ImportController::checkOwnEntry(ImportResult &result) const
+{
+    const serverConfigUtils::ConfigType kind = serverConfigUtils::configTypeFromJson(result.config);
+    if (kind == serverConfigUtils::LegacyApiFree || kind == serverConfigUtils::LegacyApiPremium) {
+        result.errorCode = ErrorCode::LegacyApiV1NotSupportedError;
+        result.config = QJsonObject();
+        return false;
+    }
+    result.errorCode = processCorvaneConfig(result.config, result.errorDetail);
+    if (result.errorCode != ErrorCode::NoError) {
+        result.config = QJsonObject();
+        return false;
+    }
+    checkForMaliciousStrings(result.config, result.maliciousWarningText);
+    return true;
+}
+
+ErrorCode ImportController::processCorvaneConfig(QJsonObject &config, QString &errorDetail) const
 {
     // Resolvers of the entry: only address literals are kept; the connection
     // then uses the program's own.
@@ -514,6 +521,25 @@ void ImportController::processCorvaneConfig(QJsonObject &config, QString &errorD
         QJsonObject element = containers.at(i).toObject();
         const DockerContainer container =
                 ContainerUtils::containerFromString(element.value(configKey::container).toString());
+        if (container == DockerContainer::OpenVpn) {
+            // Read as the connection reads it and judged by the rewrite every
+            // connection makes: a key whose profile could never connect is
+            // refused now, with the reason the connection would log.
+            const corvane::OpenVpnProtocolConfig openVpn = corvane::OpenVpnProtocolConfig::fromJson(
+                    element.value(ContainerUtils::containerTypeToProtocolString(container))
+                            .toObject());
+            if (!openVpn.clientConfig)
+                continue;
+            const OpenVpnProfileSanitizer::Result rewritten = OpenVpnProfileSanitizer::rewrite(
+                    openVpn.clientConfig->config,
+                    OpenVpnProfileSanitizer::ownDnsScript(QCoreApplication::applicationDirPath()));
+            if (!rewritten.ok()) {
+                errorDetail = rewritten.reason;
+                config = QJsonObject();
+                return ErrorCode::ImportOpenVpnProfileRefused;
+            }
+            continue;
+        }
         if (container != DockerContainer::WireGuard && container != DockerContainer::Cwg &&
             container != DockerContainer::Cwg2)
             continue;
@@ -543,13 +569,14 @@ void ImportController::processCorvaneConfig(QJsonObject &config, QString &errorD
                     << "Refusing a key whose client part has an invalid" << error.field;
             errorDetail = tr("The connection's %1 %2.").arg(error.field, error.reason);
             config = QJsonObject();
-            return;
+            return ErrorCode::ImportInvalidConfigError;
         }
         protocol.insert(configKey::lastConfig, indentedJson(client));
         element.insert(protocolKey, protocol);
         containers.replace(i, element);
         config.insert(configKey::containers, containers);
     }
+    return config.isEmpty() ? ErrorCode::ImportInvalidConfigError : ErrorCode::NoError;
 }
 
 void ImportController::importConfig(const QJsonObject &config)
@@ -1106,18 +1133,21 @@ ImportController::extractFromQrUnbounded(const QByteArray &data) const
         return extractConfigFromData(text, QString());
 
     ImportResult result;
-    const QJsonObject plain = jsonObjectOf(data);
-    if (!plain.isEmpty()) {
-        takeOwnJson(plain, result);
+    // An own entry read from a code is checked as one read from a key.
+    const auto takeOwn = [this, &result](const QJsonObject &config) {
+        takeOwnJson(config, result);
+        if (result.errorCode == ErrorCode::NoError)
+            checkOwnEntry(result);
         return result;
-    }
+    };
+    const QJsonObject plain = jsonObjectOf(data);
+    if (!plain.isEmpty())
+        return takeOwn(plain);
 
     bool tooLarge = false;
     const QByteArray inflated = cappedInflate::uncompress(data, maxConfigTextSize, &tooLarge);
-    if (!inflated.isEmpty()) {
-        takeOwnJson(jsonObjectOf(inflated), result);
-        return result;
-    }
+    if (!inflated.isEmpty())
+        return takeOwn(jsonObjectOf(inflated));
 
     const QByteArray decoded = tooLarge ? QByteArray() : decodeKeyPayload(data, &tooLarge);
     if (decoded.isEmpty()) {
@@ -1125,8 +1155,7 @@ ImportController::extractFromQrUnbounded(const QByteArray &data) const
                                     : ErrorCode::ImportInvalidConfigError;
         return result;
     }
-    takeOwnJson(jsonObjectOf(decoded), result);
-    return result;
+    return takeOwn(jsonObjectOf(decoded));
 }
 
 void ImportController::startDecodingQr()

@@ -93,11 +93,16 @@ private:
     // whether its refusal was for a setting not carried.
     QJsonObject extractLinkConfig(const QString &data, int &configType, QString &reason,
                                   corvane::serialization::LinkReport &report) const;
+    // An own entry as read from a key, a file or a QR code: refuses legacy
+    // gateway entries and what processCorvaneConfig refuses (result's code,
+    // detail and an empty config; false), else sets the OpenVPN warning.
+    bool checkOwnEntry(ImportResult &result) const;
     // Own JSON: fills in the MTU of WireGuard-family client configurations.
-    // Refuses (empties config, says why in errorDetail) a WireGuard-family
-    // client part whose values do not parse; drops resolvers that are not
-    // address literals.
-    void processCorvaneConfig(QJsonObject &config, QString &errorDetail) const;
+    // Refuses (empties config, says why in errorDetail, returns the code) a
+    // WireGuard-family client part whose values do not parse (900) and an
+    // OpenVPN profile the connection's rewrite refuses (912), every container
+    // checked; drops resolvers that are not address literals.
+    corvane::ErrorCode processCorvaneConfig(QJsonObject &config, QString &errorDetail) const;
     QJsonObject extractOpenVpnConfig(const QString &data) const;
     // Sets configType to WireGuard or Cwg on success; on refusal, errorDetail
     // says why, naming the line.

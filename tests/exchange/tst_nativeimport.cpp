@@ -1,6 +1,7 @@
 #include "tests/exchange/exchangetestsupport.h"
 
 #include "configs/wireguardclientvalues.h"
+#include "exchange/exportcontroller.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -82,6 +83,25 @@ QJsonObject ownEntryWithProfile(const QString &profile)
     QJsonObject protocol{ { "last_config", QString::fromUtf8(indented(lastConfig)) } };
     QJsonObject container{ { "container", "corvane-openvpn" }, { "openvpn", protocol } };
     return QJsonObject{ { "hostName", "198.51.100.7" }, { "containers", QJsonArray{ container } } };
+}
+
+QJsonObject openVpnContainer(const QString &profile)
+{
+    return ownEntryWithProfile(profile).value("containers").toArray().at(0).toObject();
+}
+
+// The profile each OpenVPN container of an entry stores, in order.
+QStringList storedProfiles(const QJsonObject &entry)
+{
+    QStringList profiles;
+    for (const QJsonValue &value : entry.value("containers").toArray()) {
+        const QJsonObject protocol = value.toObject().value("openvpn").toObject();
+        if (protocol.contains("last_config"))
+            profiles << obj(protocol.value("last_config").toString().toUtf8())
+                                .value("config")
+                                .toString();
+    }
+    return profiles;
 }
 
 } // namespace
@@ -502,6 +522,91 @@ private slots:
         QCOMPARE(kept.config.value("dns2").toString(), "1.0.0.1");
     }
 
+    // The profiles of an own key's OpenVPN containers are judged as the
+    // connection judges them, whichever road the key comes by: a key the
+    // connection would refuse is refused with its reason, every container
+    // checked; lines the connection only leaves out keep the warning.
+    void ownKeyOpenVpnProfiles_data()
+    {
+        QTest::addColumn<QJsonArray>("containers");
+        QTest::addColumn<ErrorCode>("error");
+        QTest::addColumn<QString>("reason");
+
+        const QString good = "client\ndev tun\nproto udp\nremote 198.51.100.7 1194\n";
+        const QJsonObject withoutClient{ { "container", "corvane-wireguard" } };
+        const QJsonObject xray{ { "container", "corvane-xray" } };
+
+        QTest::newRow("accepted") << QJsonArray{ openVpnContainer(good) } << ErrorCode::NoError
+                                  << QString();
+        // As our own server issues it: the resolvers are filled in when connecting.
+        QTest::newRow("accepted, as issued by our server")
+                << QJsonArray{ openVpnContainer(good +
+                                                "dhcp-option DNS $PRIMARY_DNS\n"
+                                                "dhcp-option DNS $SECONDARY_DNS\n"
+                                                "block-outside-dns\n") }
+                << ErrorCode::NoError << QString();
+        QTest::newRow("a line left out when connecting, warned about")
+                << QJsonArray{ openVpnContainer(good + "up /etc/openvpn/up.sh\n") }
+                << ErrorCode::NoError << QString();
+        QTest::newRow("an OpenVPN container without a profile")
+                << QJsonArray{ QJsonObject{ { "container", "corvane-openvpn" } } }
+                << ErrorCode::NoError << QString();
+        QTest::newRow("a listening transport")
+                << QJsonArray{ openVpnContainer(good + "proto tcp-server\n") }
+                << ErrorCode::ImportOpenVpnProfileRefused
+                << "line 5: \"proto\" with a transport other than a client's";
+        QTest::newRow("a file of the computer it came from")
+                << QJsonArray{ openVpnContainer(good + "ca /etc/openvpn/ca.crt\n") }
+                << ErrorCode::ImportOpenVpnProfileRefused
+                << "line 5: \"ca\" names a file: import the profile again";
+        QTest::newRow("a directive name in quotes")
+                << QJsonArray{ openVpnContainer("client\n\"up\" /etc/openvpn/up.sh\n") }
+                << ErrorCode::ImportOpenVpnProfileRefused << "line 2: a directive name in quotes";
+        QTest::newRow("several containers, the refused profile last")
+                << QJsonArray{ openVpnContainer(good), withoutClient, xray,
+                               openVpnContainer(good + "tls-remote \"/C=DE/CN=server\"\n") }
+                << ErrorCode::ImportOpenVpnProfileRefused
+                << "line 5: \"tls-remote\" with a subject that \"verify-x509-name\" cannot "
+                   "check";
+        QTest::newRow("several containers, all accepted")
+                << QJsonArray{ openVpnContainer(good), withoutClient, xray,
+                               openVpnContainer(good + "verb 4\n") }
+                << ErrorCode::NoError << QString();
+    }
+
+    void ownKeyOpenVpnProfiles()
+    {
+        QFETCH(QJsonArray, containers);
+        QFETCH(ErrorCode, error);
+        QFETCH(QString, reason);
+
+        const QJsonObject entry{ { "hostName", "198.51.100.7" }, { "containers", containers } };
+        const QByteArray json = indented(entry);
+        Importer importer;
+        const QList<std::pair<const char *, ImportController::ImportResult>> roads{
+            { "pasted", importer.controller().extractConfigFromData(QString::fromUtf8(json), {}) },
+            { "vpn:// key",
+              importer.controller().extractConfigFromData(
+                      ExportController::generateVpnUrl(qCompress(json, 8)), {}) },
+            { "QR code", importer.controller().extractConfigFromQr(json) },
+        };
+        for (const auto &[road, result] : roads) {
+            const QByteArray where = QByteArray("road: ") + road;
+            QVERIFY2(result.errorCode == error,
+                     where + ", code " + QByteArray::number(int(result.errorCode)) + ", " +
+                             result.errorDetail.toUtf8());
+            QVERIFY2(result.errorDetail == reason, where + ": " + result.errorDetail.toUtf8());
+            if (error != ErrorCode::NoError) {
+                QVERIFY2(result.config.isEmpty(), where);
+                continue;
+            }
+            // Stored as it came; the rewrite is made again at every connection.
+            QVERIFY2(storedProfiles(result.config) == storedProfiles(entry), where);
+            QVERIFY2(result.maliciousWarningText.startsWith(kFirstSentence), where);
+        }
+        QCOMPARE(importer.servers().serversCount(), 0);
+    }
+
     void cwgFile()
     {
         const QString file = ::wireGuardFile(QStringLiteral("Jc = 5\nJmin =\nI3 = <b 0xf6ab>\n"));
@@ -598,29 +703,45 @@ private slots:
     }
 
     // The warning names every line OpenVPN would run a program or load code
-    // for; checked against what a real OpenVPN does with the same line.
+    // for, unless the import refuses the profile as the connection would;
+    // checked against what a real OpenVPN does with the same line.
     void riskyLines_data()
     {
         QTest::addColumn<QString>("line");
         QTest::addColumn<bool>("reported");
         // What OpenVPN itself does with the line: run the hook, or not.
         QTest::addColumn<bool>("runByOpenVpn");
+        // The connection's reason when it refuses the profile; empty when it
+        // leaves the line out.
+        QTest::addColumn<QString>("refusal");
 
-        QTest::newRow("up") << QStringLiteral("up %1") << true << true;
-        QTest::newRow("indented, in capitals") << QStringLiteral("   UP %1") << true << false;
-        QTest::newRow("a tab after the name") << QStringLiteral("up\t%1") << true << true;
-        QTest::newRow("indented with a tab") << QStringLiteral("\tup %1") << true << true;
-        QTest::newRow("double quoted name") << QStringLiteral("\"up\" %1") << true << true;
-        QTest::newRow("single quoted name") << QStringLiteral("'up' %1") << true << true;
-        QTest::newRow("two dashes") << QStringLiteral("--up %1") << true << true;
-        QTest::newRow("carriage return") << QStringLiteral("up %1\r") << true << true;
-        QTest::newRow("comment with #") << QStringLiteral("#up %1") << false << false;
-        QTest::newRow("comment with ;") << QStringLiteral("  ; up %1") << false << false;
-        // OpenVPN refuses the whole file for these, so nothing runs.
-        QTest::newRow("a backslash inside the name") << QStringLiteral("u\\p %1") << false << false;
-        QTest::newRow("a quote left open") << QStringLiteral("\"up %1") << false << false;
-        QTest::newRow("a longer name") << QStringLiteral("upx %1") << false << false;
-        QTest::newRow("name in an argument") << QStringLiteral("verb 3 up %1") << false << false;
+        QTest::newRow("up") << QStringLiteral("up %1") << true << true << QString();
+        QTest::newRow("indented, in capitals")
+                << QStringLiteral("   UP %1") << true << false << QString();
+        QTest::newRow("a tab after the name")
+                << QStringLiteral("up\t%1") << true << true << QString();
+        QTest::newRow("indented with a tab")
+                << QStringLiteral("\tup %1") << true << true << QString();
+        QTest::newRow("double quoted name") << QStringLiteral("\"up\" %1") << false << true
+                                            << QStringLiteral("line 2: a directive name in quotes");
+        QTest::newRow("single quoted name") << QStringLiteral("'up' %1") << false << true
+                                            << QStringLiteral("line 2: a directive name in quotes");
+        QTest::newRow("two dashes") << QStringLiteral("--up %1") << true << true << QString();
+        QTest::newRow("carriage return") << QStringLiteral("up %1\r") << true << true << QString();
+        QTest::newRow("comment with #") << QStringLiteral("#up %1") << false << false << QString();
+        QTest::newRow("comment with ;")
+                << QStringLiteral("  ; up %1") << false << false << QString();
+        // OpenVPN refuses the whole file for these, so nothing runs; the
+        // connection refuses it too.
+        QTest::newRow("a backslash inside the name")
+                << QStringLiteral("u\\p %1") << false << false
+                << QStringLiteral("line 2: a backslash outside double quotes");
+        QTest::newRow("a quote left open") << QStringLiteral("\"up %1") << false << false
+                                           << QStringLiteral("line 2: a quote that is not closed");
+        QTest::newRow("a longer name") << QStringLiteral("upx %1") << false << false << QString();
+        QTest::newRow("name in an argument")
+                << QStringLiteral("verb 3 up %1") << false << false
+                << QStringLiteral("line 2: \"verb\" with 3 arguments (OpenVPN takes 1 to 1)");
     }
 
     void riskyLines()
@@ -628,6 +749,7 @@ private slots:
         QFETCH(QString, line);
         QFETCH(bool, reported);
         QFETCH(bool, runByOpenVpn);
+        QFETCH(QString, refusal);
 
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
@@ -663,11 +785,15 @@ private slots:
         Importer importer;
         const ImportController::ImportResult result = importer.controller().extractConfigFromData(
                 QString::fromUtf8(indented(ownEntryWithProfile(profile))), QString());
-        QCOMPARE(result.errorCode, ErrorCode::NoError);
+        const bool refused = result.errorCode == ErrorCode::ImportOpenVpnProfileRefused;
+        QCOMPARE(result.errorCode,
+                 refusal.isEmpty() ? ErrorCode::NoError : ErrorCode::ImportOpenVpnProfileRefused);
+        QCOMPARE(result.errorDetail, refusal);
         const bool warned = result.maliciousWarningText.contains(kLinesFound);
         QCOMPARE(warned, reported);
+        // A line OpenVPN runs is never taken in silence.
         if (obeyed)
-            QVERIFY2(warned, qPrintable(QStringLiteral("OpenVPN ran: ") + profileLine));
+            QVERIFY2(warned || refused, qPrintable(QStringLiteral("OpenVPN ran: ") + profileLine));
         if (warned)
             QVERIFY(result.maliciousWarningText.endsWith(
                     QStringLiteral("<br><i>%1</i>").arg(profileLine.toHtmlEscaped())));
