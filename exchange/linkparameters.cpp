@@ -98,4 +98,57 @@ std::optional<QString> portProblem(const QString &authority)
     return std::nullopt;
 }
 
+RecordingQuery::RecordingQuery(const QUrl &url) : m_query(url.query(QUrl::PrettyDecoded)) { }
+
+bool RecordingQuery::has(const char *key) const
+{
+    return m_query.hasQueryItem(QLatin1String(key));
+}
+
+QString RecordingQuery::q(const char *key) const
+{
+    m_read.insert(QLatin1String(key));
+    return m_query.queryItemValue(QLatin1String(key));
+}
+
+QString RecordingQuery::d(const char *key) const
+{
+    return QUrl::fromPercentEncoding(q(key).toUtf8());
+}
+
+QString RecordingQuery::f(const char *key) const
+{
+    m_read.insert(QLatin1String(key));
+    return m_query.queryItemValue(QLatin1String(key), QUrl::FullyDecoded);
+}
+
+QString RecordingQuery::qOr(const char *key, const QString &fallback) const
+{
+    const QString value = q(key);
+    return value.isEmpty() ? fallback : value;
+}
+
+QString RecordingQuery::dOr(const char *key, const QString &fallback) const
+{
+    const QString value = d(key);
+    return value.isEmpty() ? fallback : value;
+}
+
+bool RecordingQuery::flag(const char *key) const
+{
+    static const QStringList trueWords{ QStringLiteral("true"), QStringLiteral("1"),
+                                        QStringLiteral("yes"), QStringLiteral("y") };
+    return trueWords.contains(f(key).toLower());
+}
+
+QStringList RecordingQuery::unread() const
+{
+    QStringList names;
+    for (const auto &item : m_query.queryItems()) {
+        if (!m_read.contains(item.first) && !names.contains(item.first))
+            names << item.first;
+    }
+    return names;
+}
+
 } // namespace corvane::serialization::linkParameters

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <QUrlQuery>
 
 #include <optional>
@@ -45,6 +47,36 @@ struct Parameter
     // the reason; marked for translation in the "QObject" context, where the
     // readers' other messages are.
     const char *what = nullptr;
+};
+
+// A link's parameters in the readings the readers use: F fully decoded, Q as
+// Qt's query reader gives it (pretty-decoded), D the Q form percent-decoded
+// once more (paths, keys and names that other writers encode twice).
+//
+// Every parameter read is recorded, so what a link names and nothing read is
+// left out with a word rather than in silence.
+class RecordingQuery
+{
+public:
+    explicit RecordingQuery(const QUrl &url);
+
+    const QUrlQuery &query() const { return m_query; }
+    bool has(const char *key) const;
+    QString q(const char *key) const;
+    QString d(const char *key) const;
+    // For JSON too, whose text may hold "%", "&", "#" and "+".
+    QString f(const char *key) const;
+    // Missing or empty gives the default.
+    QString qOr(const char *key, const QString &fallback) const;
+    QString dOr(const char *key, const QString &fallback) const;
+    // "true", "1", "yes" or "y" in any case, fully decoded.
+    bool flag(const char *key) const;
+    // The parameters the link names that nothing has read, in link order.
+    QStringList unread() const;
+
+private:
+    QUrlQuery m_query;
+    mutable QSet<QString> m_read;
 };
 
 // The first refused parameter of `query` gives the reason, naming it; unknown

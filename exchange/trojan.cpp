@@ -8,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <QJsonArray>
-#include <QSet>
 #include <QStringList>
 #include <QUrl>
 #include <QUrlQuery>
@@ -23,57 +22,7 @@ Logger &trojanLogger()
     return instance;
 }
 
-// The three readings the parameters use: F fully decoded, Q as Qt's query
-// reader gives it (pretty-decoded), D the Q form percent-decoded once more
-// (paths and keys that other writers encode twice).
-//
-// Every parameter read is recorded, so what a link names and nothing read is
-// left out with a word rather than in silence.
-class TrojanLinkQuery
-{
-public:
-    explicit TrojanLinkQuery(const QUrl &url) : m_query(url.query(QUrl::PrettyDecoded)) { }
-
-    const QUrlQuery &query() const { return m_query; }
-    bool has(const char *key) const { return m_query.hasQueryItem(QLatin1String(key)); }
-    QString f(const char *key) const
-    {
-        m_read.insert(QLatin1String(key));
-        return m_query.queryItemValue(QLatin1String(key), QUrl::FullyDecoded);
-    }
-    QString q(const char *key) const
-    {
-        m_read.insert(QLatin1String(key));
-        return m_query.queryItemValue(QLatin1String(key));
-    }
-    QStringList unread() const
-    {
-        QStringList names;
-        for (const auto &item : m_query.queryItems()) {
-            if (!m_read.contains(item.first) && !names.contains(item.first))
-                names << item.first;
-        }
-        return names;
-    }
-    QString d(const char *key) const { return QUrl::fromPercentEncoding(q(key).toUtf8()); }
-    // Missing or empty gives the default.
-    QString qOr(const char *key, const QString &fallback) const
-    {
-        const QString value = q(key);
-        return value.isEmpty() ? fallback : value;
-    }
-    bool flag(const char *key) const
-    {
-        static const QStringList trueWords{ QStringLiteral("true"), QStringLiteral("1"),
-                                            QStringLiteral("yes"), QStringLiteral("y") };
-        return trueWords.contains(f(key).toLower());
-    }
-
-private:
-    QUrlQuery m_query;
-    mutable QSet<QString> m_read;
-};
-
+using linkParameters::RecordingQuery;
 using linkParameters::Use;
 
 // Every parameter a trojan link may name and what the reader does with it.
@@ -111,7 +60,7 @@ constexpr linkParameters::Parameter trojanParameters[] = {
     { "ech", Use::Refused, QT_TRANSLATE_NOOP("QObject", "Encrypted Client Hello (ech)") },
 };
 
-TrojanObject serverOf(const QUrl &url, const TrojanLinkQuery &query)
+TrojanObject serverOf(const QUrl &url, const RecordingQuery &query)
 {
     TrojanObject server;
     server.address = url.host(QUrl::FullyDecoded);
@@ -138,7 +87,7 @@ TrojanObject serverOf(const QUrl &url, const TrojanLinkQuery &query)
     return server;
 }
 
-QJsonObject streamSettingsOf(const TrojanLinkQuery &query)
+QJsonObject streamSettingsOf(const RecordingQuery &query)
 {
     QJsonObject stream;
     const QString type = query.qOr("type", QStringLiteral("tcp"));
@@ -264,7 +213,7 @@ QString Serialize(const TrojanObject &server, const QString &alias)
 TrojanObject ServerOf(const QString &link)
 {
     const QUrl url(link.trimmed(), QUrl::TolerantMode);
-    return serverOf(url, TrojanLinkQuery(url));
+    return serverOf(url, RecordingQuery(url));
 }
 
 QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessage,
@@ -289,7 +238,7 @@ QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessa
                 QCoreApplication::translate("QObject", "The port must lie between 1 and 65535");
         return {};
     }
-    const TrojanLinkQuery query(url);
+    const RecordingQuery query(url);
     if (const std::optional<QString> refusal =
                 linkParameters::check(query.query(), trojanParameters, report)) {
         errorMessage = *refusal;

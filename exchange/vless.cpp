@@ -8,7 +8,6 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSet>
 #include <QStringList>
 #include <QUrl>
 #include <QUrlQuery>
@@ -22,58 +21,7 @@ QString tr(const char *text)
     return QCoreApplication::translate("corvane::serialization::vless", text);
 }
 
-// The two decodings the link's parameters use: Q as Qt's query reader gives
-// it, D percent-decoded once more (paths, keys and names that other writers
-// encode twice).
-//
-// Every parameter read is recorded, so what a link names and nothing read is
-// left out with a word rather than in silence.
-class LinkQuery
-{
-public:
-    explicit LinkQuery(const QUrl &url) : m_query(url.query(QUrl::PrettyDecoded)) { }
-
-    const QUrlQuery &query() const { return m_query; }
-    bool has(const char *key) const { return m_query.hasQueryItem(QLatin1String(key)); }
-    QString q(const char *key) const
-    {
-        m_read.insert(QLatin1String(key));
-        return m_query.queryItemValue(QLatin1String(key));
-    }
-    QString d(const char *key) const { return QUrl::fromPercentEncoding(q(key).toUtf8()); }
-    // F: fully decoded, for JSON, whose text may hold "%", "&", "#" and "+".
-    QString f(const char *key) const
-    {
-        m_read.insert(QLatin1String(key));
-        return m_query.queryItemValue(QLatin1String(key), QUrl::FullyDecoded);
-    }
-    // The parameters the link names that nothing has read, in link order.
-    QStringList unread() const
-    {
-        QStringList names;
-        for (const auto &item : m_query.queryItems()) {
-            if (!m_read.contains(item.first) && !names.contains(item.first))
-                names << item.first;
-        }
-        return names;
-    }
-    // A parameter with a default: missing or empty gives the default.
-    QString qOr(const char *key, const QString &fallback) const
-    {
-        const QString value = q(key);
-        return value.isEmpty() ? fallback : value;
-    }
-    QString dOr(const char *key, const QString &fallback) const
-    {
-        const QString value = d(key);
-        return value.isEmpty() ? fallback : value;
-    }
-
-private:
-    QUrlQuery m_query;
-    mutable QSet<QString> m_read;
-};
-
+using linkParameters::RecordingQuery;
 using linkParameters::Use;
 
 // Every parameter a vless link may name and what the reader does with it.
@@ -481,7 +429,7 @@ QJsonObject Deserialize(const QString &link, QString &alias, QString &errorMessa
     QJsonIO::SetValue(outbound, port, QJsonIOPath("settings", "vnext", 0, "port"));
     QJsonIO::SetValue(outbound, id, QJsonIOPath("settings", "vnext", 0, "users", 0, "id"));
 
-    const LinkQuery query(url);
+    const RecordingQuery query(url);
     if (const std::optional<QString> refusal =
                 linkParameters::check(query.query(), vlessParameters, report)) {
         errorMessage = *refusal;
