@@ -513,8 +513,9 @@ void InstallUiController::mountSftpDrive(const QString &serverId, const QString 
             m_confirmedServerKey == m_sftpKeyAsked;
     m_sftpKeyAskedFor.clear();
     m_sftpKeyAsked.clear();
-    // A port out of range is refused by the mount itself, before any contact.
-    if (sftp.port != 0 && !confirmed &&
+    // A port out of range or no user is refused by the mount itself, before
+    // any contact.
+    if (sftp.port != 0 && !sftp.userName.isEmpty() && !confirmed &&
         corvane::KnownHosts::storedFingerprint(sftp.hostName, sftp.port).isEmpty()) {
         QString fingerprint;
         QString keyType;

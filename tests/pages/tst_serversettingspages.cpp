@@ -1189,6 +1189,7 @@ void TestServerSettingsPages::sftpMountAsksForTheKey()
     ServerCredentials sftp;
     sftp.hostName = store.host();
     sftp.port = store.port();
+    sftp.userName = QStringLiteral("sftp_user");
     corvane::KnownHosts::forget(sftp.hostName, sftp.port);
     QString shown;
     QCOMPARE(corvane::KnownHosts::serverFingerprint(sftp, shown), ErrorCode::NoError);
@@ -1202,9 +1203,9 @@ void TestServerSettingsPages::sftpMountAsksForTheKey()
     QVERIFY(w.load());
     QTemporaryDir dir;
     const QString started = dir.filePath(QStringLiteral("started"));
-    QVERIFY(installtest::writeFile(dir.filePath(QStringLiteral("sshfs")),
-                                   "#!/bin/sh\ncat >/dev/null; : >\"$(dirname \"$0\")/started\"\n",
-                                   true));
+    QVERIFY(installtest::writeFile(
+            dir.filePath(QStringLiteral("sshfs")),
+            "#!/bin/sh\nread -r password; : >\"$(dirname \"$0\")/started\"\n", true));
     auto *installer = child<InstallController>(w.runner);
     installer->setSshfsProgramForTesting(dir.filePath(QStringLiteral("sshfs")));
     installer->setUrlOpenerForTesting([](const QUrl &) { return true; });

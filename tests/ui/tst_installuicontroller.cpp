@@ -726,13 +726,14 @@ private slots:
         ServerCredentials sftp;
         sftp.hostName = host;
         sftp.port = sftpPort;
+        sftp.userName = QStringLiteral("sftpuser");
         QString shown;
         QCOMPARE(corvane::KnownHosts::serverFingerprint(sftp, shown), ErrorCode::NoError);
         QTemporaryDir dir;
         const QString started = dir.filePath("started");
         QVERIFY(installtest::writeFile(
                 dir.filePath("sshfs"),
-                "#!/bin/sh\ncat >/dev/null; : >\"$(dirname \"$0\")/started\"\n", true));
+                "#!/bin/sh\nread -r password; : >\"$(dirname \"$0\")/started\"\n", true));
         m_stack->installer.setSshfsProgramForTesting(dir.filePath("sshfs"));
         m_stack->installer.setUrlOpenerForTesting([](const QUrl &) { return true; });
         InstallUiController &c = m_stack->controller;
