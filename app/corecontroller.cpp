@@ -453,6 +453,12 @@ void CoreController::openConnectionByIndex(int index)
     const QString serverId = m_serversUiController->getServerId(index);
     if (serverId.isEmpty())
         return;
+    // The tunnel goes to the default server: it does not change under a
+    // running tunnel or attempt, and the toggle would stop that one.
+    if (m_connectionController->isBusy()) {
+        coreControllerLogger().info() << "a server chosen while a connection runs is left as it is";
+        return;
+    }
     m_serversController->setDefaultServer(serverId);
     m_signalHandlers->cancelAutoConnect();
     // The same action as the connect button.

@@ -204,8 +204,8 @@ void CoreSignalHandlers::initImportControllerHandler()
 {
     CoreController *root = m_coreController;
     connect(root->m_importController, &ImportController::importFinished, this, [root] {
-        // An active connection keeps its default server.
-        if (root->m_connectionUiController->isConnected())
+        // A running tunnel or attempt keeps its default server.
+        if (root->m_connectionController->isBusy())
             return;
         ServersController *servers = root->m_serversController;
         const QString id = servers->getServerId(servers->getServersCount() - 1);

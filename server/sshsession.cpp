@@ -232,9 +232,17 @@ ErrorCode SshSession::uploadTextFileToContainer(DockerContainer container,
     if (result != ErrorCode::NoError)
         return result;
 
+    // docker cp and the shell's append say little when the disk is full or
+    // read-only: what arrived is compared with what was sent before anyone
+    // reloads the file. The check rides on the write's own command, so an
+    // upload costs no extra channel.
+    const QByteArray sent = file.toUtf8();
+    const QString verify = verifyTemplate.arg(path, QString::number(sent.size()));
     SessionCollector output;
     if (overwriteMode == libssh::ScpOverwriteExisting) {
-        result = runContainerCommand(credentials, container, copyTemplate.arg(hostTemp, path),
+        result = runContainerCommand(credentials, container,
+                                     copyTemplate.arg(hostTemp, path) + QStringLiteral(" && ") +
+                                             verify,
                                      output.callback(), output.callback());
     } else {
         // The file lands at the same /tmp path inside the container first.
@@ -242,7 +250,9 @@ ErrorCode SshSession::uploadTextFileToContainer(DockerContainer container,
                                      output.callback(), output.callback());
         if (result != ErrorCode::NoError)
             return result;
-        result = runContainerCommand(credentials, container, appendTemplate.arg(hostTemp, path),
+        result = runContainerCommand(credentials, container,
+                                     appendTemplate.arg(hostTemp, path) + QStringLiteral(" && ") +
+                                             verify,
                                      output.callback(), output.callback());
     }
     if (result != ErrorCode::NoError)
@@ -251,18 +261,7 @@ ErrorCode SshSession::uploadTextFileToContainer(DockerContainer container,
     const QString text = output.take();
     if (text.contains(QLatin1String("Error")) && text.contains(QLatin1String("No such container")))
         return ErrorCode::ServerContainerMissingError;
-
-    // docker cp and the shell's append say little when the disk is full or
-    // read-only: what arrived is compared with what was sent before anyone
-    // reloads the file.
-    const QByteArray sent = file.toUtf8();
-    SessionCollector check;
-    result = runContainerCommand(credentials, container,
-                                 verifyTemplate.arg(path, QString::number(sent.size())),
-                                 check.callback(), {});
-    if (result != ErrorCode::NoError)
-        return result;
-    if (!uploadArrived(check.take(), sent, overwriteMode == libssh::ScpOverwriteExisting)) {
+    if (!uploadArrived(text, sent, overwriteMode == libssh::ScpOverwriteExisting)) {
         sshSessionLogger().error() << "an upload of" << int(sent.size())
                                    << "bytes did not arrive whole in the container";
         return ErrorCode::ServerUploadNotVerified;

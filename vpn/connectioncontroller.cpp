@@ -53,6 +53,8 @@ ConnectionController::ConnectionController(SecureServersRepository *serversRepos
     : QObject(parent), m_serversRepository(serversRepository),
       m_appSettingsRepository(appSettingsRepository), m_vpnConnection(vpnConnection)
 {
+    connect(this, &ConnectionController::connectionStateChanged, this,
+            [this](Vpn::ConnectionState state) { m_lastState = state; });
     if (!m_vpnConnection)
         return;
     connect(m_vpnConnection, &VpnConnection::connectionStateChanged, this,
@@ -121,6 +123,18 @@ void ConnectionController::closeConnection()
 bool ConnectionController::isConnected() const
 {
     return m_vpnConnection && m_vpnConnection->connectionState() == Vpn::Connected;
+}
+
+bool ConnectionController::isBusy() const
+{
+    switch (m_lastState) {
+    case Vpn::Disconnected:
+    case Vpn::Error:
+    case Vpn::Unknown:
+        return isConnected();
+    default:
+        return true;
+    }
 }
 
 ErrorCode ConnectionController::lastConnectionError() const

@@ -33,6 +33,10 @@ public:
     corvane::ErrorCode openConnection(const QString &serverId);
     void closeConnection();
     bool isConnected() const;
+    // Whether an attempt is being prepared, started or stopped, or a tunnel
+    // runs: the tunnel goes to the default server, which must not change
+    // meanwhile.
+    bool isBusy() const;
     corvane::ErrorCode lastConnectionError() const;
     void setConnectionState(Vpn::ConnectionState state);
     void onKillSwitchModeChanged(bool enabled);
@@ -66,5 +70,7 @@ private:
     SecureServersRepository *m_serversRepository;
     SecureAppSettingsRepository *m_appSettingsRepository;
     VpnConnection *m_vpnConnection;
+    // The last state this side was told of (the shell's Preparing included).
+    Vpn::ConnectionState m_lastState = Vpn::Disconnected;
     std::function<bool()> m_serviceReadyProbe;
 };

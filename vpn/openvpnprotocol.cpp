@@ -498,6 +498,9 @@ void OpenVpnProtocol::cleanupResources()
         QThread::msleep(10);
     }
     m_managementServer.stop();
+    // The OpenVPN told to end is believed no more: its leaving may come after
+    // a reconnect's new start, and says nothing about the new OpenVPN.
+    m_peer = Peer::Unknown;
 
     IpcClient::withInterface(
             [](const QSharedPointer<IpcInterfaceReplica> &service) {

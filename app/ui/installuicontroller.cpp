@@ -313,7 +313,8 @@ void InstallUiController::installOnNewServer(DockerContainer container, int port
     if (entry->containers.size() > 1)
         message += tr("\nAdded containers that were already installed on the server");
 
-    if (!m_connectionController->isConnected())
+    // The server of a running tunnel or attempt stays the default.
+    if (!m_connectionController->isBusy())
         m_serversController->setDefaultServer(id);
     // The server is stored with its own copy of the credentials.
     clearProcessedServerCredentials();
@@ -367,7 +368,7 @@ void InstallUiController::installOnStoredServer(DockerContainer container, int p
 void InstallUiController::addEmptyServer()
 {
     m_installController->addEmptyServer(m_processedServerCredentials);
-    if (!m_connectionController->isConnected()) {
+    if (!m_connectionController->isBusy()) {
         const QString id =
                 m_serversController->getServerId(m_serversController->getServersCount() - 1);
         if (!id.isEmpty())

@@ -327,8 +327,8 @@ void SubscriptionUiController::removeServer(const QString &serverId)
 
 void SubscriptionUiController::applyDefaultServerAfterInstall(int index)
 {
-    // The server of a running tunnel stays the default.
-    if (m_connectionController->isConnected())
+    // The server of a running tunnel or attempt stays the default.
+    if (m_connectionController->isBusy())
         return;
     const int row = index < 0 ? m_serversController->getServersCount() - 1 : index;
     const QString serverId = m_serversController->getServerId(row);

@@ -15,6 +15,7 @@
 #include "settings/secureappsettingsrepository.h"
 #include "settings/secureserversrepository.h"
 #include "tests/settings/serverentrysamples.h"
+#include "vpn/connectioncontroller.h"
 #include "vpn/ipcclient.h"
 
 #include <QApplication>
@@ -186,17 +187,27 @@ QTEST_MAIN(TestCoreController)
 void TestCoreController::openConnectionByIndex_data()
 {
     QTest::addColumn<int>("index");
+    QTest::addColumn<Vpn::ConnectionState>("state");
     QTest::addColumn<int>("expectedDefault");
     QTest::addColumn<int>("actions");
-    QTest::newRow("second") << 1 << 1 << 1;
-    QTest::newRow("first, already the default") << 0 << 0 << 1;
-    QTest::newRow("past the end") << 2 << 0 << 0;
-    QTest::newRow("negative") << -1 << 0 << 0;
+    QTest::newRow("second") << 1 << Vpn::Disconnected << 1 << 1;
+    QTest::newRow("first, already the default") << 0 << Vpn::Disconnected << 0 << 1;
+    QTest::newRow("past the end") << 2 << Vpn::Disconnected << 0 << 0;
+    QTest::newRow("negative") << -1 << Vpn::Disconnected << 0 << 0;
+    QTest::newRow("second, after a failed attempt") << 1 << Vpn::Error << 1 << 1;
+    // The tunnel goes to the default server: an attempt under way keeps it,
+    // and no toggle stops that attempt.
+    for (const Vpn::ConnectionState state :
+         { Vpn::Preparing, Vpn::Connecting, Vpn::Reconnecting, Vpn::Disconnecting })
+        QTest::addRow("second, while %s",
+                      QMetaEnum::fromType<Vpn::ConnectionState>().valueToKey(int(state)))
+                << 1 << state << 0 << 0;
 }
 
 void TestCoreController::openConnectionByIndex()
 {
     QFETCH(int, index);
+    QFETCH(Vpn::ConnectionState, state);
     QFETCH(int, expectedDefault);
     QFETCH(int, actions);
 
@@ -214,6 +225,9 @@ void TestCoreController::openConnectionByIndex()
     auto root = std::make_unique<CoreController>(nullptr, m_settings.get(), nullptr);
     auto *connection = root->findChild<ConnectionUiController *>();
     QVERIFY(connection);
+    auto *tunnel = root->findChild<ConnectionController *>();
+    QVERIFY(tunnel);
+    tunnel->setConnectionState(state);
     QSignalSpy prepare(connection, &ConnectionUiController::prepareConfig);
     QSignalSpy error(connection, &ConnectionUiController::connectionErrorOccurred);
     QSignalSpy noContainers(connection, &ConnectionUiController::noInstalledContainers);

@@ -1095,7 +1095,7 @@ void TestServerSettingsPages::managementOnServer()
                     QStringList{ QStringLiteral("Server '%1' was rebooted").arg(name) }, 30000);
         else
             QVERIFY(w.noteTexts().isEmpty());
-        QCOMPARE(m_server->commandLog().contains(QStringLiteral("exec reboot")), reboot);
+        QCOMPARE(!m_server->commandLog().filter(QStringLiteral("exec reboot")).isEmpty(), reboot);
     }
 
     // The reboot entry.

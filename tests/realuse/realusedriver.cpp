@@ -26,9 +26,11 @@ constexpr qint64 probeIntervalMs = 20;
 constexpr int probeCatchUpMs = 30000;
 // Right after its first frame the window makes what that frame did not show:
 // the lateness a live window may reach meanwhile, on an idle machine and at
-// most (see LoadControl).
-constexpr qint64 settleIdleFrozenMs = 1500;
-constexpr qint64 settleFrozenCeilingMs = 4000;
+// most (see LoadControl). The sanitized program, whose QML is compiled as it
+// loads, is 1.5 to 2.4 s late there on an idle machine (the release build
+// about 0.5 s); a window frozen for five seconds still fails.
+constexpr qint64 settleIdleFrozenMs = 3000;
+constexpr qint64 settleFrozenCeilingMs = 4500;
 
 // The clock the program's probe writes: monotonic, shared by every process.
 qint64 monotonicMs()

@@ -672,8 +672,12 @@ private slots:
                                "sudo docker exec -i $CONTAINER_NAME mkdir -p "
                                "/opt/corvane/openvpn\n"));
         QVERIFY(runContainer("corvane-openvpn", "-p 1194:1194/udp"));
-        QVERIFY(QDir().mkpath(m_server->containerFolder("corvane-openvpn") +
-                              "/opt-corvane/openvpn"));
+        const QString openVpnFolder =
+                m_server->containerFolder("corvane-openvpn") + "/opt-corvane/openvpn";
+        QVERIFY(QDir().mkpath(openVpnFolder));
+        // A revocation list with years left: applying settings checks it
+        // and leaves it as it is.
+        QVERIFY(writeLongRevocationList(openVpnFolder + "/crl.pem"));
         m_server->clearCommandLog();
         const ContainerConfig before = openVpn("AES-256-GCM", "issued-one");
         const QString id = addAdminEntry({ { DockerContainer::OpenVpn, before } });
@@ -700,8 +704,8 @@ private slots:
         QVERIFY(serverFile.readAll().contains("cipher " + cipher.toUtf8()));
         if (!rebuilt) {
             // The configure script's upload, run and removal, then the start
-            // script's upload and start, then the revocation list's check
-            // and, since this container has none, its renewal.
+            // script's upload and start, the check that the container kept
+            // running, then the revocation list's and the certificates' checks.
             qInfo() << "OpenVPN in place:" << log.size() << "commands";
             const QStringList expected{
                 "scp -t  '/tmp/RANDOM.tmp'",
@@ -717,14 +721,29 @@ private slots:
                 "sudo docker cp /tmp/RANDOM.tmp corvane-openvpn://opt/corvane/start.sh",
                 "sudo shred -u /tmp/RANDOM.tmp",
                 "sudo docker exec -d corvane-openvpn sh -c \"chmod a+x /opt/corvane/start.sh && "
-                "/opt/corvane/start.sh\"",
+                "/opt/corvane/start.sh\" && echo corvane_started=ok",
+                "for look in 1 2 3 4 5 6 7 8 9 10; do first=$(sudo docker inspect -f "
+                "'{{.State.Status}} {{.State.StartedAt}}' corvane-openvpn) || break; case "
+                "\"$first\" in running*) sleep 1; [ \"$(sudo docker inspect -f '{{.State.Status}} "
+                "{{.State.StartedAt}}' corvane-openvpn)\" = \"$first\" ] && echo "
+                "corvane_container_running=ok && break;; esac; sleep 1; done",
                 "sudo docker exec -i corvane-openvpn sh -c 'openssl crl -in "
                 "/opt/corvane/openvpn/crl.pem -noout -nextupdate'",
-                "sudo docker exec -i corvane-openvpn bash -c 'cd /opt/corvane/openvpn && "
-                "EASYRSA_CRL_DAYS=3650 easyrsa gen-crl && cp pki/crl.pem crl.pem && chmod 644 "
-                "crl.pem && echo corvane_crl=ok'",
+                "sudo docker exec -i corvane-openvpn sh -c 'cd /opt/corvane/openvpn && [ -e "
+                "CorvaneReq.crt ] && { printf \"server\"; openssl x509 -noout -enddate -in "
+                "CorvaneReq.crt; printf \"authority\"; openssl x509 -noout -enddate -in ca.crt; }'",
             };
-            QCOMPARE(log, expected);
+            // Each copy carries the check of what arrived (the upload's own
+            // tests judge it); compared here without it.
+            static const QRegularExpression uploadCheck(
+                    " && sudo docker exec -i corvane-openvpn sh -c 'echo corvane_upload=.*'$");
+            QStringList commands;
+            for (const QString &command : log) {
+                if (command.startsWith("sudo docker cp "))
+                    QVERIFY2(uploadCheck.match(command).hasMatch(), qPrintable(command));
+                commands << QString(command).remove(uploadCheck);
+            }
+            QCOMPARE(commands, expected);
         }
         // The stored settings are the edited ones; a rebuild's dropped
         // profile was written before them and stays dropped.
@@ -793,8 +812,11 @@ private slots:
         QVERIFY(log.filter("sudo docker build").isEmpty());
         const int started = int(log.indexOf(QRegularExpression(
                 "^sudo docker exec -d corvane-mtproxy sh -c .*/opt/corvane/start.sh.*")));
-        const int restarted = int(log.indexOf("sudo docker restart corvane-mtproxy"));
-        QVERIFY2(started >= 0 && restarted == started + 1, qPrintable(log.join('\n')));
+        const int restarted =
+                int(log.indexOf("sudo docker restart corvane-mtproxy && echo corvane_restart=ok"));
+        // The start, the check that the container kept running, the restart.
+        QVERIFY2(started >= 0 && restarted == started + 2, qPrintable(log.join('\n')));
+        QVERIFY(log.at(started + 1).contains("echo corvane_container_running=ok"));
         // Then the snapshot: four commands, the last of this operation.
         QCOMPARE(log.size(), restarted + 1 + 4);
         QVERIFY(log.at(restarted + 3).contains("corvane-mtproxy-client.json"));
@@ -1074,6 +1096,32 @@ private:
         if (exitCode != 0)
             qWarning() << "docker run" << name << error;
         return exitCode == 0;
+    }
+
+    // A revocation list of a throwaway authority that ends in ten years.
+    bool writeLongRevocationList(const QString &target)
+    {
+        QTemporaryDir pki;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("EASYRSA_BATCH", "1");
+        environment.insert("EASYRSA_PKI", pki.filePath("pki"));
+        environment.insert("EASYRSA_ALGO", "ec");
+        environment.insert("EASYRSA_REQ_CN", "test authority");
+        environment.insert("EASYRSA_CRL_DAYS", "3650");
+        for (const QStringList &step :
+             { QStringList{ "init-pki" }, QStringList{ "build-ca", "nopass" },
+               QStringList{ "gen-crl" } }) {
+            QProcess easyrsa;
+            easyrsa.setProcessEnvironment(environment);
+            easyrsa.setWorkingDirectory(pki.path());
+            easyrsa.start("/usr/share/easy-rsa/easyrsa", step);
+            if (!easyrsa.waitForFinished(60000) || easyrsa.exitCode() != 0) {
+                qWarning() << "easyrsa" << step << easyrsa.readAllStandardError();
+                return false;
+            }
+        }
+        QFile::remove(target);
+        return QFile::copy(pki.filePath("pki/crl.pem"), target);
     }
 
     // Replaces one resource text for this test: the tree is copied into a

@@ -269,8 +269,8 @@ private slots:
         QCOMPARE(readFile(local), after);
 
         const QStringList log = m_server->commandLog();
-        // scp, mkdir, copy (and append), the check of what arrived, shred
-        const int commands = mode == libssh::ScpAppendToExisting ? 5 : 4;
+        // scp, mkdir, copy (and append) with the check of what arrived, shred
+        const int commands = mode == libssh::ScpAppendToExisting ? 4 : 3;
         QCOMPARE(log.size(), 1 + commands);
         QVERIFY2(isScp(log.at(0)), qPrintable(log.at(0)));
         const QString temp = log.at(0).section(' ', -1).remove(QLatin1Char('\''));
@@ -436,13 +436,13 @@ private slots:
         QCOMPARE(output.out, "shared " + QString(shell == "bash" ? "bash" : "") + "\n");
 
         const QStringList log = m_server->commandLog();
-        // the upload (scp, mkdir, copy, its check, shred), the run, the removal
-        QCOMPARE(log.size(), 1 + 4 + 2);
+        // the upload (scp, mkdir, copy with its check, shred), the run, the removal
+        QCOMPARE(log.size(), 1 + 3 + 2);
         const QRegularExpression run("\\Asudo docker exec -i " + name + " " + shell +
                                      " (/opt/corvane/[A-Za-z0-9]{16}\\.sh) \\z");
-        const auto match = run.match(log.at(5));
-        QVERIFY2(match.hasMatch(), qPrintable(log.at(5)));
-        QCOMPARE(log.at(6), "sudo docker exec -i " + name + " rm " + match.captured(1) + " ");
+        const auto match = run.match(log.at(4));
+        QVERIFY2(match.hasMatch(), qPrintable(log.at(4)));
+        QCOMPARE(log.at(5), "sudo docker exec -i " + name + " rm " + match.captured(1) + " ");
         QVERIFY(!QFile::exists(m_server->containerFolder(name) + "/opt-corvane/" +
                                QFileInfo(match.captured(1)).fileName()));
     }

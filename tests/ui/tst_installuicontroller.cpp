@@ -658,7 +658,9 @@ private slots:
         if (action == "remove all")
             QVERIFY(m_stack->serversController.getServerContainersMap(id).isEmpty());
         if (action == "reboot")
-            QCOMPARE(m_server->commandLog(), QStringList{ "sudo reboot" });
+            QCOMPARE(m_server->commandLog(),
+                     QStringList{ "sudo sh -c 'command -v reboot >/dev/null && echo "
+                                  "corvane_reboot=accepted && exec reboot'" });
     }
 
     // The saved key is the user's to forget (the next login keeps the key
