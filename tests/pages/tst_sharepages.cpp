@@ -684,12 +684,17 @@ void TestSharePages::changedKeyShowsBothAndForgets()
     storeEntry(runner, QStringLiteral("Rebuilt"), 0);
     openShare(runner);
     chooseFormat(runner, WireGuardFile);
-    shareAndWait(runner);
+    // The server's key is on file, as after any earlier connection.
+    {
+        SshSession session;
+        const auto ignore = [](const QString &, libssh::Client &) {
+            return corvane::ErrorCode::NoError;
+        };
+        QCOMPARE(session.runScript(c, QStringLiteral("true"), ignore, ignore),
+                 corvane::ErrorCode::NoError);
+    }
     const QString before = corvane::KnownHosts::storedFingerprint(c.hostName, c.port);
     QVERIFY(!before.isEmpty());
-    QVERIFY(runner.click(QStringLiteral("shareConnectionBackButton")));
-    QTRY_COMPARE(currentPage(runner), pagePath(PageLoader::PageShare));
-    settle(runner);
 
     QVERIFY2(m_server->restartWithNewHostKey(), qPrintable(m_server->errorString()));
     QString now;
