@@ -768,25 +768,25 @@ No se puede desactivar para el servidor actual</translation>
     <name>InstallUiController</name>
     <message>
         <location filename="../app/ui/installuicontroller.cpp" line="+299"/>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>%1 installed successfully. </source>
         <translation>%1 se ha instalado correctamente. </translation>
     </message>
     <message>
-        <location line="-42"/>
-        <location line="+43"/>
+        <location line="-43"/>
+        <location line="+44"/>
         <source>%1 is already installed on the server. </source>
         <translation>%1 ya está instalado en el servidor. </translation>
     </message>
     <message>
-        <location line="-41"/>
+        <location line="-42"/>
         <source>
 Added containers that were already installed on the server</source>
         <translation>
 Se han añadido los contenedores que ya estaban instalados en el servidor</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>
 Already installed containers were found on the server. All installed containers have been added to the application</source>
         <translation>
@@ -3583,12 +3583,12 @@ Crea una a partir de los ajustes actuales.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+256"/>
+        <location line="+269"/>
         <source>Reload API config</source>
         <translation>Recargar configuración de la API</translation>
     </message>
     <message>
-        <location line="-256"/>
+        <location line="-269"/>
         <source>in subscription settings on device.</source>
         <translation>en los ajustes de la suscripción del dispositivo.</translation>
     </message>
@@ -3618,7 +3618,7 @@ Crea una a partir de los ajustes actuales.</translation>
         <translation>No se puede eliminar el servidor mientras el proxy local está en uso</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+105"/>
         <source>Subscription expired</source>
         <translation>Suscripción caducada</translation>
     </message>
@@ -4738,7 +4738,7 @@ Crea una a partir de los ajustes actuales.</translation>
         <translation>Administración</translation>
     </message>
     <message>
-        <location line="+154"/>
+        <location line="+167"/>
         <source>Server name</source>
         <translation>Nombre del servidor</translation>
     </message>
@@ -5069,7 +5069,7 @@ Crea una a partir de los ajustes actuales.</translation>
 <context>
     <name>PageSetupWizardConfigSource</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSetupWizardConfigSource.qml" line="+65"/>
+        <location filename="../app/ui/qml/Pages2/PageSetupWizardConfigSource.qml" line="+78"/>
         <source>Open backup file</source>
         <translation>Abrir copia de seguridad</translation>
     </message>
@@ -5879,7 +5879,7 @@ Compárala con la que muestra el servidor (ssh-keygen -l -f %3). Continúa solo 
         <translation>El registro está activado. Se desactiva solo a los 14 días y entonces se eliminan todos los archivos de registro.</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+97"/>
         <source>Home</source>
         <translation>Inicio</translation>
     </message>
@@ -7008,7 +7008,7 @@ Encontrarás información más detallada
         <translation>No se encuentra el separador de dos puntos entre el nombre de host y el puerto</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-621"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-622"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
         <location filename="../exchange/trojan.cpp" line="+289"/>
         <location filename="../exchange/vmess.cpp" line="+189"/>
@@ -7229,18 +7229,30 @@ Encontrarás información más detallada
     <name>SecureAppSettingsRepository</name>
     <message>
         <location filename="../settings/secureappsettingsrepository.cpp" line="+176"/>
+        <location line="+13"/>
         <source>The stored list of allowed DNS servers could not be read.</source>
         <translation>No se pudo leer la lista guardada de servidores DNS permitidos.</translation>
     </message>
     <message>
-        <location line="+445"/>
+        <location line="+260"/>
+        <source>The stored list of read news could not be read.</source>
+        <translation>No se pudo leer la lista guardada de noticias leídas.</translation>
+    </message>
+    <message>
+        <location line="+208"/>
         <source>A stored site list could not be read.</source>
         <translation>No se pudo leer una lista de sitios guardada.</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+96"/>
+        <location line="+15"/>
         <source>A stored application list could not be read.</source>
         <translation>No se pudo leer una lista de aplicaciones guardada.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The stored favorite locations could not be read.</source>
+        <translation>No se pudieron leer las ubicaciones favoritas guardadas.</translation>
     </message>
 </context>
 <context>
@@ -7271,7 +7283,7 @@ Encontrarás información más detallada
         <translation>El archivo de ajustes no se pudo leer completo.</translation>
     </message>
     <message>
-        <location line="+556"/>
+        <location line="+571"/>
         <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
         <translation>%1 No se pudo guardar una copia; el programa continúa con lo que pudo leer.</translation>
     </message>
@@ -7281,7 +7293,8 @@ Encontrarás información más detallada
         <translation>%1 Se ha guardado una copia en su estado original en %2; el programa continúa con lo que pudo leer.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="-315"/>
+        <location line="+363"/>
         <source>Some settings could not be read.</source>
         <translation>No se pudieron leer algunos ajustes.</translation>
     </message>

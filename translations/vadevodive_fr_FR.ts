@@ -768,25 +768,25 @@ Impossible à désactiver pour le serveur actuel</translation>
     <name>InstallUiController</name>
     <message>
         <location filename="../app/ui/installuicontroller.cpp" line="+299"/>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>%1 installed successfully. </source>
         <translation>%1 a été installé avec succès. </translation>
     </message>
     <message>
-        <location line="-42"/>
-        <location line="+43"/>
+        <location line="-43"/>
+        <location line="+44"/>
         <source>%1 is already installed on the server. </source>
         <translation>%1 est déjà installé sur le serveur. </translation>
     </message>
     <message>
-        <location line="-41"/>
+        <location line="-42"/>
         <source>
 Added containers that were already installed on the server</source>
         <translation>
 Les conteneurs déjà installés sur le serveur ont été ajoutés</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>
 Already installed containers were found on the server. All installed containers have been added to the application</source>
         <translation>
@@ -3583,12 +3583,12 @@ Créez-en une à partir des paramètres actuels.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+256"/>
+        <location line="+269"/>
         <source>Reload API config</source>
         <translation>Recharger la configuration API</translation>
     </message>
     <message>
-        <location line="-256"/>
+        <location line="-269"/>
         <source>in subscription settings on device.</source>
         <translation>dans les paramètres d’abonnement de l’appareil.</translation>
     </message>
@@ -3618,7 +3618,7 @@ Créez-en une à partir des paramètres actuels.</translation>
         <translation>Impossible de supprimer le serveur pendant que le proxy local est actif</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+105"/>
         <source>Subscription expired</source>
         <translation>Abonnement expiré</translation>
     </message>
@@ -4738,7 +4738,7 @@ Créez-en une à partir des paramètres actuels.</translation>
         <translation>Gestion</translation>
     </message>
     <message>
-        <location line="+154"/>
+        <location line="+167"/>
         <source>Server name</source>
         <translation>Nom du serveur</translation>
     </message>
@@ -5069,7 +5069,7 @@ Créez-en une à partir des paramètres actuels.</translation>
 <context>
     <name>PageSetupWizardConfigSource</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSetupWizardConfigSource.qml" line="+65"/>
+        <location filename="../app/ui/qml/Pages2/PageSetupWizardConfigSource.qml" line="+78"/>
         <source>Open backup file</source>
         <translation>Ouvrir une sauvegarde</translation>
     </message>
@@ -5879,7 +5879,7 @@ Comparez-la avec celle qu’affiche le serveur (ssh-keygen -l -f %3). Ne continu
         <translation>La journalisation est activée. Elle se désactive automatiquement après 14 jours et tous les fichiers journaux sont alors supprimés.</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+97"/>
         <source>Home</source>
         <translation>Accueil</translation>
     </message>
@@ -7008,7 +7008,7 @@ Vous trouverez des informations plus détaillées
         <translation>Séparateur deux-points introuvable entre le nom d’hôte et le port</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-621"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-622"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
         <location filename="../exchange/trojan.cpp" line="+289"/>
         <location filename="../exchange/vmess.cpp" line="+189"/>
@@ -7229,18 +7229,30 @@ Vous trouverez des informations plus détaillées
     <name>SecureAppSettingsRepository</name>
     <message>
         <location filename="../settings/secureappsettingsrepository.cpp" line="+176"/>
+        <location line="+13"/>
         <source>The stored list of allowed DNS servers could not be read.</source>
         <translation>La liste enregistrée des serveurs DNS autorisés n’a pas pu être lue.</translation>
     </message>
     <message>
-        <location line="+445"/>
+        <location line="+260"/>
+        <source>The stored list of read news could not be read.</source>
+        <translation>La liste enregistrée des actualités lues n’a pas pu être lue.</translation>
+    </message>
+    <message>
+        <location line="+208"/>
         <source>A stored site list could not be read.</source>
         <translation>Une liste de sites enregistrée n’a pas pu être lue.</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+96"/>
+        <location line="+15"/>
         <source>A stored application list could not be read.</source>
         <translation>Une liste d’applications enregistrée n’a pas pu être lue.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The stored favorite locations could not be read.</source>
+        <translation>Les emplacements favoris enregistrés n’ont pas pu être lus.</translation>
     </message>
 </context>
 <context>
@@ -7271,7 +7283,7 @@ Vous trouverez des informations plus détaillées
         <translation>Le fichier de paramètres n’a pas pu être lu en entier.</translation>
     </message>
     <message>
-        <location line="+556"/>
+        <location line="+571"/>
         <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
         <translation>%1 Aucune copie n’a pu en être conservée&#xa0;; le programme continue avec ce qu’il a pu lire.</translation>
     </message>
@@ -7281,7 +7293,8 @@ Vous trouverez des informations plus détaillées
         <translation>%1 Une copie dans son état d’origine est conservée dans %2&#xa0;; le programme continue avec ce qu’il a pu lire.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="-315"/>
+        <location line="+363"/>
         <source>Some settings could not be read.</source>
         <translation>Certains paramètres n’ont pas pu être lus.</translation>
     </message>

@@ -768,25 +768,25 @@ Tidak dapat dinonaktifkan untuk server ini</translation>
     <name>InstallUiController</name>
     <message>
         <location filename="../app/ui/installuicontroller.cpp" line="+299"/>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>%1 installed successfully. </source>
         <translation>%1 berhasil diinstal. </translation>
     </message>
     <message>
-        <location line="-42"/>
-        <location line="+43"/>
+        <location line="-43"/>
+        <location line="+44"/>
         <source>%1 is already installed on the server. </source>
         <translation>%1 sudah terinstal di server. </translation>
     </message>
     <message>
-        <location line="-41"/>
+        <location line="-42"/>
         <source>
 Added containers that were already installed on the server</source>
         <translation>
 Kontainer yang sudah terinstal di server telah ditambahkan</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>
 Already installed containers were found on the server. All installed containers have been added to the application</source>
         <translation>
@@ -3583,12 +3583,12 @@ Buat dari pengaturan saat ini.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+256"/>
+        <location line="+269"/>
         <source>Reload API config</source>
         <translation>Muat ulang konfigurasi API</translation>
     </message>
     <message>
-        <location line="-256"/>
+        <location line="-269"/>
         <source>in subscription settings on device.</source>
         <translation>di pengaturan langganan pada perangkat.</translation>
     </message>
@@ -3618,7 +3618,7 @@ Buat dari pengaturan saat ini.</translation>
         <translation>Tidak dapat menghapus server saat proxy lokal berjalan</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+105"/>
         <source>Subscription expired</source>
         <translation>Langganan berakhir</translation>
     </message>
@@ -4738,7 +4738,7 @@ Buat dari pengaturan saat ini.</translation>
         <translation>Pengelolaan</translation>
     </message>
     <message>
-        <location line="+154"/>
+        <location line="+167"/>
         <source>Server name</source>
         <translation>Nama server</translation>
     </message>
@@ -5067,7 +5067,7 @@ Buat dari pengaturan saat ini.</translation>
 <context>
     <name>PageSetupWizardConfigSource</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSetupWizardConfigSource.qml" line="+65"/>
+        <location filename="../app/ui/qml/Pages2/PageSetupWizardConfigSource.qml" line="+78"/>
         <source>Open backup file</source>
         <translation>Buka file cadangan</translation>
     </message>
@@ -5877,7 +5877,7 @@ Bandingkan dengan sidik jari yang ditunjukkan server (ssh-keygen -l -f %3). Lanj
         <translation>Pencatatan log aktif. Pencatatan berhenti sendiri setelah 14 hari, lalu semua file log dihapus.</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+97"/>
         <source>Home</source>
         <translation>Beranda</translation>
     </message>
@@ -7006,7 +7006,7 @@ Informasi lebih lengkap dapat
         <translation>Pemisah titik dua antara nama host dan port tidak ditemukan</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-621"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-622"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
         <location filename="../exchange/trojan.cpp" line="+289"/>
         <location filename="../exchange/vmess.cpp" line="+189"/>
@@ -7227,18 +7227,30 @@ Informasi lebih lengkap dapat
     <name>SecureAppSettingsRepository</name>
     <message>
         <location filename="../settings/secureappsettingsrepository.cpp" line="+176"/>
+        <location line="+13"/>
         <source>The stored list of allowed DNS servers could not be read.</source>
         <translation>Daftar server DNS yang diizinkan yang tersimpan tidak dapat dibaca.</translation>
     </message>
     <message>
-        <location line="+445"/>
+        <location line="+260"/>
+        <source>The stored list of read news could not be read.</source>
+        <translation>Daftar berita terbaca yang tersimpan tidak dapat dibaca.</translation>
+    </message>
+    <message>
+        <location line="+208"/>
         <source>A stored site list could not be read.</source>
         <translation>Sebuah daftar situs tersimpan tidak dapat dibaca.</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+96"/>
+        <location line="+15"/>
         <source>A stored application list could not be read.</source>
         <translation>Sebuah daftar aplikasi tersimpan tidak dapat dibaca.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The stored favorite locations could not be read.</source>
+        <translation>Lokasi favorit yang tersimpan tidak dapat dibaca.</translation>
     </message>
 </context>
 <context>
@@ -7269,7 +7281,7 @@ Informasi lebih lengkap dapat
         <translation>File pengaturan tidak dapat dibaca seluruhnya.</translation>
     </message>
     <message>
-        <location line="+556"/>
+        <location line="+571"/>
         <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
         <translation>%1 Salinannya tidak dapat disimpan; program tetap berjalan dengan data yang berhasil dibaca.</translation>
     </message>
@@ -7279,7 +7291,8 @@ Informasi lebih lengkap dapat
         <translation>%1 Salinan aslinya disimpan di %2; program tetap berjalan dengan data yang berhasil dibaca.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="-315"/>
+        <location line="+363"/>
         <source>Some settings could not be read.</source>
         <translation>Beberapa pengaturan tidak dapat dibaca.</translation>
     </message>

@@ -768,25 +768,25 @@ Can&apos;t be disabled for current server</source>
     <name>InstallUiController</name>
     <message>
         <location filename="../app/ui/installuicontroller.cpp" line="+299"/>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>%1 installed successfully. </source>
         <translation>%1이(가) 설치되었습니다. </translation>
     </message>
     <message>
-        <location line="-42"/>
-        <location line="+43"/>
+        <location line="-43"/>
+        <location line="+44"/>
         <source>%1 is already installed on the server. </source>
         <translation>%1은(는) 이미 서버에 설치되어 있습니다. </translation>
     </message>
     <message>
-        <location line="-41"/>
+        <location line="-42"/>
         <source>
 Added containers that were already installed on the server</source>
         <translation>
 서버에 이미 설치된 컨테이너를 추가했습니다</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>
 Already installed containers were found on the server. All installed containers have been added to the application</source>
         <translation>
@@ -3583,12 +3583,12 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+256"/>
+        <location line="+269"/>
         <source>Reload API config</source>
         <translation>API 구성 다시 불러오기</translation>
     </message>
     <message>
-        <location line="-256"/>
+        <location line="-269"/>
         <source>in subscription settings on device.</source>
         <translation>를 누르면 언제든지 다시 연결할 수 있습니다.</translation>
     </message>
@@ -3618,7 +3618,7 @@ Create one from the current settings.</source>
         <translation>로컬 프록시 실행 중에는 서버를 제거할 수 없습니다</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+105"/>
         <source>Subscription expired</source>
         <translation>구독 만료됨</translation>
     </message>
@@ -4738,7 +4738,7 @@ Create one from the current settings.</source>
         <translation>관리</translation>
     </message>
     <message>
-        <location line="+154"/>
+        <location line="+167"/>
         <source>Server name</source>
         <translation>서버 이름</translation>
     </message>
@@ -5067,7 +5067,7 @@ Create one from the current settings.</source>
 <context>
     <name>PageSetupWizardConfigSource</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSetupWizardConfigSource.qml" line="+65"/>
+        <location filename="../app/ui/qml/Pages2/PageSetupWizardConfigSource.qml" line="+78"/>
         <source>Open backup file</source>
         <translation>백업 파일 열기</translation>
     </message>
@@ -5877,7 +5877,7 @@ Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if
         <translation>로그 기록이 켜져 있습니다. 14일 후 자동으로 꺼지며, 그때 모든 로그 파일이 삭제됩니다.</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+97"/>
         <source>Home</source>
         <translation>홈</translation>
     </message>
@@ -7006,7 +7006,7 @@ For more detailed information, you can
         <translation>호스트 이름과 포트 사이의 콜론 구분자를 찾을 수 없습니다</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-621"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-622"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
         <location filename="../exchange/trojan.cpp" line="+289"/>
         <location filename="../exchange/vmess.cpp" line="+189"/>
@@ -7227,18 +7227,30 @@ For more detailed information, you can
     <name>SecureAppSettingsRepository</name>
     <message>
         <location filename="../settings/secureappsettingsrepository.cpp" line="+176"/>
+        <location line="+13"/>
         <source>The stored list of allowed DNS servers could not be read.</source>
         <translation>저장된 허용 DNS 서버 목록을 읽을 수 없습니다.</translation>
     </message>
     <message>
-        <location line="+445"/>
+        <location line="+260"/>
+        <source>The stored list of read news could not be read.</source>
+        <translation>저장된 읽은 뉴스 목록을 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <location line="+208"/>
         <source>A stored site list could not be read.</source>
         <translation>저장된 사이트 목록을 읽을 수 없습니다.</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+96"/>
+        <location line="+15"/>
         <source>A stored application list could not be read.</source>
         <translation>저장된 앱 목록을 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The stored favorite locations could not be read.</source>
+        <translation>저장된 즐겨찾기 위치를 읽을 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -7269,7 +7281,7 @@ For more detailed information, you can
         <translation>설정 파일을 모두 읽지 못했습니다.</translation>
     </message>
     <message>
-        <location line="+556"/>
+        <location line="+571"/>
         <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
         <translation>%1 사본을 보관하지 못했습니다. 프로그램은 읽은 내용으로 계속 실행됩니다.</translation>
     </message>
@@ -7279,7 +7291,8 @@ For more detailed information, you can
         <translation>%1 원래 상태의 사본을 %2에 보관했습니다. 프로그램은 읽은 내용으로 계속 실행됩니다.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="-315"/>
+        <location line="+363"/>
         <source>Some settings could not be read.</source>
         <translation>일부 설정을 읽을 수 없습니다.</translation>
     </message>

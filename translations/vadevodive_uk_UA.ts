@@ -768,25 +768,25 @@ Can&apos;t be disabled for current server</source>
     <name>InstallUiController</name>
     <message>
         <location filename="../app/ui/installuicontroller.cpp" line="+299"/>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>%1 installed successfully. </source>
         <translation>%1 успішно встановлено. </translation>
     </message>
     <message>
-        <location line="-42"/>
-        <location line="+43"/>
+        <location line="-43"/>
+        <location line="+44"/>
         <source>%1 is already installed on the server. </source>
         <translation>%1 уже встановлено на сервері. </translation>
     </message>
     <message>
-        <location line="-41"/>
+        <location line="-42"/>
         <source>
 Added containers that were already installed on the server</source>
         <translation>
 Додано контейнери, які вже були встановлені на сервері</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>
 Already installed containers were found on the server. All installed containers have been added to the application</source>
         <translation>
@@ -3583,12 +3583,12 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+256"/>
+        <location line="+269"/>
         <source>Reload API config</source>
         <translation>Перезавантажити конфігурацію API</translation>
     </message>
     <message>
-        <location line="-256"/>
+        <location line="-269"/>
         <source>in subscription settings on device.</source>
         <translation>у налаштуваннях підписки на пристрої.</translation>
     </message>
@@ -3618,7 +3618,7 @@ Create one from the current settings.</source>
         <translation>Не можна видалити сервер, поки працює локальний проксі</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+105"/>
         <source>Subscription expired</source>
         <translation>Підписка закінчилася</translation>
     </message>
@@ -4738,7 +4738,7 @@ Create one from the current settings.</source>
         <translation>Керування</translation>
     </message>
     <message>
-        <location line="+154"/>
+        <location line="+167"/>
         <source>Server name</source>
         <translation>Ім’я сервера</translation>
     </message>
@@ -5071,7 +5071,7 @@ Create one from the current settings.</source>
 <context>
     <name>PageSetupWizardConfigSource</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSetupWizardConfigSource.qml" line="+65"/>
+        <location filename="../app/ui/qml/Pages2/PageSetupWizardConfigSource.qml" line="+78"/>
         <source>Open backup file</source>
         <translation>Відкрити резервну копію</translation>
     </message>
@@ -5881,7 +5881,7 @@ Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if
         <translation>Ведення журналів увімкнено. Воно вимкнеться саме через 14 днів, і всі файли журналів буде видалено.</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+97"/>
         <source>Home</source>
         <translation>Головна</translation>
     </message>
@@ -7010,7 +7010,7 @@ For more detailed information, you can
         <translation>Не знайдено двокрапку між ім’ям хоста й портом</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-621"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-622"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
         <location filename="../exchange/trojan.cpp" line="+289"/>
         <location filename="../exchange/vmess.cpp" line="+189"/>
@@ -7231,18 +7231,30 @@ For more detailed information, you can
     <name>SecureAppSettingsRepository</name>
     <message>
         <location filename="../settings/secureappsettingsrepository.cpp" line="+176"/>
+        <location line="+13"/>
         <source>The stored list of allowed DNS servers could not be read.</source>
         <translation>Не вдалося прочитати збережений список дозволених DNS-серверів.</translation>
     </message>
     <message>
-        <location line="+445"/>
+        <location line="+260"/>
+        <source>The stored list of read news could not be read.</source>
+        <translation>Не вдалося прочитати збережений список прочитаних новин.</translation>
+    </message>
+    <message>
+        <location line="+208"/>
         <source>A stored site list could not be read.</source>
         <translation>Не вдалося прочитати збережений список сайтів.</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+96"/>
+        <location line="+15"/>
         <source>A stored application list could not be read.</source>
         <translation>Не вдалося прочитати збережений список застосунків.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The stored favorite locations could not be read.</source>
+        <translation>Не вдалося прочитати збережені обрані локації.</translation>
     </message>
 </context>
 <context>
@@ -7273,7 +7285,7 @@ For more detailed information, you can
         <translation>Файл налаштувань вдалося прочитати не повністю.</translation>
     </message>
     <message>
-        <location line="+556"/>
+        <location line="+571"/>
         <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
         <translation>%1 Зберегти його копію не вдалося; програма продовжить роботу з тим, що вдалося прочитати.</translation>
     </message>
@@ -7283,7 +7295,8 @@ For more detailed information, you can
         <translation>%1 Його копію в початковому вигляді збережено в %2; програма продовжить роботу з тим, що вдалося прочитати.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="-315"/>
+        <location line="+363"/>
         <source>Some settings could not be read.</source>
         <translation>Не вдалося прочитати деякі налаштування.</translation>
     </message>

@@ -768,25 +768,25 @@ Can&apos;t be disabled for current server</source>
     <name>InstallUiController</name>
     <message>
         <location filename="../app/ui/installuicontroller.cpp" line="+299"/>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>%1 installed successfully. </source>
         <translation>%1 کامیابی سے انسٹال ہو گیا. </translation>
     </message>
     <message>
-        <location line="-42"/>
-        <location line="+43"/>
+        <location line="-43"/>
+        <location line="+44"/>
         <source>%1 is already installed on the server. </source>
         <translation>%1 سرور پر پہلے سے انسٹال ہے. </translation>
     </message>
     <message>
-        <location line="-41"/>
+        <location line="-42"/>
         <source>
 Added containers that were already installed on the server</source>
         <translation>
 سرور پر پہلے سے انسٹال کنٹینرز شامل کر دیے گئے</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>
 Already installed containers were found on the server. All installed containers have been added to the application</source>
         <translation>
@@ -3583,12 +3583,12 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+256"/>
+        <location line="+269"/>
         <source>Reload API config</source>
         <translation>API کنفیگریشن دوبارہ لوڈ کریں</translation>
     </message>
     <message>
-        <location line="-256"/>
+        <location line="-269"/>
         <source>in subscription settings on device.</source>
         <translation>(ڈیوائس کی سبسکرپشن ترتیبات میں)۔</translation>
     </message>
@@ -3618,7 +3618,7 @@ Create one from the current settings.</source>
         <translation>لوکل پراکسی چلتے وقت سرور ہٹایا نہیں جا سکتا</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+105"/>
         <source>Subscription expired</source>
         <translation>سبسکرپشن ختم ہو گئی</translation>
     </message>
@@ -4738,7 +4738,7 @@ Create one from the current settings.</source>
         <translation>انتظام</translation>
     </message>
     <message>
-        <location line="+154"/>
+        <location line="+167"/>
         <source>Server name</source>
         <translation>سرور کا نام</translation>
     </message>
@@ -5069,7 +5069,7 @@ Create one from the current settings.</source>
 <context>
     <name>PageSetupWizardConfigSource</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSetupWizardConfigSource.qml" line="+65"/>
+        <location filename="../app/ui/qml/Pages2/PageSetupWizardConfigSource.qml" line="+78"/>
         <source>Open backup file</source>
         <translation>بیک اپ فائل کھولیں</translation>
     </message>
@@ -5879,7 +5879,7 @@ Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if
         <translation>لاگنگ فعال ہے۔ یہ 14 دن بعد خود بند ہو جاتی ہے، اور پھر تمام لاگ فائلیں حذف کر دی جاتی ہیں۔</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+97"/>
         <source>Home</source>
         <translation>ہوم</translation>
     </message>
@@ -7008,7 +7008,7 @@ For more detailed information, you can
         <translation>ہوسٹ نیم اور پورٹ کے درمیان کولن علامت نہیں ملی</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-621"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-622"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
         <location filename="../exchange/trojan.cpp" line="+289"/>
         <location filename="../exchange/vmess.cpp" line="+189"/>
@@ -7229,18 +7229,30 @@ For more detailed information, you can
     <name>SecureAppSettingsRepository</name>
     <message>
         <location filename="../settings/secureappsettingsrepository.cpp" line="+176"/>
+        <location line="+13"/>
         <source>The stored list of allowed DNS servers could not be read.</source>
         <translation>اجازت یافتہ DNS سرورز کی محفوظ فہرست پڑھی نہیں جا سکی۔</translation>
     </message>
     <message>
-        <location line="+445"/>
+        <location line="+260"/>
+        <source>The stored list of read news could not be read.</source>
+        <translation>پڑھی گئی خبروں کی محفوظ فہرست پڑھی نہیں جا سکی۔</translation>
+    </message>
+    <message>
+        <location line="+208"/>
         <source>A stored site list could not be read.</source>
         <translation>سائٹس کی ایک محفوظ فہرست پڑھی نہیں جا سکی۔</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+96"/>
+        <location line="+15"/>
         <source>A stored application list could not be read.</source>
         <translation>ایپس کی ایک محفوظ فہرست پڑھی نہیں جا سکی۔</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The stored favorite locations could not be read.</source>
+        <translation>محفوظ پسندیدہ لوکیشنز پڑھی نہیں جا سکیں۔</translation>
     </message>
 </context>
 <context>
@@ -7271,7 +7283,7 @@ For more detailed information, you can
         <translation>ترتیبات کی فائل پوری نہیں پڑھی جا سکی۔</translation>
     </message>
     <message>
-        <location line="+556"/>
+        <location line="+571"/>
         <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
         <translation>%1 اس کی کاپی نہیں رکھی جا سکی؛ پروگرام جتنا پڑھ سکا اسی کے ساتھ چل رہا ہے۔</translation>
     </message>
@@ -7281,7 +7293,8 @@ For more detailed information, you can
         <translation>%1 اس کی اصل حالت کی کاپی %2 پر رکھی گئی ہے؛ پروگرام جتنا پڑھ سکا اسی کے ساتھ چل رہا ہے۔</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="-315"/>
+        <location line="+363"/>
         <source>Some settings could not be read.</source>
         <translation>کچھ ترتیبات پڑھی نہیں جا سکیں۔</translation>
     </message>
