@@ -199,8 +199,11 @@ using Mutilate = std::function<void(QByteArray &)>;
 
 } // namespace
 
+using Change = std::function<void(SecureAppSettingsRepository &)>;
+
 Q_DECLARE_METATYPE(Damage)
 Q_DECLARE_METATYPE(Mutilate)
+Q_DECLARE_METATYPE(Change)
 
 class tst_SettingsFileFaults : public QObject
 {
@@ -217,6 +220,8 @@ private slots:
     void textDamageIsNoticedAndWhatIsReadableKept_data();
     void textDamageIsNoticedAndWhatIsReadableKept();
     void sameDamageIsCopiedAndToldOnce();
+    void changeBeforeAnyReadKeepsTheDamagedList_data();
+    void changeBeforeAnyReadKeepsTheDamagedList();
 
     void unwritableFileIsReportedOnce_data();
     void unwritableFileIsReportedOnce();
@@ -485,6 +490,75 @@ void tst_SettingsFileFaults::sameDamageIsCopiedAndToldOnce()
         QCOMPARE(damagedCopies(app).size(), 1);
     }
     QCOMPARE(readAll(path), bytes);
+}
+
+// A change made before anything read the damaged list (the first thing a
+// start does with it) still leaves it in a copy, told to the user, before
+// the file is written.
+void tst_SettingsFileFaults::changeBeforeAnyReadKeepsTheDamagedList_data()
+{
+    QTest::addColumn<Mutilate>("mutilate");
+    QTest::addColumn<Change>("change");
+    const auto mapOver = [](const QByteArray &key) {
+        return Mutilate(
+                [key](QByteArray &b) { replaceValue(b, key, valueOf(b, "favoriteLocations")); });
+    };
+    const Mutilate lettersOverSites = [](QByteArray &b) {
+        const qsizetype at = b.indexOf("@Variant(", lineOf(b, "ForwardSites"));
+        QVERIFY(at > 0);
+        b.replace(at + 17, 40, QByteArray("ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMN"));
+    };
+    QTest::newRow("site removed from a damaged site list")
+            << lettersOverSites << Change([](SecureAppSettingsRepository &app) {
+                   app.removeVpnSite(VpnOnlyForwardSites, "x");
+               });
+    QTest::newRow("site added to a damaged site list")
+            << lettersOverSites << Change([](SecureAppSettingsRepository &app) {
+                   app.addVpnSite(VpnOnlyForwardSites, "x.example.com", {});
+               });
+    QTest::newRow("applications set over a map")
+            << mapOver("ForwardApps") << Change([](SecureAppSettingsRepository &app) {
+                   app.setVpnApps(VpnOnlyForwardApps, { { "curl", {}, "/usr/bin/curl" } });
+               });
+    QTest::newRow("allowed DNS set over a map")
+            << mapOver("allowedDnsServers") << Change([](SecureAppSettingsRepository &app) {
+                   app.setAllowedDnsServers({ "9.9.9.9" });
+               });
+    QTest::newRow("favorite set over bytes") << Mutilate([](QByteArray &b) {
+        replaceValue(b, "favoriteLocations", "@ByteArray(de fr)");
+    }) << Change([](SecureAppSettingsRepository &app) {
+        app.setFavoriteLocations(otherService, { "it" });
+    });
+    QTest::newRow("news read over a map")
+            << mapOver("readIds")
+            << Change([](SecureAppSettingsRepository &app) { app.setReadNewsIds({ "n3" }); });
+}
+
+void tst_SettingsFileFaults::changeBeforeAnyReadKeepsTheDamagedList()
+{
+    QFETCH(Mutilate, mutilate);
+    QFETCH(Change, change);
+    const QString app = appName();
+    const QString path = settingsPath(app);
+    writeFullFile(app);
+    QByteArray bytes = readAll(path);
+    mutilate(bytes);
+    if (QTest::currentTestFailed())
+        return;
+    writeAll(path, bytes);
+    forgetParsedCopy(app);
+    {
+        // The store and the one repository, nothing else reading first.
+        SecureQSettings store(org, app, nullptr, true);
+        SecureAppSettingsRepository appSettings(&store);
+        change(appSettings);
+        store.setValue("Conf/primaryDns", "8.8.4.4");
+        store.flush();
+        const QStringList copies = damagedCopies(app);
+        QCOMPARE(copies.size(), 1);
+        QCOMPARE(readAll(QFileInfo(path).absolutePath() + u'/' + copies.first()), bytes);
+        QCOMPARE(store.problems().size(), 1);
+    }
 }
 
 void tst_SettingsFileFaults::unwritableFileIsReportedOnce_data()
