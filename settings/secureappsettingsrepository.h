@@ -17,7 +17,9 @@
 // The typed store of every application setting other than the server list.
 // Getters read through the settings store with the key's default and never
 // write (the installation id is the one exception); setters write through at
-// once and emit their signal after the write, also when nothing changed.
+// once and emit their signal after the write, also when nothing changed. A
+// stored list that is damaged is replaced only once its copy is kept (the
+// store tells the user either way): without one, nothing is written.
 class SecureAppSettingsRepository : public QObject
 {
     Q_OBJECT
