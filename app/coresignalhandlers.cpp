@@ -10,6 +10,7 @@
 #include "app/ui/apinewsuicontroller.h"
 #include "app/ui/appsplittunnelinguicontroller.h"
 #include "app/ui/connectionuicontroller.h"
+#include "app/ui/exportuicontroller.h"
 #include "app/ui/installuicontroller.h"
 #include "app/ui/ipsplittunnelinguicontroller.h"
 #include "app/ui/languageuicontroller.h"
@@ -162,14 +163,21 @@ void CoreSignalHandlers::initExportControllerHandler()
     CoreController *root = m_coreController;
     ExportController *exporter = root->m_exportController;
     UsersController *users = root->m_usersController;
+    InstallUiController *installUi = root->m_installUiController;
+    // A changed server key met by the share pages is shown as the server
+    // pages show it: both keys and the way to forget the saved one.
+    connect(root->m_exportUiController, &ExportUiController::serverKeyChanged, installUi,
+            &InstallUiController::reportServerKeyChanged);
     connect(exporter, &ExportController::appendClientRequested, users,
             [users](const QString &serverId, const QString &clientId, const QString &clientName,
                     corvane::DockerContainer container) {
                 users->appendClient(serverId, clientId, clientName, container);
             });
     connect(exporter, &ExportController::updateClientsRequested, users,
-            [users](const QString &serverId, corvane::DockerContainer container) {
-                users->updateClients(serverId, container);
+            [users, installUi](const QString &serverId, corvane::DockerContainer container) {
+                if (users->updateClients(serverId, container) ==
+                    corvane::ErrorCode::SshHostKeyChangedError)
+                    installUi->reportServerKeyChanged(serverId);
             });
     // Started and forgotten: the share page keeps its busy overlay until
     // revokeFinished, which is what keeps a second revocation from being
@@ -183,9 +191,11 @@ void CoreSignalHandlers::initExportControllerHandler()
                                         });
             });
     connect(exporter, &ExportController::renameClientRequested, users,
-            [users](const QString &serverId, int row, const QString &clientName,
-                    corvane::DockerContainer container) {
-                users->renameClient(serverId, row, clientName, container, false);
+            [users, installUi](const QString &serverId, int row, const QString &clientName,
+                               corvane::DockerContainer container) {
+                if (users->renameClient(serverId, row, clientName, container, false) ==
+                    corvane::ErrorCode::SshHostKeyChangedError)
+                    installUi->reportServerKeyChanged(serverId);
             });
 }
 

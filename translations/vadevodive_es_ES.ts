@@ -559,6 +559,42 @@
     </message>
 </context>
 <context>
+    <name>Dialogs</name>
+    <message>
+        <location filename="../app/ui/qml/Config/Dialogs.qml" line="+20"/>
+        <source>Is this your server?</source>
+        <translation>¿Es este tu servidor?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The server identifies itself with a %1 key, fingerprint
+%2
+Compare it with the one the server shows. Continue only if they match.</source>
+        <translation>El servidor se identifica con una clave %1, de huella digital
+%2
+Compárala con la que muestra el servidor. Continúa solo si coinciden.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The server identifies itself with its %1 key, fingerprint
+%2
+Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if they match.</source>
+        <translation>El servidor se identifica con su clave %1, de huella digital
+%2
+Compárala con la que muestra el servidor (ssh-keygen -l -f %3). Continúa solo si coinciden.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trust and continue</source>
+        <translation>Confiar y continuar</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>FavoriteButton</name>
     <message>
         <location filename="../app/ui/qml/Components/FavoriteButton.qml" line="+10"/>
@@ -767,7 +803,7 @@ No se puede desactivar para el servidor actual</translation>
 <context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+299"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+311"/>
         <location line="+44"/>
         <source>%1 installed successfully. </source>
         <translation>%1 se ha instalado correctamente. </translation>
@@ -819,11 +855,12 @@ Se encontraron contenedores ya instalados en el servidor. Todos se han añadido 
     </message>
     <message>
         <location line="+17"/>
+        <location line="+19"/>
         <source>The saved key of &apos;%1&apos; was forgotten. The key the server shows at the next connection will be saved.</source>
         <translation>Se ha olvidado la clave guardada de «%1». Se guardará la clave que muestre el servidor en la próxima conexión.</translation>
     </message>
     <message>
-        <location line="+255"/>
+        <location line="+303"/>
         <source>Settings updated successfully</source>
         <translation>Ajustes actualizados correctamente</translation>
     </message>
@@ -2677,7 +2714,12 @@ Crea una a partir de los ajustes actuales.</translation>
         <translation>1. Instala la última versión de macFUSE.&lt;br&gt;2. Instala la última versión de SSHFS.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+28"/>
+        <source>The folder was not mounted: the server&apos;s key was not trusted.</source>
+        <translation>La carpeta no se ha montado: no se confió en la clave del servidor.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Settings updated successfully</source>
         <translation>Ajustes actualizados correctamente</translation>
     </message>
@@ -2692,7 +2734,7 @@ Crea una a partir de los ajustes actuales.</translation>
         <translation>Montar carpeta en el dispositivo</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+18"/>
         <source>Detailed instructions</source>
         <translation>Instrucciones detalladas</translation>
     </message>
@@ -5213,7 +5255,7 @@ Crea una a partir de los ajustes actuales.</translation>
 <context>
     <name>PageSetupWizardCredentials</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSetupWizardCredentials.qml" line="+18"/>
+        <location filename="../app/ui/qml/Pages2/PageSetupWizardCredentials.qml" line="+21"/>
         <source>Ip address cannot be empty</source>
         <translation>La dirección IP no puede estar vacía</translation>
     </message>
@@ -5228,40 +5270,7 @@ Crea una a partir de los ajustes actuales.</translation>
         <translation>La contraseña o la clave privada no puede estar vacía</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <source>Is this your server?</source>
-        <translation>¿Es este tu servidor?</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The server identifies itself with a %1 key, fingerprint
-%2
-Compare it with the one the server shows. Continue only if they match.</source>
-        <translation>El servidor se identifica con una clave %1, de huella digital
-%2
-Compárala con la que muestra el servidor. Continúa solo si coinciden.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The server identifies itself with its %1 key, fingerprint
-%2
-Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if they match.</source>
-        <translation>El servidor se identifica con su clave %1, de huella digital
-%2
-Compárala con la que muestra el servidor (ssh-keygen -l -f %3). Continúa solo si coinciden.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Trust and continue</source>
-        <translation>Confiar y continuar</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <location line="+56"/>
+        <location line="+82"/>
         <source>Configure your server</source>
         <translation>Configura tu servidor</translation>
     </message>
@@ -5560,7 +5569,7 @@ Compárala con la que muestra el servidor (ssh-keygen -l -f %3). Continúa solo 
     <name>PageShare</name>
     <message>
         <location filename="../app/ui/qml/Components/ShareClientInfoSheet.qml" line="+39"/>
-        <location filename="../app/ui/qml/Pages2/PageShare.qml" line="+532"/>
+        <location filename="../app/ui/qml/Pages2/PageShare.qml" line="+540"/>
         <source>Creation date: %1</source>
         <translation>Fecha de creación: %1</translation>
     </message>
@@ -5606,7 +5615,7 @@ Compárala con la que muestra el servidor (ssh-keygen -l -f %3). Continúa solo 
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../app/ui/qml/Pages2/PageShare.qml" line="-425"/>
+        <location filename="../app/ui/qml/Pages2/PageShare.qml" line="-433"/>
         <source>The field can&apos;t be empty</source>
         <translation>El campo no puede estar vacío</translation>
     </message>
@@ -5691,7 +5700,7 @@ Compárala con la que muestra el servidor (ssh-keygen -l -f %3). Continúa solo 
         <translation>Archivo con ajustes de conexión a %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+19"/>
         <source>Config revoked</source>
         <translation>Configuración revocada</translation>
     </message>
@@ -5864,7 +5873,22 @@ Compárala con la que muestra el servidor (ssh-keygen -l -f %3). Continúa solo 
 <context>
     <name>PageStart</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+269"/>
+        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+210"/>
+        <source>Do you want to forget the saved server key?</source>
+        <translation>¿Quieres olvidar la clave guardada del servidor?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Forget</source>
+        <translation>Olvidar</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location line="+73"/>
         <source>Logging was disabled after 14 days, log files were deleted</source>
         <translation>El registro se desactivó tras 14 días y se eliminaron los archivos de registro</translation>
     </message>
@@ -7008,7 +7032,7 @@ Encontrarás información más detallada
         <translation>No se encuentra el separador de dos puntos entre el nombre de host y el puerto</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-622"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-696"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
         <location filename="../exchange/trojan.cpp" line="+289"/>
         <location filename="../exchange/vmess.cpp" line="+189"/>

@@ -559,6 +559,42 @@
     </message>
 </context>
 <context>
+    <name>Dialogs</name>
+    <message>
+        <location filename="../app/ui/qml/Config/Dialogs.qml" line="+20"/>
+        <source>Is this your server?</source>
+        <translation>آیا این سرور شماست؟</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The server identifies itself with a %1 key, fingerprint
+%2
+Compare it with the one the server shows. Continue only if they match.</source>
+        <translation>سرور خود را با یک کلید %1 معرفی می‌کند، با اثر انگشت
+%2
+آن را با اثر انگشتی که سرور نشان می‌دهد مقایسه کنید. فقط در صورت یکسان بودن ادامه دهید.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The server identifies itself with its %1 key, fingerprint
+%2
+Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if they match.</source>
+        <translation>سرور خود را با کلید %1 خودش معرفی می‌کند، با اثر انگشت
+%2
+آن را با اثر انگشتی که سرور نشان می‌دهد (ssh-keygen -l -f %3) مقایسه کنید. فقط در صورت یکسان بودن ادامه دهید.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trust and continue</source>
+        <translation>اعتماد و ادامه</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cancel</source>
+        <translation>لغو</translation>
+    </message>
+</context>
+<context>
     <name>FavoriteButton</name>
     <message>
         <location filename="../app/ui/qml/Components/FavoriteButton.qml" line="+10"/>
@@ -767,7 +803,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+299"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+311"/>
         <location line="+44"/>
         <source>%1 installed successfully. </source>
         <translation>%1 با موفقیت نصب شد. </translation>
@@ -819,11 +855,12 @@ Already installed containers were found on the server. All installed containers 
     </message>
     <message>
         <location line="+17"/>
+        <location line="+19"/>
         <source>The saved key of &apos;%1&apos; was forgotten. The key the server shows at the next connection will be saved.</source>
         <translation>کلید ذخیره‌شدهٔ «%1» فراموش شد. کلیدی که سرور در اتصال بعدی نشان دهد ذخیره می‌شود.</translation>
     </message>
     <message>
-        <location line="+255"/>
+        <location line="+303"/>
         <source>Settings updated successfully</source>
         <translation>تنظیمات با موفقیت به‌روزرسانی شد</translation>
     </message>
@@ -2677,7 +2714,12 @@ Create one from the current settings.</source>
         <translation>1. آخرین نسخهٔ macFUSE را نصب کنید.&lt;br&gt;2. آخرین نسخهٔ SSHFS را نصب کنید.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+28"/>
+        <source>The folder was not mounted: the server&apos;s key was not trusted.</source>
+        <translation>پوشه متصل نشد: به کلید سرور اعتماد نشد.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Settings updated successfully</source>
         <translation>تنظیمات با موفقیت به‌روزرسانی شد</translation>
     </message>
@@ -2692,7 +2734,7 @@ Create one from the current settings.</source>
         <translation>اتصال پوشه به دستگاه</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+18"/>
         <source>Detailed instructions</source>
         <translation>راهنمای کامل</translation>
     </message>
@@ -5211,7 +5253,7 @@ Create one from the current settings.</source>
 <context>
     <name>PageSetupWizardCredentials</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSetupWizardCredentials.qml" line="+18"/>
+        <location filename="../app/ui/qml/Pages2/PageSetupWizardCredentials.qml" line="+21"/>
         <source>Ip address cannot be empty</source>
         <translation>آدرس IP نمی‌تواند خالی باشد</translation>
     </message>
@@ -5226,40 +5268,7 @@ Create one from the current settings.</source>
         <translation>رمز عبور/کلید خصوصی نمی‌تواند خالی باشد</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <source>Is this your server?</source>
-        <translation>آیا این سرور شماست؟</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The server identifies itself with a %1 key, fingerprint
-%2
-Compare it with the one the server shows. Continue only if they match.</source>
-        <translation>سرور خود را با یک کلید %1 معرفی می‌کند، با اثر انگشت
-%2
-آن را با اثر انگشتی که سرور نشان می‌دهد مقایسه کنید. فقط در صورت یکسان بودن ادامه دهید.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The server identifies itself with its %1 key, fingerprint
-%2
-Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if they match.</source>
-        <translation>سرور خود را با کلید %1 خودش معرفی می‌کند، با اثر انگشت
-%2
-آن را با اثر انگشتی که سرور نشان می‌دهد (ssh-keygen -l -f %3) مقایسه کنید. فقط در صورت یکسان بودن ادامه دهید.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Trust and continue</source>
-        <translation>اعتماد و ادامه</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Cancel</source>
-        <translation>لغو</translation>
-    </message>
-    <message>
-        <location line="+56"/>
+        <location line="+82"/>
         <source>Configure your server</source>
         <translation>سرور خود را پیکربندی کنید</translation>
     </message>
@@ -5558,7 +5567,7 @@ Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if
     <name>PageShare</name>
     <message>
         <location filename="../app/ui/qml/Components/ShareClientInfoSheet.qml" line="+39"/>
-        <location filename="../app/ui/qml/Pages2/PageShare.qml" line="+532"/>
+        <location filename="../app/ui/qml/Pages2/PageShare.qml" line="+540"/>
         <source>Creation date: %1</source>
         <translation>تاریخ ایجاد: %1</translation>
     </message>
@@ -5604,7 +5613,7 @@ Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../app/ui/qml/Pages2/PageShare.qml" line="-425"/>
+        <location filename="../app/ui/qml/Pages2/PageShare.qml" line="-433"/>
         <source>The field can&apos;t be empty</source>
         <translation>این فیلد نمی‌تواند خالی باشد</translation>
     </message>
@@ -5689,7 +5698,7 @@ Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if
         <translation>فایل تنظیمات اتصال به %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+19"/>
         <source>Config revoked</source>
         <translation>پیکربندی باطل شد</translation>
     </message>
@@ -5862,7 +5871,22 @@ Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if
 <context>
     <name>PageStart</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+269"/>
+        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+210"/>
+        <source>Do you want to forget the saved server key?</source>
+        <translation>کلید ذخیره‌شدهٔ سرور فراموش شود؟</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Forget</source>
+        <translation>فراموش کردن</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cancel</source>
+        <translation>لغو</translation>
+    </message>
+    <message>
+        <location line="+73"/>
         <source>Logging was disabled after 14 days, log files were deleted</source>
         <translation>ثبت لاگ پس از 14 روز غیرفعال شد و فایل‌های لاگ حذف شدند</translation>
     </message>
@@ -7006,7 +7030,7 @@ For more detailed information, you can
         <translation>جداکنندهٔ دونقطه میان نام میزبان و پورت پیدا نشد</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-622"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-696"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
         <location filename="../exchange/trojan.cpp" line="+289"/>
         <location filename="../exchange/vmess.cpp" line="+189"/>

@@ -559,6 +559,42 @@
     </message>
 </context>
 <context>
+    <name>Dialogs</name>
+    <message>
+        <location filename="../app/ui/qml/Config/Dialogs.qml" line="+20"/>
+        <source>Is this your server?</source>
+        <translation>Est-ce votre serveur&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The server identifies itself with a %1 key, fingerprint
+%2
+Compare it with the one the server shows. Continue only if they match.</source>
+        <translation>Le serveur s’identifie par une clé %1, d’empreinte
+%2
+Comparez-la avec celle qu’affiche le serveur. Ne continuez que si elles correspondent.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The server identifies itself with its %1 key, fingerprint
+%2
+Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if they match.</source>
+        <translation>Le serveur s’identifie par sa clé %1, d’empreinte
+%2
+Comparez-la avec celle qu’affiche le serveur (ssh-keygen -l -f %3). Ne continuez que si elles correspondent.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trust and continue</source>
+        <translation>Approuver et continuer</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>FavoriteButton</name>
     <message>
         <location filename="../app/ui/qml/Components/FavoriteButton.qml" line="+10"/>
@@ -767,7 +803,7 @@ Impossible à désactiver pour le serveur actuel</translation>
 <context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+299"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+311"/>
         <location line="+44"/>
         <source>%1 installed successfully. </source>
         <translation>%1 a été installé avec succès. </translation>
@@ -819,11 +855,12 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
     </message>
     <message>
         <location line="+17"/>
+        <location line="+19"/>
         <source>The saved key of &apos;%1&apos; was forgotten. The key the server shows at the next connection will be saved.</source>
         <translation>La clé enregistrée de «&#xa0;%1&#xa0;» a été oubliée. La clé présentée par le serveur à la prochaine connexion sera enregistrée.</translation>
     </message>
     <message>
-        <location line="+255"/>
+        <location line="+303"/>
         <source>Settings updated successfully</source>
         <translation>Paramètres mis à jour avec succès</translation>
     </message>
@@ -2677,7 +2714,12 @@ Créez-en une à partir des paramètres actuels.</translation>
         <translation>1. Installez la dernière version de macFUSE.&lt;br&gt;2. Installez la dernière version de SSHFS.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+28"/>
+        <source>The folder was not mounted: the server&apos;s key was not trusted.</source>
+        <translation>Le dossier n’a pas été monté : la clé du serveur n’a pas été approuvée.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Settings updated successfully</source>
         <translation>Paramètres mis à jour avec succès</translation>
     </message>
@@ -2692,7 +2734,7 @@ Créez-en une à partir des paramètres actuels.</translation>
         <translation>Monter le dossier sur l’appareil</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+18"/>
         <source>Detailed instructions</source>
         <translation>Instructions détaillées</translation>
     </message>
@@ -5213,7 +5255,7 @@ Créez-en une à partir des paramètres actuels.</translation>
 <context>
     <name>PageSetupWizardCredentials</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSetupWizardCredentials.qml" line="+18"/>
+        <location filename="../app/ui/qml/Pages2/PageSetupWizardCredentials.qml" line="+21"/>
         <source>Ip address cannot be empty</source>
         <translation>L’adresse IP ne peut pas être vide</translation>
     </message>
@@ -5228,40 +5270,7 @@ Créez-en une à partir des paramètres actuels.</translation>
         <translation>Le mot de passe ou la clé privée ne peut pas être vide</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <source>Is this your server?</source>
-        <translation>Est-ce votre serveur&#xa0;?</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The server identifies itself with a %1 key, fingerprint
-%2
-Compare it with the one the server shows. Continue only if they match.</source>
-        <translation>Le serveur s’identifie par une clé %1, d’empreinte
-%2
-Comparez-la avec celle qu’affiche le serveur. Ne continuez que si elles correspondent.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The server identifies itself with its %1 key, fingerprint
-%2
-Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if they match.</source>
-        <translation>Le serveur s’identifie par sa clé %1, d’empreinte
-%2
-Comparez-la avec celle qu’affiche le serveur (ssh-keygen -l -f %3). Ne continuez que si elles correspondent.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Trust and continue</source>
-        <translation>Approuver et continuer</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <location line="+56"/>
+        <location line="+82"/>
         <source>Configure your server</source>
         <translation>Configurez votre serveur</translation>
     </message>
@@ -5560,7 +5569,7 @@ Comparez-la avec celle qu’affiche le serveur (ssh-keygen -l -f %3). Ne continu
     <name>PageShare</name>
     <message>
         <location filename="../app/ui/qml/Components/ShareClientInfoSheet.qml" line="+39"/>
-        <location filename="../app/ui/qml/Pages2/PageShare.qml" line="+532"/>
+        <location filename="../app/ui/qml/Pages2/PageShare.qml" line="+540"/>
         <source>Creation date: %1</source>
         <translation>Date de création&#xa0;: %1</translation>
     </message>
@@ -5606,7 +5615,7 @@ Comparez-la avec celle qu’affiche le serveur (ssh-keygen -l -f %3). Ne continu
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../app/ui/qml/Pages2/PageShare.qml" line="-425"/>
+        <location filename="../app/ui/qml/Pages2/PageShare.qml" line="-433"/>
         <source>The field can&apos;t be empty</source>
         <translation>Le champ ne peut pas être vide</translation>
     </message>
@@ -5691,7 +5700,7 @@ Comparez-la avec celle qu’affiche le serveur (ssh-keygen -l -f %3). Ne continu
         <translation>Fichier de paramètres de connexion à %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+19"/>
         <source>Config revoked</source>
         <translation>Configuration révoquée</translation>
     </message>
@@ -5864,7 +5873,22 @@ Comparez-la avec celle qu’affiche le serveur (ssh-keygen -l -f %3). Ne continu
 <context>
     <name>PageStart</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+269"/>
+        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+210"/>
+        <source>Do you want to forget the saved server key?</source>
+        <translation>Voulez-vous oublier la clé enregistrée du serveur&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Forget</source>
+        <translation>Oublier</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="+73"/>
         <source>Logging was disabled after 14 days, log files were deleted</source>
         <translation>La journalisation a été désactivée après 14 jours et les fichiers journaux ont été supprimés</translation>
     </message>
@@ -7008,7 +7032,7 @@ Vous trouverez des informations plus détaillées
         <translation>Séparateur deux-points introuvable entre le nom d’hôte et le port</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-622"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-696"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
         <location filename="../exchange/trojan.cpp" line="+289"/>
         <location filename="../exchange/vmess.cpp" line="+189"/>

@@ -559,6 +559,42 @@
     </message>
 </context>
 <context>
+    <name>Dialogs</name>
+    <message>
+        <location filename="../app/ui/qml/Config/Dialogs.qml" line="+20"/>
+        <source>Is this your server?</source>
+        <translation>क्या यह आपका सर्वर है?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The server identifies itself with a %1 key, fingerprint
+%2
+Compare it with the one the server shows. Continue only if they match.</source>
+        <translation>सर्वर एक %1 कुंजी से अपनी पहचान देता है, फ़िंगरप्रिंट
+%2
+इसकी तुलना सर्वर पर दिखने वाले फ़िंगरप्रिंट से करें। दोनों मेल खाएँ, तभी जारी रखें।</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The server identifies itself with its %1 key, fingerprint
+%2
+Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if they match.</source>
+        <translation>सर्वर अपनी %1 कुंजी से अपनी पहचान देता है, फ़िंगरप्रिंट
+%2
+इसकी तुलना सर्वर पर दिखने वाले फ़िंगरप्रिंट से करें (ssh-keygen -l -f %3)। दोनों मेल खाएँ, तभी जारी रखें।</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trust and continue</source>
+        <translation>भरोसा करें और जारी रखें</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
+</context>
+<context>
     <name>FavoriteButton</name>
     <message>
         <location filename="../app/ui/qml/Components/FavoriteButton.qml" line="+10"/>
@@ -767,7 +803,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+299"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+311"/>
         <location line="+44"/>
         <source>%1 installed successfully. </source>
         <translation>%1 सफलतापूर्वक इंस्टॉल हो गया. </translation>
@@ -819,11 +855,12 @@ Already installed containers were found on the server. All installed containers 
     </message>
     <message>
         <location line="+17"/>
+        <location line="+19"/>
         <source>The saved key of &apos;%1&apos; was forgotten. The key the server shows at the next connection will be saved.</source>
         <translation>&quot;%1&quot; की सहेजी गई कुंजी भुला दी गई। अगले कनेक्शन पर सर्वर जो कुंजी दिखाएगा, वह सहेजी जाएगी।</translation>
     </message>
     <message>
-        <location line="+255"/>
+        <location line="+303"/>
         <source>Settings updated successfully</source>
         <translation>सेटिंग्स सफलतापूर्वक अपडेट हो गईं</translation>
     </message>
@@ -2677,7 +2714,12 @@ Create one from the current settings.</source>
         <translation>1. macFUSE का नवीनतम संस्करण इंस्टॉल करें।&lt;br&gt;2. SSHFS का नवीनतम संस्करण इंस्टॉल करें।</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+28"/>
+        <source>The folder was not mounted: the server&apos;s key was not trusted.</source>
+        <translation>फ़ोल्डर माउंट नहीं हुआ: सर्वर की कुंजी पर भरोसा नहीं किया गया।</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Settings updated successfully</source>
         <translation>सेटिंग्स सफलतापूर्वक अपडेट हो गईं</translation>
     </message>
@@ -2692,7 +2734,7 @@ Create one from the current settings.</source>
         <translation>डिवाइस पर फ़ोल्डर माउंट करें</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+18"/>
         <source>Detailed instructions</source>
         <translation>विस्तृत निर्देश</translation>
     </message>
@@ -5213,7 +5255,7 @@ Create one from the current settings.</source>
 <context>
     <name>PageSetupWizardCredentials</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSetupWizardCredentials.qml" line="+18"/>
+        <location filename="../app/ui/qml/Pages2/PageSetupWizardCredentials.qml" line="+21"/>
         <source>Ip address cannot be empty</source>
         <translation>IP पता खाली नहीं हो सकता</translation>
     </message>
@@ -5228,40 +5270,7 @@ Create one from the current settings.</source>
         <translation>पासवर्ड/निजी कुंजी खाली नहीं हो सकती</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <source>Is this your server?</source>
-        <translation>क्या यह आपका सर्वर है?</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The server identifies itself with a %1 key, fingerprint
-%2
-Compare it with the one the server shows. Continue only if they match.</source>
-        <translation>सर्वर एक %1 कुंजी से अपनी पहचान देता है, फ़िंगरप्रिंट
-%2
-इसकी तुलना सर्वर पर दिखने वाले फ़िंगरप्रिंट से करें। दोनों मेल खाएँ, तभी जारी रखें।</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The server identifies itself with its %1 key, fingerprint
-%2
-Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if they match.</source>
-        <translation>सर्वर अपनी %1 कुंजी से अपनी पहचान देता है, फ़िंगरप्रिंट
-%2
-इसकी तुलना सर्वर पर दिखने वाले फ़िंगरप्रिंट से करें (ssh-keygen -l -f %3)। दोनों मेल खाएँ, तभी जारी रखें।</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Trust and continue</source>
-        <translation>भरोसा करें और जारी रखें</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Cancel</source>
-        <translation>रद्द करें</translation>
-    </message>
-    <message>
-        <location line="+56"/>
+        <location line="+82"/>
         <source>Configure your server</source>
         <translation>अपना सर्वर कॉन्फ़िगर करें</translation>
     </message>
@@ -5560,7 +5569,7 @@ Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if
     <name>PageShare</name>
     <message>
         <location filename="../app/ui/qml/Components/ShareClientInfoSheet.qml" line="+39"/>
-        <location filename="../app/ui/qml/Pages2/PageShare.qml" line="+532"/>
+        <location filename="../app/ui/qml/Pages2/PageShare.qml" line="+540"/>
         <source>Creation date: %1</source>
         <translation>बनाने की तारीख: %1</translation>
     </message>
@@ -5606,7 +5615,7 @@ Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../app/ui/qml/Pages2/PageShare.qml" line="-425"/>
+        <location filename="../app/ui/qml/Pages2/PageShare.qml" line="-433"/>
         <source>The field can&apos;t be empty</source>
         <translation>फ़ील्ड खाली नहीं हो सकता</translation>
     </message>
@@ -5691,7 +5700,7 @@ Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if
         <translation>%1 से कनेक्शन की सेटिंग्स वाली फ़ाइल</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+19"/>
         <source>Config revoked</source>
         <translation>कॉन्फ़िगरेशन निरस्त किया गया</translation>
     </message>
@@ -5864,7 +5873,22 @@ Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if
 <context>
     <name>PageStart</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+269"/>
+        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+210"/>
+        <source>Do you want to forget the saved server key?</source>
+        <translation>क्या आप सर्वर की सहेजी गई कुंजी भूलना चाहते हैं?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Forget</source>
+        <translation>भूलें</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
+    <message>
+        <location line="+73"/>
         <source>Logging was disabled after 14 days, log files were deleted</source>
         <translation>14 दिनों बाद लॉगिंग बंद कर दी गई, लॉग फ़ाइलें हटा दी गईं</translation>
     </message>
@@ -7008,7 +7032,7 @@ For more detailed information, you can
         <translation>होस्टनेम और पोर्ट के बीच कोलन विभाजक नहीं मिला</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-622"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-696"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
         <location filename="../exchange/trojan.cpp" line="+289"/>
         <location filename="../exchange/vmess.cpp" line="+189"/>

@@ -559,6 +559,42 @@
     </message>
 </context>
 <context>
+    <name>Dialogs</name>
+    <message>
+        <location filename="../app/ui/qml/Config/Dialogs.qml" line="+20"/>
+        <source>Is this your server?</source>
+        <translation>Apakah ini server Anda?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The server identifies itself with a %1 key, fingerprint
+%2
+Compare it with the one the server shows. Continue only if they match.</source>
+        <translation>Server mengidentifikasi dirinya dengan kunci %1, sidik jari
+%2
+Bandingkan dengan sidik jari yang ditunjukkan server. Lanjutkan hanya jika keduanya cocok.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The server identifies itself with its %1 key, fingerprint
+%2
+Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if they match.</source>
+        <translation>Server mengidentifikasi dirinya dengan kunci %1 miliknya, sidik jari
+%2
+Bandingkan dengan sidik jari yang ditunjukkan server (ssh-keygen -l -f %3). Lanjutkan hanya jika keduanya cocok.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trust and continue</source>
+        <translation>Percayai dan lanjutkan</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cancel</source>
+        <translation>Batal</translation>
+    </message>
+</context>
+<context>
     <name>FavoriteButton</name>
     <message>
         <location filename="../app/ui/qml/Components/FavoriteButton.qml" line="+10"/>
@@ -767,7 +803,7 @@ Tidak dapat dinonaktifkan untuk server ini</translation>
 <context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+299"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+311"/>
         <location line="+44"/>
         <source>%1 installed successfully. </source>
         <translation>%1 berhasil diinstal. </translation>
@@ -819,11 +855,12 @@ Ditemukan kontainer yang sudah terinstal di server. Semua kontainer terinstal te
     </message>
     <message>
         <location line="+17"/>
+        <location line="+19"/>
         <source>The saved key of &apos;%1&apos; was forgotten. The key the server shows at the next connection will be saved.</source>
         <translation>Kunci tersimpan untuk &apos;%1&apos; telah dilupakan. Kunci yang ditunjukkan server pada koneksi berikutnya akan disimpan.</translation>
     </message>
     <message>
-        <location line="+255"/>
+        <location line="+303"/>
         <source>Settings updated successfully</source>
         <translation>Pengaturan berhasil diperbarui</translation>
     </message>
@@ -2677,7 +2714,12 @@ Buat dari pengaturan saat ini.</translation>
         <translation>1. Instal macFUSE versi terbaru.&lt;br&gt;2. Instal SSHFS versi terbaru.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+28"/>
+        <source>The folder was not mounted: the server&apos;s key was not trusted.</source>
+        <translation>Folder tidak dipasang: kunci server tidak dipercayai.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Settings updated successfully</source>
         <translation>Pengaturan berhasil diperbarui</translation>
     </message>
@@ -2692,7 +2734,7 @@ Buat dari pengaturan saat ini.</translation>
         <translation>Pasang folder di perangkat</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+18"/>
         <source>Detailed instructions</source>
         <translation>Petunjuk lengkap</translation>
     </message>
@@ -5211,7 +5253,7 @@ Buat dari pengaturan saat ini.</translation>
 <context>
     <name>PageSetupWizardCredentials</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSetupWizardCredentials.qml" line="+18"/>
+        <location filename="../app/ui/qml/Pages2/PageSetupWizardCredentials.qml" line="+21"/>
         <source>Ip address cannot be empty</source>
         <translation>Alamat IP tidak boleh kosong</translation>
     </message>
@@ -5226,40 +5268,7 @@ Buat dari pengaturan saat ini.</translation>
         <translation>Kata sandi/kunci privat tidak boleh kosong</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <source>Is this your server?</source>
-        <translation>Apakah ini server Anda?</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The server identifies itself with a %1 key, fingerprint
-%2
-Compare it with the one the server shows. Continue only if they match.</source>
-        <translation>Server mengidentifikasi dirinya dengan kunci %1, sidik jari
-%2
-Bandingkan dengan sidik jari yang ditunjukkan server. Lanjutkan hanya jika keduanya cocok.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The server identifies itself with its %1 key, fingerprint
-%2
-Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if they match.</source>
-        <translation>Server mengidentifikasi dirinya dengan kunci %1 miliknya, sidik jari
-%2
-Bandingkan dengan sidik jari yang ditunjukkan server (ssh-keygen -l -f %3). Lanjutkan hanya jika keduanya cocok.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Trust and continue</source>
-        <translation>Percayai dan lanjutkan</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Cancel</source>
-        <translation>Batal</translation>
-    </message>
-    <message>
-        <location line="+56"/>
+        <location line="+82"/>
         <source>Configure your server</source>
         <translation>Konfigurasikan server Anda</translation>
     </message>
@@ -5558,7 +5567,7 @@ Bandingkan dengan sidik jari yang ditunjukkan server (ssh-keygen -l -f %3). Lanj
     <name>PageShare</name>
     <message>
         <location filename="../app/ui/qml/Components/ShareClientInfoSheet.qml" line="+39"/>
-        <location filename="../app/ui/qml/Pages2/PageShare.qml" line="+532"/>
+        <location filename="../app/ui/qml/Pages2/PageShare.qml" line="+540"/>
         <source>Creation date: %1</source>
         <translation>Tanggal dibuat: %1</translation>
     </message>
@@ -5604,7 +5613,7 @@ Bandingkan dengan sidik jari yang ditunjukkan server (ssh-keygen -l -f %3). Lanj
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../app/ui/qml/Pages2/PageShare.qml" line="-425"/>
+        <location filename="../app/ui/qml/Pages2/PageShare.qml" line="-433"/>
         <source>The field can&apos;t be empty</source>
         <translation>Kolom ini tidak boleh kosong</translation>
     </message>
@@ -5689,7 +5698,7 @@ Bandingkan dengan sidik jari yang ditunjukkan server (ssh-keygen -l -f %3). Lanj
         <translation>File pengaturan koneksi ke %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+19"/>
         <source>Config revoked</source>
         <translation>Konfigurasi dicabut</translation>
     </message>
@@ -5862,7 +5871,22 @@ Bandingkan dengan sidik jari yang ditunjukkan server (ssh-keygen -l -f %3). Lanj
 <context>
     <name>PageStart</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+269"/>
+        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+210"/>
+        <source>Do you want to forget the saved server key?</source>
+        <translation>Lupakan kunci server yang tersimpan?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Forget</source>
+        <translation>Lupakan</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cancel</source>
+        <translation>Batal</translation>
+    </message>
+    <message>
+        <location line="+73"/>
         <source>Logging was disabled after 14 days, log files were deleted</source>
         <translation>Pencatatan log dinonaktifkan setelah 14 hari, file log telah dihapus</translation>
     </message>
@@ -7006,7 +7030,7 @@ Informasi lebih lengkap dapat
         <translation>Pemisah titik dua antara nama host dan port tidak ditemukan</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-622"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-696"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
         <location filename="../exchange/trojan.cpp" line="+289"/>
         <location filename="../exchange/vmess.cpp" line="+189"/>

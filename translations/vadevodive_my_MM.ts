@@ -559,6 +559,42 @@
     </message>
 </context>
 <context>
+    <name>Dialogs</name>
+    <message>
+        <location filename="../app/ui/qml/Config/Dialogs.qml" line="+20"/>
+        <source>Is this your server?</source>
+        <translation>ဤသည် သင့်ဆာဗာ ဖြစ်ပါသလား?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The server identifies itself with a %1 key, fingerprint
+%2
+Compare it with the one the server shows. Continue only if they match.</source>
+        <translation>ဆာဗာသည် %1 ကီးဖြင့် မိမိကိုယ်ကို သက်သေပြသည်၊ ကီးလက်ဗွေ
+%2
+၎င်းကို ဆာဗာက ပြသသော လက်ဗွေနှင့် နှိုင်းယှဉ်ပါ။ ကိုက်ညီမှသာ ဆက်လုပ်ပါ။</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The server identifies itself with its %1 key, fingerprint
+%2
+Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if they match.</source>
+        <translation>ဆာဗာသည် ၎င်း၏ %1 ကီးဖြင့် မိမိကိုယ်ကို သက်သေပြသည်၊ ကီးလက်ဗွေ
+%2
+၎င်းကို ဆာဗာက ပြသသော လက်ဗွေနှင့် နှိုင်းယှဉ်ပါ (ssh-keygen -l -f %3)။ ကိုက်ညီမှသာ ဆက်လုပ်ပါ။</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trust and continue</source>
+        <translation>ယုံကြည်ပြီး ဆက်လုပ်ရန်</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cancel</source>
+        <translation>ပယ်ဖျက်ရန်</translation>
+    </message>
+</context>
+<context>
     <name>FavoriteButton</name>
     <message>
         <location filename="../app/ui/qml/Components/FavoriteButton.qml" line="+10"/>
@@ -767,7 +803,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+299"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+311"/>
         <location line="+44"/>
         <source>%1 installed successfully. </source>
         <translation>%1 ကို အောင်မြင်စွာ ထည့်သွင်းပြီးပါပြီ။ </translation>
@@ -819,11 +855,12 @@ Already installed containers were found on the server. All installed containers 
     </message>
     <message>
         <location line="+17"/>
+        <location line="+19"/>
         <source>The saved key of &apos;%1&apos; was forgotten. The key the server shows at the next connection will be saved.</source>
         <translation>&apos;%1&apos; ၏ သိမ်းထားသော ကီးကို မေ့ပစ်ပြီးပါပြီ။ နောက်တစ်ကြိမ် ချိတ်ဆက်ချိန်တွင် ဆာဗာ ပြသသော ကီးကို သိမ်းပါမည်။</translation>
     </message>
     <message>
-        <location line="+255"/>
+        <location line="+303"/>
         <source>Settings updated successfully</source>
         <translation>ဆက်တင်များကို အောင်မြင်စွာ အပ်ဒိတ်လုပ်ပြီးပါပြီ</translation>
     </message>
@@ -2677,7 +2714,12 @@ Create one from the current settings.</source>
         <translation>1. macFUSE ၏ နောက်ဆုံးဗားရှင်းကို ထည့်သွင်းပါ။&lt;br&gt;2. SSHFS ၏ နောက်ဆုံးဗားရှင်းကို ထည့်သွင်းပါ။</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+28"/>
+        <source>The folder was not mounted: the server&apos;s key was not trusted.</source>
+        <translation>ဖိုဒါကို မတပ်ဆင်ခဲ့ပါ- ဆာဗာကီးကို မယုံကြည်ခဲ့ပါ။</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Settings updated successfully</source>
         <translation>ဆက်တင်များကို အောင်မြင်စွာ အပ်ဒိတ်လုပ်ပြီးပါပြီ</translation>
     </message>
@@ -2692,7 +2734,7 @@ Create one from the current settings.</source>
         <translation>ဖိုဒါကို စက်ပေါ်တွင် တပ်ဆင်ရန်</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+18"/>
         <source>Detailed instructions</source>
         <translation>အသေးစိတ် လမ်းညွှန်</translation>
     </message>
@@ -5211,7 +5253,7 @@ Create one from the current settings.</source>
 <context>
     <name>PageSetupWizardCredentials</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSetupWizardCredentials.qml" line="+18"/>
+        <location filename="../app/ui/qml/Pages2/PageSetupWizardCredentials.qml" line="+21"/>
         <source>Ip address cannot be empty</source>
         <translation>IP လိပ်စာ ဗလာ မဖြစ်ရပါ</translation>
     </message>
@@ -5226,40 +5268,7 @@ Create one from the current settings.</source>
         <translation>စကားဝှက်/ကိုယ်ပိုင်ကီး ဗလာ မဖြစ်ရပါ</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <source>Is this your server?</source>
-        <translation>ဤသည် သင့်ဆာဗာ ဖြစ်ပါသလား?</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The server identifies itself with a %1 key, fingerprint
-%2
-Compare it with the one the server shows. Continue only if they match.</source>
-        <translation>ဆာဗာသည် %1 ကီးဖြင့် မိမိကိုယ်ကို သက်သေပြသည်၊ ကီးလက်ဗွေ
-%2
-၎င်းကို ဆာဗာက ပြသသော လက်ဗွေနှင့် နှိုင်းယှဉ်ပါ။ ကိုက်ညီမှသာ ဆက်လုပ်ပါ။</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The server identifies itself with its %1 key, fingerprint
-%2
-Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if they match.</source>
-        <translation>ဆာဗာသည် ၎င်း၏ %1 ကီးဖြင့် မိမိကိုယ်ကို သက်သေပြသည်၊ ကီးလက်ဗွေ
-%2
-၎င်းကို ဆာဗာက ပြသသော လက်ဗွေနှင့် နှိုင်းယှဉ်ပါ (ssh-keygen -l -f %3)။ ကိုက်ညီမှသာ ဆက်လုပ်ပါ။</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Trust and continue</source>
-        <translation>ယုံကြည်ပြီး ဆက်လုပ်ရန်</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Cancel</source>
-        <translation>ပယ်ဖျက်ရန်</translation>
-    </message>
-    <message>
-        <location line="+56"/>
+        <location line="+82"/>
         <source>Configure your server</source>
         <translation>သင့်ဆာဗာကို ပြင်ဆင်ရန်</translation>
     </message>
@@ -5558,7 +5567,7 @@ Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if
     <name>PageShare</name>
     <message>
         <location filename="../app/ui/qml/Components/ShareClientInfoSheet.qml" line="+39"/>
-        <location filename="../app/ui/qml/Pages2/PageShare.qml" line="+532"/>
+        <location filename="../app/ui/qml/Pages2/PageShare.qml" line="+540"/>
         <source>Creation date: %1</source>
         <translation>ဖန်တီးသည့်ရက်- %1</translation>
     </message>
@@ -5604,7 +5613,7 @@ Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../app/ui/qml/Pages2/PageShare.qml" line="-425"/>
+        <location filename="../app/ui/qml/Pages2/PageShare.qml" line="-433"/>
         <source>The field can&apos;t be empty</source>
         <translation>ဤအကွက် ဗလာ မဖြစ်ရပါ</translation>
     </message>
@@ -5689,7 +5698,7 @@ Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if
         <translation>%1 သို့ ချိတ်ဆက်မှု ဆက်တင်ဖိုင်</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+19"/>
         <source>Config revoked</source>
         <translation>ဖွဲ့စည်းပုံ ရုပ်သိမ်းပြီးပါပြီ</translation>
     </message>
@@ -5862,7 +5871,22 @@ Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if
 <context>
     <name>PageStart</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+269"/>
+        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+210"/>
+        <source>Do you want to forget the saved server key?</source>
+        <translation>သိမ်းထားသော ဆာဗာကီးကို မေ့ပစ်လိုပါသလား?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Forget</source>
+        <translation>မေ့ပစ်ရန်</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cancel</source>
+        <translation>ပယ်ဖျက်ရန်</translation>
+    </message>
+    <message>
+        <location line="+73"/>
         <source>Logging was disabled after 14 days, log files were deleted</source>
         <translation>14 ရက်ကြာပြီးနောက် မှတ်တမ်းတင်ခြင်း ပိတ်ပြီး မှတ်တမ်းဖိုင်များကို ဖျက်လိုက်ပါပြီ</translation>
     </message>
@@ -7006,7 +7030,7 @@ For more detailed information, you can
         <translation>ဟို့စ်အမည်နှင့် ပို့တ်ကြား colon ခွဲခြားသင်္ကေတ မတွေ့ပါ</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-622"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-696"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
         <location filename="../exchange/trojan.cpp" line="+289"/>
         <location filename="../exchange/vmess.cpp" line="+189"/>

@@ -559,6 +559,42 @@
     </message>
 </context>
 <context>
+    <name>Dialogs</name>
+    <message>
+        <location filename="../app/ui/qml/Config/Dialogs.qml" line="+20"/>
+        <source>Is this your server?</source>
+        <translation>Это ваш сервер?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The server identifies itself with a %1 key, fingerprint
+%2
+Compare it with the one the server shows. Continue only if they match.</source>
+        <translation>Сервер представляется ключом %1 с отпечатком
+%2
+Сравните его с отпечатком, который показывает сервер. Продолжайте, только если они совпадают.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The server identifies itself with its %1 key, fingerprint
+%2
+Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if they match.</source>
+        <translation>Сервер представляется своим ключом %1 с отпечатком
+%2
+Сравните его с отпечатком, который показывает сервер (ssh-keygen -l -f %3). Продолжайте, только если они совпадают.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trust and continue</source>
+        <translation>Доверять и продолжить</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
     <name>FavoriteButton</name>
     <message>
         <location filename="../app/ui/qml/Components/FavoriteButton.qml" line="+10"/>
@@ -767,7 +803,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+299"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+311"/>
         <location line="+44"/>
         <source>%1 installed successfully. </source>
         <translation>%1 успешно установлен. </translation>
@@ -819,11 +855,12 @@ Already installed containers were found on the server. All installed containers 
     </message>
     <message>
         <location line="+17"/>
+        <location line="+19"/>
         <source>The saved key of &apos;%1&apos; was forgotten. The key the server shows at the next connection will be saved.</source>
         <translation>Сохраненный ключ сервера «%1» забыт. При следующем подключении будет сохранен ключ, который покажет сервер.</translation>
     </message>
     <message>
-        <location line="+255"/>
+        <location line="+303"/>
         <source>Settings updated successfully</source>
         <translation>Настройки успешно обновлены</translation>
     </message>
@@ -2677,7 +2714,12 @@ Create one from the current settings.</source>
         <translation>1. Установите последнюю версию macFUSE.&lt;br&gt;2. Установите последнюю версию SSHFS.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+28"/>
+        <source>The folder was not mounted: the server&apos;s key was not trusted.</source>
+        <translation>Папка не подключена: ключ сервера не был принят как доверенный.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Settings updated successfully</source>
         <translation>Настройки успешно обновлены</translation>
     </message>
@@ -2692,7 +2734,7 @@ Create one from the current settings.</source>
         <translation>Подключить папку на устройстве</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+18"/>
         <source>Detailed instructions</source>
         <translation>Подробная инструкция</translation>
     </message>
@@ -5215,7 +5257,7 @@ Create one from the current settings.</source>
 <context>
     <name>PageSetupWizardCredentials</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSetupWizardCredentials.qml" line="+18"/>
+        <location filename="../app/ui/qml/Pages2/PageSetupWizardCredentials.qml" line="+21"/>
         <source>Ip address cannot be empty</source>
         <translation>IP-адрес не может быть пустым</translation>
     </message>
@@ -5230,40 +5272,7 @@ Create one from the current settings.</source>
         <translation>Пароль или закрытый ключ не может быть пустым</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <source>Is this your server?</source>
-        <translation>Это ваш сервер?</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The server identifies itself with a %1 key, fingerprint
-%2
-Compare it with the one the server shows. Continue only if they match.</source>
-        <translation>Сервер представляется ключом %1 с отпечатком
-%2
-Сравните его с отпечатком, который показывает сервер. Продолжайте, только если они совпадают.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The server identifies itself with its %1 key, fingerprint
-%2
-Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if they match.</source>
-        <translation>Сервер представляется своим ключом %1 с отпечатком
-%2
-Сравните его с отпечатком, который показывает сервер (ssh-keygen -l -f %3). Продолжайте, только если они совпадают.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Trust and continue</source>
-        <translation>Доверять и продолжить</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <location line="+56"/>
+        <location line="+82"/>
         <source>Configure your server</source>
         <translation>Настройте свой сервер</translation>
     </message>
@@ -5562,7 +5571,7 @@ Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if
     <name>PageShare</name>
     <message>
         <location filename="../app/ui/qml/Components/ShareClientInfoSheet.qml" line="+39"/>
-        <location filename="../app/ui/qml/Pages2/PageShare.qml" line="+532"/>
+        <location filename="../app/ui/qml/Pages2/PageShare.qml" line="+540"/>
         <source>Creation date: %1</source>
         <translation>Дата создания: %1</translation>
     </message>
@@ -5608,7 +5617,7 @@ Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../app/ui/qml/Pages2/PageShare.qml" line="-425"/>
+        <location filename="../app/ui/qml/Pages2/PageShare.qml" line="-433"/>
         <source>The field can&apos;t be empty</source>
         <translation>Поле не может быть пустым</translation>
     </message>
@@ -5693,7 +5702,7 @@ Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if
         <translation>Файл с параметрами подключения к %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+19"/>
         <source>Config revoked</source>
         <translation>Конфигурация отозвана</translation>
     </message>
@@ -5866,7 +5875,22 @@ Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if
 <context>
     <name>PageStart</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+269"/>
+        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+210"/>
+        <source>Do you want to forget the saved server key?</source>
+        <translation>Забыть сохраненный ключ сервера?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Forget</source>
+        <translation>Забыть</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <location line="+73"/>
         <source>Logging was disabled after 14 days, log files were deleted</source>
         <translation>Запись логов выключена спустя 14 дней, файлы логов удалены</translation>
     </message>
@@ -7010,7 +7034,7 @@ For more detailed information, you can
         <translation>Не найдено двоеточие между именем хоста и портом</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-622"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-696"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
         <location filename="../exchange/trojan.cpp" line="+289"/>
         <location filename="../exchange/vmess.cpp" line="+189"/>

@@ -559,6 +559,42 @@
     </message>
 </context>
 <context>
+    <name>Dialogs</name>
+    <message>
+        <location filename="../app/ui/qml/Config/Dialogs.qml" line="+20"/>
+        <source>Is this your server?</source>
+        <translation>นี่คือเซิร์ฟเวอร์ของคุณใช่หรือไม่</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The server identifies itself with a %1 key, fingerprint
+%2
+Compare it with the one the server shows. Continue only if they match.</source>
+        <translation>เซิร์ฟเวอร์ระบุตัวตนด้วยคีย์ %1 ที่มีลายนิ้วมือคีย์
+%2
+เปรียบเทียบกับลายนิ้วมือที่เซิร์ฟเวอร์แสดง ดำเนินการต่อเฉพาะเมื่อตรงกันเท่านั้น</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The server identifies itself with its %1 key, fingerprint
+%2
+Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if they match.</source>
+        <translation>เซิร์ฟเวอร์ระบุตัวตนด้วยคีย์ %1 ของตนเอง ที่มีลายนิ้วมือคีย์
+%2
+เปรียบเทียบกับลายนิ้วมือที่เซิร์ฟเวอร์แสดง (ssh-keygen -l -f %3) ดำเนินการต่อเฉพาะเมื่อตรงกันเท่านั้น</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trust and continue</source>
+        <translation>เชื่อถือและดำเนินการต่อ</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+</context>
+<context>
     <name>FavoriteButton</name>
     <message>
         <location filename="../app/ui/qml/Components/FavoriteButton.qml" line="+10"/>
@@ -767,7 +803,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+299"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+311"/>
         <location line="+44"/>
         <source>%1 installed successfully. </source>
         <translation>ติดตั้ง %1 สำเร็จแล้ว </translation>
@@ -819,11 +855,12 @@ Already installed containers were found on the server. All installed containers 
     </message>
     <message>
         <location line="+17"/>
+        <location line="+19"/>
         <source>The saved key of &apos;%1&apos; was forgotten. The key the server shows at the next connection will be saved.</source>
         <translation>ลืมคีย์ที่บันทึกไว้ของ &apos;%1&apos; แล้ว คีย์ที่เซิร์ฟเวอร์แสดงเมื่อเชื่อมต่อครั้งถัดไปจะถูกบันทึก</translation>
     </message>
     <message>
-        <location line="+255"/>
+        <location line="+303"/>
         <source>Settings updated successfully</source>
         <translation>อัปเดตการตั้งค่าสำเร็จ</translation>
     </message>
@@ -2677,7 +2714,12 @@ Create one from the current settings.</source>
         <translation>1. ติดตั้ง macFUSE เวอร์ชันล่าสุด&lt;br&gt;2. ติดตั้ง SSHFS เวอร์ชันล่าสุด</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+28"/>
+        <source>The folder was not mounted: the server&apos;s key was not trusted.</source>
+        <translation>ไม่ได้เมานต์โฟลเดอร์: ไม่ได้เชื่อถือคีย์ของเซิร์ฟเวอร์</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Settings updated successfully</source>
         <translation>อัปเดตการตั้งค่าสำเร็จ</translation>
     </message>
@@ -2692,7 +2734,7 @@ Create one from the current settings.</source>
         <translation>เมานต์โฟลเดอร์บนอุปกรณ์</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+18"/>
         <source>Detailed instructions</source>
         <translation>คำแนะนำโดยละเอียด</translation>
     </message>
@@ -5211,7 +5253,7 @@ Create one from the current settings.</source>
 <context>
     <name>PageSetupWizardCredentials</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSetupWizardCredentials.qml" line="+18"/>
+        <location filename="../app/ui/qml/Pages2/PageSetupWizardCredentials.qml" line="+21"/>
         <source>Ip address cannot be empty</source>
         <translation>ที่อยู่ IP ต้องไม่ว่าง</translation>
     </message>
@@ -5226,40 +5268,7 @@ Create one from the current settings.</source>
         <translation>รหัสผ่าน/คีย์ส่วนตัวต้องไม่ว่าง</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <source>Is this your server?</source>
-        <translation>นี่คือเซิร์ฟเวอร์ของคุณใช่หรือไม่</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The server identifies itself with a %1 key, fingerprint
-%2
-Compare it with the one the server shows. Continue only if they match.</source>
-        <translation>เซิร์ฟเวอร์ระบุตัวตนด้วยคีย์ %1 ที่มีลายนิ้วมือคีย์
-%2
-เปรียบเทียบกับลายนิ้วมือที่เซิร์ฟเวอร์แสดง ดำเนินการต่อเฉพาะเมื่อตรงกันเท่านั้น</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The server identifies itself with its %1 key, fingerprint
-%2
-Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if they match.</source>
-        <translation>เซิร์ฟเวอร์ระบุตัวตนด้วยคีย์ %1 ของตนเอง ที่มีลายนิ้วมือคีย์
-%2
-เปรียบเทียบกับลายนิ้วมือที่เซิร์ฟเวอร์แสดง (ssh-keygen -l -f %3) ดำเนินการต่อเฉพาะเมื่อตรงกันเท่านั้น</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Trust and continue</source>
-        <translation>เชื่อถือและดำเนินการต่อ</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Cancel</source>
-        <translation>ยกเลิก</translation>
-    </message>
-    <message>
-        <location line="+56"/>
+        <location line="+82"/>
         <source>Configure your server</source>
         <translation>กำหนดค่าเซิร์ฟเวอร์ของคุณ</translation>
     </message>
@@ -5558,7 +5567,7 @@ Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if
     <name>PageShare</name>
     <message>
         <location filename="../app/ui/qml/Components/ShareClientInfoSheet.qml" line="+39"/>
-        <location filename="../app/ui/qml/Pages2/PageShare.qml" line="+532"/>
+        <location filename="../app/ui/qml/Pages2/PageShare.qml" line="+540"/>
         <source>Creation date: %1</source>
         <translation>วันที่สร้าง: %1</translation>
     </message>
@@ -5604,7 +5613,7 @@ Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../app/ui/qml/Pages2/PageShare.qml" line="-425"/>
+        <location filename="../app/ui/qml/Pages2/PageShare.qml" line="-433"/>
         <source>The field can&apos;t be empty</source>
         <translation>ช่องนี้ต้องไม่ว่าง</translation>
     </message>
@@ -5689,7 +5698,7 @@ Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if
         <translation>ไฟล์การตั้งค่าการเชื่อมต่อกับ %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+19"/>
         <source>Config revoked</source>
         <translation>เพิกถอนการกำหนดค่าแล้ว</translation>
     </message>
@@ -5862,7 +5871,22 @@ Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if
 <context>
     <name>PageStart</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+269"/>
+        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+210"/>
+        <source>Do you want to forget the saved server key?</source>
+        <translation>ต้องการลืมคีย์เซิร์ฟเวอร์ที่บันทึกไว้ใช่หรือไม่</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Forget</source>
+        <translation>ลืม</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <location line="+73"/>
         <source>Logging was disabled after 14 days, log files were deleted</source>
         <translation>ปิดการบันทึกล็อกหลังจาก 14 วัน และลบไฟล์ล็อกแล้ว</translation>
     </message>
@@ -7006,7 +7030,7 @@ For more detailed information, you can
         <translation>ไม่พบเครื่องหมายโคลอนคั่นระหว่างชื่อโฮสต์กับพอร์ต</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-622"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-696"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
         <location filename="../exchange/trojan.cpp" line="+289"/>
         <location filename="../exchange/vmess.cpp" line="+189"/>

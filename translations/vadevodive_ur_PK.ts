@@ -559,6 +559,42 @@
     </message>
 </context>
 <context>
+    <name>Dialogs</name>
+    <message>
+        <location filename="../app/ui/qml/Config/Dialogs.qml" line="+20"/>
+        <source>Is this your server?</source>
+        <translation>کیا یہ آپ کا سرور ہے؟</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The server identifies itself with a %1 key, fingerprint
+%2
+Compare it with the one the server shows. Continue only if they match.</source>
+        <translation>سرور ایک %1 کلید سے اپنی شناخت کراتا ہے، فنگر پرنٹ
+%2
+اسے سرور پر دکھائے گئے فنگر پرنٹ سے ملائیں۔ صرف اسی صورت میں جاری رکھیں جب دونوں ایک جیسے ہوں۔</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The server identifies itself with its %1 key, fingerprint
+%2
+Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if they match.</source>
+        <translation>سرور اپنی %1 کلید سے اپنی شناخت کراتا ہے، فنگر پرنٹ
+%2
+اسے سرور پر دکھائے گئے فنگر پرنٹ (ssh-keygen -l -f %3) سے ملائیں۔ صرف اسی صورت میں جاری رکھیں جب دونوں ایک جیسے ہوں۔</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trust and continue</source>
+        <translation>اعتماد کریں اور جاری رکھیں</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cancel</source>
+        <translation>منسوخ کریں</translation>
+    </message>
+</context>
+<context>
     <name>FavoriteButton</name>
     <message>
         <location filename="../app/ui/qml/Components/FavoriteButton.qml" line="+10"/>
@@ -767,7 +803,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+299"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+311"/>
         <location line="+44"/>
         <source>%1 installed successfully. </source>
         <translation>%1 کامیابی سے انسٹال ہو گیا. </translation>
@@ -819,11 +855,12 @@ Already installed containers were found on the server. All installed containers 
     </message>
     <message>
         <location line="+17"/>
+        <location line="+19"/>
         <source>The saved key of &apos;%1&apos; was forgotten. The key the server shows at the next connection will be saved.</source>
         <translation>&apos;%1&apos; کی محفوظ کلید ہٹا دی گئی۔ اگلے کنکشن پر سرور جو کلید دکھائے گا وہ محفوظ کر لی جائے گی۔</translation>
     </message>
     <message>
-        <location line="+255"/>
+        <location line="+303"/>
         <source>Settings updated successfully</source>
         <translation>ترتیبات کامیابی سے اپ ڈیٹ ہو گئیں</translation>
     </message>
@@ -2677,7 +2714,12 @@ Create one from the current settings.</source>
         <translation>1. macFUSE کا تازہ ترین ورژن انسٹال کریں۔&lt;br&gt;2. SSHFS کا تازہ ترین ورژن انسٹال کریں۔</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+28"/>
+        <source>The folder was not mounted: the server&apos;s key was not trusted.</source>
+        <translation>فولڈر ماؤنٹ نہیں ہوا: سرور کی کلید پر اعتماد نہیں کیا گیا۔</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Settings updated successfully</source>
         <translation>ترتیبات کامیابی سے اپ ڈیٹ ہو گئیں</translation>
     </message>
@@ -2692,7 +2734,7 @@ Create one from the current settings.</source>
         <translation>ڈیوائس پر فولڈر ماؤنٹ کریں</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+18"/>
         <source>Detailed instructions</source>
         <translation>تفصیلی ہدایات</translation>
     </message>
@@ -5213,7 +5255,7 @@ Create one from the current settings.</source>
 <context>
     <name>PageSetupWizardCredentials</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSetupWizardCredentials.qml" line="+18"/>
+        <location filename="../app/ui/qml/Pages2/PageSetupWizardCredentials.qml" line="+21"/>
         <source>Ip address cannot be empty</source>
         <translation>IP پتہ خالی نہیں ہو سکتا</translation>
     </message>
@@ -5228,40 +5270,7 @@ Create one from the current settings.</source>
         <translation>پاس ورڈ/نجی کلید خالی نہیں ہو سکتی</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <source>Is this your server?</source>
-        <translation>کیا یہ آپ کا سرور ہے؟</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The server identifies itself with a %1 key, fingerprint
-%2
-Compare it with the one the server shows. Continue only if they match.</source>
-        <translation>سرور ایک %1 کلید سے اپنی شناخت کراتا ہے، فنگر پرنٹ
-%2
-اسے سرور پر دکھائے گئے فنگر پرنٹ سے ملائیں۔ صرف اسی صورت میں جاری رکھیں جب دونوں ایک جیسے ہوں۔</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The server identifies itself with its %1 key, fingerprint
-%2
-Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if they match.</source>
-        <translation>سرور اپنی %1 کلید سے اپنی شناخت کراتا ہے، فنگر پرنٹ
-%2
-اسے سرور پر دکھائے گئے فنگر پرنٹ (ssh-keygen -l -f %3) سے ملائیں۔ صرف اسی صورت میں جاری رکھیں جب دونوں ایک جیسے ہوں۔</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Trust and continue</source>
-        <translation>اعتماد کریں اور جاری رکھیں</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Cancel</source>
-        <translation>منسوخ کریں</translation>
-    </message>
-    <message>
-        <location line="+56"/>
+        <location line="+82"/>
         <source>Configure your server</source>
         <translation>اپنا سرور کنفیگر کریں</translation>
     </message>
@@ -5560,7 +5569,7 @@ Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if
     <name>PageShare</name>
     <message>
         <location filename="../app/ui/qml/Components/ShareClientInfoSheet.qml" line="+39"/>
-        <location filename="../app/ui/qml/Pages2/PageShare.qml" line="+532"/>
+        <location filename="../app/ui/qml/Pages2/PageShare.qml" line="+540"/>
         <source>Creation date: %1</source>
         <translation>بنانے کی تاریخ: %1</translation>
     </message>
@@ -5606,7 +5615,7 @@ Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../app/ui/qml/Pages2/PageShare.qml" line="-425"/>
+        <location filename="../app/ui/qml/Pages2/PageShare.qml" line="-433"/>
         <source>The field can&apos;t be empty</source>
         <translation>فیلڈ خالی نہیں ہو سکتی</translation>
     </message>
@@ -5691,7 +5700,7 @@ Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if
         <translation>%1 سے کنکشن کی ترتیبات والی فائل</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+19"/>
         <source>Config revoked</source>
         <translation>کنفیگریشن کالعدم کر دی گئی</translation>
     </message>
@@ -5864,7 +5873,22 @@ Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if
 <context>
     <name>PageStart</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+269"/>
+        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+210"/>
+        <source>Do you want to forget the saved server key?</source>
+        <translation>کیا آپ سرور کی محفوظ کلید ہٹانا چاہتے ہیں؟</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Forget</source>
+        <translation>ہٹائیں</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cancel</source>
+        <translation>منسوخ کریں</translation>
+    </message>
+    <message>
+        <location line="+73"/>
         <source>Logging was disabled after 14 days, log files were deleted</source>
         <translation>14 دن بعد لاگنگ بند کر دی گئی، لاگ فائلیں حذف کر دی گئیں</translation>
     </message>
@@ -7008,7 +7032,7 @@ For more detailed information, you can
         <translation>ہوسٹ نیم اور پورٹ کے درمیان کولن علامت نہیں ملی</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-622"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-696"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
         <location filename="../exchange/trojan.cpp" line="+289"/>
         <location filename="../exchange/vmess.cpp" line="+189"/>

@@ -559,6 +559,42 @@
     </message>
 </context>
 <context>
+    <name>Dialogs</name>
+    <message>
+        <location filename="../app/ui/qml/Config/Dialogs.qml" line="+20"/>
+        <source>Is this your server?</source>
+        <translation>这是您的服务器吗？</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The server identifies itself with a %1 key, fingerprint
+%2
+Compare it with the one the server shows. Continue only if they match.</source>
+        <translation>服务器以 %1 密钥表明身份，指纹为
+%2
+请将其与服务器上显示的指纹进行比对。仅在两者一致时继续。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The server identifies itself with its %1 key, fingerprint
+%2
+Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if they match.</source>
+        <translation>服务器以其 %1 密钥表明身份，指纹为
+%2
+请将其与服务器上显示的指纹（ssh-keygen -l -f %3）进行比对。仅在两者一致时继续。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trust and continue</source>
+        <translation>信任并继续</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>FavoriteButton</name>
     <message>
         <location filename="../app/ui/qml/Components/FavoriteButton.qml" line="+10"/>
@@ -767,7 +803,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>InstallUiController</name>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="+299"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="+311"/>
         <location line="+44"/>
         <source>%1 installed successfully. </source>
         <translation>%1 安装成功。 </translation>
@@ -819,11 +855,12 @@ Already installed containers were found on the server. All installed containers 
     </message>
     <message>
         <location line="+17"/>
+        <location line="+19"/>
         <source>The saved key of &apos;%1&apos; was forgotten. The key the server shows at the next connection will be saved.</source>
         <translation>已忘记“%1”保存的密钥。下次连接时将保存服务器出示的密钥。</translation>
     </message>
     <message>
-        <location line="+255"/>
+        <location line="+303"/>
         <source>Settings updated successfully</source>
         <translation>设置更新成功</translation>
     </message>
@@ -2677,7 +2714,12 @@ Create one from the current settings.</source>
         <translation>1. 安装最新版本的 macFUSE。&lt;br&gt;2. 安装最新版本的 SSHFS。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+28"/>
+        <source>The folder was not mounted: the server&apos;s key was not trusted.</source>
+        <translation>未挂载文件夹：服务器密钥未被信任。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Settings updated successfully</source>
         <translation>设置更新成功</translation>
     </message>
@@ -2692,7 +2734,7 @@ Create one from the current settings.</source>
         <translation>在设备上挂载文件夹</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+18"/>
         <source>Detailed instructions</source>
         <translation>详细说明</translation>
     </message>
@@ -5211,7 +5253,7 @@ Create one from the current settings.</source>
 <context>
     <name>PageSetupWizardCredentials</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSetupWizardCredentials.qml" line="+18"/>
+        <location filename="../app/ui/qml/Pages2/PageSetupWizardCredentials.qml" line="+21"/>
         <source>Ip address cannot be empty</source>
         <translation>IP 地址不能为空</translation>
     </message>
@@ -5226,40 +5268,7 @@ Create one from the current settings.</source>
         <translation>密码/私钥不能为空</translation>
     </message>
     <message>
-        <location line="+22"/>
-        <source>Is this your server?</source>
-        <translation>这是您的服务器吗？</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>The server identifies itself with a %1 key, fingerprint
-%2
-Compare it with the one the server shows. Continue only if they match.</source>
-        <translation>服务器以 %1 密钥表明身份，指纹为
-%2
-请将其与服务器上显示的指纹进行比对。仅在两者一致时继续。</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The server identifies itself with its %1 key, fingerprint
-%2
-Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if they match.</source>
-        <translation>服务器以其 %1 密钥表明身份，指纹为
-%2
-请将其与服务器上显示的指纹（ssh-keygen -l -f %3）进行比对。仅在两者一致时继续。</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Trust and continue</source>
-        <translation>信任并继续</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <location line="+56"/>
+        <location line="+82"/>
         <source>Configure your server</source>
         <translation>配置您的服务器</translation>
     </message>
@@ -5558,7 +5567,7 @@ Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if
     <name>PageShare</name>
     <message>
         <location filename="../app/ui/qml/Components/ShareClientInfoSheet.qml" line="+39"/>
-        <location filename="../app/ui/qml/Pages2/PageShare.qml" line="+532"/>
+        <location filename="../app/ui/qml/Pages2/PageShare.qml" line="+540"/>
         <source>Creation date: %1</source>
         <translation>创建日期：%1</translation>
     </message>
@@ -5604,7 +5613,7 @@ Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../app/ui/qml/Pages2/PageShare.qml" line="-425"/>
+        <location filename="../app/ui/qml/Pages2/PageShare.qml" line="-433"/>
         <source>The field can&apos;t be empty</source>
         <translation>此字段不能为空</translation>
     </message>
@@ -5689,7 +5698,7 @@ Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if
         <translation>%1 的连接设置文件</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+19"/>
         <source>Config revoked</source>
         <translation>配置已撤销</translation>
     </message>
@@ -5862,7 +5871,22 @@ Compare it with the one the server shows (ssh-keygen -l -f %3). Continue only if
 <context>
     <name>PageStart</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+269"/>
+        <location filename="../app/ui/qml/Pages2/PageStart.qml" line="+210"/>
+        <source>Do you want to forget the saved server key?</source>
+        <translation>要忘记已保存的服务器密钥吗？</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Forget</source>
+        <translation>忘记</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+73"/>
         <source>Logging was disabled after 14 days, log files were deleted</source>
         <translation>日志记录已在 14 天后停用，日志文件已删除</translation>
     </message>
@@ -7006,7 +7030,7 @@ FileZilla 或其他 SFTP 客户端访问它，也可以将磁盘挂载到您的�
         <translation>找不到主机名与端口之间的冒号分隔符</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-622"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-696"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
         <location filename="../exchange/trojan.cpp" line="+289"/>
         <location filename="../exchange/vmess.cpp" line="+189"/>

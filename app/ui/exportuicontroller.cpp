@@ -22,10 +22,18 @@ ExportUiController::ExportUiController(ExportController *exportController, QObje
     connect(m_exportController, &ExportController::revokeFinished, this,
             [this](ErrorCode errorCode) {
                 if (errorCode != ErrorCode::NoError)
-                    emit exportErrorOccurred(errorCode);
+                    reportError(errorCode, m_revokingServerId);
                 else
                     emit revokeConfigFinished();
             });
+}
+
+void ExportUiController::reportError(ErrorCode errorCode, const QString &serverId)
+{
+    if (errorCode == ErrorCode::SshHostKeyChangedError && !serverId.isEmpty())
+        emit serverKeyChanged(serverId);
+    else
+        emit exportErrorOccurred(errorCode);
 }
 
 void ExportUiController::clearPreviousConfig()
@@ -36,10 +44,11 @@ void ExportUiController::clearPreviousConfig()
     emit exportConfigChanged();
 }
 
-void ExportUiController::applyExportResult(const ExportController::ExportResult &result)
+void ExportUiController::applyExportResult(const ExportController::ExportResult &result,
+                                           const QString &serverId)
 {
     if (result.errorCode != ErrorCode::NoError) {
-        emit exportErrorOccurred(result.errorCode);
+        reportError(result.errorCode, serverId);
         return;
     }
     m_config = result.config;
@@ -51,7 +60,7 @@ void ExportUiController::applyExportResult(const ExportController::ExportResult 
 void ExportUiController::generateFullAccessConfig(const QString &serverId)
 {
     clearPreviousConfig();
-    applyExportResult(m_exportController->generateFullAccessConfig(serverId));
+    applyExportResult(m_exportController->generateFullAccessConfig(serverId), serverId);
 }
 
 void ExportUiController::generateConnectionConfig(const QString &serverId, int containerIndex,
@@ -59,32 +68,34 @@ void ExportUiController::generateConnectionConfig(const QString &serverId, int c
 {
     clearPreviousConfig();
     applyExportResult(
-            m_exportController->generateConnectionConfig(serverId, containerIndex, clientName));
+            m_exportController->generateConnectionConfig(serverId, containerIndex, clientName),
+            serverId);
 }
 
 void ExportUiController::generateOpenVpnConfig(const QString &serverId, const QString &clientName)
 {
     clearPreviousConfig();
-    applyExportResult(m_exportController->generateOpenVpnConfig(serverId, clientName));
+    applyExportResult(m_exportController->generateOpenVpnConfig(serverId, clientName), serverId);
 }
 
 void ExportUiController::generateWireGuardConfig(const QString &serverId, const QString &clientName)
 {
     clearPreviousConfig();
-    applyExportResult(m_exportController->generateWireGuardConfig(serverId, clientName));
+    applyExportResult(m_exportController->generateWireGuardConfig(serverId, clientName), serverId);
 }
 
 void ExportUiController::generateCwgConfig(const QString &serverId, int containerIndex,
                                            const QString &clientName)
 {
     clearPreviousConfig();
-    applyExportResult(m_exportController->generateCwgConfig(serverId, containerIndex, clientName));
+    applyExportResult(m_exportController->generateCwgConfig(serverId, containerIndex, clientName),
+                      serverId);
 }
 
 void ExportUiController::generateXrayConfig(const QString &serverId, const QString &clientName)
 {
     clearPreviousConfig();
-    applyExportResult(m_exportController->generateXrayConfig(serverId, clientName));
+    applyExportResult(m_exportController->generateXrayConfig(serverId, clientName), serverId);
 }
 
 void ExportUiController::generateQrFromString(const QString &text)
@@ -158,6 +169,7 @@ void ExportUiController::updateClientManagementModel(const QString &serverId, in
 
 void ExportUiController::revokeConfig(int row, const QString &serverId, int containerIndex)
 {
+    m_revokingServerId = serverId;
     m_exportController->revokeConfig(row, serverId, containerIndex);
 }
 

@@ -27,8 +27,10 @@ public:
     // Empties the three fields and notifies.
     void clearPreviousConfig();
     // A failure is emitted and leaves the fields as they were; a success
-    // replaces all three and notifies.
-    void applyExportResult(const ExportController::ExportResult &result);
+    // replaces all three and notifies. serverId names the server the result
+    // came from, for a changed key (serverKeyChanged).
+    void applyExportResult(const ExportController::ExportResult &result,
+                           const QString &serverId = QString());
 
 public slots:
     // Each clears the previous result (one notification), then holds the new
@@ -72,6 +74,10 @@ signals:
     void exportErrorOccurred(const QString &errorMessage);
     void exportErrorOccurred(corvane::ErrorCode errorCode);
     void revokeConfigFinished();
+    // The server's SSH key is not the saved one: emitted instead of
+    // exportErrorOccurred, for the window to show both keys and the way to
+    // forget the saved one.
+    void serverKeyChanged(const QString &serverId);
     // The share page's request to itself to export the chosen format.
     void generateConfig(int type);
     // Declared for the pages; nothing here emits it.
@@ -81,7 +87,12 @@ private:
     // Writes the held text; a failed write emits exportErrorOccurred(OpenError).
     bool writeFile(const QString &fileName);
 
+    // Reports a failure of an operation on serverId.
+    void reportError(corvane::ErrorCode errorCode, const QString &serverId);
+
     ExportController *m_exportController;
+    // The server of the revocation under way: its result comes back later.
+    QString m_revokingServerId;
     QString m_config;
     QString m_nativeConfigString;
     QList<QString> m_qrCodes;

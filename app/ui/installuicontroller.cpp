@@ -90,7 +90,12 @@ InstallUiController::InstallUiController(
     connect(m_installController, &InstallController::configValidated, this,
             &InstallUiController::configValidated);
     connect(m_installController, &InstallController::validationErrorOccurred, this,
-            &InstallUiController::installationErrorOccurred);
+            [this](ErrorCode errorCode) {
+                if (errorCode == ErrorCode::SshHostKeyChangedError)
+                    reportServerKeyChanged(m_validatingServerId);
+                else
+                    emit installationErrorOccurred(errorCode);
+            });
 }
 
 template <typename Task, typename Handler>
@@ -173,10 +178,17 @@ void InstallUiController::reportError(ErrorCode result, const ServerCredentials 
     if (result == ErrorCode::SshHostKeyChangedError) {
         // The number becomes the help link, as every other error's does.
         QString text = corvane::KnownHosts::changedKeyMessage(credentials);
+        // Only a key on file can be forgotten: a first contact whose key is
+        // not the one confirmed has none.
+        const bool canForget =
+                !corvane::KnownHosts::storedFingerprint(credentials.hostName, credentials.port)
+                         .isEmpty();
+        m_refusedKeyHost = canForget ? credentials.hostName : QString();
+        m_refusedKeyPort = canForget ? credentials.port : 0;
         const QString numbered = errorString(result);
         if (text.startsWith(numbered))
             text = errorMessage(result) + text.mid(numbered.size());
-        emit serverKeyChanged(PageController::errorMessageText(result, text));
+        emit serverKeyChanged(PageController::errorMessageText(result, text), canForget);
         return;
     }
     emit installationErrorOccurred(result);
@@ -458,13 +470,79 @@ void InstallUiController::forgetServerKey(const QString &serverId)
                     .arg(m_serversController->notificationDisplayName(serverId)));
 }
 
+QString InstallUiController::forgetRefusedServerKey()
+{
+    if (m_refusedKeyHost.isEmpty())
+        return QString();
+    const ErrorCode result = corvane::KnownHosts::forget(m_refusedKeyHost, m_refusedKeyPort);
+    if (result != ErrorCode::NoError) {
+        emit installationErrorOccurred(result);
+        return QString();
+    }
+    const QString name = m_refusedKeyPort == 22
+            ? m_refusedKeyHost
+            : QStringLiteral("%1:%2").arg(m_refusedKeyHost).arg(m_refusedKeyPort);
+    m_refusedKeyHost.clear();
+    m_refusedKeyPort = 0;
+    return tr("The saved key of '%1' was forgotten. The key the server shows at the next "
+              "connection will be saved.")
+            .arg(name);
+}
+
+void InstallUiController::reportServerKeyChanged(const QString &serverId)
+{
+    const ServerCredentials credentials = m_serversController->getServerCredentials(serverId);
+    if (credentials.hostName.isEmpty()) {
+        emit installationErrorOccurred(ErrorCode::SshHostKeyChangedError);
+        return;
+    }
+    reportError(ErrorCode::SshHostKeyChangedError, credentials);
+}
+
 void InstallUiController::mountSftpDrive(const QString &serverId, const QString &port,
                                          const QString &password, const QString &username)
 {
-    const ErrorCode result = m_installController->mountSftpDrive(
-            m_serversController->getServerCredentials(serverId), port, password, username);
+    const ServerCredentials server = m_serversController->getServerCredentials(serverId);
+    // The container's own SSH endpoint: its key, not the server's, is the
+    // one asked for, kept and reported.
+    ServerCredentials sftp;
+    sftp.hostName = server.hostName;
+    sftp.port = typedPort(port);
+    sftp.userName = username;
+    const QString endpoint = QStringLiteral("%1:%2").arg(sftp.hostName).arg(sftp.port);
+    const bool confirmed = !m_confirmedServerKey.isEmpty() && m_sftpKeyAskedFor == endpoint &&
+            m_confirmedServerKey == m_sftpKeyAsked;
+    m_sftpKeyAskedFor.clear();
+    m_sftpKeyAsked.clear();
+    // A port out of range or no user is refused by the mount itself, before
+    // any contact.
+    if (sftp.port != 0 && !sftp.userName.isEmpty() && !confirmed &&
+        corvane::KnownHosts::storedFingerprint(sftp.hostName, sftp.port).isEmpty()) {
+        QString fingerprint;
+        QString keyType;
+        const ErrorCode probed =
+                corvane::KnownHosts::serverFingerprint(sftp, fingerprint, &keyType);
+        if (probed != ErrorCode::NoError) {
+            reportError(probed, sftp);
+            return;
+        }
+        m_sftpKeyAskedFor = endpoint;
+        m_sftpKeyAsked = fingerprint;
+        emit serverKeyConfirmationRequested(fingerprint, corvane::KnownHosts::keyTypeLabel(keyType),
+                                            corvane::KnownHosts::hostKeyFile(keyType));
+        return;
+    }
+    // Only the confirmed key is kept on first contact; a server showing
+    // another one by now is refused.
+    if (confirmed) {
+        libssh::Client::confirmFirstKey(sftp.hostName, sftp.port, m_confirmedServerKey);
+        m_confirmedServerKey.clear();
+    }
+    const ErrorCode result = m_installController->mountSftpDrive(server, port, password, username);
+    if (confirmed)
+        libssh::Client::confirmFirstKey(sftp.hostName, sftp.port, QString());
     if (result != ErrorCode::NoError)
-        reportError(result, m_serversController->getServerCredentials(serverId));
+        reportError(result, sftp);
 }
 
 void InstallUiController::validateConfig()
@@ -475,6 +553,7 @@ void InstallUiController::validateConfig()
         return;
     }
     // Answers later through the two connections of the constructor.
+    m_validatingServerId = id;
     m_installController->validateConfig(id);
 }
 
@@ -822,8 +901,10 @@ void InstallUiController::refreshContainerStatus(const QString &serverId, int co
                     return QPair<int, int>(DockerContainerStatus::Unknown, int(result));
                 return QPair<int, int>(status, int(ErrorCode::NoError));
             },
-            [this](const QPair<int, int> &result) {
+            [this, serverId](const QPair<int, int> &result) {
                 emit containerStatusRefreshed(result.first, result.second);
+                if (result.second == int(ErrorCode::SshHostKeyChangedError))
+                    reportServerKeyChanged(serverId);
             });
 }
 

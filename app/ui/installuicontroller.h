@@ -87,7 +87,18 @@ public slots:
     // After a legitimate rebuild of the server: its next connection keeps the
     // key it then shows.
     void forgetServerKey(const QString &serverId);
+    // Forgets the key last refused as changed (serverKeyChanged), whichever
+    // host and port it was met on: the server's SSH or its SFTP container.
+    // The text for the user, or "" when there was none or the file could not
+    // be written (installationErrorOccurred).
+    QString forgetRefusedServerKey();
+    // A changed key met by another page's SSH work on the stored server:
+    // reported as this controller reports its own (serverKeyChanged).
+    void reportServerKeyChanged(const QString &serverId);
     void removeAllContainers(const QString &serverId);
+    // The SFTP container's key is asked for as a new server's is
+    // (serverKeyConfirmationRequested, then confirmServerKey and a second
+    // call); sshfs starts only with that key on file.
     void mountSftpDrive(const QString &serverId, const QString &port, const QString &password,
                         const QString &username);
     void validateConfig();
@@ -134,8 +145,9 @@ signals:
     void containerSecretFetched(const QString &secret);
     void installationErrorOccurred(corvane::ErrorCode errorCode);
     // The server's key differs from the saved one: the error's text with
-    // both fingerprints.
-    void serverKeyChanged(const QString &message);
+    // both fingerprints; canForget when a saved key is there to forget
+    // (forgetRefusedServerKey).
+    void serverKeyChanged(const QString &message, bool canForget);
     // The first connection to a server: the SHA256 fingerprint of its key, for
     // the user to confirm.
     // keyType is the key's short name ("ED25519"), keyFile where the
@@ -194,6 +206,15 @@ private:
     // What the credentials page typed for a server not stored yet.
     corvane::ServerCredentials m_processedServerCredentials;
     QString m_confirmedServerKey;
+    // The SFTP endpoint ("host:port") and fingerprint the mount last asked
+    // about: a confirmation counts for that endpoint and key only.
+    QString m_sftpKeyAskedFor;
+    QString m_sftpKeyAsked;
+    // The server whose profile validateConfig checks.
+    QString m_validatingServerId;
+    // Where the key last reported as changed was met, for "Forget".
+    QString m_refusedKeyHost;
+    int m_refusedKeyPort = 0;
     // The answer to the key's passphrase request; kept only while the SSH
     // check that asked for it runs.
     QString m_encryptedPassphrase;

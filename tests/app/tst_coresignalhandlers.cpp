@@ -634,8 +634,8 @@ void TestCoreSignalHandlers::answerMatchedToRequest()
         QCOMPARE(open.size(), opened ? 1 : 0);
 }
 
-// An import while the configuration is checked makes the new server the
-// default; the late success then opens nothing and reports Disconnected.
+// An import while the configuration is checked leaves the default server
+// alone: the attempt goes on to the server the window named when it began.
 void TestCoreSignalHandlers::importDuringPreparing()
 {
     m_root = makeRoot();
@@ -653,13 +653,14 @@ void TestCoreSignalHandlers::importDuringPreparing()
     QSignalSpy states(connection, &ConnectionController::connectionStateChanged);
 
     connectionUi->toggleConnection();
-    QVERIFY(m_root->serversRepository()->defaultServerId() != first);
+    QCOMPARE(m_root->serversRepository()->serversCount(), 2);
+    QCOMPARE(m_root->serversRepository()->defaultServerId(), first);
     QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 1, 20000);
     QCOMPARE(answers.at(0).at(0).toBool(), true);
-    QCOMPARE(open.size(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(open.size(), 1, 20000);
+    QCOMPARE(open.at(0).at(0).toString(), first);
     QCOMPARE(states.first().at(0).value<Vpn::ConnectionState>(), Vpn::Preparing);
-    QCOMPARE(states.last().at(0).value<Vpn::ConnectionState>(), Vpn::Disconnected);
-    QCOMPARE(connectionUi->getCurrentConnectionState(), Vpn::Disconnected);
+    QCOMPARE(m_root->serversRepository()->defaultServerId(), first);
 }
 
 // The road end to end: import, the button, Preparing, the validator, the
@@ -825,13 +826,16 @@ void TestCoreSignalHandlers::importSetsDefault_data()
     QTest::addColumn<int>("state");
     QTest::addColumn<bool>("changes");
     QTest::newRow("disconnected") << int(Vpn::Disconnected) << true;
-    QTest::newRow("preparing") << int(Vpn::Preparing) << true;
-    QTest::newRow("connecting") << int(Vpn::Connecting) << true;
+    QTest::newRow("after a failed attempt") << int(Vpn::Error) << true;
+    QTest::newRow("preparing") << int(Vpn::Preparing) << false;
+    QTest::newRow("connecting") << int(Vpn::Connecting) << false;
     QTest::newRow("connected") << int(Vpn::Connected) << false;
+    QTest::newRow("reconnecting") << int(Vpn::Reconnecting) << false;
+    QTest::newRow("disconnecting") << int(Vpn::Disconnecting) << false;
 }
 
 // The newest server becomes the default and the processed one, unless a
-// connection is up.
+// connection is up or an attempt runs: the tunnel goes to the default server.
 void TestCoreSignalHandlers::importSetsDefault()
 {
     QFETCH(int, state);

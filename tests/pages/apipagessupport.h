@@ -14,7 +14,6 @@
 #include "settings/secureappsettingsrepository.h"
 #include "settings/secureserversrepository.h"
 
-#include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -23,8 +22,6 @@
 #include <QMetaEnum>
 #include <QObject>
 #include <QPointer>
-#include <QQmlApplicationEngine>
-#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -107,20 +104,12 @@ inline bool shownOnCurrentPage(ScenarioRunner &runner, const QString &objectName
 
 // Lets the window lay out and draw what changed: layouts place their items
 // only when the next frame is prepared, and a click before that lands where
-// the items were. Lists make the rows beyond their visible ones in the
-// window's idle time, placed before their bindings (their names among them)
-// are set: those are finished first.
+// the items were.
 inline void settle(ScenarioRunner &runner)
 {
     QQuickWindow *window = runner.window();
     if (!window)
         return;
-    if (QQmlIncubationController *incubation =
-                runner.engine() ? runner.engine()->incubationController() : nullptr) {
-        QDeadlineTimer deadline(10000);
-        while (incubation->incubatingObjectCount() > 0 && !deadline.hasExpired())
-            incubation->incubateFor(50);
-    }
     QSignalSpy frame(window, &QQuickWindow::frameSwapped);
     window->update();
     frame.wait(5000);

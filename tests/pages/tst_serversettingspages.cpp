@@ -16,6 +16,7 @@
 #include "models/protocolsmodel.h"
 #include "models/socks5proxyconfigmodel.h"
 #include "scenariorunner.h"
+#include "server/knownhosts.h"
 #include "server/registerconfigurators.h"
 #include "settings/secureappsettingsrepository.h"
 #include "settings/secureserversrepository.h"
@@ -139,6 +140,7 @@ private slots:
     void failedPackageUpdateLeavesThePage();
     void removalsOnServer();
     void forgetServerKeyAsksFirst();
+    void sftpMountAsksForTheKey();
 
 private:
     // The window over the stored servers, with the page controller's
@@ -1166,6 +1168,103 @@ void TestServerSettingsPages::forgetServerKeyAsksFirst()
                  QStringList{ QStringLiteral("The saved key of '%1' was forgotten. The key the "
                                              "server shows at the next connection will be saved.")
                                       .arg(name) });
+}
+
+// The first mount of an SFTP store asks for the store's own SSH key as a
+// new server's first connection does: a refusal mounts nothing and keeps
+// nothing, a yes keeps that key and mounts. A key changed since is shown
+// with both fingerprints and can be forgotten from there.
+void TestServerSettingsPages::sftpMountAsksForTheKey()
+{
+    // A server of its own stands for the store: its key is changed below.
+    SshTestServer::Options options;
+    options.shims = {};
+    options.users = {};
+    options.rootPassword = false;
+    const QString why = SshTestServer::whyUnavailable(options);
+    if (!why.isEmpty())
+        QSKIP(qPrintable(why));
+    SshTestServer store(options);
+    QVERIFY2(store.start(), qPrintable(store.errorString()));
+    ServerCredentials sftp;
+    sftp.hostName = store.host();
+    sftp.port = store.port();
+    sftp.userName = QStringLiteral("sftp_user");
+    corvane::KnownHosts::forget(sftp.hostName, sftp.port);
+    QString shown;
+    QCOMPARE(corvane::KnownHosts::serverFingerprint(sftp, shown), ErrorCode::NoError);
+
+    Window w(QStringLiteral("sftpkey"));
+    ContainerConfig config = base(DockerContainer::Sftp, sftp.port);
+    config.getSftpProtocolConfig()->userName = QStringLiteral("sftp_user");
+    config.getSftpProtocolConfig()->password = QStringLiteral("s3cr3t!");
+    const QString id = addServer(w.runner.settings(),
+                                 adminEntry(QStringLiteral("Store"), { config }, sftp.hostName));
+    QVERIFY(w.load());
+    QTemporaryDir dir;
+    const QString started = dir.filePath(QStringLiteral("started"));
+    QVERIFY(installtest::writeFile(
+            dir.filePath(QStringLiteral("sshfs")),
+            "#!/bin/sh\nread -r password; : >\"$(dirname \"$0\")/started\"\n", true));
+    auto *installer = child<InstallController>(w.runner);
+    installer->setSshfsProgramForTesting(dir.filePath(QStringLiteral("sshfs")));
+    installer->setUrlOpenerForTesting([](const QUrl &) { return true; });
+    QSignalSpy texts(w.pageController(),
+                     qOverload<const QString &>(&PageController::showErrorMessage));
+
+    w.servers()->setProcessedServerId(id);
+    w.servers()->setProcessedContainerIndex(int(DockerContainer::Sftp));
+    child<InstallUiController>(w.runner)->updateProtocols(id, int(DockerContainer::Sftp));
+    w.pageController()->goToPage(PageLoader::PageSettingsServerProtocol);
+    QTRY_COMPARE(w.currentPage(), pagePath(PageLoader::PageSettingsServerProtocol));
+    QVERIFY(w.tap(QStringLiteral("serverSettingsButton")));
+    QTRY_COMPARE(w.currentPage(), pagePath(PageLoader::PageServiceSftpSettings));
+    const auto description = [&] {
+        return w.runner.findObject(QStringLiteral("questionDescription"))
+                ->property("text")
+                .toString();
+    };
+
+    // Refused: an error that says so, nothing kept, nothing mounted.
+    w.clearSpies();
+    QVERIFY(w.tap(QStringLiteral("sftpMountButton")));
+    QTRY_COMPARE(w.questionHeader(), QStringLiteral("Is this your server?"));
+    QVERIFY2(description().contains(shown) && description().contains(QLatin1String("ED25519")),
+             qPrintable(description()));
+    QVERIFY(w.answer(false));
+    QTRY_COMPARE(texts.size(), 1);
+    QCOMPARE(texts.at(0).at(0).toString(),
+             QStringLiteral("The folder was not mounted: the server's key was not trusted."));
+    QCOMPARE(corvane::KnownHosts::storedFingerprint(sftp.hostName, sftp.port), QString());
+    QVERIFY(!QFile::exists(started));
+
+    // Trusted: the key kept, then the mount.
+    QVERIFY(w.tap(QStringLiteral("sftpMountButton")));
+    QTRY_COMPARE(w.questionHeader(), QStringLiteral("Is this your server?"));
+    QVERIFY(w.answer(true));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(started), 30000);
+    QCOMPARE(corvane::KnownHosts::storedFingerprint(sftp.hostName, sftp.port), shown);
+    QCOMPARE(w.errors->size(), 0);
+
+    // The store rebuilt: both keys shown, and "Forget" forgets the store's.
+    QVERIFY2(store.restartWithNewHostKey(), qPrintable(store.errorString()));
+    QString now;
+    QCOMPARE(corvane::KnownHosts::serverFingerprint(sftp, now), ErrorCode::NoError);
+    QFile::remove(started);
+    QVERIFY(w.tap(QStringLiteral("sftpMountButton")));
+    QTRY_COMPARE(w.questionHeader(), QStringLiteral("Do you want to forget the saved server key?"));
+    QVERIFY2(description().contains(shown) && description().contains(now),
+             qPrintable(description()));
+    QCOMPARE(w.errors->size(), 0);
+    QVERIFY(w.answer(true));
+    QTRY_COMPARE(w.noteTexts(),
+                 QStringList{ QStringLiteral("The saved key of '%1:%2' was forgotten. The key the "
+                                             "server shows at the next connection will be saved.")
+                                      .arg(sftp.hostName)
+                                      .arg(sftp.port) });
+    QCOMPARE(corvane::KnownHosts::storedFingerprint(sftp.hostName, sftp.port), QString());
+    QVERIFY(!QFile::exists(started));
+    QCOMPARE(w.runner.problems(), QStringList{});
 }
 
 void TestServerSettingsPages::removalsOnServer()

@@ -15,6 +15,7 @@
 #include "qrreadback.h"
 #include "scenariorunner.h"
 #include "server/installerbase.h"
+#include "server/knownhosts.h"
 #include "server/registerconfigurators.h"
 #include "server/scriptregistry.h"
 #include "server/scriptsplicing.h"
@@ -95,6 +96,7 @@ private slots:
     void savingTheFile();
     void failedExportStillOpensTheResult();
     void usersSearchRenameRevoke();
+    void changedKeyShowsBothAndForgets();
 
 private:
     void startServer();
@@ -667,6 +669,61 @@ void TestSharePages::usersSearchRenameRevoke()
                      runner.findItem(pagePath(PageLoader::PageShare)))
                      .join(QLatin1Char('\n')),
              QString());
+    QCOMPARE(runner.problems(), QStringList{});
+}
+
+// An export from a server whose key changed since the last one: the window
+// shows both fingerprints instead of a bare code, and its "Forget" forgets
+// the saved key.
+void TestSharePages::changedKeyShowsBothAndForgets()
+{
+    if (!m_server)
+        QSKIP("needs the loopback SSH server");
+    ScenarioRunner runner(QStringLiteral("share-changed-key"));
+    const corvane::ServerCredentials c = credentials();
+    storeEntry(runner, QStringLiteral("Rebuilt"), 0);
+    openShare(runner);
+    chooseFormat(runner, WireGuardFile);
+    // The server's key is on file, as after any earlier connection.
+    {
+        SshSession session;
+        const auto ignore = [](const QString &, libssh::Client &) {
+            return corvane::ErrorCode::NoError;
+        };
+        QCOMPARE(session.runScript(c, QStringLiteral("true"), ignore, ignore),
+                 corvane::ErrorCode::NoError);
+    }
+    const QString before = corvane::KnownHosts::storedFingerprint(c.hostName, c.port);
+    QVERIFY(!before.isEmpty());
+
+    QVERIFY2(m_server->restartWithNewHostKey(), qPrintable(m_server->errorString()));
+    QString now;
+    QCOMPARE(corvane::KnownHosts::serverFingerprint(c, now), corvane::ErrorCode::NoError);
+    QSignalSpy errors(runner.root()->pageController(),
+                      qOverload<corvane::ErrorCode>(&PageController::showErrorMessage));
+    QSignalSpy notes(runner.root()->pageController(), &PageController::showNotificationMessage);
+    QVERIFY(runner.click(QStringLiteral("shareButton")));
+    QObject *sheet = runner.findObject(QStringLiteral("questionDrawer"));
+    QTRY_VERIFY_WITH_TIMEOUT(sheet->property("opened").toBool(), 60000);
+    QCOMPARE(runner.findObject(QStringLiteral("questionHeader"))->property("text").toString(),
+             QStringLiteral("Do you want to forget the saved server key?"));
+    const QString description =
+            runner.findObject(QStringLiteral("questionDescription"))->property("text").toString();
+    QVERIFY2(description.contains(before) && description.contains(now), qPrintable(description));
+    QCOMPARE(errors.count(), 0);
+    QCOMPARE(corvane::KnownHosts::storedFingerprint(c.hostName, c.port), before);
+    runner.shot(QStringLiteral("changed-key"));
+
+    QVERIFY(clickWhenStill(runner, QStringLiteral("questionYesButton")));
+    QTRY_VERIFY(!sheet->property("visible").toBool());
+    QTRY_COMPARE(notes.count(), 1);
+    QCOMPARE(notes.at(0).at(0).toString(),
+             QStringLiteral("The saved key of '%1:%2' was forgotten. The key the server shows "
+                            "at the next connection will be saved.")
+                     .arg(c.hostName)
+                     .arg(c.port));
+    QCOMPARE(corvane::KnownHosts::storedFingerprint(c.hostName, c.port), QString());
+    QTRY_VERIFY(!shown(runner, QStringLiteral("busyOverlay")));
     QCOMPARE(runner.problems(), QStringList{});
 }
 

@@ -27,10 +27,12 @@ constexpr int probeCatchUpMs = 30000;
 // Right after its first frame the window makes what that frame did not show:
 // the lateness a live window may reach meanwhile, on an idle machine and at
 // most (see LoadControl). The sanitized program, whose QML is compiled as it
-// loads, is 1.5 to 2.4 s late there on an idle machine (the release build
-// about 0.5 s); a window frozen for five seconds still fails.
+// loads, is 1.0 to 2.6 s late there on an idle machine (the release build
+// about 0.5 s), and that work is all CPU, which the control's short sleeps
+// and work underrate on a busy machine: the ceiling leaves it room. A window
+// frozen for five seconds still fails wherever the machine is not loaded.
 constexpr qint64 settleIdleFrozenMs = 3000;
-constexpr qint64 settleFrozenCeilingMs = 4500;
+constexpr qint64 settleFrozenCeilingMs = 6000;
 
 // The clock the program's probe writes: monotonic, shared by every process.
 qint64 monotonicMs()

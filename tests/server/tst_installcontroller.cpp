@@ -599,7 +599,7 @@ private slots:
         QStringList copied;
         for (const QString &command : m_server->commandLog())
             if (command.startsWith("sudo docker cp "))
-                copied << command.section(':', -1);
+                copied << command.section(QStringLiteral(" && "), 0, 0).section(':', -1);
         QCOMPARE(copied,
                  (QStringList{ "//opt/corvane/xray/server.json",
                                "//opt/corvane/xray/xray_private.key",

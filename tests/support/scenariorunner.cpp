@@ -9,11 +9,13 @@
 #include "fakeprivilegedservice.h"
 #include "vpn/ipcclient.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QHash>
 #include <QMutex>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -440,8 +442,19 @@ bool ScenarioRunner::looksDrawn(const QImage &image)
 QStringList ScenarioRunner::unnamedInteractiveItems(QQuickItem *root)
 {
     QStringList out;
-    if (root)
-        collectUnnamed(root, out);
+    if (!root)
+        return out;
+    // Objects the engine makes in the window's idle time (the rows a list
+    // makes beyond its visible ones) are placed first and get their bindings,
+    // their names among them, over later frames: they are finished before
+    // anything is judged, with nothing else running meanwhile.
+    const QQmlEngine *engine = qmlEngine(root);
+    if (QQmlIncubationController *incubation = engine ? engine->incubationController() : nullptr) {
+        const QDeadlineTimer deadline(10000);
+        while (incubation->incubatingObjectCount() > 0 && !deadline.hasExpired())
+            incubation->incubateFor(50);
+    }
+    collectUnnamed(root, out);
     return out;
 }
 

@@ -145,6 +145,7 @@ private slots:
     void wireGuardExportScansBack();
     void connectionKeyOverServer();
     void failedIssuanceLeavesFieldsEmpty();
+    void changedKeyGoesToTheWindow();
 
 private:
     bool startServer();
@@ -490,6 +491,7 @@ void TestExportUiController::revocationOutcome_data()
     QTest::newRow("revoked") << ErrorCode::NoError;
     QTest::newRow("server refused") << ErrorCode::SshRequestDeniedError;
     QTest::newRow("internal") << ErrorCode::InternalError;
+    QTest::newRow("key changed") << ErrorCode::SshHostKeyChangedError;
 }
 
 // The outcome of a revocation arrives from the shell's wiring as
@@ -497,13 +499,21 @@ void TestExportUiController::revocationOutcome_data()
 void TestExportUiController::revocationOutcome()
 {
     QFETCH(ErrorCode, code);
+    m_ui->revokeConfig(1, m_storedId, int(DockerContainer::WireGuard));
     QSignalSpy finished(m_ui.get(), &ExportUiController::revokeConfigFinished);
     QSignalSpy failed(m_ui.get(), exportError);
+    QSignalSpy keyChanged(m_ui.get(), &ExportUiController::serverKeyChanged);
     const QString before = m_ui->getConfig();
     emit m_export->revokeFinished(code);
+    // A changed key goes to the window (both keys, "Forget") with the server
+    // it was met on, instead of the bare code.
+    const bool changedKey = code == ErrorCode::SshHostKeyChangedError;
     QCOMPARE(finished.count(), code == ErrorCode::NoError ? 1 : 0);
-    QCOMPARE(failed.count(), code == ErrorCode::NoError ? 0 : 1);
-    if (code != ErrorCode::NoError)
+    QCOMPARE(failed.count(), code == ErrorCode::NoError || changedKey ? 0 : 1);
+    QCOMPARE(keyChanged.count(), changedKey ? 1 : 0);
+    if (changedKey)
+        QCOMPARE(keyChanged.at(0).at(0).toString(), m_storedId);
+    else if (code != ErrorCode::NoError)
         QCOMPARE(failed.at(0).at(0).value<ErrorCode>(), code);
     // The shown export is not touched.
     QCOMPARE(m_ui->getConfig(), before);
@@ -614,6 +624,26 @@ void TestExportUiController::failedIssuanceLeavesFieldsEmpty()
     QVERIFY2(int(code) >= 300 && int(code) < 400, qPrintable(QString::number(int(code))));
     QCOMPARE(m_ui->getConfig(), QString());
     QCOMPARE(m_ui->getQrCodesCount(), 0);
+}
+
+// A server whose key changed since the last export: the window is told
+// which server (to show both keys and the way to forget the saved one), and
+// no bare code is emitted.
+void TestExportUiController::changedKeyGoesToTheWindow()
+{
+    if (!startServer())
+        QSKIP(qPrintable(m_serverProblem));
+    QSignalSpy failed(m_ui.get(), exportError);
+    QSignalSpy keyChanged(m_ui.get(), &ExportUiController::serverKeyChanged);
+    m_ui->generateWireGuardConfig(m_serverId, QStringLiteral("Before"));
+    QCOMPARE(failed.count(), 0);
+    QVERIFY2(m_server->restartWithNewHostKey(), qPrintable(m_server->errorString()));
+
+    m_ui->generateWireGuardConfig(m_serverId, QStringLiteral("After"));
+    QCOMPARE(failed.count(), 0);
+    QCOMPARE(keyChanged.count(), 1);
+    QCOMPARE(keyChanged.at(0).at(0).toString(), m_serverId);
+    QCOMPARE(m_ui->getConfig(), QString());
 }
 
 QTEST_MAIN(TestExportUiController)

@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
 #include <QtTest>
@@ -707,6 +708,120 @@ private slots:
         QVERIFY(!stored().isEmpty());
         c.removeServer(second);
         QCOMPARE(stored(), QString());
+    }
+
+    // The SFTP container's key is asked for as a new server's is: nothing is
+    // kept and sshfs does not start until the user trusted the key shown; a
+    // changed one is reported with the container's own two keys, and
+    // "Forget" forgets that key only.
+    void sftpMountAsksForTheKey()
+    {
+        REQUIRE_SERVER();
+        startLoginServer();
+        // The second server stands for the SFTP container of the first.
+        const QString id = m_server.addEntry(m_stack->servers, {});
+        const ServerCredentials server = m_stack->serversController.getServerCredentials(id);
+        const int sftpPort = m_loginServer->port();
+        const QString port = QString::number(sftpPort);
+        const QString host = server.hostName;
+        corvane::KnownHosts::forget(host, sftpPort);
+        ServerCredentials sftp;
+        sftp.hostName = host;
+        sftp.port = sftpPort;
+        sftp.userName = QStringLiteral("sftpuser");
+        QString shown;
+        QCOMPARE(corvane::KnownHosts::serverFingerprint(sftp, shown), ErrorCode::NoError);
+        QTemporaryDir dir;
+        const QString started = dir.filePath("started");
+        QVERIFY(installtest::writeFile(
+                dir.filePath("sshfs"),
+                "#!/bin/sh\nread -r password; : >\"$(dirname \"$0\")/started\"\n", true));
+        m_stack->installer.setSshfsProgramForTesting(dir.filePath("sshfs"));
+        m_stack->installer.setUrlOpenerForTesting([](const QUrl &) { return true; });
+        InstallUiController &c = m_stack->controller;
+        const QString serverKey = corvane::KnownHosts::storedFingerprint(host, server.port);
+
+        // Asked, twice while not answered: nothing kept, sshfs not started.
+        for (int i = 0; i < 2; ++i) {
+            m_log->entries.clear();
+            c.mountSftpDrive(id, port, "secret", "sftpuser");
+            QCOMPARE(m_log->entries,
+                     QStringList{ SignalLog::entry(
+                             "serverKeyConfirmationRequested",
+                             { shown, "ED25519", "/etc/ssh/ssh_host_ed25519_key.pub" }) });
+            QCOMPARE(corvane::KnownHosts::storedFingerprint(host, sftpPort), QString());
+            QVERIFY(!QFile::exists(started));
+        }
+
+        // Another key than the one asked about counts as no answer.
+        m_log->entries.clear();
+        c.confirmServerKey(QStringLiteral("SHA256:") + QString(43, QLatin1Char('A')));
+        c.mountSftpDrive(id, port, "secret", "sftpuser");
+        QCOMPARE(m_log->entries.size(), 1);
+        QVERIFY2(m_log->entries.first().startsWith("serverKeyConfirmationRequested("),
+                 qPrintable(m_log->entries.first()));
+        QCOMPARE(corvane::KnownHosts::storedFingerprint(host, sftpPort), QString());
+        QVERIFY(!QFile::exists(started));
+
+        // Trusted: kept, then mounted.
+        m_log->entries.clear();
+        c.confirmServerKey(shown);
+        c.mountSftpDrive(id, port, "secret", "sftpuser");
+        QVERIFY2(m_log->entries.isEmpty(), qPrintable(m_log->entries.join('\n')));
+        QCOMPARE(corvane::KnownHosts::storedFingerprint(host, sftpPort), shown);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(started), 30000);
+
+        // The container rebuilt: refused with its own two keys.
+        QVERIFY2(m_loginServer->restartWithNewHostKey(), qPrintable(m_loginServer->errorString()));
+        QString now;
+        QCOMPARE(corvane::KnownHosts::serverFingerprint(sftp, now), ErrorCode::NoError);
+        QFile::remove(started);
+        m_log->entries.clear();
+        c.mountSftpDrive(id, port, "secret", "sftpuser");
+        QCOMPARE(m_log->entries.size(), 1);
+        const QString refused = m_log->entries.first();
+        QVERIFY2(refused.startsWith("serverKeyChanged(") && refused.contains(shown) &&
+                         refused.contains(now),
+                 qPrintable(refused));
+        QVERIFY(!QFile::exists(started));
+
+        // "Forget" forgets the container's key, not the server's.
+        QVERIFY(!c.forgetRefusedServerKey().isEmpty());
+        QCOMPARE(corvane::KnownHosts::storedFingerprint(host, sftpPort), QString());
+        QCOMPARE(corvane::KnownHosts::storedFingerprint(host, server.port), serverKey);
+        // Once only: nothing is left to forget.
+        QCOMPARE(c.forgetRefusedServerKey(), QString());
+    }
+
+    // Another page's changed key (the share pages, the connection's profile
+    // check) is shown as the server pages show it, and can be forgotten.
+    void changedKeyOfAnotherPage()
+    {
+        REQUIRE_SERVER();
+        const QString id = m_server.addEntry(m_stack->servers, {});
+        const ServerCredentials credentials = m_stack->serversController.getServerCredentials(id);
+        InstallUiController &c = m_stack->controller;
+        c.rebootServer(id);
+        const QString before =
+                corvane::KnownHosts::storedFingerprint(credentials.hostName, credentials.port);
+        QVERIFY(!before.isEmpty());
+        QVERIFY2(m_server->restartWithNewHostKey(), qPrintable(m_server->errorString()));
+        QString now;
+        QCOMPARE(corvane::KnownHosts::serverFingerprint(credentials, now), ErrorCode::NoError);
+
+        m_log->entries.clear();
+        c.reportServerKeyChanged(id);
+        QCOMPARE(m_log->entries.size(), 1);
+        const QString shown = m_log->entries.first();
+        QVERIFY2(shown.startsWith("serverKeyChanged(") && shown.contains(before) &&
+                         shown.contains(now),
+                 qPrintable(shown));
+        QVERIFY(!c.forgetRefusedServerKey().isEmpty());
+        QCOMPARE(corvane::KnownHosts::storedFingerprint(credentials.hostName, credentials.port),
+                 QString());
+        c.rebootServer(id);
+        QCOMPARE(corvane::KnownHosts::storedFingerprint(credentials.hostName, credentials.port),
+                 now);
     }
 
     void removeServerWithoutIdDoesNothing()

@@ -35,6 +35,9 @@ SheetType {
             Layout.rightMargin: 16
             visible: text !== ""
             text: root.descriptionText
+            // A long token (a key's fingerprint, a path) breaks where it must
+            // rather than running off the sheet.
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
             color: CorvaneStyle.color.textSecondary
         }
 

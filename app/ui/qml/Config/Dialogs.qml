@@ -13,4 +13,14 @@ QtObject {
         questionRequested(headerText, descriptionText, yesButtonText, noButtonText, yesButtonFunction,
                           noButtonFunction)
     }
+
+    // The first contact with an SSH server: the key it showed, for the user to
+    // compare before anything is sent to it.
+    function askServerKey(fingerprint, keyType, keyFile, trustFunction, cancelFunction) {
+        askQuestion(qsTr("Is this your server?"),
+                    keyFile === ""
+                    ? qsTr("The server identifies itself with a %1 key, fingerprint\n%2\nCompare it with the one the server shows. Continue only if they match.").arg(keyType).arg(fingerprint)
+                    : qsTr("The server identifies itself with its %1 key, fingerprint\n%2\nCompare it with the one the server shows (ssh-keygen -l -f %3). Continue only if they match.").arg(keyType).arg(fingerprint).arg(keyFile),
+                    qsTr("Trust and continue"), qsTr("Cancel"), trustFunction, cancelFunction)
+    }
 }

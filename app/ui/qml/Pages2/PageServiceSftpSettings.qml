@@ -23,8 +23,33 @@ PageType {
         return ""
     }
 
+    // This page's mount is running: the key question it raises is its own.
+    property bool mounting: false
+
+    function mount() {
+        PageController.showBusyIndicator(true)
+        root.mounting = true
+        InstallController.mountSftpDrive(ServersUiController.processedServerId, SftpConfigModel.port,
+                                         SftpConfigModel.password, SftpConfigModel.username)
+        root.mounting = false
+        PageController.showBusyIndicator(false)
+    }
+
     Connections {
         target: InstallController
+
+        // The first mount of this store: its SSH key is asked for as a new
+        // server's is, and the mount goes on only once it was trusted.
+        function onServerKeyConfirmationRequested(fingerprint, keyType, keyFile) {
+            if (!root.mounting)
+                return
+            Dialogs.askServerKey(fingerprint, keyType, keyFile, function () {
+                InstallController.confirmServerKey(fingerprint)
+                root.mount()
+            }, function () {
+                PageController.showErrorMessage(qsTr("The folder was not mounted: the server's key was not trusted."))
+            })
+        }
 
         function onUpdateContainerFinished() {
             PageController.showNotificationMessage(qsTr("Settings updated successfully"))
@@ -82,12 +107,7 @@ PageType {
                     visible: !GC.isMobile()
                     variant: ButtonType.Variant.Secondary
                     text: qsTr("Mount folder on device")
-                    onClicked: {
-                        PageController.showBusyIndicator(true)
-                        InstallController.mountSftpDrive(ServersUiController.processedServerId, SftpConfigModel.port,
-                                                         SftpConfigModel.password, SftpConfigModel.username)
-                        PageController.showBusyIndicator(false)
-                    }
+                    onClicked: root.mount()
                 }
 
                 BodyTextType {

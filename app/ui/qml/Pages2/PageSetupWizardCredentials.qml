@@ -13,6 +13,9 @@ PageType {
 
     initialFocusItem: hostField.textField
 
+    // This page's check is running: the key question it raises is its own.
+    property bool checking: false
+
     // Empty fields are marked all at once; true when none is empty.
     function checkFields() {
         hostField.errorText = hostField.text === "" ? qsTr("Ip address cannot be empty")
@@ -28,7 +31,9 @@ PageType {
         InstallController.setProcessedServerCredentials(hostField.text, userField.text, secretField.text)
         ServersUiController.setProcessedServerId("")
         PageController.showBusyIndicator(true)
+        root.checking = true
         const isConnected = InstallController.checkSshConnection()
+        root.checking = false
         PageController.showBusyIndicator(false)
         if (isConnected)
             PageController.goToPage(PageEnum.PageSetupWizardEasy)
@@ -40,14 +45,12 @@ PageType {
         target: InstallController
 
         function onServerKeyConfirmationRequested(fingerprint, keyType, keyFile) {
-            Dialogs.askQuestion(qsTr("Is this your server?"),
-                                keyFile === ""
-                                ? qsTr("The server identifies itself with a %1 key, fingerprint\n%2\nCompare it with the one the server shows. Continue only if they match.").arg(keyType).arg(fingerprint)
-                                : qsTr("The server identifies itself with its %1 key, fingerprint\n%2\nCompare it with the one the server shows (ssh-keygen -l -f %3). Continue only if they match.").arg(keyType).arg(fingerprint).arg(keyFile),
-                                qsTr("Trust and continue"), qsTr("Cancel"), function () {
-                                    InstallController.confirmServerKey(fingerprint)
-                                    root.proceed()
-                                }, null)
+            if (!root.checking)
+                return
+            Dialogs.askServerKey(fingerprint, keyType, keyFile, function () {
+                InstallController.confirmServerKey(fingerprint)
+                root.proceed()
+            }, null)
         }
     }
 

@@ -208,6 +208,14 @@ PageType {
             root.handleExportError(error)
         }
 
+        // Shown by the window with both keys; the revocation has ended.
+        function onServerKeyChanged(serverId) {
+            if (root.isRevoking) {
+                root.isRevoking = false
+                PageController.showBusyIndicator(false)
+            }
+        }
+
         function onRevokeConfigFinished() {
             root.isRevoking = false
             PageController.showBusyIndicator(false)

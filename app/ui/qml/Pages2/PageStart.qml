@@ -196,8 +196,24 @@ PageType {
             root.showInstallationError(message)
         }
 
-        function onServerKeyChanged(message) {
-            root.showInstallationError(message)
+        // Whichever page met it: both keys, and the way to forget the saved
+        // one after a rebuild. The sheet shows text: the code's help link
+        // stays with the error message alone.
+        function onServerKeyChanged(message, canForget) {
+            if (!canForget) {
+                root.showInstallationError(message)
+                return
+            }
+            PageController.showBusyIndicator(false)
+            if (root.isCurrentPage(PageEnum.PageSetupWizardInstalling) || root.isCurrentPage(PageEnum.PageDeinstalling))
+                PageController.closePage()
+            Dialogs.askQuestion(qsTr("Do you want to forget the saved server key?"),
+                                message.replace(/^<a href="[^"]*">([^<>]*)<\/a>/, "$1"),
+                                qsTr("Forget"), qsTr("Cancel"), function () {
+                                    const done = InstallController.forgetRefusedServerKey()
+                                    if (done !== "")
+                                        PageController.showNotificationMessage(done)
+                                }, null)
         }
 
         function onUpdateContainerFinished(message, closePage) {
