@@ -490,22 +490,37 @@ void SecureQSettings::setValue(const QString &key, const QVariant &value)
 
 bool SecureQSettings::editMap(const QString &key, const MapEdit &edit)
 {
-    // Enciphered values are stored whole: read, change, store.
-    if (encryptionRequired() && encryptedKeys.contains(key)) {
-        QVariantMap map = value(key).toMap();
-        const bool changed = edit(map);
-        if (changed)
-            setValue(key, map);
-        return changed;
-    }
     bool known = false;
     {
         QMutexLocker locker(&mutex);
         known = editedMaps.contains(key);
     }
-    // Read through value() first: a stored value may need the cipher keys,
-    // which are fetched without the store's lock.
-    const QVariant stored = known ? QVariant() : value(key);
+    // Read first: a stored value may need the cipher keys, which are fetched
+    // without the store's lock.
+    const Read read = known ? Read{ State::Value, QVariantMap() } : this->read(key);
+    const bool damaged = read.state == State::Damaged ||
+            (read.state == State::Value && read.value.isValid() &&
+             read.value.typeId() != QMetaType::QVariantMap);
+    const QVariant stored = damaged ? QVariant() : read.value;
+    if (damaged) {
+        // What is not a map reads as none: an edit that changes nothing
+        // leaves it as it is, and one that does replaces it only once the
+        // copy holds it.
+        QVariantMap none;
+        if (!edit(none))
+            return false;
+        qCritical().noquote() << "SecureQSettings: the stored" << key << "is not a map";
+        if (keepDamagedCopy(tr("Some settings could not be read.")).isEmpty())
+            return false;
+    }
+    // Enciphered values are stored whole: read, change, store.
+    if (encryptionRequired() && encryptedKeys.contains(key)) {
+        QVariantMap map = stored.toMap();
+        const bool changed = edit(map);
+        if (changed)
+            setValue(key, map);
+        return changed;
+    }
 
     QMutexLocker locker(&mutex);
     if (!mayWriteOrReportLocked())

@@ -185,6 +185,9 @@ QStringList SecureAppSettingsRepository::getAllowedDnsServers() const
 void SecureAppSettingsRepository::setAllowedDnsServers(const QStringList &servers)
 {
     const QStringList valid = DnsServerAddress::validOnly(servers);
+    if (!mayReplaceList(keyAllowedDnsServers, ListForm::Texts,
+                        tr("The stored list of allowed DNS servers could not be read.")))
+        return;
     setValue(keyAllowedDnsServers, valid);
     emit allowedDnsServersChanged(valid);
 }
@@ -434,11 +437,24 @@ void SecureAppSettingsRepository::setInstallationUuid(const QString &uuid)
 
 QStringList SecureAppSettingsRepository::getReadNewsIds() const
 {
-    return value(keyReadNewsIds).toStringList();
+    const SecureQSettings::Read stored = readNewsIds();
+    if (stored.state == SecureQSettings::State::Damaged)
+        return {};
+    return stored.value.toStringList();
+}
+
+SecureQSettings::Read SecureAppSettingsRepository::readNewsIds(bool *kept) const
+{
+    return readList(keyReadNewsIds, ListForm::Texts,
+                    tr("The stored list of read news could not be read."), kept);
 }
 
 void SecureAppSettingsRepository::setReadNewsIds(const QStringList &ids)
 {
+    // A damaged list is replaced only once its copy exists, and never by none.
+    bool kept = true;
+    if (readNewsIds(&kept).state == SecureQSettings::State::Damaged && (!kept || ids.isEmpty()))
+        return;
     setValue(keyReadNewsIds, ids);
 }
 
@@ -580,7 +596,7 @@ void SecureAppSettingsRepository::announceStoredLists()
 }
 
 SecureQSettings::Read SecureAppSettingsRepository::readList(const QString &key, ListForm form,
-                                                            const QString &what) const
+                                                            const QString &what, bool *kept) const
 {
     SecureQSettings::Read stored = m_settings->read(key);
     if (stored.state == SecureQSettings::State::Value && stored.value.isValid()) {
@@ -599,16 +615,36 @@ SecureQSettings::Read SecureAppSettingsRepository::readList(const QString &key, 
             fits = type == QMetaType::QStringList || type == QMetaType::QString ||
                     (type == QMetaType::QVariantList && stored.value.canConvert<QStringList>());
             break;
+        case ListForm::Favorites:
+            // The older forms, one list for every service, are migrated.
+            fits = type == QMetaType::QVariantMap || type == QMetaType::QVariantList ||
+                    type == QMetaType::QString || type == QMetaType::QStringList;
+            break;
         }
         if (!fits)
             stored = { SecureQSettings::State::Damaged, QVariant() };
     }
+    if (kept)
+        *kept = true;
     if (stored.state == SecureQSettings::State::Damaged) {
         qCritical().noquote() << "SecureAppSettingsRepository: the stored" << key
                               << "is not a list of its kind";
-        m_settings->keepDamagedCopy(what);
+        const bool copied = !m_settings->keepDamagedCopy(what).isEmpty();
+        if (kept)
+            *kept = copied;
     }
     return stored;
+}
+
+bool SecureAppSettingsRepository::mayReplaceList(const QString &key, ListForm form,
+                                                 const QString &what) const
+{
+    bool kept = true;
+    readList(key, form, what, &kept);
+    if (!kept)
+        qWarning().noquote() << "SecureAppSettingsRepository: not writing over the damaged" << key
+                             << "of which no copy could be kept";
+    return kept;
 }
 
 QVariantMap SecureAppSettingsRepository::vpnSites(RouteMode mode) const
@@ -616,17 +652,20 @@ QVariantMap SecureAppSettingsRepository::vpnSites(RouteMode mode) const
     return readSites(mode).value.toMap();
 }
 
-SecureQSettings::Read SecureAppSettingsRepository::readSites(RouteMode mode) const
+SecureQSettings::Read SecureAppSettingsRepository::readSites(RouteMode mode, bool *kept) const
 {
-    return readList(sitesKey(mode), ListForm::Map, tr("A stored site list could not be read."));
+    return readList(sitesKey(mode), ListForm::Map, tr("A stored site list could not be read."),
+                    kept);
 }
 
 void SecureAppSettingsRepository::setVpnSites(RouteMode mode, const QVariantMap &sites)
 {
     QMutexLocker locker(&m_listsMutex);
     // A damaged list reaches its copy before it is replaced.
-    readSites(mode);
-    setValue(sitesKey(mode), sites);
+    bool kept = true;
+    readSites(mode, &kept);
+    if (kept)
+        setValue(sitesKey(mode), sites);
 }
 
 // The lists are changed in place in the store (an edit costs the one site,
@@ -692,6 +731,10 @@ void SecureAppSettingsRepository::removeAllVpnSites(RouteMode mode)
 {
     {
         QMutexLocker locker(&m_listsMutex);
+        bool kept = true;
+        readSites(mode, &kept);
+        if (!kept)
+            return;
         setValue(sitesKey(mode), QVariantMap());
     }
     emit sitesChanged(mode);
@@ -721,6 +764,9 @@ QList<InstalledAppInfo> SecureAppSettingsRepository::vpnApps(AppsRouteMode mode)
 void SecureAppSettingsRepository::setVpnApps(AppsRouteMode mode,
                                              const QList<InstalledAppInfo> &apps)
 {
+    if (!mayReplaceList(appsKey(mode), ListForm::Array,
+                        tr("A stored application list could not be read.")))
+        return;
     QJsonArray array;
     for (const InstalledAppInfo &app : apps) {
         array.append(QJsonObject{ { appNameKey, app.appName },
@@ -731,12 +777,19 @@ void SecureAppSettingsRepository::setVpnApps(AppsRouteMode mode,
     emit appsChanged(mode);
 }
 
+SecureQSettings::Read SecureAppSettingsRepository::readFavorites(bool *kept) const
+{
+    return readList(keyFavoriteLocations, ListForm::Favorites,
+                    tr("The stored favorite locations could not be read."), kept);
+}
+
 QStringList SecureAppSettingsRepository::favoriteLocations(const QString &serverId) const
 {
-    const QVariant stored = value(keyFavoriteLocations);
-    if (stored.typeId() != QMetaType::QVariantMap)
+    const SecureQSettings::Read stored = readFavorites();
+    if (stored.state != SecureQSettings::State::Value ||
+        stored.value.typeId() != QMetaType::QVariantMap)
         return {};
-    QStringList ids = cleaned(stored.toMap().value(serverId).toStringList());
+    QStringList ids = cleaned(stored.value.toMap().value(serverId).toStringList());
     ids.sort(Qt::CaseSensitive);
     return ids;
 }
@@ -747,7 +800,14 @@ void SecureAppSettingsRepository::setFavoriteLocations(const QString &serverId,
     if (serverId.isEmpty())
         return;
     QMutexLocker locker(&m_listsMutex);
-    QVariantMap favourites = value(keyFavoriteLocations).toMap();
+    bool kept = true;
+    const SecureQSettings::Read stored = readFavorites(&kept);
+    const bool damaged = stored.state == SecureQSettings::State::Damaged;
+    // A damaged value reads as none: it is replaced only once its copy
+    // exists, and only by a change.
+    if (damaged && (!kept || locationIds.isEmpty()))
+        return;
+    QVariantMap favourites = damaged ? QVariantMap() : stored.value.toMap();
     if (locationIds.isEmpty())
         favourites.remove(serverId);
     else
@@ -758,7 +818,10 @@ void SecureAppSettingsRepository::setFavoriteLocations(const QString &serverId,
 void SecureAppSettingsRepository::removeFavoriteLocations(const QString &serverId)
 {
     QMutexLocker locker(&m_listsMutex);
-    QVariantMap favourites = value(keyFavoriteLocations).toMap();
+    const SecureQSettings::Read stored = readFavorites();
+    if (stored.state != SecureQSettings::State::Value)
+        return;
+    QVariantMap favourites = stored.value.toMap();
     if (favourites.remove(serverId) == 0)
         return;
     setValue(keyFavoriteLocations, favourites);
@@ -766,11 +829,12 @@ void SecureAppSettingsRepository::removeFavoriteLocations(const QString &serverI
 
 namespace {
 
-bool isLegacyFavouritesForm(const QVariant &stored)
+bool isLegacyFavouritesForm(const SecureQSettings::Read &stored)
 {
-    const int type = stored.typeId();
-    return type == QMetaType::QVariantList || type == QMetaType::QString ||
-            type == QMetaType::QStringList;
+    const int type = stored.value.typeId();
+    return stored.state == SecureQSettings::State::Value &&
+            (type == QMetaType::QVariantList || type == QMetaType::QString ||
+             type == QMetaType::QStringList);
 }
 
 } // namespace
@@ -778,15 +842,16 @@ bool isLegacyFavouritesForm(const QVariant &stored)
 bool SecureAppSettingsRepository::hasLegacyFavoriteLocations() const
 {
     QMutexLocker locker(&m_listsMutex);
-    return isLegacyFavouritesForm(value(keyFavoriteLocations));
+    return isLegacyFavouritesForm(readFavorites());
 }
 
 void SecureAppSettingsRepository::migrateLegacyFavoriteLocations(const QStringList &serverIds)
 {
     QMutexLocker locker(&m_listsMutex);
-    const QVariant stored = value(keyFavoriteLocations);
-    if (!isLegacyFavouritesForm(stored))
+    const SecureQSettings::Read read = readFavorites();
+    if (!isLegacyFavouritesForm(read))
         return;
+    const QVariant &stored = read.value;
 
     const QStringList legacy = cleaned(stored.toStringList());
     QVariantMap favourites;

@@ -17,7 +17,9 @@
 // The typed store of every application setting other than the server list.
 // Getters read through the settings store with the key's default and never
 // write (the installation id is the one exception); setters write through at
-// once and emit their signal after the write, also when nothing changed.
+// once and emit their signal after the write, also when nothing changed. A
+// stored list that is damaged is replaced only once its copy is kept (the
+// store tells the user either way): without one, nothing is written.
 class SecureAppSettingsRepository : public QObject
 {
     Q_OBJECT
@@ -167,9 +169,17 @@ signals:
 private:
     // A stored list read as what it must be: a value of another form is
     // damage, copied aside with `what` told to the user, and reads as none.
-    enum class ListForm { Map, Array, Texts };
-    SecureQSettings::Read readList(const QString &key, ListForm form, const QString &what) const;
-    SecureQSettings::Read readSites(corvane::RouteMode mode) const;
+    // `kept` says whether a damaged list has its copy (true when not damaged).
+    // Favorites are a map of lists or one of the older single-list forms.
+    enum class ListForm { Map, Array, Texts, Favorites };
+    SecureQSettings::Read readList(const QString &key, ListForm form, const QString &what,
+                                   bool *kept = nullptr) const;
+    // Before a stored list is replaced: a damaged one reaches its copy
+    // first, and stays as it is when no copy could be made.
+    bool mayReplaceList(const QString &key, ListForm form, const QString &what) const;
+    SecureQSettings::Read readSites(corvane::RouteMode mode, bool *kept = nullptr) const;
+    SecureQSettings::Read readFavorites(bool *kept = nullptr) const;
+    SecureQSettings::Read readNewsIds(bool *kept = nullptr) const;
     // The stored resolver under key when it is an address literal (or empty,
     // where that means none), else the default.
     QString checkedDns(const QString &key, const QString &defaultValue, bool emptyAllowed) const;

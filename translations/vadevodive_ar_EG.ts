@@ -804,25 +804,25 @@ Can&apos;t be disabled for current server</source>
     <name>InstallUiController</name>
     <message>
         <location filename="../app/ui/installuicontroller.cpp" line="+311"/>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>%1 installed successfully. </source>
         <translation>تم تثبيت %1 بنجاح. </translation>
     </message>
     <message>
-        <location line="-42"/>
-        <location line="+43"/>
+        <location line="-43"/>
+        <location line="+44"/>
         <source>%1 is already installed on the server. </source>
         <translation>%1 مثبّت بالفعل على الخادم. </translation>
     </message>
     <message>
-        <location line="-41"/>
+        <location line="-42"/>
         <source>
 Added containers that were already installed on the server</source>
         <translation>
 تمت إضافة الحاويات التي كانت مثبّتة على الخادم من قبل</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>
 Already installed containers were found on the server. All installed containers have been added to the application</source>
         <translation>
@@ -860,7 +860,7 @@ Already installed containers were found on the server. All installed containers 
         <translation>تم نسيان المفتاح المحفوظ لـ «%1». سيُحفظ المفتاح الذي يعرضه الخادم عند الاتصال التالي.</translation>
     </message>
     <message>
-        <location line="+302"/>
+        <location line="+303"/>
         <source>Settings updated successfully</source>
         <translation>تم تحديث الإعدادات بنجاح</translation>
     </message>
@@ -7040,7 +7040,7 @@ For more detailed information, you can
         <translation>تعذّر العثور على النقطتين الفاصلتين بين اسم المضيف والمنفذ</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-694"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-696"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
         <location filename="../exchange/trojan.cpp" line="+289"/>
         <location filename="../exchange/vmess.cpp" line="+189"/>
@@ -7261,18 +7261,30 @@ For more detailed information, you can
     <name>SecureAppSettingsRepository</name>
     <message>
         <location filename="../settings/secureappsettingsrepository.cpp" line="+176"/>
+        <location line="+13"/>
         <source>The stored list of allowed DNS servers could not be read.</source>
         <translation>تعذّرت قراءة القائمة المحفوظة لخوادم DNS المسموح بها.</translation>
     </message>
     <message>
-        <location line="+445"/>
+        <location line="+260"/>
+        <source>The stored list of read news could not be read.</source>
+        <translation>تعذّرت قراءة قائمة الأخبار المقروءة المحفوظة.</translation>
+    </message>
+    <message>
+        <location line="+208"/>
         <source>A stored site list could not be read.</source>
         <translation>تعذّرت قراءة قائمة مواقع محفوظة.</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+96"/>
+        <location line="+15"/>
         <source>A stored application list could not be read.</source>
         <translation>تعذّرت قراءة قائمة تطبيقات محفوظة.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The stored favorite locations could not be read.</source>
+        <translation>تعذّرت قراءة المواقع المفضلة المحفوظة.</translation>
     </message>
 </context>
 <context>
@@ -7303,7 +7315,7 @@ For more detailed information, you can
         <translation>تعذّرت قراءة ملف الإعدادات بالكامل.</translation>
     </message>
     <message>
-        <location line="+556"/>
+        <location line="+571"/>
         <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
         <translation>%1 تعذّر الاحتفاظ بنسخة من البيانات؛ يتابع البرنامج بما أمكنه قراءته.</translation>
     </message>
@@ -7313,7 +7325,8 @@ For more detailed information, you can
         <translation>%1 حُفظت نسخة من البيانات كما كانت في %2؛ يتابع البرنامج بما أمكنه قراءته.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="-315"/>
+        <location line="+363"/>
         <source>Some settings could not be read.</source>
         <translation>تعذّرت قراءة بعض الإعدادات.</translation>
     </message>

@@ -804,25 +804,25 @@ No se puede desactivar para el servidor actual</translation>
     <name>InstallUiController</name>
     <message>
         <location filename="../app/ui/installuicontroller.cpp" line="+311"/>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>%1 installed successfully. </source>
         <translation>%1 se ha instalado correctamente. </translation>
     </message>
     <message>
-        <location line="-42"/>
-        <location line="+43"/>
+        <location line="-43"/>
+        <location line="+44"/>
         <source>%1 is already installed on the server. </source>
         <translation>%1 ya está instalado en el servidor. </translation>
     </message>
     <message>
-        <location line="-41"/>
+        <location line="-42"/>
         <source>
 Added containers that were already installed on the server</source>
         <translation>
 Se han añadido los contenedores que ya estaban instalados en el servidor</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>
 Already installed containers were found on the server. All installed containers have been added to the application</source>
         <translation>
@@ -860,7 +860,7 @@ Se encontraron contenedores ya instalados en el servidor. Todos se han añadido 
         <translation>Se ha olvidado la clave guardada de «%1». Se guardará la clave que muestre el servidor en la próxima conexión.</translation>
     </message>
     <message>
-        <location line="+302"/>
+        <location line="+303"/>
         <source>Settings updated successfully</source>
         <translation>Ajustes actualizados correctamente</translation>
     </message>
@@ -7032,7 +7032,7 @@ Encontrarás información más detallada
         <translation>No se encuentra el separador de dos puntos entre el nombre de host y el puerto</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-694"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-696"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
         <location filename="../exchange/trojan.cpp" line="+289"/>
         <location filename="../exchange/vmess.cpp" line="+189"/>
@@ -7253,18 +7253,30 @@ Encontrarás información más detallada
     <name>SecureAppSettingsRepository</name>
     <message>
         <location filename="../settings/secureappsettingsrepository.cpp" line="+176"/>
+        <location line="+13"/>
         <source>The stored list of allowed DNS servers could not be read.</source>
         <translation>No se pudo leer la lista guardada de servidores DNS permitidos.</translation>
     </message>
     <message>
-        <location line="+445"/>
+        <location line="+260"/>
+        <source>The stored list of read news could not be read.</source>
+        <translation>No se pudo leer la lista guardada de noticias leídas.</translation>
+    </message>
+    <message>
+        <location line="+208"/>
         <source>A stored site list could not be read.</source>
         <translation>No se pudo leer una lista de sitios guardada.</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+96"/>
+        <location line="+15"/>
         <source>A stored application list could not be read.</source>
         <translation>No se pudo leer una lista de aplicaciones guardada.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The stored favorite locations could not be read.</source>
+        <translation>No se pudieron leer las ubicaciones favoritas guardadas.</translation>
     </message>
 </context>
 <context>
@@ -7295,7 +7307,7 @@ Encontrarás información más detallada
         <translation>El archivo de ajustes no se pudo leer completo.</translation>
     </message>
     <message>
-        <location line="+556"/>
+        <location line="+571"/>
         <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
         <translation>%1 No se pudo guardar una copia; el programa continúa con lo que pudo leer.</translation>
     </message>
@@ -7305,7 +7317,8 @@ Encontrarás información más detallada
         <translation>%1 Se ha guardado una copia en su estado original en %2; el programa continúa con lo que pudo leer.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="-315"/>
+        <location line="+363"/>
         <source>Some settings could not be read.</source>
         <translation>No se pudieron leer algunos ajustes.</translation>
     </message>

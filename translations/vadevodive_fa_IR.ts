@@ -804,25 +804,25 @@ Can&apos;t be disabled for current server</source>
     <name>InstallUiController</name>
     <message>
         <location filename="../app/ui/installuicontroller.cpp" line="+311"/>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>%1 installed successfully. </source>
         <translation>%1 با موفقیت نصب شد. </translation>
     </message>
     <message>
-        <location line="-42"/>
-        <location line="+43"/>
+        <location line="-43"/>
+        <location line="+44"/>
         <source>%1 is already installed on the server. </source>
         <translation>%1 از قبل روی سرور نصب است. </translation>
     </message>
     <message>
-        <location line="-41"/>
+        <location line="-42"/>
         <source>
 Added containers that were already installed on the server</source>
         <translation>
 کانتینرهایی که از قبل روی سرور نصب بودند اضافه شدند</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>
 Already installed containers were found on the server. All installed containers have been added to the application</source>
         <translation>
@@ -860,7 +860,7 @@ Already installed containers were found on the server. All installed containers 
         <translation>کلید ذخیره‌شدهٔ «%1» فراموش شد. کلیدی که سرور در اتصال بعدی نشان دهد ذخیره می‌شود.</translation>
     </message>
     <message>
-        <location line="+302"/>
+        <location line="+303"/>
         <source>Settings updated successfully</source>
         <translation>تنظیمات با موفقیت به‌روزرسانی شد</translation>
     </message>
@@ -7030,7 +7030,7 @@ For more detailed information, you can
         <translation>جداکنندهٔ دونقطه میان نام میزبان و پورت پیدا نشد</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-694"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-696"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
         <location filename="../exchange/trojan.cpp" line="+289"/>
         <location filename="../exchange/vmess.cpp" line="+189"/>
@@ -7251,18 +7251,30 @@ For more detailed information, you can
     <name>SecureAppSettingsRepository</name>
     <message>
         <location filename="../settings/secureappsettingsrepository.cpp" line="+176"/>
+        <location line="+13"/>
         <source>The stored list of allowed DNS servers could not be read.</source>
         <translation>فهرست ذخیره‌شدهٔ سرورهای DNS مجاز خوانده نشد.</translation>
     </message>
     <message>
-        <location line="+445"/>
+        <location line="+260"/>
+        <source>The stored list of read news could not be read.</source>
+        <translation>فهرست ذخیره‌شدهٔ خبرهای خوانده‌شده خوانده نشد.</translation>
+    </message>
+    <message>
+        <location line="+208"/>
         <source>A stored site list could not be read.</source>
         <translation>یک فهرست ذخیره‌شدهٔ سایت‌ها خوانده نشد.</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+96"/>
+        <location line="+15"/>
         <source>A stored application list could not be read.</source>
         <translation>یک فهرست ذخیره‌شدهٔ برنامه‌ها خوانده نشد.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The stored favorite locations could not be read.</source>
+        <translation>موقعیت‌های ذخیره‌شدهٔ علاقه‌مندی‌ها خوانده نشد.</translation>
     </message>
 </context>
 <context>
@@ -7293,7 +7305,7 @@ For more detailed information, you can
         <translation>فایل تنظیمات به طور کامل خوانده نشد.</translation>
     </message>
     <message>
-        <location line="+556"/>
+        <location line="+571"/>
         <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
         <translation>%1 نگه داشتن نسخه‌ای از آن ممکن نشد؛ برنامه با آنچه توانست بخواند ادامه می‌دهد.</translation>
     </message>
@@ -7303,7 +7315,8 @@ For more detailed information, you can
         <translation>%1 نسخه‌ای از آن به همان شکل در %2 نگه داشته شد؛ برنامه با آنچه توانست بخواند ادامه می‌دهد.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="-315"/>
+        <location line="+363"/>
         <source>Some settings could not be read.</source>
         <translation>برخی تنظیمات خوانده نشد.</translation>
     </message>

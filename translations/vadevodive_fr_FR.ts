@@ -804,25 +804,25 @@ Impossible à désactiver pour le serveur actuel</translation>
     <name>InstallUiController</name>
     <message>
         <location filename="../app/ui/installuicontroller.cpp" line="+311"/>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>%1 installed successfully. </source>
         <translation>%1 a été installé avec succès. </translation>
     </message>
     <message>
-        <location line="-42"/>
-        <location line="+43"/>
+        <location line="-43"/>
+        <location line="+44"/>
         <source>%1 is already installed on the server. </source>
         <translation>%1 est déjà installé sur le serveur. </translation>
     </message>
     <message>
-        <location line="-41"/>
+        <location line="-42"/>
         <source>
 Added containers that were already installed on the server</source>
         <translation>
 Les conteneurs déjà installés sur le serveur ont été ajoutés</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>
 Already installed containers were found on the server. All installed containers have been added to the application</source>
         <translation>
@@ -860,7 +860,7 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
         <translation>La clé enregistrée de «&#xa0;%1&#xa0;» a été oubliée. La clé présentée par le serveur à la prochaine connexion sera enregistrée.</translation>
     </message>
     <message>
-        <location line="+302"/>
+        <location line="+303"/>
         <source>Settings updated successfully</source>
         <translation>Paramètres mis à jour avec succès</translation>
     </message>
@@ -7032,7 +7032,7 @@ Vous trouverez des informations plus détaillées
         <translation>Séparateur deux-points introuvable entre le nom d’hôte et le port</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-694"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-696"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
         <location filename="../exchange/trojan.cpp" line="+289"/>
         <location filename="../exchange/vmess.cpp" line="+189"/>
@@ -7253,18 +7253,30 @@ Vous trouverez des informations plus détaillées
     <name>SecureAppSettingsRepository</name>
     <message>
         <location filename="../settings/secureappsettingsrepository.cpp" line="+176"/>
+        <location line="+13"/>
         <source>The stored list of allowed DNS servers could not be read.</source>
         <translation>La liste enregistrée des serveurs DNS autorisés n’a pas pu être lue.</translation>
     </message>
     <message>
-        <location line="+445"/>
+        <location line="+260"/>
+        <source>The stored list of read news could not be read.</source>
+        <translation>La liste enregistrée des actualités lues n’a pas pu être lue.</translation>
+    </message>
+    <message>
+        <location line="+208"/>
         <source>A stored site list could not be read.</source>
         <translation>Une liste de sites enregistrée n’a pas pu être lue.</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+96"/>
+        <location line="+15"/>
         <source>A stored application list could not be read.</source>
         <translation>Une liste d’applications enregistrée n’a pas pu être lue.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The stored favorite locations could not be read.</source>
+        <translation>Les emplacements favoris enregistrés n’ont pas pu être lus.</translation>
     </message>
 </context>
 <context>
@@ -7295,7 +7307,7 @@ Vous trouverez des informations plus détaillées
         <translation>Le fichier de paramètres n’a pas pu être lu en entier.</translation>
     </message>
     <message>
-        <location line="+556"/>
+        <location line="+571"/>
         <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
         <translation>%1 Aucune copie n’a pu en être conservée&#xa0;; le programme continue avec ce qu’il a pu lire.</translation>
     </message>
@@ -7305,7 +7317,8 @@ Vous trouverez des informations plus détaillées
         <translation>%1 Une copie dans son état d’origine est conservée dans %2&#xa0;; le programme continue avec ce qu’il a pu lire.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="-315"/>
+        <location line="+363"/>
         <source>Some settings could not be read.</source>
         <translation>Certains paramètres n’ont pas pu être lus.</translation>
     </message>

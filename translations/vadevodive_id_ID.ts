@@ -804,25 +804,25 @@ Tidak dapat dinonaktifkan untuk server ini</translation>
     <name>InstallUiController</name>
     <message>
         <location filename="../app/ui/installuicontroller.cpp" line="+311"/>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>%1 installed successfully. </source>
         <translation>%1 berhasil diinstal. </translation>
     </message>
     <message>
-        <location line="-42"/>
-        <location line="+43"/>
+        <location line="-43"/>
+        <location line="+44"/>
         <source>%1 is already installed on the server. </source>
         <translation>%1 sudah terinstal di server. </translation>
     </message>
     <message>
-        <location line="-41"/>
+        <location line="-42"/>
         <source>
 Added containers that were already installed on the server</source>
         <translation>
 Kontainer yang sudah terinstal di server telah ditambahkan</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>
 Already installed containers were found on the server. All installed containers have been added to the application</source>
         <translation>
@@ -860,7 +860,7 @@ Ditemukan kontainer yang sudah terinstal di server. Semua kontainer terinstal te
         <translation>Kunci tersimpan untuk &apos;%1&apos; telah dilupakan. Kunci yang ditunjukkan server pada koneksi berikutnya akan disimpan.</translation>
     </message>
     <message>
-        <location line="+302"/>
+        <location line="+303"/>
         <source>Settings updated successfully</source>
         <translation>Pengaturan berhasil diperbarui</translation>
     </message>
@@ -7030,7 +7030,7 @@ Informasi lebih lengkap dapat
         <translation>Pemisah titik dua antara nama host dan port tidak ditemukan</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-694"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-696"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
         <location filename="../exchange/trojan.cpp" line="+289"/>
         <location filename="../exchange/vmess.cpp" line="+189"/>
@@ -7251,18 +7251,30 @@ Informasi lebih lengkap dapat
     <name>SecureAppSettingsRepository</name>
     <message>
         <location filename="../settings/secureappsettingsrepository.cpp" line="+176"/>
+        <location line="+13"/>
         <source>The stored list of allowed DNS servers could not be read.</source>
         <translation>Daftar server DNS yang diizinkan yang tersimpan tidak dapat dibaca.</translation>
     </message>
     <message>
-        <location line="+445"/>
+        <location line="+260"/>
+        <source>The stored list of read news could not be read.</source>
+        <translation>Daftar berita terbaca yang tersimpan tidak dapat dibaca.</translation>
+    </message>
+    <message>
+        <location line="+208"/>
         <source>A stored site list could not be read.</source>
         <translation>Sebuah daftar situs tersimpan tidak dapat dibaca.</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+96"/>
+        <location line="+15"/>
         <source>A stored application list could not be read.</source>
         <translation>Sebuah daftar aplikasi tersimpan tidak dapat dibaca.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The stored favorite locations could not be read.</source>
+        <translation>Lokasi favorit yang tersimpan tidak dapat dibaca.</translation>
     </message>
 </context>
 <context>
@@ -7293,7 +7305,7 @@ Informasi lebih lengkap dapat
         <translation>File pengaturan tidak dapat dibaca seluruhnya.</translation>
     </message>
     <message>
-        <location line="+556"/>
+        <location line="+571"/>
         <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
         <translation>%1 Salinannya tidak dapat disimpan; program tetap berjalan dengan data yang berhasil dibaca.</translation>
     </message>
@@ -7303,7 +7315,8 @@ Informasi lebih lengkap dapat
         <translation>%1 Salinan aslinya disimpan di %2; program tetap berjalan dengan data yang berhasil dibaca.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="-315"/>
+        <location line="+363"/>
         <source>Some settings could not be read.</source>
         <translation>Beberapa pengaturan tidak dapat dibaca.</translation>
     </message>

@@ -804,25 +804,25 @@ Can&apos;t be disabled for current server</source>
     <name>InstallUiController</name>
     <message>
         <location filename="../app/ui/installuicontroller.cpp" line="+311"/>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>%1 installed successfully. </source>
         <translation>%1 ကို အောင်မြင်စွာ ထည့်သွင်းပြီးပါပြီ။ </translation>
     </message>
     <message>
-        <location line="-42"/>
-        <location line="+43"/>
+        <location line="-43"/>
+        <location line="+44"/>
         <source>%1 is already installed on the server. </source>
         <translation>%1 ကို ဆာဗာပေါ်တွင် ထည့်သွင်းပြီးသား ဖြစ်သည်။ </translation>
     </message>
     <message>
-        <location line="-41"/>
+        <location line="-42"/>
         <source>
 Added containers that were already installed on the server</source>
         <translation>
 ဆာဗာပေါ်တွင် ထည့်သွင်းပြီးသား ကွန်တိန်နာများကို ထည့်ပြီးပါပြီ</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>
 Already installed containers were found on the server. All installed containers have been added to the application</source>
         <translation>
@@ -860,7 +860,7 @@ Already installed containers were found on the server. All installed containers 
         <translation>&apos;%1&apos; ၏ သိမ်းထားသော ကီးကို မေ့ပစ်ပြီးပါပြီ။ နောက်တစ်ကြိမ် ချိတ်ဆက်ချိန်တွင် ဆာဗာ ပြသသော ကီးကို သိမ်းပါမည်။</translation>
     </message>
     <message>
-        <location line="+302"/>
+        <location line="+303"/>
         <source>Settings updated successfully</source>
         <translation>ဆက်တင်များကို အောင်မြင်စွာ အပ်ဒိတ်လုပ်ပြီးပါပြီ</translation>
     </message>
@@ -7030,7 +7030,7 @@ For more detailed information, you can
         <translation>ဟို့စ်အမည်နှင့် ပို့တ်ကြား colon ခွဲခြားသင်္ကေတ မတွေ့ပါ</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-694"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-696"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
         <location filename="../exchange/trojan.cpp" line="+289"/>
         <location filename="../exchange/vmess.cpp" line="+189"/>
@@ -7251,18 +7251,30 @@ For more detailed information, you can
     <name>SecureAppSettingsRepository</name>
     <message>
         <location filename="../settings/secureappsettingsrepository.cpp" line="+176"/>
+        <location line="+13"/>
         <source>The stored list of allowed DNS servers could not be read.</source>
         <translation>သိမ်းထားသော ခွင့်ပြုထားသည့် DNS ဆာဗာစာရင်းကို ဖတ်၍ မရပါ။</translation>
     </message>
     <message>
-        <location line="+445"/>
+        <location line="+260"/>
+        <source>The stored list of read news could not be read.</source>
+        <translation>ဖတ်ပြီးသော သတင်းများ၏ သိမ်းထားသော စာရင်းကို ဖတ်၍ မရပါ။</translation>
+    </message>
+    <message>
+        <location line="+208"/>
         <source>A stored site list could not be read.</source>
         <translation>သိမ်းထားသော ဆိုက်စာရင်းတစ်ခုကို ဖတ်၍ မရပါ။</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+96"/>
+        <location line="+15"/>
         <source>A stored application list could not be read.</source>
         <translation>သိမ်းထားသော အက်ပ်စာရင်းတစ်ခုကို ဖတ်၍ မရပါ။</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The stored favorite locations could not be read.</source>
+        <translation>သိမ်းထားသော အကြိုက်များ တည်နေရာများကို ဖတ်၍ မရပါ။</translation>
     </message>
 </context>
 <context>
@@ -7293,7 +7305,7 @@ For more detailed information, you can
         <translation>ဆက်တင်ဖိုင်ကို အပြည့်အစုံ ဖတ်၍မရပါ။</translation>
     </message>
     <message>
-        <location line="+556"/>
+        <location line="+571"/>
         <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
         <translation>%1 ၎င်း၏ မိတ္တူကို သိမ်းထား၍မရပါ၊ ပရိုဂရမ်သည် ဖတ်နိုင်သမျှဖြင့် ဆက်လုပ်ဆောင်ပါမည်။</translation>
     </message>
@@ -7303,7 +7315,8 @@ For more detailed information, you can
         <translation>%1 ၎င်း၏ မူလအတိုင်း မိတ္တူကို %2 တွင် သိမ်းထားသည်၊ ပရိုဂရမ်သည် ဖတ်နိုင်သမျှဖြင့် ဆက်လုပ်ဆောင်ပါမည်။</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="-315"/>
+        <location line="+363"/>
         <source>Some settings could not be read.</source>
         <translation>ဆက်တင်အချို့ကို ဖတ်၍ မရပါ။</translation>
     </message>

@@ -804,25 +804,25 @@ Can&apos;t be disabled for current server</source>
     <name>InstallUiController</name>
     <message>
         <location filename="../app/ui/installuicontroller.cpp" line="+311"/>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>%1 installed successfully. </source>
         <translation>ติดตั้ง %1 สำเร็จแล้ว </translation>
     </message>
     <message>
-        <location line="-42"/>
-        <location line="+43"/>
+        <location line="-43"/>
+        <location line="+44"/>
         <source>%1 is already installed on the server. </source>
         <translation>%1 ติดตั้งอยู่บนเซิร์ฟเวอร์แล้ว </translation>
     </message>
     <message>
-        <location line="-41"/>
+        <location line="-42"/>
         <source>
 Added containers that were already installed on the server</source>
         <translation>
 เพิ่มคอนเทนเนอร์ที่ติดตั้งอยู่บนเซิร์ฟเวอร์แล้ว</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>
 Already installed containers were found on the server. All installed containers have been added to the application</source>
         <translation>
@@ -860,7 +860,7 @@ Already installed containers were found on the server. All installed containers 
         <translation>ลืมคีย์ที่บันทึกไว้ของ &apos;%1&apos; แล้ว คีย์ที่เซิร์ฟเวอร์แสดงเมื่อเชื่อมต่อครั้งถัดไปจะถูกบันทึก</translation>
     </message>
     <message>
-        <location line="+302"/>
+        <location line="+303"/>
         <source>Settings updated successfully</source>
         <translation>อัปเดตการตั้งค่าสำเร็จ</translation>
     </message>
@@ -7030,7 +7030,7 @@ For more detailed information, you can
         <translation>ไม่พบเครื่องหมายโคลอนคั่นระหว่างชื่อโฮสต์กับพอร์ต</translation>
     </message>
     <message>
-        <location filename="../app/ui/installuicontroller.cpp" line="-694"/>
+        <location filename="../app/ui/installuicontroller.cpp" line="-696"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
         <location filename="../exchange/trojan.cpp" line="+289"/>
         <location filename="../exchange/vmess.cpp" line="+189"/>
@@ -7251,18 +7251,30 @@ For more detailed information, you can
     <name>SecureAppSettingsRepository</name>
     <message>
         <location filename="../settings/secureappsettingsrepository.cpp" line="+176"/>
+        <location line="+13"/>
         <source>The stored list of allowed DNS servers could not be read.</source>
         <translation>ไม่สามารถอ่านรายการเซิร์ฟเวอร์ DNS ที่อนุญาตซึ่งบันทึกไว้ได้</translation>
     </message>
     <message>
-        <location line="+445"/>
+        <location line="+260"/>
+        <source>The stored list of read news could not be read.</source>
+        <translation>ไม่สามารถอ่านรายการข่าวสารที่อ่านแล้วที่บันทึกไว้ได้</translation>
+    </message>
+    <message>
+        <location line="+208"/>
         <source>A stored site list could not be read.</source>
         <translation>ไม่สามารถอ่านรายการเว็บไซต์ที่บันทึกไว้ได้</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+96"/>
+        <location line="+15"/>
         <source>A stored application list could not be read.</source>
         <translation>ไม่สามารถอ่านรายการแอปที่บันทึกไว้ได้</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The stored favorite locations could not be read.</source>
+        <translation>ไม่สามารถอ่านตำแหน่งที่ตั้งในรายการโปรดที่บันทึกไว้ได้</translation>
     </message>
 </context>
 <context>
@@ -7293,7 +7305,7 @@ For more detailed information, you can
         <translation>อ่านไฟล์การตั้งค่าได้ไม่ครบทั้งหมด</translation>
     </message>
     <message>
-        <location line="+556"/>
+        <location line="+571"/>
         <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
         <translation>%1 ไม่สามารถเก็บสำเนาไว้ได้ โปรแกรมจะทำงานต่อด้วยข้อมูลที่อ่านได้</translation>
     </message>
@@ -7303,7 +7315,8 @@ For more detailed information, you can
         <translation>%1 เก็บสำเนาตามสภาพเดิมไว้ที่ %2 โปรแกรมจะทำงานต่อด้วยข้อมูลที่อ่านได้</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="-315"/>
+        <location line="+363"/>
         <source>Some settings could not be read.</source>
         <translation>ไม่สามารถอ่านการตั้งค่าบางรายการได้</translation>
     </message>

@@ -36,6 +36,10 @@ const QString listKey = QStringLiteral("Servers/serversList");
 // Set by main() before any thread exists (a mount namespace needs that).
 bool privateMounts = false;
 
+// The hosted services whose favorite locations the files hold.
+const QString favoritesService = QStringLiteral("service-1");
+const QString otherService = QStringLiteral("service-2");
+
 QString settingsPath(const QString &app)
 {
     return QSettings(org, app).fileName();
@@ -69,6 +73,10 @@ struct Run
           appSettings(std::make_unique<SecureAppSettingsRepository>(store.get())),
           servers(std::make_unique<SecureServersRepository>(store.get()))
     {
+        // As a start does: favorites of the older single-list form go to
+        // every service.
+        if (appSettings->hasLegacyFavoriteLocations())
+            appSettings->migrateLegacyFavoriteLocations({ favoritesService });
     }
     ~Run()
     {
@@ -104,6 +112,8 @@ QMap<QString, QString> readableValues(const Run &run)
     for (const corvane::InstalledAppInfo &app : run.appSettings->vpnApps(VpnOnlyForwardApps))
         apps << app.appName;
     const QString defaultId = run.servers->defaultServerId();
+    QStringList readNews = run.appSettings->getReadNewsIds();
+    readNews.sort();
     return { { "servers", run.descriptions().join(u' ') },
              { "default",
                defaultId.isEmpty()
@@ -114,7 +124,21 @@ QMap<QString, QString> readableValues(const Run &run)
              { "forwardSites", sites(VpnOnlyForwardSites) },
              { "exceptSites", sites(VpnAllExceptSites) },
              { "apps", apps.join(u' ') },
-             { "allowedDns", run.appSettings->getAllowedDnsServers().join(u' ') } };
+             { "allowedDns", run.appSettings->getAllowedDnsServers().join(u' ') },
+             { "favorites", run.appSettings->favoriteLocations(favoritesService).join(u' ') },
+             { "otherFavorites", run.appSettings->favoriteLocations(otherService).join(u' ') },
+             { "readNews", readNews.join(u' ') } };
+}
+
+// The change each row makes after its first read: a server added, and each
+// list that a damaged value may stand in changed as the program changes it.
+void changeEveryList(const Run &run, QMap<QString, QString> &expected)
+{
+    run.servers->addServer({}, selfHostedUser("added"), scu::SelfHostedUser);
+    run.appSettings->setFavoriteLocations(otherService, { "it" });
+    expected.insert("otherFavorites", "it");
+    run.appSettings->setReadNewsIds(run.appSettings->getReadNewsIds() << "n3");
+    expected.insert("readNews", expected.value("readNews") + " n3");
 }
 
 // A file holding a value of every list and a few of the other settings.
@@ -136,6 +160,8 @@ QMap<QString, QString> writeFullFile(const QString &app)
             VpnOnlyForwardApps,
             { { "firefox", {}, "/usr/bin/firefox" }, { "curl", {}, "/usr/bin/curl" } });
     run.appSettings->setAllowedDnsServers({ "1.1.1.1", "8.8.8.8" });
+    run.appSettings->setFavoriteLocations(favoritesService, { "de", "fr" });
+    run.appSettings->setReadNewsIds({ "n1", "n2" });
     return readableValues(run);
 }
 
@@ -151,14 +177,33 @@ qsizetype lineEnd(const QByteArray &bytes, qsizetype at)
     return bytes.indexOf('\n', at);
 }
 
+// The value of the line that holds `key=`, given another text.
+void replaceValue(QByteArray &bytes, const QByteArray &key, const QByteArray &value)
+{
+    const qsizetype at = lineOf(bytes, key);
+    QVERIFY(at > 0);
+    const qsizetype start = at + key.size() + 1;
+    bytes.replace(start, lineEnd(bytes, at) - start, value);
+}
+
+QByteArray valueOf(const QByteArray &bytes, const QByteArray &key)
+{
+    const qsizetype at = lineOf(bytes, key);
+    const qsizetype start = at + key.size() + 1;
+    return at < 0 ? QByteArray() : bytes.mid(start, lineEnd(bytes, at) - start);
+}
+
 // Damage of the kinds a file meets (a byte lost, letters written over, a cut),
 // each kept inside valid UTF-8 text.
 using Mutilate = std::function<void(QByteArray &)>;
 
 } // namespace
 
+using Change = std::function<void(SecureAppSettingsRepository &)>;
+
 Q_DECLARE_METATYPE(Damage)
 Q_DECLARE_METATYPE(Mutilate)
+Q_DECLARE_METATYPE(Change)
 
 class tst_SettingsFileFaults : public QObject
 {
@@ -175,6 +220,8 @@ private slots:
     void textDamageIsNoticedAndWhatIsReadableKept_data();
     void textDamageIsNoticedAndWhatIsReadableKept();
     void sameDamageIsCopiedAndToldOnce();
+    void changeBeforeAnyReadKeepsTheDamagedList_data();
+    void changeBeforeAnyReadKeepsTheDamagedList();
 
     void unwritableFileIsReportedOnce_data();
     void unwritableFileIsReportedOnce();
@@ -306,35 +353,36 @@ void tst_SettingsFileFaults::textDamageIsNoticedAndWhatIsReadableKept_data()
     QTest::addColumn<QStringList>("lost");
     // The servers still listed, when not all of them.
     QTest::addColumn<QStringList>("servers");
+    // Whether the file is damaged: else a value of an older form, read as
+    // what it says, no copy made and nothing told.
+    QTest::addColumn<bool>("damaged");
 
     const QStringList all{ "s1", "s2", "s3", "s4", "s5", "s6" };
     QTest::newRow("closing quote of the application list lost") << Mutilate([](QByteArray &b) {
         const qsizetype end = lineEnd(b, lineOf(b, "ForwardApps"));
         QCOMPARE(b.at(end - 1), '"');
         b.remove(end - 1, 1);
-    }) << QStringList{} << all;
+    }) << QStringList{} << all << true;
     QTest::newRow("opening quote of the server list lost") << Mutilate([](QByteArray &b) {
         const qsizetype at = lineOf(b, "serversList");
         QVERIFY(b.mid(at).startsWith("serversList=\"@ByteArray("));
         b.remove(at + 12, 1);
-    }) << QStringList{} << all;
+    }) << QStringList{} << all << true;
     QTest::newRow("backslash at the end of a line")
             << Mutilate([](QByteArray &b) { b.insert(lineEnd(b, lineOf(b, "primaryDns")), '\\'); })
-            << QStringList{} << all;
+            << QStringList{} << all << true;
     QTest::newRow("letters over a site list") << Mutilate([](QByteArray &b) {
         const qsizetype at = b.indexOf("@Variant(", lineOf(b, "ForwardSites"));
         QVERIFY(at > 0);
         b.replace(at + 17, 40, QByteArray("ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMN"));
         QVERIFY(lineEnd(b, at) > at + 60);
-    }) << QStringList{ "forwardSites" } << all;
-    QTest::newRow("cut inside a site list")
-            << Mutilate([](QByteArray &b) {
-                   const qsizetype at = lineOf(b, "ForwardSites");
-                   b.truncate(at + (lineEnd(b, at) - at) / 2);
-               })
-            << QStringList{ "forwardSites", "allowedDns", "primaryDns",
-                            "routeMode",    "servers",    "default" }
-            << QStringList{};
+    }) << QStringList{ "forwardSites" } << all << true;
+    QTest::newRow("cut inside a site list") << Mutilate([](QByteArray &b) {
+        const qsizetype at = lineOf(b, "ForwardSites");
+        b.truncate(at + (lineEnd(b, at) - at) / 2);
+    }) << QStringList{ "forwardSites", "allowedDns", "primaryDns", "routeMode", "servers",
+                       "default",      "favorites",  "readNews",}
+                                            << QStringList{} << true;
     for (const int k : { 1, 3, 6 }) {
         QStringList left = all;
         left.removeAt(k - 1);
@@ -344,8 +392,23 @@ void tst_SettingsFileFaults::textDamageIsNoticedAndWhatIsReadableKept_data()
             const qsizetype at = b.indexOf(name);
             QVERIFY(at > 0);
             b.remove(at + name.size() - 2, 2);
-        }) << QStringList{} << left;
+        }) << QStringList{} << left << true;
     }
+    QTest::newRow("letters over the favorites") << Mutilate([](QByteArray &b) {
+        const qsizetype at = b.indexOf("@Variant(", lineOf(b, "favoriteLocations"));
+        QVERIFY(at > 0);
+        b.replace(at + 17, 12, QByteArray("ABCDEFGHIJKL"));
+        QVERIFY(lineEnd(b, at) > at + 30);
+    }) << QStringList{ "favorites" } << all << true;
+    QTest::newRow("bytes where the favorites are expected") << Mutilate([](QByteArray &b) {
+        replaceValue(b, "favoriteLocations", "@ByteArray(de fr)");
+    }) << QStringList{ "favorites" } << all << true;
+    QTest::newRow("a map where the read news are expected") << Mutilate([](QByteArray &b) {
+        replaceValue(b, "readIds", valueOf(b, "favoriteLocations"));
+    }) << QStringList{ "readNews" } << all << true;
+    QTest::newRow("favorites in the older single-list form")
+            << Mutilate([](QByteArray &b) { replaceValue(b, "favoriteLocations", "de, fr"); })
+            << QStringList{} << all << false;
 }
 
 void tst_SettingsFileFaults::textDamageIsNoticedAndWhatIsReadableKept()
@@ -353,6 +416,7 @@ void tst_SettingsFileFaults::textDamageIsNoticedAndWhatIsReadableKept()
     QFETCH(Mutilate, mutilate);
     QFETCH(QStringList, lost);
     QFETCH(QStringList, servers);
+    QFETCH(bool, damaged);
     const QString app = appName();
     const QString path = settingsPath(app);
     QMap<QString, QString> expected = writeFullFile(app);
@@ -381,23 +445,28 @@ void tst_SettingsFileFaults::textDamageIsNoticedAndWhatIsReadableKept()
     {
         Run run(app);
         compareReadable(run, {});
-        // One copy, byte for byte, and the user told where it is, once.
         const QStringList copies = damagedCopies(app);
-        QCOMPARE(copies.size(), 1);
-        const QString copy = QFileInfo(path).absolutePath() + u'/' + copies.first();
-        QCOMPARE(readAll(copy), bytes);
-        QCOMPARE(run.store->problems().size(), 1);
-        QVERIFY2(run.store->problems().first().contains(copy),
-                 qPrintable(run.store->problems().first()));
+        if (damaged) {
+            // One copy, byte for byte, and the user told where it is, once.
+            QCOMPARE(copies.size(), 1);
+            const QString copy = QFileInfo(path).absolutePath() + u'/' + copies.first();
+            QCOMPARE(readAll(copy), bytes);
+            QCOMPARE(run.store->problems().size(), 1);
+            QVERIFY2(run.store->problems().first().contains(copy),
+                     qPrintable(run.store->problems().first()));
+        } else {
+            QCOMPARE(copies, QStringList{});
+            QCOMPARE(run.store->problems(), QStringList{});
+        }
         // One change, then the next start.
-        run.servers->addServer({}, selfHostedUser("added"), scu::SelfHostedUser);
+        changeEveryList(run, expected);
     }
     forgetParsedCopy(app);
     {
         Run next(app);
         compareReadable(next, { "added" });
         QCOMPARE(next.store->problems(), QStringList{});
-        QCOMPARE(damagedCopies(app).size(), 1);
+        QCOMPARE(damagedCopies(app).size(), damaged ? 1 : 0);
     }
 }
 
@@ -421,6 +490,75 @@ void tst_SettingsFileFaults::sameDamageIsCopiedAndToldOnce()
         QCOMPARE(damagedCopies(app).size(), 1);
     }
     QCOMPARE(readAll(path), bytes);
+}
+
+// A change made before anything read the damaged list (the first thing a
+// start does with it) still leaves it in a copy, told to the user, before
+// the file is written.
+void tst_SettingsFileFaults::changeBeforeAnyReadKeepsTheDamagedList_data()
+{
+    QTest::addColumn<Mutilate>("mutilate");
+    QTest::addColumn<Change>("change");
+    const auto mapOver = [](const QByteArray &key) {
+        return Mutilate(
+                [key](QByteArray &b) { replaceValue(b, key, valueOf(b, "favoriteLocations")); });
+    };
+    const Mutilate lettersOverSites = [](QByteArray &b) {
+        const qsizetype at = b.indexOf("@Variant(", lineOf(b, "ForwardSites"));
+        QVERIFY(at > 0);
+        b.replace(at + 17, 40, QByteArray("ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMN"));
+    };
+    QTest::newRow("site removed from a damaged site list")
+            << lettersOverSites << Change([](SecureAppSettingsRepository &app) {
+                   app.removeVpnSite(VpnOnlyForwardSites, "x");
+               });
+    QTest::newRow("site added to a damaged site list")
+            << lettersOverSites << Change([](SecureAppSettingsRepository &app) {
+                   app.addVpnSite(VpnOnlyForwardSites, "x.example.com", {});
+               });
+    QTest::newRow("applications set over a map")
+            << mapOver("ForwardApps") << Change([](SecureAppSettingsRepository &app) {
+                   app.setVpnApps(VpnOnlyForwardApps, { { "curl", {}, "/usr/bin/curl" } });
+               });
+    QTest::newRow("allowed DNS set over a map")
+            << mapOver("allowedDnsServers") << Change([](SecureAppSettingsRepository &app) {
+                   app.setAllowedDnsServers({ "9.9.9.9" });
+               });
+    QTest::newRow("favorite set over bytes") << Mutilate([](QByteArray &b) {
+        replaceValue(b, "favoriteLocations", "@ByteArray(de fr)");
+    }) << Change([](SecureAppSettingsRepository &app) {
+        app.setFavoriteLocations(otherService, { "it" });
+    });
+    QTest::newRow("news read over a map")
+            << mapOver("readIds")
+            << Change([](SecureAppSettingsRepository &app) { app.setReadNewsIds({ "n3" }); });
+}
+
+void tst_SettingsFileFaults::changeBeforeAnyReadKeepsTheDamagedList()
+{
+    QFETCH(Mutilate, mutilate);
+    QFETCH(Change, change);
+    const QString app = appName();
+    const QString path = settingsPath(app);
+    writeFullFile(app);
+    QByteArray bytes = readAll(path);
+    mutilate(bytes);
+    if (QTest::currentTestFailed())
+        return;
+    writeAll(path, bytes);
+    forgetParsedCopy(app);
+    {
+        // The store and the one repository, nothing else reading first.
+        SecureQSettings store(org, app, nullptr, true);
+        SecureAppSettingsRepository appSettings(&store);
+        change(appSettings);
+        store.setValue("Conf/primaryDns", "8.8.4.4");
+        store.flush();
+        const QStringList copies = damagedCopies(app);
+        QCOMPARE(copies.size(), 1);
+        QCOMPARE(readAll(QFileInfo(path).absolutePath() + u'/' + copies.first()), bytes);
+        QCOMPARE(store.problems().size(), 1);
+    }
 }
 
 void tst_SettingsFileFaults::unwritableFileIsReportedOnce_data()
