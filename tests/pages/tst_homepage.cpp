@@ -744,6 +744,7 @@ void TestHomePage::hostedProtocolDrawer()
             runner.shot(QStringLiteral("busy"));
         }
     });
+    runner.compilePages();
     GuiThreadProbe live;
     live.start();
     during.start();

@@ -744,6 +744,7 @@ void TestLocationPicker::chooseLocation()
             [&] { busyShown = busyShown || busy->property("visible").toBool(); });
     typeIntoSearch(runner, nameOf(code).toLower());
     QTRY_VERIFY(isShown(runner, QStringLiteral("countryRow_") + code));
+    runner.compilePages();
     GuiThreadProbe live;
     probe.start();
     live.start();
@@ -917,6 +918,7 @@ void TestLocationPicker::nativeFiles()
     }
     QCOMPARE(modeOf(path), 0644);
     runner.answerFileDialog(path);
+    runner.compilePages();
     GuiThreadProbe live;
     probe.start();
     live.start();

@@ -1292,6 +1292,7 @@ void TestServerSettingsPages::removalsOnServer()
 
     // The probe runs only while the program works: the test's own layout
     // passes (a full software frame each) stay out of it.
+    w.runner.compilePages();
     GuiThreadProbe probe(20);
     bool live = true;
     const auto measure = [&](const char *what, auto action, auto done) {

@@ -259,6 +259,7 @@ private slots:
                 runner.shot(QStringLiteral("installing"));
             }
         });
+        runner.compilePages();
         GuiThreadProbe probe;
         probe.start();
         sampler.start();

@@ -375,6 +375,7 @@ void TestSharePages::formatsExportOverTheServer()
                          "0",
                          QString::number(int(c.format == AppKey ? WireGuardFile : c.format)) }));
         chooseFormat(runner, c.format);
+        runner.compilePages();
         GuiThreadProbe probe;
         probe.start();
         shareAndWait(runner);

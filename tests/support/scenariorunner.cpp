@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlIncubationController>
 #include <QQuickItem>
@@ -185,6 +186,7 @@ ScenarioRunner::~ScenarioRunner()
     if (m_window)
         m_window->hide();
     // The program's order: the engine goes before the root.
+    m_compiled.clear();
     m_engine.reset();
     m_root.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -255,6 +257,25 @@ bool ScenarioRunner::load(const QUrl &mainQml, bool show)
 QQmlApplicationEngine *ScenarioRunner::engine() const
 {
     return m_engine.get();
+}
+
+void ScenarioRunner::compilePages()
+{
+    if (!m_engine)
+        return;
+    for (const QString folder : { QStringLiteral("Pages2"), QStringLiteral("Components") }) {
+        const QDir dir(QStringLiteral(":/ui/qml/") + folder);
+        for (const QString &file : dir.entryList({ QStringLiteral("*.qml") }, QDir::Files)) {
+            // The engine keeps what it compiled for the address the pages
+            // are later loaded from, while the component holds it.
+            auto component = std::make_unique<QQmlComponent>(
+                    m_engine.get(), QUrl(QStringLiteral("qrc:/ui/qml/%1/%2").arg(folder, file)),
+                    QQmlComponent::PreferSynchronous);
+            if (component->isError())
+                qInfo().noquote() << component->errorString();
+            m_compiled.push_back(std::move(component));
+        }
+    }
 }
 
 CoreController *ScenarioRunner::root() const

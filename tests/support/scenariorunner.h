@@ -7,10 +7,12 @@
 #include <QUrl>
 
 #include <memory>
+#include <vector>
 
 class CoreController;
 class FakePrivilegedService;
 class QQmlApplicationEngine;
+class QQmlComponent;
 class QQuickItem;
 class QQuickWindow;
 class SecureQSettings;
@@ -58,6 +60,10 @@ public:
               bool show = true);
 
     QQmlApplicationEngine *engine() const;
+    // Compiles every page and shared component once, as the release build
+    // does ahead of time: a test that judges the window's liveness judges
+    // what the user meets, not this build's loading of a QML file.
+    void compilePages();
     CoreController *root() const;
     QQuickWindow *window() const;
     FakePrivilegedService *privilegedService() const;
@@ -119,6 +125,8 @@ private:
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     std::unique_ptr<CoreController> m_root;
     QPointer<QQuickWindow> m_window;
+    // Held so that the engine keeps what they compiled; gone before it.
+    std::vector<std::unique_ptr<QQmlComponent>> m_compiled;
 };
 
 // A test main whose application object is the program's own, so the program's

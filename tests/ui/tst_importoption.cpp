@@ -44,7 +44,12 @@ QString vpnKey(const QJsonObject &entry)
 
 QJsonObject keyEntry()
 {
-    const QJsonObject client{ { "config", "client\ndev tun\n<key>\nSecretKeyOfTheKey\n</key>\n" } };
+    // A profile the connection takes: an import refuses one it would not.
+    const QJsonObject client{ { "config",
+                                "client\ndev tun\nproto udp\nremote 198.51.100.7 "
+                                "1194\n<key>\n-----BEGIN PRIVATE KEY-----\n"
+                                "SecretKeyOfTheKey\n-----END PRIVATE KEY-----\n"
+                                "</key>\n" } };
     const QJsonObject openVpn{ { "last_config",
                                  QString::fromUtf8(QJsonDocument(client).toJson()) } };
     const QJsonObject container{ { "container", "corvane-openvpn" }, { "openvpn", openVpn } };

@@ -31,6 +31,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 using corvane::DockerContainer;
 using corvane::ErrorCode;
@@ -497,6 +498,8 @@ void TestConnectionScenarios::roads()
         return m_daemon->start();
     };
     // The end state of the row: nothing more arrives after it.
+    // OpenVPN peers that must outlive the row's checks.
+    std::vector<std::unique_ptr<ManagementPeer>> livePeers;
     const auto settle = [&] {
         QTRY_VERIFY_WITH_TIMEOUT(m_states.size() >= states.size(), 20000);
         QMetaObject::invokeMethod(
@@ -657,12 +660,12 @@ void TestConnectionScenarios::roads()
     } else if (road == "ovpn reconnect") {
         m_service->setProgramScript(kOpenVpnProgram, FakeProgramScript{});
         connectTo(openVpn(), DockerContainer::OpenVpn);
-        ManagementPeer first;
+        ManagementPeer &first = *livePeers.emplace_back(std::make_unique<ManagementPeer>());
         QVERIFY(openVpnConnects(first));
         m_service->clearCalls();
         m_service->emitNetworkChanged();
         QTRY_VERIFY_WITH_TIMEOUT(m_states.contains(Vpn::Reconnecting), 10000);
-        ManagementPeer second;
+        ManagementPeer &second = *livePeers.emplace_back(std::make_unique<ManagementPeer>());
         QVERIFY(openVpnConnects(second));
         QTRY_COMPARE_WITH_TIMEOUT(m_states.count(Vpn::Connected), 2, 10000);
         settle();
@@ -720,6 +723,12 @@ void TestConnectionScenarios::roads()
     QCOMPARE(int(m_connection->lastError()), error);
     if (error != int(ErrorCode::NoError) && error != int(ErrorCode::InternalError))
         QVERIFY(!errorString(ErrorCode(error)).contains(QLatin1String("Internal error")));
+    // A row that ends connected: the tunnel is taken down before its OpenVPN
+    // goes, whose leaving would otherwise end the attempt in an error.
+    if (!livePeers.empty()) {
+        disconnect();
+        QTRY_VERIFY_WITH_TIMEOUT(m_states.last() == Vpn::Disconnected, 10000);
+    }
 }
 
 void TestConnectionScenarios::quitWithServiceGoneOrHung_data()
