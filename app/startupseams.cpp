@@ -45,7 +45,23 @@ private:
         const qint64 now = monotonicMs();
         const qint64 lateness = qMax<qint64>(0, now - m_last - intervalMs);
         m_last = now;
-        m_file.write(QByteArray::number(now) + ' ' + QByteArray::number(lateness) + '\n');
+        m_file.write(QByteArray::number(now) + ' ' + QByteArray::number(lateness) + ' ' +
+                     QByteArray::number(runQueueWaitMs()) + '\n');
+    }
+
+    // How long this thread has waited, ready to run, for a CPU the machine
+    // gave to others ("run delay", the second figure of schedstat): what a
+    // busy machine alone adds to a late tick. -1 where the kernel keeps no
+    // such figure.
+    static qint64 runQueueWaitMs()
+    {
+        QFile stat(QStringLiteral("/proc/thread-self/schedstat"));
+        if (!stat.open(QIODevice::ReadOnly))
+            return -1;
+        const QList<QByteArray> fields = stat.readLine(128).simplified().split(' ');
+        bool ok = false;
+        const qint64 waitNs = fields.size() >= 2 ? fields[1].toLongLong(&ok) : 0;
+        return ok && waitNs >= 0 ? waitNs / 1000000 : -1;
     }
 
     QFile m_file;

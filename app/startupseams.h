@@ -19,10 +19,13 @@ class QQuickWindow;
 //                                  instead of asking the desktop
 //   CORVANE_TIMER_PROBE            path of a file: a 20 ms timer on the GUI
 //                                  thread writes one line per tick to it,
-//                                  "<monotonic ms> <lateness ms>", so a test
-//                                  outside the process sees any freeze of the
-//                                  window (the time is QElapsedTimer's
-//                                  msecsSinceReference, shared by processes)
+//                                  "<monotonic ms> <lateness ms> <run delay
+//                                  ms>", so a test outside the process sees
+//                                  any freeze of the window (the time is
+//                                  QElapsedTimer's msecsSinceReference,
+//                                  shared by processes; the run delay is how
+//                                  long the thread has waited for a CPU in
+//                                  all, -1 where the kernel does not say)
 //   CORVANE_SERVICE_WAIT_MS        how long a call waits for the privileged
 //                                  service to answer (0 to 600000; default
 //                                  1000), so a test can make a wait for an

@@ -112,8 +112,10 @@ def settled_at(probe, frame, home):
     try:
         with open(probe) as f:
             for line in f:
+                # "<tick> <lateness>", the program's own probe adding its
+                # run delay as a third figure.
                 parts = line.split()
-                if len(parts) != 2 or not line.endswith("\n"):
+                if len(parts) not in (2, 3) or not line.endswith("\n"):
                     continue
                 tick, lateness = float(parts[0]), float(parts[1])
                 last_tick = tick

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <optional>
 #include <sys/stat.h>
 
 namespace {
@@ -40,6 +41,37 @@ qint64 monotonicMs()
     QElapsedTimer clock;
     clock.start();
     return clock.msecsSinceReference();
+}
+
+// One line of the program's timer probe: "<tick ms> <lateness ms> <run delay
+// ms>" (the run delay is the window thread's wait for a CPU so far, -1 where
+// the kernel keeps none; an older program writes the first two only).
+struct ProbeLine
+{
+    qint64 tickMs = 0;
+    qint64 latenessMs = 0;
+    qint64 runDelayMs = -1;
+};
+
+std::optional<ProbeLine> parseProbeLine(const QByteArray &line)
+{
+    const QList<QByteArray> fields = line.split(' ');
+    if (fields.size() < 2 || fields.size() > 3)
+        return std::nullopt;
+    ProbeLine parsed;
+    bool tickOk = false;
+    bool latenessOk = false;
+    parsed.tickMs = fields[0].toLongLong(&tickOk);
+    parsed.latenessMs = fields[1].toLongLong(&latenessOk);
+    if (!tickOk || !latenessOk)
+        return std::nullopt;
+    if (fields.size() == 3) {
+        bool ok = false;
+        parsed.runDelayMs = fields[2].toLongLong(&ok);
+        if (!ok)
+            parsed.runDelayMs = -1;
+    }
+    return parsed;
 }
 
 QString appendOutput(QProcess &process, QString &collected)
@@ -341,11 +373,11 @@ bool RealUse::settleAfterStart()
                 qint64 onTimeSince = -1;
                 qint64 lastTick = -1;
                 for (const QByteArray &line : file.readAll().split('\n')) {
-                    const QList<QByteArray> fields = line.split(' ');
-                    if (fields.size() != 2)
+                    const std::optional<ProbeLine> probe = parseProbeLine(line);
+                    if (!probe)
                         continue;
-                    lastTick = fields[0].toLongLong();
-                    if (fields[1].toLongLong() >= onTimeMs)
+                    lastTick = probe->tickMs;
+                    if (probe->latenessMs >= onTimeMs)
                         onTimeSince = -1;
                     else if (onTimeSince < 0)
                         onTimeSince = lastTick;
@@ -363,15 +395,17 @@ bool RealUse::judgeLateness(const QString &name, qint64 begin, qint64 end, LoadC
                             bool judged, qint64 idleFrozenMs, qint64 ceilingMs)
 {
     qint64 worst = 0;
+    qint64 waitedForCpu = 0;
     std::vector<LateSpan> late;
-    const bool closed = probeTicks(begin, end, &late, &worst);
+    const bool closed = probeTicks(begin, end, &late, &worst, &waitedForCpu);
     control.stop();
     const GuiThreadProbe::Verdict verdict = GuiThreadProbe::judge(late, [&](const LateSpan &span) {
         return control.frozenLimitMs(span.fromMs, span.toMs, idleFrozenMs, ceilingMs);
     });
     if (judged)
         m_worstLateness = qMax(m_worstLateness, worst);
-    writeFigure(QStringLiteral("%1 %2 %3 ms, %4 ms long; control: worst %5 ms, slowdown %6; "
+    writeFigure(QStringLiteral("%1 %2 %3 ms (%9 ms of it waiting for a CPU), %4 ms long; "
+                               "control: worst %5 ms, slowdown %6; "
                                "nearest its limit: %7 ms late, frozen above %8 ms")
                         .arg(m_journey, name)
                         .arg(worst)
@@ -379,7 +413,8 @@ bool RealUse::judgeLateness(const QString &name, qint64 begin, qint64 end, LoadC
                         .arg(control.worstLatenessMs())
                         .arg(control.slowdown(), 0, 'f', 2)
                         .arg(verdict.latenessMs)
-                        .arg(verdict.limitMs));
+                        .arg(verdict.limitMs)
+                        .arg(waitedForCpu));
     if (!closed || (judged && verdict.froze))
         return fail(QStringLiteral("step %1: the window froze for %2 ms (frozen above %3 ms)")
                             .arg(name)
@@ -662,9 +697,8 @@ qint64 RealUse::lastProbeTick() const
     file.seek(qMax<qint64>(0, file.size() - 128));
     const QList<QByteArray> lines = file.readAll().split('\n');
     for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
-        const QList<QByteArray> fields = line->split(' ');
-        if (fields.size() == 2)
-            return fields[0].toLongLong();
+        if (const std::optional<ProbeLine> probe = parseProbeLine(*line))
+            return probe->tickMs;
     }
     return 0;
 }
@@ -829,7 +863,8 @@ QImage RealUse::grabFrame(const QString &path)
 // The worst lateness of the ticks in (begin, first tick at or after end]. A
 // live program writes that tick within moments; when none comes, the block
 // still running counts.
-bool RealUse::probeTicks(qint64 beginMs, qint64 endMs, std::vector<LateSpan> *late, qint64 *worst)
+bool RealUse::probeTicks(qint64 beginMs, qint64 endMs, std::vector<LateSpan> *late, qint64 *worst,
+                         qint64 *waitedForCpu)
 {
     const QString path = m_dir.filePath(QStringLiteral("probe.txt"));
     qint64 lastTick = 0;
@@ -840,15 +875,30 @@ bool RealUse::probeTicks(qint64 beginMs, qint64 endMs, std::vector<LateSpan> *la
                 if (!file.open(QIODevice::ReadOnly))
                     return false;
                 late->clear();
+                *worst = 0;
+                *waitedForCpu = 0;
+                qint64 runDelayBefore = -1;
                 for (const QByteArray &line : file.readAll().split('\n')) {
-                    const QList<QByteArray> fields = line.split(' ');
-                    if (fields.size() != 2)
+                    const std::optional<ProbeLine> probe = parseProbeLine(line);
+                    if (!probe)
                         continue;
-                    const qint64 tick = fields[0].toLongLong();
-                    const qint64 lateness = fields[1].toLongLong();
+                    const qint64 tick = probe->tickMs;
+                    const qint64 lateness = probe->latenessMs;
+                    // Time the window's thread stood ready while the machine
+                    // ran others is the load's, not the window's: the rest (its
+                    // own work, any wait it blocked in) is what is judged.
+                    const qint64 waited = probe->runDelayMs >= 0 && runDelayBefore >= 0
+                            ? qBound<qint64>(0, probe->runDelayMs - runDelayBefore, lateness)
+                            : 0;
+                    runDelayBefore = probe->runDelayMs;
                     lastTick = qMax(lastTick, tick);
-                    if (tick > beginMs && lateness > 0)
-                        late->push_back({ tick - lateness, tick, lateness });
+                    if (tick > beginMs && lateness > 0) {
+                        late->push_back({ tick - lateness, tick, lateness - waited });
+                        if (lateness > *worst) {
+                            *worst = lateness;
+                            *waitedForCpu = waited;
+                        }
+                    }
                     if (tick >= endMs) {
                         closed = true;
                         break;
@@ -860,11 +910,13 @@ bool RealUse::probeTicks(qint64 beginMs, qint64 endMs, std::vector<LateSpan> *la
     if (!closed) {
         // Silent since its last tick: late for all of that time.
         const qint64 now = monotonicMs();
-        late->push_back({ lastTick + probeIntervalMs, now, now - lastTick - probeIntervalMs });
+        const qint64 silent = now - lastTick - probeIntervalMs;
+        late->push_back({ lastTick + probeIntervalMs, now, silent });
+        if (silent > *worst) {
+            *worst = silent;
+            *waitedForCpu = 0;
+        }
     }
-    *worst = 0;
-    for (const LateSpan &span : *late)
-        *worst = qMax(*worst, span.latenessMs);
     return closed;
 }
 

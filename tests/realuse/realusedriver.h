@@ -28,7 +28,9 @@ class FakeApiGateway;
 // output, the files it writes. The program's timer probe (CORVANE_TIMER_PROBE)
 // gives the lateness of its GUI thread per step; a step fails only when the
 // window froze (a tick later than the limit LoadControl sets: a second on an
-// idle machine).
+// idle machine). The time the thread stood ready while the machine ran other
+// work does not count: a busy machine stretches a late tick, a blocked or
+// busy window does not hide behind it.
 //
 // Screenshots, the probe's figures and the program's output go to the folder
 // named by CORVANE_REALUSE_SHOTS (kept for CI), else to the journey's own
@@ -186,9 +188,11 @@ private:
                  const std::function<bool()> &done,
                  const std::function<bool(const QImage &)> &onScreen, int timeoutMs);
     // The program's late ticks from beginMs until its first tick at or after
-    // endMs, and the worst of them; false when that tick did not come (the
-    // silence since the last one is then a late span of its own).
-    bool probeTicks(qint64 beginMs, qint64 endMs, std::vector<LateSpan> *late, qint64 *worst);
+    // endMs, each less the time its thread waited for a CPU meanwhile, and the
+    // worst whole lateness with that wait; false when that tick did not come
+    // (the silence since the last one is then a late span of its own).
+    bool probeTicks(qint64 beginMs, qint64 endMs, std::vector<LateSpan> *late, qint64 *worst,
+                    qint64 *waitedForCpu);
     // Waits until the program has been idle for a while after its start, and
     // judges the window's lateness meanwhile: false when it froze.
     bool settleAfterStart();
