@@ -12,13 +12,11 @@ Only what the Dockerfile says with ENV, ENTRYPOINT and CMD is honoured: RUN,
 COPY and the rest are not executed, the base image is this machine.
 """
 
-import hashlib
-import json
+# hashlib, json, shutil and subprocess are imported where used: most calls
+# need none of them, and their import was a third of each call's start.
 import os
 import re
-import shutil
 import signal
-import subprocess
 import sys
 import time
 
@@ -103,6 +101,7 @@ def running(name):
 
 
 def container_id(name):
+    import hashlib
     return hashlib.sha256(("sshtest-" + name).encode()).hexdigest()
 
 
@@ -146,6 +145,7 @@ def unquote(value):
 
 def image_config(text):
     """(environment, entrypoint, cmd) of a Dockerfile."""
+    import json
     env = {"PATH": DEFAULT_PATH}
     entrypoint, cmd = [], []
     for line in dockerfile_lines(text):
@@ -234,6 +234,7 @@ def enter_command(name, argv, env, workdir="/"):
 
 def start_command(name):
     """Runs the image's entry point and command detached, as docker run does."""
+    import subprocess
     remember_exec_env(name)
     _, entrypoint, cmd = image_config(dockerfile_of(name))
     override = read(os.path.join(container_dir(name), "cmd"))
@@ -274,6 +275,7 @@ def start_holder(name):
 
 
 def start_holder_once(name, last):
+    import subprocess
     folder = container_dir(name)
     for stale in ("ready", "holder.pid", "init.pid"):
         if os.path.exists(os.path.join(folder, stale)):
@@ -512,6 +514,7 @@ def cmd_ps(args):
 
 
 def cmd_inspect(args):
+    import json
     options, names = parse("inspect", args)
     formats = values(options, "-f", "--format")
     status, documents = 0, []
@@ -625,6 +628,7 @@ def cmd_stop(args, restart=False):
 
 
 def cmd_rm(args):
+    import shutil
     options, names = parse("rm", args)
     status = 0
     for name in names:
@@ -663,6 +667,7 @@ def restart_if_died(name):
 
 
 def cmd_exec(args):
+    import subprocess
     options, positional = parse("exec", args, stop_at_positional=True)
     if len(positional) < 2:
         fail('"docker exec" requires at least 2 arguments.')
@@ -693,6 +698,7 @@ def container_path(spec):
 
 
 def cmd_cp(args):
+    import subprocess
     _, positional = parse("cp", args)
     if len(positional) != 2:
         fail('"docker cp" requires exactly 2 arguments.')
@@ -724,6 +730,7 @@ def cmd_cp(args):
 
 
 def cmd_build(args):
+    import shutil
     options, positional = parse("build", args)
     if len(positional) != 1:
         fail('"docker build" requires exactly 1 argument.')
@@ -743,6 +750,7 @@ def cmd_build(args):
 
 
 def cmd_volume(args):
+    import shutil
     # "rm -f" is --force, while "ls -f" is --filter: the flag is taken off
     # before the options of ls are read.
     force = bool(args) and args[0] == "rm" and any(a in ("-f", "--force") for a in args[1:])
@@ -775,6 +783,7 @@ def cmd_volume(args):
 
 
 def cmd_network(args):
+    import json
     options, positional = parse("network", args)
     sub = positional[0] if positional else ""
     known = [n for n in read(NETWORKS).split("\n") if n]
@@ -814,6 +823,7 @@ def main(argv):
 
 
 def dispatch(argv):
+    import shutil
     # Global options before the command (docker --host …) are not supported.
     if not argv:
         print("Usage:  docker [OPTIONS] COMMAND")
