@@ -156,10 +156,9 @@ void XrayConfigSnapshotsModel::loadAll()
 {
     m_snapshots.clear();
     m_stored = QJsonArray();
-    const QByteArray stored = m_settings->xraySavedConfigs();
-    if (stored.isEmpty())
-        return;
-    const QJsonArray array = QJsonDocument::fromJson(stored).array();
+    // Damaged text reads as the entries that are whole in it; the settings
+    // keep a copy of it and tell the user.
+    const QJsonArray array = m_settings->xraySavedConfigs();
     m_snapshots.reserve(array.size());
     for (const QJsonValue &element : array) {
         m_snapshots.append(XrayConfigSnapshot::fromJson(element.toObject()));
@@ -169,7 +168,7 @@ void XrayConfigSnapshotsModel::loadAll()
 
 void XrayConfigSnapshotsModel::persistAll() const
 {
-    m_settings->setXraySavedConfigs(QJsonDocument(m_stored).toJson(QJsonDocument::Compact));
+    m_settings->setXraySavedConfigs(m_stored);
 }
 
 void XrayConfigSnapshotsModel::append(XrayConfigSnapshot snapshot)
