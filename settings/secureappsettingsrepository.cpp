@@ -565,7 +565,7 @@ QJsonArray SecureAppSettingsRepository::xraySavedConfigs() const
     return stored.value.toJsonArray();
 }
 
-void SecureAppSettingsRepository::setXraySavedConfigs(const QJsonArray &configs)
+bool SecureAppSettingsRepository::setXraySavedConfigs(const QJsonArray &configs)
 {
     QMutexLocker locker(&m_listsMutex);
     const SecureQSettings::Read stored = m_settings->read(keyXraySavedConfigs);
@@ -579,11 +579,12 @@ void SecureAppSettingsRepository::setXraySavedConfigs(const QJsonArray &configs)
     if (!kept) {
         qWarning().noquote() << "SecureAppSettingsRepository: not writing over the damaged"
                              << keyXraySavedConfigs << "of which no copy could be kept";
-        return;
+        return false;
     }
     const QByteArray text = QJsonDocument(configs).toJson(QJsonDocument::Compact);
     setValue(keyXraySavedConfigs, text);
     m_soundXrayConfigs = text;
+    return true;
 }
 
 QString SecureAppSettingsRepository::localProxyOwnerId() const

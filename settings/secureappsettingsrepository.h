@@ -105,7 +105,9 @@ public:
     // text. Text that does not read as an array is damage: it reads as the
     // entries that are whole in it, and is replaced only once its copy exists.
     QJsonArray xraySavedConfigs() const;
-    void setXraySavedConfigs(const QJsonArray &configs);
+    // False, nothing stored, when a damaged list is there and no copy of it
+    // could be kept.
+    bool setXraySavedConfigs(const QJsonArray &configs);
 
     QString localProxyOwnerId() const;
     void setLocalProxyOwnerId(const QString &serverId);

@@ -4,6 +4,7 @@
 // cannot write: as root the test runs in its own mount namespace and mounts
 // what it needs there; elsewhere it uses file modes and skips what needs root.
 #include "core/secureqsettings.h"
+#include "models/xrayconfigsnapshotsmodel.h"
 #include "settings/secureappsettingsrepository.h"
 #include "settings/secureserversrepository.h"
 #include "tests/settings/serverentrysamples.h"
@@ -241,6 +242,7 @@ private slots:
     void sameDamageIsCopiedAndToldOnce();
     void changeBeforeAnyReadKeepsTheDamagedList_data();
     void changeBeforeAnyReadKeepsTheDamagedList();
+    void damagedListWithoutCopyIsNeverWrittenOver();
 
     void unwritableFileIsReportedOnce_data();
     void unwritableFileIsReportedOnce();
@@ -615,6 +617,67 @@ void tst_SettingsFileFaults::changeBeforeAnyReadKeepsTheDamagedList()
         QCOMPARE(readAll(QFileInfo(path).absolutePath() + u'/' + copies.first()), bytes);
         QCOMPARE(store.problems().size(), 1);
     }
+}
+
+// Damaged saved XRay configurations of which no copy can be kept (the
+// folder cannot be written) are never written over: the list shows what is
+// whole in them, and a change is refused before it shows.
+void tst_SettingsFileFaults::damagedListWithoutCopyIsNeverWrittenOver()
+{
+    const QString app = appName();
+    const QString path = settingsPath(app);
+    const QString folder = QFileInfo(path).absolutePath();
+    {
+        Run run(app);
+        run.appSettings->setPrimaryDns(QStringLiteral("9.9.9.9"));
+        QVERIFY(run.appSettings->setXraySavedConfigs(
+                { QJsonObject{ { "id", "x1" } },
+                  QJsonObject{ { "id", "x2" }, { "displayName", "Two" } },
+                  QJsonObject{ { "id", "x3" } } }));
+    }
+    QByteArray bytes = readAll(path);
+    const qsizetype at = bytes.indexOf(R"(\"Two\")");
+    QVERIFY(at > 0);
+    bytes.remove(at + 5, 2);
+    writeAll(path, bytes);
+
+    QString mountPoint;
+    auto undo = qScopeGuard([&] {
+        if (!mountPoint.isEmpty())
+            ::umount2(QFile::encodeName(mountPoint).constData(), MNT_DETACH);
+        ::chmod(QFile::encodeName(folder).constData(), 0700);
+    });
+    const QByteArray f = QFile::encodeName(folder);
+    if (privateMounts) {
+        QCOMPARE(::mount(f.constData(), f.constData(), nullptr, MS_BIND, nullptr), 0);
+        mountPoint = folder;
+        QCOMPARE(
+                ::mount(nullptr, f.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr),
+                0);
+    } else if (::geteuid() != 0) {
+        QCOMPARE(::chmod(f.constData(), 0500), 0);
+    } else {
+        QSKIP("root without a private mount namespace cannot make a read-only folder");
+    }
+    forgetParsedCopy(app);
+
+    Run run(app);
+    XrayConfigSnapshotsModel model(run.appSettings.get(), nullptr);
+    QCOMPARE(model.rowCount(), 2);
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+    model.createFromCurrent(corvane::XrayServerConfig());
+    QVERIFY(!model.importFromJson(QStringLiteral(R"({"id":"x4"})")));
+    model.removeConfig(0);
+    QCOMPARE(model.rowCount(), 2);
+    QCOMPARE(inserted.count(), 0);
+    QCOMPARE(removed.count(), 0);
+    QCOMPARE(run.store->problems().size(), 1);
+    QVERIFY2(run.store->problems().first().contains(QStringLiteral("could not be kept")),
+             qPrintable(run.store->problems().first()));
+    run.store->flush();
+    QCOMPARE(readAll(path), bytes);
+    QCOMPARE(damagedCopies(app), QStringList{});
 }
 
 void tst_SettingsFileFaults::unwritableFileIsReportedOnce_data()
