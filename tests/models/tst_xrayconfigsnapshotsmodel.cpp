@@ -321,6 +321,11 @@ void tst_XrayConfigSnapshotsModel::storedListLoads_data()
                           "{\"id\":\"a\",\"displayName\":\"First\"},"
                           "{\"id\":5,\"displayName\":[],\"serverConfig\":3}]")
             << QStringList({ "First", "", "", "First", "" });
+    // Text that does not parse: the settings keep a copy, the page the rest.
+    QTest::newRow("one broken among whole ones")
+            << QByteArray(R"([{"displayName":"First","id":"a"},{"displayName":"Second,"id":"b"},)"
+                          R"({"displayName":"Third","id":"c"}])")
+            << QStringList({ "First", "Third" });
 }
 
 void tst_XrayConfigSnapshotsModel::storedListLoads()
