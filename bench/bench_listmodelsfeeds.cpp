@@ -153,7 +153,7 @@ static void BM_SnapshotCreate(benchmark::State &state)
 {
     SecureQSettings store(org, QStringLiteral("snapshots"));
     SecureAppSettingsRepository settings(&store);
-    settings.setXraySavedConfigs(QByteArray());
+    settings.setXraySavedConfigs(QJsonArray());
     XrayConfigSnapshotsModel model(&settings, nullptr);
     const corvane::XrayServerConfig config = xhttpSettings();
     const int stored = int(state.range(0));
@@ -165,7 +165,8 @@ static void BM_SnapshotCreate(benchmark::State &state)
         model.removeConfig(stored);
         state.ResumeTiming();
     }
-    state.counters["stored bytes"] = double(settings.xraySavedConfigs().size());
+    state.counters["stored bytes"] =
+            double(settings.value(QStringLiteral("Xray/savedConfigs")).toByteArray().size());
 }
 BENCHMARK(BM_SnapshotCreate)->Arg(100)->Unit(benchmark::kMillisecond);
 
@@ -181,7 +182,7 @@ static void BM_SnapshotPlainWrite(benchmark::State &state)
                                   { "createdAt", "2024-05-01T10:00:00" },
                                   { "serverConfig", xhttpSettings().toJson() } });
     for (auto _ : state)
-        settings.setXraySavedConfigs(QJsonDocument(array).toJson(QJsonDocument::Compact));
+        settings.setXraySavedConfigs(array);
 }
 BENCHMARK(BM_SnapshotPlainWrite)->Arg(100)->Unit(benchmark::kMillisecond);
 

@@ -818,6 +818,8 @@ QString SecureQSettings::keepDamagedCopy(const QString &what)
     if (!bytes || !writePrivateCopy(*bytes, copy)) {
         qCritical().noquote() << "SecureQSettings:" << what << "A copy of it could not be made at"
                               << copy;
+        if (std::exchange(damagedCopyFailureReported, true))
+            return QString();
         reportProblemLocked(tr("%1 A copy of it could not be kept; the program goes on with "
                                "what it could read.")
                                     .arg(what));

@@ -226,6 +226,8 @@ private:
     bool unsynced = false;
     bool writeFailureReported = false;
     QString damagedCopyPath;
+    // A copy that could not be made is told once; later reads try again.
+    bool damagedCopyFailureReported = false;
     std::optional<QByteArray> bytesAtOpen;
     QStringList reportedProblems;
     mutable QHash<QString, QVariant> cache;

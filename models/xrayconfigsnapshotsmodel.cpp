@@ -118,11 +118,16 @@ void XrayConfigSnapshotsModel::removeConfig(int index)
 {
     if (!isRow(index))
         return;
+    // The row goes only once the list without it is stored.
+    const QJsonValue removed = m_stored.at(index);
+    m_stored.removeAt(index);
+    if (!m_settings->setXraySavedConfigs(m_stored)) {
+        m_stored.insert(index, removed);
+        return;
+    }
     beginRemoveRows(QModelIndex(), index, index);
     m_snapshots.removeAt(index);
-    m_stored.removeAt(index);
     endRemoveRows();
-    persistAll();
     emit configRemoved(index);
 }
 
@@ -148,18 +153,16 @@ bool XrayConfigSnapshotsModel::importFromJson(const QString &jsonString)
     if (snapshot.displayName.isEmpty())
         snapshot.displayName = buildDisplayName(snapshot.serverConfig);
     snapshot.createdAt = QDateTime::currentDateTime();
-    append(std::move(snapshot));
-    return true;
+    return append(std::move(snapshot));
 }
 
 void XrayConfigSnapshotsModel::loadAll()
 {
     m_snapshots.clear();
     m_stored = QJsonArray();
-    const QByteArray stored = m_settings->xraySavedConfigs();
-    if (stored.isEmpty())
-        return;
-    const QJsonArray array = QJsonDocument::fromJson(stored).array();
+    // Damaged text reads as the entries that are whole in it; the settings
+    // keep a copy of it and tell the user.
+    const QJsonArray array = m_settings->xraySavedConfigs();
     m_snapshots.reserve(array.size());
     for (const QJsonValue &element : array) {
         m_snapshots.append(XrayConfigSnapshot::fromJson(element.toObject()));
@@ -167,17 +170,17 @@ void XrayConfigSnapshotsModel::loadAll()
     }
 }
 
-void XrayConfigSnapshotsModel::persistAll() const
+bool XrayConfigSnapshotsModel::append(XrayConfigSnapshot snapshot)
 {
-    m_settings->setXraySavedConfigs(QJsonDocument(m_stored).toJson(QJsonDocument::Compact));
-}
-
-void XrayConfigSnapshotsModel::append(XrayConfigSnapshot snapshot)
-{
+    // The row shows only once the list with it is stored.
+    m_stored.append(snapshot.toJson());
+    if (!m_settings->setXraySavedConfigs(m_stored)) {
+        m_stored.removeLast();
+        return false;
+    }
     const int row = int(m_snapshots.size());
     beginInsertRows(QModelIndex(), row, row);
-    m_stored.append(snapshot.toJson());
     m_snapshots.append(std::move(snapshot));
     endInsertRows();
-    persistAll();
+    return true;
 }

@@ -11,7 +11,8 @@ class SecureAppSettingsRepository;
 class XrayConfigModel;
 
 // The saved copies of Xray settings the snapshots page lists. The whole list
-// is stored under "Xray/savedConfigs" after every change made here; applying
+// is stored under "Xray/savedConfigs" with every change made here, before the
+// change shows (a change the settings refuse shows nothing); applying
 // a copy only fills the editor, so an imported copy reaches a server solely
 // through the editor's checks and the server layer. Lives on the GUI thread.
 class XrayConfigSnapshotsModel : public QAbstractListModel
@@ -55,8 +56,9 @@ signals:
 
 private:
     void loadAll();
-    void persistAll() const;
-    void append(XrayConfigSnapshot snapshot);
+    // Stores the list with the snapshot, then shows it; false, nothing
+    // changed, when the settings refused the list.
+    bool append(XrayConfigSnapshot snapshot);
     bool isRow(int index) const { return index >= 0 && index < m_snapshots.size(); }
 
     SecureAppSettingsRepository *m_settings;

@@ -122,6 +122,88 @@ QJsonArray toJsonArray(const QVariant &value)
     return {};
 }
 
+// Where the object opening at `open` closes, following its strings; -1 when
+// the text ends first.
+qsizetype xrayConfigEntryEnd(const QByteArray &text, qsizetype open)
+{
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (qsizetype i = open; i < text.size(); ++i) {
+        const char c = text.at(i);
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            ++depth;
+        } else if ((c == '}' || c == ']') && --depth == 0) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+// The entries of stored XRay configurations' text that does not parse (a
+// byte changed, the text cut short): every element that parses on its own,
+// in order, before and after a broken one. The list is stored compact, so an
+// element opens right after "[" or "},"; a broken element may take the
+// strings after it for its own, so the reading starts again at each such
+// opening that is not inside an element already read whole.
+QJsonArray wholeXrayConfigEntries(const QByteArray &text)
+{
+    QJsonArray entries;
+    // A list that was split at its commas reads whole once joined again;
+    // JSON of another shape holds no list to read entries from.
+    const QJsonDocument whole = QJsonDocument::fromJson(text);
+    if (!whole.isNull())
+        return whole.array();
+    const auto opensEntry = [&text](qsizetype at) {
+        return at >= 1 &&
+                (text.at(at - 1) == '[' ||
+                 (at >= 2 && text.at(at - 1) == ',' && text.at(at - 2) == '}'));
+    };
+    qsizetype from = 0;
+    for (;;) {
+        qsizetype open = text.indexOf('{', from);
+        while (open >= 0 && !opensEntry(open))
+            open = text.indexOf('{', open + 1);
+        if (open < 0)
+            return entries;
+        const qsizetype close = xrayConfigEntryEnd(text, open);
+        const QJsonDocument entry = close < 0 ? QJsonDocument()
+                                              : QJsonDocument::fromJson(QByteArray::fromRawData(
+                                                        text.constData() + open, close - open + 1));
+        if (entry.isObject()) {
+            entries.append(entry.object());
+            from = close + 1;
+        } else {
+            from = open + 1;
+        }
+    }
+}
+
+// The text of a stored value that is no text of its own: a value whose
+// opening quote was lost comes back split at its commas.
+QByteArray xrayConfigsText(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::QByteArray:
+    case QMetaType::QString:
+        return value.toByteArray();
+    case QMetaType::QStringList:
+    case QMetaType::QVariantList:
+        return value.toStringList().join(u',').toUtf8();
+    default:
+        return {};
+    }
+}
+
 QByteArray decodeKey(const QByteArray &base64)
 {
     // Lenient on purpose: characters outside the alphabet are skipped.
@@ -468,14 +550,41 @@ void SecureAppSettingsRepository::disableHomeAdLabel()
     setValue(keyHomeAdLabelVisible, false);
 }
 
-QByteArray SecureAppSettingsRepository::xraySavedConfigs() const
+SecureQSettings::Read SecureAppSettingsRepository::readXrayConfigs(bool *kept) const
 {
-    return value(keyXraySavedConfigs, QByteArray()).toByteArray();
+    return readList(keyXraySavedConfigs, ListForm::JsonText,
+                    tr("The saved XRay configurations could not be read."), kept);
 }
 
-void SecureAppSettingsRepository::setXraySavedConfigs(const QByteArray &configs)
+QJsonArray SecureAppSettingsRepository::xraySavedConfigs() const
 {
-    setValue(keyXraySavedConfigs, configs);
+    QMutexLocker locker(&m_listsMutex);
+    const SecureQSettings::Read stored = readXrayConfigs();
+    if (stored.state == SecureQSettings::State::Value)
+        m_soundXrayConfigs = m_settings->read(keyXraySavedConfigs).value.toByteArray();
+    return stored.value.toJsonArray();
+}
+
+bool SecureAppSettingsRepository::setXraySavedConfigs(const QJsonArray &configs)
+{
+    QMutexLocker locker(&m_listsMutex);
+    const SecureQSettings::Read stored = m_settings->read(keyXraySavedConfigs);
+    const bool known = stored.state == SecureQSettings::State::Value &&
+            stored.value.typeId() == QMetaType::QByteArray &&
+            stored.value.toByteArray() == m_soundXrayConfigs;
+    // A damaged list, or one this run has not read, reaches its copy first.
+    bool kept = true;
+    if (!known)
+        readXrayConfigs(&kept);
+    if (!kept) {
+        qWarning().noquote() << "SecureAppSettingsRepository: not writing over the damaged"
+                             << keyXraySavedConfigs << "of which no copy could be kept";
+        return false;
+    }
+    const QByteArray text = QJsonDocument(configs).toJson(QJsonDocument::Compact);
+    setValue(keyXraySavedConfigs, text);
+    m_soundXrayConfigs = text;
+    return true;
 }
 
 QString SecureAppSettingsRepository::localProxyOwnerId() const
@@ -620,9 +729,22 @@ SecureQSettings::Read SecureAppSettingsRepository::readList(const QString &key, 
             fits = type == QMetaType::QVariantMap || type == QMetaType::QVariantList ||
                     type == QMetaType::QString || type == QMetaType::QStringList;
             break;
+        case ListForm::JsonText:
+            // Parsed here, once; empty text is an empty list.
+            if (type == QMetaType::QByteArray || type == QMetaType::QString) {
+                const QByteArray text = stored.value.toByteArray();
+                const QJsonDocument document = QJsonDocument::fromJson(text);
+                fits = text.isEmpty() || document.isArray();
+                if (fits)
+                    stored.value = document.array();
+            }
+            break;
         }
-        if (!fits)
-            stored = { SecureQSettings::State::Damaged, QVariant() };
+        if (!fits) {
+            // The text stays for the salvage below.
+            stored = { SecureQSettings::State::Damaged,
+                       form == ListForm::JsonText ? stored.value : QVariant() };
+        }
     }
     if (kept)
         *kept = true;
@@ -632,6 +754,10 @@ SecureQSettings::Read SecureAppSettingsRepository::readList(const QString &key, 
         const bool copied = !m_settings->keepDamagedCopy(what).isEmpty();
         if (kept)
             *kept = copied;
+        if (form == ListForm::JsonText)
+            stored.value = wholeXrayConfigEntries(xrayConfigsText(stored.value));
+    } else if (form == ListForm::JsonText && stored.state == SecureQSettings::State::Absent) {
+        stored.value = QJsonArray();
     }
     return stored;
 }

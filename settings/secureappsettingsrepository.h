@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QJsonArray>
 #include <QLocale>
 #include <QMutex>
 #include <QObject>
@@ -100,8 +101,13 @@ public:
     bool isHomeAdLabelVisible() const;
     void disableHomeAdLabel();
 
-    QByteArray xraySavedConfigs() const;
-    void setXraySavedConfigs(const QByteArray &configs);
+    // The saved XRay configurations: a JSON array, stored as its compact
+    // text. Text that does not read as an array is damage: it reads as the
+    // entries that are whole in it, and is replaced only once its copy exists.
+    QJsonArray xraySavedConfigs() const;
+    // False, nothing stored, when a damaged list is there and no copy of it
+    // could be kept.
+    bool setXraySavedConfigs(const QJsonArray &configs);
 
     QString localProxyOwnerId() const;
     void setLocalProxyOwnerId(const QString &serverId);
@@ -170,8 +176,10 @@ private:
     // A stored list read as what it must be: a value of another form is
     // damage, copied aside with `what` told to the user, and reads as none.
     // `kept` says whether a damaged list has its copy (true when not damaged).
-    // Favorites are a map of lists or one of the older single-list forms.
-    enum class ListForm { Map, Array, Texts, Favorites };
+    // Favorites are a map of lists or one of the older single-list forms;
+    // JsonText is the text of a JSON array, read as that array (a damaged
+    // one as the entries that are whole in it).
+    enum class ListForm { Map, Array, Texts, Favorites, JsonText };
     SecureQSettings::Read readList(const QString &key, ListForm form, const QString &what,
                                    bool *kept = nullptr) const;
     // Before a stored list is replaced: a damaged one reaches its copy
@@ -180,6 +188,7 @@ private:
     SecureQSettings::Read readSites(corvane::RouteMode mode, bool *kept = nullptr) const;
     SecureQSettings::Read readFavorites(bool *kept = nullptr) const;
     SecureQSettings::Read readNewsIds(bool *kept = nullptr) const;
+    SecureQSettings::Read readXrayConfigs(bool *kept = nullptr) const;
     // The stored resolver under key when it is an address literal (or empty,
     // where that means none), else the default.
     QString checkedDns(const QString &key, const QString &defaultValue, bool emptyAllowed) const;
@@ -191,4 +200,7 @@ private:
     // collection runs under this lock so neither thread loses the other's
     // change. Signals are emitted after it is released.
     mutable QMutex m_listsMutex;
+    // The XRay configurations' text as last read whole or written, under the
+    // same lock: a write over it needs no second parse of the whole list.
+    mutable QByteArray m_soundXrayConfigs;
 };

@@ -695,7 +695,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+139"/>
+        <location filename="../exchange/importcontroller.cpp" line="+140"/>
         <source>The text has blanks before the link&apos;s scheme %1.</source>
         <translation>يحتوي النص على مسافات قبل مخطط الرابط %1.</translation>
     </message>
@@ -705,12 +705,12 @@ Can&apos;t be disabled for current server</source>
         <translation>يجب كتابة مخطط الرابط %1 بأحرف صغيرة.</translation>
     </message>
     <message>
-        <location line="+403"/>
+        <location line="+428"/>
         <source>The connection&apos;s %1 %2.</source>
         <translation>الاتصال: %1 %2.</translation>
     </message>
     <message>
-        <location line="+272"/>
+        <location line="+273"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>إعداد %1 في الملف غير مدعوم وتم تجاهله.</translation>
     </message>
@@ -7042,7 +7042,7 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/installuicontroller.cpp" line="-696"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
-        <location filename="../exchange/trojan.cpp" line="+289"/>
+        <location filename="../exchange/trojan.cpp" line="+238"/>
         <location filename="../exchange/vmess.cpp" line="+189"/>
         <location line="+227"/>
         <source>The port must lie between 1 and 65535</source>
@@ -7179,7 +7179,7 @@ For more detailed information, you can
     </message>
     <message>
         <location filename="../exchange/trojan.cpp" line="-189"/>
-        <location filename="../exchange/vless.cpp" line="+107"/>
+        <location filename="../exchange/vless.cpp" line="+55"/>
         <source>Encrypted Client Hello (ech)</source>
         <translation>تشفير رسالة ترحيب العميل (ech)</translation>
     </message>
@@ -7260,7 +7260,7 @@ For more detailed information, you can
 <context>
     <name>SecureAppSettingsRepository</name>
     <message>
-        <location filename="../settings/secureappsettingsrepository.cpp" line="+176"/>
+        <location filename="../settings/secureappsettingsrepository.cpp" line="+258"/>
         <location line="+13"/>
         <source>The stored list of allowed DNS servers could not be read.</source>
         <translation>تعذّرت قراءة القائمة المحفوظة لخوادم DNS المسموح بها.</translation>
@@ -7271,7 +7271,12 @@ For more detailed information, you can
         <translation>تعذّرت قراءة قائمة الأخبار المقروءة المحفوظة.</translation>
     </message>
     <message>
-        <location line="+208"/>
+        <location line="+25"/>
+        <source>The saved XRay configurations could not be read.</source>
+        <translation>تعذّرت قراءة تكوينات XRay المحفوظة.</translation>
+    </message>
+    <message>
+        <location line="+226"/>
         <source>A stored site list could not be read.</source>
         <translation>تعذّرت قراءة قائمة مواقع محفوظة.</translation>
     </message>

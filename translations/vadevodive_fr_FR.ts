@@ -695,7 +695,7 @@ Impossible à désactiver pour le serveur actuel</translation>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+139"/>
+        <location filename="../exchange/importcontroller.cpp" line="+140"/>
         <source>The text has blanks before the link&apos;s scheme %1.</source>
         <translation>Le texte contient des espaces avant le schéma du lien %1.</translation>
     </message>
@@ -705,12 +705,12 @@ Impossible à désactiver pour le serveur actuel</translation>
         <translation>Le schéma du lien doit s’écrire %1, en minuscules.</translation>
     </message>
     <message>
-        <location line="+403"/>
+        <location line="+428"/>
         <source>The connection&apos;s %1 %2.</source>
         <translation>Champ %1 de la connexion&#xa0;: %2.</translation>
     </message>
     <message>
-        <location line="+272"/>
+        <location line="+273"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>Le paramètre %1 du fichier n’est pas pris en charge et a été ignoré.</translation>
     </message>
@@ -7034,7 +7034,7 @@ Vous trouverez des informations plus détaillées
     <message>
         <location filename="../app/ui/installuicontroller.cpp" line="-696"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
-        <location filename="../exchange/trojan.cpp" line="+289"/>
+        <location filename="../exchange/trojan.cpp" line="+238"/>
         <location filename="../exchange/vmess.cpp" line="+189"/>
         <location line="+227"/>
         <source>The port must lie between 1 and 65535</source>
@@ -7171,7 +7171,7 @@ Vous trouverez des informations plus détaillées
     </message>
     <message>
         <location filename="../exchange/trojan.cpp" line="-189"/>
-        <location filename="../exchange/vless.cpp" line="+107"/>
+        <location filename="../exchange/vless.cpp" line="+55"/>
         <source>Encrypted Client Hello (ech)</source>
         <translation>Client Hello chiffré (ech)</translation>
     </message>
@@ -7252,7 +7252,7 @@ Vous trouverez des informations plus détaillées
 <context>
     <name>SecureAppSettingsRepository</name>
     <message>
-        <location filename="../settings/secureappsettingsrepository.cpp" line="+176"/>
+        <location filename="../settings/secureappsettingsrepository.cpp" line="+258"/>
         <location line="+13"/>
         <source>The stored list of allowed DNS servers could not be read.</source>
         <translation>La liste enregistrée des serveurs DNS autorisés n’a pas pu être lue.</translation>
@@ -7263,7 +7263,12 @@ Vous trouverez des informations plus détaillées
         <translation>La liste enregistrée des actualités lues n’a pas pu être lue.</translation>
     </message>
     <message>
-        <location line="+208"/>
+        <location line="+25"/>
+        <source>The saved XRay configurations could not be read.</source>
+        <translation>Les configurations XRay enregistrées n’ont pas pu être lues.</translation>
+    </message>
+    <message>
+        <location line="+226"/>
         <source>A stored site list could not be read.</source>
         <translation>Une liste de sites enregistrée n’a pas pu être lue.</translation>
     </message>

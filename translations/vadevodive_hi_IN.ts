@@ -695,7 +695,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+139"/>
+        <location filename="../exchange/importcontroller.cpp" line="+140"/>
         <source>The text has blanks before the link&apos;s scheme %1.</source>
         <translation>लिंक की स्कीम %1 से पहले टेक्स्ट में खाली जगह है।</translation>
     </message>
@@ -705,12 +705,12 @@ Can&apos;t be disabled for current server</source>
         <translation>लिंक की स्कीम छोटे अक्षरों में %1 लिखी जानी चाहिए।</translation>
     </message>
     <message>
-        <location line="+403"/>
+        <location line="+428"/>
         <source>The connection&apos;s %1 %2.</source>
         <translation>कनेक्शन का %1 %2।</translation>
     </message>
     <message>
-        <location line="+272"/>
+        <location line="+273"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>फ़ाइल की %1 सेटिंग समर्थित नहीं है और छोड़ दी गई।</translation>
     </message>
@@ -7034,7 +7034,7 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/installuicontroller.cpp" line="-696"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
-        <location filename="../exchange/trojan.cpp" line="+289"/>
+        <location filename="../exchange/trojan.cpp" line="+238"/>
         <location filename="../exchange/vmess.cpp" line="+189"/>
         <location line="+227"/>
         <source>The port must lie between 1 and 65535</source>
@@ -7171,7 +7171,7 @@ For more detailed information, you can
     </message>
     <message>
         <location filename="../exchange/trojan.cpp" line="-189"/>
-        <location filename="../exchange/vless.cpp" line="+107"/>
+        <location filename="../exchange/vless.cpp" line="+55"/>
         <source>Encrypted Client Hello (ech)</source>
         <translation>एन्क्रिप्टेड Client Hello (ech)</translation>
     </message>
@@ -7252,7 +7252,7 @@ For more detailed information, you can
 <context>
     <name>SecureAppSettingsRepository</name>
     <message>
-        <location filename="../settings/secureappsettingsrepository.cpp" line="+176"/>
+        <location filename="../settings/secureappsettingsrepository.cpp" line="+258"/>
         <location line="+13"/>
         <source>The stored list of allowed DNS servers could not be read.</source>
         <translation>अनुमत DNS सर्वरों की सहेजी गई सूची पढ़ी नहीं जा सकी।</translation>
@@ -7263,7 +7263,12 @@ For more detailed information, you can
         <translation>पढ़ी गई ख़बरों की सहेजी गई सूची पढ़ी नहीं जा सकी।</translation>
     </message>
     <message>
-        <location line="+208"/>
+        <location line="+25"/>
+        <source>The saved XRay configurations could not be read.</source>
+        <translation>सहेजे गए XRay कॉन्फ़िगरेशन पढ़े नहीं जा सके।</translation>
+    </message>
+    <message>
+        <location line="+226"/>
         <source>A stored site list could not be read.</source>
         <translation>साइटों की एक सहेजी गई सूची पढ़ी नहीं जा सकी।</translation>
     </message>

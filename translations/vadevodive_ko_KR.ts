@@ -695,7 +695,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+139"/>
+        <location filename="../exchange/importcontroller.cpp" line="+140"/>
         <source>The text has blanks before the link&apos;s scheme %1.</source>
         <translation>링크 스킴 %1 앞에 공백이 있습니다.</translation>
     </message>
@@ -705,12 +705,12 @@ Can&apos;t be disabled for current server</source>
         <translation>링크 스킴은 소문자 %1(으)로 써야 합니다.</translation>
     </message>
     <message>
-        <location line="+403"/>
+        <location line="+428"/>
         <source>The connection&apos;s %1 %2.</source>
         <translation>연결의 %1 %2.</translation>
     </message>
     <message>
-        <location line="+272"/>
+        <location line="+273"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>파일의 %1 설정은 지원되지 않아 제외되었습니다.</translation>
     </message>
@@ -7032,7 +7032,7 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/installuicontroller.cpp" line="-696"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
-        <location filename="../exchange/trojan.cpp" line="+289"/>
+        <location filename="../exchange/trojan.cpp" line="+238"/>
         <location filename="../exchange/vmess.cpp" line="+189"/>
         <location line="+227"/>
         <source>The port must lie between 1 and 65535</source>
@@ -7169,7 +7169,7 @@ For more detailed information, you can
     </message>
     <message>
         <location filename="../exchange/trojan.cpp" line="-189"/>
-        <location filename="../exchange/vless.cpp" line="+107"/>
+        <location filename="../exchange/vless.cpp" line="+55"/>
         <source>Encrypted Client Hello (ech)</source>
         <translation>암호화된 Client Hello(ech)</translation>
     </message>
@@ -7250,7 +7250,7 @@ For more detailed information, you can
 <context>
     <name>SecureAppSettingsRepository</name>
     <message>
-        <location filename="../settings/secureappsettingsrepository.cpp" line="+176"/>
+        <location filename="../settings/secureappsettingsrepository.cpp" line="+258"/>
         <location line="+13"/>
         <source>The stored list of allowed DNS servers could not be read.</source>
         <translation>저장된 허용 DNS 서버 목록을 읽을 수 없습니다.</translation>
@@ -7261,7 +7261,12 @@ For more detailed information, you can
         <translation>저장된 읽은 뉴스 목록을 읽을 수 없습니다.</translation>
     </message>
     <message>
-        <location line="+208"/>
+        <location line="+25"/>
+        <source>The saved XRay configurations could not be read.</source>
+        <translation>저장된 XRay 구성을 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <location line="+226"/>
         <source>A stored site list could not be read.</source>
         <translation>저장된 사이트 목록을 읽을 수 없습니다.</translation>
     </message>

@@ -695,7 +695,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+139"/>
+        <location filename="../exchange/importcontroller.cpp" line="+140"/>
         <source>The text has blanks before the link&apos;s scheme %1.</source>
         <translation>链接协议 %1 之前有空白。</translation>
     </message>
@@ -705,12 +705,12 @@ Can&apos;t be disabled for current server</source>
         <translation>链接协议必须小写写作 %1。</translation>
     </message>
     <message>
-        <location line="+403"/>
+        <location line="+428"/>
         <source>The connection&apos;s %1 %2.</source>
         <translation>连接的 %1 %2。</translation>
     </message>
     <message>
-        <location line="+272"/>
+        <location line="+273"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>不支持文件中的 %1 设置，已略过。</translation>
     </message>
@@ -7032,7 +7032,7 @@ FileZilla 或其他 SFTP 客户端访问它，也可以将磁盘挂载到您的�
     <message>
         <location filename="../app/ui/installuicontroller.cpp" line="-696"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
-        <location filename="../exchange/trojan.cpp" line="+289"/>
+        <location filename="../exchange/trojan.cpp" line="+238"/>
         <location filename="../exchange/vmess.cpp" line="+189"/>
         <location line="+227"/>
         <source>The port must lie between 1 and 65535</source>
@@ -7169,7 +7169,7 @@ FileZilla 或其他 SFTP 客户端访问它，也可以将磁盘挂载到您的�
     </message>
     <message>
         <location filename="../exchange/trojan.cpp" line="-189"/>
-        <location filename="../exchange/vless.cpp" line="+107"/>
+        <location filename="../exchange/vless.cpp" line="+55"/>
         <source>Encrypted Client Hello (ech)</source>
         <translation>加密的 Client Hello（ech）</translation>
     </message>
@@ -7250,7 +7250,7 @@ FileZilla 或其他 SFTP 客户端访问它，也可以将磁盘挂载到您的�
 <context>
     <name>SecureAppSettingsRepository</name>
     <message>
-        <location filename="../settings/secureappsettingsrepository.cpp" line="+176"/>
+        <location filename="../settings/secureappsettingsrepository.cpp" line="+258"/>
         <location line="+13"/>
         <source>The stored list of allowed DNS servers could not be read.</source>
         <translation>无法读取已保存的允许 DNS 服务器列表。</translation>
@@ -7261,7 +7261,12 @@ FileZilla 或其他 SFTP 客户端访问它，也可以将磁盘挂载到您的�
         <translation>无法读取已保存的已读新闻列表。</translation>
     </message>
     <message>
-        <location line="+208"/>
+        <location line="+25"/>
+        <source>The saved XRay configurations could not be read.</source>
+        <translation>无法读取已保存的 XRay 配置。</translation>
+    </message>
+    <message>
+        <location line="+226"/>
         <source>A stored site list could not be read.</source>
         <translation>无法读取已保存的网站列表。</translation>
     </message>

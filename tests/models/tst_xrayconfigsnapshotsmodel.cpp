@@ -33,6 +33,12 @@ XrayServerConfig settingsWith(const QString &transport, const QString &security,
     return config;
 }
 
+// The list as the file holds it, past the repository's reading.
+QByteArray storedBytes(const SecureAppSettingsRepository &settings)
+{
+    return settings.value(QStringLiteral("Xray/savedConfigs")).toByteArray();
+}
+
 QByteArray compact(const QJsonArray &array)
 {
     return QJsonDocument(array).toJson(QJsonDocument::Compact);
@@ -70,7 +76,7 @@ struct Fixture
         tester.reset();
         model.reset();
         file.reopen();
-        const QByteArray stored = file.repo()->xraySavedConfigs();
+        const QByteArray stored = storedBytes(*file.repo());
         open();
         return stored;
     }
@@ -296,7 +302,7 @@ void tst_XrayConfigSnapshotsModel::withoutEditorNothingHappens()
     none.applyConfigToCurrentModel(0);
     QCOMPARE(none.rowCount(), 1);
     file.reopen();
-    QCOMPARE(file.repo()->xraySavedConfigs(), stored);
+    QCOMPARE(storedBytes(*file.repo()), stored);
 }
 
 void tst_XrayConfigSnapshotsModel::storedListLoads_data()
@@ -315,6 +321,11 @@ void tst_XrayConfigSnapshotsModel::storedListLoads_data()
                           "{\"id\":\"a\",\"displayName\":\"First\"},"
                           "{\"id\":5,\"displayName\":[],\"serverConfig\":3}]")
             << QStringList({ "First", "", "", "First", "" });
+    // Text that does not parse: the settings keep a copy, the page the rest.
+    QTest::newRow("one broken among whole ones")
+            << QByteArray(R"([{"displayName":"First","id":"a"},{"displayName":"Second,"id":"b"},)"
+                          R"({"displayName":"Third","id":"c"}])")
+            << QStringList({ "First", "Third" });
 }
 
 void tst_XrayConfigSnapshotsModel::storedListLoads()
@@ -356,8 +367,8 @@ void tst_XrayConfigSnapshotsModel::reloadReadsChangesMadeElsewhere()
     QSignalSpy reset(f.model.get(), &QAbstractItemModel::modelReset);
 
     f.file.repo()->setXraySavedConfigs(
-            compact({ QJsonObject{ { "id", "b" }, { "displayName", "B" } },
-                      QJsonObject{ { "id", "c" }, { "displayName", "C" } } }));
+            QJsonArray({ QJsonObject{ { "id", "b" }, { "displayName", "B" } },
+                         QJsonObject{ { "id", "c" }, { "displayName", "C" } } }));
     QCOMPARE(f.model->rowCount(), 1);
     f.model->reload();
 
@@ -369,9 +380,9 @@ void tst_XrayConfigSnapshotsModel::reloadReadsChangesMadeElsewhere()
     f.model->createFromCurrent(settingsWith("raw", "reality"));
     const QStringList ids = f.column(Roles::ConfigIdRole);
     QCOMPARE(ids.mid(0, 2), QStringList({ "b", "c" }));
-    verifyStoredList(f.file.repo()->xraySavedConfigs(), ids);
+    verifyStoredList(storedBytes(*f.file.repo()), ids);
 
-    f.file.repo()->setXraySavedConfigs(QByteArray());
+    f.file.repo()->setXraySavedConfigs(QJsonArray());
     f.model->reload();
     QCOMPARE(reset.size(), 2);
     QCOMPARE(f.model->rowCount(), 0);
@@ -391,7 +402,7 @@ void tst_XrayConfigSnapshotsModel::removeStoresBeforeAnnouncing()
     QSignalSpy removed(f.model.get(), &XrayConfigSnapshotsModel::configRemoved);
     QByteArray storedWhenAnnounced;
     connect(f.model.get(), &XrayConfigSnapshotsModel::configRemoved, this,
-            [&] { storedWhenAnnounced = f.file.repo()->xraySavedConfigs(); });
+            [&] { storedWhenAnnounced = storedBytes(*f.file.repo()); });
 
     f.model->removeConfig(0);
 

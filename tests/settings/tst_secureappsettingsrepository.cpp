@@ -2,6 +2,9 @@
 #include "tests/settings/settingstestsupport.h"
 #include "tests/settings/signalrecorder.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -114,7 +117,7 @@ const std::map<QString, Accessor> &accessors()
             [](Repo &r, const QVariant &) { r.disableHomeAdLabel(); }, "" } },
         { "xraySavedConfigs",
           { "Xray/savedConfigs", [](const Repo &r) { return QVariant(r.xraySavedConfigs()); },
-            [](Repo &r, const QVariant &v) { r.setXraySavedConfigs(v.toByteArray()); }, "" } },
+            [](Repo &r, const QVariant &v) { r.setXraySavedConfigs(v.toJsonArray()); }, "" } },
         { "localProxyOwnerId",
           { "Conf/localProxyOwnerId", [](const Repo &r) { return QVariant(r.localProxyOwnerId()); },
             [](Repo &r, const QVariant &v) { r.setLocalProxyOwnerId(v.toString()); }, "" } },
@@ -163,6 +166,8 @@ private slots:
     void dnsValuesPassTheOneCheck_data();
     void dnsValuesPassTheOneCheck();
     void restoreSkipsInvalidDnsAndKeepsTheDefault();
+    void savedXrayConfigsAreReadAsAList_data();
+    void savedXrayConfigsAreReadAsAList();
 };
 
 void tst_SecureAppSettingsRepository::freshFileGivesDefaultsAndWritesNothing_data()
@@ -191,7 +196,7 @@ void tst_SecureAppSettingsRepository::freshFileGivesDefaultsAndWritesNothing_dat
     QTest::newRow("logEnableDate") << "logEnableDate" << QVariant(QDateTime());
     QTest::newRow("readNewsIds") << "readNewsIds" << QVariant(QStringList());
     QTest::newRow("homeAdLabel") << "homeAdLabelVisible" << QVariant(true);
-    QTest::newRow("xraySaved") << "xraySavedConfigs" << QVariant(QByteArray());
+    QTest::newRow("xraySaved") << "xraySavedConfigs" << QVariant(QJsonArray());
     QTest::newRow("proxyOwner") << "localProxyOwnerId" << QVariant(QString());
     QTest::newRow("proxyPort") << "localProxyPort" << QVariant(10808);
     QTest::newRow("proxyPortUser") << "localProxyPortUserDefined" << QVariant(false);
@@ -246,8 +251,9 @@ void tst_SecureAppSettingsRepository::settingPersistsAndEmitsAsDeclared_data()
             << QVariant(QDateTime(QDate(2026, 12, 1), QTime(8, 30, 15), Qt::UTC));
     QTest::newRow("readNewsIds") << "readNewsIds" << QVariant(QStringList{ "n1", "n2", "n3" });
     QTest::newRow("homeAdLabel") << "homeAdLabelVisible" << QVariant(false);
+    // Elements of any form are kept as they are; the list model reads them.
     QTest::newRow("xraySaved") << "xraySavedConfigs"
-                               << QVariant(QByteArray("{\"copies\":[1,2]}\n\x01\xff", 19));
+                               << QVariant(QJsonArray{ QJsonObject{ { "id", "a" } }, 7, "text" });
     QTest::newRow("proxyOwner") << "localProxyOwnerId" << QVariant(QStringLiteral("srv-7"));
     QTest::newRow("proxyPort") << "localProxyPort" << QVariant(65535);
     QTest::newRow("proxyPortUser") << "localProxyPortUserDefined" << QVariant(true);
@@ -533,6 +539,121 @@ void tst_SecureAppSettingsRepository::restoreSkipsInvalidDnsAndKeepsTheDefault()
     // What the store holds is the checked value, not the backup's text.
     const QJsonObject stored = QJsonDocument::fromJson(file.repo()->backupAppConfig()).object();
     QCOMPARE(stored.value("Conf/primaryDns").toString(), QStringLiteral("1.1.1.1"));
+}
+
+namespace {
+
+QStringList idsOf(const QJsonArray &configs)
+{
+    QStringList ids;
+    for (const QJsonValue &config : configs)
+        ids << config.toObject().value("id").toString();
+    return ids;
+}
+
+QStringList damagedCopiesOf(const QString &settingsPath)
+{
+    const QFileInfo info(settingsPath);
+    return QDir(info.absolutePath())
+            .entryList({ info.fileName() + QStringLiteral(".damaged-*") }, QDir::Files);
+}
+
+} // namespace
+
+void tst_SecureAppSettingsRepository::savedXrayConfigsAreReadAsAList_data()
+{
+    // The value as an earlier run or another program left it (none: absent),
+    // then a break made in the file's text.
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QByteArray>("breakFrom");
+    QTest::addColumn<QByteArray>("breakTo");
+    // The ids a start reads, and what the user is told (none: no damage).
+    QTest::addColumn<QStringList>("ids");
+    QTest::addColumn<QString>("told");
+
+    const QJsonArray three{ QJsonObject{ { "id", "a" }, { "displayName", "One" } },
+                            QJsonObject{ { "id", "b" }, { "displayName", "Two" } },
+                            QJsonObject{ { "id", "c" }, { "displayName", "Three" } } };
+    const QByteArray text = QJsonDocument(three).toJson(QJsonDocument::Compact);
+    const QStringList all{ "a", "b", "c" };
+    const QString notRead = QStringLiteral("The saved XRay configurations could not be read.");
+    QTest::newRow("absent") << QVariant() << QByteArray() << QByteArray() << QStringList{}
+                            << QString();
+    QTest::newRow("empty") << QVariant(QByteArray()) << QByteArray() << QByteArray()
+                           << QStringList{} << QString();
+    QTest::newRow("a list") << QVariant(text) << QByteArray() << QByteArray() << all << QString();
+    QTest::newRow("a list as plain text") << QVariant(QString::fromUtf8(text)) << QByteArray()
+                                          << QByteArray() << all << QString();
+    QTest::newRow("not JSON") << QVariant(QByteArray("{\"copies\":[1,2]}\n\x01\xff", 19))
+                              << QByteArray() << QByteArray() << QStringList{} << notRead;
+    QTest::newRow("an object") << QVariant(QByteArray(R"({"id":"a","displayName":"One"})"))
+                               << QByteArray() << QByteArray() << QStringList{} << notRead;
+    QTest::newRow("a number") << QVariant(QByteArray("7")) << QByteArray() << QByteArray()
+                              << QStringList{} << notRead;
+    QTest::newRow("a map") << QVariant(QVariantMap{ { "id", "a" } }) << QByteArray() << QByteArray()
+                           << QStringList{} << notRead;
+    QTest::newRow("one broken entry among good ones")
+            << QVariant(text) << QByteArray(R"(Two\")") << QByteArray("Two")
+            << QStringList{ "a", "c" } << notRead;
+    QTest::newRow("cut inside the last entry")
+            << QVariant(text) << QByteArray(R"(\"id\":\"c\"})") << QByteArray(R"(\"i)")
+            << QStringList{ "a", "b" } << notRead;
+    QTest::newRow("opening quote lost")
+            << QVariant(text) << QByteArray(R"(="@ByteArray()") << QByteArray("=@ByteArray(") << all
+            << QStringLiteral("The settings file could not be read whole.");
+}
+
+// The list is read once, at the border, as a JSON array: anything else there
+// is damage, copied aside and told once, and reads as the entries whole in
+// it; the next change stores them with it, and the start after is clean.
+void tst_SecureAppSettingsRepository::savedXrayConfigsAreReadAsAList()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(QByteArray, breakFrom);
+    QFETCH(QByteArray, breakTo);
+    QFETCH(QStringList, ids);
+    QFETCH(QString, told);
+    const bool damaged = !told.isEmpty();
+    const QString key = QStringLiteral("Xray/savedConfigs");
+    SettingsFile file;
+    file.writeRaw({ { QStringLiteral("Conf/primaryDns"), QStringLiteral("9.9.9.9") } });
+    if (stored.isValid())
+        file.writeRaw({ { key, stored } });
+    const QString path = file.store()->fileName();
+    if (!breakFrom.isEmpty()) {
+        QFile raw(path);
+        QVERIFY(raw.open(QIODevice::ReadOnly));
+        QByteArray bytes = raw.readAll();
+        raw.close();
+        QVERIFY2(bytes.count(breakFrom) == 1, bytes.constData());
+        bytes.replace(breakFrom, breakTo);
+        QVERIFY(raw.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(raw.write(bytes), bytes.size());
+        raw.close();
+    }
+    file.reopen();
+
+    QCOMPARE(idsOf(file.repo()->xraySavedConfigs()), ids);
+    QCOMPARE(idsOf(file.repo()->xraySavedConfigs()), ids);
+    if (damaged) {
+        QCOMPARE(damagedCopiesOf(path).size(), 1);
+        QCOMPARE(file.store()->problems().size(), 1);
+        QVERIFY2(file.store()->problems().first().startsWith(told),
+                 qPrintable(file.store()->problems().first()));
+    } else {
+        QCOMPARE(damagedCopiesOf(path), QStringList{});
+        QCOMPARE(file.store()->problems(), QStringList{});
+    }
+
+    // One change, then the next start.
+    QJsonArray changed = file.repo()->xraySavedConfigs();
+    changed.append(QJsonObject{ { "id", "d" } });
+    file.repo()->setXraySavedConfigs(changed);
+    file.reopen();
+    QCOMPARE(idsOf(file.repo()->xraySavedConfigs()), ids << "d");
+    QCOMPARE(file.repo()->primaryDns(), QStringLiteral("9.9.9.9"));
+    QCOMPARE(file.store()->problems(), QStringList{});
+    QCOMPARE(damagedCopiesOf(path).size(), damaged ? 1 : 0);
 }
 
 QTEST_GUILESS_MAIN(tst_SecureAppSettingsRepository)

@@ -4,6 +4,7 @@
 // cannot write: as root the test runs in its own mount namespace and mounts
 // what it needs there; elsewhere it uses file modes and skips what needs root.
 #include "core/secureqsettings.h"
+#include "models/xrayconfigsnapshotsmodel.h"
 #include "settings/secureappsettingsrepository.h"
 #include "settings/secureserversrepository.h"
 #include "tests/settings/serverentrysamples.h"
@@ -14,6 +15,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -102,6 +104,14 @@ enum class Damage { CutShort, BrokenSection, BinaryNoise, Empty, BrokenList };
 using namespace corvane::route_mode_ns;
 using corvane::apps_route_mode_ns::VpnOnlyForwardApps;
 
+QStringList xrayConfigIds(const Run &run)
+{
+    QStringList ids;
+    for (const QJsonValue &config : run.appSettings->xraySavedConfigs())
+        ids << config.toObject().value("id").toString();
+    return ids;
+}
+
 // Every value of a full settings file that a start reads, by name, as text.
 QMap<QString, QString> readableValues(const Run &run)
 {
@@ -127,7 +137,8 @@ QMap<QString, QString> readableValues(const Run &run)
              { "allowedDns", run.appSettings->getAllowedDnsServers().join(u' ') },
              { "favorites", run.appSettings->favoriteLocations(favoritesService).join(u' ') },
              { "otherFavorites", run.appSettings->favoriteLocations(otherService).join(u' ') },
-             { "readNews", readNews.join(u' ') } };
+             { "readNews", readNews.join(u' ') },
+             { "xrayConfigs", xrayConfigIds(run).join(u' ') } };
 }
 
 // The change each row makes after its first read: a server added, and each
@@ -139,6 +150,11 @@ void changeEveryList(const Run &run, QMap<QString, QString> &expected)
     expected.insert("otherFavorites", "it");
     run.appSettings->setReadNewsIds(run.appSettings->getReadNewsIds() << "n3");
     expected.insert("readNews", expected.value("readNews") + " n3");
+    QJsonArray configs = run.appSettings->xraySavedConfigs();
+    configs.append(QJsonObject{ { "id", "x4" }, { "displayName", "Four" } });
+    run.appSettings->setXraySavedConfigs(configs);
+    QStringList ids = expected.value("xrayConfigs").split(u' ', Qt::SkipEmptyParts);
+    expected.insert("xrayConfigs", (ids << "x4").join(u' '));
 }
 
 // A file holding a value of every list and a few of the other settings.
@@ -162,6 +178,10 @@ QMap<QString, QString> writeFullFile(const QString &app)
     run.appSettings->setAllowedDnsServers({ "1.1.1.1", "8.8.8.8" });
     run.appSettings->setFavoriteLocations(favoritesService, { "de", "fr" });
     run.appSettings->setReadNewsIds({ "n1", "n2" });
+    run.appSettings->setXraySavedConfigs(
+            { QJsonObject{ { "id", "x1" }, { "displayName", "One" } },
+              QJsonObject{ { "id", "x2" }, { "displayName", "Two" } },
+              QJsonObject{ { "id", "x3" }, { "displayName", "Three" } } });
     return readableValues(run);
 }
 
@@ -222,6 +242,7 @@ private slots:
     void sameDamageIsCopiedAndToldOnce();
     void changeBeforeAnyReadKeepsTheDamagedList_data();
     void changeBeforeAnyReadKeepsTheDamagedList();
+    void damagedListWithoutCopyIsNeverWrittenOver();
 
     void unwritableFileIsReportedOnce_data();
     void unwritableFileIsReportedOnce();
@@ -356,33 +377,37 @@ void tst_SettingsFileFaults::textDamageIsNoticedAndWhatIsReadableKept_data()
     // Whether the file is damaged: else a value of an older form, read as
     // what it says, no copy made and nothing told.
     QTest::addColumn<bool>("damaged");
+    // The saved XRay configurations a start reads, by id.
+    QTest::addColumn<QString>("xrayConfigs");
 
     const QStringList all{ "s1", "s2", "s3", "s4", "s5", "s6" };
+    const QString xrayAll = QStringLiteral("x1 x2 x3");
     QTest::newRow("closing quote of the application list lost") << Mutilate([](QByteArray &b) {
         const qsizetype end = lineEnd(b, lineOf(b, "ForwardApps"));
         QCOMPARE(b.at(end - 1), '"');
         b.remove(end - 1, 1);
-    }) << QStringList{} << all << true;
+    }) << QStringList{} << all << true << xrayAll;
     QTest::newRow("opening quote of the server list lost") << Mutilate([](QByteArray &b) {
         const qsizetype at = lineOf(b, "serversList");
         QVERIFY(b.mid(at).startsWith("serversList=\"@ByteArray("));
         b.remove(at + 12, 1);
-    }) << QStringList{} << all << true;
+    }) << QStringList{} << all << true << xrayAll;
     QTest::newRow("backslash at the end of a line")
             << Mutilate([](QByteArray &b) { b.insert(lineEnd(b, lineOf(b, "primaryDns")), '\\'); })
-            << QStringList{} << all << true;
+            << QStringList{} << all << true << xrayAll;
     QTest::newRow("letters over a site list") << Mutilate([](QByteArray &b) {
         const qsizetype at = b.indexOf("@Variant(", lineOf(b, "ForwardSites"));
         QVERIFY(at > 0);
         b.replace(at + 17, 40, QByteArray("ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMN"));
         QVERIFY(lineEnd(b, at) > at + 60);
-    }) << QStringList{ "forwardSites" } << all << true;
+    }) << QStringList{ "forwardSites" } << all << true
+                                              << xrayAll;
     QTest::newRow("cut inside a site list") << Mutilate([](QByteArray &b) {
         const qsizetype at = lineOf(b, "ForwardSites");
         b.truncate(at + (lineEnd(b, at) - at) / 2);
     }) << QStringList{ "forwardSites", "allowedDns", "primaryDns", "routeMode", "servers",
                        "default",      "favorites",  "readNews",}
-                                            << QStringList{} << true;
+                                            << QStringList{} << true << QString();
     for (const int k : { 1, 3, 6 }) {
         QStringList left = all;
         left.removeAt(k - 1);
@@ -392,23 +417,46 @@ void tst_SettingsFileFaults::textDamageIsNoticedAndWhatIsReadableKept_data()
             const qsizetype at = b.indexOf(name);
             QVERIFY(at > 0);
             b.remove(at + name.size() - 2, 2);
-        }) << QStringList{} << left << true;
+        }) << QStringList{} << left << true << xrayAll;
     }
     QTest::newRow("letters over the favorites") << Mutilate([](QByteArray &b) {
         const qsizetype at = b.indexOf("@Variant(", lineOf(b, "favoriteLocations"));
         QVERIFY(at > 0);
         b.replace(at + 17, 12, QByteArray("ABCDEFGHIJKL"));
         QVERIFY(lineEnd(b, at) > at + 30);
-    }) << QStringList{ "favorites" } << all << true;
+    }) << QStringList{ "favorites" } << all << true
+                                                << xrayAll;
     QTest::newRow("bytes where the favorites are expected") << Mutilate([](QByteArray &b) {
         replaceValue(b, "favoriteLocations", "@ByteArray(de fr)");
-    }) << QStringList{ "favorites" } << all << true;
+    }) << QStringList{ "favorites" } << all << true << xrayAll;
     QTest::newRow("a map where the read news are expected") << Mutilate([](QByteArray &b) {
         replaceValue(b, "readIds", valueOf(b, "favoriteLocations"));
-    }) << QStringList{ "readNews" } << all << true;
+    }) << QStringList{ "readNews" } << all << true << xrayAll;
     QTest::newRow("favorites in the older single-list form")
             << Mutilate([](QByteArray &b) { replaceValue(b, "favoriteLocations", "de, fr"); })
-            << QStringList{} << all << false;
+            << QStringList{} << all << false << xrayAll;
+    QTest::newRow("XRay configurations absent") << Mutilate([](QByteArray &b) {
+        const qsizetype at = lineOf(b, "savedConfigs");
+        QVERIFY(at > 0);
+        b.remove(at, lineEnd(b, at) - at + 1);
+    }) << QStringList{} << all << false << QString();
+    QTest::newRow("XRay configurations as plain text") << Mutilate([](QByteArray &b) {
+        QByteArray value = valueOf(b, "savedConfigs");
+        QVERIFY(value.startsWith("\"@ByteArray(") && value.endsWith(")\""));
+        replaceValue(b, "savedConfigs", '"' + value.mid(12, value.size() - 14) + '"');
+    }) << QStringList{} << all << false << xrayAll;
+    QTest::newRow("XRay configurations not JSON") << Mutilate([](QByteArray &b) {
+        replaceValue(b, "savedConfigs", "@ByteArray(x1 x2 x3)");
+    }) << QStringList{} << all << true << QString();
+    QTest::newRow("XRay configurations of another shape") << Mutilate([](QByteArray &b) {
+        replaceValue(b, "savedConfigs", R"x("@ByteArray({\"id\":\"x1\"})")x");
+    }) << QStringList{} << all << true << QString();
+    QTest::newRow("one XRay configuration broken among good ones") << Mutilate([](QByteArray &b) {
+        // The quote that closes the second one's name.
+        const qsizetype at = b.indexOf(R"(\"Two\")");
+        QVERIFY(at > 0);
+        b.remove(at + 5, 2);
+    }) << QStringList{} << all << true << QStringLiteral("x1 x3");
 }
 
 void tst_SettingsFileFaults::textDamageIsNoticedAndWhatIsReadableKept()
@@ -417,11 +465,14 @@ void tst_SettingsFileFaults::textDamageIsNoticedAndWhatIsReadableKept()
     QFETCH(QStringList, lost);
     QFETCH(QStringList, servers);
     QFETCH(bool, damaged);
+    QFETCH(QString, xrayConfigs);
     const QString app = appName();
     const QString path = settingsPath(app);
     QMap<QString, QString> expected = writeFullFile(app);
     QCOMPARE(expected.value("servers"), QStringLiteral("s1 s2 s3 s4 s5 s6"));
     QCOMPARE(expected.value("apps"), QStringLiteral("firefox curl"));
+    QCOMPARE(expected.value("xrayConfigs"), QStringLiteral("x1 x2 x3"));
+    expected.insert("xrayConfigs", xrayConfigs);
     QByteArray bytes = readAll(path);
     mutilate(bytes);
     if (QTest::currentTestFailed())
@@ -532,6 +583,13 @@ void tst_SettingsFileFaults::changeBeforeAnyReadKeepsTheDamagedList_data()
     QTest::newRow("news read over a map")
             << mapOver("readIds")
             << Change([](SecureAppSettingsRepository &app) { app.setReadNewsIds({ "n3" }); });
+    QTest::newRow("XRay configuration saved over text that is not JSON")
+            << Mutilate([](QByteArray &b) {
+                   replaceValue(b, "savedConfigs", "@ByteArray(x1 x2 x3)");
+               })
+            << Change([](SecureAppSettingsRepository &app) {
+                   app.setXraySavedConfigs({ QJsonObject{ { "id", "x4" } } });
+               });
 }
 
 void tst_SettingsFileFaults::changeBeforeAnyReadKeepsTheDamagedList()
@@ -559,6 +617,67 @@ void tst_SettingsFileFaults::changeBeforeAnyReadKeepsTheDamagedList()
         QCOMPARE(readAll(QFileInfo(path).absolutePath() + u'/' + copies.first()), bytes);
         QCOMPARE(store.problems().size(), 1);
     }
+}
+
+// Damaged saved XRay configurations of which no copy can be kept (the
+// folder cannot be written) are never written over: the list shows what is
+// whole in them, and a change is refused before it shows.
+void tst_SettingsFileFaults::damagedListWithoutCopyIsNeverWrittenOver()
+{
+    const QString app = appName();
+    const QString path = settingsPath(app);
+    const QString folder = QFileInfo(path).absolutePath();
+    {
+        Run run(app);
+        run.appSettings->setPrimaryDns(QStringLiteral("9.9.9.9"));
+        QVERIFY(run.appSettings->setXraySavedConfigs(
+                { QJsonObject{ { "id", "x1" } },
+                  QJsonObject{ { "id", "x2" }, { "displayName", "Two" } },
+                  QJsonObject{ { "id", "x3" } } }));
+    }
+    QByteArray bytes = readAll(path);
+    const qsizetype at = bytes.indexOf(R"(\"Two\")");
+    QVERIFY(at > 0);
+    bytes.remove(at + 5, 2);
+    writeAll(path, bytes);
+
+    QString mountPoint;
+    auto undo = qScopeGuard([&] {
+        if (!mountPoint.isEmpty())
+            ::umount2(QFile::encodeName(mountPoint).constData(), MNT_DETACH);
+        ::chmod(QFile::encodeName(folder).constData(), 0700);
+    });
+    const QByteArray f = QFile::encodeName(folder);
+    if (privateMounts) {
+        QCOMPARE(::mount(f.constData(), f.constData(), nullptr, MS_BIND, nullptr), 0);
+        mountPoint = folder;
+        QCOMPARE(
+                ::mount(nullptr, f.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr),
+                0);
+    } else if (::geteuid() != 0) {
+        QCOMPARE(::chmod(f.constData(), 0500), 0);
+    } else {
+        QSKIP("root without a private mount namespace cannot make a read-only folder");
+    }
+    forgetParsedCopy(app);
+
+    Run run(app);
+    XrayConfigSnapshotsModel model(run.appSettings.get(), nullptr);
+    QCOMPARE(model.rowCount(), 2);
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+    model.createFromCurrent(corvane::XrayServerConfig());
+    QVERIFY(!model.importFromJson(QStringLiteral(R"({"id":"x4"})")));
+    model.removeConfig(0);
+    QCOMPARE(model.rowCount(), 2);
+    QCOMPARE(inserted.count(), 0);
+    QCOMPARE(removed.count(), 0);
+    QCOMPARE(run.store->problems().size(), 1);
+    QVERIFY2(run.store->problems().first().contains(QStringLiteral("could not be kept")),
+             qPrintable(run.store->problems().first()));
+    run.store->flush();
+    QCOMPARE(readAll(path), bytes);
+    QCOMPARE(damagedCopies(app), QStringList{});
 }
 
 void tst_SettingsFileFaults::unwritableFileIsReportedOnce_data()
