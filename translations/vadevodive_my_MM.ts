@@ -695,7 +695,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+139"/>
+        <location filename="../exchange/importcontroller.cpp" line="+177"/>
         <source>The text has blanks before the link&apos;s scheme %1.</source>
         <translation>လင့်ခ်၏ scheme %1 ရှေ့တွင် စာသား၌ နေရာလွတ်များ ရှိသည်။</translation>
     </message>
@@ -705,12 +705,7 @@ Can&apos;t be disabled for current server</source>
         <translation>လင့်ခ်၏ scheme ကို စာလုံးသေးဖြင့် %1 ဟု ရေးရမည်။</translation>
     </message>
     <message>
-        <location line="+403"/>
-        <source>The connection&apos;s %1 %2.</source>
-        <translation>ချိတ်ဆက်မှု၏ %1 %2။</translation>
-    </message>
-    <message>
-        <location line="+272"/>
+        <location line="+701"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>ဖိုင်၏ %1 ဆက်တင်ကို မပံ့ပိုးသဖြင့် ချန်လှပ်ထားသည်။</translation>
     </message>
@@ -735,12 +730,87 @@ Can&apos;t be disabled for current server</source>
         <translation>ဖိုင်တွင် PrivateKey၊ Address နှင့် PublicKey တို့အနက် တစ်ခု မပါပါ။</translation>
     </message>
     <message>
-        <location line="+41"/>
-        <source>Line %1 (%2): the value %3.</source>
-        <translation>စာကြောင်း %1 (%2)- တန်ဖိုး %3။</translation>
+        <location line="-793"/>
+        <source>The value is not text.</source>
+        <translation>တန်ဖိုးသည် စာသား မဟုတ်ပါ။</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+2"/>
+        <source>The value is not a key of 32 bytes in standard base64.</source>
+        <translation>တန်ဖိုးသည် စံ base64 ဖြင့် ရေးထားသော 32 ဘိုက် ကီး မဟုတ်ပါ။</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is not a list of addresses with optional prefixes.</source>
+        <translation>တန်ဖိုးသည် ရှေ့ဆက် ပါနိုင်သော လိပ်စာစာရင်း မဟုတ်ပါ။</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is neither a host name nor an address.</source>
+        <translation>တန်ဖိုးသည် ဟို့စ်အမည်လည်း မဟုတ်၊ လိပ်စာလည်း မဟုတ်ပါ။</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is not a port number from 1 to 65535.</source>
+        <translation>တန်ဖိုးသည် 1 မှ 65535 အတွင်း ပို့တ်နံပါတ် မဟုတ်ပါ။</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is not a number from 576 to 65535.</source>
+        <translation>တန်ဖိုးသည် 576 မှ 65535 အတွင်း ဂဏန်း မဟုတ်ပါ။</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is not a number or a range from 0 to 65535.</source>
+        <translation>တန်ဖိုးသည် 0 မှ 65535 အတွင်း ဂဏန်း သို့မဟုတ် အပိုင်းအခြား မဟုတ်ပါ။</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The value is not a list.</source>
+        <translation>တန်ဖိုးသည် စာရင်း မဟုတ်ပါ။</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value holds %1 ranges, more than the %2 a connection may have.</source>
+        <translation>တန်ဖိုးတွင် အပိုင်းအခြား %1 ခု ပါဝင်ပြီး ချိတ်ဆက်မှုတစ်ခုတွင် ခွင့်ပြုသော %2 ခုထက် များသည်။</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The value holds an entry that is not text.</source>
+        <translation>တန်ဖိုးတွင် စာသား မဟုတ်သော အချက်တစ်ခု ပါဝင်သည်။</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value holds an entry that is not an address range.</source>
+        <translation>တန်ဖိုးတွင် လိပ်စာ အပိုင်းအခြား မဟုတ်သော အချက်တစ်ခု ပါဝင်သည်။</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value does not have the form of its parameter.</source>
+        <translation>တန်ဖိုးသည် ၎င်း၏ ပါရာမီတာ ပုံစံနှင့် မကိုက်ညီပါ။</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The value is missing.</source>
+        <translation>တန်ဖိုး မရှိပါ။</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is not valid.</source>
+        <translation>တန်ဖိုး မမှန်ကန်ပါ။</translation>
+    </message>
+    <message>
+        <location line="+463"/>
+        <source>The connection&apos;s %1: %2</source>
+        <translation>ချိတ်ဆက်မှု၏ %1- %2</translation>
+    </message>
+    <message>
+        <location line="+343"/>
+        <source>Line %1 (%2): %3</source>
+        <translation>စာကြောင်း %1 (%2)- %3</translation>
+    </message>
+    <message>
+        <location line="+36"/>
         <source>The DNS search domain %1 is not carried and was left out.</source>
         <translation>DNS ရှာဖွေရေး ဒိုမိန်း %1 ကို မပံ့ပိုးသဖြင့် ချန်လှပ်ထားသည်။</translation>
     </message>
@@ -7032,7 +7102,7 @@ For more detailed information, you can
     <message>
         <location filename="../app/ui/installuicontroller.cpp" line="-696"/>
         <location filename="../exchange/ss.cpp" line="+12"/>
-        <location filename="../exchange/trojan.cpp" line="+289"/>
+        <location filename="../exchange/trojan.cpp" line="+238"/>
         <location filename="../exchange/vmess.cpp" line="+189"/>
         <location line="+227"/>
         <source>The port must lie between 1 and 65535</source>
@@ -7169,7 +7239,7 @@ For more detailed information, you can
     </message>
     <message>
         <location filename="../exchange/trojan.cpp" line="-189"/>
-        <location filename="../exchange/vless.cpp" line="+107"/>
+        <location filename="../exchange/vless.cpp" line="+55"/>
         <source>Encrypted Client Hello (ech)</source>
         <translation>စာဝှက်ထားသော Client Hello (ech)</translation>
     </message>
