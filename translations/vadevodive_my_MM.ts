@@ -4372,7 +4372,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+13"/>
         <source>Add imported addresses to existing ones</source>
-        <translation>တင်သွင်းသော လိပ်စာများကို ရှိပြီးသားများထဲ ထည့်ရန်</translation>
+        <translation>တင်သွင်းသော လိပ်စာများ ထပ်ထည့်ရန်</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -5041,7 +5041,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+13"/>
         <source>Add imported sites to existing ones</source>
-        <translation>တင်သွင်းသော ဆိုက်များကို ရှိပြီးသားများထဲ ထည့်ရန်</translation>
+        <translation>တင်သွင်းသော ဆိုက်များ ထပ်ထည့်ရန်</translation>
     </message>
     <message>
         <location line="+9"/>
