@@ -697,12 +697,12 @@ Can&apos;t be disabled for current server</source>
     <message>
         <location filename="../exchange/importcontroller.cpp" line="+177"/>
         <source>The text has blanks before the link&apos;s scheme %1.</source>
-        <translation>လင့်ခ်၏ scheme %1 ရှေ့တွင် စာသား၌ နေရာလွတ်များ ရှိသည်။</translation>
+        <translation>လင့်ခ်၏ အစပိုင်း %1 ရှေ့တွင် စာသား၌ နေရာလွတ်များ ရှိသည်။</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The link&apos;s scheme must be written %1, in lower case.</source>
-        <translation>လင့်ခ်၏ scheme ကို စာလုံးသေးဖြင့် %1 ဟု ရေးရမည်။</translation>
+        <translation>လင့်ခ်၏ အစပိုင်း ကို စာလုံးသေးဖြင့် %1 ဟု ရေးရမည်။</translation>
     </message>
     <message>
         <location line="+701"/>
@@ -1449,7 +1449,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+9"/>
         <source>VPN address subnet</source>
-        <translation>VPN လိပ်စာ subnet</translation>
+        <translation>VPN လိပ်စာ ကွန်ရက်ခွဲ</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -1492,7 +1492,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+8"/>
         <source>VPN address subnet</source>
-        <translation>VPN လိပ်စာ subnet</translation>
+        <translation>VPN လိပ်စာ ကွန်ရက်ခွဲ</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1659,7 +1659,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+8"/>
         <source>VPN address subnet</source>
-        <translation>VPN လိပ်စာ subnet</translation>
+        <translation>VPN လိပ်စာ ကွန်ရက်ခွဲ</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2004,7 +2004,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+2"/>
         <source>Maximum packet size in bytes. Range: 576–1460.</source>
-        <translation>ပက်ကက် အများဆုံးအရွယ် (bytes)။ အပိုင်းအခြား- 576–1460။</translation>
+        <translation>ပက်ကက် အများဆုံးအရွယ် (ဘိုက်)။ အပိုင်းအခြား- 576–1460။</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -2024,7 +2024,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+1"/>
         <source>Send window in bytes. Must not be smaller than mtu. Leave empty to let Xray decide.</source>
-        <translation>ပို့လွှတ် window (bytes)။ mtu ထက် မငယ်ရပါ။ Xray က ဆုံးဖြတ်ရန် ဗလာ ထားပါ။</translation>
+        <translation>ပို့လွှတ် ဝင်းဒိုး (ဘိုက်)။ mtu ထက် မငယ်ရပါ။ Xray က ဆုံးဖြတ်ရန် ဗလာ ထားပါ။</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -2129,7 +2129,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+2"/>
         <source>Uplink chunk size in bytes. Maximum: 2147483647. 0 = off.</source>
-        <translation>အပ်လုဒ် အပိုင်းအရွယ် (bytes)။ အများဆုံး- 2147483647။ 0 = ပိတ်။</translation>
+        <translation>အပ်လုဒ် အပိုင်းအရွယ် (ဘိုက်)။ အများဆုံး- 2147483647။ 0 = ပိတ်။</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -2310,7 +2310,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+230"/>
         <source>Proxy tag must be exactly 32 hexadecimal characters (0-9, A-F), or leave empty.</source>
-        <translation>Proxy tag သည် hexadecimal စာလုံး (0-9, A-F) 32 လုံး အတိအကျ ဖြစ်ရမည်၊ သို့မဟုတ် ဗလာ ထားပါ။</translation>
+        <translation>ပရောက်စီ တက်ဂ် သည် 16 လီ စာလုံး (0-9, A-F) 32 လုံး အတိအကျ ဖြစ်ရမည်၊ သို့မဟုတ် ဗလာ ထားပါ။</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2499,27 +2499,27 @@ Create one from the current settings.</source>
     <message>
         <location line="+13"/>
         <source>Choose the promoted channel with %1; the tag is the 32 hexadecimal characters from the bot&apos;s message, or empty.</source>
-        <translation>%1 ဖြင့် ပရိုမိုးရှင်း ချန်နယ်ကို ရွေးပါ။ tag သည် bot ၏ မက်ဆေ့ချ်မှ hexadecimal စာလုံး 32 လုံး သို့မဟုတ် ဗလာ ဖြစ်သည်။</translation>
+        <translation>%1 ဖြင့် ပရိုမိုးရှင်း ချန်နယ်ကို ရွေးပါ။ တက်ဂ်သည် ဘော့ ၏ မက်ဆေ့ချ်မှ 16 လီ စာလုံး 32 လုံး သို့မဟုတ် ဗလာ ဖြစ်သည်။</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Promoted channel tag (optional)</source>
-        <translation>ပရိုမိုးရှင်း ချန်နယ် tag (ရွေးချယ်နိုင်)</translation>
+        <translation>ပရိုမိုးရှင်း ချန်နယ် တက်ဂ် (ရွေးချယ်နိုင်)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>32 hex characters from %1</source>
-        <translation>%1 မှ hex စာလုံး 32 လုံး</translation>
+        <translation>%1 မှ 16 လီ စာလုံး 32 လုံး</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Proxy tag must be exactly 32 hexadecimal characters (0-9, A-F).</source>
-        <translation>Proxy tag သည် hexadecimal စာလုံး (0-9, A-F) 32 လုံး အတိအကျ ဖြစ်ရပါမည်။</translation>
+        <translation>ပရောက်စီ တက်ဂ် သည် 16 လီ စာလုံး (0-9, A-F) 32 လုံး အတိအကျ ဖြစ်ရပါမည်။</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Proxy tag must be exactly 32 hexadecimal characters (0-9, A-F). Leave empty if unused.</source>
-        <translation>Proxy tag သည် hexadecimal စာလုံး (0-9, A-F) 32 လုံး အတိအကျ ဖြစ်ရပါမည်။ မသုံးပါက ဗလာ ထားပါ။</translation>
+        <translation>ပရောက်စီ တက်ဂ် သည် 16 လီ စာလုံး (0-9, A-F) 32 လုံး အတိအကျ ဖြစ်ရပါမည်။ မသုံးပါက ဗလာ ထားပါ။</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -4459,7 +4459,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+16"/>
         <source>Some applications, a browser extension for instance, can use the premium service through this proxy instead of the VPN. Only one of VPN and local proxy can be active at a time.</source>
-        <translation>ဘရောက်ဆာ extension ကဲ့သို့ အချို့အက်ပ်များသည် VPN အစား ဤပရောက်စီမှတစ်ဆင့် premium ဝန်ဆောင်မှုကို သုံးနိုင်သည်။ VPN နှင့် ဒေသတွင်း ပရောက်စီ တစ်ခုသာ တစ်ကြိမ်တွင် အသုံးပြုနိုင်သည်။</translation>
+        <translation>ဘရောက်ဆာ တိုးချဲ့ပရိုဂရမ် ကဲ့သို့ အချို့အက်ပ်များသည် VPN အစား ဤပရောက်စီမှတစ်ဆင့် Premium ဝန်ဆောင်မှုကို သုံးနိုင်သည်။ VPN နှင့် ဒေသတွင်း ပရောက်စီ တစ်ခုသာ တစ်ကြိမ်တွင် အသုံးပြုနိုင်သည်။</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -6559,7 +6559,7 @@ For more detailed information, you can
     <message>
         <location line="+3"/>
         <source>Settings not sent: the VPN address subnet must be an IPv4 address</source>
-        <translation>ဆက်တင်များ မပို့ခဲ့ပါ- VPN လိပ်စာ subnet သည် IPv4 လိပ်စာ ဖြစ်ရပါမည်</translation>
+        <translation>ဆက်တင်များ မပို့ခဲ့ပါ- VPN လိပ်စာ ကွန်ရက်ခွဲ သည် IPv4 လိပ်စာ ဖြစ်ရပါမည်</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -6861,7 +6861,7 @@ For more detailed information, you can
     <message>
         <location line="+3"/>
         <source>A link must begin with its scheme in lower case, such as vless://, with nothing before it</source>
-        <translation>လင့်ခ်သည် vless:// ကဲ့သို့ စာလုံးသေး scheme ဖြင့် စရမည်၊ ၎င်းရှေ့တွင် ဘာမျှ မရှိရ</translation>
+        <translation>လင့်ခ်သည် vless:// ကဲ့သို့ စာလုံးသေး အစပိုင်း ဖြင့် စရမည်၊ ၎င်းရှေ့တွင် ဘာမျှ မရှိရ</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7081,7 +7081,7 @@ For more detailed information, you can
     <message>
         <location line="+9"/>
         <source>the transport %1 over Shadowsocks</source>
-        <translation>Shadowsocks ပေါ်ရှိ transport %1</translation>
+        <translation>Shadowsocks ပေါ်ရှိ သယ်ယူမှု %1</translation>
     </message>
     <message>
         <location line="+19"/>
