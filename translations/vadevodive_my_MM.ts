@@ -2014,7 +2014,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+2"/>
         <source>Congestion window multiplier. Minimum: 1.</source>
-        <translation>Congestion window မြှောက်ကိန်း။ အနည်းဆုံး- 1။</translation>
+        <translation>ကွန်ရက်ကျပ်မှု ဝင်းဒိုး မြှောက်ကိန်း။ အနည်းဆုံး- 1။</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -2259,7 +2259,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+1"/>
         <source>HTTP keep-alive period. Integer, may be negative.</source>
-        <translation>HTTP keep-alive ကာလ။ ကိန်းပြည့်၊ အနုတ်ကိန်း ဖြစ်နိုင်သည်။</translation>
+        <translation>HTTP ချိတ်ဆက်မှု ဆက်ထိန်းထားချိန်။ ကိန်းပြည့်၊ အနုတ်ကိန်း ဖြစ်နိုင်သည်။</translation>
     </message>
 </context>
 <context>
@@ -3041,7 +3041,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+1"/>
         <source>Required. Point a DNS A record at this server. Do not put a CDN in front.</source>
-        <translation>မဖြစ်မနေ လိုအပ်သည်။ DNS A record ကို ဤဆာဗာသို့ ညွှန်ပါ။ ရှေ့တွင် CDN မထားပါနှင့်။</translation>
+        <translation>မဖြစ်မနေ လိုအပ်သည်။ DNS A မှတ်တမ်း ကို ဤဆာဗာသို့ ညွှန်ပါ။ ရှေ့တွင် CDN မထားပါနှင့်။</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -7262,7 +7262,7 @@ For more detailed information, you can
     <message>
         <location line="+7"/>
         <source>a camouflage header on raw TCP (headerType=%1)</source>
-        <translation>raw TCP ပေါ်ရှိ ဖုံးကွယ်ရေး header (headerType=%1)</translation>
+        <translation>ရိုးရိုး TCP ပေါ်ရှိ ဖုံးကွယ်ရေး ခေါင်းစီး (headerType=%1)</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -7931,7 +7931,7 @@ For more detailed information, you can
     <message>
         <location line="-211"/>
         <source>The link&apos;s XHTTP settings (extra) are not a JSON object.</source>
-        <translation>လင့်ခ်၏ XHTTP ဆက်တင်များ (extra) သည် JSON object မဟုတ်ပါ။</translation>
+        <translation>လင့်ခ်၏ XHTTP ဆက်တင်များ (extra) သည် JSON အရာဝတ္ထု မဟုတ်ပါ။</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -7968,7 +7968,7 @@ For more detailed information, you can
     <message>
         <location line="+36"/>
         <source>a camouflage header on raw TCP (headerType=%1)</source>
-        <translation>raw TCP ပေါ်ရှိ ဖုံးကွယ်ရေး header (headerType=%1)</translation>
+        <translation>ရိုးရိုး TCP ပေါ်ရှိ ဖုံးကွယ်ရေး ခေါင်းစီး (headerType=%1)</translation>
     </message>
     <message>
         <location line="+13"/>
