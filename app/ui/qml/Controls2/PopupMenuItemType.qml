@@ -13,7 +13,7 @@ AbstractButton {
     width: parent ? parent.width : implicitWidth
     implicitWidth: Math.max(240, implicitContentWidth + leftPadding + rightPadding)
     // A label too long for the window takes a second line.
-    implicitHeight: Math.max(44, implicitContentHeight + 20)
+    implicitHeight: Math.max(44, implicitContentHeight + 16)
     horizontalPadding: 12
     hoverEnabled: true
     activeFocusOnTab: true
