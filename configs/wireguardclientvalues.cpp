@@ -133,9 +133,49 @@ std::optional<QString> textOrNumber(const QJsonValue &value, bool *wrongType)
     return std::nullopt;
 }
 
-WireGuardValueError refuse(QLatin1String field, const QString &reason)
+using Kind = WireGuardValueError::Kind;
+
+QString wireGuardEnglishReason(Kind kind, qsizetype count)
 {
-    return { ErrorCode::ImportInvalidConfigError, field, reason };
+    switch (kind) {
+    case Kind::None:
+        break;
+    case Kind::NotText:
+        return QStringLiteral("is not text");
+    case Kind::NotAKey:
+        return QStringLiteral("is not a key of 32 bytes in standard base64");
+    case Kind::NotAddresses:
+        return QStringLiteral("is not a list of addresses with optional prefixes");
+    case Kind::NotAHost:
+        return QStringLiteral("is neither a host name nor an address");
+    case Kind::NotAPort:
+        return QStringLiteral("is not a port number from 1 to 65535");
+    case Kind::NotAnMtu:
+        return QStringLiteral("is not a number from 576 to 65535");
+    case Kind::NotAKeepAlive:
+        return QStringLiteral("is not a number or a range from 0 to 65535");
+    case Kind::NotAList:
+        return QStringLiteral("is not a list");
+    case Kind::TooManyRanges:
+        return QStringLiteral("holds %1 ranges, more than the %2 a connection may have")
+                .arg(count)
+                .arg(WireGuardClientValues::maxAllowedRanges);
+    case Kind::EntryNotText:
+        return QStringLiteral("holds an entry that is not text");
+    case Kind::EntryNotARange:
+        return QStringLiteral("holds an entry that is not an address range");
+    case Kind::NotItsForm:
+        return QStringLiteral("does not have the form of its parameter");
+    case Kind::Missing:
+        return QStringLiteral("is missing");
+    }
+    return QString();
+}
+
+WireGuardValueError refuse(QLatin1String field, Kind kind, qsizetype count = 0)
+{
+    return { ErrorCode::ImportInvalidConfigError, field, wireGuardEnglishReason(kind, count), kind,
+             count };
 }
 
 WireGuardValueError readKey(const QJsonObject &client, QLatin1String key, QString &out)
@@ -144,7 +184,7 @@ WireGuardValueError readKey(const QJsonObject &client, QLatin1String key, QStrin
     if (value.isUndefined() || (value.isString() && value.toString().isEmpty()))
         return {};
     if (!value.isString() || !WireGuardClientValues::isKey(value.toString()))
-        return refuse(key, QStringLiteral("is not a key of 32 bytes in standard base64"));
+        return refuse(key, Kind::NotAKey);
     out = value.toString();
     return {};
 }
@@ -384,15 +424,14 @@ WireGuardValueError WireGuardClientValues::parse(const QJsonObject &client,
 
     const QJsonValue clientIp = client.value(configKey::clientIp);
     if (!clientIp.isUndefined() && !clientIp.isString())
-        return refuse(configKey::clientIp, QStringLiteral("is not text"));
+        return refuse(configKey::clientIp, Kind::NotText);
     const QString clientIpText = clientIp.toString();
     const QList<QStringView> addresses = QStringView(clientIpText).split(u',', Qt::SkipEmptyParts);
     for (const QStringView piece : addresses) {
         const QStringView entry = piece.trimmed();
         const std::optional<AddressPrefix> address = AddressPrefix::parse(entry);
         if (!address)
-            return refuse(configKey::clientIp,
-                          QStringLiteral("is not a list of addresses with optional prefixes"));
+            return refuse(configKey::clientIp, Kind::NotAddresses);
         values.deviceAddresses << *address;
     }
 
@@ -407,12 +446,11 @@ WireGuardValueError WireGuardClientValues::parse(const QJsonObject &client,
 
     const QJsonValue host = client.value(configKey::hostName);
     if (!host.isUndefined() && !host.isString())
-        return refuse(configKey::hostName, QStringLiteral("is not text"));
+        return refuse(configKey::hostName, Kind::NotText);
     if (!host.toString().isEmpty()) {
         const std::optional<QString> canonical = canonicalHost(host.toString());
         if (!canonical)
-            return refuse(configKey::hostName,
-                          QStringLiteral("is neither a host name nor an address"));
+            return refuse(configKey::hostName, Kind::NotAHost);
         values.endpointHost = *canonical;
     }
 
@@ -420,17 +458,17 @@ WireGuardValueError WireGuardClientValues::parse(const QJsonObject &client,
     if (!port.isUndefined()) {
         const double number = port.toDouble(-1);
         if (!port.isDouble() || std::trunc(number) != number || number > 65535)
-            return refuse(configKey::port, QStringLiteral("is not a port number from 1 to 65535"));
+            return refuse(configKey::port, Kind::NotAPort);
         values.port = number > 0 ? int(number) : 0; // 0 or less: not set
     }
 
     if (const std::optional<QString> mtu = textOrNumber(client.value(configKey::mtu), &wrongType)) {
         const std::optional<quint64> n = decimal(*mtu, maxMtu);
         if (!n || *n < quint64(minMtu))
-            return refuse(configKey::mtu, QStringLiteral("is not a number from 576 to 65535"));
+            return refuse(configKey::mtu, Kind::NotAnMtu);
         values.mtu = int(*n);
     } else if (wrongType) {
-        return refuse(configKey::mtu, QStringLiteral("is not a number from 576 to 65535"));
+        return refuse(configKey::mtu, Kind::NotAnMtu);
     }
 
     if (const std::optional<QString> keepAlive =
@@ -441,33 +479,27 @@ WireGuardValueError WireGuardClientValues::parse(const QJsonObject &client,
                 ? NumberRange{}
                 : NumberRange::parse(*keepAlive, 65535);
         if (!values.persistentKeepAlive)
-            return refuse(configKey::persistentKeepAlive,
-                          QStringLiteral("is not a number or a range from 0 to 65535"));
+            return refuse(configKey::persistentKeepAlive, Kind::NotAKeepAlive);
     } else if (wrongType) {
-        return refuse(configKey::persistentKeepAlive,
-                      QStringLiteral("is not a number or a range from 0 to 65535"));
+        return refuse(configKey::persistentKeepAlive, Kind::NotAKeepAlive);
     }
 
     const QJsonValue allowed = client.value(configKey::allowedIps);
     if (!allowed.isUndefined() && !allowed.isArray())
-        return refuse(configKey::allowedIps, QStringLiteral("is not a list"));
+        return refuse(configKey::allowedIps, Kind::NotAList);
     const QJsonArray ranges = allowed.toArray();
     if (ranges.size() > maxAllowedRanges)
-        return refuse(configKey::allowedIps,
-                      QStringLiteral("holds %1 ranges, more than the %2 a connection may have")
-                              .arg(ranges.size())
-                              .arg(maxAllowedRanges));
+        return refuse(configKey::allowedIps, Kind::TooManyRanges, ranges.size());
     values.allowedIps.reserve(ranges.size());
     for (const QJsonValue &range : ranges) {
         if (!range.isString())
-            return refuse(configKey::allowedIps, QStringLiteral("holds an entry that is not text"));
+            return refuse(configKey::allowedIps, Kind::EntryNotText);
         const QString text = range.toString();
         if (text.trimmed().isEmpty())
             continue;
         const std::optional<AddressPrefix> parsed = AddressPrefix::parse(text);
         if (!parsed)
-            return refuse(configKey::allowedIps,
-                          QStringLiteral("holds an entry that is not an address range"));
+            return refuse(configKey::allowedIps, Kind::EntryNotARange);
         values.allowedIps << *parsed;
     }
 
@@ -477,21 +509,21 @@ WireGuardValueError WireGuardClientValues::parse(const QJsonObject &client,
             continue;
         const std::optional<QString> canonical = canonicalCwgValue(row.form, value.toString());
         if (!canonical)
-            return refuse(row.key, QStringLiteral("does not have the form of its parameter"));
+            return refuse(row.key, Kind::NotItsForm);
         values.cwgParameters << CwgParameter{ row.key, *canonical };
     }
 
     if (completeness == Completeness::Connectable) {
         if (values.privateKey.isEmpty())
-            return refuse(configKey::clientPrivKey, QStringLiteral("is missing"));
+            return refuse(configKey::clientPrivKey, Kind::Missing);
         if (values.serverPublicKey.isEmpty())
-            return refuse(configKey::serverPubKey, QStringLiteral("is missing"));
+            return refuse(configKey::serverPubKey, Kind::Missing);
         if (values.deviceAddresses.isEmpty())
-            return refuse(configKey::clientIp, QStringLiteral("is missing"));
+            return refuse(configKey::clientIp, Kind::Missing);
         if (values.endpointHost.isEmpty())
-            return refuse(configKey::hostName, QStringLiteral("is missing"));
+            return refuse(configKey::hostName, Kind::Missing);
         if (values.port == 0)
-            return refuse(configKey::port, QStringLiteral("is not a port number from 1 to 65535"));
+            return refuse(configKey::port, Kind::NotAPort);
     }
 
     out = std::move(values);

@@ -109,9 +109,30 @@ struct CwgParameter
 // with it, in words that hold no value (a value may be a key).
 struct WireGuardValueError
 {
+    // What is wrong, for the words the user reads in the interface's
+    // language; `reason` says the same in English, for the log.
+    enum class Kind {
+        None,
+        NotText,
+        NotAKey,
+        NotAddresses,
+        NotAHost,
+        NotAPort,
+        NotAnMtu,
+        NotAKeepAlive,
+        NotAList,
+        TooManyRanges, // `count` ranges
+        EntryNotText,
+        EntryNotARange,
+        NotItsForm,
+        Missing,
+    };
+
     ErrorCode code = ErrorCode::NoError;
     QString field;
     QString reason;
+    Kind kind = Kind::None;
+    qsizetype count = 0;
     bool ok() const { return code == ErrorCode::NoError; }
 };
 

@@ -107,6 +107,47 @@ QList<QPair<QString, QJsonObject>> readSsdSubscription(const QString &link, QStr
     return corvane::serialization::ssd::Deserialize(link, groupName, errors);
 }
 
+// What is wrong with a value of a WireGuard client part, as a sentence in
+// the interface's language.
+QString wireGuardValueFault(const corvane::WireGuardValueError &error)
+{
+    using Kind = corvane::WireGuardValueError::Kind;
+    switch (error.kind) {
+    case Kind::None:
+        break;
+    case Kind::NotText:
+        return ImportController::tr("The value is not text.");
+    case Kind::NotAKey:
+        return ImportController::tr("The value is not a key of 32 bytes in standard base64.");
+    case Kind::NotAddresses:
+        return ImportController::tr("The value is not a list of addresses with optional prefixes.");
+    case Kind::NotAHost:
+        return ImportController::tr("The value is neither a host name nor an address.");
+    case Kind::NotAPort:
+        return ImportController::tr("The value is not a port number from 1 to 65535.");
+    case Kind::NotAnMtu:
+        return ImportController::tr("The value is not a number from 576 to 65535.");
+    case Kind::NotAKeepAlive:
+        return ImportController::tr("The value is not a number or a range from 0 to 65535.");
+    case Kind::NotAList:
+        return ImportController::tr("The value is not a list.");
+    case Kind::TooManyRanges:
+        return ImportController::tr("The value holds %1 ranges, more than the %2 a connection may "
+                                    "have.")
+                .arg(error.count)
+                .arg(corvane::WireGuardClientValues::maxAllowedRanges);
+    case Kind::EntryNotText:
+        return ImportController::tr("The value holds an entry that is not text.");
+    case Kind::EntryNotARange:
+        return ImportController::tr("The value holds an entry that is not an address range.");
+    case Kind::NotItsForm:
+        return ImportController::tr("The value does not have the form of its parameter.");
+    case Kind::Missing:
+        return ImportController::tr("The value is missing.");
+    }
+    return ImportController::tr("The value is not valid.");
+}
+
 bool startsWithLinkScheme(const QString &text)
 {
     static const QStringList schemes = {
@@ -567,7 +608,8 @@ ErrorCode ImportController::processCorvaneConfig(QJsonObject &config, QString &e
         if (!error.ok()) {
             importControllerLogger().debug()
                     << "Refusing a key whose client part has an invalid" << error.field;
-            errorDetail = tr("The connection's %1 %2.").arg(error.field, error.reason);
+            errorDetail =
+                    tr("The connection's %1: %2").arg(error.field, wireGuardValueFault(error));
             config = QJsonObject();
             return ErrorCode::ImportInvalidConfigError;
         }
@@ -911,7 +953,7 @@ QJsonObject ImportController::extractWireGuardConfig(const QString &data, int &c
     if (!error.ok()) {
         const QString key = fileKeyOf(error.field);
         return refuse(
-                tr("Line %1 (%2): the value %3.").arg(lineOf.value(key)).arg(key, error.reason));
+                tr("Line %1 (%2): %3").arg(lineOf.value(key)).arg(key, wireGuardValueFault(error)));
     }
 
     const DockerContainer containerKind = isCwg ? DockerContainer::Cwg : DockerContainer::WireGuard;

@@ -695,7 +695,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+140"/>
+        <location filename="../exchange/importcontroller.cpp" line="+177"/>
         <source>The text has blanks before the link&apos;s scheme %1.</source>
         <translation>يحتوي النص على مسافات قبل مخطط الرابط %1.</translation>
     </message>
@@ -705,12 +705,7 @@ Can&apos;t be disabled for current server</source>
         <translation>يجب كتابة مخطط الرابط %1 بأحرف صغيرة.</translation>
     </message>
     <message>
-        <location line="+428"/>
-        <source>The connection&apos;s %1 %2.</source>
-        <translation>الاتصال: %1 %2.</translation>
-    </message>
-    <message>
-        <location line="+273"/>
+        <location line="+701"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>إعداد %1 في الملف غير مدعوم وتم تجاهله.</translation>
     </message>
@@ -735,12 +730,87 @@ Can&apos;t be disabled for current server</source>
         <translation>ينقص الملف أحد الحقول PrivateKey أو Address أو PublicKey.</translation>
     </message>
     <message>
-        <location line="+41"/>
-        <source>Line %1 (%2): the value %3.</source>
-        <translation>السطر %1 (%2): القيمة %3.</translation>
+        <location line="-793"/>
+        <source>The value is not text.</source>
+        <translation>القيمة ليست نصًا.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+2"/>
+        <source>The value is not a key of 32 bytes in standard base64.</source>
+        <translation>القيمة ليست مفتاحًا من 32 بايت بترميز base64 القياسي.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is not a list of addresses with optional prefixes.</source>
+        <translation>القيمة ليست قائمة عناوين ببادئات اختيارية.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is neither a host name nor an address.</source>
+        <translation>القيمة ليست اسم مضيف ولا عنوانًا.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is not a port number from 1 to 65535.</source>
+        <translation>القيمة ليست رقم منفذ من 1 إلى 65535.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is not a number from 576 to 65535.</source>
+        <translation>القيمة ليست رقمًا من 576 إلى 65535.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is not a number or a range from 0 to 65535.</source>
+        <translation>القيمة ليست رقمًا أو نطاقًا من 0 إلى 65535.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The value is not a list.</source>
+        <translation>القيمة ليست قائمة.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value holds %1 ranges, more than the %2 a connection may have.</source>
+        <translation>تحتوي القيمة على %1 نطاقات، أكثر من %2 المسموح بها للاتصال الواحد.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The value holds an entry that is not text.</source>
+        <translation>تحتوي القيمة على إدخال ليس نصًا.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value holds an entry that is not an address range.</source>
+        <translation>تحتوي القيمة على إدخال ليس نطاق عناوين.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value does not have the form of its parameter.</source>
+        <translation>القيمة ليست بصيغة المعامل الخاص بها.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The value is missing.</source>
+        <translation>القيمة مفقودة.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is not valid.</source>
+        <translation>القيمة غير صالحة.</translation>
+    </message>
+    <message>
+        <location line="+463"/>
+        <source>The connection&apos;s %1: %2</source>
+        <translation>%1 الخاص بالاتصال: %2</translation>
+    </message>
+    <message>
+        <location line="+343"/>
+        <source>Line %1 (%2): %3</source>
+        <translation>السطر %1 (%2): %3</translation>
+    </message>
+    <message>
+        <location line="+36"/>
         <source>The DNS search domain %1 is not carried and was left out.</source>
         <translation>نطاق بحث DNS ‏%1 غير مدعوم وتم تجاهله.</translation>
     </message>

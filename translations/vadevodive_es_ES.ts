@@ -695,7 +695,7 @@ No se puede desactivar para el servidor actual</translation>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+140"/>
+        <location filename="../exchange/importcontroller.cpp" line="+177"/>
         <source>The text has blanks before the link&apos;s scheme %1.</source>
         <translation>El texto tiene espacios antes del esquema del enlace %1.</translation>
     </message>
@@ -705,12 +705,7 @@ No se puede desactivar para el servidor actual</translation>
         <translation>El esquema del enlace debe escribirse %1, en minúsculas.</translation>
     </message>
     <message>
-        <location line="+428"/>
-        <source>The connection&apos;s %1 %2.</source>
-        <translation>Campo %1 de la conexión: %2.</translation>
-    </message>
-    <message>
-        <location line="+273"/>
+        <location line="+701"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>El ajuste %1 del archivo no es compatible y se ha omitido.</translation>
     </message>
@@ -735,12 +730,87 @@ No se puede desactivar para el servidor actual</translation>
         <translation>Al archivo le falta PrivateKey, Address o PublicKey.</translation>
     </message>
     <message>
-        <location line="+41"/>
-        <source>Line %1 (%2): the value %3.</source>
-        <translation>Línea %1 (%2): el valor %3.</translation>
+        <location line="-793"/>
+        <source>The value is not text.</source>
+        <translation>El valor no es texto.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+2"/>
+        <source>The value is not a key of 32 bytes in standard base64.</source>
+        <translation>El valor no es una clave de 32 bytes en base64 estándar.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is not a list of addresses with optional prefixes.</source>
+        <translation>El valor no es una lista de direcciones con prefijos opcionales.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is neither a host name nor an address.</source>
+        <translation>El valor no es ni un nombre de host ni una dirección.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is not a port number from 1 to 65535.</source>
+        <translation>El valor no es un número de puerto entre 1 y 65535.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is not a number from 576 to 65535.</source>
+        <translation>El valor no es un número entre 576 y 65535.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is not a number or a range from 0 to 65535.</source>
+        <translation>El valor no es un número ni un rango entre 0 y 65535.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The value is not a list.</source>
+        <translation>El valor no es una lista.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value holds %1 ranges, more than the %2 a connection may have.</source>
+        <translation>El valor contiene %1 rangos, más de los %2 que admite una conexión.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The value holds an entry that is not text.</source>
+        <translation>El valor contiene una entrada que no es texto.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value holds an entry that is not an address range.</source>
+        <translation>El valor contiene una entrada que no es un rango de direcciones.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value does not have the form of its parameter.</source>
+        <translation>El valor no tiene el formato de su parámetro.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The value is missing.</source>
+        <translation>Falta el valor.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is not valid.</source>
+        <translation>El valor no es válido.</translation>
+    </message>
+    <message>
+        <location line="+463"/>
+        <source>The connection&apos;s %1: %2</source>
+        <translation>Conexión, %1: %2</translation>
+    </message>
+    <message>
+        <location line="+343"/>
+        <source>Line %1 (%2): %3</source>
+        <translation>Línea %1 (%2): %3</translation>
+    </message>
+    <message>
+        <location line="+36"/>
         <source>The DNS search domain %1 is not carried and was left out.</source>
         <translation>El dominio de búsqueda DNS %1 no es compatible y se ha omitido.</translation>
     </message>

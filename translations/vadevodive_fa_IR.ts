@@ -695,7 +695,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+140"/>
+        <location filename="../exchange/importcontroller.cpp" line="+177"/>
         <source>The text has blanks before the link&apos;s scheme %1.</source>
         <translation>متن پیش از طرح پیوند %1 فاصله دارد.</translation>
     </message>
@@ -705,12 +705,7 @@ Can&apos;t be disabled for current server</source>
         <translation>طرح پیوند باید به‌صورت %1 و با حروف کوچک نوشته شود.</translation>
     </message>
     <message>
-        <location line="+428"/>
-        <source>The connection&apos;s %1 %2.</source>
-        <translation>اتصال: %1 %2.</translation>
-    </message>
-    <message>
-        <location line="+273"/>
+        <location line="+701"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>تنظیم %1 فایل پشتیبانی نمی‌شود و کنار گذاشته شد.</translation>
     </message>
@@ -735,12 +730,87 @@ Can&apos;t be disabled for current server</source>
         <translation>یکی از موارد PrivateKey، Address یا PublicKey در فایل وجود ندارد.</translation>
     </message>
     <message>
-        <location line="+41"/>
-        <source>Line %1 (%2): the value %3.</source>
-        <translation>خط %1 (%2): مقدار %3.</translation>
+        <location line="-793"/>
+        <source>The value is not text.</source>
+        <translation>مقدار متن نیست.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+2"/>
+        <source>The value is not a key of 32 bytes in standard base64.</source>
+        <translation>مقدار یک کلید 32 بایتی در base64 استاندارد نیست.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is not a list of addresses with optional prefixes.</source>
+        <translation>مقدار فهرستی از آدرس‌ها با پیشوند اختیاری نیست.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is neither a host name nor an address.</source>
+        <translation>مقدار نه نام میزبان است و نه آدرس.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is not a port number from 1 to 65535.</source>
+        <translation>مقدار شماره پورتی از 1 تا 65535 نیست.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is not a number from 576 to 65535.</source>
+        <translation>مقدار عددی از 576 تا 65535 نیست.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is not a number or a range from 0 to 65535.</source>
+        <translation>مقدار عدد یا بازه‌ای از 0 تا 65535 نیست.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The value is not a list.</source>
+        <translation>مقدار فهرست نیست.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value holds %1 ranges, more than the %2 a connection may have.</source>
+        <translation>مقدار %1 بازه دارد، بیش از %2 بازه‌ای که یک اتصال می‌تواند داشته باشد.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The value holds an entry that is not text.</source>
+        <translation>مقدار مدخلی دارد که متن نیست.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value holds an entry that is not an address range.</source>
+        <translation>مقدار مدخلی دارد که بازهٔ آدرس نیست.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value does not have the form of its parameter.</source>
+        <translation>مقدار به شکل پارامتر خود نیست.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The value is missing.</source>
+        <translation>مقدار وجود ندارد.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is not valid.</source>
+        <translation>مقدار معتبر نیست.</translation>
+    </message>
+    <message>
+        <location line="+463"/>
+        <source>The connection&apos;s %1: %2</source>
+        <translation>%1 اتصال: %2</translation>
+    </message>
+    <message>
+        <location line="+343"/>
+        <source>Line %1 (%2): %3</source>
+        <translation>خط %1 (%2): %3</translation>
+    </message>
+    <message>
+        <location line="+36"/>
         <source>The DNS search domain %1 is not carried and was left out.</source>
         <translation>دامنهٔ جست‌وجوی DNS ‏%1 پشتیبانی نمی‌شود و کنار گذاشته شد.</translation>
     </message>

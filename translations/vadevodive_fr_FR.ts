@@ -695,7 +695,7 @@ Impossible à désactiver pour le serveur actuel</translation>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+140"/>
+        <location filename="../exchange/importcontroller.cpp" line="+177"/>
         <source>The text has blanks before the link&apos;s scheme %1.</source>
         <translation>Le texte contient des espaces avant le schéma du lien %1.</translation>
     </message>
@@ -705,12 +705,7 @@ Impossible à désactiver pour le serveur actuel</translation>
         <translation>Le schéma du lien doit s’écrire %1, en minuscules.</translation>
     </message>
     <message>
-        <location line="+428"/>
-        <source>The connection&apos;s %1 %2.</source>
-        <translation>Champ %1 de la connexion&#xa0;: %2.</translation>
-    </message>
-    <message>
-        <location line="+273"/>
+        <location line="+701"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>Le paramètre %1 du fichier n’est pas pris en charge et a été ignoré.</translation>
     </message>
@@ -735,12 +730,87 @@ Impossible à désactiver pour le serveur actuel</translation>
         <translation>Il manque au fichier PrivateKey, Address ou PublicKey.</translation>
     </message>
     <message>
-        <location line="+41"/>
-        <source>Line %1 (%2): the value %3.</source>
-        <translation>Ligne %1 (%2)&#xa0;: la valeur %3.</translation>
+        <location line="-793"/>
+        <source>The value is not text.</source>
+        <translation>La valeur n’est pas du texte.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+2"/>
+        <source>The value is not a key of 32 bytes in standard base64.</source>
+        <translation>La valeur n’est pas une clé de 32 octets en base64 standard.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is not a list of addresses with optional prefixes.</source>
+        <translation>La valeur n’est pas une liste d’adresses avec préfixes facultatifs.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is neither a host name nor an address.</source>
+        <translation>La valeur n’est ni un nom d’hôte ni une adresse.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is not a port number from 1 to 65535.</source>
+        <translation>La valeur n’est pas un numéro de port de 1 à 65535.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is not a number from 576 to 65535.</source>
+        <translation>La valeur n’est pas un nombre de 576 à 65535.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is not a number or a range from 0 to 65535.</source>
+        <translation>La valeur n’est ni un nombre ni une plage de 0 à 65535.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The value is not a list.</source>
+        <translation>La valeur n’est pas une liste.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value holds %1 ranges, more than the %2 a connection may have.</source>
+        <translation>La valeur contient %1 plages, plus que les %2 qu’une connexion peut avoir.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The value holds an entry that is not text.</source>
+        <translation>La valeur contient une entrée qui n’est pas du texte.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value holds an entry that is not an address range.</source>
+        <translation>La valeur contient une entrée qui n’est pas une plage d’adresses.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value does not have the form of its parameter.</source>
+        <translation>La valeur n’a pas la forme de son paramètre.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The value is missing.</source>
+        <translation>La valeur est absente.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is not valid.</source>
+        <translation>La valeur n’est pas valide.</translation>
+    </message>
+    <message>
+        <location line="+463"/>
+        <source>The connection&apos;s %1: %2</source>
+        <translation>Connexion, %1 : %2</translation>
+    </message>
+    <message>
+        <location line="+343"/>
+        <source>Line %1 (%2): %3</source>
+        <translation>Ligne %1 (%2) : %3</translation>
+    </message>
+    <message>
+        <location line="+36"/>
         <source>The DNS search domain %1 is not carried and was left out.</source>
         <translation>Le domaine de recherche DNS %1 n’est pas pris en charge et a été ignoré.</translation>
     </message>

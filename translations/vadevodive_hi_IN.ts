@@ -695,7 +695,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+140"/>
+        <location filename="../exchange/importcontroller.cpp" line="+177"/>
         <source>The text has blanks before the link&apos;s scheme %1.</source>
         <translation>लिंक की स्कीम %1 से पहले टेक्स्ट में खाली जगह है।</translation>
     </message>
@@ -705,12 +705,7 @@ Can&apos;t be disabled for current server</source>
         <translation>लिंक की स्कीम छोटे अक्षरों में %1 लिखी जानी चाहिए।</translation>
     </message>
     <message>
-        <location line="+428"/>
-        <source>The connection&apos;s %1 %2.</source>
-        <translation>कनेक्शन का %1 %2।</translation>
-    </message>
-    <message>
-        <location line="+273"/>
+        <location line="+701"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>फ़ाइल की %1 सेटिंग समर्थित नहीं है और छोड़ दी गई।</translation>
     </message>
@@ -735,12 +730,87 @@ Can&apos;t be disabled for current server</source>
         <translation>फ़ाइल में PrivateKey, Address या PublicKey में से कोई एक नहीं है।</translation>
     </message>
     <message>
-        <location line="+41"/>
-        <source>Line %1 (%2): the value %3.</source>
-        <translation>पंक्ति %1 (%2): मान %3।</translation>
+        <location line="-793"/>
+        <source>The value is not text.</source>
+        <translation>मान टेक्स्ट नहीं है।</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+2"/>
+        <source>The value is not a key of 32 bytes in standard base64.</source>
+        <translation>मान मानक base64 में 32 बाइट की कुंजी नहीं है।</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is not a list of addresses with optional prefixes.</source>
+        <translation>मान वैकल्पिक प्रीफ़िक्स वाले पतों की सूची नहीं है।</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is neither a host name nor an address.</source>
+        <translation>मान न तो होस्ट नाम है, न ही पता।</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is not a port number from 1 to 65535.</source>
+        <translation>मान 1 से 65535 तक का पोर्ट नंबर नहीं है।</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is not a number from 576 to 65535.</source>
+        <translation>मान 576 से 65535 तक की संख्या नहीं है।</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is not a number or a range from 0 to 65535.</source>
+        <translation>मान 0 से 65535 तक की संख्या या रेंज नहीं है।</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The value is not a list.</source>
+        <translation>मान सूची नहीं है।</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value holds %1 ranges, more than the %2 a connection may have.</source>
+        <translation>मान में %1 रेंज हैं, जो एक कनेक्शन की अनुमत %2 से अधिक हैं।</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The value holds an entry that is not text.</source>
+        <translation>मान में एक ऐसी प्रविष्टि है जो टेक्स्ट नहीं है।</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value holds an entry that is not an address range.</source>
+        <translation>मान में एक ऐसी प्रविष्टि है जो पता रेंज नहीं है।</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value does not have the form of its parameter.</source>
+        <translation>मान अपने पैरामीटर के प्रारूप में नहीं है।</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The value is missing.</source>
+        <translation>मान मौजूद नहीं है।</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is not valid.</source>
+        <translation>मान मान्य नहीं है।</translation>
+    </message>
+    <message>
+        <location line="+463"/>
+        <source>The connection&apos;s %1: %2</source>
+        <translation>कनेक्शन का %1: %2</translation>
+    </message>
+    <message>
+        <location line="+343"/>
+        <source>Line %1 (%2): %3</source>
+        <translation>पंक्ति %1 (%2): %3</translation>
+    </message>
+    <message>
+        <location line="+36"/>
         <source>The DNS search domain %1 is not carried and was left out.</source>
         <translation>DNS सर्च डोमेन %1 समर्थित नहीं है और छोड़ दिया गया।</translation>
     </message>

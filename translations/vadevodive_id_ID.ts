@@ -695,7 +695,7 @@ Tidak dapat dinonaktifkan untuk server ini</translation>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+140"/>
+        <location filename="../exchange/importcontroller.cpp" line="+177"/>
         <source>The text has blanks before the link&apos;s scheme %1.</source>
         <translation>Teks memiliki spasi sebelum skema tautan %1.</translation>
     </message>
@@ -705,12 +705,7 @@ Tidak dapat dinonaktifkan untuk server ini</translation>
         <translation>Skema tautan harus ditulis %1, dengan huruf kecil.</translation>
     </message>
     <message>
-        <location line="+428"/>
-        <source>The connection&apos;s %1 %2.</source>
-        <translation>%1 koneksi %2.</translation>
-    </message>
-    <message>
-        <location line="+273"/>
+        <location line="+701"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>Pengaturan %1 dalam file tidak didukung dan dilewati.</translation>
     </message>
@@ -735,12 +730,87 @@ Tidak dapat dinonaktifkan untuk server ini</translation>
         <translation>File tidak memiliki salah satu dari PrivateKey, Address, dan PublicKey.</translation>
     </message>
     <message>
-        <location line="+41"/>
-        <source>Line %1 (%2): the value %3.</source>
-        <translation>Baris %1 (%2): nilai %3.</translation>
+        <location line="-793"/>
+        <source>The value is not text.</source>
+        <translation>Nilainya bukan teks.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+2"/>
+        <source>The value is not a key of 32 bytes in standard base64.</source>
+        <translation>Nilainya bukan kunci 32 byte dalam base64 standar.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is not a list of addresses with optional prefixes.</source>
+        <translation>Nilainya bukan daftar alamat dengan prefiks opsional.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is neither a host name nor an address.</source>
+        <translation>Nilainya bukan nama host maupun alamat.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is not a port number from 1 to 65535.</source>
+        <translation>Nilainya bukan nomor port dari 1 sampai 65535.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is not a number from 576 to 65535.</source>
+        <translation>Nilainya bukan angka dari 576 sampai 65535.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is not a number or a range from 0 to 65535.</source>
+        <translation>Nilainya bukan angka atau rentang dari 0 sampai 65535.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The value is not a list.</source>
+        <translation>Nilainya bukan daftar.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value holds %1 ranges, more than the %2 a connection may have.</source>
+        <translation>Nilainya berisi %1 rentang, lebih dari %2 yang boleh dimiliki koneksi.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The value holds an entry that is not text.</source>
+        <translation>Nilainya berisi entri yang bukan teks.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value holds an entry that is not an address range.</source>
+        <translation>Nilainya berisi entri yang bukan rentang alamat.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value does not have the form of its parameter.</source>
+        <translation>Nilainya tidak sesuai dengan bentuk parameternya.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The value is missing.</source>
+        <translation>Nilainya tidak ada.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is not valid.</source>
+        <translation>Nilainya tidak valid.</translation>
+    </message>
+    <message>
+        <location line="+463"/>
+        <source>The connection&apos;s %1: %2</source>
+        <translation>Koneksi, %1: %2</translation>
+    </message>
+    <message>
+        <location line="+343"/>
+        <source>Line %1 (%2): %3</source>
+        <translation>Baris %1 (%2): %3</translation>
+    </message>
+    <message>
+        <location line="+36"/>
         <source>The DNS search domain %1 is not carried and was left out.</source>
         <translation>Domain pencarian DNS %1 tidak didukung dan dilewati.</translation>
     </message>

@@ -695,7 +695,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+140"/>
+        <location filename="../exchange/importcontroller.cpp" line="+177"/>
         <source>The text has blanks before the link&apos;s scheme %1.</source>
         <translation>링크 스킴 %1 앞에 공백이 있습니다.</translation>
     </message>
@@ -705,12 +705,7 @@ Can&apos;t be disabled for current server</source>
         <translation>링크 스킴은 소문자 %1(으)로 써야 합니다.</translation>
     </message>
     <message>
-        <location line="+428"/>
-        <source>The connection&apos;s %1 %2.</source>
-        <translation>연결의 %1 %2.</translation>
-    </message>
-    <message>
-        <location line="+273"/>
+        <location line="+701"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>파일의 %1 설정은 지원되지 않아 제외되었습니다.</translation>
     </message>
@@ -735,12 +730,87 @@ Can&apos;t be disabled for current server</source>
         <translation>파일에 PrivateKey, Address, PublicKey 중 하나가 없습니다.</translation>
     </message>
     <message>
-        <location line="+41"/>
-        <source>Line %1 (%2): the value %3.</source>
-        <translation>%1번 줄(%2): 값이 %3.</translation>
+        <location line="-793"/>
+        <source>The value is not text.</source>
+        <translation>값이 텍스트가 아닙니다.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+2"/>
+        <source>The value is not a key of 32 bytes in standard base64.</source>
+        <translation>값이 표준 base64 형식의 32바이트 키가 아닙니다.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is not a list of addresses with optional prefixes.</source>
+        <translation>값이 주소 목록(접두사 선택 사항)이 아닙니다.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is neither a host name nor an address.</source>
+        <translation>값이 호스트 이름도 주소도 아닙니다.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is not a port number from 1 to 65535.</source>
+        <translation>값이 1~65535 범위의 포트 번호가 아닙니다.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is not a number from 576 to 65535.</source>
+        <translation>값이 576~65535 범위의 숫자가 아닙니다.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is not a number or a range from 0 to 65535.</source>
+        <translation>값이 0~65535 범위의 숫자나 범위가 아닙니다.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The value is not a list.</source>
+        <translation>값이 목록이 아닙니다.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value holds %1 ranges, more than the %2 a connection may have.</source>
+        <translation>값에 범위가 %1개 있어, 연결 하나에 허용되는 %2개를 넘습니다.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The value holds an entry that is not text.</source>
+        <translation>값에 텍스트가 아닌 항목이 있습니다.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value holds an entry that is not an address range.</source>
+        <translation>값에 주소 범위가 아닌 항목이 있습니다.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value does not have the form of its parameter.</source>
+        <translation>값이 해당 매개변수의 형식과 맞지 않습니다.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The value is missing.</source>
+        <translation>값이 없습니다.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is not valid.</source>
+        <translation>값이 올바르지 않습니다.</translation>
+    </message>
+    <message>
+        <location line="+463"/>
+        <source>The connection&apos;s %1: %2</source>
+        <translation>연결의 %1: %2</translation>
+    </message>
+    <message>
+        <location line="+343"/>
+        <source>Line %1 (%2): %3</source>
+        <translation>%1번 줄(%2): %3</translation>
+    </message>
+    <message>
+        <location line="+36"/>
         <source>The DNS search domain %1 is not carried and was left out.</source>
         <translation>DNS 검색 도메인 %1은(는) 지원되지 않아 제외되었습니다.</translation>
     </message>

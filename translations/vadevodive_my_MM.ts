@@ -44,7 +44,7 @@
     <message>
         <location line="+4"/>
         <source>The JSON data is not an array in file: %1</source>
-        <translation>ဖိုင်ရှိ JSON ဒေတာသည် array မဟုတ်ပါ- %1</translation>
+        <translation>ဖိုင်ရှိ JSON ဒေတာသည် စာရင်း မဟုတ်ပါ- %1</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -695,22 +695,17 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+140"/>
+        <location filename="../exchange/importcontroller.cpp" line="+177"/>
         <source>The text has blanks before the link&apos;s scheme %1.</source>
-        <translation>လင့်ခ်၏ scheme %1 ရှေ့တွင် စာသား၌ နေရာလွတ်များ ရှိသည်။</translation>
+        <translation>လင့်ခ်၏ အစပိုင်း %1 ရှေ့တွင် စာသား၌ နေရာလွတ်များ ရှိသည်။</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The link&apos;s scheme must be written %1, in lower case.</source>
-        <translation>လင့်ခ်၏ scheme ကို စာလုံးသေးဖြင့် %1 ဟု ရေးရမည်။</translation>
+        <translation>လင့်ခ်၏ အစပိုင်း ကို စာလုံးသေးဖြင့် %1 ဟု ရေးရမည်။</translation>
     </message>
     <message>
-        <location line="+428"/>
-        <source>The connection&apos;s %1 %2.</source>
-        <translation>ချိတ်ဆက်မှု၏ %1 %2။</translation>
-    </message>
-    <message>
-        <location line="+273"/>
+        <location line="+701"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>ဖိုင်၏ %1 ဆက်တင်ကို မပံ့ပိုးသဖြင့် ချန်လှပ်ထားသည်။</translation>
     </message>
@@ -735,12 +730,87 @@ Can&apos;t be disabled for current server</source>
         <translation>ဖိုင်တွင် PrivateKey၊ Address နှင့် PublicKey တို့အနက် တစ်ခု မပါပါ။</translation>
     </message>
     <message>
-        <location line="+41"/>
-        <source>Line %1 (%2): the value %3.</source>
-        <translation>စာကြောင်း %1 (%2)- တန်ဖိုး %3။</translation>
+        <location line="-793"/>
+        <source>The value is not text.</source>
+        <translation>တန်ဖိုးသည် စာသား မဟုတ်ပါ။</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+2"/>
+        <source>The value is not a key of 32 bytes in standard base64.</source>
+        <translation>တန်ဖိုးသည် စံ base64 ဖြင့် ရေးထားသော 32 ဘိုက် ကီး မဟုတ်ပါ။</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is not a list of addresses with optional prefixes.</source>
+        <translation>တန်ဖိုးသည် ရှေ့ဆက် ပါနိုင်သော လိပ်စာစာရင်း မဟုတ်ပါ။</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is neither a host name nor an address.</source>
+        <translation>တန်ဖိုးသည် ဟို့စ်အမည်လည်း မဟုတ်၊ လိပ်စာလည်း မဟုတ်ပါ။</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is not a port number from 1 to 65535.</source>
+        <translation>တန်ဖိုးသည် 1 မှ 65535 အတွင်း ပို့တ်နံပါတ် မဟုတ်ပါ။</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is not a number from 576 to 65535.</source>
+        <translation>တန်ဖိုးသည် 576 မှ 65535 အတွင်း ဂဏန်း မဟုတ်ပါ။</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is not a number or a range from 0 to 65535.</source>
+        <translation>တန်ဖိုးသည် 0 မှ 65535 အတွင်း ဂဏန်း သို့မဟုတ် အပိုင်းအခြား မဟုတ်ပါ။</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The value is not a list.</source>
+        <translation>တန်ဖိုးသည် စာရင်း မဟုတ်ပါ။</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value holds %1 ranges, more than the %2 a connection may have.</source>
+        <translation>တန်ဖိုးတွင် အပိုင်းအခြား %1 ခု ပါဝင်ပြီး ချိတ်ဆက်မှုတစ်ခုတွင် ခွင့်ပြုသော %2 ခုထက် များသည်။</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The value holds an entry that is not text.</source>
+        <translation>တန်ဖိုးတွင် စာသား မဟုတ်သော အချက်တစ်ခု ပါဝင်သည်။</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value holds an entry that is not an address range.</source>
+        <translation>တန်ဖိုးတွင် လိပ်စာ အပိုင်းအခြား မဟုတ်သော အချက်တစ်ခု ပါဝင်သည်။</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value does not have the form of its parameter.</source>
+        <translation>တန်ဖိုးသည် ၎င်း၏ ပါရာမီတာ ပုံစံနှင့် မကိုက်ညီပါ။</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The value is missing.</source>
+        <translation>တန်ဖိုး မရှိပါ။</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is not valid.</source>
+        <translation>တန်ဖိုး မမှန်ကန်ပါ။</translation>
+    </message>
+    <message>
+        <location line="+463"/>
+        <source>The connection&apos;s %1: %2</source>
+        <translation>ချိတ်ဆက်မှု၏ %1- %2</translation>
+    </message>
+    <message>
+        <location line="+343"/>
+        <source>Line %1 (%2): %3</source>
+        <translation>စာကြောင်း %1 (%2)- %3</translation>
+    </message>
+    <message>
+        <location line="+36"/>
         <source>The DNS search domain %1 is not carried and was left out.</source>
         <translation>DNS ရှာဖွေရေး ဒိုမိန်း %1 ကို မပံ့ပိုးသဖြင့် ချန်လှပ်ထားသည်။</translation>
     </message>
@@ -841,7 +911,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+11"/>
         <source>Packages on server &apos;%1&apos; were updated</source>
-        <translation>ဆာဗာ “%1” ရှိ package များကို အပ်ဒိတ်လုပ်ပြီးပါပြီ</translation>
+        <translation>ဆာဗာ “%1” ရှိ ပက်ကေ့ဂျ်များကို အပ်ဒိတ်လုပ်ပြီးပါပြီ</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -885,7 +955,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+4"/>
         <source>The JSON data is not an array</source>
-        <translation>JSON ဒေတာသည် array မဟုတ်ပါ</translation>
+        <translation>JSON ဒေတာသည် စာရင်း မဟုတ်ပါ</translation>
     </message>
 </context>
 <context>
@@ -1379,7 +1449,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+9"/>
         <source>VPN address subnet</source>
-        <translation>VPN လိပ်စာ subnet</translation>
+        <translation>VPN လိပ်စာ ကွန်ရက်ခွဲ</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -1422,7 +1492,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+8"/>
         <source>VPN address subnet</source>
-        <translation>VPN လိပ်စာ subnet</translation>
+        <translation>VPN လိပ်စာ ကွန်ရက်ခွဲ</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1589,7 +1659,7 @@ Already installed containers were found on the server. All installed containers 
     <message>
         <location line="+8"/>
         <source>VPN address subnet</source>
-        <translation>VPN လိပ်စာ subnet</translation>
+        <translation>VPN လိပ်စာ ကွန်ရက်ခွဲ</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -1934,7 +2004,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+2"/>
         <source>Maximum packet size in bytes. Range: 576–1460.</source>
-        <translation>ပက်ကက် အများဆုံးအရွယ် (bytes)။ အပိုင်းအခြား- 576–1460။</translation>
+        <translation>ပက်ကက် အများဆုံးအရွယ် (ဘိုက်)။ အပိုင်းအခြား- 576–1460။</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -1944,7 +2014,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+2"/>
         <source>Congestion window multiplier. Minimum: 1.</source>
-        <translation>Congestion window မြှောက်ကိန်း။ အနည်းဆုံး- 1။</translation>
+        <translation>ကွန်ရက်ကျပ်မှု ဝင်းဒိုး မြှောက်ကိန်း။ အနည်းဆုံး- 1။</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1954,7 +2024,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+1"/>
         <source>Send window in bytes. Must not be smaller than mtu. Leave empty to let Xray decide.</source>
-        <translation>ပို့လွှတ် window (bytes)။ mtu ထက် မငယ်ရပါ။ Xray က ဆုံးဖြတ်ရန် ဗလာ ထားပါ။</translation>
+        <translation>ပို့လွှတ် ဝင်းဒိုး (ဘိုက်)။ mtu ထက် မငယ်ရပါ။ Xray က ဆုံးဖြတ်ရန် ဗလာ ထားပါ။</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -2059,7 +2129,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+2"/>
         <source>Uplink chunk size in bytes. Maximum: 2147483647. 0 = off.</source>
-        <translation>အပ်လုဒ် အပိုင်းအရွယ် (bytes)။ အများဆုံး- 2147483647။ 0 = ပိတ်။</translation>
+        <translation>အပ်လုဒ် အပိုင်းအရွယ် (ဘိုက်)။ အများဆုံး- 2147483647။ 0 = ပိတ်။</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -2089,7 +2159,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+17"/>
         <source>Padding and multiplexing</source>
-        <translation>ဖြည့်စွက်ဒေတာနှင့် multiplexing</translation>
+        <translation>ဖြည့်စွက်ဒေတာနှင့် ချိတ်ဆက်မှု မျှသုံးခြင်း</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2189,7 +2259,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+1"/>
         <source>HTTP keep-alive period. Integer, may be negative.</source>
-        <translation>HTTP keep-alive ကာလ။ ကိန်းပြည့်၊ အနုတ်ကိန်း ဖြစ်နိုင်သည်။</translation>
+        <translation>HTTP ချိတ်ဆက်မှု ဆက်ထိန်းထားချိန်။ ကိန်းပြည့်၊ အနုတ်ကိန်း ဖြစ်နိုင်သည်။</translation>
     </message>
 </context>
 <context>
@@ -2240,7 +2310,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+230"/>
         <source>Proxy tag must be exactly 32 hexadecimal characters (0-9, A-F), or leave empty.</source>
-        <translation>Proxy tag သည် hexadecimal စာလုံး (0-9, A-F) 32 လုံး အတိအကျ ဖြစ်ရမည်၊ သို့မဟုတ် ဗလာ ထားပါ။</translation>
+        <translation>ပရောက်စီ တက်ဂ် သည် 16 လီ စာလုံး (0-9, A-F) 32 လုံး အတိအကျ ဖြစ်ရမည်၊ သို့မဟုတ် ဗလာ ထားပါ။</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2429,32 +2499,32 @@ Create one from the current settings.</source>
     <message>
         <location line="+13"/>
         <source>Choose the promoted channel with %1; the tag is the 32 hexadecimal characters from the bot&apos;s message, or empty.</source>
-        <translation>%1 ဖြင့် ပရိုမိုးရှင်း ချန်နယ်ကို ရွေးပါ။ tag သည် bot ၏ မက်ဆေ့ချ်မှ hexadecimal စာလုံး 32 လုံး သို့မဟုတ် ဗလာ ဖြစ်သည်။</translation>
+        <translation>%1 ဖြင့် ပရိုမိုးရှင်း ချန်နယ်ကို ရွေးပါ။ တက်ဂ်သည် ဘော့ ၏ မက်ဆေ့ချ်မှ 16 လီ စာလုံး 32 လုံး သို့မဟုတ် ဗလာ ဖြစ်သည်။</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Promoted channel tag (optional)</source>
-        <translation>ပရိုမိုးရှင်း ချန်နယ် tag (ရွေးချယ်နိုင်)</translation>
+        <translation>ပရိုမိုးရှင်း ချန်နယ် တက်ဂ် (ရွေးချယ်နိုင်)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>32 hex characters from %1</source>
-        <translation>%1 မှ hex စာလုံး 32 လုံး</translation>
+        <translation>%1 မှ 16 လီ စာလုံး 32 လုံး</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Proxy tag must be exactly 32 hexadecimal characters (0-9, A-F).</source>
-        <translation>Proxy tag သည် hexadecimal စာလုံး (0-9, A-F) 32 လုံး အတိအကျ ဖြစ်ရပါမည်။</translation>
+        <translation>ပရောက်စီ တက်ဂ် သည် 16 လီ စာလုံး (0-9, A-F) 32 လုံး အတိအကျ ဖြစ်ရပါမည်။</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Proxy tag must be exactly 32 hexadecimal characters (0-9, A-F). Leave empty if unused.</source>
-        <translation>Proxy tag သည် hexadecimal စာလုံး (0-9, A-F) 32 လုံး အတိအကျ ဖြစ်ရပါမည်။ မသုံးပါက ဗလာ ထားပါ။</translation>
+        <translation>ပရောက်စီ တက်ဂ် သည် 16 လီ စာလုံး (0-9, A-F) 32 လုံး အတိအကျ ဖြစ်ရပါမည်။ မသုံးပါက ဗလာ ထားပါ။</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Get a tag from</source>
-        <translation>tag ရယူရန်နေရာ</translation>
+        <translation>တက်ဂ် ရယူရန်နေရာ</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -2527,7 +2597,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+6"/>
         <source>Worker mode</source>
-        <translation>Worker မုဒ်</translation>
+        <translation>လုပ်ငန်းစဉ် မုဒ်</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2547,7 +2617,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+9"/>
         <source>Workers count</source>
-        <translation>Worker အရေအတွက်</translation>
+        <translation>လုပ်ငန်းစဉ် အရေအတွက်</translation>
     </message>
     <message>
         <location line="+43"/>
@@ -2584,7 +2654,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+0"/>
         <source>Telegram upstream reachable</source>
-        <translation>Telegram upstream ဆက်သွယ်နိုင်</translation>
+        <translation>Telegram ဆာဗာများ ဆက်သွယ်နိုင်</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2677,7 +2747,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+1"/>
         <source>Server is behind NAT / Docker bridge</source>
-        <translation>ဆာဗာသည် NAT / Docker bridge နောက်တွင် ရှိသည်</translation>
+        <translation>ဆာဗာသည် NAT / Docker ဘရိဂျ် နောက်တွင် ရှိသည်</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2701,7 +2771,7 @@ Create one from the current settings.</source>
         <location filename="../app/ui/qml/Pages2/PageServiceSftpSettings.qml" line="+18"/>
         <location line="+3"/>
         <source>In order to mount remote SFTP folder as local drive, perform following steps: &lt;br&gt;</source>
-        <translation>အဝေးရှိ SFTP ဖိုဒါကို ဒေသတွင်း drive အဖြစ် တပ်ဆင်ရန် အောက်ပါအဆင့်များကို လုပ်ဆောင်ပါ- &lt;br&gt;</translation>
+        <translation>အဝေးရှိ SFTP ဖိုဒါကို ဒေသတွင်း ဒရိုက် အဖြစ် တပ်ဆင်ရန် အောက်ပါအဆင့်များကို လုပ်ဆောင်ပါ- &lt;br&gt;</translation>
     </message>
     <message>
         <location line="-2"/>
@@ -2971,7 +3041,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+1"/>
         <source>Required. Point a DNS A record at this server. Do not put a CDN in front.</source>
-        <translation>မဖြစ်မနေ လိုအပ်သည်။ DNS A record ကို ဤဆာဗာသို့ ညွှန်ပါ။ ရှေ့တွင် CDN မထားပါနှင့်။</translation>
+        <translation>မဖြစ်မနေ လိုအပ်သည်။ DNS A မှတ်တမ်း ကို ဤဆာဗာသို့ ညွှန်ပါ။ ရှေ့တွင် CDN မထားပါနှင့်။</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -2992,7 +3062,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+28"/>
         <source>MTProxy workers</source>
-        <translation>MTProxy worker များ</translation>
+        <translation>MTProxy လုပ်ငန်းစဉ်များ</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -3180,7 +3250,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+9"/>
         <source>Corvane is a free and open-source application. You can support the developers if you like it.</source>
-        <translation>Corvane သည် အခမဲ့ open-source အက်ပ် ဖြစ်သည်။ သဘောကျပါက ဆော့ဖ်ဝဲရေးသူများကို ကူညီပံ့ပိုးနိုင်ပါသည်။</translation>
+        <translation>Corvane သည် အခမဲ့ ပွင့်လင်းအရင်းအမြစ် အက်ပ် ဖြစ်သည်။ သဘောကျပါက ဆော့ဖ်ဝဲရေးသူများကို ကူညီပံ့ပိုးနိုင်ပါသည်။</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3200,7 +3270,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+8"/>
         <source>Support bot</source>
-        <translation>အကူအညီ bot</translation>
+        <translation>အကူအညီ ဘော့</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3220,7 +3290,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+1"/>
         <source>Discover the source code</source>
-        <translation>source code ကို ကြည့်ရှုရန်</translation>
+        <translation>အရင်းအမြစ်ကုဒ်ကို ကြည့်ရှုရန်</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -3366,7 +3436,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+1"/>
         <source>Support tag: </source>
-        <translation>အကူအညီ tag- </translation>
+        <translation>အကူအညီ တက်ဂ်- </translation>
     </message>
     <message>
         <location line="+0"/>
@@ -3839,7 +3909,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+10"/>
         <source>Support tag</source>
-        <translation>အကူအညီ tag</translation>
+        <translation>အကူအညီ တက်ဂ်</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -4219,7 +4289,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+15"/>
         <source>Enable to ensure network traffic goes through a secure VPN tunnel, preventing accidental exposure of your IP and DNS queries if the connection drops</source>
-        <translation>ချိတ်ဆက်မှု ပြတ်သွားပါက သင့် IP နှင့် DNS query များ မတော်တဆ ပေါ်မသွားစေရန် ကွန်ရက်ဒေတာ အားလုံးကို လုံခြုံသော VPN တန်နယ်မှတစ်ဆင့်သာ သွားစေရန် ဖွင့်ပါ</translation>
+        <translation>ချိတ်ဆက်မှု ပြတ်သွားပါက သင့် IP နှင့် DNS မေးမြန်းမှုများ မတော်တဆ ပေါ်မသွားစေရန် ကွန်ရက်ဒေတာ အားလုံးကို လုံခြုံသော VPN တန်နယ်မှတစ်ဆင့်သာ သွားစေရန် ဖွင့်ပါ</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -4302,7 +4372,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+13"/>
         <source>Add imported addresses to existing ones</source>
-        <translation>တင်သွင်းသော လိပ်စာများကို ရှိပြီးသားများထဲ ထည့်ရန်</translation>
+        <translation>တင်သွင်းသော လိပ်စာများ ထပ်ထည့်ရန်</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -4389,7 +4459,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+16"/>
         <source>Some applications, a browser extension for instance, can use the premium service through this proxy instead of the VPN. Only one of VPN and local proxy can be active at a time.</source>
-        <translation>ဘရောက်ဆာ extension ကဲ့သို့ အချို့အက်ပ်များသည် VPN အစား ဤပရောက်စီမှတစ်ဆင့် premium ဝန်ဆောင်မှုကို သုံးနိုင်သည်။ VPN နှင့် ဒေသတွင်း ပရောက်စီ တစ်ခုသာ တစ်ကြိမ်တွင် အသုံးပြုနိုင်သည်။</translation>
+        <translation>ဘရောက်ဆာ တိုးချဲ့ပရိုဂရမ် ကဲ့သို့ အချို့အက်ပ်များသည် VPN အစား ဤပရောက်စီမှတစ်ဆင့် Premium ဝန်ဆောင်မှုကို သုံးနိုင်သည်။ VPN နှင့် ဒေသတွင်း ပရောက်စီ တစ်ခုသာ တစ်ကြိမ်တွင် အသုံးပြုနိုင်သည်။</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -4486,7 +4556,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+0"/>
         <source>Archive files (*.zip)</source>
-        <translation>Archive ဖိုင်များ (*.zip)</translation>
+        <translation>ချုံ့ဖိုင်များ (*.zip)</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -4576,7 +4646,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+1"/>
         <source>.zip archive with both logs</source>
-        <translation>မှတ်တမ်းနှစ်ခုလုံးပါသော .zip archive</translation>
+        <translation>မှတ်တမ်းနှစ်ခုလုံးပါသော .zip ချုံ့ဖိုင်</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -4612,7 +4682,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+14"/>
         <source>Some updates, such as a new kernel, take effect only after a reboot. Do you want to reboot the server now?</source>
-        <translation>kernel အသစ်ကဲ့သို့ အချို့ အပ်ဒိတ်များသည် ပြန်စတင်ပြီးမှသာ သက်ရောက်သည်။ ဆာဗာကို ယခု ပြန်စတင်လိုပါသလား?</translation>
+        <translation>ကာနယ် အသစ်ကဲ့သို့ အချို့ အပ်ဒိတ်များသည် ပြန်စတင်ပြီးမှသာ သက်ရောက်သည်။ ဆာဗာကို ယခု ပြန်စတင်လိုပါသလား?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4637,17 +4707,17 @@ Create one from the current settings.</source>
     <message>
         <location line="+13"/>
         <source>Update server packages</source>
-        <translation>ဆာဗာ package များ အပ်ဒိတ်လုပ်ရန်</translation>
+        <translation>ဆာဗာ ပက်ကေ့ဂျ်များ အပ်ဒိတ်လုပ်ရန်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Install system updates with the distribution&apos;s package manager</source>
-        <translation>distribution ၏ package manager ဖြင့် စနစ် အပ်ဒိတ်များ ထည့်သွင်းရန်</translation>
+        <translation>စနစ်၏ ပက်ကေ့ဂျ် စီမံကိရိယာဖြင့် စနစ် အပ်ဒိတ်များ ထည့်သွင်းရန်</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you want to update packages on the server?</source>
-        <translation>ဆာဗာပေါ်ရှိ package များကို အပ်ဒိတ်လုပ်လိုပါသလား?</translation>
+        <translation>ဆာဗာပေါ်ရှိ ပက်ကေ့ဂျ်များကို အပ်ဒိတ်လုပ်လိုပါသလား?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4674,7 +4744,7 @@ Create one from the current settings.</source>
     <message>
         <location line="-66"/>
         <source>Updating packages on %1</source>
-        <translation>%1 ပေါ်ရှိ package များကို အပ်ဒိတ်လုပ်နေသည်</translation>
+        <translation>%1 ပေါ်ရှိ ပက်ကေ့ဂျ်များကို အပ်ဒိတ်လုပ်နေသည်</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4971,7 +5041,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+13"/>
         <source>Add imported sites to existing ones</source>
-        <translation>တင်သွင်းသော ဆိုက်များကို ရှိပြီးသားများထဲ ထည့်ရန်</translation>
+        <translation>တင်သွင်းသော ဆိုက်များ ထပ်ထည့်ရန်</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -5242,7 +5312,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+11"/>
         <source>Support tag</source>
-        <translation>အကူအညီ tag</translation>
+        <translation>အကူအညီ တက်ဂ်</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -5455,7 +5525,7 @@ Create one from the current settings.</source>
     <message>
         <location line="+13"/>
         <source>Needs a DNS A record and free, internet-reachable ports 443 (HTTPS) and 80 (ACME). If either port is busy or blocked, the proxy will not work. Classic Telegram MTProxy links will not work.</source>
-        <translation>DNS A record နှင့် အင်တာနက်မှ ဆက်သွယ်နိုင်သော လွတ်နေသည့် ပို့တ် 443 (HTTPS) နှင့် 80 (ACME) လိုအပ်သည်။ ပို့တ်တစ်ခုခု အသုံးပြုနေ သို့မဟုတ် ပိတ်ဆို့ခံထားရပါက ပရောက်စီ အလုပ်မလုပ်ပါ။ ပုံမှန် Telegram MTProxy လင့်ခ်များ အလုပ်မလုပ်ပါ။</translation>
+        <translation>DNS A မှတ်တမ်း နှင့် အင်တာနက်မှ ဆက်သွယ်နိုင်သော လွတ်နေသည့် ပို့တ် 443 (HTTPS) နှင့် 80 (ACME) လိုအပ်သည်။ ပို့တ်တစ်ခုခု အသုံးပြုနေ သို့မဟုတ် ပိတ်ဆို့ခံထားရပါက ပရောက်စီ အလုပ်မလုပ်ပါ။ ပုံမှန် Telegram MTProxy လင့်ခ်များ အလုပ်မလုပ်ပါ။</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -5989,7 +6059,7 @@ Create one from the current settings.</source>
     <message>
         <location filename="../app/ui/qml/Components/PassphraseDrawer.qml" line="+41"/>
         <source>Private key passphrase</source>
-        <translation>ကိုယ်ပိုင်ကီး passphrase</translation>
+        <translation>ကိုယ်ပိုင်ကီး စကားဝှက်စာကြောင်း</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -6071,7 +6141,7 @@ Features:
 VMess၊ VLESS နှင့် XTLS-Vision ကဲ့သို့ ပရိုတိုကောအဟောင်းများနှင့် မတူဘဲ REALITY တွင် “မိတ်ဆွေ သို့မဟုတ် ရန်သူ” ခွဲခြားသည့် အဆင့်မြင့် ယန္တရား ပါဝင်ပြီး DPI နှင့် အခြား ဒေတာခွဲခြမ်းစိတ်ဖြာမှု နည်းလမ်းများမှ ထိရောက်စွာ ကာကွယ်ပေးသည်။
 
 လုပ်ဆောင်ချက်များ-
-* active probing နှင့် DPI ရှာဖွေမှုကို ခံနိုင်ရည်ရှိ
+* တက်ကြွ စုံစမ်းစစ်ဆေးမှု နှင့် DPI ရှာဖွေမှုကို ခံနိုင်ရည်ရှိ
 * ဒေတာ ဖုံးကွယ်ရန် အထူးဖွဲ့စည်းပုံ မလို
 * ဆင်ဆာ ပြင်းထန်သော ဒေသများတွင် အလွန်ထိရောက်
 * စက်များတွင် ဘက်ထရီ အနည်းငယ်သာ သုံး
@@ -6158,12 +6228,12 @@ VMess၊ VLESS နှင့် XTLS-Vision ကဲ့သို့ ပရိုတ
     <message>
         <location line="+2"/>
         <source>IKEv2/IPsec -  Modern stable protocol, a bit faster than others, restores connection after signal loss. It has native support on the latest versions of Android and iOS.</source>
-        <translation>IKEv2/IPsec - ခေတ်မီ တည်ငြိမ်သော ပရိုတိုကော၊ အခြားများထက် အနည်းငယ် ပိုမြန်ပြီး signal ပြတ်ပြီးနောက် အလိုအလျောက် ပြန်ချိတ်ဆက်ပေးသည်။ Android နှင့် iOS ဗားရှင်းအသစ်များတွင် မူလကတည်းက ပံ့ပိုးသည်။</translation>
+        <translation>IKEv2/IPsec - ခေတ်မီ တည်ငြိမ်သော ပရိုတိုကော၊ အခြားများထက် အနည်းငယ် ပိုမြန်ပြီး လိုင်း ပြတ်ပြီးနောက် အလိုအလျောက် ပြန်ချိတ်ဆက်ပေးသည်။ Android နှင့် iOS ဗားရှင်းအသစ်များတွင် မူလကတည်းက ပံ့ပိုးသည်။</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>XRay with REALITY masks VPN traffic as web traffic and protects against active probing. It is highly resistant to detection and offers high speed.</source>
-        <translation>REALITY ပါသော XRay သည် VPN ဒေတာကို ဝဘ်ဒေတာအဖြစ် ဖုံးကွယ်ပြီး active probing မှ ကာကွယ်သည်။ ရှာဖွေတွေ့ရှိရန် အလွန်ခက်ပြီး မြန်နှုန်းမြင့်သည်။</translation>
+        <translation>REALITY ပါသော XRay သည် VPN ဒေတာကို ဝဘ်ဒေတာအဖြစ် ဖုံးကွယ်ပြီး တက်ကြွ စုံစမ်းစစ်ဆေးမှု မှ ကာကွယ်သည်။ ရှာဖွေတွေ့ရှိရန် အလွန်ခက်ပြီး မြန်နှုန်းမြင့်သည်။</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6204,7 +6274,7 @@ Features:
 * Normal battery consumption on mobile devices
 * Flexible customization for various devices and OS
 * Operates over both TCP and UDP protocols</source>
-        <translation>OpenVPN သည် လူကြိုက်အများဆုံးနှင့် ယုံကြည်စိတ်ချရဆုံး VPN ပရိုတိုကောများထဲမှ တစ်ခု ဖြစ်သည်။ SSL/TLS ကုဒ်ဝှက်ခြင်းကို သုံးပြီး စက်နှင့် operating system အမျိုးမျိုးကို ပံ့ပိုးကာ open-source ဖြစ်သဖြင့် အသိုင်းအဝိုင်းက အဆက်မပြတ် တိုးတက်အောင် ပြုလုပ်နေသည်။ မြန်နှုန်းနှင့် လုံခြုံရေးကြား ဟန်ချက်ညီသော်လည်း DPI စနစ်များက လွယ်ကူစွာ ခွဲခြားသိနိုင်သဖြင့် ပိတ်ဆို့ခံရနိုင်သည်။
+        <translation>OpenVPN သည် လူကြိုက်အများဆုံးနှင့် ယုံကြည်စိတ်ချရဆုံး VPN ပရိုတိုကောများထဲမှ တစ်ခု ဖြစ်သည်။ SSL/TLS ကုဒ်ဝှက်ခြင်းကို သုံးပြီး စက်နှင့် လည်ပတ်မှုစနစ် အမျိုးမျိုးကို ပံ့ပိုးကာ ပွင့်လင်းအရင်းအမြစ် ဖြစ်သဖြင့် အသိုင်းအဝိုင်းက အဆက်မပြတ် တိုးတက်အောင် ပြုလုပ်နေသည်။ မြန်နှုန်းနှင့် လုံခြုံရေးကြား ဟန်ချက်ညီသော်လည်း DPI စနစ်များက လွယ်ကူစွာ ခွဲခြားသိနိုင်သဖြင့် ပိတ်ဆို့ခံရနိုင်သည်။
 
 လုပ်ဆောင်ချက်များ-
 * VadevodIVE ပလက်ဖောင်းအားလုံးတွင် ရနိုင်
@@ -6222,7 +6292,7 @@ Features:
 * Minimal configuration required
 * Easily detected by DPI systems (susceptible to blocking)
 * Operates over UDP protocol</source>
-        <translation>WireGuard သည် စက်အားလုံးတွင် တည်ငြိမ်သော ချိတ်ဆက်မှုနှင့် ထူးချွန်သော စွမ်းဆောင်ရည်ကို ပေးသည့် ခေတ်မီ ရိုးရှင်းသော VPN ပရိုတိုကော ဖြစ်သည်။ ပုံသေ ကုဒ်ဝှက် ဆက်တင်များကို သုံးသဖြင့် OpenVPN ထက် latency နည်းပြီး ဒေတာ လွှဲပြောင်းမှု ပိုမြန်သည်။ သို့သော် WireGuard ၏ ထူးခြားသော ပက်ကက် လက္ခဏာများကြောင့် DPI စနစ်များက လွယ်ကူစွာ ခွဲခြားသိနိုင်ပြီး ပိတ်ဆို့ခံရနိုင်သည်။
+        <translation>WireGuard သည် စက်အားလုံးတွင် တည်ငြိမ်သော ချိတ်ဆက်မှုနှင့် ထူးချွန်သော စွမ်းဆောင်ရည်ကို ပေးသည့် ခေတ်မီ ရိုးရှင်းသော VPN ပရိုတိုကော ဖြစ်သည်။ ပုံသေ ကုဒ်ဝှက် ဆက်တင်များကို သုံးသဖြင့် OpenVPN ထက် နှောင့်နှေးမှု နည်းပြီး ဒေတာ လွှဲပြောင်းမှု ပိုမြန်သည်။ သို့သော် WireGuard ၏ ထူးခြားသော ပက်ကက် လက္ခဏာများကြောင့် DPI စနစ်များက လွယ်ကူစွာ ခွဲခြားသိနိုင်ပြီး ပိတ်ဆို့ခံရနိုင်သည်။
 
 လုပ်ဆောင်ချက်များ-
 * VadevodIVE ပလက်ဖောင်းအားလုံးတွင် ရနိုင်
@@ -6291,7 +6361,7 @@ For more detailed information, you can
         <translation>ထည့်သွင်းပြီးနောက် Corvane သည် သင့်ဆာဗာတွင်
 
  ဖိုင်သိုလှောင်ရာ တစ်ခု ဖန်တီးပါမည်။ ၎င်းကို
- FileZilla သို့မဟုတ် အခြား SFTP ကလိုင်းယင့်များဖြင့် ဝင်ရောက်နိုင်ပြီး သင့်စက်ပေါ်တွင် disk အဖြစ် တပ်ဆင်၍
+ FileZilla သို့မဟုတ် အခြား SFTP ကလိုင်းယင့်များဖြင့် ဝင်ရောက်နိုင်ပြီး သင့်စက်ပေါ်တွင် ဒစ်ခ် အဖြစ် တပ်ဆင်၍
  စက်မှ တိုက်ရိုက်လည်း သုံးနိုင်သည်။
 
 ပိုမိုအသေးစိတ် အချက်အလက်ကို
@@ -6370,17 +6440,17 @@ For more detailed information, you can
     <message>
         <location line="+2"/>
         <source>Server error: Package manager error</source>
-        <translation>ဆာဗာ အမှား- package manager အမှား</translation>
+        <translation>ဆာဗာ အမှား- ပက်ကေ့ဂျ် စီမံကိရိယာ အမှား</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The sudo package is not pre-installed on the server</source>
-        <translation>ဆာဗာတွင် sudo package ကို ကြိုတင် ထည့်သွင်းမထားပါ</translation>
+        <translation>ဆာဗာတွင် sudo ပက်ကေ့ဂျ် ကို ကြိုတင် ထည့်သွင်းမထားပါ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The server user&apos;s home directory is not accessible</source>
-        <translation>ဆာဗာ အသုံးပြုသူ၏ home directory ကို ဝင်ရောက်၍မရပါ</translation>
+        <translation>ဆာဗာ အသုံးပြုသူ၏ ပင်မ ဖိုဒါ ကို ဝင်ရောက်၍မရပါ</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6405,12 +6475,12 @@ For more detailed information, you can
     <message>
         <location line="+2"/>
         <source>Docker error: The pull rate limit has been reached</source>
-        <translation>Docker အမှား- pull rate limit ပြည့်သွားပြီ</translation>
+        <translation>Docker အမှား- ဒေါင်းလုဒ်ဆွဲနှုန်း ကန့်သတ်ချက် ပြည့်သွားပြီ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Server error: Linux kernel is too old</source>
-        <translation>ဆာဗာ အမှား- Linux kernel ဟောင်းလွန်းသည်</translation>
+        <translation>ဆာဗာ အမှား- Linux ကာနယ် ဟောင်းလွန်းသည်</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6431,15 +6501,15 @@ For more detailed information, you can
         <location line="+3"/>
         <source>Server error: The default container runtime available for installation on this server is not supported.
  Install Docker Engine on the server manually and try again.</source>
-        <translation>ဆာဗာ အမှား- ဤဆာဗာတွင် ထည့်သွင်းနိုင်သော မူလ container runtime ကို မပံ့ပိုးပါ။
+        <translation>ဆာဗာ အမှား- ဤဆာဗာတွင် ထည့်သွင်းနိုင်သော မူလ ကွန်တိန်နာ လည်ပတ်စနစ် ကို မပံ့ပိုးပါ။
  ဆာဗာတွင် Docker Engine ကို ကိုယ်တိုင် ထည့်သွင်းပြီး ထပ်ကြိုးစားပါ။</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Container runtime error: The container runtime service is not running.
  Check the container runtime service on the server, or wait about a minute and try again.</source>
-        <translation>Container runtime အမှား- container runtime ဝန်ဆောင်မှု အလုပ်မလုပ်နေပါ။
- ဆာဗာရှိ container runtime ဝန်ဆောင်မှုကို စစ်ပါ သို့မဟုတ် တစ်မိနစ်ခန့် စောင့်ပြီး ထပ်ကြိုးစားပါ။</translation>
+        <translation>ကွန်တိန်နာ လည်ပတ်စနစ် အမှား- ကွန်တိန်နာ လည်ပတ်စနစ် ဝန်ဆောင်မှု အလုပ်မလုပ်နေပါ။
+ ဆာဗာရှိ ကွန်တိန်နာ လည်ပတ်စနစ် ဝန်ဆောင်မှုကို စစ်ပါ သို့မဟုတ် တစ်မိနစ်ခန့် စောင့်ပြီး ထပ်ကြိုးစားပါ။</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6469,7 +6539,7 @@ For more detailed information, you can
     <message>
         <location line="+5"/>
         <source>Server error: the previous data volume could not be removed. Installing on top of it would reuse the old keys, so the configurations you expected to revoke would keep working. Check the server and try again.</source>
-        <translation>ဆာဗာ အမှား- ယခင် data volume ကို ဖယ်ရှား၍ မရပါ။ ၎င်းအပေါ်တွင် ထည့်သွင်းပါက ကီးအဟောင်းများကို ပြန်သုံးမည်ဖြစ်၍ ရုပ်သိမ်းမည်ဟု မျှော်လင့်ထားသော ဖွဲ့စည်းပုံများ ဆက်အလုပ်လုပ်နေမည်။ ဆာဗာကို စစ်ပြီး ထပ်ကြိုးစားပါ။</translation>
+        <translation>ဆာဗာ အမှား- ယခင် ဒေတာ သိုလှောင်ရာ ကို ဖယ်ရှား၍ မရပါ။ ၎င်းအပေါ်တွင် ထည့်သွင်းပါက ကီးအဟောင်းများကို ပြန်သုံးမည်ဖြစ်၍ ရုပ်သိမ်းမည်ဟု မျှော်လင့်ထားသော ဖွဲ့စည်းပုံများ ဆက်အလုပ်လုပ်နေမည်။ ဆာဗာကို စစ်ပြီး ထပ်ကြိုးစားပါ။</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -6489,7 +6559,7 @@ For more detailed information, you can
     <message>
         <location line="+3"/>
         <source>Settings not sent: the VPN address subnet must be an IPv4 address</source>
-        <translation>ဆက်တင်များ မပို့ခဲ့ပါ- VPN လိပ်စာ subnet သည် IPv4 လိပ်စာ ဖြစ်ရပါမည်</translation>
+        <translation>ဆက်တင်များ မပို့ခဲ့ပါ- VPN လိပ်စာ ကွန်ရက်ခွဲ သည် IPv4 လိပ်စာ ဖြစ်ရပါမည်</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -6504,7 +6574,7 @@ For more detailed information, you can
     <message>
         <location line="+4"/>
         <source>Settings not sent: a junk packet or magic header parameter must be a number or a range such as 100-200</source>
-        <translation>ဆက်တင်များ မပို့ခဲ့ပါ- အမှိုက်ပက်ကက် သို့မဟုတ် magic header ပါရာမီတာသည် ဂဏန်း သို့မဟုတ် 100-200 ကဲ့သို့ အပိုင်းအခြား ဖြစ်ရပါမည်</translation>
+        <translation>ဆက်တင်များ မပို့ခဲ့ပါ- အမှိုက်ပက်ကက် သို့မဟုတ် magic ခေါင်းစီး ပါရာမီတာသည် ဂဏန်း သို့မဟုတ် 100-200 ကဲ့သို့ အပိုင်းအခြား ဖြစ်ရပါမည်</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6544,7 +6614,7 @@ For more detailed information, you can
     <message>
         <location line="+5"/>
         <source>Server error: a file sent to the server did not arrive whole (is its disk full or read-only?). Nothing was reloaded.</source>
-        <translation>ဆာဗာ အမှား- ဆာဗာသို့ ပို့လိုက်သော ဖိုင်တစ်ခု အပြည့်အစုံ မရောက်ပါ (ဆာဗာ၏ ဒစ်ခ် ပြည့်နေသလား သို့မဟုတ် ဖတ်ရန်သာ ဖြစ်နေသလား?)။ ဘာကိုမျှ ပြန်လည်တင်ခြင်း (reload) မပြုလုပ်ထားပါ။</translation>
+        <translation>ဆာဗာ အမှား- ဆာဗာသို့ ပို့လိုက်သော ဖိုင်တစ်ခု အပြည့်အစုံ မရောက်ပါ (ဆာဗာ၏ ဒစ်ခ် ပြည့်နေသလား သို့မဟုတ် ဖတ်ရန်သာ ဖြစ်နေသလား?)။ ဘာကိုမျှ ပြန်လည်တင်ခြင်း မပြုလုပ်ထားပါ။</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6559,7 +6629,7 @@ For more detailed information, you can
     <message>
         <location line="+5"/>
         <source>Server error: Docker&apos;s container runtime refused to start the container.</source>
-        <translation>ဆာဗာ အမှား- Docker ၏ container runtime က ကွန်တိန်နာကို စတင်ရန် ငြင်းပယ်ခဲ့သည်။</translation>
+        <translation>ဆာဗာ အမှား- Docker ၏ ကွန်တိန်နာ လည်ပတ်စနစ် က ကွန်တိန်နာကို စတင်ရန် ငြင်းပယ်ခဲ့သည်။</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6589,7 +6659,7 @@ For more detailed information, you can
     <message>
         <location line="+2"/>
         <source>Invalid private key or invalid passphrase entered</source>
-        <translation>ကိုယ်ပိုင်ကီး သို့မဟုတ် passphrase မမှန်ကန်ပါ</translation>
+        <translation>ကိုယ်ပိုင်ကီး သို့မဟုတ် စကားဝှက်စာကြောင်း မမှန်ကန်ပါ</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6634,22 +6704,22 @@ For more detailed information, you can
     <message>
         <location line="+2"/>
         <source>OpenVPN management server error</source>
-        <translation>OpenVPN management ဆာဗာ အမှား</translation>
+        <translation>OpenVPN စီမံခန့်ခွဲမှု ဆာဗာ အမှား</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>OpenVPN executable missing</source>
-        <translation>OpenVPN executable မရှိပါ</translation>
+        <translation>OpenVPN ပရိုဂရမ်ဖိုင် မရှိပါ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Corvane helper service error</source>
-        <translation>Corvane helper ဝန်ဆောင်မှု အမှား</translation>
+        <translation>Corvane အကူ ဝန်ဆောင်မှု အမှား</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The tunnel daemon did not answer: check that it is installed and running</source>
-        <translation>Tunnel daemon က မတုံ့ပြန်ပါ- ထည့်သွင်းထားပြီး လည်ပတ်နေကြောင်း စစ်ဆေးပါ</translation>
+        <translation>တန်နယ် နောက်ခံပရိုဂရမ် က မတုံ့ပြန်ပါ- ထည့်သွင်းထားပြီး လည်ပတ်နေကြောင်း စစ်ဆေးပါ</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6669,7 +6739,7 @@ For more detailed information, you can
     <message>
         <location line="+4"/>
         <source>The tunnel daemon could not set up the tunnel</source>
-        <translation>Tunnel daemon က ဥမင်လိုဏ်ခေါင်းကို မတည်ဆောက်နိုင်ပါ</translation>
+        <translation>တန်နယ် နောက်ခံပရိုဂရမ် က တန်နယ်ကို မတည်ဆောက်နိုင်ပါ</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6689,12 +6759,12 @@ For more detailed information, you can
     <message>
         <location line="+3"/>
         <source>Can&apos;t setup OpenVPN TAP network adapter</source>
-        <translation>OpenVPN TAP ကွန်ရက် adapter ကို ပြင်ဆင်၍မရပါ</translation>
+        <translation>OpenVPN TAP ကွန်ရက် အဒက်ပ်တာ ကို ပြင်ဆင်၍မရပါ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>VPN pool error: no available addresses</source>
-        <translation>VPN pool အမှား- ရနိုင်သော လိပ်စာ မရှိပါ</translation>
+        <translation>VPN လိပ်စာအစု အမှား- ရနိုင်သော လိပ်စာ မရှိပါ</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6791,7 +6861,7 @@ For more detailed information, you can
     <message>
         <location line="+3"/>
         <source>A link must begin with its scheme in lower case, such as vless://, with nothing before it</source>
-        <translation>လင့်ခ်သည် vless:// ကဲ့သို့ စာလုံးသေး scheme ဖြင့် စရမည်၊ ၎င်းရှေ့တွင် ဘာမျှ မရှိရ</translation>
+        <translation>လင့်ခ်သည် vless:// ကဲ့သို့ စာလုံးသေး အစပိုင်း ဖြင့် စရမည်၊ ၎င်းရှေ့တွင် ဘာမျှ မရှိရ</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -6837,7 +6907,7 @@ For more detailed information, you can
     <message>
         <location line="+2"/>
         <source>Failed to decrypt response payload</source>
-        <translation>တုံ့ပြန်မှု payload ကို ကုဒ်ဖြေ၍ မအောင်မြင်ပါ</translation>
+        <translation>တုံ့ပြန်မှု ဒေတာ ကို ကုဒ်ဖြေ၍ မအောင်မြင်ပါ</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6916,7 +6986,7 @@ For more detailed information, you can
     <message>
         <location line="+4"/>
         <source>This build is not connected to a hosted service</source>
-        <translation>ဤ build ကို hosted ဝန်ဆောင်မှုနှင့် ချိတ်ဆက်မထားပါ</translation>
+        <translation>ဤတည်ဆောက်မှုကို အဝေးမှ ဝန်ဆောင်မှုနှင့် ချိတ်ဆက်မထားပါ</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -7001,7 +7071,7 @@ For more detailed information, you can
     <message>
         <location line="+29"/>
         <source>The ss plugin %1 is not supported</source>
-        <translation>ss plugin %1 ကို မပံ့ပိုးပါ</translation>
+        <translation>ss ပလပ်အင် %1 ကို မပံ့ပိုးပါ</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -7011,13 +7081,13 @@ For more detailed information, you can
     <message>
         <location line="+9"/>
         <source>the transport %1 over Shadowsocks</source>
-        <translation>Shadowsocks ပေါ်ရှိ transport %1</translation>
+        <translation>Shadowsocks ပေါ်ရှိ သယ်ယူမှု %1</translation>
     </message>
     <message>
         <location line="+19"/>
         <location line="+11"/>
         <source>Can&apos;t find the colon separator between method and password</source>
-        <translation>method နှင့် စကားဝှက်ကြား colon ခွဲခြားသင်္ကေတ မတွေ့ပါ</translation>
+        <translation>ကုဒ်ဝှက်နည်းလမ်းနှင့် စကားဝှက်ကြား ကော်လံ (:) ခွဲခြားသင်္ကေတ မတွေ့ပါ</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -7027,7 +7097,7 @@ For more detailed information, you can
     <message>
         <location line="+6"/>
         <source>Can&apos;t find the colon separator between hostname and port</source>
-        <translation>ဟို့စ်အမည်နှင့် ပို့တ်ကြား colon ခွဲခြားသင်္ကေတ မတွေ့ပါ</translation>
+        <translation>ဟို့စ်အမည်နှင့် ပို့တ်ကြား ကော်လံ (:) ခွဲခြားသင်္ကေတ မတွေ့ပါ</translation>
     </message>
     <message>
         <location filename="../app/ui/installuicontroller.cpp" line="-696"/>
@@ -7054,7 +7124,7 @@ For more detailed information, you can
         <location line="+5"/>
         <location line="+99"/>
         <source>the cipher %1</source>
-        <translation>cipher %1</translation>
+        <translation>ကုဒ်ဝှက်နည်းလမ်း %1</translation>
     </message>
     <message>
         <location line="-61"/>
@@ -7079,7 +7149,7 @@ For more detailed information, you can
     <message>
         <location line="+10"/>
         <source>Invalid ssd link: json: field %1 must be of type &apos;string&apos;</source>
-        <translation>ssd လင့်ခ် မမှန်ကန်ပါ- json- အကွက် %1 သည် &apos;string&apos; အမျိုးအစား ဖြစ်ရပါမည်</translation>
+        <translation>ssd လင့်ခ် မမှန်ကန်ပါ- json- အကွက် %1 သည် စာသား အမျိုးအစား ဖြစ်ရပါမည်</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -7099,12 +7169,12 @@ For more detailed information, you can
     <message>
         <location line="+8"/>
         <source>Invalid ssd link: json: field %1 must be an array</source>
-        <translation>ssd လင့်ခ် မမှန်ကန်ပါ- json- အကွက် %1 သည် array ဖြစ်ရပါမည်</translation>
+        <translation>ssd လင့်ခ် မမှန်ကန်ပါ- json- အကွက် %1 သည် စာရင်း ဖြစ်ရပါမည်</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Skipping invalid ssd server: server must be an object</source>
-        <translation>မမှန်ကန်သော ssd ဆာဗာကို ကျော်သည်- ဆာဗာသည် object ဖြစ်ရပါမည်</translation>
+        <translation>မမှန်ကန်သော ssd ဆာဗာကို ကျော်သည်- ဆာဗာသည် JSON အရာဝတ္ထု ဖြစ်ရပါမည်</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -7114,12 +7184,12 @@ For more detailed information, you can
     <message>
         <location line="+6"/>
         <source>Skipping invalid ssd server: field %1 should be of type &apos;string&apos;</source>
-        <translation>မမှန်ကန်သော ssd ဆာဗာကို ကျော်သည်- အကွက် %1 သည် &apos;string&apos; အမျိုးအစား ဖြစ်ရပါမည်</translation>
+        <translation>မမှန်ကန်သော ssd ဆာဗာကို ကျော်သည်- အကွက် %1 သည် စာသား အမျိုးအစား ဖြစ်ရပါမည်</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Skipping invalid ssd server: its port must lie between 1 and 65535</source>
-        <translation>မမှန်ကန်သော ssd ဆာဗာကို ကျော်သည်- ၎င်း၏ port သည် 1 မှ 65535 အတွင်း ရှိရမည်</translation>
+        <translation>မမှန်ကန်သော ssd ဆာဗာကို ကျော်သည်- ၎င်း၏ ပို့တ် သည် 1 မှ 65535 အတွင်း ရှိရမည်</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -7192,7 +7262,7 @@ For more detailed information, you can
     <message>
         <location line="+7"/>
         <source>a camouflage header on raw TCP (headerType=%1)</source>
-        <translation>raw TCP ပေါ်ရှိ ဖုံးကွယ်ရေး header (headerType=%1)</translation>
+        <translation>ရိုးရိုး TCP ပေါ်ရှိ ဖုံးကွယ်ရေး ခေါင်းစီး (headerType=%1)</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -7333,7 +7403,7 @@ For more detailed information, you can
     <message>
         <location line="+161"/>
         <source>it is a symbolic link, and the program does not write through one</source>
-        <translation>၎င်းသည် symbolic link ဖြစ်ပြီး ပရိုဂရမ်သည် symbolic link မှတစ်ဆင့် မရေးပါ</translation>
+        <translation>၎င်းသည် သင်္ကေတလင့်ခ် ဖြစ်ပြီး ပရိုဂရမ်သည် သင်္ကေတလင့်ခ် မှတစ်ဆင့် မရေးပါ</translation>
     </message>
 </context>
 <context>
@@ -7843,12 +7913,12 @@ For more detailed information, you can
     <message>
         <location line="+5"/>
         <source>The link&apos;s address is followed by something other than a port.</source>
-        <translation>လင့်ခ်လိပ်စာနောက်တွင် port မဟုတ်သော အရာ ရှိသည်။</translation>
+        <translation>လင့်ခ်လိပ်စာနောက်တွင် ပို့တ် မဟုတ်သော အရာ ရှိသည်။</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The link&apos;s port is not a number.</source>
-        <translation>လင့်ခ်၏ port သည် ဂဏန်း မဟုတ်ပါ။</translation>
+        <translation>လင့်ခ်၏ ပို့တ် သည် ဂဏန်း မဟုတ်ပါ။</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -7866,7 +7936,7 @@ For more detailed information, you can
     <message>
         <location line="-211"/>
         <source>The link&apos;s XHTTP settings (extra) are not a JSON object.</source>
-        <translation>လင့်ခ်၏ XHTTP ဆက်တင်များ (extra) သည် JSON object မဟုတ်ပါ။</translation>
+        <translation>လင့်ခ်၏ XHTTP ဆက်တင်များ (extra) သည် JSON အရာဝတ္ထု မဟုတ်ပါ။</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -7903,7 +7973,7 @@ For more detailed information, you can
     <message>
         <location line="+36"/>
         <source>a camouflage header on raw TCP (headerType=%1)</source>
-        <translation>raw TCP ပေါ်ရှိ ဖုံးကွယ်ရေး header (headerType=%1)</translation>
+        <translation>ရိုးရိုး TCP ပေါ်ရှိ ဖုံးကွယ်ရေး ခေါင်းစီး (headerType=%1)</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -8066,7 +8136,7 @@ Remove the server from the app to continue.</source>
     <message>
         <location line="-197"/>
         <source>The profile names the file %1 by a relative path: open the profile from its folder</source>
-        <translation>ပရိုဖိုင်သည် ဖိုင် %1 ကို ဆက်စပ်လမ်းကြောင်း (relative path) ဖြင့် ဖော်ပြထားသည်- ပရိုဖိုင်ကို ၎င်း၏ ဖိုဒါမှ ဖွင့်ပါ</translation>
+        <translation>ပရိုဖိုင်သည် ဖိုင် %1 ကို ဆက်စပ်လမ်းကြောင်း ဖြင့် ဖော်ပြထားသည်- ပရိုဖိုင်ကို ၎င်း၏ ဖိုဒါမှ ဖွင့်ပါ</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -8076,7 +8146,7 @@ Remove the server from the app to continue.</source>
     <message>
         <location line="+4"/>
         <source>The file %1 that the profile names is reached through a symbolic link</source>
-        <translation>ပရိုဖိုင်တွင် ဖော်ပြထားသော ဖိုင် %1 ကို symbolic link မှတစ်ဆင့် ရောက်ရှိသည်</translation>
+        <translation>ပရိုဖိုင်တွင် ဖော်ပြထားသော ဖိုင် %1 ကို သင်္ကေတလင့်ခ် မှတစ်ဆင့် ရောက်ရှိသည်</translation>
     </message>
     <message>
         <location line="+35"/>

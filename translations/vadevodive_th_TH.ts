@@ -695,7 +695,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+140"/>
+        <location filename="../exchange/importcontroller.cpp" line="+177"/>
         <source>The text has blanks before the link&apos;s scheme %1.</source>
         <translation>ข้อความมีช่องว่างก่อนสคีมของลิงก์ %1</translation>
     </message>
@@ -705,12 +705,7 @@ Can&apos;t be disabled for current server</source>
         <translation>ต้องเขียนสคีมของลิงก์เป็น %1 ด้วยตัวพิมพ์เล็ก</translation>
     </message>
     <message>
-        <location line="+428"/>
-        <source>The connection&apos;s %1 %2.</source>
-        <translation>%1 ของการเชื่อมต่อ %2</translation>
-    </message>
-    <message>
-        <location line="+273"/>
+        <location line="+701"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>ไม่รองรับการตั้งค่า %1 ของไฟล์ จึงถูกข้ามไป</translation>
     </message>
@@ -735,12 +730,87 @@ Can&apos;t be disabled for current server</source>
         <translation>ไฟล์ขาด PrivateKey, Address หรือ PublicKey อย่างใดอย่างหนึ่ง</translation>
     </message>
     <message>
-        <location line="+41"/>
-        <source>Line %1 (%2): the value %3.</source>
-        <translation>บรรทัด %1 (%2): ค่า %3</translation>
+        <location line="-793"/>
+        <source>The value is not text.</source>
+        <translation>ค่านี้ไม่ใช่ข้อความ</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+2"/>
+        <source>The value is not a key of 32 bytes in standard base64.</source>
+        <translation>ค่านี้ไม่ใช่คีย์ขนาด 32 ไบต์ในรูปแบบ base64 มาตรฐาน</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is not a list of addresses with optional prefixes.</source>
+        <translation>ค่านี้ไม่ใช่รายการที่อยู่ (ระบุพรีฟิกซ์ได้)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is neither a host name nor an address.</source>
+        <translation>ค่านี้ไม่ใช่ทั้งชื่อโฮสต์และที่อยู่</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is not a port number from 1 to 65535.</source>
+        <translation>ค่านี้ไม่ใช่หมายเลขพอร์ตตั้งแต่ 1 ถึง 65535</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is not a number from 576 to 65535.</source>
+        <translation>ค่านี้ไม่ใช่ตัวเลขตั้งแต่ 576 ถึง 65535</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is not a number or a range from 0 to 65535.</source>
+        <translation>ค่านี้ไม่ใช่ตัวเลขหรือช่วงตั้งแต่ 0 ถึง 65535</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The value is not a list.</source>
+        <translation>ค่านี้ไม่ใช่รายการ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value holds %1 ranges, more than the %2 a connection may have.</source>
+        <translation>ค่านี้มี %1 ช่วง เกินกว่า %2 ช่วงที่การเชื่อมต่อหนึ่งมีได้</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The value holds an entry that is not text.</source>
+        <translation>ค่านี้มีรายการที่ไม่ใช่ข้อความ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value holds an entry that is not an address range.</source>
+        <translation>ค่านี้มีรายการที่ไม่ใช่ช่วงที่อยู่</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value does not have the form of its parameter.</source>
+        <translation>ค่านี้ไม่ตรงกับรูปแบบของพารามิเตอร์</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The value is missing.</source>
+        <translation>ไม่มีค่านี้</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is not valid.</source>
+        <translation>ค่านี้ไม่ถูกต้อง</translation>
+    </message>
+    <message>
+        <location line="+463"/>
+        <source>The connection&apos;s %1: %2</source>
+        <translation>การเชื่อมต่อ %1: %2</translation>
+    </message>
+    <message>
+        <location line="+343"/>
+        <source>Line %1 (%2): %3</source>
+        <translation>บรรทัด %1 (%2): %3</translation>
+    </message>
+    <message>
+        <location line="+36"/>
         <source>The DNS search domain %1 is not carried and was left out.</source>
         <translation>ไม่รองรับโดเมนค้นหา DNS %1 จึงถูกข้ามไป</translation>
     </message>

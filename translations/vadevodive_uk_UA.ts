@@ -695,7 +695,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+140"/>
+        <location filename="../exchange/importcontroller.cpp" line="+177"/>
         <source>The text has blanks before the link&apos;s scheme %1.</source>
         <translation>У тексті є пробіли перед схемою посилання %1.</translation>
     </message>
@@ -705,12 +705,7 @@ Can&apos;t be disabled for current server</source>
         <translation>Схему посилання треба писати як %1, малими літерами.</translation>
     </message>
     <message>
-        <location line="+428"/>
-        <source>The connection&apos;s %1 %2.</source>
-        <translation>Підключення: %1 %2.</translation>
-    </message>
-    <message>
-        <location line="+273"/>
+        <location line="+701"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>Параметр %1 із файлу не підтримується і його пропущено.</translation>
     </message>
@@ -735,12 +730,87 @@ Can&apos;t be disabled for current server</source>
         <translation>У файлі бракує одного з полів PrivateKey, Address або PublicKey.</translation>
     </message>
     <message>
-        <location line="+41"/>
-        <source>Line %1 (%2): the value %3.</source>
-        <translation>Рядок %1 (%2): значення %3.</translation>
+        <location line="-793"/>
+        <source>The value is not text.</source>
+        <translation>Значення не є текстом.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+2"/>
+        <source>The value is not a key of 32 bytes in standard base64.</source>
+        <translation>Значення не є ключем із 32 байтів у стандартному base64.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is not a list of addresses with optional prefixes.</source>
+        <translation>Значення не є списком адрес із необов’язковими префіксами.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is neither a host name nor an address.</source>
+        <translation>Значення не є ні іменем хоста, ні адресою.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is not a port number from 1 to 65535.</source>
+        <translation>Значення не є номером порту від 1 до 65535.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is not a number from 576 to 65535.</source>
+        <translation>Значення не є числом від 576 до 65535.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is not a number or a range from 0 to 65535.</source>
+        <translation>Значення не є числом або діапазоном від 0 до 65535.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The value is not a list.</source>
+        <translation>Значення не є списком.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value holds %1 ranges, more than the %2 a connection may have.</source>
+        <translation>Значення містить діапазонів: %1, більше ніж %2, допустимих для підключення.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The value holds an entry that is not text.</source>
+        <translation>Значення містить елемент, який не є текстом.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value holds an entry that is not an address range.</source>
+        <translation>Значення містить елемент, який не є діапазоном адрес.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value does not have the form of its parameter.</source>
+        <translation>Значення не відповідає формату свого параметра.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The value is missing.</source>
+        <translation>Значення відсутнє.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is not valid.</source>
+        <translation>Неприпустиме значення.</translation>
+    </message>
+    <message>
+        <location line="+463"/>
+        <source>The connection&apos;s %1: %2</source>
+        <translation>Підключення, %1: %2</translation>
+    </message>
+    <message>
+        <location line="+343"/>
+        <source>Line %1 (%2): %3</source>
+        <translation>Рядок %1 (%2): %3</translation>
+    </message>
+    <message>
+        <location line="+36"/>
         <source>The DNS search domain %1 is not carried and was left out.</source>
         <translation>Домен пошуку DNS %1 не підтримується і його пропущено.</translation>
     </message>

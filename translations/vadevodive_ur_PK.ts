@@ -695,7 +695,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+140"/>
+        <location filename="../exchange/importcontroller.cpp" line="+177"/>
         <source>The text has blanks before the link&apos;s scheme %1.</source>
         <translation>لنک کی اسکیم %1 سے پہلے متن میں خالی جگہ ہے۔</translation>
     </message>
@@ -705,12 +705,7 @@ Can&apos;t be disabled for current server</source>
         <translation>لنک کی اسکیم چھوٹے حروف میں %1 لکھی جانی چاہیے۔</translation>
     </message>
     <message>
-        <location line="+428"/>
-        <source>The connection&apos;s %1 %2.</source>
-        <translation>کنکشن کا %1 %2۔</translation>
-    </message>
-    <message>
-        <location line="+273"/>
+        <location line="+701"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>فائل کی %1 ترتیب معاون نہیں اور چھوڑ دی گئی۔</translation>
     </message>
@@ -735,12 +730,87 @@ Can&apos;t be disabled for current server</source>
         <translation>فائل میں PrivateKey، Address یا PublicKey میں سے کوئی ایک موجود نہیں۔</translation>
     </message>
     <message>
-        <location line="+41"/>
-        <source>Line %1 (%2): the value %3.</source>
-        <translation>سطر %1 (%2): قدر %3۔</translation>
+        <location line="-793"/>
+        <source>The value is not text.</source>
+        <translation>قدر متن نہیں ہے۔</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+2"/>
+        <source>The value is not a key of 32 bytes in standard base64.</source>
+        <translation>قدر معیاری base64 میں 32 بائٹ کی کلید نہیں ہے۔</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is not a list of addresses with optional prefixes.</source>
+        <translation>قدر اختیاری پری فکس والے پتوں کی فہرست نہیں ہے۔</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is neither a host name nor an address.</source>
+        <translation>قدر نہ ہوسٹ نام ہے نہ پتہ۔</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is not a port number from 1 to 65535.</source>
+        <translation>قدر 1 سے 65535 تک کا پورٹ نمبر نہیں ہے۔</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is not a number from 576 to 65535.</source>
+        <translation>قدر 576 سے 65535 تک کا عدد نہیں ہے۔</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is not a number or a range from 0 to 65535.</source>
+        <translation>قدر 0 سے 65535 تک کا عدد یا رینج نہیں ہے۔</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The value is not a list.</source>
+        <translation>قدر فہرست نہیں ہے۔</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value holds %1 ranges, more than the %2 a connection may have.</source>
+        <translation>قدر میں %1 رینجز ہیں، جو ایک کنکشن کی اجازت یافتہ %2 سے زیادہ ہیں۔</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The value holds an entry that is not text.</source>
+        <translation>قدر میں ایک اندراج ہے جو متن نہیں ہے۔</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value holds an entry that is not an address range.</source>
+        <translation>قدر میں ایک اندراج ہے جو پتوں کی رینج نہیں ہے۔</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value does not have the form of its parameter.</source>
+        <translation>قدر اپنے پیرامیٹر کی شکل میں نہیں ہے۔</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The value is missing.</source>
+        <translation>قدر موجود نہیں ہے۔</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is not valid.</source>
+        <translation>قدر درست نہیں ہے۔</translation>
+    </message>
+    <message>
+        <location line="+463"/>
+        <source>The connection&apos;s %1: %2</source>
+        <translation>کنکشن کا %1: %2</translation>
+    </message>
+    <message>
+        <location line="+343"/>
+        <source>Line %1 (%2): %3</source>
+        <translation>سطر %1 (%2): %3</translation>
+    </message>
+    <message>
+        <location line="+36"/>
         <source>The DNS search domain %1 is not carried and was left out.</source>
         <translation>DNS سرچ ڈومین %1 معاون نہیں اور چھوڑ دیا گیا۔</translation>
     </message>

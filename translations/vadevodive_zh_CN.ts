@@ -695,7 +695,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+140"/>
+        <location filename="../exchange/importcontroller.cpp" line="+177"/>
         <source>The text has blanks before the link&apos;s scheme %1.</source>
         <translation>链接协议 %1 之前有空白。</translation>
     </message>
@@ -705,12 +705,7 @@ Can&apos;t be disabled for current server</source>
         <translation>链接协议必须小写写作 %1。</translation>
     </message>
     <message>
-        <location line="+428"/>
-        <source>The connection&apos;s %1 %2.</source>
-        <translation>连接的 %1 %2。</translation>
-    </message>
-    <message>
-        <location line="+273"/>
+        <location line="+701"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>不支持文件中的 %1 设置，已略过。</translation>
     </message>
@@ -735,12 +730,87 @@ Can&apos;t be disabled for current server</source>
         <translation>该文件缺少 PrivateKey、Address 或 PublicKey 之一。</translation>
     </message>
     <message>
-        <location line="+41"/>
-        <source>Line %1 (%2): the value %3.</source>
-        <translation>第 %1 行（%2）：该值%3。</translation>
+        <location line="-793"/>
+        <source>The value is not text.</source>
+        <translation>该值不是文本。</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+2"/>
+        <source>The value is not a key of 32 bytes in standard base64.</source>
+        <translation>该值不是标准 base64 编码的 32 字节密钥。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is not a list of addresses with optional prefixes.</source>
+        <translation>该值不是地址列表（可带前缀）。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is neither a host name nor an address.</source>
+        <translation>该值既不是主机名，也不是地址。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is not a port number from 1 to 65535.</source>
+        <translation>该值不是 1 到 65535 之间的端口号。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is not a number from 576 to 65535.</source>
+        <translation>该值不是 576 到 65535 之间的数字。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is not a number or a range from 0 to 65535.</source>
+        <translation>该值不是 0 到 65535 之间的数字或范围。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The value is not a list.</source>
+        <translation>该值不是列表。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value holds %1 ranges, more than the %2 a connection may have.</source>
+        <translation>该值包含 %1 个范围，超过了一个连接允许的 %2 个。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The value holds an entry that is not text.</source>
+        <translation>该值包含一个不是文本的条目。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value holds an entry that is not an address range.</source>
+        <translation>该值包含一个不是地址范围的条目。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value does not have the form of its parameter.</source>
+        <translation>该值不符合其参数的格式。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The value is missing.</source>
+        <translation>缺少该值。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The value is not valid.</source>
+        <translation>该值无效。</translation>
+    </message>
+    <message>
+        <location line="+463"/>
+        <source>The connection&apos;s %1: %2</source>
+        <translation>连接的 %1：%2</translation>
+    </message>
+    <message>
+        <location line="+343"/>
+        <source>Line %1 (%2): %3</source>
+        <translation>第 %1 行（%2）：%3</translation>
+    </message>
+    <message>
+        <location line="+36"/>
         <source>The DNS search domain %1 is not carried and was left out.</source>
         <translation>不支持 DNS 搜索域 %1，已略过。</translation>
     </message>

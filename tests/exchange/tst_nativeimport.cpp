@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 using namespace exchangetest;
 using corvane::ErrorCode;
@@ -105,6 +106,18 @@ QStringList storedProfiles(const QJsonObject &entry)
 }
 
 } // namespace
+
+// Marks every text it is asked to translate, so a test sees which words of a
+// message went through the catalogue.
+class MarkingTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *, const char *source, const char *, int) const override
+    {
+        return u'«' + QString::fromUtf8(source) + u'»';
+    }
+};
 
 class TestNativeImport : public QObject
 {
@@ -342,6 +355,48 @@ private slots:
                  qPrintable(result.errorDetail));
         // A refusal names lines and fields, never a value (a value may be a key).
         QVERIFY(!result.errorDetail.contains(keys().privateKey));
+    }
+
+    // A refused value is explained in the interface's language: the sentence
+    // and the reason inside it both come from the catalogue, by the file's
+    // road and by an own key's.
+    void wireGuardRefusalsAreTranslated_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("detail"); // a pattern
+
+        QString badKey = ::wireGuardFile();
+        badKey.replace("PrivateKey = " + keys().privateKey, "PrivateKey = bad");
+        QTest::newRow("file, a key") << badKey
+                                     << "^«Line 2 \\(PrivateKey\\): «The value is not a "
+                                        "key of 32 bytes in standard base64\\.»»$";
+        QTest::newRow("file, the MTU")
+                << ::wireGuardFile(QStringLiteral("MTU = 20\n"))
+                << "^«Line 4 \\(MTU\\): «The value is not a number from 576 to 65535\\.»»$";
+        const QJsonObject client{ { "client_ip", "10.8.1.2; touch /tmp/x" } };
+        const QJsonObject protocol{ { "last_config", QString::fromUtf8(indented(client)) } };
+        const QJsonObject container{ { "container", "corvane-wireguard" },
+                                     { "wireguard", protocol } };
+        QTest::newRow("own key, the addresses")
+                << QString::fromUtf8(
+                           indented(QJsonObject{ { "hostName", "198.51.100.7" },
+                                                 { "containers", QJsonArray{ container } } }))
+                << "^«The connection's client_ip: «The value is not a list of addresses with "
+                   "optional prefixes\\.»»$";
+    }
+    void wireGuardRefusalsAreTranslated()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, detail);
+        MarkingTranslator translator;
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        Importer importer;
+        const ImportController::ImportResult result =
+                importer.controller().extractConfigFromData(text, QStringLiteral("a.conf"));
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(result.errorCode, ErrorCode::ImportInvalidConfigError);
+        QVERIFY2(QRegularExpression(detail).match(result.errorDetail).hasMatch(),
+                 qPrintable(result.errorDetail));
     }
 
     // Files other tools write: comments, unknown sections, several addresses,

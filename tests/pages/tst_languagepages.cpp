@@ -1,7 +1,8 @@
 // The window in the languages that stretch it most, played with the
 // program's own translations: a language read from right to left mirrors the
 // window and turns the icons that point along the line, and no label of any
-// page is cut in a language with long words or in one read from right to left.
+// page is cut in a language with long words or in one read from right to left,
+// nor any menu item, sheet or buy button in any language.
 #include "pagesweepfixture.h"
 
 #include "app/corecontroller.h"
@@ -10,12 +11,15 @@
 #include "models/languagemodel.h"
 #include "tests/ui/installuitestsupport.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QQmlContext>
 #include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QTextLayout>
+#include <QXmlStreamReader>
 
 using namespace apipages;
 using namespace pagesweep;
@@ -90,20 +94,173 @@ bool scrollsSideways(QQuickItem *item)
     return false;
 }
 
+// The language's catalogue file, or empty for English.
+QString catalogueSuffix(Language language)
+{
+    switch (language) {
+    case Language::Russian:
+        return QStringLiteral("ru_RU");
+    case Language::China_cn:
+        return QStringLiteral("zh_CN");
+    case Language::Persian:
+        return QStringLiteral("fa_IR");
+    case Language::Arabic:
+        return QStringLiteral("ar_EG");
+    case Language::Burmese:
+        return QStringLiteral("my_MM");
+    case Language::Urdu:
+        return QStringLiteral("ur_PK");
+    case Language::Hindi:
+        return QStringLiteral("hi_IN");
+    case Language::Ukrainian:
+        return QStringLiteral("uk_UA");
+    case Language::Indonesian:
+        return QStringLiteral("id_ID");
+    case Language::Korean:
+        return QStringLiteral("ko_KR");
+    case Language::Thai:
+        return QStringLiteral("th_TH");
+    case Language::French:
+        return QStringLiteral("fr_FR");
+    case Language::Spanish:
+        return QStringLiteral("es_ES");
+    default:
+        return QString();
+    }
+}
+
+// The text without the marks that set its direction.
+QString withoutDirectionMarks(QString text)
+{
+    text.removeIf([](QChar c) {
+        return c == QChar(0x200E) || c == QChar(0x200F) || c == QChar(0x061C) ||
+                (c.unicode() >= 0x2066 && c.unicode() <= 0x2069);
+    });
+    return text;
+}
+
+// The program's own whole texts in the language (the English sources for
+// English): these are the texts whose every word carries the meaning, so none
+// of them may be elided. Texts with a placeholder are left out: what fills it
+// (a name, an address) may be.
+QSet<QString> ownTexts(Language language)
+{
+    const QString suffix = catalogueSuffix(language);
+    const QString path =
+            QFINDTESTDATA(QStringLiteral("../../translations/vadevodive_%1.ts")
+                                  .arg(suffix.isEmpty() ? QStringLiteral("ru_RU") : suffix));
+    QSet<QString> out;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return out;
+    QXmlStreamReader xml(&file);
+    const QString wanted =
+            suffix.isEmpty() ? QStringLiteral("source") : QStringLiteral("translation");
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != wanted)
+            continue;
+        // A plural's forms are child elements: skipped, as they hold %n.
+        const QString text = xml.readElementText(QXmlStreamReader::SkipChildElements);
+        if (!text.trimmed().isEmpty() && !text.contains(QLatin1Char('%')))
+            out.insert(withoutDirectionMarks(text));
+    }
+    return out;
+}
+
+bool isMyanmar(QChar c)
+{
+    return c.unicode() >= 0x1000 && c.unicode() <= 0x109F;
+}
+
+// Whether a Burmese syllable starts at `at`: a consonant, an independent
+// vowel, a digit or a sign, not stacked under the one before (virama) and
+// not closing it (asat).
+bool startsSyllable(const QString &text, qsizetype at)
+{
+    const char16_t c = text.at(at).unicode();
+    const bool base = (c >= 0x1000 && c <= 0x102A) || c == 0x103F || (c >= 0x1040 && c <= 0x104F);
+    if (!base || (at > 0 && text.at(at - 1).unicode() == 0x1039))
+        return false;
+    for (qsizetype next = at + 1; next < text.size(); ++next) {
+        const char16_t mark = text.at(next).unicode();
+        if (mark == 0x103A)
+            return false;
+        // A dot below may stand between the consonant and its asat.
+        if (mark != 0x1037)
+            break;
+    }
+    return true;
+}
+
+// Where the text's lines break, laid out as the item lays it out; the first
+// line break that falls inside a Burmese syllable, or -1.
+qsizetype syllableBreak(QQuickItem *item, const QString &text)
+{
+    const int wrap = item->property("wrapMode").toInt();
+    if (wrap == QTextOption::NoWrap || item->property("lineCount").toInt() < 2 ||
+        std::none_of(text.begin(), text.end(), isMyanmar))
+        return -1;
+    const qreal width = item->width() - item->property("leftPadding").toReal() -
+            item->property("rightPadding").toReal();
+    QTextLayout layout(text, item->property("font").value<QFont>());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapMode(wrap));
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+        line.setLineWidth(width);
+    layout.endLayout();
+    for (int i = 1; i < layout.lineCount(); ++i) {
+        const qsizetype at = layout.lineAt(i).textStart();
+        if (at > 0 && at < text.size() && isMyanmar(text.at(at - 1)) && isMyanmar(text.at(at)) &&
+            !startsSyllable(text, at))
+            return at;
+    }
+    return -1;
+}
+
+// The nearest button that holds the item: its label must stay inside it.
+QQuickItem *holdingButton(QQuickItem *item)
+{
+    for (QQuickItem *at = item->parentItem(); at; at = at->parentItem()) {
+        if (at->inherits("QQuickAbstractButton"))
+            return at;
+    }
+    return nullptr;
+}
+
 // Every shown text under `item` that is cut: painted wider or taller than its
-// box, cut to fewer lines than it has, or reaching past the window's side.
-// A text the kit elides on purpose is allowed to be shorter.
-void cutTexts(QQuickItem *item, qreal windowWidth, QStringList &out)
+// box, cut to fewer lines than it has, reaching past the button that holds it
+// or past the window's side. A text the kit elides on purpose may be
+// shorter, unless it is a one-line label among the program's own texts
+// (`own`): an elided "on" or "off" loses what the text says.
+void cutTexts(QQuickItem *item, qreal windowWidth, const QSet<QString> &own, QStringList &out)
 {
     if (!item->isVisible() || item->opacity() <= 0)
         return;
     if (item->inherits("QQuickText") && !item->property("text").toString().trimmed().isEmpty()) {
+        const QString text = item->property("text").toString();
         const bool elides = item->property("elide").toInt() != Qt::ElideNone;
         const qreal paintedWidth = item->property("contentWidth").toReal();
         const qreal paintedHeight = item->property("contentHeight").toReal();
         const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        QQuickItem *button = holdingButton(item);
+        // A menu item's or a button's label that wraps may do so only
+        // between syllables.
+        const QString file = declaredIn(item);
+        const bool label = file == u"PopupMenuItemType.qml" || file == u"ButtonType.qml";
+        const QRectF buttonBox = button
+                ? button->mapRectToScene(QRectF(0, 0, button->width(), button->height()))
+                : QRectF();
         QString fault;
-        if (!elides && item->property("truncated").toBool())
+        // A preview of a description over a few lines may end early; a
+        // label of one line may not.
+        const bool oneLine = item->property("wrapMode").toInt() == 0 ||
+                item->property("maximumLineCount").toInt() <= 1;
+        if (elides && oneLine && item->property("truncated").toBool() &&
+            own.contains(withoutDirectionMarks(text)))
+            fault = QStringLiteral("elided, though every word of it counts");
+        else if (!elides && item->property("truncated").toBool())
             fault = QStringLiteral("cut to fewer lines");
         else if (!elides && paintedWidth > item->width() + kSlack)
             fault = QStringLiteral("%1 px wide in a box of %2")
@@ -113,6 +270,19 @@ void cutTexts(QQuickItem *item, qreal windowWidth, QStringList &out)
             fault = QStringLiteral("%1 px tall in a box of %2")
                             .arg(paintedHeight)
                             .arg(item->height());
+        else if (const qsizetype at = label ? syllableBreak(item, text) : -1; at >= 0)
+            fault = QStringLiteral("breaks a syllable at \"%1|%2\"")
+                            .arg(text.mid(std::max<qsizetype>(0, at - 6),
+                                          std::min<qsizetype>(at, 6)),
+                                 text.mid(at, 6));
+        else if (button &&
+                 (box.left() < buttonBox.left() - kSlack ||
+                  box.right() > buttonBox.right() + kSlack))
+            fault = QStringLiteral("reaches from x %1 to %2 out of its button, from %3 to %4")
+                            .arg(box.left())
+                            .arg(box.right())
+                            .arg(buttonBox.left())
+                            .arg(buttonBox.right());
         else if ((box.left() < -kSlack || box.right() > windowWidth + kSlack) &&
                  !scrollsSideways(item))
             fault = QStringLiteral("reaches from x %1 to %2 in a window %3 px wide")
@@ -121,11 +291,10 @@ void cutTexts(QQuickItem *item, qreal windowWidth, QStringList &out)
                             .arg(windowWidth);
         if (!fault.isEmpty())
             out << QStringLiteral("%1 \"%2\" (%3): %4")
-                            .arg(declaredIn(item), item->property("text").toString().left(60),
-                                 item->objectName(), fault);
+                            .arg(declaredIn(item), text.left(60), item->objectName(), fault);
     }
     for (QQuickItem *child : item->childItems())
-        cutTexts(child, windowWidth, out);
+        cutTexts(child, windowWidth, own, out);
 }
 
 // The application settings page pushed over the settings page, with what the
@@ -169,6 +338,8 @@ private slots:
     void rightToLeftMirrorsTheWindow();
     void noTextIsCut_data();
     void noTextIsCut();
+    void noMenuOrSheetIsCut_data();
+    void noMenuOrSheetIsCut();
 
 private:
     installui::Server m_server;
@@ -276,8 +447,8 @@ void TestLanguagePages::rightToLeftMirrorsTheWindow()
     QCOMPARE(runner.problems(), QStringList{});
 }
 
-// Long words (Russian, Ukrainian), right to left (Arabic, Persian) and a tall
-// script with extra line height (Burmese).
+// Long words (Russian, Ukrainian), right to left (Arabic, Persian, Urdu, the
+// longest labels) and a tall script with extra line height (Burmese).
 void TestLanguagePages::noTextIsCut_data()
 {
     QTest::addColumn<Language>("language");
@@ -286,6 +457,7 @@ void TestLanguagePages::noTextIsCut_data()
     QTest::newRow("Ukrainian") << Language::Ukrainian;
     QTest::newRow("Persian") << Language::Persian;
     QTest::newRow("Burmese") << Language::Burmese;
+    QTest::newRow("Urdu") << Language::Urdu;
 }
 
 // Every page of the enumeration, pushed over the store of every kind of
@@ -301,6 +473,8 @@ void TestLanguagePages::noTextIsCut()
     changeLanguage(runner, language);
     settle(runner);
 
+    const QSet<QString> own = ownTexts(language);
+    QVERIFY(!own.isEmpty());
     QStringList cut;
     for (const PageLoader::PageEnum page : sweptPages()) {
         const QString key = pageKey(page);
@@ -312,7 +486,7 @@ void TestLanguagePages::noTextIsCut()
         QTRY_VERIFY(!stack->property("busy").toBool());
         settle(runner);
         QStringList here;
-        cutTexts(runner.window()->contentItem(), runner.window()->width(), here);
+        cutTexts(runner.window()->contentItem(), runner.window()->width(), own, here);
         for (const QString &text : std::as_const(here))
             cut << key + QStringLiteral(": ") + text;
         runner.takeProblems();
@@ -321,6 +495,135 @@ void TestLanguagePages::noTextIsCut()
     // English.
     changeLanguage(runner, Language::English);
     cut.removeDuplicates();
+    for (const QString &text : std::as_const(cut))
+        qWarning().noquote() << "cut:" << text;
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+}
+
+// Every language of the list.
+void TestLanguagePages::noMenuOrSheetIsCut_data()
+{
+    QTest::addColumn<Language>("language");
+    const QMetaEnum languages = QMetaEnum::fromType<Language>();
+    for (int i = 0; i < languages.keyCount(); ++i)
+        QTest::newRow(languages.key(i)) << Language(languages.value(i));
+}
+
+// The pages' menus, the home page's sheets and the buy button of a paid plan,
+// opened at the window's default width: no item of theirs is cut, and none of
+// the program's own texts is elided.
+void TestLanguagePages::noMenuOrSheetIsCut()
+{
+    if (!m_server)
+        QSKIP(qPrintable(m_why));
+    QFETCH(Language, language);
+    ScenarioRunner runner(QStringLiteral("cut-menus"));
+    const Store store = openOverTheStore(runner, m_server.credentials(), m_gateway);
+    QVERIFY(!store.admin.isEmpty());
+    changeLanguage(runner, language);
+    settle(runner);
+    const QSet<QString> own = ownTexts(language);
+    QVERIFY(!own.isEmpty());
+    const qreal width = runner.window()->width();
+    QStringList cut;
+    // What is drawn of the popup (its box, not only its content).
+    const auto check = [&](const QString &key, QObject *popup) {
+        auto *content = popup->property("contentItem").value<QQuickItem *>();
+        QQuickItem *drawn = content ? content->parentItem() : nullptr;
+        if (!drawn) {
+            cut << key + QStringLiteral(": nothing drawn");
+            return;
+        }
+        const QRectF box = drawn->mapRectToScene(QRectF(0, 0, drawn->width(), drawn->height()));
+        if (!QRectF(0, 0, width, runner.window()->height())
+                     .adjusted(-kSlack, -kSlack, kSlack, kSlack)
+                     .contains(box))
+            cut << key +
+                            QStringLiteral(": drawn at %1, %2 to %3, %4, out of the window")
+                                    .arg(box.left())
+                                    .arg(box.top())
+                                    .arg(box.right())
+                                    .arg(box.bottom());
+        QStringList here;
+        cutTexts(drawn, width, own, here);
+        for (const QString &text : std::as_const(here))
+            cut << key + QStringLiteral(": ") + text;
+    };
+
+    // The home page makes its sheets after the window's first frame.
+    QQuickItem *home = runner.findItem(pagePath(PageLoader::PageHome));
+    QVERIFY(home);
+    for (const char *name :
+         { "serversSheet", "protocolsSheet", "apiProtocolDrawer", "splitTunnelingDrawer" }) {
+        QObject *sheet = nullptr;
+        QTRY_VERIFY2((sheet = home->property(name).value<QObject *>()), name);
+        QVERIFY(QMetaObject::invokeMethod(sheet, "open"));
+        QTRY_VERIFY2(sheet->property("opened").toBool(), name);
+        settle(runner);
+        check(QLatin1String(name), sheet);
+        QMetaObject::invokeMethod(sheet, "close");
+        QTRY_VERIFY2(!sheet->property("visible").toBool(), name);
+    }
+
+    struct PageMenu
+    {
+        PageLoader::PageEnum page;
+        const char *button;
+        const char *menu;
+    };
+    const PageMenu menus[] = {
+        { PageLoader::PageSettingsSplitTunneling, "addSitePanelMoreButton", "sitesMenu" },
+        { PageLoader::PageSettingsKillSwitchExceptions, "dnsExceptionsPanelMoreButton",
+          "dnsExceptionsMenu" },
+        { PageLoader::PageSettingsLogViewer, "logViewerMenuButton", "logViewerMenu" },
+    };
+    for (const PageMenu &menu : menus) {
+        const QString key = QLatin1String(menu.menu);
+        const QString failure = pushFromHome(runner, store, menu.page);
+        QVERIFY2(failure.isEmpty(), qPrintable(key + QStringLiteral(": ") + failure));
+        QVERIFY2(QTest::qWaitFor([&] { return isCurrentPage(runner, menu.page); }, 10000),
+                 qPrintable(key));
+        settle(runner);
+        QObject *popup = runner.findObject(key);
+        QVERIFY2(popup, qPrintable(key));
+        QVERIFY2(runner.click(QLatin1String(menu.button)), menu.button);
+        QTRY_VERIFY2(popup->property("opened").toBool(), qPrintable(key));
+        settle(runner);
+        check(key, popup);
+        QMetaObject::invokeMethod(popup, "close");
+        QTRY_VERIFY2(!popup->property("visible").toBool(), qPrintable(key));
+    }
+
+    // A paid plan: the button names its period and price.
+    QJsonObject catalogue = QJsonDocument::fromJson(catalogueReply()).object();
+    QJsonArray services = catalogue.value("services").toArray();
+    QJsonObject premium = services.at(0).toObject();
+    QJsonObject description = premium.value("service_description").toObject();
+    description.insert("subscription_plans",
+                       QJsonArray{ QJsonObject{ { "billing_period", "month" },
+                                                { "price_label", "$5" },
+                                                { "checkout_url", "https://shop.example/buy" } } });
+    premium.insert("service_description", description);
+    services.replace(0, premium);
+    catalogue.insert("services", services);
+    m_gateway.setRoute("/v1/services", FakeApiGateway::Reply::json(compact(catalogue)));
+    const QString failure = pushFromHome(runner, store, PageLoader::PageSetupWizardApiPremiumInfo);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QTRY_VERIFY(isCurrentPage(runner, PageLoader::PageSetupWizardApiPremiumInfo));
+    settle(runner);
+    QQuickItem *purchase = onCurrentPage(runner, QStringLiteral("purchaseButton"));
+    QVERIFY(purchase);
+    QVERIFY2(purchase->property("text").toString().contains(QLatin1String("$5")),
+             qPrintable(purchase->property("text").toString()));
+    QStringList here;
+    cutTexts(purchase, width, own, here);
+    for (const QString &text : std::as_const(here))
+        cut << QStringLiteral("purchaseButton: ") + text;
+
+    changeLanguage(runner, Language::English);
+    cut.removeDuplicates();
+    for (const QString &text : std::as_const(cut))
+        qWarning().noquote() << "cut:" << text;
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 }
 

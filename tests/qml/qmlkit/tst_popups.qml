@@ -58,6 +58,34 @@ Item {
         }
 
         Component {
+            id: longMenuScene
+
+            Item {
+                property alias anchor: anchor
+                property alias menu: menu
+                property alias item: item
+                property string itemText
+
+                anchors.fill: parent
+
+                ButtonType {
+                    id: anchor
+
+                    x: 300
+                    y: 500
+                    text: "More"
+                }
+
+                PopupMenuType {
+                    id: menu
+
+                    PopupMenuItemType { id: item; text: itemText }
+                    PopupMenuItemType { text: "Remove"; destructive: true }
+                }
+            }
+        }
+
+        Component {
             id: stackComponent
 
             StackViewType {
@@ -114,6 +142,30 @@ Item {
             keyClick(Qt.Key_Return)
             tryVerify(() => !alert.visible)
             compare(confirmedSpy.count, 1)
+        }
+
+        // The menu widens to its longest item, up to the window less 16
+        // pixels a side; an item still longer wraps and is never elided; the
+        // menu opened above a low anchor stays in the window as it grows.
+        function test_menuFitsItsItems_data() {
+            return [
+                { tag: "short", text: "Rename", widens: false, wraps: false },
+                { tag: "longer than the window", text: "Add the imported addresses to the existing ones and keep every one of them", widens: true, wraps: true }
+            ]
+        }
+
+        function test_menuFitsItsItems(data) {
+            const scene = createTemporaryObject(longMenuScene, stage, { itemText: data.text })
+            scene.menu.openAbove(scene.anchor)
+            tryVerify(() => scene.menu.opened)
+            compare(scene.menu.width, data.widens ? stage.width - 32 : 301)
+            verify(scene.menu.x >= 16)
+            verify(scene.menu.x + scene.menu.width <= stage.width - 16)
+            compare(scene.item.height > 44, data.wraps)
+            compare(scene.item.contentItem.children[1].truncated, false)
+            compare(scene.menu.y + scene.menu.implicitHeight, scene.anchor.y - 4)
+            scene.menu.close()
+            tryVerify(() => !scene.menu.visible)
         }
 
         function test_menuReturnsFocusToItsAnchor_data() {

@@ -11,8 +11,9 @@ AbstractButton {
     property string imageSource
 
     width: parent ? parent.width : implicitWidth
-    implicitWidth: 240
-    implicitHeight: 44
+    implicitWidth: Math.max(240, implicitContentWidth + leftPadding + rightPadding)
+    // A label too long for the window takes a second line.
+    implicitHeight: Math.max(44, implicitContentHeight + 16)
     horizontalPadding: 12
     hoverEnabled: true
     activeFocusOnTab: true
@@ -60,8 +61,7 @@ AbstractButton {
             Layout.fillWidth: true
             text: root.text
             color: root.destructive ? CorvaneStyle.color.statusDestructive : CorvaneStyle.color.textPrimary
-            wrapMode: Text.NoWrap
-            elide: Text.ElideRight
+            wrapMode: Text.Wrap
         }
     }
 }

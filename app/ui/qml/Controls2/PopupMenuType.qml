@@ -10,8 +10,20 @@ Popup {
     property Item anchorItem
     property bool openedFromKeyboard: false
 
+    // The widest item's natural width: the menu widens to it, up to the
+    // window, and an item still too long wraps rather than losing words.
+    readonly property real widestItem: {
+        let widest = 0
+        for (let i = 0; i < column.children.length; ++i) {
+            const item = column.children[i]
+            if (item.visible)
+                widest = Math.max(widest, item.implicitWidth)
+        }
+        return widest
+    }
+
     parent: Overlay.overlay
-    width: Math.min(301, (parent ? parent.width : 380) - 32)
+    width: Math.min(Math.max(301, widestItem + leftPadding + rightPadding), (parent ? parent.width : 380) - 32)
     padding: 4
     modal: false
     focus: true
@@ -35,14 +47,25 @@ Popup {
         }
     }
 
+    // Where the anchor stands in the overlay, taken when the menu opens; the
+    // menu's place follows its size, which its items settle once shown.
+    property real anchorRight: 0
+    property real anchorTop: 0
+    property real anchorBottom: 0
+    property bool placedAbove: false
+
+    x: Math.max(16, Math.min(anchorRight - width, (parent ? parent.width : width + 32) - width - 16))
+    y: placedAbove ? anchorTop - implicitHeight - 4 : anchorBottom + 4
+
     function place(anchor, above) {
         anchorItem = anchor
         // Keyboard users get the focus back where they were when the menu goes.
         openedFromKeyboard = anchor !== null && anchor.visualFocus === true
         const pos = anchor.mapToItem(parent, 0, 0)
-        const maxX = parent.width - width - 16
-        x = Math.max(16, Math.min(pos.x + anchor.width - width, maxX))
-        y = above ? pos.y - implicitHeight - 4 : pos.y + anchor.height + 4
+        anchorRight = pos.x + anchor.width
+        anchorTop = pos.y
+        anchorBottom = pos.y + anchor.height
+        placedAbove = above
         open()
     }
 

@@ -23,7 +23,10 @@ Item {
     property alias textField: field
     property alias text: field.text
     property alias placeholderText: field.placeholderText
-    readonly property int fieldHeight: headerText !== "" ? 64 : 56
+    // A header that wraps (long-worded languages) makes the field taller by
+    // its extra lines.
+    readonly property int fieldHeight: headerText === "" ? 56
+                                                         : 64 + (header.lineCount > 1 ? Math.ceil(header.height - header.height / header.lineCount) : 0)
 
     // One rule for every field: the editor's verdict on the text (bound by
     // the page, empty when the editor takes it), then the validator's. A text
@@ -129,10 +132,10 @@ Item {
                     anchors.topMargin: 8
                     visible: root.headerText !== ""
                     text: root.headerText
-                    // One line above the field: a header longer than the
-                    // field (long-worded languages) is elided, never cut.
-                    wrapMode: Text.NoWrap
-                    elide: Text.ElideRight
+                    // Above the field: a header longer than the field
+                    // (long-worded languages) takes another line, so none of
+                    // its words is lost.
+                    wrapMode: Text.Wrap
                 }
 
                 TextField {
