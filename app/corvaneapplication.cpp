@@ -5,6 +5,7 @@
 #include "app/services/pagecontroller.h"
 #include "app/systemtraynotificationhandler.h"
 #include "app/ui/countryflags.h"
+#include "app/windowbackground.h"
 #include "app/windowfiledialog.h"
 #include "configs/servercredentials.h"
 #include "core/containerenum.h"
@@ -436,6 +437,9 @@ void CorvaneApplication::adoptMainWindow(QObject *object)
         return;
     m_mainWindow = window;
     window->installEventFilter(this);
+    // Before it is first shown: the time until its first frame shows the
+    // theme's background.
+    WindowBackground::follow(window);
     m_seams.stampFirstFrame(window);
     if (!m_seams.homeCompleteFile.isEmpty()) {
         // Told once, when both are there: the rows, and a frame drawn after

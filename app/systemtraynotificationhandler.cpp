@@ -1,6 +1,6 @@
 #include "app/systemtraynotificationhandler.h"
 
-#include "app/services/buildinfo.h"
+#include "app/services/buildaddresses.h"
 #include "app/services/linkopener.h"
 #include "core/logger.h"
 
@@ -31,7 +31,7 @@ std::optional<bool> trayAvailableOverride;
 SystemTrayNotificationHandler::SystemTrayNotificationHandler(QObject *parent)
     : NotificationHandler(parent), m_menu(std::make_unique<QMenu>()),
       m_systemTrayIcon(new QSystemTrayIcon(parent)),
-      m_websiteUrl(QString::fromLatin1(corvane::buildInfo::websiteUrl))
+      m_websiteUrl(corvane::buildAddresses::value(corvane::buildAddresses::Address::Website))
 {
     m_trayActionShow =
             m_menu->addAction(QIcon(QStringLiteral(":/images/tray/application.png")), QString());
@@ -53,6 +53,8 @@ SystemTrayNotificationHandler::SystemTrayNotificationHandler(QObject *parent)
             m_trayActionVisitWebSite, &QAction::triggered, m_trayActionVisitWebSite,
             [this] { LinkOpener::openExternal(QUrl(m_websiteUrl, QUrl::StrictMode)); },
             Qt::DirectConnection);
+    // A build without a website has nothing to visit.
+    m_trayActionVisitWebSite->setVisible(!m_websiteUrl.isEmpty());
     m_trayActionQuit =
             m_menu->addAction(QIcon(QStringLiteral(":/images/tray/cancel.png")), QString());
     connect(m_trayActionQuit, &QAction::triggered, this, &QCoreApplication::quit);
@@ -107,6 +109,7 @@ void SystemTrayNotificationHandler::updateWebsiteUrl(const QString &newWebsiteUr
 {
     systemTrayNotificationHandlerLogger().debug() << "Updated website URL:" << newWebsiteUrl;
     m_websiteUrl = newWebsiteUrl;
+    m_trayActionVisitWebSite->setVisible(!m_websiteUrl.isEmpty());
 }
 
 void SystemTrayNotificationHandler::onTrayActivated(QSystemTrayIcon::ActivationReason reason)

@@ -79,6 +79,12 @@ bool IpcClient::serviceLostNow()
     return Instance()->m_lost;
 }
 
+bool IpcClient::serviceConnectedNow()
+{
+    const QSharedPointer<IpcInterfaceReplica> replica = Instance()->m_interface;
+    return replica && !Instance()->m_lost && replica->isReplicaValid();
+}
+
 bool IpcClient::waitForCall(const QRemoteObjectPendingCall &call, int ms)
 {
     if (call.isFinished())

@@ -94,6 +94,10 @@ public:
     // connection closed and not yet back).
     static bool serviceLostNow();
 
+    // Whether this thread's replica is connected to the service this moment;
+    // never waits (a client this call makes has not connected yet).
+    static bool serviceConnectedNow();
+
     // While one lives on a thread, every wait of that thread's client (for the
     // service, a reply or a process node) ends by the same point in time:
     // the calls of a clean-up share one limit instead of one each.

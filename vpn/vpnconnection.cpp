@@ -263,6 +263,12 @@ void VpnConnection::disconnectSlots()
 
 void VpnConnection::shutdown()
 {
+    // No tunnel, and no service this moment: the network clean-up ran when
+    // the last tunnel ended, and a quit waits for no service that is absent.
+    if (!m_vpnProtocol && !IpcClient::serviceConnectedNow()) {
+        ++m_attempt;
+        return;
+    }
     {
         // A hung service would otherwise make each clean-up call wait its own
         // limit; together they get the longest single one.

@@ -67,6 +67,7 @@ public slots:
     void disconnectSlots();
     // Quit: the same stop and network clean-up as a Disconnect, all its waits
     // on the service sharing one limit, then the runner's signals are cut.
+    // Without a tunnel and without a connected service it asks nothing.
     void shutdown();
     // The state the window is told, if the transition table allows it.
     void setConnectionState(Vpn::ConnectionState state);

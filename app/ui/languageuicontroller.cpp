@@ -1,5 +1,6 @@
 #include "app/ui/languageuicontroller.h"
 
+#include "app/services/buildaddresses.h"
 #include "app/services/buildinfo.h"
 #include "app/services/settingscontroller.h"
 
@@ -113,12 +114,15 @@ int LanguageUiController::getLineHeightAppend() const
 
 QString LanguageUiController::getCurrentSiteUrl(const QString &path) const
 {
-    if (isRussianInterface()) {
-        const QString mirror = QString::fromUtf8(corvane::buildInfo::websiteMirrorUrl);
+    using corvane::buildAddresses::Address;
+    const QString mirror = corvane::buildAddresses::value(Address::WebsiteMirror);
+    if (isRussianInterface() && !mirror.isEmpty())
         return path.isEmpty() ? QStringLiteral("%1?%2").arg(mirror, trackingQuery)
                               : QStringLiteral("%1?m-path=%2&%3").arg(mirror, path, trackingQuery);
-    }
-    const QString site = QString::fromUtf8(corvane::buildInfo::websiteUrl);
+    // A build without a website has no link to it.
+    const QString site = corvane::buildAddresses::value(Address::Website);
+    if (site.isEmpty())
+        return QString();
     return path.isEmpty() ? QStringLiteral("%1?%2").arg(site, trackingQuery)
                           : QStringLiteral("%1/%2?%3").arg(site, path, trackingQuery);
 }

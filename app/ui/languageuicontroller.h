@@ -42,6 +42,7 @@ public slots:
     int getLineHeightAppend() const;
 
     // The Russian interface gets the mirrors, which take the page as "m-path".
+    // Empty when the build sets no website (nor, in Russian, a mirror).
     QString getCurrentSiteUrl(const QString &path = QString()) const;
     QString getCurrentDocsUrl(const QString &path = QString()) const;
     QString getCurrentHostUrl(const QString &path = QString()) const;

@@ -1,5 +1,6 @@
 #include "app/ui/settingsuicontroller.h"
 
+#include "app/services/buildaddresses.h"
 #include "app/services/buildinfo.h"
 #include "app/services/logscontroller.h"
 #include "app/services/pagecontroller.h"
@@ -139,14 +140,15 @@ QString SettingsUiController::getDefaultSecondaryDns() const
 
 QString SettingsUiController::getContactAddress(const QString &contact) const
 {
+    using corvane::buildAddresses::Address;
     if (contact == QLatin1String("chatGroup"))
-        return QString::fromUtf8(corvane::buildInfo::chatGroupUrl);
+        return corvane::buildAddresses::value(Address::ChatGroup);
     if (contact == QLatin1String("supportBot"))
-        return QString::fromUtf8(corvane::buildInfo::supportBotUrl);
+        return corvane::buildAddresses::value(Address::SupportBot);
     if (contact == QLatin1String("email"))
-        return QString::fromUtf8(corvane::buildInfo::supportEmail);
+        return corvane::buildAddresses::value(Address::SupportEmail);
     if (contact == QLatin1String("sourceCode"))
-        return QString::fromUtf8(corvane::buildInfo::sourceUrl);
+        return corvane::buildAddresses::value(Address::Source);
     return QString();
 }
 

@@ -79,7 +79,7 @@ public slots:
     QString getAppVersion() const;
     // The contact addresses fixed by the build: "chatGroup", "supportBot",
     // "sourceCode" (web addresses) and "email" (a plain address); empty for
-    // any other name.
+    // any other name and for one the build does not set.
     QString getContactAddress(const QString &contact) const;
     bool isAutoConnectEnabled() const;
     void toggleAutoConnect(bool enable);

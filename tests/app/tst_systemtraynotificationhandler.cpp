@@ -2,6 +2,7 @@
 // the recorded icon path, so the pictures need not exist), the picture made
 // of a file, the clicks on the icon, the announcements and the menu items.
 #include "app/notificationhandler.h"
+#include "app/services/buildaddresses.h"
 #include "app/systemtraynotificationhandler.h"
 #include "messagecatcher.h"
 
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
@@ -33,6 +35,7 @@ private slots:
     void activation_data();
     void activation();
     void menuItems();
+    void websiteItemOnlyWithAWebsite();
     void quitItemEndsTheEventLoop();
     void announcements_data();
     void announcements();
@@ -183,6 +186,27 @@ void TestSystemTrayNotificationHandler::menuItems()
     QCOMPARE(raised.size(), 1);
     QCOMPARE(connectAsked.size(), 1);
     QCOMPARE(disconnectAsked.size(), 1);
+}
+
+// A build without a website offers none to visit: the item shows once the
+// language gives an address, and goes again when it gives none.
+void TestSystemTrayNotificationHandler::websiteItemOnlyWithAWebsite()
+{
+    using corvane::buildAddresses::Address;
+    const auto reset = qScopeGuard([] { corvane::buildAddresses::resetForTesting(); });
+    for (const QString &site : { QString(), QStringLiteral("https://www.example.org") }) {
+        corvane::buildAddresses::setForTesting(Address::Website, site);
+        cleanup();
+        init();
+        QAction *website = items().at(3);
+        QCOMPARE(website->text(), QStringLiteral("Visit Website"));
+        QCOMPARE(website->isVisible(), !site.isEmpty());
+    }
+    QAction *website = items().at(3);
+    m_handler->updateWebsiteUrl(QString());
+    QVERIFY(!website->isVisible());
+    m_handler->updateWebsiteUrl(QStringLiteral("https://www.example.org/?utm_source=app"));
+    QVERIFY(website->isVisible());
 }
 
 void TestSystemTrayNotificationHandler::quitItemEndsTheEventLoop()

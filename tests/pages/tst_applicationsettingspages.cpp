@@ -4,6 +4,7 @@
 // developer menu.
 #include "app/corvaneapplication.h"
 #include "app/services/autostart.h"
+#include "app/services/buildaddresses.h"
 #include "app/services/systemcontroller.h"
 #include "app/ui/languageuicontroller.h"
 #include "app/ui/serversuicontroller.h"
@@ -71,6 +72,8 @@ private slots:
     void reset();
     void backupAndRestore();
     void aboutPage();
+    void aboutPageShowsOnlySetAddresses_data();
+    void aboutPageShowsOnlySetAddresses();
     void devMenu();
 
 private:
@@ -488,6 +491,56 @@ void TestApplicationSettingsPages::aboutPage()
     emit pages(runner)->closePage();
     QVERIFY(showsPage(runner, PageLoader::PageSettings));
     QTRY_VERIFY(runner.findItem(QStringLiteral("settingsDevConsoleRow"))->isVisible());
+    QCOMPARE(runner.problems(), QStringList{});
+}
+
+void TestApplicationSettingsPages::aboutPageShowsOnlySetAddresses_data()
+{
+    QTest::addColumn<QStringList>("unset");
+    QTest::addColumn<QStringList>("hidden");
+    QTest::newRow("none set") << QStringList{
+        "website", "chatGroup", "supportBot", "email", "sourceCode"
+    } << QStringList{ "aboutContactsHeader", "contactChatGroupRow",  "contactSupportBotRow",
+                      "contactEmailRow",     "contactSourceCodeRow", "contactWebsiteRow",
+                      "privacyPolicyButton" };
+    QTest::newRow("no website") << QStringList{ "website" }
+                                << QStringList{ "contactWebsiteRow", "privacyPolicyButton" };
+    QTest::newRow("no e-mail") << QStringList{ "email" } << QStringList{ "contactEmailRow" };
+    QTest::newRow("no messaging contacts")
+            << QStringList{ "chatGroup", "supportBot" }
+            << QStringList{ "contactChatGroupRow", "contactSupportBotRow" };
+}
+
+// A build that leaves an address out shows no row for it (it showed a
+// made-up address before); the rows of the addresses it sets stay.
+void TestApplicationSettingsPages::aboutPageShowsOnlySetAddresses()
+{
+    QFETCH(QStringList, unset);
+    QFETCH(QStringList, hidden);
+    using corvane::buildAddresses::Address;
+    const QHash<QString, Address> addresses{ { "website", Address::Website },
+                                             { "chatGroup", Address::ChatGroup },
+                                             { "supportBot", Address::SupportBot },
+                                             { "email", Address::SupportEmail },
+                                             { "sourceCode", Address::Source } };
+
+    ScenarioRunner runner(QStringLiteral("about-unset"));
+    for (const QString &name : unset)
+        corvane::buildAddresses::setForTesting(addresses.value(name), QString());
+    storeServer(runner, serversamples::selfHostedAdmin(QStringLiteral("Own")));
+    QVERIFY(runner.load());
+    openFromSettingsTab(runner, QStringLiteral("settingsAboutRow"), PageLoader::PageSettingsAbout);
+    runner.shot(QStringLiteral("about"));
+
+    const QStringList rows{ "aboutContactsHeader", "contactChatGroupRow",  "contactSupportBotRow",
+                            "contactEmailRow",     "contactSourceCodeRow", "contactWebsiteRow",
+                            "privacyPolicyButton" };
+    for (const QString &row : rows) {
+        QQuickItem *item = runner.findItem(row);
+        QVERIFY2(item, qPrintable(row));
+        QVERIFY2(item->isVisible() == !hidden.contains(row), qPrintable(row));
+    }
+    QVERIFY(runner.findItem(QStringLiteral("versionText"))->isVisible());
     QCOMPARE(runner.problems(), QStringList{});
 }
 

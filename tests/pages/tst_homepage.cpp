@@ -188,6 +188,8 @@ private slots:
     void pillsAndPromotion_data();
     void pillsAndPromotion();
     void serversSheetByClickAndDrag();
+    void serverRowsDoNotOverlap_data();
+    void serverRowsDoNotOverlap();
     void protocolsSheetFilters_data();
     void protocolsSheetFilters();
     void protocolChoiceGuards_data();
@@ -433,6 +435,115 @@ void TestHomePage::serversSheetByClickAndDrag()
     QCOMPARE(qRound(servers->property("height").toDouble()), qRound(home->height() * 0.9));
     runner.pressKey(Qt::Key_Escape);
     QTRY_VERIFY(!servers->property("visible").toBool());
+    QCOMPARE(runner.problems(), QStringList{});
+}
+
+void TestHomePage::serverRowsDoNotOverlap_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("defaultRow");
+    QTest::newRow("4 servers, the first the default") << 4 << 0;
+    QTest::newRow("4 servers, the second the default") << 4 << 1;
+    QTest::newRow("1,000 servers, the first the default") << 1000 << 0;
+    QTest::newRow("1,000 servers, the second the default") << 1000 << 1;
+}
+
+// The servers sheet's rows as first built, whichever row is the default:
+// each row below the one before it, and every text of a row inside it (an
+// address drawn over the next row is unreadable and hides that row's name).
+void TestHomePage::serverRowsDoNotOverlap()
+{
+    QFETCH(int, count);
+    QFETCH(int, defaultRow);
+
+    ScenarioRunner runner(QStringLiteral("home-server-rows"));
+    QStringList ids;
+    {
+        SecureServersRepository servers(runner.settings());
+        for (int i = 0; i < count; ++i) {
+            const QJsonObject entry =
+                    serversamples::native(QStringLiteral("Server %1").arg(i + 1),
+                                          QStringLiteral("198.51.100.%1").arg(i % 250 + 1));
+            ids.append(servers.addServer(QString(), entry,
+                                         serverConfigUtils::configTypeFromJson(entry)));
+        }
+        servers.setDefaultServer(ids.at(defaultRow));
+    }
+    QVERIFY(loadHome(runner));
+    QObject *servers = sheet(runner, "serversSheet");
+    QVERIFY(servers);
+    QVERIFY(QMetaObject::invokeMethod(servers, "open"));
+    QTRY_VERIFY(isOpen(servers));
+    QTRY_COMPARE(servers->property("offset").toDouble(), 0.0);
+    QQuickItem *list = runner.findItem(QStringLiteral("homeServersList"));
+    QVERIFY(list);
+
+    // The rows the list shows, top to bottom, with their texts.
+    struct Row
+    {
+        QString name;
+        QRectF box;
+        QList<std::pair<QString, QRectF>> texts;
+    };
+    const auto rows = [&] {
+        QList<Row> found;
+        for (int i = 0; i < std::min(count, 30); ++i) {
+            QQuickItem *item = runner.findItem(QStringLiteral("serverListItem%1").arg(i), 0);
+            if (!item || !item->isVisible())
+                continue;
+            Row row{ item->objectName(), item->mapRectToScene(item->boundingRect()), {} };
+            QList<QQuickItem *> pending{ item };
+            while (!pending.isEmpty()) {
+                QQuickItem *child = pending.takeLast();
+                if (!child->isVisible())
+                    continue;
+                pending += child->childItems();
+                if (child->inherits("QQuickText") && !child->property("text").toString().isEmpty())
+                    row.texts.append(
+                            { child->property("text").toString(),
+                              child->mapRectToScene(QRectF(
+                                      0, 0, child->width(),
+                                      std::max(child->height(), child->implicitHeight()))) });
+            }
+            found.append(row);
+        }
+        std::sort(found.begin(), found.end(),
+                  [](const Row &a, const Row &b) { return a.box.top() < b.box.top(); });
+        return found;
+    };
+    // Settled: alike twice in a row, a while apart.
+    QList<QRectF> last;
+    QVERIFY(QTest::qWaitFor(
+            [&] {
+                QList<QRectF> now;
+                for (const Row &row : rows())
+                    now.append(row.box);
+                const bool still = now == last && now.size() >= std::min(count, 4);
+                last = now;
+                return still;
+            },
+            10000));
+    runner.shot(QStringLiteral("rows"));
+
+    const QList<Row> shown = rows();
+    for (int i = 0; i < shown.size(); ++i) {
+        const Row &row = shown.at(i);
+        if (i > 0)
+            QVERIFY2(row.box.top() >= shown.at(i - 1).box.bottom() - 0.5,
+                     qPrintable(QStringLiteral("%1 at %2 overlaps %3 ending at %4")
+                                        .arg(row.name)
+                                        .arg(row.box.top())
+                                        .arg(shown.at(i - 1).name)
+                                        .arg(shown.at(i - 1).box.bottom())));
+        for (const auto &[text, box] : row.texts)
+            QVERIFY2(box.top() >= row.box.top() - 0.5 && box.bottom() <= row.box.bottom() + 0.5,
+                     qPrintable(QStringLiteral("%1's \"%2\" spans %3..%4 in %5..%6")
+                                        .arg(row.name, text)
+                                        .arg(box.top())
+                                        .arg(box.bottom())
+                                        .arg(row.box.top())
+                                        .arg(row.box.bottom())));
+    }
     QCOMPARE(runner.problems(), QStringList{});
 }
 

@@ -390,7 +390,7 @@ void TestServicePages::update()
         { UpdateState::State::Downloading, "Downloading update...", false, true, nullptr },
         { UpdateState::State::ReadyToInstall, "Install update", true, false,
           "Done. Install the update" },
-        { UpdateState::State::DownloadError, "Retry", true, false, "vadevodive.example.invalid" },
+        { UpdateState::State::DownloadError, "Retry", true, false, "www.example.org" },
     };
     for (const auto &row : states) {
         notes.clear();
@@ -419,17 +419,17 @@ void TestServicePages::update()
     QQuickItem *website = runner.findItem(QStringLiteral("updateSupportWebsite"));
     QVERIFY(website);
     QTRY_VERIFY(website->isVisible());
-    QCOMPARE(website->property("text").toString(), QStringLiteral("vadevodive.example.invalid"));
+    QCOMPARE(website->property("text").toString(), QStringLiteral("www.example.org"));
     QCOMPARE(website->property("subtitle").toString(),
              QStringLiteral("Download the update manually"));
     QCOMPARE(ScenarioRunner::unnamedInteractiveItems(website->parentItem()), QStringList{});
     QVERIFY(runner.click(QStringLiteral("updateSupportWebsite")));
     QTRY_COMPARE(m_opened.size(), 1);
-    QCOMPARE(m_opened.at(0).host(), QStringLiteral("vadevodive.example.invalid"));
+    QCOMPARE(m_opened.at(0).host(), QStringLiteral("www.example.org"));
     QCOMPARE(m_opened.at(0).scheme(), QStringLiteral("https"));
     QVERIFY(runner.click(QStringLiteral("updateSupportEmail")));
     QTRY_COMPARE(m_opened.size(), 2);
-    QCOMPARE(m_opened.at(1).scheme(), QStringLiteral("mailto"));
+    QCOMPARE(m_opened.at(1), QUrl(QStringLiteral("mailto:support@example.org")));
     QCOMPARE(runner.problems(), QStringList{});
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/corecontroller.h"
 #include "app/corvaneapplication.h"
+#include "app/services/buildaddresses.h"
 #include "app/services/linkopener.h"
 #include "app/sortfilter/sortfilterqml.h"
 #include "core/logger.h"
@@ -171,6 +172,20 @@ ScenarioRunner::ScenarioRunner(const QString &scenario) : m_scenario(safeFileNam
     m_settings = std::make_unique<SecureQSettings>(CorvaneApplication::organizationNameText(),
                                                    QCoreApplication::applicationName());
     m_settings->clearSettings();
+
+    // The pages as a build that sets its own site and contacts shows them
+    // (the test build sets none); a scenario may take them away again.
+    using corvane::buildAddresses::Address;
+    const std::pair<Address, const char *> addresses[] = {
+        { Address::Website, "https://www.example.org" },
+        { Address::WebsiteMirror, "https://mirror.example.org/site/index.html" },
+        { Address::ChatGroup, "https://chat.example.org/group" },
+        { Address::SupportBot, "https://chat.example.org/support-bot" },
+        { Address::SupportEmail, "support@example.org" },
+        { Address::Source, "https://source.example.org/program" },
+    };
+    for (const auto &[address, value] : addresses)
+        corvane::buildAddresses::setForTesting(address, QString::fromLatin1(value));
 }
 
 ScenarioRunner::~ScenarioRunner()
@@ -192,6 +207,7 @@ ScenarioRunner::~ScenarioRunner()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_settings.reset();
     m_service.reset();
+    corvane::buildAddresses::resetForTesting();
 }
 
 void ScenarioRunner::prepareProcess()

@@ -2,6 +2,7 @@
 // file: the fourteen-language table both ways, languages outside it, the
 // system language, the extra line height, the travel of a language change,
 // and the web addresses built from this build's address settings.
+#include "app/services/buildaddresses.h"
 #include "app/services/buildinfo.h"
 #include "app/services/settingscontroller.h"
 #include "app/ui/languageuicontroller.h"
@@ -11,6 +12,7 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -23,6 +25,9 @@ namespace {
 
 // Set in a copy of this binary that only reports the system language it sees.
 const char probeVariable[] = "CORVANE_SYSTEM_LANGUAGE_PROBE";
+// The website and its mirror as a build that sets them would give them.
+const char testWebsite[] = "https://www.example.org";
+const char testWebsiteMirror[] = "https://mirror.example.org/site/index.html";
 
 } // namespace
 
@@ -222,10 +227,10 @@ void tst_LanguageUiController::addresses_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("expected");
 
-    const QString site = QString::fromUtf8(corvane::buildInfo::websiteUrl);
+    const QString site = QString::fromLatin1(testWebsite);
     const QString docs = QString::fromUtf8(corvane::buildInfo::docsUrl);
     const QString host = QString::fromUtf8(corvane::buildInfo::hostingUrl);
-    const QString siteMirror = QString::fromUtf8(corvane::buildInfo::websiteMirrorUrl);
+    const QString siteMirror = QString::fromLatin1(testWebsiteMirror);
     const QString docsMirror = QString::fromUtf8(corvane::buildInfo::docsMirrorUrl);
     const QString hostMirror = QString::fromUtf8(corvane::buildInfo::hostingMirrorUrl);
     const QString query = QStringLiteral("utm_source=app&utm_campaign=corvane_hello");
@@ -285,6 +290,20 @@ void tst_LanguageUiController::addresses_data()
     QTest::newRow("uk site policy") << "uk_UA"
                                     << "site"
                                     << "policy" << site + "/policy?" + query;
+
+    // A build without a website links to none; without a mirror, Russian
+    // gets the website itself.
+    QTest::newRow("en no website") << "en_US"
+                                   << "site without website"
+                                   << "policy"
+                                   << "";
+    QTest::newRow("ru no website") << "ru_RU"
+                                   << "site without website"
+                                   << ""
+                                   << "";
+    QTest::newRow("ru no mirror") << "ru_RU"
+                                  << "site without mirror"
+                                  << "policy" << site + "/policy?" + query;
 }
 
 void tst_LanguageUiController::addresses()
@@ -294,17 +313,30 @@ void tst_LanguageUiController::addresses()
     QFETCH(QString, path);
     QFETCH(QString, expected);
 
+    using corvane::buildAddresses::Address;
+    const auto reset = qScopeGuard([] { corvane::buildAddresses::resetForTesting(); });
+    const bool withWebsite = builder != QLatin1String("site without website");
+    const bool withMirror = withWebsite && builder != QLatin1String("site without mirror");
+    corvane::buildAddresses::setForTesting(
+            Address::Website, withWebsite ? QString::fromLatin1(testWebsite) : QString());
+    corvane::buildAddresses::setForTesting(Address::WebsiteMirror,
+                                           withMirror ? QString::fromLatin1(testWebsiteMirror)
+                                                      : QString());
+
     LanguageWorld world;
     world.facade.setAppLanguage(QLocale(locale));
     QString url;
-    if (builder == "site")
+    if (builder.startsWith(QLatin1String("site")))
         url = world.ui.getCurrentSiteUrl(path);
     else if (builder == "docs")
         url = world.ui.getCurrentDocsUrl(path);
     else
         url = world.ui.getCurrentHostUrl(path);
     QCOMPARE(url, expected);
+    if (expected.isEmpty())
+        return;
     QVERIFY2(QUrl(url, QUrl::StrictMode).isValid(), qPrintable(url));
+    QCOMPARE(QUrl(url, QUrl::StrictMode).scheme(), QStringLiteral("https"));
 }
 
 void tst_LanguageUiController::messagingHandle_data()

@@ -161,6 +161,8 @@ private slots:
     void oneTriggerRestartsOnce();
     void reconnectOnlyWhenConnected();
     void disconnect();
+    void quitAsksNoAbsentService_data();
+    void quitAsksNoAbsentService();
     void killSwitchRefresh_data();
     void killSwitchRefresh();
     void lastErrorIsSafeWhileRunnersAreReplaced();
@@ -579,6 +581,44 @@ void TestVpnConnection::disconnect()
     vpn.states.clear();
     QMetaObject::invokeMethod(vpn.connection, "disconnectFromVpn", Qt::QueuedConnection);
     QTRY_COMPARE(vpn.states, QList<int>{ Vpn::Disconnected });
+}
+
+void TestVpnConnection::quitAsksNoAbsentService_data()
+{
+    QTest::addColumn<bool>("serviceRuns");
+    QTest::addColumn<bool>("tunnelUp");
+    QTest::newRow("no service, no tunnel") << false << false;
+    QTest::newRow("service, tunnel ended before") << true << false;
+    QTest::newRow("service, tunnel up") << true << true;
+}
+
+// A quit with no tunnel and no service asks nothing: it waited for the absent
+// service before, and warned. With the service there the clean-up still runs,
+// and a tunnel that is up is still stopped.
+void TestVpnConnection::quitAsksNoAbsentService()
+{
+    QFETCH(bool, serviceRuns);
+    QFETCH(bool, tunnelUp);
+    if (serviceRuns)
+        QVERIFY(startService());
+    ScriptedRunner::Counters counters;
+    VpnThread vpn(m_repo.get(), counters);
+    if (serviceRuns) {
+        vpn.connectTo(openVpn(), DockerContainer::OpenVpn);
+        QTRY_COMPARE(vpn.connection->connectionState(), Vpn::Connected);
+        if (!tunnelUp)
+            vpn.run([&] { vpn.connection->disconnectFromVpn(); });
+        vpn.run([] {});
+        m_service->clearCalls();
+    }
+    const int stopsBefore = counters.stops.load();
+    MessageCatcher catcher;
+    vpn.run([&] { vpn.connection->shutdown(); });
+    QCOMPARE(catcher.count(QtWarningMsg, "IpcClient::withInterface(): Service is not running"), 0);
+    QCOMPARE(counters.stops.load() - stopsBefore, tunnelUp ? 1 : 0);
+    if (serviceRuns)
+        QVERIFY2(m_service->callNames().contains(QStringLiteral("clearSavedRoutes")),
+                 qPrintable(m_service->callNames().join(QLatin1Char(','))));
 }
 
 void TestVpnConnection::killSwitchRefresh_data()

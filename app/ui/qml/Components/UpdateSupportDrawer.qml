@@ -11,7 +11,9 @@ SheetType {
     id: root
 
     readonly property string telegramUrl: qsTr("https://t.me/vadevodive")
-    readonly property string supportEmail: "support@vadevodive.example.invalid"
+    // The build's own addresses; a row whose address the build leaves out is
+    // not shown.
+    readonly property string supportEmail: SettingsController.getContactAddress("email")
     readonly property string siteUrl: LanguageUiController.getCurrentSiteUrl("")
     // The site's host alone, as people write it.
     readonly property string siteName: siteUrl.replace(/^https?:\/\//, "").split(/[\/?#]/)[0]
@@ -42,6 +44,7 @@ SheetType {
         ListItemType {
             objectName: "updateSupportEmail"
             Layout.fillWidth: true
+            visible: root.supportEmail !== ""
             text: root.supportEmail
             subtitle: qsTr("Support email")
             leadingIconSource: "qrc:/images/controls/mail.svg"
@@ -52,6 +55,7 @@ SheetType {
         ListItemType {
             objectName: "updateSupportWebsite"
             Layout.fillWidth: true
+            visible: root.siteUrl !== ""
             Layout.bottomMargin: 24
             text: root.siteName
             subtitle: qsTr("Download the update manually")

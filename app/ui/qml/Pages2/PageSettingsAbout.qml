@@ -12,6 +12,15 @@ PageType {
 
     // Clicks on the version text; the twelfth opens developer mode.
     property int versionClicks: 0
+    // The addresses the build sets; a row whose address it leaves out is not
+    // shown.
+    readonly property string chatGroupAddress: SettingsController.getContactAddress("chatGroup")
+    readonly property string supportBotAddress: SettingsController.getContactAddress("supportBot")
+    readonly property string emailAddress: SettingsController.getContactAddress("email")
+    readonly property string sourceCodeAddress: SettingsController.getContactAddress("sourceCode")
+    // Whether the build sets a website; the link itself is made at the click,
+    // for the language then (Russian takes the mirror).
+    readonly property string siteAddress: LanguageUiController.getCurrentSiteUrl()
 
     function clickVersion() {
         if (versionClicks > 10) {
@@ -91,51 +100,60 @@ PageType {
             }
 
             H3TextType {
+                objectName: "aboutContactsHeader"
                 Layout.fillWidth: true
                 Layout.leftMargin: 16
                 Layout.topMargin: 16
+                visible: root.chatGroupAddress !== "" || root.supportBotAddress !== ""
+                         || root.emailAddress !== "" || root.sourceCodeAddress !== "" || root.siteAddress !== ""
                 text: qsTr("Contacts")
             }
 
             ListItemType {
                 objectName: "contactChatGroupRow"
                 Layout.fillWidth: true
+                visible: root.chatGroupAddress !== ""
                 text: qsTr("Telegram group")
                 subtitle: qsTr("To discuss features")
                 leadingIconSource: "qrc:/images/controls/telegram.svg"
-                onClicked: GC.openLink(SettingsController.getContactAddress("chatGroup"))
+                onClicked: GC.openLink(root.chatGroupAddress)
             }
 
             ListItemType {
                 objectName: "contactSupportBotRow"
                 Layout.fillWidth: true
+                visible: root.supportBotAddress !== ""
                 text: qsTr("Support bot")
                 subtitle: qsTr("For help with the application")
                 leadingIconSource: "qrc:/images/controls/headphones.svg"
-                onClicked: GC.openLink(SettingsController.getContactAddress("supportBot"))
+                onClicked: GC.openLink(root.supportBotAddress)
             }
 
             ListItemType {
                 objectName: "contactEmailRow"
                 Layout.fillWidth: true
-                text: SettingsController.getContactAddress("email")
+                visible: root.emailAddress !== ""
+                text: root.emailAddress
                 subtitle: qsTr("For reviews and bug reports")
                 leadingIconSource: "qrc:/images/controls/mail.svg"
-                onClicked: GC.openLink("mailto:" + SettingsController.getContactAddress("email"))
+                onClicked: GC.openLink("mailto:" + root.emailAddress)
             }
 
             ListItemType {
                 objectName: "contactSourceCodeRow"
                 Layout.fillWidth: true
+                visible: root.sourceCodeAddress !== ""
                 text: qsTr("GitHub")
                 subtitle: qsTr("Discover the source code")
                 leadingIconSource: "qrc:/images/controls/globe-2.svg"
-                onClicked: GC.openLink(SettingsController.getContactAddress("sourceCode"))
+                showSeparator: root.siteAddress !== ""
+                onClicked: GC.openLink(root.sourceCodeAddress)
             }
 
             ListItemType {
                 objectName: "contactWebsiteRow"
                 Layout.fillWidth: true
+                visible: root.siteAddress !== ""
                 text: qsTr("Website")
                 subtitle: qsTr("Visit official website")
                 leadingIconSource: "qrc:/images/controls/globe-2.svg"
@@ -180,6 +198,7 @@ PageType {
                 objectName: "privacyPolicyButton"
                 Layout.alignment: Qt.AlignHCenter
                 variant: ButtonType.Variant.Text
+                visible: root.siteAddress !== ""
                 text: qsTr("Privacy Policy")
                 onClicked: GC.openLink(LanguageUiController.getCurrentSiteUrl("policy"))
             }

@@ -234,7 +234,8 @@ PageType {
             BasicCardType {
                 objectName: "configSourceNothingCard"
                 Layout.fillWidth: true
-                visible: root.isStartPage
+                // It sends the user to the website: not in a build without one.
+                visible: root.isStartPage && LanguageUiController.getCurrentSiteUrl() !== ""
                 enabled: !root.isRestoring
                 text: qsTr("I have nothing")
                 onClicked: GC.openLink(LanguageUiController.getCurrentSiteUrl())
@@ -243,6 +244,7 @@ PageType {
             LinkButtonType {
                 objectName: "configSourceSiteLink"
                 Layout.alignment: Qt.AlignHCenter
+                visible: LanguageUiController.getCurrentSiteUrl() !== ""
                 text: qsTr("Site Corvane")
                 onClicked: GC.openLink(LanguageUiController.getCurrentSiteUrl())
             }

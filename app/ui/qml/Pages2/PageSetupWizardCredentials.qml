@@ -160,6 +160,8 @@ PageType {
             ListItemType {
                 objectName: "starterGuideCard"
                 Layout.fillWidth: true
+                // A page of the website: not in a build without one.
+                visible: LanguageUiController.getCurrentSiteUrl() !== ""
                 text: qsTr("How to run your VPN server")
                 subtitle: qsTr("Where to get connection data, step-by-step instructions for buying a VPS")
                 leadingIconSource: "qrc:/images/controls/help-circle.svg"

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// The program's own addresses that a packager sets when the build is
+// configured: the website (and the mirror the Russian interface uses) and the
+// contacts. Empty where the build set none; the program then shows no link
+// to it rather than one that leads nowhere.
+namespace corvane::buildAddresses {
+
+enum class Address { Website, WebsiteMirror, ChatGroup, SupportBot, SupportEmail, Source };
+
+QString value(Address address);
+
+// Test seam: gives an address another value in this process until
+// resetForTesting(), as a build that sets (or leaves out) it would.
+void setForTesting(Address address, const QString &value);
+void resetForTesting();
+
+} // namespace corvane::buildAddresses
