@@ -1,7 +1,8 @@
 // Lines per second the logger writes to a log file on tmpfs, with the console sent to
 // /dev/null, so the figure shows the logger's own cost rather than a disk's or a terminal's.
-// The baseline, measured in the same run, is plain fprintf of the same line to a file
-// beside the log; the ratio of the two is printed after the table.
+// The baseline, measured in the same run, is the same line formatted by printf and written
+// where the logger writes it: to a file beside the log and to the console; the ratio of the
+// two is printed after the table.
 #include "baselinereporter.h"
 #include "core/logger.h"
 
@@ -11,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -35,8 +37,10 @@ void BM_NamedLoggerLine(benchmark::State &state)
 BENCHMARK(BM_NamedLoggerLine);
 BENCHMARK(BM_NamedLoggerLine)->Threads(4)->UseRealTime();
 
-// The line BM_NamedLoggerLine writes, time stamp and all, by fprintf. Flushed
-// each time as the logger does, so each line is in the file when the call returns.
+// The line BM_NamedLoggerLine writes, time stamp and all, formatted once by
+// snprintf and written to the same two places: the file and the console
+// (stdout), each flushed as the logger does, so the line is in the file and
+// on the console when the call returns.
 void BM_FprintfLine(benchmark::State &state)
 {
     std::FILE *file = std::fopen(baselinePath.c_str(), "a");
@@ -45,24 +49,31 @@ void BM_FprintfLine(benchmark::State &state)
         return;
     }
     long n = 0;
+    char line[256];
     for (auto _ : state) {
         timespec now{};
         clock_gettime(CLOCK_REALTIME, &now);
         tm utc{};
         gmtime_r(&now.tv_sec, &utc);
-        std::fprintf(file,
-                     "[%04d-%02d-%02d %02d:%02d:%02d.%03ldZ] [INFO] VadevodIVE BenchComponent : "
-                     "connection state changed to %d after %ld ms\n",
-                     utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min,
-                     utc.tm_sec, now.tv_nsec / 1000000, 4, ++n);
+        const int size = std::snprintf(
+                line, sizeof(line),
+                "[%04d-%02d-%02d %02d:%02d:%02d.%03ldZ] [INFO] VadevodIVE BenchComponent : "
+                "connection state changed to %d after %ld ms\n",
+                utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min,
+                utc.tm_sec, now.tv_nsec / 1000000, 4, ++n);
+        const std::size_t length = std::min<std::size_t>(std::size_t(size), sizeof(line) - 1);
+        std::fwrite(line, 1, length, file);
         std::fflush(file);
+        std::fwrite(line, 1, length, stdout);
+        std::fflush(stdout);
     }
     std::fclose(file);
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_FprintfLine);
-// Four threads, each with its own stream on the same file in append mode:
-// every flushed line is one write, as the logger's.
+// Four threads, each with its own stream on the same file in append mode
+// (every flushed line is one write, as the logger's) and all on the one
+// console stream, whose lock they share as the logger's threads do.
 BENCHMARK(BM_FprintfLine)->Threads(4)->UseRealTime();
 
 void BM_QtMessageLine(benchmark::State &state)

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -224,28 +225,63 @@ struct ServersPage
     }
 };
 
+// The longest single change of a run, as the window's thread spends it: on
+// the clock (max_ms, what the user waits) and in its own CPU time (max_cpu_ms,
+// the same without the time a loaded machine gives to other programs).
+class LongestChange
+{
+public:
+    void begin()
+    {
+        m_wall = std::chrono::steady_clock::now();
+        m_cpu = threadCpuMs();
+    }
+    void end()
+    {
+        m_longestWall = std::max(
+                m_longestWall,
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - m_wall)
+                        .count());
+        m_longestCpu = std::max(m_longestCpu, threadCpuMs() - m_cpu);
+    }
+    void report(benchmark::State &state) const
+    {
+        state.counters["max_ms"] = m_longestWall;
+        state.counters["max_cpu_ms"] = m_longestCpu;
+    }
+
+private:
+    static double threadCpuMs()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+    }
+    std::chrono::steady_clock::time_point m_wall;
+    double m_cpu = 0;
+    double m_longestWall = 0;
+    double m_longestCpu = 0;
+};
+
 // The window's share of one change: the call and the events it posts (the
 // write-out request among them). The write itself is the writer thread's;
-// it is waited for outside the timing. The longest single change of the run
-// is reported as max_ms: every one must stay under 50 ms.
+// it is waited for outside the timing. Every single change must stay under
+// 50 ms (max_ms, max_cpu_ms).
 template <typename Change>
 void timeChanges(benchmark::State &state, ServersPage &page, Change change)
 {
-    double longest = 0;
+    LongestChange longest;
     int round = 0;
     for (auto _ : state) {
-        const auto began = std::chrono::steady_clock::now();
+        longest.begin();
         change(round++);
         QCoreApplication::processEvents();
-        const double ms =
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began)
-                        .count();
-        longest = std::max(longest, ms);
+        longest.end();
         state.PauseTiming();
         page.store->flush();
         state.ResumeTiming();
     }
-    state.counters["max_ms"] = longest;
+    longest.report(state);
 }
 
 } // namespace
@@ -260,7 +296,7 @@ static void BM_RemoveOneServer(benchmark::State &state)
     ServersPage page(QStringLiteral("remove-%1").arg(count), count);
     QJsonObject own = SecureServersRepository::plainJson(serverEntry(0));
     own.insert("hostName", "203.0.113.250");
-    double longest = 0;
+    LongestChange longest;
     for (auto _ : state) {
         state.PauseTiming();
         const QString id =
@@ -270,20 +306,17 @@ static void BM_RemoveOneServer(benchmark::State &state)
         if (page.controller->getServerIndexById(id) < 0)
             state.SkipWithError("the added server has no row");
         state.ResumeTiming();
-        const auto began = std::chrono::steady_clock::now();
+        longest.begin();
         page.controller->removeServer(id);
         QCoreApplication::processEvents();
-        longest = std::max(
-                longest,
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began)
-                        .count());
+        longest.end();
         state.PauseTiming();
         page.store->flush();
         state.ResumeTiming();
     }
     if (page.controller->getServersCount() != count)
         state.SkipWithError("the list changed length");
-    state.counters["max_ms"] = longest;
+    longest.report(state);
 }
 BENCHMARK(BM_RemoveOneServer)->Arg(10)->Arg(10000)->Unit(benchmark::kMillisecond);
 
@@ -328,7 +361,13 @@ static void BM_FirstReadAfterOwnWrite(benchmark::State &state)
         benchmark::DoNotOptimize(page.store->value(QStringLiteral("Conf/unread-%1").arg(round++)));
     }
 }
-BENCHMARK(BM_FirstReadAfterOwnWrite)->Arg(10)->Arg(10000)->Unit(benchmark::kMillisecond);
+// A set number of rounds: the read takes microseconds, so a timed half second
+// would take hundreds of thousands of untimed write-outs.
+BENCHMARK(BM_FirstReadAfterOwnWrite)
+        ->Arg(10)
+        ->Arg(10000)
+        ->Iterations(100)
+        ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

@@ -84,6 +84,8 @@ QList<Sample> samples()
         { "name", "Hosted service" },
         { "description", "Hosted" },
         { "hostName", "203.0.113.50" },
+        // What the service hands out with the key, and what tells it apart on import.
+        { "auth_data", QJsonObject{ { "api_key", "bench-api-key" } } },
         { "api_config",
           QJsonObject{
                   { "service_type", "corvane-premium" },
