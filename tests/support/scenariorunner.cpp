@@ -279,7 +279,7 @@ void ScenarioRunner::compilePages()
 {
     if (!m_engine)
         return;
-    for (const QString folder : { QStringLiteral("Pages2"), QStringLiteral("Components") }) {
+    for (const QString &folder : { QStringLiteral("Pages2"), QStringLiteral("Components") }) {
         const QDir dir(QStringLiteral(":/ui/qml/") + folder);
         for (const QString &file : dir.entryList({ QStringLiteral("*.qml") }, QDir::Files)) {
             // The engine keeps what it compiled for the address the pages
