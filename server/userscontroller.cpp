@@ -187,6 +187,20 @@ void UsersController::migration(const QByteArray &tableText, QJsonArray &table)
     }
 }
 
+bool UsersController::isDamagedTable(const QByteArray &tableText)
+{
+    if (tableText.trimmed().isEmpty())
+        return false;
+    const QJsonDocument document = QJsonDocument::fromJson(tableText);
+    return !document.isArray() && !document.isObject();
+}
+
+QString UsersController::damagedTablePath(DockerContainer container, const QDateTime &at)
+{
+    return clientsTablePath(container) + QStringLiteral(".damaged-") +
+            at.toUTC().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+}
+
 int UsersController::stripXrayVolumeUuidFromTable(QJsonArray &table, const QString &uuid)
 {
     if (uuid.isEmpty())
@@ -411,6 +425,25 @@ ErrorCode UsersController::updateClientsLocked(const QString &serverId, DockerCo
 
     ErrorCode result = ErrorCode::NoError;
     if (m_table.isEmpty()) {
+        // The table is listed anew below and written over the old one: the
+        // names in a damaged one are kept beside it first, or nothing is
+        // written.
+        if (isDamagedTable(downloaded)) {
+            const QString copy = damagedTablePath(container, QDateTime::currentDateTimeUtc());
+            const ErrorCode kept = session.uploadTextFileToContainer(
+                    container, *credentials, QString::fromUtf8(downloaded), copy,
+                    libssh::ScpOverwriteExisting);
+            if (kept != ErrorCode::NoError) {
+                usersControllerLogger().error()
+                        << "The clients table could not be read and no copy of it could be kept";
+                m_tableLoaded = false;
+                pending.append([this] { emit clientsUpdated(QJsonArray()); });
+                return kept;
+            }
+            usersControllerLogger().warning()
+                    << "The clients table could not be read; kept as" << copy
+                    << "and listed anew from the server's clients";
+        }
         migration(downloaded, m_table);
         int count = 0;
         ErrorCode listed = ErrorCode::NoError;
@@ -434,8 +467,15 @@ ErrorCode UsersController::updateClientsLocked(const QString &serverId, DockerCo
         }
     }
 
-    if (container == DockerContainer::Xray && stripXrayVolumeUuidFromTable(m_table, volumeUuid) > 0)
-        uploadTable(session, container, *credentials, m_table);
+    if (container == DockerContainer::Xray &&
+        stripXrayVolumeUuidFromTable(m_table, volumeUuid) > 0) {
+        const ErrorCode uploaded = uploadTable(session, container, *credentials, m_table);
+        if (uploaded != ErrorCode::NoError) {
+            usersControllerLogger().error()
+                    << "Failed to upload the clientsTable file to the server";
+            result = uploaded;
+        }
+    }
 
     // A server of an earlier version has a list that ends after 180 days;
     // looking at its clients is a moment to find that out in time.

@@ -6,6 +6,7 @@
 #include "core/errorcode.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -59,6 +60,12 @@ public:
     // Stores each peer's non-empty figures in the first row of its key.
     static void mergeWgShowData(QJsonArray &table, const QList<WgShowData> &peers);
     static void migration(const QByteArray &tableText, QJsonArray &table);
+    // A table that is there but is neither today's list nor an earlier
+    // version's map: listing the clients anew would lose the names in it.
+    static bool isDamagedTable(const QByteArray &tableText);
+    // Where a damaged table's text is kept on the server before it is
+    // replaced: beside it, named after the moment.
+    static QString damagedTablePath(corvane::DockerContainer container, const QDateTime &at);
     static int stripXrayVolumeUuidFromTable(QJsonArray &table, const QString &uuid);
     static bool isClientExists(const QString &clientId, const QJsonArray &table);
     static int clientIndexById(const QString &clientId, const QJsonArray &table);

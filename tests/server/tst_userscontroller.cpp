@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QMutex>
 #include <QProcess>
@@ -360,6 +361,8 @@ private slots:
     void listsPeersOfNewContainer();
     void filledTableIsPublishedWithoutListingOrUpload();
     void oldFormatIsMigratedThenListed();
+    void damagedTableIsKeptBeforeItIsListedAnew_data();
+    void damagedTableIsKeptBeforeItIsListedAnew();
     void openVpnRevocationIsEnforced();
     void crlNextUpdate_data();
     void crlNextUpdate();
@@ -658,6 +661,43 @@ void TestUsersController::oldFormatIsMigratedThenListed()
     QCOMPARE(namesOf(fileTable(c)), expected);
     QCOMPARE(fileTable(c).at(0).toObject().value(configKey::userData).toObject().keys(),
              QStringList{ "clientName" });
+}
+
+void TestUsersController::damagedTableIsKeptBeforeItIsListedAnew_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<bool>("damaged");
+    QTest::newRow("cut inside a row")
+            << QByteArray(R"([{"clientId":"KEY1=","userData":{"clientName":"Named"}},{"cli)")
+            << true;
+    QTest::newRow("not JSON") << QByteArray("clients: Named\n") << true;
+    QTest::newRow("a number") << QByteArray("42\n") << true;
+    QTest::newRow("empty list") << QByteArray("[]\n") << false;
+    QTest::newRow("blank") << QByteArray("\n") << false;
+}
+
+// A table the program cannot read still holds the names the user gave: it
+// is listed anew from the server's peers only once its text is kept beside it.
+void TestUsersController::damagedTableIsKeptBeforeItIsListedAnew()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(bool, damaged);
+    const DockerContainer c = DockerContainer::WireGuard;
+    QVERIFY(freshContainer(c));
+    QVERIFY(put(c, "/opt/corvane/wireguard/wg0.conf", wgConfig({ "KEY1=", "KEY2=" })));
+    QVERIFY(put(c, tablePath(c), stored));
+
+    UsersController controller(m_repo.get());
+    QCOMPARE(controller.updateClients(m_serverId, c), ErrorCode::NoError);
+    QCOMPARE(namesOf(fileTable(c)), (QStringList{ "KEY1==Client 0", "KEY2==Client 1" }));
+
+    const QFileInfo table(hostPath(c, tablePath(c)));
+    const QStringList copies =
+            table.dir().entryList({ table.fileName() + QStringLiteral(".damaged-*") }, QDir::Files);
+    QCOMPARE(copies.size(), damaged ? 1 : 0);
+    if (damaged)
+        QCOMPARE(get(c, QFileInfo(tablePath(c)).path() + QLatin1Char('/') + copies.first()),
+                 stored);
 }
 
 void TestUsersController::openVpnListing()
