@@ -1,13 +1,14 @@
 // A loopback server of the program that checks who connects, run by tests as
-// another account: it prints "port <n>", answers each accepted connection
-// with "welcome" and closes it. "self" answers its own account alone;
-// "root-or-self" answers root too.
+// another account: it prints "port <n>", reads each accepted connection's
+// request up to its blank line, answers "welcome" and closes it. "self"
+// answers its own account alone; "root-or-self" answers root too.
 #include "vpn/peercheckedtcpserver.h"
 
 #include <QCoreApplication>
 #include <QTcpSocket>
 
 #include <cstdio>
+#include <memory>
 
 int main(int argc, char **argv)
 {
@@ -20,9 +21,17 @@ int main(int argc, char **argv)
         return 1;
     QObject::connect(&server, &QTcpServer::newConnection, [&server] {
         while (QTcpSocket *socket = server.nextPendingConnection()) {
-            socket->write("welcome\n");
-            socket->disconnectFromHost();
             QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            // Closed with the request still unread, the socket would reset the
+            // connection, and a relay in between may drop the answer with it.
+            auto request = std::make_shared<QByteArray>();
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, request] {
+                request->append(socket->readAll());
+                if (!request->contains("\r\n\r\n"))
+                    return;
+                socket->write("welcome\n");
+                socket->disconnectFromHost();
+            });
         }
     });
     std::printf("port %u\n", unsigned(server.serverPort()));

@@ -88,12 +88,12 @@ QString tst_RootEngineRelay::asIntruder(const QString &proxy, quint16 target)
 {
     QProcess curl;
     curl.start(QStringLiteral("setpriv"),
-               { "--reuid=nobody", "--regid=nogroup", "--clear-groups", "curl", "-s", "-m", "10",
+               { "--reuid=nobody", "--regid=nogroup", "--clear-groups", "curl", "-sS", "-m", "10",
                  "--http0.9", "--proxy", proxy,
                  QStringLiteral("http://127.0.0.1:%1/").arg(target) });
     if (!curl.waitForFinished(30000))
         end(curl);
-    return QString::fromUtf8(curl.readAllStandardOutput());
+    return QString::fromUtf8(curl.readAllStandardOutput() + curl.readAllStandardError());
 }
 
 void tst_RootEngineRelay::relayThroughTheEngine_data()
@@ -158,8 +158,8 @@ void tst_RootEngineRelay::relayThroughTheEngine()
     engine.setProcessChannelMode(QProcess::MergedChannels);
     engine.start(m_v2ray, { "-config", path });
     QVERIFY(engine.waitForStarted(10000));
-    QVERIFY2(QTest::qWaitFor([&] { return listens(quint16(given.port)); }, 20000),
-             engine.readAll().constData());
+    const bool up = QTest::qWaitFor([&] { return listens(quint16(given.port)); }, 20000);
+    QVERIFY2(up, engine.readAll().constData());
 
     QString proxy;
     if (route == QLatin1String("second inbound"))
@@ -174,7 +174,9 @@ void tst_RootEngineRelay::relayThroughTheEngine()
     end(engine);
     end(host);
     QVERIFY2(answer.contains(QLatin1String("welcome")) == reached,
-             qPrintable(QStringLiteral("got: ") + answer + QString::fromUtf8(engine.readAll())));
+             qPrintable(QStringLiteral("got: ") + answer + QStringLiteral("\nengine: ") +
+                        QString::fromUtf8(engine.readAll()) + QStringLiteral("\nserver: ") +
+                        QString::fromUtf8(host.readAllStandardError())));
 }
 
 void tst_RootEngineRelay::redirectIntoThisMachineRefused()
