@@ -1,7 +1,7 @@
 // One journey per family of scripts (Latin, Cyrillic, Arabic, Burmese): the
 // language chosen on the language sheet as a person does, then the home page
-// and two refusals (a broken link typed on the add page, an import of a file
-// that is no configuration) read as shown: none of the program's own texts is
+// and two refusals (a broken link typed on the add page, then text that is no
+// configuration) read as shown: none of the program's own texts is
 // left in English, and none is cut. The texts are read from the running
 // program (its shown-texts socket) and judged by tests/support/textfaults.h,
 // the page tests' judge. One program start a journey.
@@ -9,8 +9,6 @@
 #include "tests/settings/serverentrysamples.h"
 #include "textfaults.h"
 
-#include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -147,10 +145,6 @@ void TestLanguageJourneys::journey(const Family &family)
     use.setSetting(QStringLiteral("Servers/serversList"),
                    QString::fromUtf8(serversamples::compact(QJsonArray{ server })));
     use.setSetting(QStringLiteral("Servers/defaultServerId"), QStringLiteral("own-server"));
-    // A file of the home folder that no reader takes, for the import refusal.
-    QFile notConfig(QDir(use.homeDir()).filePath(QStringLiteral("notes.conf")));
-    QVERIFY(notConfig.open(QIODevice::WriteOnly) && notConfig.write("not a configuration\n") > 0);
-    notConfig.close();
     QVERIFY2(use.startDisplay(), qPrintable(use.errorString()));
     QVERIFY2(use.startFakes(), qPrintable(use.errorString()));
     QVERIFY2(use.start(), qPrintable(use.errorString()));
@@ -192,6 +186,34 @@ void TestLanguageJourneys::journey(const Family &family)
     QVERIFY2(!refusal.value("text").toString().contains(QLatin1String("6b2f3a8e")),
              qPrintable(refusal.value("text").toString()));
     found << faults(use, family, QStringLiteral("link refusal"));
+
+    // Text that no reader takes, typed over the link: the import's own
+    // refusal replaces the link's in the snackbar.
+    const QString linkRefusal = refusal.value("text").toString();
+    QVERIFY2(use.step(
+                     QStringLiteral("text typed"),
+                     [&] {
+                         return use.keys({ QStringLiteral("shift+Tab"), QStringLiteral("shift+Tab"),
+                                           QStringLiteral("ctrl+a") }) &&
+                                 use.type(QStringLiteral("no configuration here"));
+                     },
+                     [] { return true; }),
+             qPrintable(use.errorString()));
+    QVERIFY2(use.step(
+                     QStringLiteral("import refused"),
+                     [&] {
+                         return use.keys({ QStringLiteral("Tab"), QStringLiteral("Tab"),
+                                           QStringLiteral("Return") });
+                     },
+                     [&] {
+                         refusal = linkText(use.shownTexts());
+                         return !refusal.isEmpty() &&
+                                 refusal.value("text").toString() != linkRefusal;
+                     },
+                     20000),
+             qPrintable(use.errorString()));
+    qInfo().noquote() << "refusals:" << linkRefusal << "|" << refusal.value("text").toString();
+    found << faults(use, family, QStringLiteral("import refusal"));
 
     for (const QString &fault : std::as_const(found))
         qWarning().noquote() << "fault:" << fault;

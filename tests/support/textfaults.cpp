@@ -81,8 +81,16 @@ qsizetype syllableBreak(const QJsonObject &shown, const QString &text)
     return -1;
 }
 
-// The lines a reader sees of a text: a rich text's tags become line breaks
-// and its entities their characters.
+// A text without the blanks and the closing or opening stops around it: "ErrorCode:
+// %1. " is shown as a link reading "ErrorCode: 900", its ". " outside it.
+QString bare(const QString &text)
+{
+    static const QRegularExpression stops(QStringLiteral("^[\\s.:;,]+|[\\s.:;,]+$"));
+    return QString(text).remove(stops);
+}
+
+// The lines a reader sees of a text, bare: a rich text's tags become line
+// breaks and its entities their characters.
 QStringList readLines(const QString &text)
 {
     QString plain = text;
@@ -98,7 +106,7 @@ QStringList readLines(const QString &text)
     }
     QStringList lines;
     for (const QString &line : plain.split(QLatin1Char('\n'))) {
-        const QString trimmed = textfaults::withoutDirectionMarks(line).trimmed();
+        const QString trimmed = bare(textfaults::withoutDirectionMarks(line));
         if (!trimmed.isEmpty())
             lines << trimmed;
     }
@@ -147,7 +155,7 @@ EnglishTexts englishTexts(const QString &locale)
     static const QRegularExpression placeholder(QStringLiteral("%(?:L?\\d+|n)"));
     static const QRegularExpression letters(QStringLiteral("\\p{L}"));
     for (const QString &untrimmed : std::as_const(sources)) {
-        const QString source = untrimmed.trimmed();
+        const QString source = bare(untrimmed);
         if (translations.contains(untrimmed) || source.contains(QLatin1Char('\n')))
             continue;
         if (!source.contains(placeholder)) {
