@@ -1,10 +1,9 @@
 // One journey per family of scripts (Latin, Cyrillic, Arabic, Burmese): the
 // language chosen on the language sheet as a person does, then the home page
-// and two refusals (a broken link typed on the add page, then text that is no
-// configuration) read as shown: none of the program's own texts is
-// left in English, and none is cut. The texts are read from the running
-// program (its shown-texts socket) and judged by tests/support/textfaults.h,
-// the page tests' judge. One program start a journey.
+// with its servers sheet and two refusals (a broken link typed on the add page, then text that is
+// no configuration) read as shown: none of the program's own texts is left in English, and none is
+// cut. The texts are read from the running program (its shown-texts socket) and judged by
+// tests/support/textfaults.h, the page tests' judge. One program start a journey.
 #include "realusedriver.h"
 #include "tests/settings/serverentrysamples.h"
 #include "textfaults.h"
@@ -129,6 +128,7 @@ QStringList TestLanguageJourneys::faults(RealUse &use, const Family &family, con
     const QJsonArray shown = use.shownTexts();
     if (shown.isEmpty())
         return { where + QStringLiteral(": no texts read: ") + use.errorString() };
+    qInfo("%s: %lld texts judged", qPrintable(where), qlonglong(shown.size()));
     QStringList out;
     for (const QString &fault :
          textfaults::cutTexts(shown, use.lastShot().width(), textfaults::ownTexts(family.locale)) +
@@ -159,6 +159,14 @@ void TestLanguageJourneys::journey(const Family &family)
     QVERIFY2(changes(use, QStringLiteral("home page"), [&] { return use.click(homeX, 654); }),
              qPrintable(use.errorString()));
     QStringList found = faults(use, family, QStringLiteral("home"));
+    // The servers sheet, opened from the server's name: its header and the
+    // protocol's row are home texts too.
+    QVERIFY2(clickText(use, QStringLiteral("servers sheet"), QStringLiteral("Own")),
+             qPrintable(use.errorString()));
+    found << faults(use, family, QStringLiteral("servers sheet"));
+    QVERIFY2(changes(use, QStringLiteral("sheet closed"),
+                     [&] { return use.keys({ QStringLiteral("Escape") }); }),
+             qPrintable(use.errorString()));
 
     // A link whose port is out of range, typed into the add page's key field
     // (focused as the page opens), then Continue (past the paste button): refused in
@@ -187,7 +195,8 @@ void TestLanguageJourneys::journey(const Family &family)
              qPrintable(refusal.value("text").toString()));
     found << faults(use, family, QStringLiteral("link refusal"));
 
-    // Text that no reader takes, typed over the link: the import's own
+    // Text that no reader takes, typed over the link (back past the paste
+    // button and Continue, which shows once there is text): the import's own
     // refusal replaces the link's in the snackbar.
     const QString linkRefusal = refusal.value("text").toString();
     QVERIFY2(use.step(
