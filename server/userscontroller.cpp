@@ -652,13 +652,15 @@ ErrorCode UsersController::appendClient(const QString &serverId, const QString &
             userData.insert(configKey::creationDate, nowText());
             const QJsonObject row{ { configKey::clientId, clientId },
                                    { configKey::userData, userData } };
-            m_table.append(row);
-            const ErrorCode uploaded = uploadTable(session, container, *credentials, m_table);
+            QJsonArray appended = m_table;
+            appended.append(row);
+            const ErrorCode uploaded = uploadTable(session, container, *credentials, appended);
             if (uploaded != ErrorCode::NoError) {
                 usersControllerLogger().error()
                         << "Failed to upload the clientsTable file to the server";
                 return uploaded;
             }
+            m_table = appended;
             pending.append([this, row] { emit clientAdded(row); });
             pending.append([this, table = m_table] { emit clientsUpdated(table); });
             return ErrorCode::NoError;
@@ -698,13 +700,17 @@ ErrorCode UsersController::renameClientLocked(const QString &serverId, int row,
     if (addTimeStamp)
         userData.insert(configKey::creationDate, nowText());
     client.insert(configKey::userData, userData);
-    m_table.replace(row, client);
+    // Kept only once the server has it: a later upload must not carry a
+    // name the server refused.
+    QJsonArray renamed = m_table;
+    renamed.replace(row, client);
 
-    const ErrorCode uploaded = uploadTable(session, container, *credentials, m_table);
+    const ErrorCode uploaded = uploadTable(session, container, *credentials, renamed);
     if (uploaded != ErrorCode::NoError) {
         usersControllerLogger().error() << "Failed to upload the clientsTable file to the server";
         return uploaded;
     }
+    m_table = renamed;
     if (addTimeStamp)
         pending.append([this, table = m_table] { emit clientsUpdated(table); });
     else

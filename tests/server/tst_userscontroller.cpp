@@ -378,6 +378,7 @@ private slots:
     void appendExistingClientRenames();
     void appendXrayVolumeIdentityChangesNothing();
     void renameClient();
+    void refusedRenameIsNotCarriedByTheNext();
     void rowOperationsRefused();
     void wireGuardRevocationRewritesOnlyItsBlock();
     void wireGuardEmptyServerFileIsNeverRewritten();
@@ -875,6 +876,29 @@ void TestUsersController::renameClient()
                     .value(configKey::userData)
                     .toObject()
                     .contains(configKey::creationDate));
+}
+
+// A rename the server refused stays out of the table the next change uploads.
+void TestUsersController::refusedRenameIsNotCarriedByTheNext()
+{
+    const DockerContainer c = DockerContainer::WireGuard;
+    QVERIFY(freshContainer(c));
+    QVERIFY(putTable(c, QJsonArray{ named("X=", "Old"), named("Y=", "Why") }));
+    UsersController controller(m_repo.get());
+    QCOMPARE(controller.updateClients(m_serverId, c), ErrorCode::NoError);
+    Recorder recorder(&controller);
+
+    // A folder where the table goes: the upload fails.
+    const QString table = hostPath(c, tablePath(c));
+    QVERIFY(QFile::remove(table));
+    QVERIFY(QDir().mkdir(table));
+    QVERIFY(controller.renameClient(m_serverId, 0, "Lost", c) != ErrorCode::NoError);
+    QVERIFY(recorder.names().isEmpty());
+
+    QVERIFY(QDir(table).removeRecursively());
+    QVERIFY(putTable(c, QJsonArray{ named("X=", "Old"), named("Y=", "Why") }));
+    QCOMPARE(controller.renameClient(m_serverId, 1, "New", c), ErrorCode::NoError);
+    QCOMPARE(namesOf(fileTable(c)), (QStringList{ "X==Old", "Y==New" }));
 }
 
 void TestUsersController::rowOperationsRefused()
