@@ -802,62 +802,62 @@ No se puede desactivar para el servidor actual</translation>
     <message>
         <location line="+13"/>
         <source>The line holds a control character, a byte-order mark or a character outside ASCII.</source>
-        <translation type="unfinished"></translation>
+        <translation>La línea contiene un carácter de control, una marca de orden de bytes o un carácter fuera de ASCII.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The line is longer than the 253 bytes OpenVPN reads as one line.</source>
-        <translation type="unfinished"></translation>
+        <translation>La línea supera los 253 bytes que OpenVPN lee como una sola línea.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>OpenVPN may read the line otherwise: check its quotes, backslashes and tags.</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenVPN podría leer la línea de otro modo: revisa sus comillas, barras invertidas y etiquetas.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The line opens a block that is not allowed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>La línea abre un bloque que no se permite aquí.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A block does not end, or ends inside another block.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un bloque no termina o termina dentro de otro bloque.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The content of %1 is not the key, certificate or credentials it should be.</source>
-        <translation type="unfinished"></translation>
+        <translation>El contenido de %1 no es la clave, el certificado o las credenciales que debería ser.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The directive %1 has a number of arguments OpenVPN does not take.</source>
-        <translation type="unfinished"></translation>
+        <translation>La directiva %1 tiene un número de argumentos que OpenVPN no admite.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The directive %1 names a transport that is not a client&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>La directiva %1 indica un transporte que no es de cliente.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The directive %1 has a value the program cannot carry.</source>
-        <translation type="unfinished"></translation>
+        <translation>La directiva %1 tiene un valor que el programa no admite.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The directive %1 names a file: import the profile again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La directiva %1 indica un archivo: vuelve a importar el perfil.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The file that the directive %1 names cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo que indica la directiva %1.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Line %1 of the OpenVPN profile: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea %1 del perfil de OpenVPN: %2</translation>
     </message>
     <message>
         <location line="+465"/>

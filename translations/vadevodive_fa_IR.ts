@@ -802,62 +802,62 @@ Can&apos;t be disabled for current server</source>
     <message>
         <location line="+13"/>
         <source>The line holds a control character, a byte-order mark or a character outside ASCII.</source>
-        <translation type="unfinished"></translation>
+        <translation>این خط یک نویسهٔ کنترلی، نشانهٔ ترتیب بایت یا نویسه‌ای بیرون از ASCII دارد.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The line is longer than the 253 bytes OpenVPN reads as one line.</source>
-        <translation type="unfinished"></translation>
+        <translation>این خط از 253 بایتی که OpenVPN به‌عنوان یک خط می‌خواند بلندتر است.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>OpenVPN may read the line otherwise: check its quotes, backslashes and tags.</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenVPN ممکن است این خط را طور دیگری بخواند: نقل‌قول‌ها، بک‌اسلش‌ها و برچسب‌های آن را بررسی کنید.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The line opens a block that is not allowed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>این خط بلوکی را باز می‌کند که اینجا مجاز نیست.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A block does not end, or ends inside another block.</source>
-        <translation type="unfinished"></translation>
+        <translation>یک بلوک پایان نمی‌یابد، یا درون بلوک دیگری پایان می‌یابد.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The content of %1 is not the key, certificate or credentials it should be.</source>
-        <translation type="unfinished"></translation>
+        <translation>محتوای %1 آن کلید، گواهی یا اطلاعات ورودی که باید باشد نیست.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The directive %1 has a number of arguments OpenVPN does not take.</source>
-        <translation type="unfinished"></translation>
+        <translation>دستور %1 تعداد آرگومانی دارد که OpenVPN نمی‌پذیرد.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The directive %1 names a transport that is not a client&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>دستور %1 انتقالی را نام می‌برد که مال کلاینت نیست.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The directive %1 has a value the program cannot carry.</source>
-        <translation type="unfinished"></translation>
+        <translation>دستور %1 مقداری دارد که برنامه پشتیبانی نمی‌کند.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The directive %1 names a file: import the profile again.</source>
-        <translation type="unfinished"></translation>
+        <translation>دستور %1 به یک فایل اشاره می‌کند: نمایه را دوباره وارد کنید.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The file that the directive %1 names cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>فایلی که دستور %1 به آن اشاره می‌کند قابل خواندن نیست.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Line %1 of the OpenVPN profile: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>خط %1 نمایهٔ OpenVPN: %2</translation>
     </message>
     <message>
         <location line="+465"/>

@@ -802,62 +802,62 @@ Impossible à désactiver pour le serveur actuel</translation>
     <message>
         <location line="+13"/>
         <source>The line holds a control character, a byte-order mark or a character outside ASCII.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne contient un caractère de contrôle, une marque d’ordre des octets ou un caractère hors ASCII.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The line is longer than the 253 bytes OpenVPN reads as one line.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne dépasse les 253 octets qu’OpenVPN lit comme une seule ligne.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>OpenVPN may read the line otherwise: check its quotes, backslashes and tags.</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenVPN pourrait lire la ligne autrement : vérifiez ses guillemets, barres obliques inverses et balises.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The line opens a block that is not allowed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne ouvre un bloc qui n’est pas autorisé ici.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A block does not end, or ends inside another block.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un bloc ne se termine pas, ou se termine à l’intérieur d’un autre bloc.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The content of %1 is not the key, certificate or credentials it should be.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le contenu de %1 n’est pas la clé, le certificat ou les identifiants attendus.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The directive %1 has a number of arguments OpenVPN does not take.</source>
-        <translation type="unfinished"></translation>
+        <translation>La directive %1 a un nombre d’arguments qu’OpenVPN n’accepte pas.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The directive %1 names a transport that is not a client&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>La directive %1 indique un transport qui n’est pas celui d’un client.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The directive %1 has a value the program cannot carry.</source>
-        <translation type="unfinished"></translation>
+        <translation>La directive %1 a une valeur que le programme ne prend pas en charge.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The directive %1 names a file: import the profile again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La directive %1 désigne un fichier : importez à nouveau le profil.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The file that the directive %1 names cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier désigné par la directive %1 ne peut pas être lu.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Line %1 of the OpenVPN profile: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1 du profil OpenVPN : %2</translation>
     </message>
     <message>
         <location line="+465"/>

@@ -802,62 +802,62 @@ Can&apos;t be disabled for current server</source>
     <message>
         <location line="+13"/>
         <source>The line holds a control character, a byte-order mark or a character outside ASCII.</source>
-        <translation type="unfinished"></translation>
+        <translation>पंक्ति में कोई नियंत्रण वर्ण, बाइट-ऑर्डर मार्क या ASCII से बाहर का वर्ण है।</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The line is longer than the 253 bytes OpenVPN reads as one line.</source>
-        <translation type="unfinished"></translation>
+        <translation>पंक्ति उन 253 बाइट से लंबी है जिन्हें OpenVPN एक पंक्ति के रूप में पढ़ता है।</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>OpenVPN may read the line otherwise: check its quotes, backslashes and tags.</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenVPN इस पंक्ति को अलग तरह से पढ़ सकता है: इसके उद्धरण चिह्न, बैकस्लैश और टैग जाँचें।</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The line opens a block that is not allowed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>पंक्ति ऐसा ब्लॉक खोलती है जिसकी यहाँ अनुमति नहीं है।</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A block does not end, or ends inside another block.</source>
-        <translation type="unfinished"></translation>
+        <translation>कोई ब्लॉक समाप्त नहीं होता, या किसी दूसरे ब्लॉक के भीतर समाप्त होता है।</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The content of %1 is not the key, certificate or credentials it should be.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 की सामग्री वह कुंजी, प्रमाणपत्र या क्रेडेंशियल नहीं है जो उसे होना चाहिए।</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The directive %1 has a number of arguments OpenVPN does not take.</source>
-        <translation type="unfinished"></translation>
+        <translation>डायरेक्टिव %1 में तर्कों की ऐसी संख्या है जिसे OpenVPN स्वीकार नहीं करता।</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The directive %1 names a transport that is not a client&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>डायरेक्टिव %1 ऐसा ट्रांसपोर्ट बताता है जो क्लाइंट का नहीं है।</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The directive %1 has a value the program cannot carry.</source>
-        <translation type="unfinished"></translation>
+        <translation>डायरेक्टिव %1 में ऐसा मान है जिसे प्रोग्राम समर्थित नहीं करता।</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The directive %1 names a file: import the profile again.</source>
-        <translation type="unfinished"></translation>
+        <translation>डायरेक्टिव %1 किसी फ़ाइल का नाम देता है: प्रोफ़ाइल फिर से इंपोर्ट करें।</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The file that the directive %1 names cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>डायरेक्टिव %1 में बताई गई फ़ाइल पढ़ी नहीं जा सकती।</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Line %1 of the OpenVPN profile: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenVPN प्रोफ़ाइल की पंक्ति %1: %2</translation>
     </message>
     <message>
         <location line="+465"/>

@@ -802,62 +802,62 @@ Tidak dapat dinonaktifkan untuk server ini</translation>
     <message>
         <location line="+13"/>
         <source>The line holds a control character, a byte-order mark or a character outside ASCII.</source>
-        <translation type="unfinished"></translation>
+        <translation>Baris ini berisi karakter kontrol, penanda urutan byte, atau karakter di luar ASCII.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The line is longer than the 253 bytes OpenVPN reads as one line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Baris ini lebih panjang dari 253 byte yang dibaca OpenVPN sebagai satu baris.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>OpenVPN may read the line otherwise: check its quotes, backslashes and tags.</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenVPN mungkin membaca baris ini secara berbeda: periksa tanda kutip, garis miring terbalik, dan tagnya.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The line opens a block that is not allowed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Baris ini membuka blok yang tidak diizinkan di sini.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A block does not end, or ends inside another block.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sebuah blok tidak berakhir, atau berakhir di dalam blok lain.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The content of %1 is not the key, certificate or credentials it should be.</source>
-        <translation type="unfinished"></translation>
+        <translation>Isi %1 bukan kunci, sertifikat, atau kredensial yang seharusnya.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The directive %1 has a number of arguments OpenVPN does not take.</source>
-        <translation type="unfinished"></translation>
+        <translation>Direktif %1 memiliki jumlah argumen yang tidak diterima OpenVPN.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The directive %1 names a transport that is not a client&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Direktif %1 menyebut transport yang bukan milik klien.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The directive %1 has a value the program cannot carry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Direktif %1 memiliki nilai yang tidak didukung program.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The directive %1 names a file: import the profile again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Direktif %1 merujuk ke sebuah file: impor ulang profilnya.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The file that the directive %1 names cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>File yang dirujuk direktif %1 tidak dapat dibaca.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Line %1 of the OpenVPN profile: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Baris %1 profil OpenVPN: %2</translation>
     </message>
     <message>
         <location line="+465"/>

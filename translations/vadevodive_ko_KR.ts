@@ -802,62 +802,62 @@ Can&apos;t be disabled for current server</source>
     <message>
         <location line="+13"/>
         <source>The line holds a control character, a byte-order mark or a character outside ASCII.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 줄에 제어 문자, 바이트 순서 표시 또는 ASCII 밖의 문자가 있습니다.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The line is longer than the 253 bytes OpenVPN reads as one line.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 줄이 OpenVPN이 한 줄로 읽는 253바이트보다 깁니다.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>OpenVPN may read the line otherwise: check its quotes, backslashes and tags.</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenVPN이 이 줄을 다르게 읽을 수 있습니다. 따옴표, 백슬래시, 태그를 확인하세요.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The line opens a block that is not allowed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 줄이 여기서 허용되지 않는 블록을 엽니다.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A block does not end, or ends inside another block.</source>
-        <translation type="unfinished"></translation>
+        <translation>블록이 끝나지 않거나 다른 블록 안에서 끝납니다.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The content of %1 is not the key, certificate or credentials it should be.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1의 내용이 있어야 할 키, 인증서 또는 자격 증명이 아닙니다.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The directive %1 has a number of arguments OpenVPN does not take.</source>
-        <translation type="unfinished"></translation>
+        <translation>지시어 %1의 인수 개수를 OpenVPN이 받아들이지 않습니다.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The directive %1 names a transport that is not a client&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>지시어 %1이(가) 클라이언트용이 아닌 전송 방식을 지정합니다.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The directive %1 has a value the program cannot carry.</source>
-        <translation type="unfinished"></translation>
+        <translation>지시어 %1에 프로그램이 지원하지 않는 값이 있습니다.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The directive %1 names a file: import the profile again.</source>
-        <translation type="unfinished"></translation>
+        <translation>지시어 %1이(가) 파일을 지정합니다. 프로필을 다시 가져오세요.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The file that the directive %1 names cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>지시어 %1이(가) 지정한 파일을 읽을 수 없습니다.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Line %1 of the OpenVPN profile: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenVPN 프로필 %1번 줄: %2</translation>
     </message>
     <message>
         <location line="+465"/>

@@ -802,62 +802,62 @@ Can&apos;t be disabled for current server</source>
     <message>
         <location line="+13"/>
         <source>The line holds a control character, a byte-order mark or a character outside ASCII.</source>
-        <translation type="unfinished"></translation>
+        <translation>စာကြောင်းတွင် ထိန်းချုပ်အက္ခရာ၊ ဘိုက်အစီအစဉ်အမှတ်အသား သို့မဟုတ် ASCII ပြင်ပ အက္ခရာ ပါဝင်နေသည်။</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The line is longer than the 253 bytes OpenVPN reads as one line.</source>
-        <translation type="unfinished"></translation>
+        <translation>စာကြောင်းသည် OpenVPN က စာကြောင်းတစ်ကြောင်းအဖြစ် ဖတ်သော 253 ဘိုက်ထက် ရှည်နေသည်။</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>OpenVPN may read the line otherwise: check its quotes, backslashes and tags.</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenVPN က စာကြောင်းကို အခြားနည်းဖြင့် ဖတ်နိုင်သည်- ၎င်း၏ ကိုးကားအမှတ်အသား၊ နောက်ပြန်မျဉ်းစောင်းနှင့် တဂ်များကို စစ်ဆေးပါ။</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The line opens a block that is not allowed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>စာကြောင်းသည် ဤနေရာတွင် ခွင့်မပြုသော ဘလောက်ကို ဖွင့်ထားသည်။</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A block does not end, or ends inside another block.</source>
-        <translation type="unfinished"></translation>
+        <translation>ဘလောက်တစ်ခု မဆုံးပါ၊ သို့မဟုတ် အခြားဘလောက်အတွင်း ဆုံးနေသည်။</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The content of %1 is not the key, certificate or credentials it should be.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ၏ အကြောင်းအရာသည် ဖြစ်သင့်သော ကီး၊ လက်မှတ် သို့မဟုတ် အထောက်အထား မဟုတ်ပါ။</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The directive %1 has a number of arguments OpenVPN does not take.</source>
-        <translation type="unfinished"></translation>
+        <translation>ညွှန်ကြားချက် %1 ၏ အငြင်းအခုံ အရေအတွက်ကို OpenVPN လက်မခံပါ။</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The directive %1 names a transport that is not a client&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>ညွှန်ကြားချက် %1 သည် ကလိုင်းယင့်အတွက် မဟုတ်သော သယ်ယူမှုကို ဖော်ပြထားသည်။</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The directive %1 has a value the program cannot carry.</source>
-        <translation type="unfinished"></translation>
+        <translation>ညွှန်ကြားချက် %1 တွင် ပရိုဂရမ် မပံ့ပိုးသော တန်ဖိုး ပါဝင်နေသည်။</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The directive %1 names a file: import the profile again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ညွှန်ကြားချက် %1 သည် ဖိုင်တစ်ခုကို ဖော်ပြထားသည်- ပရိုဖိုင်ကို ထပ်မံ တင်သွင်းပါ။</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The file that the directive %1 names cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>ညွှန်ကြားချက် %1 တွင် ဖော်ပြထားသော ဖိုင်ကို ဖတ်၍မရပါ။</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Line %1 of the OpenVPN profile: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenVPN ပရိုဖိုင်၏ စာကြောင်း %1- %2</translation>
     </message>
     <message>
         <location line="+465"/>

@@ -802,62 +802,62 @@ Can&apos;t be disabled for current server</source>
     <message>
         <location line="+13"/>
         <source>The line holds a control character, a byte-order mark or a character outside ASCII.</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка содержит управляющий символ, метку порядка байтов или символ вне ASCII.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The line is longer than the 253 bytes OpenVPN reads as one line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка длиннее 253 байт, которые OpenVPN читает как одну строку.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>OpenVPN may read the line otherwise: check its quotes, backslashes and tags.</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenVPN может прочитать строку иначе: проверьте в ней кавычки, обратные косые черты и теги.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The line opens a block that is not allowed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка открывает блок, который здесь не допускается.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A block does not end, or ends inside another block.</source>
-        <translation type="unfinished"></translation>
+        <translation>Блок не заканчивается или заканчивается внутри другого блока.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The content of %1 is not the key, certificate or credentials it should be.</source>
-        <translation type="unfinished"></translation>
+        <translation>Содержимое %1 не является ключом, сертификатом или учетными данными, которыми должно быть.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The directive %1 has a number of arguments OpenVPN does not take.</source>
-        <translation type="unfinished"></translation>
+        <translation>У директивы %1 число аргументов, которое OpenVPN не принимает.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The directive %1 names a transport that is not a client&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Директива %1 указывает транспорт, который не является клиентским.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The directive %1 has a value the program cannot carry.</source>
-        <translation type="unfinished"></translation>
+        <translation>У директивы %1 значение, которое программа не поддерживает.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The directive %1 names a file: import the profile again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Директива %1 указывает на файл: импортируйте профиль заново.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The file that the directive %1 names cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл, указанный в директиве %1, не удается прочитать.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Line %1 of the OpenVPN profile: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка %1 профиля OpenVPN: %2</translation>
     </message>
     <message>
         <location line="+465"/>

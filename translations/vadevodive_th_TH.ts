@@ -802,62 +802,62 @@ Can&apos;t be disabled for current server</source>
     <message>
         <location line="+13"/>
         <source>The line holds a control character, a byte-order mark or a character outside ASCII.</source>
-        <translation type="unfinished"></translation>
+        <translation>บรรทัดนี้มีอักขระควบคุม เครื่องหมายลำดับไบต์ หรืออักขระนอก ASCII</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The line is longer than the 253 bytes OpenVPN reads as one line.</source>
-        <translation type="unfinished"></translation>
+        <translation>บรรทัดนี้ยาวเกิน 253 ไบต์ที่ OpenVPN อ่านเป็นหนึ่งบรรทัด</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>OpenVPN may read the line otherwise: check its quotes, backslashes and tags.</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenVPN อาจอ่านบรรทัดนี้ต่างออกไป: ให้ตรวจสอบเครื่องหมายคำพูด แบ็กสแลช และแท็กในบรรทัด</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The line opens a block that is not allowed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>บรรทัดนี้เปิดบล็อกที่ไม่อนุญาตให้ใช้ที่นี่</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A block does not end, or ends inside another block.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีบล็อกที่ไม่สิ้นสุด หรือสิ้นสุดภายในบล็อกอื่น</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The content of %1 is not the key, certificate or credentials it should be.</source>
-        <translation type="unfinished"></translation>
+        <translation>เนื้อหาของ %1 ไม่ใช่คีย์ ใบรับรอง หรือข้อมูลรับรองตามที่ควรเป็น</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The directive %1 has a number of arguments OpenVPN does not take.</source>
-        <translation type="unfinished"></translation>
+        <translation>คำสั่ง %1 มีจำนวนอาร์กิวเมนต์ที่ OpenVPN ไม่รับ</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The directive %1 names a transport that is not a client&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>คำสั่ง %1 ระบุทรานสปอร์ตที่ไม่ใช่ของไคลเอนต์</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The directive %1 has a value the program cannot carry.</source>
-        <translation type="unfinished"></translation>
+        <translation>คำสั่ง %1 มีค่าที่โปรแกรมไม่รองรับ</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The directive %1 names a file: import the profile again.</source>
-        <translation type="unfinished"></translation>
+        <translation>คำสั่ง %1 อ้างถึงไฟล์: ให้นำเข้าโปรไฟล์อีกครั้ง</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The file that the directive %1 names cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>อ่านไฟล์ที่คำสั่ง %1 อ้างถึงไม่ได้</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Line %1 of the OpenVPN profile: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>บรรทัด %1 ของโปรไฟล์ OpenVPN: %2</translation>
     </message>
     <message>
         <location line="+465"/>

@@ -802,62 +802,62 @@ Can&apos;t be disabled for current server</source>
     <message>
         <location line="+13"/>
         <source>The line holds a control character, a byte-order mark or a character outside ASCII.</source>
-        <translation type="unfinished"></translation>
+        <translation>Рядок містить керівний символ, мітку порядку байтів або символ поза ASCII.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The line is longer than the 253 bytes OpenVPN reads as one line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Рядок довший за 253 байти, які OpenVPN читає як один рядок.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>OpenVPN may read the line otherwise: check its quotes, backslashes and tags.</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenVPN може прочитати рядок інакше: перевірте в ньому лапки, зворотні скісні риски й теги.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The line opens a block that is not allowed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Рядок відкриває блок, який тут не дозволено.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A block does not end, or ends inside another block.</source>
-        <translation type="unfinished"></translation>
+        <translation>Блок не закінчується або закінчується всередині іншого блоку.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The content of %1 is not the key, certificate or credentials it should be.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вміст %1 не є ключем, сертифікатом чи обліковими даними, якими має бути.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The directive %1 has a number of arguments OpenVPN does not take.</source>
-        <translation type="unfinished"></translation>
+        <translation>Директива %1 має кількість аргументів, якої OpenVPN не приймає.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The directive %1 names a transport that is not a client&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Директива %1 вказує транспорт, який не є клієнтським.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The directive %1 has a value the program cannot carry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Директива %1 має значення, якого програма не підтримує.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The directive %1 names a file: import the profile again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Директива %1 вказує на файл: імпортуйте профіль знову.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The file that the directive %1 names cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл, вказаний у директиві %1, не вдається прочитати.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Line %1 of the OpenVPN profile: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Рядок %1 профілю OpenVPN: %2</translation>
     </message>
     <message>
         <location line="+465"/>

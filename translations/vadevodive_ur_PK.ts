@@ -802,62 +802,62 @@ Can&apos;t be disabled for current server</source>
     <message>
         <location line="+13"/>
         <source>The line holds a control character, a byte-order mark or a character outside ASCII.</source>
-        <translation type="unfinished"></translation>
+        <translation>اس سطر میں کوئی کنٹرول کیریکٹر، بائٹ آرڈر مارک یا ASCII سے باہر کا کیریکٹر ہے۔</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The line is longer than the 253 bytes OpenVPN reads as one line.</source>
-        <translation type="unfinished"></translation>
+        <translation>یہ سطر ان 253 بائٹس سے لمبی ہے جنہیں OpenVPN ایک سطر کے طور پر پڑھتا ہے۔</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>OpenVPN may read the line otherwise: check its quotes, backslashes and tags.</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenVPN اس سطر کو مختلف طرح سے پڑھ سکتا ہے: اس کے کوٹیشن مارکس، بیک سلیش اور ٹیگ جانچیں۔</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The line opens a block that is not allowed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>یہ سطر ایک ایسا بلاک کھولتی ہے جس کی یہاں اجازت نہیں۔</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A block does not end, or ends inside another block.</source>
-        <translation type="unfinished"></translation>
+        <translation>کوئی بلاک ختم نہیں ہوتا، یا کسی دوسرے بلاک کے اندر ختم ہوتا ہے۔</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The content of %1 is not the key, certificate or credentials it should be.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 کا مواد وہ کلید، سرٹیفکیٹ یا لاگ اِن معلومات نہیں جو اسے ہونا چاہیے۔</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The directive %1 has a number of arguments OpenVPN does not take.</source>
-        <translation type="unfinished"></translation>
+        <translation>ڈائریکٹو %1 میں آرگیومنٹس کی ایسی تعداد ہے جو OpenVPN قبول نہیں کرتا۔</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The directive %1 names a transport that is not a client&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>ڈائریکٹو %1 ایسا ٹرانسپورٹ بتاتا ہے جو کلائنٹ کا نہیں۔</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The directive %1 has a value the program cannot carry.</source>
-        <translation type="unfinished"></translation>
+        <translation>ڈائریکٹو %1 میں ایسی قدر ہے جسے پروگرام معاون نہیں کرتا۔</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The directive %1 names a file: import the profile again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ڈائریکٹو %1 کسی فائل کا نام لیتا ہے: پروفائل دوبارہ امپورٹ کریں۔</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The file that the directive %1 names cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>ڈائریکٹو %1 میں درج فائل پڑھی نہیں جا سکتی۔</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Line %1 of the OpenVPN profile: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenVPN پروفائل کی سطر %1: %2</translation>
     </message>
     <message>
         <location line="+465"/>

@@ -802,62 +802,62 @@ Can&apos;t be disabled for current server</source>
     <message>
         <location line="+13"/>
         <source>The line holds a control character, a byte-order mark or a character outside ASCII.</source>
-        <translation type="unfinished"></translation>
+        <translation>该行含有控制字符、字节顺序标记或 ASCII 以外的字符。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The line is longer than the 253 bytes OpenVPN reads as one line.</source>
-        <translation type="unfinished"></translation>
+        <translation>该行超过了 OpenVPN 作为一行读取的 253 字节。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>OpenVPN may read the line otherwise: check its quotes, backslashes and tags.</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenVPN 可能以不同方式读取该行：请检查其中的引号、反斜杠和标签。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The line opens a block that is not allowed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>该行打开了此处不允许的块。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A block does not end, or ends inside another block.</source>
-        <translation type="unfinished"></translation>
+        <translation>某个块没有结束，或在另一个块内部结束。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The content of %1 is not the key, certificate or credentials it should be.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 的内容不是应有的密钥、证书或凭据。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The directive %1 has a number of arguments OpenVPN does not take.</source>
-        <translation type="unfinished"></translation>
+        <translation>指令 %1 的参数个数不为 OpenVPN 所接受。</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The directive %1 names a transport that is not a client&apos;s.</source>
-        <translation type="unfinished"></translation>
+        <translation>指令 %1 指定的传输方式不属于客户端。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The directive %1 has a value the program cannot carry.</source>
-        <translation type="unfinished"></translation>
+        <translation>指令 %1 含有本程序不支持的值。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The directive %1 names a file: import the profile again.</source>
-        <translation type="unfinished"></translation>
+        <translation>指令 %1 引用了文件：请重新导入该配置文件。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The file that the directive %1 names cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取指令 %1 引用的文件。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Line %1 of the OpenVPN profile: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenVPN 配置文件第 %1 行：%2</translation>
     </message>
     <message>
         <location line="+465"/>
