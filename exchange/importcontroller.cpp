@@ -149,9 +149,9 @@ QString wireGuardValueFault(const corvane::WireGuardValueError &error)
 }
 
 // Why the rewrite every connection makes refuses an OpenVPN profile, as a
-// sentence in the interface's language; the sanitizer's English reason stays
-// in the log.
-QString openVpnRefusalText(const OpenVpnProfileSanitizer::Result &rewritten)
+// sentence in the interface's language naming `line`, the user's own; the
+// sanitizer's English reason stays in the log.
+QString openVpnRefusalText(const OpenVpnProfileSanitizer::Result &rewritten, int line)
 {
     using Kind = OpenVpnProfileSanitizer::RefusalKind;
     const QString &directive = rewritten.directive;
@@ -204,7 +204,7 @@ QString openVpnRefusalText(const OpenVpnProfileSanitizer::Result &rewritten)
         break;
     }
     return ImportController::tr("Line %1 of the OpenVPN profile: %2")
-            .arg(QString::number(rewritten.line), why);
+            .arg(QString::number(line), why);
 }
 
 bool startsWithLinkScheme(const QString &text)
@@ -528,7 +528,8 @@ ImportController::extractFromDataUnbounded(const QString &data, const QString &c
                 OpenVpnProfileSanitizer::ownDnsScript(QCoreApplication::applicationDirPath()));
         if (!rewritten.ok()) {
             result.errorCode = ErrorCode::ImportOpenVpnProfileRefused;
-            result.errorDetail = openVpnRefusalText(rewritten);
+            // Its line in the file as the user has it, not in the inlined copy.
+            result.errorDetail = openVpnRefusalText(rewritten, inlined.sourceLine(rewritten.line));
             break;
         }
         result.config = extractOpenVpnConfig(inlined.profile);
@@ -634,7 +635,7 @@ ErrorCode ImportController::processCorvaneConfig(QJsonObject &config, QString &e
                     openVpn.clientConfig->config,
                     OpenVpnProfileSanitizer::ownDnsScript(QCoreApplication::applicationDirPath()));
             if (!rewritten.ok()) {
-                errorDetail = openVpnRefusalText(rewritten);
+                errorDetail = openVpnRefusalText(rewritten, rewritten.line);
                 config = QJsonObject();
                 return ErrorCode::ImportOpenVpnProfileRefused;
             }

@@ -69,6 +69,7 @@ private slots:
     void latin1FileNames();
     void refusedAsTheConnectionRefuses_data();
     void refusedAsTheConnectionRefuses();
+    void refusalNamesTheLineAsTheUserHasIt();
     void checksKeptWithOpenVpn_data();
     void checksKeptWithOpenVpn();
 
@@ -526,6 +527,26 @@ void tst_OpenVpnImportFiles::refusedAsTheConnectionRefuses()
     QCOMPARE(result.config, QJsonObject());
     const auto rewritten = OpenVpnProfileSanitizer::rewrite(profile, QString());
     QCOMPARE(rewritten.reason, reason);
+}
+
+// The files a profile names are inlined before it is judged: a refusal names
+// the line of the profile as the user has it, whatever the inlined files added.
+void tst_OpenVpnImportFiles::refusalNamesTheLineAsTheUserHasIt()
+{
+    const QString folder = m_dir.filePath("refusal-line");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(writeAll(folder + "/ca.crt", fixture("ca.crt")));
+    QVERIFY(writeAll(folder + "/client.crt", fixture("client.crt")));
+    QVERIFY(writeAll(folder + "/client.key", fixture("client.key")));
+    const QString profile = "client\ndev tun\nremote 127.0.0.1 1194\nca ca.crt\ncert client.crt\n"
+                            "key client.key\n<ca>\n</ca>\nproto tcp-server\n";
+    Importer importer;
+    const ImportController::ImportResult result =
+            importer.controller().extractConfigFromData(profile, "client.ovpn", folder);
+    QCOMPARE(result.errorCode, ErrorCode::ImportOpenVpnProfileRefused);
+    QCOMPARE(result.errorDetail,
+             QStringLiteral("Line 8 of the OpenVPN profile: The content of ca is not the key, "
+                            "certificate or credentials it should be."));
 }
 
 // Checks a profile relies on survive the import and the rewrite, as the real
