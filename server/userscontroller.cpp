@@ -405,6 +405,9 @@ ErrorCode UsersController::updateClientsLocked(const QString &serverId, DockerCo
     if (!credentials)
         return ErrorCode::InternalError;
 
+    // The table stands for the server's clients again only once they are
+    // listed: until then no row operation may act on it.
+    m_tableLoaded = false;
     ErrorCode error = ErrorCode::NoError;
     const QByteArray downloaded = session.getTextFileFromContainer(
             container, *credentials, clientsTablePath(container), error);
@@ -415,9 +418,6 @@ ErrorCode UsersController::updateClientsLocked(const QString &serverId, DockerCo
     }
 
     m_table = QJsonDocument::fromJson(downloaded).array();
-    m_tableServerId = serverId;
-    m_tableContainer = container;
-    m_tableLoaded = true;
 
     const QString volumeUuid = container == DockerContainer::Xray
             ? readXrayVolumeUuid(container, *credentials, &session)
@@ -436,7 +436,6 @@ ErrorCode UsersController::updateClientsLocked(const QString &serverId, DockerCo
             if (kept != ErrorCode::NoError) {
                 usersControllerLogger().error()
                         << "The clients table could not be read and no copy of it could be kept";
-                m_tableLoaded = false;
                 pending.append([this] { emit clientsUpdated(QJsonArray()); });
                 return kept;
             }
@@ -491,6 +490,9 @@ ErrorCode UsersController::updateClientsLocked(const QString &serverId, DockerCo
     wgShow(container, *credentials, &session, peers);
     mergeWgShowData(m_table, peers);
 
+    m_tableServerId = serverId;
+    m_tableContainer = container;
+    m_tableLoaded = true;
     pending.append([this, table = m_table] { emit clientsUpdated(table); });
     return result;
 }

@@ -371,6 +371,7 @@ private slots:
     void openVpnListing();
     void xrayListingSkipsVolumeIdentity();
     void xrayWithoutInboundsFails();
+    void failedListingLeavesNoRowToActOn();
     void notAnAdminServer();
 
     void appendNewClient();
@@ -755,6 +756,25 @@ void TestUsersController::xrayWithoutInboundsFails()
     QCOMPARE(recorder.names(), QStringList{ "clientsUpdated" });
     QCOMPARE(recorder.lastTable(), QJsonArray());
     QCOMPARE(get(c, tablePath(c)), QByteArray("<missing>"));
+}
+
+// A table in the old format is migrated before the clients are listed; when
+// the listing then fails, the migrated rows stand for nothing the window shows,
+// and no row operation may write them over the server's table.
+void TestUsersController::failedListingLeavesNoRowToActOn()
+{
+    const DockerContainer c = DockerContainer::Xray;
+    QVERIFY(freshContainer(c));
+    QVERIFY(put(c, "/opt/corvane/xray/server.json", R"({"outbounds":[]})"));
+    const QByteArray oldTable = R"({"a":{"clientName":"Ay"}})";
+    QVERIFY(put(c, tablePath(c), oldTable));
+    UsersController controller(m_repo.get());
+    Recorder recorder(&controller);
+    QCOMPARE(controller.updateClients(m_serverId, c), ErrorCode::InternalError);
+    QCOMPARE(recorder.lastTable(), QJsonArray());
+    QCOMPARE(controller.renameClient(m_serverId, 0, "Renamed", c), ErrorCode::InternalError);
+    QCOMPARE(controller.revokeClient(m_serverId, 0, c), ErrorCode::InternalError);
+    QCOMPARE(get(c, tablePath(c)), oldTable);
 }
 
 void TestUsersController::notAnAdminServer()
