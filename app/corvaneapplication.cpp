@@ -441,6 +441,7 @@ void CorvaneApplication::adoptMainWindow(QObject *object)
     // theme's background.
     WindowBackground::follow(window);
     m_seams.stampFirstFrame(window);
+    m_seams.serveShownTexts(window);
     if (!m_seams.homeCompleteFile.isEmpty()) {
         // Told once, when both are there: the rows, and a frame drawn after
         // the warm-up frame that follows the first.

@@ -1,5 +1,6 @@
 #include "app/startupseams.h"
 
+#include "app/showntexts.h"
 #include "app/systemtraynotificationhandler.h"
 
 #include "vpn/ipcclient.h"
@@ -86,6 +87,7 @@ StartupSeams StartupSeams::fromEnvironment()
     seams.timerProbeFile = qEnvironmentVariable("CORVANE_TIMER_PROBE");
     seams.firstFrameFile = qEnvironmentVariable("CORVANE_FIRST_FRAME_FILE");
     seams.homeCompleteFile = qEnvironmentVariable("CORVANE_HOME_COMPLETE_FILE");
+    seams.shownTextsSocket = qEnvironmentVariable("CORVANE_SHOWN_TEXTS");
     bool waitOk = false;
     const int serviceWaitMs = qEnvironmentVariable("CORVANE_SERVICE_WAIT_MS").toInt(&waitOk);
     if (waitOk && serviceWaitMs >= 0 && serviceWaitMs <= 600000)
@@ -135,4 +137,10 @@ void StartupSeams::stampHomeComplete() const
     QFile file(homeCompleteFile);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         file.write(QByteArray::number(monotonicMs()) + '\n');
+}
+
+void StartupSeams::serveShownTexts(QQuickWindow *window) const
+{
+    if (!shownTextsSocket.isEmpty())
+        ShownTexts::serve(shownTextsSocket, window);
 }

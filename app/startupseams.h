@@ -41,6 +41,10 @@ class QQuickWindow;
 //                                  start can be timed to what the user waits
 //                                  for, with CORVANE_TIMER_PROBE telling when
 //                                  the window's thread has settled
+//   CORVANE_SHOWN_TEXTS            path of a local socket: each connection
+//                                  gets the window's shown texts as JSON
+//                                  (app/showntexts.h), so a test outside the
+//                                  process can tell a cut or untranslated one
 // Unset variables keep the product's own values.
 struct StartupSeams
 {
@@ -53,6 +57,7 @@ struct StartupSeams
     QString timerProbeFile;
     QString firstFrameFile;
     QString homeCompleteFile;
+    QString shownTextsSocket;
     // Unset or out of range: the client's own wait.
     std::optional<int> serviceWaitMs;
 
@@ -71,4 +76,7 @@ struct StartupSeams
 
     // Writes the time now to the home page's file when one is named.
     void stampHomeComplete() const;
+
+    // Serves the window's shown texts when a socket is named.
+    void serveShownTexts(QQuickWindow *window) const;
 };

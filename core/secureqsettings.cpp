@@ -393,6 +393,11 @@ SecureQSettings::Lookup SecureQSettings::lookupLocked(const QString &key,
         out = edited.value()->current;
         return done();
     }
+    const auto made = madeTexts.constFind(key);
+    if (made != madeTexts.constEnd()) {
+        out = made.value()->get();
+        return done();
+    }
     const auto cached = cache.constFind(key);
     if (cached != cache.constEnd()) {
         out = cached.value();
@@ -473,7 +478,7 @@ void SecureQSettings::refreshFileSnapshotLocked() const
         return;
     if (!fileSnapshot.isCurrent(path))
         fileSnapshot.load(path, [this](const QString &k) {
-            return cache.contains(k) || editedMaps.contains(k);
+            return cache.contains(k) || editedMaps.contains(k) || madeTexts.contains(k);
         });
 }
 
@@ -550,6 +555,50 @@ bool SecureQSettings::editMap(const QString &key, const MapEdit &edit)
     return true;
 }
 
+const QByteArray &SecureQSettings::MadeText::get()
+{
+    std::call_once(once, [this] {
+        text = make();
+        // What it held (parts shared with the caller) goes now, so that the
+        // caller's next change need not copy them.
+        make = {};
+    });
+    return text;
+}
+
+void SecureQSettings::setMadeText(const QString &key, qint64 size, TextMaker make)
+{
+    // An enciphered value is stored whole, as setValue() stores it.
+    if (encryptionRequired() && encryptedKeys.contains(key)) {
+        setValue(key, make());
+        return;
+    }
+    QMutexLocker locker(&mutex);
+    if (!mayWriteOrReportLocked())
+        return;
+    editedMaps.remove(key);
+    auto text = std::make_shared<MadeText>();
+    text->make = std::move(make);
+    madeTexts.insert(key, std::move(text));
+    cache.remove(key);
+    undecipherable.remove(key);
+    pendingTextSize += size;
+    unsynced = true;
+    requestWriteLocked();
+    if (syncRefused && writerJobs == 0)
+        syncLocked();
+}
+
+void SecureQSettings::applyMadeTextsLocked()
+{
+    for (auto it = madeTexts.cbegin(); it != madeTexts.cend(); ++it) {
+        const QByteArray &text = it.value()->get();
+        putLocked(it.key(), text);
+        cache.insert(it.key(), text);
+    }
+    madeTexts.clear();
+}
+
 void SecureQSettings::requestWriteLocked()
 {
     // Posted the way QSettings posts its own request, so both take the same
@@ -564,6 +613,7 @@ bool SecureQSettings::storeLocked(const QString &key, const QVariant &value)
 {
     if (!mayWriteOrReportLocked())
         return false;
+    madeTexts.remove(key);
     const auto edited = editedMaps.find(key);
     if (edited != editedMaps.end()) {
         if (value.typeId() == QMetaType::QVariantMap) {
@@ -641,12 +691,22 @@ void SecureQSettings::dropEditedMapsLocked(const QString &key)
     }
 }
 
+void SecureQSettings::dropMadeTextsLocked(const QString &key)
+{
+    const QString group = normalizedKey(key);
+    madeTexts.removeIf([&](const auto &it) {
+        const QString name = normalizedKey(it.key());
+        return group.isEmpty() || name == group || name.startsWith(group + u'/');
+    });
+}
+
 void SecureQSettings::remove(const QString &key)
 {
     QMutexLocker locker(&mutex);
     if (!mayWriteOrReportLocked())
         return;
     dropEditedMapsLocked(key);
+    dropMadeTextsLocked(key);
     if (ownSettings)
         ownSettings->remove(key);
     else
@@ -667,6 +727,7 @@ void SecureQSettings::clearSettings()
     if (!mayWriteOrReportLocked())
         return;
     editedMaps.clear();
+    madeTexts.clear();
     if (ownSettings) {
         ownSettings->clear();
     } else {
@@ -697,6 +758,10 @@ QByteArray SecureQSettings::backupAppConfig() const
     QStringList keys = settingsLocked().allKeys();
     // A map edited since the last write-out may not be in QSettings yet.
     for (auto it = editedMaps.cbegin(); it != editedMaps.cend(); ++it) {
+        if (!keys.contains(it.key()))
+            keys.append(it.key());
+    }
+    for (auto it = madeTexts.cbegin(); it != madeTexts.cend(); ++it) {
         if (!keys.contains(it.key()))
             keys.append(it.key());
     }
@@ -1089,6 +1154,7 @@ bool SecureQSettings::syncLocked()
     // The folder and the file are made private first: QSettings would make
     // them with the umask's modes.
     ensurePrivateFileLocked();
+    applyMadeTextsLocked();
     applyMapEditsLocked();
     QSettings &settings = settingsLocked();
     const bool snapshotWasCurrent = fileSnapshot.isLoaded() && fileSnapshot.isCurrent(path);
@@ -1166,6 +1232,7 @@ void SecureQSettings::writeInBackground()
         QList<MapEdit> edits;
     };
     QList<Taken> taken;
+    QList<std::pair<QString, std::shared_ptr<MadeText>>> texts;
     {
         QMutexLocker locker(&mutex);
         writeQueued = false;
@@ -1186,12 +1253,17 @@ void SecureQSettings::writeInBackground()
             if (!it.value()->edits.isEmpty())
                 taken.append({ it.key(), it.value(), std::exchange(it.value()->edits, {}) });
         }
+        // Left in place until handed over: a reader meanwhile still finds them.
+        for (auto it = madeTexts.cbegin(); it != madeTexts.cend(); ++it)
+            texts.append({ it.key(), it.value() });
     }
     // Without the lock: the writer's copies are this thread's alone.
     for (Taken &t : taken) {
         for (const MapEdit &edit : std::as_const(t.edits))
             edit(t.map->written);
     }
+    for (const auto &[key, text] : std::as_const(texts))
+        text->get();
     // The first write-out opens the settings object here, without the
     // store's lock: QSettings reads and splits the whole file meanwhile.
     std::unique_ptr<QSettings> opened;
@@ -1212,6 +1284,17 @@ void SecureQSettings::writeInBackground()
             // A map removed or replaced meanwhile is not written back.
             if (editedMaps.value(t.key) == t.map)
                 putLocked(t.key, t.map->written);
+        }
+        for (const auto &[key, text] : std::as_const(texts)) {
+            // One replaced or removed meanwhile is not written back.
+            if (madeTexts.value(key) != text)
+                continue;
+            // Counted when it was stored; this write-out takes it.
+            const qint64 pending = pendingTextSize;
+            putLocked(key, text->get());
+            pendingTextSize = pending;
+            cache.insert(key, text->get());
+            madeTexts.remove(key);
         }
         keepDamagedValuesLocked();
         bytesAtOpen.reset();

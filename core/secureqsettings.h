@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 class QThreadPool;
@@ -62,6 +63,16 @@ public:
     // value() and earlier versions read. Returns what `edit` returned.
     using MapEdit = std::function<bool(QVariantMap &)>;
     bool editMap(const QString &key, const MapEdit &edit);
+
+    // Stores under `key` the text `make` returns, for long texts joined from
+    // parts the caller keeps: the text is made where the file is written
+    // (the writer thread, for a large file), or by the first reader of the
+    // key before that, so the caller's thread only hands the parts over.
+    // `make` must depend on nothing but what it holds by value, and is let go
+    // once it has run; `size` is about the text's length (it picks the
+    // thread). The value is stored as setValue() stores a byte array.
+    using TextMaker = std::function<QByteArray()>;
+    void setMadeText(const QString &key, qint64 size, TextMaker make);
     void remove(const QString &key);
     void clearSettings();
 
@@ -133,6 +144,11 @@ private:
     void applyMapEditsLocked();
     // Forgets the edited maps at `key` and below (all for an empty key).
     void dropEditedMapsLocked(const QString &key);
+    // The same for texts still to be made.
+    void dropMadeTextsLocked(const QString &key);
+    // Makes the texts still to be made and hands them to QSettings (the
+    // write-outs on the caller's thread).
+    void applyMadeTextsLocked();
     bool isEnciphered(const QVariant &stored) const;
     bool cipherKeysLoadedLocked() const;
     bool anyEncipheredValueUncachedLocked() const;
@@ -216,6 +232,16 @@ private:
         QVariantMap written;
     };
     QHash<QString, std::shared_ptr<EditedMap>> editedMaps;
+    // A text stored through setMadeText() and not yet handed to QSettings:
+    // made once, by whichever thread needs it first (the others wait for it).
+    struct MadeText
+    {
+        TextMaker make;
+        std::once_flag once;
+        QByteArray text;
+        const QByteArray &get();
+    };
+    QHash<QString, std::shared_ptr<MadeText>> madeTexts;
     // The file's size after its last read or write, and the text stored
     // since (a restored server list makes a small file large): together they
     // pick the thread.

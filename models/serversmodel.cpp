@@ -76,11 +76,11 @@ corvane::ServerCredentials ServersModel::serverCredentials(int row) const
     return m_descriptions.at(row).serverCredentials;
 }
 
-void ServersModel::updateModel(const QList<corvane::ServerDescription> &descriptions,
+void ServersModel::updateModel(QList<corvane::ServerDescription> descriptions,
                                const QString &defaultServerId)
 {
     beginResetModel();
-    m_descriptions = descriptions;
+    m_descriptions = std::move(descriptions);
     m_defaultServerId = defaultServerId;
     endResetModel();
 }

@@ -40,7 +40,7 @@ public:
     corvane::ServerCredentials serverCredentials(int row) const;
 
 public slots:
-    void updateModel(const QList<corvane::ServerDescription> &descriptions,
+    void updateModel(QList<corvane::ServerDescription> descriptions,
                      const QString &defaultServerId);
     void setDefaultServerId(const QString &serverId);
     // One server's row changed, came or went: the other rows stay as they

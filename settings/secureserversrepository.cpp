@@ -188,7 +188,18 @@ std::function<void()> &backgroundReadGate()
     return gate;
 }
 
+std::function<void()> &listTextObserver()
+{
+    static std::function<void()> observer;
+    return observer;
+}
+
 } // namespace
+
+void SecureServersRepository::setListTextObserver(std::function<void()> observer)
+{
+    listTextObserver() = std::move(observer);
+}
 
 void SecureServersRepository::setBackgroundReadGate(std::function<void()> gate)
 {
@@ -675,7 +686,7 @@ void SecureServersRepository::adoptList(ReadList list)
     }
 
     if (list.rewriteNeeded && !m_damagedListUncopied)
-        setValue(keyServersList, storedListJson());
+        storeListText();
 
     updateDefaultServerFromStorage();
 }
@@ -782,7 +793,7 @@ void SecureServersRepository::syncToStorage()
         persistDefaultServerFields();
         return;
     }
-    setValue(keyServersList, storedListJson());
+    storeListText();
     persistDefaultServerFields();
 }
 
@@ -797,29 +808,47 @@ QByteArray SecureServersRepository::elementText(const QJsonValue &element)
     return text.mid(open, text.size() - open - close);
 }
 
-QByteArray SecureServersRepository::storedListJson() const
+void SecureServersRepository::storeListText()
+{
+    // A slot made without its text gets it here (a JSON value is never empty).
+    for (qsizetype i = 0; i < m_storedSlots.size(); ++i) {
+        if (!m_storedSlots.at(i).text.isEmpty())
+            continue;
+        StoredSlot &slot = m_storedSlots[i];
+        slot.text = elementText(slot.serverId.isEmpty()
+                                        ? slot.keptAsRead
+                                        : QJsonValue(m_serverJson.value(slot.serverId)));
+    }
+    qsizetype size = 4;
+    for (const StoredSlot &slot : std::as_const(m_storedSlots))
+        size += slot.text.size() + 2;
+    // The slots go as they are, shared: the store joins them where it writes
+    // the file (off this thread for a long list), and lets go of them after,
+    // so the next change here copies nothing.
+    m_settings->setMadeText(keyServersList, size, [storedSlots = m_storedSlots] {
+        if (const auto &observe = listTextObserver())
+            observe();
+        return storedListJson(storedSlots);
+    });
+}
+
+QByteArray SecureServersRepository::storedListJson(const QList<StoredSlot> &storedSlots)
 {
     // Entries kept for their newer format version are written back where
     // they were, so that a newer program still finds them. Each element's
     // text is made when it changes: a change costs one entry and a copy.
-    if (m_storedSlots.isEmpty())
+    if (storedSlots.isEmpty())
         return QByteArrayLiteral("[\n]\n");
     qsizetype size = 0;
-    for (const StoredSlot &slot : std::as_const(m_storedSlots))
+    for (const StoredSlot &slot : storedSlots)
         size += slot.text.size() + 2;
     QByteArray out;
     out.reserve(size + 4);
     out += "[\n";
-    for (const StoredSlot &slot : std::as_const(m_storedSlots)) {
+    for (const StoredSlot &slot : storedSlots) {
         if (out.size() > 2)
             out += ",\n";
-        // A slot made without its text gets it here (a JSON value is never empty).
-        if (slot.text.isEmpty())
-            out += elementText(slot.serverId.isEmpty()
-                                       ? slot.keptAsRead
-                                       : QJsonValue(m_serverJson.value(slot.serverId)));
-        else
-            out += slot.text;
+        out += slot.text;
     }
     out += "\n]\n";
     return out;

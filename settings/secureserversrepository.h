@@ -47,6 +47,9 @@ public:
     // Test seam: the loading thread runs `gate` before it reads, so a test
     // can hold the reading back. Changes nothing else.
     static void setBackgroundReadGate(std::function<void()> gate);
+    // Test seam: the stored list's text, joined where the store writes it,
+    // runs `observer` first on the joining thread. Changes nothing else.
+    static void setListTextObserver(std::function<void()> observer);
 
     // The store is not owned and must outlive the repository.
     SecureServersRepository(SecureQSettings *settings, QObject *parent = nullptr);
@@ -129,9 +132,11 @@ private:
 
     void loadFromStorage();
     void syncToStorage();
+    // Stores the list: the store joins its text from the slots.
+    void storeListText();
     // The list as stored: every slot in order, kept entries as read; the
     // same text an indented JSON document of the array is.
-    QByteArray storedListJson() const;
+    static QByteArray storedListJson(const QList<StoredSlot> &storedSlots);
 
     // The stored list as read, before it is put in place.
     struct ReadList

@@ -687,22 +687,30 @@ void ServersUiController::buildOnWorker(quint64 revision,
                                         std::function<void()> then)
 {
     using Rows = QList<ServerDescription>;
-    auto *watcher = new QFutureWatcher<Rows>(this);
+    using RowsAndModelCopy = std::pair<Rows, Rows>;
+    auto *watcher = new QFutureWatcher<RowsAndModelCopy>(this);
     m_rowsOnWorker = true;
     connect(watcher, &QFutureWatcherBase::finished, this,
             [this, watcher, revision, then = std::move(then)] {
                 watcher->deleteLater();
                 if (revision == m_modelRevision) {
                     m_rowsOnWorker = false;
-                    applyDescriptions(watcher->result());
+                    auto [rows, forModel] = watcher->result();
+                    applyDescriptions(std::move(rows), std::move(forModel));
                 }
                 if (then)
                     then();
             });
-    watcher->setFuture(QtConcurrent::run(std::move(build)));
+    watcher->setFuture(QtConcurrent::run([build = std::move(build)] {
+        RowsAndModelCopy rows{ build(), {} };
+        rows.second = rows.first;
+        rows.second.detach();
+        return rows;
+    }));
 }
 
-void ServersUiController::applyDescriptions(QList<ServerDescription> descriptions)
+void ServersUiController::applyDescriptions(QList<ServerDescription> descriptions,
+                                            std::optional<QList<ServerDescription>> forModel)
 {
     m_rowsProvisional = false;
     const QString defaultId = m_serversController->getDefaultServerId();
@@ -714,7 +722,11 @@ void ServersUiController::applyDescriptions(QList<ServerDescription> description
     if (!m_processedServerId.isEmpty() && !isListed(m_processedServerId))
         setProcessedServerId(QString());
 
-    m_serversModel->updateModel(m_descriptions, defaultId);
+    if (!forModel) {
+        forModel = m_descriptions;
+        forModel->detach();
+    }
+    m_serversModel->updateModel(std::move(*forModel), defaultId);
 
     if (!m_processedServerId.isEmpty()) {
         const ServerDescription &processed = description(m_processedServerId);

@@ -8,6 +8,8 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
+#include <utility>
 
 class ContainersModel;
 class ServersController;
@@ -172,7 +174,12 @@ private:
     // A gateway server whose location can be chosen: its countries come from
     // the wiring, not from a container map.
     static bool offersCountries(const corvane::ServerDescription &description);
-    void applyDescriptions(QList<corvane::ServerDescription> descriptions);
+    // `forModel` is the model's own copy of the rows, made by the worker that
+    // built them (made here when none is given): the rows and the model never
+    // share one list, so the first change of a row copies no whole list on
+    // the window's thread.
+    void applyDescriptions(QList<corvane::ServerDescription> descriptions,
+                           std::optional<QList<corvane::ServerDescription>> forModel = {});
     // The row of `serverId` made to match the repository; false when only a
     // whole rebuild can (rows not all there yet, or a place not at the end).
     bool updateRow(const QString &serverId);

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMutex>
 #include <QRect>
 #include <QRegularExpression>
 #include <QSemaphore>
@@ -156,6 +157,10 @@ private slots:
     void largeFileIsWrittenInTheBackground();
     void mapEditTakenByTheWriterYieldsToLaterChanges_data();
     void mapEditTakenByTheWriterYieldsToLaterChanges();
+    void madeTextIsMadeOnceWhereItIsNeeded_data();
+    void madeTextIsMadeOnceWhereItIsNeeded();
+    void madeTextTakenByTheWriterYieldsToLaterChanges_data();
+    void madeTextTakenByTheWriterYieldsToLaterChanges();
     void ownWriteIsNotReadBackAnotherProgramsIs_data();
     void ownWriteIsNotReadBackAnotherProgramsIs();
 
@@ -1108,6 +1113,115 @@ void tst_SecureQSettings::mapEditTakenByTheWriterYieldsToLaterChanges()
             store->setValue(key, QStringLiteral("text"));
         else
             store->setValue(key, QVariantMap{ { QStringLiteral("other"), 2 } });
+        goOn.release();
+        store->flush();
+        QCOMPARE(store->value(key), expected);
+    }
+    forgetParsedCopy(app());
+    auto next = open();
+    QCOMPARE(next->value(key), expected);
+}
+
+void tst_SecureQSettings::madeTextIsMadeOnceWhereItIsNeeded_data()
+{
+    QTest::addColumn<bool>("large"); // written on the writer thread
+    QTest::addColumn<bool>("readFirst"); // read before the write-out
+    QTest::addColumn<bool>("onCaller"); // where the text is made
+    QTest::newRow("large file") << true << false << false;
+    QTest::newRow("large file, read before the write-out") << true << true << true;
+    QTest::newRow("small file") << false << false << true;
+}
+
+// A text stored to be made is made once: by the writer thread for a large
+// file, so the caller's thread never joins it; by a reader that comes first;
+// on the caller's thread for a small file, written there. It reads and is
+// stored as the same text set whole would be.
+void tst_SecureQSettings::madeTextIsMadeOnceWhereItIsNeeded()
+{
+    QFETCH(bool, large);
+    QFETCH(bool, readFirst);
+    QFETCH(bool, onCaller);
+    const QString key = QStringLiteral("Servers/serversList");
+    const QByteArray text =
+            QByteArray(large ? SecureQSettings::backgroundWriteSize + 1000 : 100, 'x') +
+            "\n\"text\"";
+    QThread *const caller = QThread::currentThread();
+    QMutex lock;
+    QList<QThread *> makers;
+    QString path;
+    {
+        auto store = open();
+        path = store->fileName();
+        store->setValue(key, QByteArray("old"));
+        store->flush();
+        store->setMadeText(key, text.size(), [text, &lock, &makers] {
+            QMutexLocker locker(&lock);
+            makers.append(QThread::currentThread());
+            return text;
+        });
+        if (readFirst)
+            QCOMPARE(store->value(key).toByteArray(), text);
+        QCoreApplication::processEvents();
+        if (large)
+            QTRY_VERIFY_WITH_TIMEOUT(fileText(path).size() > text.size(), 30000);
+        store->flush();
+        QCOMPARE(store->value(key).toByteArray(), text);
+    }
+    {
+        QMutexLocker locker(&lock);
+        QCOMPARE(makers.size(), 1);
+        QCOMPARE(makers.first() == caller, onCaller);
+    }
+    QCOMPARE(readRaw(app(), key).toByteArray(), text);
+    forgetParsedCopy(app());
+    auto next = open();
+    QCOMPARE(next->value(key).toByteArray(), text);
+}
+
+void tst_SecureQSettings::madeTextTakenByTheWriterYieldsToLaterChanges_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QVariant>("expected"); // invalid: no such key
+    QTest::newRow("key removed") << "remove" << QVariant();
+    QTest::newRow("group removed") << "remove group" << QVariant();
+    QTest::newRow("settings cleared") << "clear" << QVariant();
+    QTest::newRow("value stored") << "value" << QVariant(QByteArray("set"));
+    QTest::newRow("made anew") << "made" << QVariant(QByteArray("made anew"));
+}
+
+// The writer thread makes the text without the store's lock; a change the
+// caller makes meanwhile wins, in the store and in the file.
+void tst_SecureQSettings::madeTextTakenByTheWriterYieldsToLaterChanges()
+{
+    QFETCH(QString, action);
+    QFETCH(QVariant, expected);
+    const QString key = QStringLiteral("Servers/list");
+    {
+        auto store = open();
+        store->setValue("Conf/large", QByteArray(SecureQSettings::backgroundWriteSize + 1000, 'x'));
+        store->flush();
+
+        QSemaphore making;
+        QSemaphore goOn;
+        store->setMadeText(key, 10, [&making, &goOn] {
+            making.release();
+            goOn.acquire();
+            return QByteArray("first");
+        });
+        QCoreApplication::processEvents();
+        QVERIFY(making.tryAcquire(1, 30000));
+
+        if (action == QLatin1String("remove"))
+            store->remove(key);
+        else if (action == QLatin1String("remove group"))
+            store->remove(QStringLiteral("Servers"));
+        else if (action == QLatin1String("clear"))
+            store->clearSettings();
+        else if (action == QLatin1String("value"))
+            store->setValue(key, QByteArray("set"));
+        else
+            store->setMadeText(key, 10, [] { return QByteArray("made anew"); });
+        QCOMPARE(store->value(key), expected);
         goOn.release();
         store->flush();
         QCOMPARE(store->value(key), expected);

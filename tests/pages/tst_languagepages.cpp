@@ -7,19 +7,18 @@
 
 #include "app/corecontroller.h"
 #include "app/corvaneapplication.h"
+#include "app/showntexts.h"
 #include "app/ui/languageuicontroller.h"
 #include "models/languagemodel.h"
 #include "tests/ui/installuitestsupport.h"
+#include "textfaults.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QQmlContext>
 #include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
-#include <QTextLayout>
-#include <QXmlStreamReader>
 
 using namespace apipages;
 using namespace pagesweep;
@@ -29,8 +28,7 @@ Q_DECLARE_METATYPE(LanguageSettings::AvailableLanguageEnum)
 
 namespace {
 
-// Half a pixel of rounding either way, and the pixel a text's outline may take.
-constexpr qreal kSlack = 1.5;
+using textfaults::kSlack;
 
 void changeLanguage(ScenarioRunner &runner, Language language)
 {
@@ -69,31 +67,6 @@ QQuickItem *textItem(QQuickItem *item, const QString &text)
     return nullptr;
 }
 
-// The page file (or kit file) that declares the item, for the fault list.
-QString declaredIn(QQuickItem *item)
-{
-    for (QQuickItem *at = item; at; at = at->parentItem()) {
-        if (const QQmlContext *context = qmlContext(at)) {
-            const QString file = context->baseUrl().fileName();
-            if (!file.isEmpty())
-                return file;
-        }
-    }
-    return QStringLiteral("?");
-}
-
-// The item lies in something that scrolls sideways: its place beyond the
-// window's edge is reached by scrolling.
-bool scrollsSideways(QQuickItem *item)
-{
-    for (QQuickItem *at = item->parentItem(); at; at = at->parentItem()) {
-        if (at->inherits("QQuickFlickable") &&
-            at->property("contentWidth").toReal() > at->width() + kSlack)
-            return true;
-    }
-    return false;
-}
-
 // The language's catalogue file, or empty for English.
 QString catalogueSuffix(Language language)
 {
@@ -129,172 +102,18 @@ QString catalogueSuffix(Language language)
     }
 }
 
-// The text without the marks that set its direction.
-QString withoutDirectionMarks(QString text)
-{
-    text.removeIf([](QChar c) {
-        return c == QChar(0x200E) || c == QChar(0x200F) || c == QChar(0x061C) ||
-                (c.unicode() >= 0x2066 && c.unicode() <= 0x2069);
-    });
-    return text;
-}
-
 // The program's own whole texts in the language (the English sources for
-// English): these are the texts whose every word carries the meaning, so none
-// of them may be elided. Texts with a placeholder are left out: what fills it
-// (a name, an address) may be.
+// English).
 QSet<QString> ownTexts(Language language)
 {
-    const QString suffix = catalogueSuffix(language);
-    const QString path =
-            QFINDTESTDATA(QStringLiteral("../../translations/vadevodive_%1.ts")
-                                  .arg(suffix.isEmpty() ? QStringLiteral("ru_RU") : suffix));
-    QSet<QString> out;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return out;
-    QXmlStreamReader xml(&file);
-    const QString wanted =
-            suffix.isEmpty() ? QStringLiteral("source") : QStringLiteral("translation");
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != wanted)
-            continue;
-        // A plural's forms are child elements: skipped, as they hold %n.
-        const QString text = xml.readElementText(QXmlStreamReader::SkipChildElements);
-        if (!text.trimmed().isEmpty() && !text.contains(QLatin1Char('%')))
-            out.insert(withoutDirectionMarks(text));
-    }
-    return out;
+    return textfaults::ownTexts(catalogueSuffix(language));
 }
 
-bool isMyanmar(QChar c)
-{
-    return c.unicode() >= 0x1000 && c.unicode() <= 0x109F;
-}
-
-// Whether a Burmese syllable starts at `at`: a consonant, an independent
-// vowel, a digit or a sign, not stacked under the one before (virama) and
-// not closing it (asat).
-bool startsSyllable(const QString &text, qsizetype at)
-{
-    const char16_t c = text.at(at).unicode();
-    const bool base = (c >= 0x1000 && c <= 0x102A) || c == 0x103F || (c >= 0x1040 && c <= 0x104F);
-    if (!base || (at > 0 && text.at(at - 1).unicode() == 0x1039))
-        return false;
-    for (qsizetype next = at + 1; next < text.size(); ++next) {
-        const char16_t mark = text.at(next).unicode();
-        if (mark == 0x103A)
-            return false;
-        // A dot below may stand between the consonant and its asat.
-        if (mark != 0x1037)
-            break;
-    }
-    return true;
-}
-
-// Where the text's lines break, laid out as the item lays it out; the first
-// line break that falls inside a Burmese syllable, or -1.
-qsizetype syllableBreak(QQuickItem *item, const QString &text)
-{
-    const int wrap = item->property("wrapMode").toInt();
-    if (wrap == QTextOption::NoWrap || item->property("lineCount").toInt() < 2 ||
-        std::none_of(text.begin(), text.end(), isMyanmar))
-        return -1;
-    const qreal width = item->width() - item->property("leftPadding").toReal() -
-            item->property("rightPadding").toReal();
-    QTextLayout layout(text, item->property("font").value<QFont>());
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapMode(wrap));
-    layout.setTextOption(option);
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
-        line.setLineWidth(width);
-    layout.endLayout();
-    for (int i = 1; i < layout.lineCount(); ++i) {
-        const qsizetype at = layout.lineAt(i).textStart();
-        if (at > 0 && at < text.size() && isMyanmar(text.at(at - 1)) && isMyanmar(text.at(at)) &&
-            !startsSyllable(text, at))
-            return at;
-    }
-    return -1;
-}
-
-// The nearest button that holds the item: its label must stay inside it.
-QQuickItem *holdingButton(QQuickItem *item)
-{
-    for (QQuickItem *at = item->parentItem(); at; at = at->parentItem()) {
-        if (at->inherits("QQuickAbstractButton"))
-            return at;
-    }
-    return nullptr;
-}
-
-// Every shown text under `item` that is cut: painted wider or taller than its
-// box, cut to fewer lines than it has, reaching past the button that holds it
-// or past the window's side. A text the kit elides on purpose may be
-// shorter, unless it is a one-line label among the program's own texts
-// (`own`): an elided "on" or "off" loses what the text says.
+// Every shown text under `item` that is cut (textfaults::cutTexts), judged
+// from the facts the program itself gives of its texts.
 void cutTexts(QQuickItem *item, qreal windowWidth, const QSet<QString> &own, QStringList &out)
 {
-    if (!item->isVisible() || item->opacity() <= 0)
-        return;
-    if (item->inherits("QQuickText") && !item->property("text").toString().trimmed().isEmpty()) {
-        const QString text = item->property("text").toString();
-        const bool elides = item->property("elide").toInt() != Qt::ElideNone;
-        const qreal paintedWidth = item->property("contentWidth").toReal();
-        const qreal paintedHeight = item->property("contentHeight").toReal();
-        const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-        QQuickItem *button = holdingButton(item);
-        // A menu item's or a button's label that wraps may do so only
-        // between syllables.
-        const QString file = declaredIn(item);
-        const bool label = file == u"PopupMenuItemType.qml" || file == u"ButtonType.qml";
-        const QRectF buttonBox = button
-                ? button->mapRectToScene(QRectF(0, 0, button->width(), button->height()))
-                : QRectF();
-        QString fault;
-        // A preview of a description over a few lines may end early; a
-        // label of one line may not.
-        const bool oneLine = item->property("wrapMode").toInt() == 0 ||
-                item->property("maximumLineCount").toInt() <= 1;
-        if (elides && oneLine && item->property("truncated").toBool() &&
-            own.contains(withoutDirectionMarks(text)))
-            fault = QStringLiteral("elided, though every word of it counts");
-        else if (!elides && item->property("truncated").toBool())
-            fault = QStringLiteral("cut to fewer lines");
-        else if (!elides && paintedWidth > item->width() + kSlack)
-            fault = QStringLiteral("%1 px wide in a box of %2")
-                            .arg(paintedWidth)
-                            .arg(item->width());
-        else if (!elides && paintedHeight > item->height() + kSlack)
-            fault = QStringLiteral("%1 px tall in a box of %2")
-                            .arg(paintedHeight)
-                            .arg(item->height());
-        else if (const qsizetype at = label ? syllableBreak(item, text) : -1; at >= 0)
-            fault = QStringLiteral("breaks a syllable at \"%1|%2\"")
-                            .arg(text.mid(std::max<qsizetype>(0, at - 6),
-                                          std::min<qsizetype>(at, 6)),
-                                 text.mid(at, 6));
-        else if (button &&
-                 (box.left() < buttonBox.left() - kSlack ||
-                  box.right() > buttonBox.right() + kSlack))
-            fault = QStringLiteral("reaches from x %1 to %2 out of its button, from %3 to %4")
-                            .arg(box.left())
-                            .arg(box.right())
-                            .arg(buttonBox.left())
-                            .arg(buttonBox.right());
-        else if ((box.left() < -kSlack || box.right() > windowWidth + kSlack) &&
-                 !scrollsSideways(item))
-            fault = QStringLiteral("reaches from x %1 to %2 in a window %3 px wide")
-                            .arg(box.left())
-                            .arg(box.right())
-                            .arg(windowWidth);
-        if (!fault.isEmpty())
-            out << QStringLiteral("%1 \"%2\" (%3): %4")
-                            .arg(declaredIn(item), text.left(60), item->objectName(), fault);
-    }
-    for (QQuickItem *child : item->childItems())
-        cutTexts(child, windowWidth, own, out);
+    out << textfaults::cutTexts(ShownTexts::collect(item), windowWidth, own);
 }
 
 // The application settings page pushed over the settings page, with what the

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QHash>
 #include <QJsonDocument>
+#include <QLocalSocket>
 #include <QSettings>
 #include <QTest>
 
@@ -149,6 +150,8 @@ RealUse::RealUse(const QString &journey) : m_journey(journey)
     asan.replace(QStringLiteral("detect_leaks=1"), QStringLiteral("detect_leaks=0"));
     env.insert(QStringLiteral("ASAN_OPTIONS"), asan);
     env.insert(QStringLiteral("CORVANE_TIMER_PROBE"), m_dir.filePath(QStringLiteral("probe.txt")));
+    env.insert(QStringLiteral("CORVANE_SHOWN_TEXTS"),
+               m_dir.filePath(QStringLiteral("shown-texts")));
     // Never meet an installed service or daemon.
     env.insert(QStringLiteral("CORVANE_SERVICE_SOCKET"),
                m_dir.filePath(QStringLiteral("no-service")));
@@ -658,6 +661,34 @@ QString RealUse::lastShotPath() const
 qint64 RealUse::worstLatenessMs() const
 {
     return m_worstLateness;
+}
+
+QJsonArray RealUse::shownTexts()
+{
+    QLocalSocket socket;
+    socket.connectToServer(m_dir.filePath(QStringLiteral("shown-texts")));
+    if (!socket.waitForConnected(10000)) {
+        fail(QStringLiteral("shown texts: %1").arg(socket.errorString()));
+        return {};
+    }
+    // The program writes its answer and closes; it may be busy a while.
+    QByteArray answer;
+    QElapsedTimer waited;
+    waited.start();
+    while (socket.state() != QLocalSocket::UnconnectedState && waited.elapsed() < 30000) {
+        socket.waitForReadyRead(200);
+        answer += socket.readAll();
+    }
+    answer += socket.readAll();
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(answer, &error);
+    if (!document.isArray()) {
+        fail(QStringLiteral("shown texts: %1 after %2 bytes")
+                     .arg(error.errorString())
+                     .arg(answer.size()));
+        return {};
+    }
+    return document.array();
 }
 
 QImage RealUse::grabNow()

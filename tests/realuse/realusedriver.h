@@ -142,6 +142,10 @@ public:
     qint64 worstLatenessMs() const;
     // A screenshot now (not kept as a step's).
     QImage grabNow();
+    // What the window shows now as text, as the program gives it
+    // (app/showntexts.h; judged by tests/support/textfaults.h); empty with
+    // errorString() when it did not answer.
+    QJsonArray shownTexts();
     // For a step's outcome: the window shows something other than `before`
     // and has settled (alike for half a second while the GUI thread kept
     // running), so a page's push transition is over, and its first control

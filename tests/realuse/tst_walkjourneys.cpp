@@ -1,9 +1,10 @@
 // The window walked by the keyboard alone, as a user without a mouse meets
-// it: the four tabs and the pages each tab opens, and the language list with
-// every language's name in its own script. On a virtual display, one program
-// start a journey.
+// it: the four tabs and the pages each tab opens, the language list with
+// every language's name in its own script, and the servers sheet's rows. On a virtual display, one
+// program start a journey.
 #include "realusedriver.h"
 #include "tests/settings/serverentrysamples.h"
+#include "textfaults.h"
 
 #include <QGuiApplication>
 #include <QJsonArray>
@@ -124,6 +125,7 @@ class TestWalkJourneys : public QObject
 private slots:
     void walkTabsAndPages();
     void languageDrawerScripts();
+    void serversSheetRowsApart();
 
 private:
     static void storeServer(RealUse &use)
@@ -279,6 +281,49 @@ void TestWalkJourneys::languageDrawerScripts()
 
     QVERIFY2(backTo(use, QStringLiteral("languages-closed"), application),
              qPrintable(use.errorString()));
+    QVERIFY2(use.quit(), qPrintable(use.errorString()));
+}
+
+// Four servers, the second the default: the home page's servers sheet, as
+// first built, shows each row's name and address apart and inside its own
+// row, none over the next (read from the running program's text items).
+void TestWalkJourneys::serversSheetRowsApart()
+{
+    RealUse use(QStringLiteral("servers-sheet"));
+    QJsonArray servers;
+    for (int i = 1; i <= 4; ++i)
+        servers.append(serversamples::withId(
+                serversamples::selfHostedUser(QStringLiteral("Server %1").arg(i),
+                                              QStringLiteral("198.51.100.%1").arg(i)),
+                QStringLiteral("server-%1").arg(i)));
+    use.setSetting(QStringLiteral("Servers/serversList"),
+                   QString::fromUtf8(serversamples::compact(servers)));
+    use.setSetting(QStringLiteral("Servers/defaultServerId"), QStringLiteral("server-2"));
+    QVERIFY2(use.startDisplay(), qPrintable(use.errorString()));
+    QVERIFY2(use.startFakes(), qPrintable(use.errorString()));
+    QVERIFY2(use.start(), qPrintable(use.errorString()));
+
+    // The home page's third control opens the sheet.
+    QVERIFY2(changes(use, QStringLiteral("servers sheet"), tabsThenReturn(3)),
+             qPrintable(use.errorString()));
+    const QJsonArray shown = use.shownTexts();
+    QVERIFY2(!shown.isEmpty(), qPrintable(use.errorString()));
+    // Every row's name and address is there to be judged.
+    QStringList rows;
+    for (const QJsonValue &value : shown) {
+        if (value.toObject().value("file").toString() == u"ListItemLabelType.qml")
+            rows << value.toObject().value("text").toString();
+    }
+    for (int i = 1; i <= 4; ++i) {
+        QVERIFY2(rows.contains(QStringLiteral("Server %1").arg(i)), qPrintable(rows.join(", ")));
+        QVERIFY2(rows.contains(QStringLiteral("198.51.100.%1").arg(i)),
+                 qPrintable(rows.join(", ")));
+    }
+    const QStringList overlaps =
+            textfaults::overlappingTexts(shown, QStringLiteral("ListItemLabelType.qml"));
+    QVERIFY2(overlaps.isEmpty(),
+             qPrintable(overlaps.join(QLatin1Char('\n')) + QStringLiteral(", see ") +
+                        use.lastShotPath()));
     QVERIFY2(use.quit(), qPrintable(use.errorString()));
 }
 

@@ -5,12 +5,14 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QSemaphore>
 #include <QTest>
 #include <QThread>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -163,6 +165,7 @@ private slots:
     void changesWhileTheLongListIsReadAreKept();
     void restoreWhileTheLongListIsReadWins();
     void readersWaitingTogetherGetTheWholeList();
+    void longListTextIsJoinedOffTheCallersThread();
 };
 
 void tst_SecureServersRepository::loadGivesMissingIdsAndRewritesOnce()
@@ -1039,4 +1042,53 @@ void tst_SecureServersRepository::readersWaitingTogetherGetTheWholeList()
 }
 
 QTEST_GUILESS_MAIN(tst_SecureServersRepository)
+// A change of a long list hands the entries' texts to the store, which joins
+// them on its writer thread: the thread that makes the change (the window's)
+// never builds the list's text. What is written is the whole list as changed.
+void tst_SecureServersRepository::longListTextIsJoinedOffTheCallersThread()
+{
+    Servers s(longList(), { { "Servers/defaultServerId", "id-0" } }, QJsonDocument::Indented);
+    QVERIFY(s.storedBytes().size() >= SecureQSettings::backgroundWriteSize);
+    QCOMPARE(s.repo->serversCount(), 400);
+    s.file.store()->flush();
+
+    QMutex lock;
+    QList<QThread *> joiners;
+    SecureServersRepository::setListTextObserver([&lock, &joiners] {
+        QMutexLocker locker(&lock);
+        joiners.append(QThread::currentThread());
+    });
+    const auto joined = [&] {
+        QMutexLocker locker(&lock);
+        return joiners.size();
+    };
+    const std::function<void()> changes[] = {
+        [&] {
+            s.repo->editServer("id-7", withId(selfHostedUser("edited"), "id-7"),
+                               scu::SelfHostedUser);
+        },
+        [&] { s.repo->removeServer("id-9"); },
+        [&] { s.repo->addServer("id-new", selfHostedUser("new"), scu::SelfHostedUser); },
+    };
+    for (const auto &change : changes) {
+        const int before = joined();
+        change();
+        // Joined once the write-out runs, and not before: nothing here asks.
+        QTRY_VERIFY_WITH_TIMEOUT(joined() > before, 30000);
+        s.file.store()->flush();
+    }
+    SecureServersRepository::setListTextObserver({});
+    {
+        QMutexLocker locker(&lock);
+        QVERIFY(!joiners.contains(QThread::currentThread()));
+    }
+
+    s.restart();
+    QCOMPARE(s.repo->serversCount(), 400);
+    QCOMPARE(s.descriptionAt(7), QStringLiteral("edited"));
+    QCOMPARE(s.repo->indexOfServerId("id-9"), -1);
+    QCOMPARE(s.repo->serverIdAt(399), QStringLiteral("id-new"));
+    QCOMPARE(s.storedBytes(), QJsonDocument(s.storedList()).toJson(QJsonDocument::Indented));
+}
+
 #include "tst_secureserversrepository.moc"

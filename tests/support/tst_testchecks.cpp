@@ -1,9 +1,14 @@
 // The checks other tests and the benchmarks lean on, each shown to fail where
 // it should: durations in texts within bounds, the frozen-window judgement,
-// and the benchmark pairs whose limit cannot be checked.
+// the benchmark pairs whose limit cannot be checked, and the judge of the
+// texts a window shows (cut, left in English, rows apart).
 #include "../../bench/baselinereporter.h"
 #include "durationtext.h"
 #include "guithreadprobe.h"
+#include "textfaults.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
 
 #include <QTest>
 
@@ -54,6 +59,10 @@ private slots:
 
     void benchmarkPairs_data();
     void benchmarkPairs();
+
+    void shownTextJudgement_data();
+    void shownTextJudgement();
+    void rowTextsApart();
 };
 
 void TestChecks::initTestCase()
@@ -249,6 +258,115 @@ void TestChecks::benchmarkPairs()
         QVERIFY2(text.contains(reported), qPrintable(text));
     else
         QVERIFY2(!text.contains(QLatin1String("ratio ")), qPrintable(text));
+}
+
+namespace {
+
+// A shown text as the program gives it: one line, laid out in a 200 by 20
+// box at the window's left, painted within it.
+QJsonObject shownText(const QString &text, const QJsonObject &changes = {})
+{
+    QJsonObject item{ { "text", text },
+                      { "file", "Page.qml" },
+                      { "name", "" },
+                      { "elides", false },
+                      { "oneLine", true },
+                      { "truncated", false },
+                      { "wrapMode", 0 },
+                      { "lineCount", 1 },
+                      { "paintedWidth", 120 },
+                      { "paintedHeight", 18 },
+                      { "box", QJsonArray{ 10, 100, 200, 20 } },
+                      { "lineWidth", 200 },
+                      { "font", "" },
+                      { "sideways", false } };
+    for (auto it = changes.begin(); it != changes.end(); ++it)
+        item.insert(it.key(), it.value());
+    return item;
+}
+
+} // namespace
+
+void TestChecks::shownTextJudgement_data()
+{
+    QTest::addColumn<QJsonObject>("shown");
+    QTest::addColumn<QString>("locale");
+    // What the fault line says; empty: no fault.
+    QTest::addColumn<QString>("fault");
+    const QString russianOff = QStringLiteral("Раздельный туннель выключен");
+    const QJsonObject elided{ { "elides", true }, { "truncated", true } };
+    QTest::newRow("English in Russian") << shownText(QStringLiteral("Split tunneling disabled"))
+                                        << QStringLiteral("ru_RU") << QStringLiteral("in English");
+    QTest::newRow("translated") << shownText(russianOff) << QStringLiteral("ru_RU") << QString();
+    QTest::newRow("English is English")
+            << shownText(QStringLiteral("Split tunneling disabled")) << QString() << QString();
+    QTest::newRow("error link word in English")
+            << shownText(QStringLiteral("<a href=\"troubleshooting/error-codes/#error-900-x\">"
+                                        "ErrorCode: 900</a>. Порт должен быть от 1 до 65535"))
+            << QStringLiteral("ru_RU") << QStringLiteral("\"ErrorCode: 900\"");
+    QTest::newRow("error link word translated")
+            << shownText(QStringLiteral("<a href=\"troubleshooting/error-codes/#error-900-x\">"
+                                        "Код ошибки: 900</a>. Порт должен быть от 1 до 65535"))
+            << QStringLiteral("ru_RU") << QString();
+    QTest::newRow("a name") << shownText(QStringLiteral("Own server")) << QStringLiteral("ar_EG")
+                            << QString();
+    QTest::newRow("own text elided") << shownText(russianOff, elided) << QStringLiteral("ru_RU")
+                                     << QStringLiteral("elided, though every word of it counts");
+    QTest::newRow("name elided") << shownText(QStringLiteral("A very long server name"), elided)
+                                 << QStringLiteral("ru_RU") << QString();
+    QTest::newRow("taller than its box")
+            << shownText(russianOff, { { "paintedHeight", 26 } }) << QStringLiteral("ru_RU")
+            << QStringLiteral("26 px tall in a box of 20");
+    QTest::newRow("past the window")
+            << shownText(russianOff, { { "box", QJsonArray{ 300, 100, 200, 20 } } })
+            << QStringLiteral("ru_RU") << QStringLiteral("in a window 380 px wide");
+    QTest::newRow("past its button")
+            << shownText(russianOff, { { "button", QJsonArray{ 10, 90, 150, 40 } } })
+            << QStringLiteral("ru_RU") << QStringLiteral("out of its button");
+}
+
+// Cut and untranslated texts are found, names and translated texts pass.
+void TestChecks::shownTextJudgement()
+{
+    QFETCH(QJsonObject, shown);
+    QFETCH(QString, locale);
+    QFETCH(QString, fault);
+    const QJsonArray texts{ shown };
+    const QStringList found = textfaults::cutTexts(texts, 380, textfaults::ownTexts(locale)) +
+            textfaults::untranslatedTexts(texts, locale);
+    if (fault.isEmpty()) {
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+    } else {
+        QCOMPARE(found.size(), 1);
+        QVERIFY2(found.at(0).contains(fault), qPrintable(found.at(0)));
+    }
+}
+
+// A list row's address drawn below its row, over the next row's name, is
+// found; rows whose texts stay inside them pass.
+void TestChecks::rowTextsApart()
+{
+    const auto rowText = [](const QString &text, double top, double rowTop) {
+        return shownText(text,
+                         { { "file", "ListItemLabelType.qml" },
+                           { "box", QJsonArray{ 16, top, 280, 19 } },
+                           { "button", QJsonArray{ 0, rowTop, 380, 72 } } });
+    };
+    const QJsonArray apart{ rowText(QStringLiteral("Server 1"), 320, 307),
+                            rowText(QStringLiteral("192.0.2.1"), 345, 307),
+                            rowText(QStringLiteral("Server 2"), 392, 379),
+                            rowText(QStringLiteral("192.0.2.2"), 417, 379) };
+    QCOMPARE(textfaults::overlappingTexts(apart, QStringLiteral("ListItemLabelType.qml")),
+             QStringList{});
+    QJsonArray drawnOver = apart;
+    drawnOver.replace(1, rowText(QStringLiteral("192.0.2.1"), 385, 307));
+    const QStringList found =
+            textfaults::overlappingTexts(drawnOver, QStringLiteral("ListItemLabelType.qml"));
+    QCOMPARE(found.size(), 2);
+    QVERIFY2(found.at(0).contains(QLatin1String("\"192.0.2.1\" spans 385..404 in its row")),
+             qPrintable(found.join(QLatin1Char('\n'))));
+    QVERIFY2(found.at(1).contains(QLatin1String("over \"Server 2\"")),
+             qPrintable(found.join(QLatin1Char('\n'))));
 }
 
 QTEST_GUILESS_MAIN(TestChecks)

@@ -126,6 +126,9 @@ Popup {
 
             objectName: root.objectName !== "" ? root.objectName + "Text" : ""
             Layout.fillWidth: true
+            // Rich text can lay out taller than its fixed line heights add up
+            // to (Burmese marks above and below): the box holds what is drawn.
+            Layout.preferredHeight: Math.max(implicitHeight, contentHeight)
             text: root.richText(root.text)
             textFormat: Text.RichText
             // A long token (a key, a path) breaks where it must rather than

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QString>
+
+class QQuickItem;
+class QQuickWindow;
+
+// The texts a window shows, as plain facts a check outside the window can
+// judge (whether a text is cut, or left in another language): every visible
+// text item with its text, the file that declares it and its painted and
+// laid-out sizes in window coordinates.
+namespace ShownTexts {
+
+// One object per shown, non-blank text item under `root`, in paint order:
+//   text, file, name            the text, the declaring QML file, objectName
+//   elides, oneLine, truncated  elide mode set, at most one line, cut short
+//   wrapMode, lineCount         as the item has them
+//   paintedWidth, paintedHeight the laid-out text's size
+//   box                         [x, y, width, height] of the item
+//   lineWidth, font             the width lines wrap at, QFont::toString()
+//   button                      the box of the nearest button holding it
+//   sideways                    it lies in a view that scrolls sideways
+QJsonArray collect(QQuickItem *root);
+
+// Serves collect() of the window's content on a local socket at `path`:
+// each connection gets one compact JSON array and is closed. The server is
+// owned by the window.
+void serve(const QString &path, QQuickWindow *window);
+
+} // namespace ShownTexts
