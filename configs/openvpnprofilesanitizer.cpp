@@ -187,8 +187,10 @@ bool isCSpace(QChar c)
 struct Refusal
 {
     int line = 0;
+    RefusalKind kind = RefusalKind::None;
     QString reason;
-    bool namesFile = false;
+    // A directive name the rewriter knows, never text of the profile.
+    QString directive;
 };
 
 // A number as OpenVPN reads it (C's atoi): blanks skipped, a sign, the
@@ -481,17 +483,18 @@ public:
     std::optional<Refusal> run(Result &result);
 
 private:
-    std::optional<Refusal> refuse(const QString &reason) const
+    std::optional<Refusal> refuse(RefusalKind kind, const QString &reason,
+                                  const QString &directive = QString()) const
     {
-        return Refusal{ m_reader.number(), reason };
+        return Refusal{ m_reader.number(), kind, reason, directive };
     }
     // A file named by a stored profile: the import inlines every file, so
     // only a profile stored before that names one.
     std::optional<Refusal> refuseFile(const QString &name) const
     {
-        return Refusal{ m_reader.number(),
-                        QStringLiteral("\"%1\" names a file: import the profile again").arg(name),
-                        true };
+        return refuse(RefusalKind::NamesFile,
+                      QStringLiteral("\"%1\" names a file: import the profile again").arg(name),
+                      name);
     }
     // Writes one directive line; refused when the written line (quoted and
     // escaped) is longer than OpenVPN reads as one line.
@@ -536,7 +539,9 @@ std::optional<Refusal> Rewriter::write(QStringView name, const QStringList &args
     appendDirective(m_out, name, args);
     if (QStringView(m_out).mid(start, m_out.size() - start - 1).toUtf8().size() > kMaxLineBytes)
         return refuse(
-                QStringLiteral("\"%1\" that would be 254 bytes or more once written").arg(name));
+                RefusalKind::LineTooLong,
+                QStringLiteral("\"%1\" that would be 254 bytes or more once written").arg(name),
+                name.toString());
     return std::nullopt;
 }
 
@@ -547,11 +552,12 @@ std::optional<Refusal> Rewriter::run(Result &result)
     bool first = true;
     while (m_reader.next(line, bytes)) {
         if (first && line.startsWith(QChar(0xfeff)))
-            return refuse(QStringLiteral("a byte-order mark before the first directive"));
+            return refuse(RefusalKind::Character,
+                          QStringLiteral("a byte-order mark before the first directive"));
         first = false;
         // Even a comment: OpenVPN would read the rest of a long one as a line.
         if (bytes > kMaxLineBytes)
-            return refuse(QStringLiteral("a line of 254 bytes or more"));
+            return refuse(RefusalKind::LineTooLong, QStringLiteral("a line of 254 bytes or more"));
         // A comment is never read, so whatever bytes it holds (text in another
         // encoding, as other tools write it) it is left out, not refused.
         const QStringView trimmed = trimmedBlanks(line);
@@ -560,7 +566,7 @@ std::optional<Refusal> Rewriter::run(Result &result)
             continue;
         const QString bad = badCharacter(line, false);
         if (!bad.isEmpty())
-            return refuse(bad);
+            return refuse(RefusalKind::Character, bad);
 
         if (trimmed.startsWith(QLatin1Char('<'))) {
             if (m_inConnection && trimmed == QLatin1String("</connection>")) {
@@ -571,16 +577,19 @@ std::optional<Refusal> Rewriter::run(Result &result)
             const QString name = tagName(trimmed);
             if (name == QLatin1String("connection")) {
                 if (m_inConnection)
-                    return refuse(QStringLiteral("a <connection> block inside another"));
+                    return refuse(RefusalKind::BlockNotAllowed,
+                                  QStringLiteral("a <connection> block inside another"));
                 m_out += QStringLiteral("<connection>\n");
                 m_inConnection = true;
                 continue;
             }
             const Rule *rule = name.isEmpty() ? nullptr : findRule(name);
             if (!rule || rule->material == Material::None)
-                return refuse(QStringLiteral("a tag line that opens no supported inline block"));
+                return refuse(RefusalKind::BlockNotAllowed,
+                              QStringLiteral("a tag line that opens no supported inline block"));
             if (m_inConnection && !rule->inConnection)
-                return refuse(QStringLiteral("an inline block not allowed inside <connection>"));
+                return refuse(RefusalKind::BlockNotAllowed,
+                              QStringLiteral("an inline block not allowed inside <connection>"));
             if (auto refusal = readBlock(*rule))
                 return refusal;
             continue;
@@ -590,14 +599,15 @@ std::optional<Refusal> Rewriter::run(Result &result)
         QString reason;
         const std::optional<QStringList> tokens = words(trimmed, firstQuoted, reason);
         if (!tokens)
-            return refuse(reason);
+            return refuse(RefusalKind::UnclearLine, reason);
         if (firstQuoted)
-            return refuse(QStringLiteral("a directive name in quotes"));
+            return refuse(RefusalKind::UnclearLine, QStringLiteral("a directive name in quotes"));
         if (auto refusal = directive(tokens->first(), tokens->mid(1)))
             return refusal;
     }
     if (m_inConnection)
-        return refuse(QStringLiteral("a <connection> block that does not end"));
+        return refuse(RefusalKind::BlockNotEnded,
+                      QStringLiteral("a <connection> block that does not end"));
 
     // Our own DNS script lines, never those of the profile. A path OpenVPN
     // would split into words is not written.
@@ -645,9 +655,10 @@ std::optional<Refusal> Rewriter::readBlock(const Rule &rule)
     while (m_reader.next(line, bytes)) {
         const QString bad = badCharacter(line, true);
         if (!bad.isEmpty())
-            return refuse(bad + QStringLiteral(" in an inline block"));
+            return refuse(RefusalKind::Character, bad + QStringLiteral(" in an inline block"));
         if (bytes > kMaxLineBytes)
-            return refuse(QStringLiteral("a line of 254 bytes or more in an inline block"));
+            return refuse(RefusalKind::LineTooLong,
+                          QStringLiteral("a line of 254 bytes or more in an inline block"));
         qsizetype skip = 0;
         while (skip < line.size() && isCSpace(line.at(skip)))
             ++skip;
@@ -655,21 +666,24 @@ std::optional<Refusal> Rewriter::readBlock(const Rule &rule)
         // OpenVPN reads a whole <connection> block first, so its end tag ends
         // the block there even inside an inline block.
         if (m_inConnection && rest.startsWith(connectionEnd))
-            return refuse(QStringLiteral("a <connection> block that ends inside an inline block"));
+            return refuse(RefusalKind::BlockNotEnded,
+                          QStringLiteral("a <connection> block that ends inside an inline block"));
         if (rest.startsWith(endTag)) {
             if (!trimmedCSpace(rest.mid(endTag.size())).isEmpty())
-                return refuse(QStringLiteral("text after an end tag"));
+                return refuse(RefusalKind::UnclearLine, QStringLiteral("text after an end tag"));
             ended = true;
             break;
         }
         lines << line;
     }
     if (!ended)
-        return refuse(QStringLiteral("an inline block that does not end"));
+        return refuse(RefusalKind::BlockNotEnded,
+                      QStringLiteral("an inline block that does not end"));
     QString reason;
     m_out += QLatin1Char('<') + name + QStringLiteral(">\n");
     if (!appendMaterial(m_out, rule.material, lines, reason))
-        return refuse(QStringLiteral("<%1>: %2").arg(name, reason));
+        return refuse(RefusalKind::WrongContent, QStringLiteral("<%1>: %2").arg(name, reason),
+                      name);
     m_proxyCredentials = m_proxyCredentials || name == QLatin1String("http-proxy-user-pass");
     m_out += endTag + QLatin1Char('\n');
     return std::nullopt;
@@ -680,7 +694,7 @@ std::optional<Refusal> Rewriter::directive(QString name, QStringList args)
     if (name.startsWith(QLatin1String("--")))
         name.remove(0, 2);
     if (name.isEmpty())
-        return refuse(QStringLiteral("a directive without a name"));
+        return refuse(RefusalKind::UnclearLine, QStringLiteral("a directive without a name"));
 
     if (name == QLatin1String("up") || name == QLatin1String("down")) {
         // The program's own DNS script asked for: written by us at the end.
@@ -700,8 +714,10 @@ std::optional<Refusal> Rewriter::directive(QString name, QStringList args)
         // Gone from OpenVPN 2.4 on: carried as the check that replaced it, or
         // refused, never dropped (it may be the profile's only name check).
         if (args.size() != 1 || !isPlainCommonName(args.first()))
-            return refuse(QStringLiteral("\"tls-remote\" with a subject that "
-                                         "\"verify-x509-name\" cannot check"));
+            return refuse(RefusalKind::NotCarried,
+                          QStringLiteral("\"tls-remote\" with a subject that "
+                                         "\"verify-x509-name\" cannot check"),
+                          name);
         return write(u"verify-x509-name", { args.first(), QStringLiteral("name") });
     }
 
@@ -735,11 +751,13 @@ std::optional<Refusal> Rewriter::directive(QString name, QStringList args)
         return std::nullopt;
     }
     if (args.size() < rule->minArgs || args.size() > rule->maxArgs)
-        return refuse(QStringLiteral("\"%1\" with %2 arguments (OpenVPN takes %3 to %4)")
+        return refuse(RefusalKind::ArgumentCount,
+                      QStringLiteral("\"%1\" with %2 arguments (OpenVPN takes %3 to %4)")
                               .arg(name)
                               .arg(args.size())
                               .arg(rule->minArgs)
-                              .arg(rule->maxArgs));
+                              .arg(rule->maxArgs),
+                      name);
     if (rule->material != Material::None && !args.isEmpty())
         return inlineFile(*rule, args);
     if (name == QLatin1String("http-proxy") && args.size() > 2)
@@ -748,8 +766,9 @@ std::optional<Refusal> Rewriter::directive(QString name, QStringList args)
         QString &proto = name == QLatin1String("proto") ? args.first() : args.last();
         const std::optional<QString> client = clientTransport(proto);
         if (!client)
-            return refuse(
-                    QStringLiteral("\"%1\" with a transport other than a client's").arg(name));
+            return refuse(RefusalKind::ServerTransport,
+                          QStringLiteral("\"%1\" with a transport other than a client's").arg(name),
+                          name);
         proto = *client;
     }
     const qsizetype start = m_out.size();
@@ -784,7 +803,9 @@ std::optional<Refusal> Rewriter::httpProxy(const QStringList &args)
         return write(u"http-proxy", args);
     // The service has no console to ask on.
     if (auth == QLatin1String("stdin"))
-        return refuse(QStringLiteral("\"http-proxy\" asks for its credentials on a console"));
+        return refuse(RefusalKind::NotCarried,
+                      QStringLiteral("\"http-proxy\" asks for its credentials on a console"),
+                      QStringLiteral("http-proxy"));
     return refuseFile(QStringLiteral("http-proxy"));
 }
 
@@ -794,14 +815,17 @@ std::optional<Refusal> Rewriter::readFileBlock(const QString &owner, const QStri
 {
     const QString &name = owner;
     if (!path.startsWith(QLatin1Char('/')))
-        return refuse(QStringLiteral("\"%1\" names a file by a relative path").arg(name));
+        return refuse(RefusalKind::FileUnreadable,
+                      QStringLiteral("\"%1\" names a file by a relative path").arg(name), name);
     const QFileInfo info(path);
     QFile file(path);
     if (!info.isFile() || info.size() > kMaxFileBytes || !file.open(QIODevice::ReadOnly))
-        return refuse(QStringLiteral("\"%1\" names a file that cannot be read").arg(name));
+        return refuse(RefusalKind::FileUnreadable,
+                      QStringLiteral("\"%1\" names a file that cannot be read").arg(name), name);
     const QByteArray bytes = file.read(kMaxFileBytes + 1);
     if (bytes.size() > kMaxFileBytes)
-        return refuse(QStringLiteral("\"%1\" names a file that cannot be read").arg(name));
+        return refuse(RefusalKind::FileUnreadable,
+                      QStringLiteral("\"%1\" names a file that cannot be read").arg(name), name);
     const QString text = QString::fromUtf8(bytes);
     QList<QStringView> lines;
     LineReader reader(text);
@@ -811,14 +835,17 @@ std::optional<Refusal> Rewriter::readFileBlock(const QString &owner, const QStri
         const QString bad = badCharacter(line, true);
         if (!bad.isEmpty() || lineBytes > kMaxLineBytes)
             return refuse(
+                    RefusalKind::WrongContent,
                     QStringLiteral("the file of \"%1\" holds %2")
-                            .arg(name, bad.isEmpty() ? QStringLiteral("a line too long") : bad));
+                            .arg(name, bad.isEmpty() ? QStringLiteral("a line too long") : bad),
+                    name);
         lines << line;
     }
     QString reason;
     block += QLatin1Char('<') + blockName + QStringLiteral(">\n");
     if (!appendMaterial(block, material, lines, reason))
-        return refuse(QStringLiteral("the file of \"%1\" holds %2").arg(name, reason));
+        return refuse(RefusalKind::WrongContent,
+                      QStringLiteral("the file of \"%1\" holds %2").arg(name, reason), name);
     block += QStringLiteral("</") + blockName + QStringLiteral(">\n");
     return std::nullopt;
 }
@@ -846,7 +873,10 @@ Result rewrite(const QString &profile, const QString &ownDnsScript)
         result = Result{};
         result.error = ErrorCode::OpenVpnConfigMissing;
         result.reason = QStringLiteral("line %1: %2").arg(refusal->line).arg(refusal->reason);
-        result.importAgain = refusal->namesFile;
+        result.refusal = refusal->kind;
+        result.line = refusal->line;
+        result.directive = refusal->directive;
+        result.importAgain = refusal->kind == RefusalKind::NamesFile;
         qWarning().noquote() << "OpenVpnProfileSanitizer: profile refused:" << result.reason;
     }
     return result;

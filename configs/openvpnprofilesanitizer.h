@@ -35,6 +35,23 @@
 // writer, when the profile asks for them by naming that script.
 namespace OpenVpnProfileSanitizer {
 
+// What a refusal is about, so the user can be told in their own language; the
+// English `reason` is for the log. Kinds group reasons a user mends alike.
+enum class RefusalKind {
+    None,
+    Character, // a control character, a byte-order mark, a character outside ASCII
+    LineTooLong, // as read, or as it would be written
+    UnclearLine, // quotes, backslashes, a quoted or missing name, text after an end tag
+    BlockNotAllowed, // a tag line that opens no block allowed where it stands
+    BlockNotEnded, // a block that does not end, or ends inside another
+    WrongContent, // a block or file that is not the key material it should be
+    ArgumentCount,
+    ServerTransport, // a transport that is not a client's
+    NotCarried, // a value the connection cannot carry (an old subject, a console)
+    NamesFile, // a file named by a profile stored before the import inlined files
+    FileUnreadable,
+};
+
 struct Result
 {
     // NoError, or OpenVpnConfigMissing when the profile is refused: the runner
@@ -42,6 +59,12 @@ struct Result
     corvane::ErrorCode error = corvane::ErrorCode::NoError;
     // Why it was refused, with the line number; never a value from the profile.
     QString reason;
+    RefusalKind refusal = RefusalKind::None;
+    // The line the refusal names (from 1).
+    int line = 0;
+    // The directive the refusal names: one of the allow-list or "tls-remote",
+    // never the profile's own text; empty when it names none.
+    QString directive;
     // The rewritten profile; empty when refused.
     QString profile;
     // Names of the directives left out, in order (names only: values may be private).

@@ -148,6 +148,65 @@ QString wireGuardValueFault(const corvane::WireGuardValueError &error)
     return ImportController::tr("The value is not valid.");
 }
 
+// Why the rewrite every connection makes refuses an OpenVPN profile, as a
+// sentence in the interface's language naming `line`, the user's own; the
+// sanitizer's English reason stays in the log.
+QString openVpnRefusalText(const OpenVpnProfileSanitizer::Result &rewritten, int line)
+{
+    using Kind = OpenVpnProfileSanitizer::RefusalKind;
+    const QString &directive = rewritten.directive;
+    QString why;
+    switch (rewritten.refusal) {
+    case Kind::Character:
+        why = ImportController::tr("The line holds a control character, a byte-order mark or a "
+                                   "character outside ASCII.");
+        break;
+    case Kind::LineTooLong:
+        why = ImportController::tr("The line is longer than the 253 bytes OpenVPN reads as one "
+                                   "line.");
+        break;
+    case Kind::None: // never refused without a kind
+    case Kind::UnclearLine:
+        why = ImportController::tr("OpenVPN may read the line otherwise: check its quotes, "
+                                   "backslashes and tags.");
+        break;
+    case Kind::BlockNotAllowed:
+        why = ImportController::tr("The line opens a block that is not allowed here.");
+        break;
+    case Kind::BlockNotEnded:
+        why = ImportController::tr("A block does not end, or ends inside another block.");
+        break;
+    case Kind::WrongContent:
+        why = ImportController::tr("The content of %1 is not the key, certificate or credentials "
+                                   "it should be.")
+                      .arg(directive);
+        break;
+    case Kind::ArgumentCount:
+        why = ImportController::tr("The directive %1 has a number of arguments OpenVPN does not "
+                                   "take.")
+                      .arg(directive);
+        break;
+    case Kind::ServerTransport:
+        why = ImportController::tr("The directive %1 names a transport that is not a client's.")
+                      .arg(directive);
+        break;
+    case Kind::NotCarried:
+        why = ImportController::tr("The directive %1 has a value the program cannot carry.")
+                      .arg(directive);
+        break;
+    case Kind::NamesFile:
+        why = ImportController::tr("The directive %1 names a file: import the profile again.")
+                      .arg(directive);
+        break;
+    case Kind::FileUnreadable:
+        why = ImportController::tr("The file that the directive %1 names cannot be read.")
+                      .arg(directive);
+        break;
+    }
+    return ImportController::tr("Line %1 of the OpenVPN profile: %2")
+            .arg(QString::number(line), why);
+}
+
 bool startsWithLinkScheme(const QString &text)
 {
     static const QStringList schemes = {
@@ -469,7 +528,8 @@ ImportController::extractFromDataUnbounded(const QString &data, const QString &c
                 OpenVpnProfileSanitizer::ownDnsScript(QCoreApplication::applicationDirPath()));
         if (!rewritten.ok()) {
             result.errorCode = ErrorCode::ImportOpenVpnProfileRefused;
-            result.errorDetail = rewritten.reason;
+            // Its line in the file as the user has it, not in the inlined copy.
+            result.errorDetail = openVpnRefusalText(rewritten, inlined.sourceLine(rewritten.line));
             break;
         }
         result.config = extractOpenVpnConfig(inlined.profile);
@@ -575,7 +635,7 @@ ErrorCode ImportController::processCorvaneConfig(QJsonObject &config, QString &e
                     openVpn.clientConfig->config,
                     OpenVpnProfileSanitizer::ownDnsScript(QCoreApplication::applicationDirPath()));
             if (!rewritten.ok()) {
-                errorDetail = rewritten.reason;
+                errorDetail = openVpnRefusalText(rewritten, rewritten.line);
                 config = QJsonObject();
                 return ErrorCode::ImportOpenVpnProfileRefused;
             }

@@ -350,7 +350,18 @@ InlinedProfile inlineFiles(const QString &profile, const QString &folder)
         out += text;
         out += QLatin1Char('\n');
     };
+    // Each line written is counted to the line read before it was written.
+    QList<int> sourceLines;
+    qsizetype counted = 0;
+    int lastRead = 0;
+    const auto count = [&]() {
+        for (; counted < out.size(); ++counted)
+            if (out.at(counted) == QLatin1Char('\n'))
+                sourceLines << lastRead;
+    };
     while (reader.next(line, bytes)) {
+        count();
+        lastRead = reader.number();
         const QStringView trimmed = trimmedBlanks(line);
         if (!openBlockEnd.isEmpty()) {
             if (trimmed.startsWith(openBlockEnd))
@@ -386,7 +397,7 @@ InlinedProfile inlineFiles(const QString &profile, const QString &folder)
             continue;
         }
         if (!inliner.m_error.isEmpty())
-            return { QString(), inliner.m_error, {} };
+            return { QString(), inliner.m_error, {}, {} };
         keep(line);
     }
     // Every file that cannot be read, in one message.
@@ -394,13 +405,16 @@ InlinedProfile inlineFiles(const QString &profile, const QString &folder)
         return { QString(),
                  tr("The file %1 that the profile names cannot be read")
                          .arg(inliner.m_unreadable.first()),
+                 {},
                  {} };
     if (!inliner.m_unreadable.isEmpty())
         return { QString(),
                  tr("The files that the profile names cannot be read: %1")
                          .arg(inliner.m_unreadable.join(QStringLiteral(", "))),
+                 {},
                  {} };
-    return { out, QString(), inliner.m_outside };
+    count();
+    return { out, QString(), inliner.m_outside, sourceLines };
 }
 
 } // namespace openVpnProfileFiles

@@ -27,8 +27,21 @@ struct InlinedProfile
     QString error;
     // The files named by an absolute path, in the profile's order.
     QList<NamedFile> outsideFiles;
+    // For each line of `profile`, the line of the profile as read that it
+    // came from: an inlined file's lines count as its directive's line.
+    QList<int> sourceLines;
 
     bool ok() const { return error.isEmpty(); }
+    // The line of the profile as read that line `line` (from 1) of `profile`
+    // came from, so a message about the inlined profile names the user's line.
+    int sourceLine(int line) const
+    {
+        if (line < 1 || sourceLines.isEmpty())
+            return line;
+        if (line <= sourceLines.size())
+            return sourceLines.at(line - 1);
+        return sourceLines.last() + (line - int(sourceLines.size()));
+    }
 };
 
 // Inlines the files named in "ca", "cert", "extra-certs", "key", "pkcs12"

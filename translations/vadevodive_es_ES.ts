@@ -695,7 +695,7 @@ No se puede desactivar para el servidor actual</translation>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+177"/>
+        <location filename="../exchange/importcontroller.cpp" line="+240"/>
         <source>The text has blanks before the link&apos;s scheme %1.</source>
         <translation>El texto tiene espacios antes del esquema del enlace %1.</translation>
     </message>
@@ -705,7 +705,7 @@ No se puede desactivar para el servidor actual</translation>
         <translation>El esquema del enlace debe escribirse %1, en minúsculas.</translation>
     </message>
     <message>
-        <location line="+701"/>
+        <location line="+702"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>El ajuste %1 del archivo no es compatible y se ha omitido.</translation>
     </message>
@@ -730,7 +730,7 @@ No se puede desactivar para el servidor actual</translation>
         <translation>Al archivo le falta PrivateKey, Address o PublicKey.</translation>
     </message>
     <message>
-        <location line="-793"/>
+        <location line="-855"/>
         <source>The value is not text.</source>
         <translation>El valor no es texto.</translation>
     </message>
@@ -765,7 +765,7 @@ No se puede desactivar para el servidor actual</translation>
         <translation>El valor no es un número ni un rango entre 0 y 65535.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The value is not a list.</source>
         <translation>El valor no es una lista.</translation>
     </message>
@@ -790,7 +790,7 @@ No se puede desactivar para el servidor actual</translation>
         <translation>El valor no tiene el formato de su parámetro.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The value is missing.</source>
         <translation>Falta el valor.</translation>
     </message>
@@ -800,17 +800,77 @@ No se puede desactivar para el servidor actual</translation>
         <translation>El valor no es válido.</translation>
     </message>
     <message>
-        <location line="+463"/>
+        <location line="+13"/>
+        <source>The line holds a control character, a byte-order mark or a character outside ASCII.</source>
+        <translation>La línea contiene un carácter de control, una marca de orden de bytes o un carácter fuera de ASCII.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The line is longer than the 253 bytes OpenVPN reads as one line.</source>
+        <translation>La línea supera los 253 bytes que OpenVPN lee como una sola línea.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>OpenVPN may read the line otherwise: check its quotes, backslashes and tags.</source>
+        <translation>OpenVPN podría leer la línea de otro modo: revisa sus comillas, barras invertidas y etiquetas.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The line opens a block that is not allowed here.</source>
+        <translation>La línea abre un bloque que no se permite aquí.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A block does not end, or ends inside another block.</source>
+        <translation>Un bloque no termina o termina dentro de otro bloque.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The content of %1 is not the key, certificate or credentials it should be.</source>
+        <translation>El contenido de %1 no es la clave, el certificado o las credenciales que debería ser.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The directive %1 has a number of arguments OpenVPN does not take.</source>
+        <translation>La directiva %1 tiene un número de argumentos que OpenVPN no admite.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The directive %1 names a transport that is not a client&apos;s.</source>
+        <translation>La directiva %1 indica un transporte que no es de cliente.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The directive %1 has a value the program cannot carry.</source>
+        <translation>La directiva %1 tiene un valor que el programa no admite.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The directive %1 names a file: import the profile again.</source>
+        <translation>La directiva %1 indica un archivo: vuelve a importar el perfil.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The file that the directive %1 names cannot be read.</source>
+        <translation>No se puede leer el archivo que indica la directiva %1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Line %1 of the OpenVPN profile: %2</source>
+        <translation>Línea %1 del perfil de OpenVPN: %2</translation>
+    </message>
+    <message>
+        <location line="+465"/>
         <source>The connection&apos;s %1: %2</source>
         <translation>Conexión, %1: %2</translation>
     </message>
     <message>
-        <location line="+343"/>
+        <location line="+344"/>
         <source>Line %1 (%2): %3</source>
         <translation>Línea %1 (%2): %3</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+34"/>
         <source>The DNS search domain %1 is not carried and was left out.</source>
         <translation>El dominio de búsqueda DNS %1 no es compatible y se ha omitido.</translation>
     </message>
@@ -3233,7 +3293,7 @@ Crea una a partir de los ajustes actuales.</translation>
 <context>
     <name>PageSettingsAbout</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSettingsAbout.qml" line="+28"/>
+        <location filename="../app/ui/qml/Pages2/PageSettingsAbout.qml" line="+37"/>
         <source>You have the latest version of VadevodIVE</source>
         <translation>Tienes la última versión de VadevodIVE</translation>
     </message>
@@ -3253,12 +3313,12 @@ Crea una a partir de los ajustes actuales.</translation>
         <translation>Corvane es una aplicación libre y de código abierto. Si te gusta, puedes apoyar a sus desarrolladores.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>Contacts</source>
         <translation>Contactos</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Telegram group</source>
         <translation>Grupo de Telegram</translation>
     </message>
@@ -3268,7 +3328,7 @@ Crea una a partir de los ajustes actuales.</translation>
         <translation>Para hablar de funciones</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Support bot</source>
         <translation>Bot de soporte</translation>
     </message>
@@ -3278,12 +3338,12 @@ Crea una a partir de los ajustes actuales.</translation>
         <translation>Para obtener ayuda con la aplicación</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>For reviews and bug reports</source>
         <translation>Para opiniones e informes de errores</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>GitHub</source>
         <translation>GitHub</translation>
     </message>
@@ -3293,7 +3353,7 @@ Crea una a partir de los ajustes actuales.</translation>
         <translation>Explorar el código fuente</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Website</source>
         <translation>Sitio web</translation>
     </message>
@@ -3323,7 +3383,7 @@ Crea una a partir de los ajustes actuales.</translation>
         <translation>Buscar actualizaciones</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Privacy Policy</source>
         <translation>Política de privacidad</translation>
     </message>
@@ -5217,12 +5277,12 @@ Crea una a partir de los ajustes actuales.</translation>
     </message>
     <message>
         <location line="+37"/>
-        <location line="+118"/>
+        <location line="+120"/>
         <source>Settings</source>
         <translation>Ajustes</translation>
     </message>
     <message>
-        <location line="-109"/>
+        <location line="-111"/>
         <source>Connection</source>
         <translation>Conexión</translation>
     </message>
@@ -5292,12 +5352,12 @@ Crea una a partir de los ajustes actuales.</translation>
         <translation>Código QR</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>I have nothing</source>
         <translation>No tengo nada</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Site Corvane</source>
         <translation>Sitio web de Corvane</translation>
     </message>
@@ -5385,7 +5445,7 @@ Crea una a partir de los ajustes actuales.</translation>
         <translation>Corvane Hosting: servidores VPN sin ajustes complicados</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>How to run your VPN server</source>
         <translation>Cómo poner en marcha tu servidor VPN</translation>
     </message>
@@ -7338,7 +7398,7 @@ Encontrarás información más detallada
         <translation>No se pudieron leer las configuraciones de XRay guardadas.</translation>
     </message>
     <message>
-        <location line="+226"/>
+        <location line="+227"/>
         <source>A stored site list could not be read.</source>
         <translation>No se pudo leer una lista de sitios guardada.</translation>
     </message>
@@ -7382,7 +7442,7 @@ Encontrarás información más detallada
         <translation>El archivo de ajustes no se pudo leer completo.</translation>
     </message>
     <message>
-        <location line="+571"/>
+        <location line="+573"/>
         <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
         <translation>%1 No se pudo guardar una copia; el programa continúa con lo que pudo leer.</translation>
     </message>
@@ -7392,8 +7452,8 @@ Encontrarás información más detallada
         <translation>%1 Se ha guardado una copia en su estado original en %2; el programa continúa con lo que pudo leer.</translation>
     </message>
     <message>
-        <location line="-315"/>
-        <location line="+363"/>
+        <location line="-317"/>
+        <location line="+365"/>
         <source>Some settings could not be read.</source>
         <translation>No se pudieron leer algunos ajustes.</translation>
     </message>
@@ -7514,12 +7574,12 @@ Encontrarás información más detallada
 <context>
     <name>SettingsUiController</name>
     <message>
-        <location filename="../app/ui/settingsuicontroller.cpp" line="+80"/>
+        <location filename="../app/ui/settingsuicontroller.cpp" line="+81"/>
         <source>Enter an IPv4 or IPv6 address, such as 1.1.1.1 or 2606:4700:4700::1111</source>
         <translation>Introduce una dirección IPv4 o IPv6, como 1.1.1.1 o 2606:4700:4700::1111</translation>
     </message>
     <message>
-        <location line="+317"/>
+        <location line="+318"/>
         <source>All settings have been reset to default values</source>
         <translation>Se han restablecido todos los ajustes a sus valores predeterminados</translation>
     </message>
@@ -7624,7 +7684,7 @@ Encontrarás información más detallada
 <context>
     <name>SystemTrayNotificationHandler</name>
     <message>
-        <location filename="../app/systemtraynotificationhandler.cpp" line="+99"/>
+        <location filename="../app/systemtraynotificationhandler.cpp" line="+101"/>
         <source>Show</source>
         <translation>Mostrar</translation>
     </message>
@@ -7668,7 +7728,7 @@ Encontrarás información más detallada
 <context>
     <name>TextFieldType</name>
     <message>
-        <location filename="../app/ui/qml/Controls2/TextFieldType.qml" line="+32"/>
+        <location filename="../app/ui/qml/Controls2/TextFieldType.qml" line="+35"/>
         <source>Enter a valid value</source>
         <translation>Introduce un valor válido</translation>
     </message>
@@ -7702,7 +7762,7 @@ Encontrarás información más detallada
         <translation>https://t.me/vadevodive</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Support</source>
         <translation>Soporte</translation>
     </message>
@@ -7722,12 +7782,12 @@ Encontrarás información más detallada
         <translation>Te responderemos por chat</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Support email</source>
         <translation>Correo de soporte</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Download the update manually</source>
         <translation>Descargar la actualización manualmente</translation>
     </message>
@@ -7824,7 +7884,7 @@ Encontrarás información más detallada
 <context>
     <name>XrayConfigSnapshotsModel</name>
     <message>
-        <location filename="../models/xrayconfigsnapshotsmodel.cpp" line="+141"/>
+        <location filename="../models/xrayconfigsnapshotsmodel.cpp" line="+146"/>
         <source>Invalid JSON format</source>
         <translation>Formato JSON no válido</translation>
     </message>

@@ -695,7 +695,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+177"/>
+        <location filename="../exchange/importcontroller.cpp" line="+240"/>
         <source>The text has blanks before the link&apos;s scheme %1.</source>
         <translation>متن پیش از طرح پیوند %1 فاصله دارد.</translation>
     </message>
@@ -705,7 +705,7 @@ Can&apos;t be disabled for current server</source>
         <translation>طرح پیوند باید به‌صورت %1 و با حروف کوچک نوشته شود.</translation>
     </message>
     <message>
-        <location line="+701"/>
+        <location line="+702"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>تنظیم %1 فایل پشتیبانی نمی‌شود و کنار گذاشته شد.</translation>
     </message>
@@ -730,7 +730,7 @@ Can&apos;t be disabled for current server</source>
         <translation>یکی از موارد PrivateKey، Address یا PublicKey در فایل وجود ندارد.</translation>
     </message>
     <message>
-        <location line="-793"/>
+        <location line="-855"/>
         <source>The value is not text.</source>
         <translation>مقدار متن نیست.</translation>
     </message>
@@ -765,7 +765,7 @@ Can&apos;t be disabled for current server</source>
         <translation>مقدار عدد یا بازه‌ای از 0 تا 65535 نیست.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The value is not a list.</source>
         <translation>مقدار فهرست نیست.</translation>
     </message>
@@ -790,7 +790,7 @@ Can&apos;t be disabled for current server</source>
         <translation>مقدار به شکل پارامتر خود نیست.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The value is missing.</source>
         <translation>مقدار وجود ندارد.</translation>
     </message>
@@ -800,17 +800,77 @@ Can&apos;t be disabled for current server</source>
         <translation>مقدار معتبر نیست.</translation>
     </message>
     <message>
-        <location line="+463"/>
+        <location line="+13"/>
+        <source>The line holds a control character, a byte-order mark or a character outside ASCII.</source>
+        <translation>این خط یک نویسهٔ کنترلی، نشانهٔ ترتیب بایت یا نویسه‌ای بیرون از ASCII دارد.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The line is longer than the 253 bytes OpenVPN reads as one line.</source>
+        <translation>این خط از 253 بایتی که OpenVPN به‌عنوان یک خط می‌خواند بلندتر است.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>OpenVPN may read the line otherwise: check its quotes, backslashes and tags.</source>
+        <translation>OpenVPN ممکن است این خط را طور دیگری بخواند: نقل‌قول‌ها، بک‌اسلش‌ها و برچسب‌های آن را بررسی کنید.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The line opens a block that is not allowed here.</source>
+        <translation>این خط بلوکی را باز می‌کند که اینجا مجاز نیست.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A block does not end, or ends inside another block.</source>
+        <translation>یک بلوک پایان نمی‌یابد، یا درون بلوک دیگری پایان می‌یابد.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The content of %1 is not the key, certificate or credentials it should be.</source>
+        <translation>محتوای %1 آن کلید، گواهی یا اطلاعات ورودی که باید باشد نیست.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The directive %1 has a number of arguments OpenVPN does not take.</source>
+        <translation>دستور %1 تعداد آرگومانی دارد که OpenVPN نمی‌پذیرد.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The directive %1 names a transport that is not a client&apos;s.</source>
+        <translation>دستور %1 انتقالی را نام می‌برد که مال کلاینت نیست.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The directive %1 has a value the program cannot carry.</source>
+        <translation>دستور %1 مقداری دارد که برنامه پشتیبانی نمی‌کند.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The directive %1 names a file: import the profile again.</source>
+        <translation>دستور %1 به یک فایل اشاره می‌کند: نمایه را دوباره وارد کنید.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The file that the directive %1 names cannot be read.</source>
+        <translation>فایلی که دستور %1 به آن اشاره می‌کند قابل خواندن نیست.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Line %1 of the OpenVPN profile: %2</source>
+        <translation>خط %1 نمایهٔ OpenVPN: %2</translation>
+    </message>
+    <message>
+        <location line="+465"/>
         <source>The connection&apos;s %1: %2</source>
         <translation>%1 اتصال: %2</translation>
     </message>
     <message>
-        <location line="+343"/>
+        <location line="+344"/>
         <source>Line %1 (%2): %3</source>
         <translation>خط %1 (%2): %3</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+34"/>
         <source>The DNS search domain %1 is not carried and was left out.</source>
         <translation>دامنهٔ جست‌وجوی DNS ‏%1 پشتیبانی نمی‌شود و کنار گذاشته شد.</translation>
     </message>
@@ -3233,7 +3293,7 @@ Create one from the current settings.</source>
 <context>
     <name>PageSettingsAbout</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSettingsAbout.qml" line="+28"/>
+        <location filename="../app/ui/qml/Pages2/PageSettingsAbout.qml" line="+37"/>
         <source>You have the latest version of VadevodIVE</source>
         <translation>آخرین نسخهٔ VadevodIVE را دارید</translation>
     </message>
@@ -3253,12 +3313,12 @@ Create one from the current settings.</source>
         <translation>Corvane برنامه‌ای رایگان و متن‌باز است. اگر آن را دوست دارید، می‌توانید از توسعه‌دهندگان حمایت کنید.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>Contacts</source>
         <translation>راه‌های ارتباطی</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Telegram group</source>
         <translation>گروه Telegram</translation>
     </message>
@@ -3268,7 +3328,7 @@ Create one from the current settings.</source>
         <translation>برای گفت‌وگو دربارهٔ قابلیت‌ها</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Support bot</source>
         <translation>ربات پشتیبانی</translation>
     </message>
@@ -3278,12 +3338,12 @@ Create one from the current settings.</source>
         <translation>برای کمک در استفاده از برنامه</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>For reviews and bug reports</source>
         <translation>برای نظرات و گزارش اشکال</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>GitHub</source>
         <translation>GitHub</translation>
     </message>
@@ -3293,7 +3353,7 @@ Create one from the current settings.</source>
         <translation>کد منبع را ببینید</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Website</source>
         <translation>وب‌سایت</translation>
     </message>
@@ -3323,7 +3383,7 @@ Create one from the current settings.</source>
         <translation>بررسی به‌روزرسانی</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Privacy Policy</source>
         <translation>سیاست حفظ حریم خصوصی</translation>
     </message>
@@ -5215,12 +5275,12 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="+37"/>
-        <location line="+118"/>
+        <location line="+120"/>
         <source>Settings</source>
         <translation>تنظیمات</translation>
     </message>
     <message>
-        <location line="-109"/>
+        <location line="-111"/>
         <source>Connection</source>
         <translation>اتصال</translation>
     </message>
@@ -5290,12 +5350,12 @@ Create one from the current settings.</source>
         <translation>کد QR</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>I have nothing</source>
         <translation>هیچ‌کدام را ندارم</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Site Corvane</source>
         <translation>سایت Corvane</translation>
     </message>
@@ -5383,7 +5443,7 @@ Create one from the current settings.</source>
         <translation>Corvane Hosting - سرورهای VPN بدون تنظیمات پیچیده</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>How to run your VPN server</source>
         <translation>چگونه سرور VPN خود را راه‌اندازی کنید</translation>
     </message>
@@ -7336,7 +7396,7 @@ For more detailed information, you can
         <translation>پیکربندی‌های ذخیره‌شدهٔ XRay خوانده نشد.</translation>
     </message>
     <message>
-        <location line="+226"/>
+        <location line="+227"/>
         <source>A stored site list could not be read.</source>
         <translation>یک فهرست ذخیره‌شدهٔ سایت‌ها خوانده نشد.</translation>
     </message>
@@ -7380,7 +7440,7 @@ For more detailed information, you can
         <translation>فایل تنظیمات به طور کامل خوانده نشد.</translation>
     </message>
     <message>
-        <location line="+571"/>
+        <location line="+573"/>
         <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
         <translation>%1 نگه داشتن نسخه‌ای از آن ممکن نشد؛ برنامه با آنچه توانست بخواند ادامه می‌دهد.</translation>
     </message>
@@ -7390,8 +7450,8 @@ For more detailed information, you can
         <translation>%1 نسخه‌ای از آن به همان شکل در %2 نگه داشته شد؛ برنامه با آنچه توانست بخواند ادامه می‌دهد.</translation>
     </message>
     <message>
-        <location line="-315"/>
-        <location line="+363"/>
+        <location line="-317"/>
+        <location line="+365"/>
         <source>Some settings could not be read.</source>
         <translation>برخی تنظیمات خوانده نشد.</translation>
     </message>
@@ -7512,12 +7572,12 @@ For more detailed information, you can
 <context>
     <name>SettingsUiController</name>
     <message>
-        <location filename="../app/ui/settingsuicontroller.cpp" line="+80"/>
+        <location filename="../app/ui/settingsuicontroller.cpp" line="+81"/>
         <source>Enter an IPv4 or IPv6 address, such as 1.1.1.1 or 2606:4700:4700::1111</source>
         <translation>یک نشانی IPv4 یا IPv6 وارد کنید، مانند 1.1.1.1 یا 2606:4700:4700::1111</translation>
     </message>
     <message>
-        <location line="+317"/>
+        <location line="+318"/>
         <source>All settings have been reset to default values</source>
         <translation>همهٔ تنظیمات به مقادیر پیش‌فرض بازنشانی شدند</translation>
     </message>
@@ -7622,7 +7682,7 @@ For more detailed information, you can
 <context>
     <name>SystemTrayNotificationHandler</name>
     <message>
-        <location filename="../app/systemtraynotificationhandler.cpp" line="+99"/>
+        <location filename="../app/systemtraynotificationhandler.cpp" line="+101"/>
         <source>Show</source>
         <translation>نمایش</translation>
     </message>
@@ -7666,7 +7726,7 @@ For more detailed information, you can
 <context>
     <name>TextFieldType</name>
     <message>
-        <location filename="../app/ui/qml/Controls2/TextFieldType.qml" line="+32"/>
+        <location filename="../app/ui/qml/Controls2/TextFieldType.qml" line="+35"/>
         <source>Enter a valid value</source>
         <translation>یک مقدار معتبر وارد کنید</translation>
     </message>
@@ -7700,7 +7760,7 @@ For more detailed information, you can
         <translation>https://t.me/vadevodive</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Support</source>
         <translation>پشتیبانی</translation>
     </message>
@@ -7720,12 +7780,12 @@ For more detailed information, you can
         <translation>در گفت‌وگو پاسخ می‌دهیم</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Support email</source>
         <translation>ایمیل پشتیبانی</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Download the update manually</source>
         <translation>دانلود دستی به‌روزرسانی</translation>
     </message>
@@ -7822,7 +7882,7 @@ For more detailed information, you can
 <context>
     <name>XrayConfigSnapshotsModel</name>
     <message>
-        <location filename="../models/xrayconfigsnapshotsmodel.cpp" line="+141"/>
+        <location filename="../models/xrayconfigsnapshotsmodel.cpp" line="+146"/>
         <source>Invalid JSON format</source>
         <translation>قالب JSON نامعتبر است</translation>
     </message>

@@ -695,7 +695,7 @@ Impossible à désactiver pour le serveur actuel</translation>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+177"/>
+        <location filename="../exchange/importcontroller.cpp" line="+240"/>
         <source>The text has blanks before the link&apos;s scheme %1.</source>
         <translation>Le texte contient des espaces avant le schéma du lien %1.</translation>
     </message>
@@ -705,7 +705,7 @@ Impossible à désactiver pour le serveur actuel</translation>
         <translation>Le schéma du lien doit s’écrire %1, en minuscules.</translation>
     </message>
     <message>
-        <location line="+701"/>
+        <location line="+702"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>Le paramètre %1 du fichier n’est pas pris en charge et a été ignoré.</translation>
     </message>
@@ -730,7 +730,7 @@ Impossible à désactiver pour le serveur actuel</translation>
         <translation>Il manque au fichier PrivateKey, Address ou PublicKey.</translation>
     </message>
     <message>
-        <location line="-793"/>
+        <location line="-855"/>
         <source>The value is not text.</source>
         <translation>La valeur n’est pas du texte.</translation>
     </message>
@@ -765,7 +765,7 @@ Impossible à désactiver pour le serveur actuel</translation>
         <translation>La valeur n’est ni un nombre ni une plage de 0 à 65535.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The value is not a list.</source>
         <translation>La valeur n’est pas une liste.</translation>
     </message>
@@ -790,7 +790,7 @@ Impossible à désactiver pour le serveur actuel</translation>
         <translation>La valeur n’a pas la forme de son paramètre.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The value is missing.</source>
         <translation>La valeur est absente.</translation>
     </message>
@@ -800,17 +800,77 @@ Impossible à désactiver pour le serveur actuel</translation>
         <translation>La valeur n’est pas valide.</translation>
     </message>
     <message>
-        <location line="+463"/>
+        <location line="+13"/>
+        <source>The line holds a control character, a byte-order mark or a character outside ASCII.</source>
+        <translation>La ligne contient un caractère de contrôle, une marque d’ordre des octets ou un caractère hors ASCII.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The line is longer than the 253 bytes OpenVPN reads as one line.</source>
+        <translation>La ligne dépasse les 253 octets qu’OpenVPN lit comme une seule ligne.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>OpenVPN may read the line otherwise: check its quotes, backslashes and tags.</source>
+        <translation>OpenVPN pourrait lire la ligne autrement : vérifiez ses guillemets, barres obliques inverses et balises.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The line opens a block that is not allowed here.</source>
+        <translation>La ligne ouvre un bloc qui n’est pas autorisé ici.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A block does not end, or ends inside another block.</source>
+        <translation>Un bloc ne se termine pas, ou se termine à l’intérieur d’un autre bloc.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The content of %1 is not the key, certificate or credentials it should be.</source>
+        <translation>Le contenu de %1 n’est pas la clé, le certificat ou les identifiants attendus.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The directive %1 has a number of arguments OpenVPN does not take.</source>
+        <translation>La directive %1 a un nombre d’arguments qu’OpenVPN n’accepte pas.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The directive %1 names a transport that is not a client&apos;s.</source>
+        <translation>La directive %1 indique un transport qui n’est pas celui d’un client.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The directive %1 has a value the program cannot carry.</source>
+        <translation>La directive %1 a une valeur que le programme ne prend pas en charge.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The directive %1 names a file: import the profile again.</source>
+        <translation>La directive %1 désigne un fichier : importez à nouveau le profil.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The file that the directive %1 names cannot be read.</source>
+        <translation>Le fichier désigné par la directive %1 ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Line %1 of the OpenVPN profile: %2</source>
+        <translation>Ligne %1 du profil OpenVPN : %2</translation>
+    </message>
+    <message>
+        <location line="+465"/>
         <source>The connection&apos;s %1: %2</source>
         <translation>Connexion, %1 : %2</translation>
     </message>
     <message>
-        <location line="+343"/>
+        <location line="+344"/>
         <source>Line %1 (%2): %3</source>
         <translation>Ligne %1 (%2) : %3</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+34"/>
         <source>The DNS search domain %1 is not carried and was left out.</source>
         <translation>Le domaine de recherche DNS %1 n’est pas pris en charge et a été ignoré.</translation>
     </message>
@@ -3233,7 +3293,7 @@ Créez-en une à partir des paramètres actuels.</translation>
 <context>
     <name>PageSettingsAbout</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSettingsAbout.qml" line="+28"/>
+        <location filename="../app/ui/qml/Pages2/PageSettingsAbout.qml" line="+37"/>
         <source>You have the latest version of VadevodIVE</source>
         <translation>Vous disposez de la dernière version de VadevodIVE</translation>
     </message>
@@ -3253,12 +3313,12 @@ Créez-en une à partir des paramètres actuels.</translation>
         <translation>Corvane est une application libre et open source. Si elle vous plaît, vous pouvez soutenir ses développeurs.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>Contacts</source>
         <translation>Contacts</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Telegram group</source>
         <translation>Groupe Telegram</translation>
     </message>
@@ -3268,7 +3328,7 @@ Créez-en une à partir des paramètres actuels.</translation>
         <translation>Pour discuter des fonctionnalités</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Support bot</source>
         <translation>Bot d’assistance</translation>
     </message>
@@ -3278,12 +3338,12 @@ Créez-en une à partir des paramètres actuels.</translation>
         <translation>Pour obtenir de l’aide avec l’application</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>For reviews and bug reports</source>
         <translation>Pour les avis et les rapports de bugs</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>GitHub</source>
         <translation>GitHub</translation>
     </message>
@@ -3293,7 +3353,7 @@ Créez-en une à partir des paramètres actuels.</translation>
         <translation>Découvrir le code source</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Website</source>
         <translation>Site web</translation>
     </message>
@@ -3323,7 +3383,7 @@ Créez-en une à partir des paramètres actuels.</translation>
         <translation>Rechercher des mises à jour</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Privacy Policy</source>
         <translation>Politique de confidentialité</translation>
     </message>
@@ -5217,12 +5277,12 @@ Créez-en une à partir des paramètres actuels.</translation>
     </message>
     <message>
         <location line="+37"/>
-        <location line="+118"/>
+        <location line="+120"/>
         <source>Settings</source>
         <translation>Paramètres</translation>
     </message>
     <message>
-        <location line="-109"/>
+        <location line="-111"/>
         <source>Connection</source>
         <translation>Connexion</translation>
     </message>
@@ -5292,12 +5352,12 @@ Créez-en une à partir des paramètres actuels.</translation>
         <translation>Code QR</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>I have nothing</source>
         <translation>Je n’ai rien</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Site Corvane</source>
         <translation>Site de Corvane</translation>
     </message>
@@ -5385,7 +5445,7 @@ Créez-en une à partir des paramètres actuels.</translation>
         <translation>Corvane Hosting&#xa0;: des serveurs VPN sans réglages compliqués</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>How to run your VPN server</source>
         <translation>Comment lancer votre serveur VPN</translation>
     </message>
@@ -7338,7 +7398,7 @@ Vous trouverez des informations plus détaillées
         <translation>Les configurations XRay enregistrées n’ont pas pu être lues.</translation>
     </message>
     <message>
-        <location line="+226"/>
+        <location line="+227"/>
         <source>A stored site list could not be read.</source>
         <translation>Une liste de sites enregistrée n’a pas pu être lue.</translation>
     </message>
@@ -7382,7 +7442,7 @@ Vous trouverez des informations plus détaillées
         <translation>Le fichier de paramètres n’a pas pu être lu en entier.</translation>
     </message>
     <message>
-        <location line="+571"/>
+        <location line="+573"/>
         <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
         <translation>%1 Aucune copie n’a pu en être conservée&#xa0;; le programme continue avec ce qu’il a pu lire.</translation>
     </message>
@@ -7392,8 +7452,8 @@ Vous trouverez des informations plus détaillées
         <translation>%1 Une copie dans son état d’origine est conservée dans %2&#xa0;; le programme continue avec ce qu’il a pu lire.</translation>
     </message>
     <message>
-        <location line="-315"/>
-        <location line="+363"/>
+        <location line="-317"/>
+        <location line="+365"/>
         <source>Some settings could not be read.</source>
         <translation>Certains paramètres n’ont pas pu être lus.</translation>
     </message>
@@ -7514,12 +7574,12 @@ Vous trouverez des informations plus détaillées
 <context>
     <name>SettingsUiController</name>
     <message>
-        <location filename="../app/ui/settingsuicontroller.cpp" line="+80"/>
+        <location filename="../app/ui/settingsuicontroller.cpp" line="+81"/>
         <source>Enter an IPv4 or IPv6 address, such as 1.1.1.1 or 2606:4700:4700::1111</source>
         <translation>Saisissez une adresse IPv4 ou IPv6, par exemple 1.1.1.1 ou 2606:4700:4700::1111</translation>
     </message>
     <message>
-        <location line="+317"/>
+        <location line="+318"/>
         <source>All settings have been reset to default values</source>
         <translation>Tous les paramètres ont été réinitialisés à leurs valeurs par défaut</translation>
     </message>
@@ -7624,7 +7684,7 @@ Vous trouverez des informations plus détaillées
 <context>
     <name>SystemTrayNotificationHandler</name>
     <message>
-        <location filename="../app/systemtraynotificationhandler.cpp" line="+99"/>
+        <location filename="../app/systemtraynotificationhandler.cpp" line="+101"/>
         <source>Show</source>
         <translation>Afficher</translation>
     </message>
@@ -7668,7 +7728,7 @@ Vous trouverez des informations plus détaillées
 <context>
     <name>TextFieldType</name>
     <message>
-        <location filename="../app/ui/qml/Controls2/TextFieldType.qml" line="+32"/>
+        <location filename="../app/ui/qml/Controls2/TextFieldType.qml" line="+35"/>
         <source>Enter a valid value</source>
         <translation>Saisissez une valeur valide</translation>
     </message>
@@ -7702,7 +7762,7 @@ Vous trouverez des informations plus détaillées
         <translation>https://t.me/vadevodive</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Support</source>
         <translation>Assistance</translation>
     </message>
@@ -7722,12 +7782,12 @@ Vous trouverez des informations plus détaillées
         <translation>Nous vous répondrons dans le chat</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Support email</source>
         <translation>E-mail de l’assistance</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Download the update manually</source>
         <translation>Télécharger la mise à jour manuellement</translation>
     </message>
@@ -7824,7 +7884,7 @@ Vous trouverez des informations plus détaillées
 <context>
     <name>XrayConfigSnapshotsModel</name>
     <message>
-        <location filename="../models/xrayconfigsnapshotsmodel.cpp" line="+141"/>
+        <location filename="../models/xrayconfigsnapshotsmodel.cpp" line="+146"/>
         <source>Invalid JSON format</source>
         <translation>Format JSON non valide</translation>
     </message>

@@ -695,7 +695,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+177"/>
+        <location filename="../exchange/importcontroller.cpp" line="+240"/>
         <source>The text has blanks before the link&apos;s scheme %1.</source>
         <translation>लिंक की स्कीम %1 से पहले टेक्स्ट में खाली जगह है।</translation>
     </message>
@@ -705,7 +705,7 @@ Can&apos;t be disabled for current server</source>
         <translation>लिंक की स्कीम छोटे अक्षरों में %1 लिखी जानी चाहिए।</translation>
     </message>
     <message>
-        <location line="+701"/>
+        <location line="+702"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>फ़ाइल की %1 सेटिंग समर्थित नहीं है और छोड़ दी गई।</translation>
     </message>
@@ -730,7 +730,7 @@ Can&apos;t be disabled for current server</source>
         <translation>फ़ाइल में PrivateKey, Address या PublicKey में से कोई एक नहीं है।</translation>
     </message>
     <message>
-        <location line="-793"/>
+        <location line="-855"/>
         <source>The value is not text.</source>
         <translation>मान टेक्स्ट नहीं है।</translation>
     </message>
@@ -765,7 +765,7 @@ Can&apos;t be disabled for current server</source>
         <translation>मान 0 से 65535 तक की संख्या या रेंज नहीं है।</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The value is not a list.</source>
         <translation>मान सूची नहीं है।</translation>
     </message>
@@ -790,7 +790,7 @@ Can&apos;t be disabled for current server</source>
         <translation>मान अपने पैरामीटर के प्रारूप में नहीं है।</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The value is missing.</source>
         <translation>मान मौजूद नहीं है।</translation>
     </message>
@@ -800,17 +800,77 @@ Can&apos;t be disabled for current server</source>
         <translation>मान मान्य नहीं है।</translation>
     </message>
     <message>
-        <location line="+463"/>
+        <location line="+13"/>
+        <source>The line holds a control character, a byte-order mark or a character outside ASCII.</source>
+        <translation>पंक्ति में कोई नियंत्रण वर्ण, बाइट-ऑर्डर मार्क या ASCII से बाहर का वर्ण है।</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The line is longer than the 253 bytes OpenVPN reads as one line.</source>
+        <translation>पंक्ति उन 253 बाइट से लंबी है जिन्हें OpenVPN एक पंक्ति के रूप में पढ़ता है।</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>OpenVPN may read the line otherwise: check its quotes, backslashes and tags.</source>
+        <translation>OpenVPN इस पंक्ति को अलग तरह से पढ़ सकता है: इसके उद्धरण चिह्न, बैकस्लैश और टैग जाँचें।</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The line opens a block that is not allowed here.</source>
+        <translation>पंक्ति ऐसा ब्लॉक खोलती है जिसकी यहाँ अनुमति नहीं है।</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A block does not end, or ends inside another block.</source>
+        <translation>कोई ब्लॉक समाप्त नहीं होता, या किसी दूसरे ब्लॉक के भीतर समाप्त होता है।</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The content of %1 is not the key, certificate or credentials it should be.</source>
+        <translation>%1 की सामग्री वह कुंजी, प्रमाणपत्र या क्रेडेंशियल नहीं है जो उसे होना चाहिए।</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The directive %1 has a number of arguments OpenVPN does not take.</source>
+        <translation>डायरेक्टिव %1 में तर्कों की ऐसी संख्या है जिसे OpenVPN स्वीकार नहीं करता।</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The directive %1 names a transport that is not a client&apos;s.</source>
+        <translation>डायरेक्टिव %1 ऐसा ट्रांसपोर्ट बताता है जो क्लाइंट का नहीं है।</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The directive %1 has a value the program cannot carry.</source>
+        <translation>डायरेक्टिव %1 में ऐसा मान है जिसे प्रोग्राम समर्थित नहीं करता।</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The directive %1 names a file: import the profile again.</source>
+        <translation>डायरेक्टिव %1 किसी फ़ाइल का नाम देता है: प्रोफ़ाइल फिर से इंपोर्ट करें।</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The file that the directive %1 names cannot be read.</source>
+        <translation>डायरेक्टिव %1 में बताई गई फ़ाइल पढ़ी नहीं जा सकती।</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Line %1 of the OpenVPN profile: %2</source>
+        <translation>OpenVPN प्रोफ़ाइल की पंक्ति %1: %2</translation>
+    </message>
+    <message>
+        <location line="+465"/>
         <source>The connection&apos;s %1: %2</source>
         <translation>कनेक्शन का %1: %2</translation>
     </message>
     <message>
-        <location line="+343"/>
+        <location line="+344"/>
         <source>Line %1 (%2): %3</source>
         <translation>पंक्ति %1 (%2): %3</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+34"/>
         <source>The DNS search domain %1 is not carried and was left out.</source>
         <translation>DNS सर्च डोमेन %1 समर्थित नहीं है और छोड़ दिया गया।</translation>
     </message>
@@ -3233,7 +3293,7 @@ Create one from the current settings.</source>
 <context>
     <name>PageSettingsAbout</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSettingsAbout.qml" line="+28"/>
+        <location filename="../app/ui/qml/Pages2/PageSettingsAbout.qml" line="+37"/>
         <source>You have the latest version of VadevodIVE</source>
         <translation>आपके पास VadevodIVE का नवीनतम संस्करण है</translation>
     </message>
@@ -3253,12 +3313,12 @@ Create one from the current settings.</source>
         <translation>Corvane एक मुफ़्त और ओपन-सोर्स ऐप है। अगर आपको यह पसंद है, तो आप डेवलपर्स का समर्थन कर सकते हैं।</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>Contacts</source>
         <translation>संपर्क</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Telegram group</source>
         <translation>Telegram ग्रुप</translation>
     </message>
@@ -3268,7 +3328,7 @@ Create one from the current settings.</source>
         <translation>सुविधाओं पर चर्चा के लिए</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Support bot</source>
         <translation>सहायता बॉट</translation>
     </message>
@@ -3278,12 +3338,12 @@ Create one from the current settings.</source>
         <translation>ऐप से जुड़ी मदद के लिए</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>For reviews and bug reports</source>
         <translation>समीक्षा और बग रिपोर्ट के लिए</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>GitHub</source>
         <translation>GitHub</translation>
     </message>
@@ -3293,7 +3353,7 @@ Create one from the current settings.</source>
         <translation>सोर्स कोड देखें</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Website</source>
         <translation>वेबसाइट</translation>
     </message>
@@ -3323,7 +3383,7 @@ Create one from the current settings.</source>
         <translation>अपडेट की जाँच करें</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Privacy Policy</source>
         <translation>गोपनीयता नीति</translation>
     </message>
@@ -5217,12 +5277,12 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="+37"/>
-        <location line="+118"/>
+        <location line="+120"/>
         <source>Settings</source>
         <translation>सेटिंग्स</translation>
     </message>
     <message>
-        <location line="-109"/>
+        <location line="-111"/>
         <source>Connection</source>
         <translation>कनेक्शन</translation>
     </message>
@@ -5292,12 +5352,12 @@ Create one from the current settings.</source>
         <translation>QR कोड</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>I have nothing</source>
         <translation>मेरे पास कुछ नहीं है</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Site Corvane</source>
         <translation>Corvane साइट</translation>
     </message>
@@ -5385,7 +5445,7 @@ Create one from the current settings.</source>
         <translation>Corvane Hosting - बिना जटिल सेटिंग्स के VPN सर्वर</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>How to run your VPN server</source>
         <translation>अपना VPN सर्वर कैसे चलाएँ</translation>
     </message>
@@ -7338,7 +7398,7 @@ For more detailed information, you can
         <translation>सहेजे गए XRay कॉन्फ़िगरेशन पढ़े नहीं जा सके।</translation>
     </message>
     <message>
-        <location line="+226"/>
+        <location line="+227"/>
         <source>A stored site list could not be read.</source>
         <translation>साइटों की एक सहेजी गई सूची पढ़ी नहीं जा सकी।</translation>
     </message>
@@ -7382,7 +7442,7 @@ For more detailed information, you can
         <translation>सेटिंग्स फ़ाइल पूरी तरह पढ़ी नहीं जा सकी।</translation>
     </message>
     <message>
-        <location line="+571"/>
+        <location line="+573"/>
         <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
         <translation>%1 इसकी कॉपी नहीं रखी जा सकी; प्रोग्राम जितना पढ़ सका, उसी के साथ काम जारी रखता है।</translation>
     </message>
@@ -7392,8 +7452,8 @@ For more detailed information, you can
         <translation>%1 इसकी मूल स्थिति वाली कॉपी %2 में रखी गई है; प्रोग्राम जितना पढ़ सका, उसी के साथ काम जारी रखता है।</translation>
     </message>
     <message>
-        <location line="-315"/>
-        <location line="+363"/>
+        <location line="-317"/>
+        <location line="+365"/>
         <source>Some settings could not be read.</source>
         <translation>कुछ सेटिंग्स पढ़ी नहीं जा सकीं।</translation>
     </message>
@@ -7514,12 +7574,12 @@ For more detailed information, you can
 <context>
     <name>SettingsUiController</name>
     <message>
-        <location filename="../app/ui/settingsuicontroller.cpp" line="+80"/>
+        <location filename="../app/ui/settingsuicontroller.cpp" line="+81"/>
         <source>Enter an IPv4 or IPv6 address, such as 1.1.1.1 or 2606:4700:4700::1111</source>
         <translation>IPv4 या IPv6 पता दर्ज करें, जैसे 1.1.1.1 या 2606:4700:4700::1111</translation>
     </message>
     <message>
-        <location line="+317"/>
+        <location line="+318"/>
         <source>All settings have been reset to default values</source>
         <translation>सभी सेटिंग्स डिफ़ॉल्ट मानों पर रीसेट कर दी गई हैं</translation>
     </message>
@@ -7624,7 +7684,7 @@ For more detailed information, you can
 <context>
     <name>SystemTrayNotificationHandler</name>
     <message>
-        <location filename="../app/systemtraynotificationhandler.cpp" line="+99"/>
+        <location filename="../app/systemtraynotificationhandler.cpp" line="+101"/>
         <source>Show</source>
         <translation>दिखाएँ</translation>
     </message>
@@ -7668,7 +7728,7 @@ For more detailed information, you can
 <context>
     <name>TextFieldType</name>
     <message>
-        <location filename="../app/ui/qml/Controls2/TextFieldType.qml" line="+32"/>
+        <location filename="../app/ui/qml/Controls2/TextFieldType.qml" line="+35"/>
         <source>Enter a valid value</source>
         <translation>मान्य मान दर्ज करें</translation>
     </message>
@@ -7702,7 +7762,7 @@ For more detailed information, you can
         <translation>https://t.me/vadevodive</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Support</source>
         <translation>सहायता</translation>
     </message>
@@ -7722,12 +7782,12 @@ For more detailed information, you can
         <translation>हम चैट में जवाब देंगे</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Support email</source>
         <translation>सहायता ईमेल</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Download the update manually</source>
         <translation>अपडेट मैन्युअल रूप से डाउनलोड करें</translation>
     </message>
@@ -7824,7 +7884,7 @@ For more detailed information, you can
 <context>
     <name>XrayConfigSnapshotsModel</name>
     <message>
-        <location filename="../models/xrayconfigsnapshotsmodel.cpp" line="+141"/>
+        <location filename="../models/xrayconfigsnapshotsmodel.cpp" line="+146"/>
         <source>Invalid JSON format</source>
         <translation>अमान्य JSON फ़ॉर्मैट</translation>
     </message>

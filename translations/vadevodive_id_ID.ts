@@ -695,7 +695,7 @@ Tidak dapat dinonaktifkan untuk server ini</translation>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+177"/>
+        <location filename="../exchange/importcontroller.cpp" line="+240"/>
         <source>The text has blanks before the link&apos;s scheme %1.</source>
         <translation>Teks memiliki spasi sebelum skema tautan %1.</translation>
     </message>
@@ -705,7 +705,7 @@ Tidak dapat dinonaktifkan untuk server ini</translation>
         <translation>Skema tautan harus ditulis %1, dengan huruf kecil.</translation>
     </message>
     <message>
-        <location line="+701"/>
+        <location line="+702"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>Pengaturan %1 dalam file tidak didukung dan dilewati.</translation>
     </message>
@@ -730,7 +730,7 @@ Tidak dapat dinonaktifkan untuk server ini</translation>
         <translation>File tidak memiliki salah satu dari PrivateKey, Address, dan PublicKey.</translation>
     </message>
     <message>
-        <location line="-793"/>
+        <location line="-855"/>
         <source>The value is not text.</source>
         <translation>Nilainya bukan teks.</translation>
     </message>
@@ -765,7 +765,7 @@ Tidak dapat dinonaktifkan untuk server ini</translation>
         <translation>Nilainya bukan angka atau rentang dari 0 sampai 65535.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The value is not a list.</source>
         <translation>Nilainya bukan daftar.</translation>
     </message>
@@ -790,7 +790,7 @@ Tidak dapat dinonaktifkan untuk server ini</translation>
         <translation>Nilainya tidak sesuai dengan bentuk parameternya.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The value is missing.</source>
         <translation>Nilainya tidak ada.</translation>
     </message>
@@ -800,17 +800,77 @@ Tidak dapat dinonaktifkan untuk server ini</translation>
         <translation>Nilainya tidak valid.</translation>
     </message>
     <message>
-        <location line="+463"/>
+        <location line="+13"/>
+        <source>The line holds a control character, a byte-order mark or a character outside ASCII.</source>
+        <translation>Baris ini berisi karakter kontrol, penanda urutan byte, atau karakter di luar ASCII.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The line is longer than the 253 bytes OpenVPN reads as one line.</source>
+        <translation>Baris ini lebih panjang dari 253 byte yang dibaca OpenVPN sebagai satu baris.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>OpenVPN may read the line otherwise: check its quotes, backslashes and tags.</source>
+        <translation>OpenVPN mungkin membaca baris ini secara berbeda: periksa tanda kutip, garis miring terbalik, dan tagnya.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The line opens a block that is not allowed here.</source>
+        <translation>Baris ini membuka blok yang tidak diizinkan di sini.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A block does not end, or ends inside another block.</source>
+        <translation>Sebuah blok tidak berakhir, atau berakhir di dalam blok lain.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The content of %1 is not the key, certificate or credentials it should be.</source>
+        <translation>Isi %1 bukan kunci, sertifikat, atau kredensial yang seharusnya.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The directive %1 has a number of arguments OpenVPN does not take.</source>
+        <translation>Direktif %1 memiliki jumlah argumen yang tidak diterima OpenVPN.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The directive %1 names a transport that is not a client&apos;s.</source>
+        <translation>Direktif %1 menyebut transport yang bukan milik klien.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The directive %1 has a value the program cannot carry.</source>
+        <translation>Direktif %1 memiliki nilai yang tidak didukung program.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The directive %1 names a file: import the profile again.</source>
+        <translation>Direktif %1 merujuk ke sebuah file: impor ulang profilnya.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The file that the directive %1 names cannot be read.</source>
+        <translation>File yang dirujuk direktif %1 tidak dapat dibaca.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Line %1 of the OpenVPN profile: %2</source>
+        <translation>Baris %1 profil OpenVPN: %2</translation>
+    </message>
+    <message>
+        <location line="+465"/>
         <source>The connection&apos;s %1: %2</source>
         <translation>Koneksi, %1: %2</translation>
     </message>
     <message>
-        <location line="+343"/>
+        <location line="+344"/>
         <source>Line %1 (%2): %3</source>
         <translation>Baris %1 (%2): %3</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+34"/>
         <source>The DNS search domain %1 is not carried and was left out.</source>
         <translation>Domain pencarian DNS %1 tidak didukung dan dilewati.</translation>
     </message>
@@ -3233,7 +3293,7 @@ Buat dari pengaturan saat ini.</translation>
 <context>
     <name>PageSettingsAbout</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSettingsAbout.qml" line="+28"/>
+        <location filename="../app/ui/qml/Pages2/PageSettingsAbout.qml" line="+37"/>
         <source>You have the latest version of VadevodIVE</source>
         <translation>Anda sudah memakai VadevodIVE versi terbaru</translation>
     </message>
@@ -3253,12 +3313,12 @@ Buat dari pengaturan saat ini.</translation>
         <translation>Corvane adalah aplikasi gratis dan sumber terbuka. Anda dapat mendukung pengembangnya jika menyukainya.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>Contacts</source>
         <translation>Kontak</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Telegram group</source>
         <translation>Grup Telegram</translation>
     </message>
@@ -3268,7 +3328,7 @@ Buat dari pengaturan saat ini.</translation>
         <translation>Untuk membahas fitur</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Support bot</source>
         <translation>Bot dukungan</translation>
     </message>
@@ -3278,12 +3338,12 @@ Buat dari pengaturan saat ini.</translation>
         <translation>Untuk bantuan terkait aplikasi</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>For reviews and bug reports</source>
         <translation>Untuk ulasan dan laporan bug</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>GitHub</source>
         <translation>GitHub</translation>
     </message>
@@ -3293,7 +3353,7 @@ Buat dari pengaturan saat ini.</translation>
         <translation>Lihat kode sumber</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Website</source>
         <translation>Situs web</translation>
     </message>
@@ -3323,7 +3383,7 @@ Buat dari pengaturan saat ini.</translation>
         <translation>Periksa pembaruan</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Privacy Policy</source>
         <translation>Kebijakan Privasi</translation>
     </message>
@@ -5215,12 +5275,12 @@ Buat dari pengaturan saat ini.</translation>
     </message>
     <message>
         <location line="+37"/>
-        <location line="+118"/>
+        <location line="+120"/>
         <source>Settings</source>
         <translation>Pengaturan</translation>
     </message>
     <message>
-        <location line="-109"/>
+        <location line="-111"/>
         <source>Connection</source>
         <translation>Koneksi</translation>
     </message>
@@ -5290,12 +5350,12 @@ Buat dari pengaturan saat ini.</translation>
         <translation>Kode QR</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>I have nothing</source>
         <translation>Saya belum punya apa-apa</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Site Corvane</source>
         <translation>Situs Corvane</translation>
     </message>
@@ -5383,7 +5443,7 @@ Buat dari pengaturan saat ini.</translation>
         <translation>Corvane Hosting - server VPN tanpa pengaturan rumit</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>How to run your VPN server</source>
         <translation>Cara menjalankan server VPN Anda</translation>
     </message>
@@ -7336,7 +7396,7 @@ Informasi lebih lengkap dapat
         <translation>Konfigurasi XRay yang tersimpan tidak dapat dibaca.</translation>
     </message>
     <message>
-        <location line="+226"/>
+        <location line="+227"/>
         <source>A stored site list could not be read.</source>
         <translation>Sebuah daftar situs tersimpan tidak dapat dibaca.</translation>
     </message>
@@ -7380,7 +7440,7 @@ Informasi lebih lengkap dapat
         <translation>File pengaturan tidak dapat dibaca seluruhnya.</translation>
     </message>
     <message>
-        <location line="+571"/>
+        <location line="+573"/>
         <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
         <translation>%1 Salinannya tidak dapat disimpan; program tetap berjalan dengan data yang berhasil dibaca.</translation>
     </message>
@@ -7390,8 +7450,8 @@ Informasi lebih lengkap dapat
         <translation>%1 Salinan aslinya disimpan di %2; program tetap berjalan dengan data yang berhasil dibaca.</translation>
     </message>
     <message>
-        <location line="-315"/>
-        <location line="+363"/>
+        <location line="-317"/>
+        <location line="+365"/>
         <source>Some settings could not be read.</source>
         <translation>Beberapa pengaturan tidak dapat dibaca.</translation>
     </message>
@@ -7512,12 +7572,12 @@ Informasi lebih lengkap dapat
 <context>
     <name>SettingsUiController</name>
     <message>
-        <location filename="../app/ui/settingsuicontroller.cpp" line="+80"/>
+        <location filename="../app/ui/settingsuicontroller.cpp" line="+81"/>
         <source>Enter an IPv4 or IPv6 address, such as 1.1.1.1 or 2606:4700:4700::1111</source>
         <translation>Masukkan alamat IPv4 atau IPv6, misalnya 1.1.1.1 atau 2606:4700:4700::1111</translation>
     </message>
     <message>
-        <location line="+317"/>
+        <location line="+318"/>
         <source>All settings have been reset to default values</source>
         <translation>Semua pengaturan telah dikembalikan ke nilai default</translation>
     </message>
@@ -7622,7 +7682,7 @@ Informasi lebih lengkap dapat
 <context>
     <name>SystemTrayNotificationHandler</name>
     <message>
-        <location filename="../app/systemtraynotificationhandler.cpp" line="+99"/>
+        <location filename="../app/systemtraynotificationhandler.cpp" line="+101"/>
         <source>Show</source>
         <translation>Tampilkan</translation>
     </message>
@@ -7666,7 +7726,7 @@ Informasi lebih lengkap dapat
 <context>
     <name>TextFieldType</name>
     <message>
-        <location filename="../app/ui/qml/Controls2/TextFieldType.qml" line="+32"/>
+        <location filename="../app/ui/qml/Controls2/TextFieldType.qml" line="+35"/>
         <source>Enter a valid value</source>
         <translation>Masukkan nilai yang valid</translation>
     </message>
@@ -7700,7 +7760,7 @@ Informasi lebih lengkap dapat
         <translation>https://t.me/vadevodive</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Support</source>
         <translation>Dukungan</translation>
     </message>
@@ -7720,12 +7780,12 @@ Informasi lebih lengkap dapat
         <translation>Kami akan membalas di chat</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Support email</source>
         <translation>Email dukungan</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Download the update manually</source>
         <translation>Unduh pembaruan secara manual</translation>
     </message>
@@ -7822,7 +7882,7 @@ Informasi lebih lengkap dapat
 <context>
     <name>XrayConfigSnapshotsModel</name>
     <message>
-        <location filename="../models/xrayconfigsnapshotsmodel.cpp" line="+141"/>
+        <location filename="../models/xrayconfigsnapshotsmodel.cpp" line="+146"/>
         <source>Invalid JSON format</source>
         <translation>Format JSON tidak valid</translation>
     </message>

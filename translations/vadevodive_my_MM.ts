@@ -695,7 +695,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+177"/>
+        <location filename="../exchange/importcontroller.cpp" line="+240"/>
         <source>The text has blanks before the link&apos;s scheme %1.</source>
         <translation>လင့်ခ်၏ အစပိုင်း %1 ရှေ့တွင် စာသား၌ နေရာလွတ်များ ရှိသည်။</translation>
     </message>
@@ -705,7 +705,7 @@ Can&apos;t be disabled for current server</source>
         <translation>လင့်ခ်၏ အစပိုင်း ကို စာလုံးသေးဖြင့် %1 ဟု ရေးရမည်။</translation>
     </message>
     <message>
-        <location line="+701"/>
+        <location line="+702"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>ဖိုင်၏ %1 ဆက်တင်ကို မပံ့ပိုးသဖြင့် ချန်လှပ်ထားသည်။</translation>
     </message>
@@ -730,7 +730,7 @@ Can&apos;t be disabled for current server</source>
         <translation>ဖိုင်တွင် PrivateKey၊ Address နှင့် PublicKey တို့အနက် တစ်ခု မပါပါ။</translation>
     </message>
     <message>
-        <location line="-793"/>
+        <location line="-855"/>
         <source>The value is not text.</source>
         <translation>တန်ဖိုးသည် စာသား မဟုတ်ပါ။</translation>
     </message>
@@ -765,7 +765,7 @@ Can&apos;t be disabled for current server</source>
         <translation>တန်ဖိုးသည် 0 မှ 65535 အတွင်း ဂဏန်း သို့မဟုတ် အပိုင်းအခြား မဟုတ်ပါ။</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The value is not a list.</source>
         <translation>တန်ဖိုးသည် စာရင်း မဟုတ်ပါ။</translation>
     </message>
@@ -790,7 +790,7 @@ Can&apos;t be disabled for current server</source>
         <translation>တန်ဖိုးသည် ၎င်း၏ ပါရာမီတာ ပုံစံနှင့် မကိုက်ညီပါ။</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The value is missing.</source>
         <translation>တန်ဖိုး မရှိပါ။</translation>
     </message>
@@ -800,17 +800,77 @@ Can&apos;t be disabled for current server</source>
         <translation>တန်ဖိုး မမှန်ကန်ပါ။</translation>
     </message>
     <message>
-        <location line="+463"/>
+        <location line="+13"/>
+        <source>The line holds a control character, a byte-order mark or a character outside ASCII.</source>
+        <translation>စာကြောင်းတွင် ထိန်းချုပ်အက္ခရာ၊ ဘိုက်အစီအစဉ်အမှတ်အသား သို့မဟုတ် ASCII ပြင်ပ အက္ခရာ ပါဝင်နေသည်။</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The line is longer than the 253 bytes OpenVPN reads as one line.</source>
+        <translation>စာကြောင်းသည် OpenVPN က စာကြောင်းတစ်ကြောင်းအဖြစ် ဖတ်သော 253 ဘိုက်ထက် ရှည်နေသည်။</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>OpenVPN may read the line otherwise: check its quotes, backslashes and tags.</source>
+        <translation>OpenVPN က စာကြောင်းကို အခြားနည်းဖြင့် ဖတ်နိုင်သည်- ၎င်း၏ ကိုးကားအမှတ်အသား၊ နောက်ပြန်မျဉ်းစောင်းနှင့် တဂ်များကို စစ်ဆေးပါ။</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The line opens a block that is not allowed here.</source>
+        <translation>စာကြောင်းသည် ဤနေရာတွင် ခွင့်မပြုသော ဘလောက်ကို ဖွင့်ထားသည်။</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A block does not end, or ends inside another block.</source>
+        <translation>ဘလောက်တစ်ခု မဆုံးပါ၊ သို့မဟုတ် အခြားဘလောက်အတွင်း ဆုံးနေသည်။</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The content of %1 is not the key, certificate or credentials it should be.</source>
+        <translation>%1 ၏ အကြောင်းအရာသည် ဖြစ်သင့်သော ကီး၊ လက်မှတ် သို့မဟုတ် အထောက်အထား မဟုတ်ပါ။</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The directive %1 has a number of arguments OpenVPN does not take.</source>
+        <translation>ညွှန်ကြားချက် %1 ၏ အငြင်းအခုံ အရေအတွက်ကို OpenVPN လက်မခံပါ။</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The directive %1 names a transport that is not a client&apos;s.</source>
+        <translation>ညွှန်ကြားချက် %1 သည် ကလိုင်းယင့်အတွက် မဟုတ်သော သယ်ယူမှုကို ဖော်ပြထားသည်။</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The directive %1 has a value the program cannot carry.</source>
+        <translation>ညွှန်ကြားချက် %1 တွင် ပရိုဂရမ် မပံ့ပိုးသော တန်ဖိုး ပါဝင်နေသည်။</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The directive %1 names a file: import the profile again.</source>
+        <translation>ညွှန်ကြားချက် %1 သည် ဖိုင်တစ်ခုကို ဖော်ပြထားသည်- ပရိုဖိုင်ကို ထပ်မံ တင်သွင်းပါ။</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The file that the directive %1 names cannot be read.</source>
+        <translation>ညွှန်ကြားချက် %1 တွင် ဖော်ပြထားသော ဖိုင်ကို ဖတ်၍မရပါ။</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Line %1 of the OpenVPN profile: %2</source>
+        <translation>OpenVPN ပရိုဖိုင်၏ စာကြောင်း %1- %2</translation>
+    </message>
+    <message>
+        <location line="+465"/>
         <source>The connection&apos;s %1: %2</source>
         <translation>ချိတ်ဆက်မှု၏ %1- %2</translation>
     </message>
     <message>
-        <location line="+343"/>
+        <location line="+344"/>
         <source>Line %1 (%2): %3</source>
         <translation>စာကြောင်း %1 (%2)- %3</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+34"/>
         <source>The DNS search domain %1 is not carried and was left out.</source>
         <translation>DNS ရှာဖွေရေး ဒိုမိန်း %1 ကို မပံ့ပိုးသဖြင့် ချန်လှပ်ထားသည်။</translation>
     </message>
@@ -3233,7 +3293,7 @@ Create one from the current settings.</source>
 <context>
     <name>PageSettingsAbout</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSettingsAbout.qml" line="+28"/>
+        <location filename="../app/ui/qml/Pages2/PageSettingsAbout.qml" line="+37"/>
         <source>You have the latest version of VadevodIVE</source>
         <translation>သင့်တွင် VadevodIVE ၏ နောက်ဆုံးဗားရှင်း ရှိပါသည်</translation>
     </message>
@@ -3253,12 +3313,12 @@ Create one from the current settings.</source>
         <translation>Corvane သည် အခမဲ့ ပွင့်လင်းအရင်းအမြစ် အက်ပ် ဖြစ်သည်။ သဘောကျပါက ဆော့ဖ်ဝဲရေးသူများကို ကူညီပံ့ပိုးနိုင်ပါသည်။</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>Contacts</source>
         <translation>ဆက်သွယ်ရန်</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Telegram group</source>
         <translation>Telegram အုပ်စု</translation>
     </message>
@@ -3268,7 +3328,7 @@ Create one from the current settings.</source>
         <translation>လုပ်ဆောင်ချက်များ ဆွေးနွေးရန်</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Support bot</source>
         <translation>အကူအညီ ဘော့</translation>
     </message>
@@ -3278,12 +3338,12 @@ Create one from the current settings.</source>
         <translation>အက်ပ်နှင့်ပတ်သက်သော အကူအညီအတွက်</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>For reviews and bug reports</source>
         <translation>သုံးသပ်ချက်များနှင့် ချို့ယွင်းချက် အစီရင်ခံရန်</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>GitHub</source>
         <translation>GitHub</translation>
     </message>
@@ -3293,7 +3353,7 @@ Create one from the current settings.</source>
         <translation>အရင်းအမြစ်ကုဒ်ကို ကြည့်ရှုရန်</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Website</source>
         <translation>ဝဘ်ဆိုက်</translation>
     </message>
@@ -3323,7 +3383,7 @@ Create one from the current settings.</source>
         <translation>အပ်ဒိတ် စစ်ရန်</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Privacy Policy</source>
         <translation>ကိုယ်ရေးအချက်အလက် မူဝါဒ</translation>
     </message>
@@ -5215,12 +5275,12 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="+37"/>
-        <location line="+118"/>
+        <location line="+120"/>
         <source>Settings</source>
         <translation>ဆက်တင်များ</translation>
     </message>
     <message>
-        <location line="-109"/>
+        <location line="-111"/>
         <source>Connection</source>
         <translation>ချိတ်ဆက်မှု</translation>
     </message>
@@ -5290,12 +5350,12 @@ Create one from the current settings.</source>
         <translation>QR ကုဒ်</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>I have nothing</source>
         <translation>ကျွန်ုပ်တွင် ဘာမျှ မရှိပါ</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Site Corvane</source>
         <translation>Corvane ဝဘ်ဆိုက်</translation>
     </message>
@@ -5383,7 +5443,7 @@ Create one from the current settings.</source>
         <translation>Corvane Hosting - ရှုပ်ထွေးသော ဆက်တင်မလိုသည့် VPN ဆာဗာများ</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>How to run your VPN server</source>
         <translation>သင့် VPN ဆာဗာ လည်ပတ်နည်း</translation>
     </message>
@@ -7336,7 +7396,7 @@ For more detailed information, you can
         <translation>သိမ်းထားသော XRay ဖွဲ့စည်းပုံများကို ဖတ်၍ မရပါ။</translation>
     </message>
     <message>
-        <location line="+226"/>
+        <location line="+227"/>
         <source>A stored site list could not be read.</source>
         <translation>သိမ်းထားသော ဆိုက်စာရင်းတစ်ခုကို ဖတ်၍ မရပါ။</translation>
     </message>
@@ -7380,7 +7440,7 @@ For more detailed information, you can
         <translation>ဆက်တင်ဖိုင်ကို အပြည့်အစုံ ဖတ်၍မရပါ။</translation>
     </message>
     <message>
-        <location line="+571"/>
+        <location line="+573"/>
         <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
         <translation>%1 ၎င်း၏ မိတ္တူကို သိမ်းထား၍မရပါ၊ ပရိုဂရမ်သည် ဖတ်နိုင်သမျှဖြင့် ဆက်လုပ်ဆောင်ပါမည်။</translation>
     </message>
@@ -7390,8 +7450,8 @@ For more detailed information, you can
         <translation>%1 ၎င်း၏ မူလအတိုင်း မိတ္တူကို %2 တွင် သိမ်းထားသည်၊ ပရိုဂရမ်သည် ဖတ်နိုင်သမျှဖြင့် ဆက်လုပ်ဆောင်ပါမည်။</translation>
     </message>
     <message>
-        <location line="-315"/>
-        <location line="+363"/>
+        <location line="-317"/>
+        <location line="+365"/>
         <source>Some settings could not be read.</source>
         <translation>ဆက်တင်အချို့ကို ဖတ်၍ မရပါ။</translation>
     </message>
@@ -7512,12 +7572,12 @@ For more detailed information, you can
 <context>
     <name>SettingsUiController</name>
     <message>
-        <location filename="../app/ui/settingsuicontroller.cpp" line="+80"/>
+        <location filename="../app/ui/settingsuicontroller.cpp" line="+81"/>
         <source>Enter an IPv4 or IPv6 address, such as 1.1.1.1 or 2606:4700:4700::1111</source>
         <translation>IPv4 သို့မဟုတ် IPv6 လိပ်စာကို ထည့်ပါ၊ ဥပမာ 1.1.1.1 သို့မဟုတ် 2606:4700:4700::1111</translation>
     </message>
     <message>
-        <location line="+317"/>
+        <location line="+318"/>
         <source>All settings have been reset to default values</source>
         <translation>ဆက်တင်အားလုံးကို မူလတန်ဖိုးများသို့ ပြန်သတ်မှတ်ပြီးပါပြီ</translation>
     </message>
@@ -7622,7 +7682,7 @@ For more detailed information, you can
 <context>
     <name>SystemTrayNotificationHandler</name>
     <message>
-        <location filename="../app/systemtraynotificationhandler.cpp" line="+99"/>
+        <location filename="../app/systemtraynotificationhandler.cpp" line="+101"/>
         <source>Show</source>
         <translation>ပြရန်</translation>
     </message>
@@ -7666,7 +7726,7 @@ For more detailed information, you can
 <context>
     <name>TextFieldType</name>
     <message>
-        <location filename="../app/ui/qml/Controls2/TextFieldType.qml" line="+32"/>
+        <location filename="../app/ui/qml/Controls2/TextFieldType.qml" line="+35"/>
         <source>Enter a valid value</source>
         <translation>မှန်ကန်သော တန်ဖိုး ထည့်ပါ</translation>
     </message>
@@ -7700,7 +7760,7 @@ For more detailed information, you can
         <translation>https://t.me/vadevodive</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Support</source>
         <translation>အကူအညီ</translation>
     </message>
@@ -7720,12 +7780,12 @@ For more detailed information, you can
         <translation>စကားပြောခန်းတွင် ပြန်ဖြေပါမည်</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Support email</source>
         <translation>အကူအညီ အီးမေးလ်</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Download the update manually</source>
         <translation>အပ်ဒိတ်ကို ကိုယ်တိုင် ဒေါင်းလုဒ်လုပ်ရန်</translation>
     </message>
@@ -7822,7 +7882,7 @@ For more detailed information, you can
 <context>
     <name>XrayConfigSnapshotsModel</name>
     <message>
-        <location filename="../models/xrayconfigsnapshotsmodel.cpp" line="+141"/>
+        <location filename="../models/xrayconfigsnapshotsmodel.cpp" line="+146"/>
         <source>Invalid JSON format</source>
         <translation>JSON ပုံစံ မမှန်ကန်ပါ</translation>
     </message>

@@ -695,7 +695,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+177"/>
+        <location filename="../exchange/importcontroller.cpp" line="+240"/>
         <source>The text has blanks before the link&apos;s scheme %1.</source>
         <translation>ข้อความมีช่องว่างก่อนสคีมของลิงก์ %1</translation>
     </message>
@@ -705,7 +705,7 @@ Can&apos;t be disabled for current server</source>
         <translation>ต้องเขียนสคีมของลิงก์เป็น %1 ด้วยตัวพิมพ์เล็ก</translation>
     </message>
     <message>
-        <location line="+701"/>
+        <location line="+702"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>ไม่รองรับการตั้งค่า %1 ของไฟล์ จึงถูกข้ามไป</translation>
     </message>
@@ -730,7 +730,7 @@ Can&apos;t be disabled for current server</source>
         <translation>ไฟล์ขาด PrivateKey, Address หรือ PublicKey อย่างใดอย่างหนึ่ง</translation>
     </message>
     <message>
-        <location line="-793"/>
+        <location line="-855"/>
         <source>The value is not text.</source>
         <translation>ค่านี้ไม่ใช่ข้อความ</translation>
     </message>
@@ -765,7 +765,7 @@ Can&apos;t be disabled for current server</source>
         <translation>ค่านี้ไม่ใช่ตัวเลขหรือช่วงตั้งแต่ 0 ถึง 65535</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The value is not a list.</source>
         <translation>ค่านี้ไม่ใช่รายการ</translation>
     </message>
@@ -790,7 +790,7 @@ Can&apos;t be disabled for current server</source>
         <translation>ค่านี้ไม่ตรงกับรูปแบบของพารามิเตอร์</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The value is missing.</source>
         <translation>ไม่มีค่านี้</translation>
     </message>
@@ -800,17 +800,77 @@ Can&apos;t be disabled for current server</source>
         <translation>ค่านี้ไม่ถูกต้อง</translation>
     </message>
     <message>
-        <location line="+463"/>
+        <location line="+13"/>
+        <source>The line holds a control character, a byte-order mark or a character outside ASCII.</source>
+        <translation>บรรทัดนี้มีอักขระควบคุม เครื่องหมายลำดับไบต์ หรืออักขระนอก ASCII</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The line is longer than the 253 bytes OpenVPN reads as one line.</source>
+        <translation>บรรทัดนี้ยาวเกิน 253 ไบต์ที่ OpenVPN อ่านเป็นหนึ่งบรรทัด</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>OpenVPN may read the line otherwise: check its quotes, backslashes and tags.</source>
+        <translation>OpenVPN อาจอ่านบรรทัดนี้ต่างออกไป: ให้ตรวจสอบเครื่องหมายคำพูด แบ็กสแลช และแท็กในบรรทัด</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The line opens a block that is not allowed here.</source>
+        <translation>บรรทัดนี้เปิดบล็อกที่ไม่อนุญาตให้ใช้ที่นี่</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A block does not end, or ends inside another block.</source>
+        <translation>มีบล็อกที่ไม่สิ้นสุด หรือสิ้นสุดภายในบล็อกอื่น</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The content of %1 is not the key, certificate or credentials it should be.</source>
+        <translation>เนื้อหาของ %1 ไม่ใช่คีย์ ใบรับรอง หรือข้อมูลรับรองตามที่ควรเป็น</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The directive %1 has a number of arguments OpenVPN does not take.</source>
+        <translation>คำสั่ง %1 มีจำนวนอาร์กิวเมนต์ที่ OpenVPN ไม่รับ</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The directive %1 names a transport that is not a client&apos;s.</source>
+        <translation>คำสั่ง %1 ระบุทรานสปอร์ตที่ไม่ใช่ของไคลเอนต์</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The directive %1 has a value the program cannot carry.</source>
+        <translation>คำสั่ง %1 มีค่าที่โปรแกรมไม่รองรับ</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The directive %1 names a file: import the profile again.</source>
+        <translation>คำสั่ง %1 อ้างถึงไฟล์: ให้นำเข้าโปรไฟล์อีกครั้ง</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The file that the directive %1 names cannot be read.</source>
+        <translation>อ่านไฟล์ที่คำสั่ง %1 อ้างถึงไม่ได้</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Line %1 of the OpenVPN profile: %2</source>
+        <translation>บรรทัด %1 ของโปรไฟล์ OpenVPN: %2</translation>
+    </message>
+    <message>
+        <location line="+465"/>
         <source>The connection&apos;s %1: %2</source>
         <translation>การเชื่อมต่อ %1: %2</translation>
     </message>
     <message>
-        <location line="+343"/>
+        <location line="+344"/>
         <source>Line %1 (%2): %3</source>
         <translation>บรรทัด %1 (%2): %3</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+34"/>
         <source>The DNS search domain %1 is not carried and was left out.</source>
         <translation>ไม่รองรับโดเมนค้นหา DNS %1 จึงถูกข้ามไป</translation>
     </message>
@@ -3233,7 +3293,7 @@ Create one from the current settings.</source>
 <context>
     <name>PageSettingsAbout</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSettingsAbout.qml" line="+28"/>
+        <location filename="../app/ui/qml/Pages2/PageSettingsAbout.qml" line="+37"/>
         <source>You have the latest version of VadevodIVE</source>
         <translation>คุณใช้ VadevodIVE เวอร์ชันล่าสุดอยู่แล้ว</translation>
     </message>
@@ -3253,12 +3313,12 @@ Create one from the current settings.</source>
         <translation>Corvane เป็นแอปพลิเคชันฟรีและโอเพนซอร์ส หากชอบ คุณสามารถสนับสนุนนักพัฒนาได้</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>Contacts</source>
         <translation>ช่องทางติดต่อ</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Telegram group</source>
         <translation>กลุ่ม Telegram</translation>
     </message>
@@ -3268,7 +3328,7 @@ Create one from the current settings.</source>
         <translation>เพื่อพูดคุยเรื่องฟีเจอร์</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Support bot</source>
         <translation>บอทฝ่ายสนับสนุน</translation>
     </message>
@@ -3278,12 +3338,12 @@ Create one from the current settings.</source>
         <translation>เพื่อขอความช่วยเหลือเกี่ยวกับแอปพลิเคชัน</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>For reviews and bug reports</source>
         <translation>สำหรับรีวิวและรายงานข้อบกพร่อง</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>GitHub</source>
         <translation>GitHub</translation>
     </message>
@@ -3293,7 +3353,7 @@ Create one from the current settings.</source>
         <translation>ดูซอร์สโค้ด</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Website</source>
         <translation>เว็บไซต์</translation>
     </message>
@@ -3323,7 +3383,7 @@ Create one from the current settings.</source>
         <translation>ตรวจหาอัปเดต</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Privacy Policy</source>
         <translation>นโยบายความเป็นส่วนตัว</translation>
     </message>
@@ -5215,12 +5275,12 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="+37"/>
-        <location line="+118"/>
+        <location line="+120"/>
         <source>Settings</source>
         <translation>การตั้งค่า</translation>
     </message>
     <message>
-        <location line="-109"/>
+        <location line="-111"/>
         <source>Connection</source>
         <translation>การเชื่อมต่อ</translation>
     </message>
@@ -5290,12 +5350,12 @@ Create one from the current settings.</source>
         <translation>รหัส QR</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>I have nothing</source>
         <translation>ฉันยังไม่มีอะไรเลย</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Site Corvane</source>
         <translation>เว็บไซต์ Corvane</translation>
     </message>
@@ -5383,7 +5443,7 @@ Create one from the current settings.</source>
         <translation>Corvane Hosting - เซิร์ฟเวอร์ VPN ที่ไม่ต้องตั้งค่าซับซ้อน</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>How to run your VPN server</source>
         <translation>วิธีตั้งเซิร์ฟเวอร์ VPN ของคุณเอง</translation>
     </message>
@@ -7336,7 +7396,7 @@ For more detailed information, you can
         <translation>ไม่สามารถอ่านการกำหนดค่า XRay ที่บันทึกไว้ได้</translation>
     </message>
     <message>
-        <location line="+226"/>
+        <location line="+227"/>
         <source>A stored site list could not be read.</source>
         <translation>ไม่สามารถอ่านรายการเว็บไซต์ที่บันทึกไว้ได้</translation>
     </message>
@@ -7380,7 +7440,7 @@ For more detailed information, you can
         <translation>อ่านไฟล์การตั้งค่าได้ไม่ครบทั้งหมด</translation>
     </message>
     <message>
-        <location line="+571"/>
+        <location line="+573"/>
         <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
         <translation>%1 ไม่สามารถเก็บสำเนาไว้ได้ โปรแกรมจะทำงานต่อด้วยข้อมูลที่อ่านได้</translation>
     </message>
@@ -7390,8 +7450,8 @@ For more detailed information, you can
         <translation>%1 เก็บสำเนาตามสภาพเดิมไว้ที่ %2 โปรแกรมจะทำงานต่อด้วยข้อมูลที่อ่านได้</translation>
     </message>
     <message>
-        <location line="-315"/>
-        <location line="+363"/>
+        <location line="-317"/>
+        <location line="+365"/>
         <source>Some settings could not be read.</source>
         <translation>ไม่สามารถอ่านการตั้งค่าบางรายการได้</translation>
     </message>
@@ -7512,12 +7572,12 @@ For more detailed information, you can
 <context>
     <name>SettingsUiController</name>
     <message>
-        <location filename="../app/ui/settingsuicontroller.cpp" line="+80"/>
+        <location filename="../app/ui/settingsuicontroller.cpp" line="+81"/>
         <source>Enter an IPv4 or IPv6 address, such as 1.1.1.1 or 2606:4700:4700::1111</source>
         <translation>ป้อนที่อยู่ IPv4 หรือ IPv6 เช่น 1.1.1.1 หรือ 2606:4700:4700::1111</translation>
     </message>
     <message>
-        <location line="+317"/>
+        <location line="+318"/>
         <source>All settings have been reset to default values</source>
         <translation>รีเซ็ตการตั้งค่าทั้งหมดเป็นค่าเริ่มต้นแล้ว</translation>
     </message>
@@ -7622,7 +7682,7 @@ For more detailed information, you can
 <context>
     <name>SystemTrayNotificationHandler</name>
     <message>
-        <location filename="../app/systemtraynotificationhandler.cpp" line="+99"/>
+        <location filename="../app/systemtraynotificationhandler.cpp" line="+101"/>
         <source>Show</source>
         <translation>แสดง</translation>
     </message>
@@ -7666,7 +7726,7 @@ For more detailed information, you can
 <context>
     <name>TextFieldType</name>
     <message>
-        <location filename="../app/ui/qml/Controls2/TextFieldType.qml" line="+32"/>
+        <location filename="../app/ui/qml/Controls2/TextFieldType.qml" line="+35"/>
         <source>Enter a valid value</source>
         <translation>ป้อนค่าที่ถูกต้อง</translation>
     </message>
@@ -7700,7 +7760,7 @@ For more detailed information, you can
         <translation>https://t.me/vadevodive</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Support</source>
         <translation>ฝ่ายสนับสนุน</translation>
     </message>
@@ -7720,12 +7780,12 @@ For more detailed information, you can
         <translation>เราจะตอบกลับในแชต</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Support email</source>
         <translation>อีเมลฝ่ายสนับสนุน</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Download the update manually</source>
         <translation>ดาวน์โหลดอัปเดตด้วยตนเอง</translation>
     </message>
@@ -7822,7 +7882,7 @@ For more detailed information, you can
 <context>
     <name>XrayConfigSnapshotsModel</name>
     <message>
-        <location filename="../models/xrayconfigsnapshotsmodel.cpp" line="+141"/>
+        <location filename="../models/xrayconfigsnapshotsmodel.cpp" line="+146"/>
         <source>Invalid JSON format</source>
         <translation>รูปแบบ JSON ไม่ถูกต้อง</translation>
     </message>

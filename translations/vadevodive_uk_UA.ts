@@ -695,7 +695,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+177"/>
+        <location filename="../exchange/importcontroller.cpp" line="+240"/>
         <source>The text has blanks before the link&apos;s scheme %1.</source>
         <translation>У тексті є пробіли перед схемою посилання %1.</translation>
     </message>
@@ -705,7 +705,7 @@ Can&apos;t be disabled for current server</source>
         <translation>Схему посилання треба писати як %1, малими літерами.</translation>
     </message>
     <message>
-        <location line="+701"/>
+        <location line="+702"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>Параметр %1 із файлу не підтримується і його пропущено.</translation>
     </message>
@@ -730,7 +730,7 @@ Can&apos;t be disabled for current server</source>
         <translation>У файлі бракує одного з полів PrivateKey, Address або PublicKey.</translation>
     </message>
     <message>
-        <location line="-793"/>
+        <location line="-855"/>
         <source>The value is not text.</source>
         <translation>Значення не є текстом.</translation>
     </message>
@@ -765,7 +765,7 @@ Can&apos;t be disabled for current server</source>
         <translation>Значення не є числом або діапазоном від 0 до 65535.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The value is not a list.</source>
         <translation>Значення не є списком.</translation>
     </message>
@@ -790,7 +790,7 @@ Can&apos;t be disabled for current server</source>
         <translation>Значення не відповідає формату свого параметра.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The value is missing.</source>
         <translation>Значення відсутнє.</translation>
     </message>
@@ -800,17 +800,77 @@ Can&apos;t be disabled for current server</source>
         <translation>Неприпустиме значення.</translation>
     </message>
     <message>
-        <location line="+463"/>
+        <location line="+13"/>
+        <source>The line holds a control character, a byte-order mark or a character outside ASCII.</source>
+        <translation>Рядок містить керівний символ, мітку порядку байтів або символ поза ASCII.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The line is longer than the 253 bytes OpenVPN reads as one line.</source>
+        <translation>Рядок довший за 253 байти, які OpenVPN читає як один рядок.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>OpenVPN may read the line otherwise: check its quotes, backslashes and tags.</source>
+        <translation>OpenVPN може прочитати рядок інакше: перевірте в ньому лапки, зворотні скісні риски й теги.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The line opens a block that is not allowed here.</source>
+        <translation>Рядок відкриває блок, який тут не дозволено.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A block does not end, or ends inside another block.</source>
+        <translation>Блок не закінчується або закінчується всередині іншого блоку.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The content of %1 is not the key, certificate or credentials it should be.</source>
+        <translation>Вміст %1 не є ключем, сертифікатом чи обліковими даними, якими має бути.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The directive %1 has a number of arguments OpenVPN does not take.</source>
+        <translation>Директива %1 має кількість аргументів, якої OpenVPN не приймає.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The directive %1 names a transport that is not a client&apos;s.</source>
+        <translation>Директива %1 вказує транспорт, який не є клієнтським.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The directive %1 has a value the program cannot carry.</source>
+        <translation>Директива %1 має значення, якого програма не підтримує.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The directive %1 names a file: import the profile again.</source>
+        <translation>Директива %1 вказує на файл: імпортуйте профіль знову.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The file that the directive %1 names cannot be read.</source>
+        <translation>Файл, вказаний у директиві %1, не вдається прочитати.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Line %1 of the OpenVPN profile: %2</source>
+        <translation>Рядок %1 профілю OpenVPN: %2</translation>
+    </message>
+    <message>
+        <location line="+465"/>
         <source>The connection&apos;s %1: %2</source>
         <translation>Підключення, %1: %2</translation>
     </message>
     <message>
-        <location line="+343"/>
+        <location line="+344"/>
         <source>Line %1 (%2): %3</source>
         <translation>Рядок %1 (%2): %3</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+34"/>
         <source>The DNS search domain %1 is not carried and was left out.</source>
         <translation>Домен пошуку DNS %1 не підтримується і його пропущено.</translation>
     </message>
@@ -3233,7 +3293,7 @@ Create one from the current settings.</source>
 <context>
     <name>PageSettingsAbout</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSettingsAbout.qml" line="+28"/>
+        <location filename="../app/ui/qml/Pages2/PageSettingsAbout.qml" line="+37"/>
         <source>You have the latest version of VadevodIVE</source>
         <translation>У вас остання версія VadevodIVE</translation>
     </message>
@@ -3253,12 +3313,12 @@ Create one from the current settings.</source>
         <translation>Corvane — безплатний застосунок із відкритим кодом. Якщо він вам подобається, ви можете підтримати розробників.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>Contacts</source>
         <translation>Контакти</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Telegram group</source>
         <translation>Група в Telegram</translation>
     </message>
@@ -3268,7 +3328,7 @@ Create one from the current settings.</source>
         <translation>Для обговорення функцій</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Support bot</source>
         <translation>Бот підтримки</translation>
     </message>
@@ -3278,12 +3338,12 @@ Create one from the current settings.</source>
         <translation>Для допомоги із застосунком</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>For reviews and bug reports</source>
         <translation>Для відгуків і повідомлень про помилки</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>GitHub</source>
         <translation>GitHub</translation>
     </message>
@@ -3293,7 +3353,7 @@ Create one from the current settings.</source>
         <translation>Переглянути вихідний код</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Website</source>
         <translation>Вебсайт</translation>
     </message>
@@ -3323,7 +3383,7 @@ Create one from the current settings.</source>
         <translation>Перевірити оновлення</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Privacy Policy</source>
         <translation>Політика конфіденційності</translation>
     </message>
@@ -5219,12 +5279,12 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="+37"/>
-        <location line="+118"/>
+        <location line="+120"/>
         <source>Settings</source>
         <translation>Налаштування</translation>
     </message>
     <message>
-        <location line="-109"/>
+        <location line="-111"/>
         <source>Connection</source>
         <translation>Підключення</translation>
     </message>
@@ -5294,12 +5354,12 @@ Create one from the current settings.</source>
         <translation>QR-код</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>I have nothing</source>
         <translation>У мене нічого немає</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Site Corvane</source>
         <translation>Сайт Corvane</translation>
     </message>
@@ -5387,7 +5447,7 @@ Create one from the current settings.</source>
         <translation>Corvane Hosting — VPN-сервери без складних налаштувань</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>How to run your VPN server</source>
         <translation>Як запустити власний VPN-сервер</translation>
     </message>
@@ -7340,7 +7400,7 @@ For more detailed information, you can
         <translation>Не вдалося прочитати збережені конфігурації XRay.</translation>
     </message>
     <message>
-        <location line="+226"/>
+        <location line="+227"/>
         <source>A stored site list could not be read.</source>
         <translation>Не вдалося прочитати збережений список сайтів.</translation>
     </message>
@@ -7384,7 +7444,7 @@ For more detailed information, you can
         <translation>Файл налаштувань вдалося прочитати не повністю.</translation>
     </message>
     <message>
-        <location line="+571"/>
+        <location line="+573"/>
         <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
         <translation>%1 Зберегти його копію не вдалося; програма продовжить роботу з тим, що вдалося прочитати.</translation>
     </message>
@@ -7394,8 +7454,8 @@ For more detailed information, you can
         <translation>%1 Його копію в початковому вигляді збережено в %2; програма продовжить роботу з тим, що вдалося прочитати.</translation>
     </message>
     <message>
-        <location line="-315"/>
-        <location line="+363"/>
+        <location line="-317"/>
+        <location line="+365"/>
         <source>Some settings could not be read.</source>
         <translation>Не вдалося прочитати деякі налаштування.</translation>
     </message>
@@ -7516,12 +7576,12 @@ For more detailed information, you can
 <context>
     <name>SettingsUiController</name>
     <message>
-        <location filename="../app/ui/settingsuicontroller.cpp" line="+80"/>
+        <location filename="../app/ui/settingsuicontroller.cpp" line="+81"/>
         <source>Enter an IPv4 or IPv6 address, such as 1.1.1.1 or 2606:4700:4700::1111</source>
         <translation>Введіть адресу IPv4 або IPv6, наприклад 1.1.1.1 або 2606:4700:4700::1111</translation>
     </message>
     <message>
-        <location line="+317"/>
+        <location line="+318"/>
         <source>All settings have been reset to default values</source>
         <translation>Усі налаштування скинуто до типових значень</translation>
     </message>
@@ -7626,7 +7686,7 @@ For more detailed information, you can
 <context>
     <name>SystemTrayNotificationHandler</name>
     <message>
-        <location filename="../app/systemtraynotificationhandler.cpp" line="+99"/>
+        <location filename="../app/systemtraynotificationhandler.cpp" line="+101"/>
         <source>Show</source>
         <translation>Показати</translation>
     </message>
@@ -7670,7 +7730,7 @@ For more detailed information, you can
 <context>
     <name>TextFieldType</name>
     <message>
-        <location filename="../app/ui/qml/Controls2/TextFieldType.qml" line="+32"/>
+        <location filename="../app/ui/qml/Controls2/TextFieldType.qml" line="+35"/>
         <source>Enter a valid value</source>
         <translation>Введіть правильне значення</translation>
     </message>
@@ -7704,7 +7764,7 @@ For more detailed information, you can
         <translation>https://t.me/vadevodive</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Support</source>
         <translation>Підтримка</translation>
     </message>
@@ -7724,12 +7784,12 @@ For more detailed information, you can
         <translation>Відповімо в чаті</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Support email</source>
         <translation>Пошта підтримки</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Download the update manually</source>
         <translation>Завантажити оновлення вручну</translation>
     </message>
@@ -7826,7 +7886,7 @@ For more detailed information, you can
 <context>
     <name>XrayConfigSnapshotsModel</name>
     <message>
-        <location filename="../models/xrayconfigsnapshotsmodel.cpp" line="+141"/>
+        <location filename="../models/xrayconfigsnapshotsmodel.cpp" line="+146"/>
         <source>Invalid JSON format</source>
         <translation>Неправильний формат JSON</translation>
     </message>

@@ -695,7 +695,7 @@ Can&apos;t be disabled for current server</source>
 <context>
     <name>ImportController</name>
     <message>
-        <location filename="../exchange/importcontroller.cpp" line="+177"/>
+        <location filename="../exchange/importcontroller.cpp" line="+240"/>
         <source>The text has blanks before the link&apos;s scheme %1.</source>
         <translation>لنک کی اسکیم %1 سے پہلے متن میں خالی جگہ ہے۔</translation>
     </message>
@@ -705,7 +705,7 @@ Can&apos;t be disabled for current server</source>
         <translation>لنک کی اسکیم چھوٹے حروف میں %1 لکھی جانی چاہیے۔</translation>
     </message>
     <message>
-        <location line="+701"/>
+        <location line="+702"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>فائل کی %1 ترتیب معاون نہیں اور چھوڑ دی گئی۔</translation>
     </message>
@@ -730,7 +730,7 @@ Can&apos;t be disabled for current server</source>
         <translation>فائل میں PrivateKey، Address یا PublicKey میں سے کوئی ایک موجود نہیں۔</translation>
     </message>
     <message>
-        <location line="-793"/>
+        <location line="-855"/>
         <source>The value is not text.</source>
         <translation>قدر متن نہیں ہے۔</translation>
     </message>
@@ -765,7 +765,7 @@ Can&apos;t be disabled for current server</source>
         <translation>قدر 0 سے 65535 تک کا عدد یا رینج نہیں ہے۔</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The value is not a list.</source>
         <translation>قدر فہرست نہیں ہے۔</translation>
     </message>
@@ -790,7 +790,7 @@ Can&apos;t be disabled for current server</source>
         <translation>قدر اپنے پیرامیٹر کی شکل میں نہیں ہے۔</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The value is missing.</source>
         <translation>قدر موجود نہیں ہے۔</translation>
     </message>
@@ -800,17 +800,77 @@ Can&apos;t be disabled for current server</source>
         <translation>قدر درست نہیں ہے۔</translation>
     </message>
     <message>
-        <location line="+463"/>
+        <location line="+13"/>
+        <source>The line holds a control character, a byte-order mark or a character outside ASCII.</source>
+        <translation>اس سطر میں کوئی کنٹرول کیریکٹر، بائٹ آرڈر مارک یا ASCII سے باہر کا کیریکٹر ہے۔</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The line is longer than the 253 bytes OpenVPN reads as one line.</source>
+        <translation>یہ سطر ان 253 بائٹس سے لمبی ہے جنہیں OpenVPN ایک سطر کے طور پر پڑھتا ہے۔</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>OpenVPN may read the line otherwise: check its quotes, backslashes and tags.</source>
+        <translation>OpenVPN اس سطر کو مختلف طرح سے پڑھ سکتا ہے: اس کے کوٹیشن مارکس، بیک سلیش اور ٹیگ جانچیں۔</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The line opens a block that is not allowed here.</source>
+        <translation>یہ سطر ایک ایسا بلاک کھولتی ہے جس کی یہاں اجازت نہیں۔</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A block does not end, or ends inside another block.</source>
+        <translation>کوئی بلاک ختم نہیں ہوتا، یا کسی دوسرے بلاک کے اندر ختم ہوتا ہے۔</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The content of %1 is not the key, certificate or credentials it should be.</source>
+        <translation>%1 کا مواد وہ کلید، سرٹیفکیٹ یا لاگ اِن معلومات نہیں جو اسے ہونا چاہیے۔</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The directive %1 has a number of arguments OpenVPN does not take.</source>
+        <translation>ڈائریکٹو %1 میں آرگیومنٹس کی ایسی تعداد ہے جو OpenVPN قبول نہیں کرتا۔</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The directive %1 names a transport that is not a client&apos;s.</source>
+        <translation>ڈائریکٹو %1 ایسا ٹرانسپورٹ بتاتا ہے جو کلائنٹ کا نہیں۔</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The directive %1 has a value the program cannot carry.</source>
+        <translation>ڈائریکٹو %1 میں ایسی قدر ہے جسے پروگرام معاون نہیں کرتا۔</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The directive %1 names a file: import the profile again.</source>
+        <translation>ڈائریکٹو %1 کسی فائل کا نام لیتا ہے: پروفائل دوبارہ امپورٹ کریں۔</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The file that the directive %1 names cannot be read.</source>
+        <translation>ڈائریکٹو %1 میں درج فائل پڑھی نہیں جا سکتی۔</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Line %1 of the OpenVPN profile: %2</source>
+        <translation>OpenVPN پروفائل کی سطر %1: %2</translation>
+    </message>
+    <message>
+        <location line="+465"/>
         <source>The connection&apos;s %1: %2</source>
         <translation>کنکشن کا %1: %2</translation>
     </message>
     <message>
-        <location line="+343"/>
+        <location line="+344"/>
         <source>Line %1 (%2): %3</source>
         <translation>سطر %1 (%2): %3</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+34"/>
         <source>The DNS search domain %1 is not carried and was left out.</source>
         <translation>DNS سرچ ڈومین %1 معاون نہیں اور چھوڑ دیا گیا۔</translation>
     </message>
@@ -3233,7 +3293,7 @@ Create one from the current settings.</source>
 <context>
     <name>PageSettingsAbout</name>
     <message>
-        <location filename="../app/ui/qml/Pages2/PageSettingsAbout.qml" line="+28"/>
+        <location filename="../app/ui/qml/Pages2/PageSettingsAbout.qml" line="+37"/>
         <source>You have the latest version of VadevodIVE</source>
         <translation>آپ کے پاس VadevodIVE کا تازہ ترین ورژن ہے</translation>
     </message>
@@ -3253,12 +3313,12 @@ Create one from the current settings.</source>
         <translation>Corvane ایک مفت اور اوپن سورس ایپ ہے۔ اگر آپ کو پسند ہے تو آپ ڈیولپرز کی مدد کر سکتے ہیں۔</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>Contacts</source>
         <translation>رابطے</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Telegram group</source>
         <translation>Telegram گروپ</translation>
     </message>
@@ -3268,7 +3328,7 @@ Create one from the current settings.</source>
         <translation>فیچرز پر گفتگو کے لیے</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Support bot</source>
         <translation>سپورٹ بوٹ</translation>
     </message>
@@ -3278,12 +3338,12 @@ Create one from the current settings.</source>
         <translation>ایپ سے متعلق مدد کے لیے</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>For reviews and bug reports</source>
         <translation>آراء اور بگ رپورٹس کے لیے</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>GitHub</source>
         <translation>GitHub</translation>
     </message>
@@ -3293,7 +3353,7 @@ Create one from the current settings.</source>
         <translation>سورس کوڈ دیکھیں</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Website</source>
         <translation>ویب سائٹ</translation>
     </message>
@@ -3323,7 +3383,7 @@ Create one from the current settings.</source>
         <translation>اپ ڈیٹس چیک کریں</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Privacy Policy</source>
         <translation>رازداری کی پالیسی</translation>
     </message>
@@ -5217,12 +5277,12 @@ Create one from the current settings.</source>
     </message>
     <message>
         <location line="+37"/>
-        <location line="+118"/>
+        <location line="+120"/>
         <source>Settings</source>
         <translation>ترتیبات</translation>
     </message>
     <message>
-        <location line="-109"/>
+        <location line="-111"/>
         <source>Connection</source>
         <translation>کنکشن</translation>
     </message>
@@ -5292,12 +5352,12 @@ Create one from the current settings.</source>
         <translation>QR کوڈ</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>I have nothing</source>
         <translation>میرے پاس کچھ نہیں ہے</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Site Corvane</source>
         <translation>Corvane سائٹ</translation>
     </message>
@@ -5385,7 +5445,7 @@ Create one from the current settings.</source>
         <translation>Corvane Hosting - پیچیدہ ترتیبات کے بغیر VPN سرورز</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>How to run your VPN server</source>
         <translation>اپنا VPN سرور کیسے چلائیں</translation>
     </message>
@@ -7338,7 +7398,7 @@ For more detailed information, you can
         <translation>محفوظ XRay کنفیگریشنز پڑھی نہیں جا سکیں۔</translation>
     </message>
     <message>
-        <location line="+226"/>
+        <location line="+227"/>
         <source>A stored site list could not be read.</source>
         <translation>سائٹس کی ایک محفوظ فہرست پڑھی نہیں جا سکی۔</translation>
     </message>
@@ -7382,7 +7442,7 @@ For more detailed information, you can
         <translation>ترتیبات کی فائل پوری نہیں پڑھی جا سکی۔</translation>
     </message>
     <message>
-        <location line="+571"/>
+        <location line="+573"/>
         <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
         <translation>%1 اس کی کاپی نہیں رکھی جا سکی؛ پروگرام جتنا پڑھ سکا اسی کے ساتھ چل رہا ہے۔</translation>
     </message>
@@ -7392,8 +7452,8 @@ For more detailed information, you can
         <translation>%1 اس کی اصل حالت کی کاپی %2 پر رکھی گئی ہے؛ پروگرام جتنا پڑھ سکا اسی کے ساتھ چل رہا ہے۔</translation>
     </message>
     <message>
-        <location line="-315"/>
-        <location line="+363"/>
+        <location line="-317"/>
+        <location line="+365"/>
         <source>Some settings could not be read.</source>
         <translation>کچھ ترتیبات پڑھی نہیں جا سکیں۔</translation>
     </message>
@@ -7514,12 +7574,12 @@ For more detailed information, you can
 <context>
     <name>SettingsUiController</name>
     <message>
-        <location filename="../app/ui/settingsuicontroller.cpp" line="+80"/>
+        <location filename="../app/ui/settingsuicontroller.cpp" line="+81"/>
         <source>Enter an IPv4 or IPv6 address, such as 1.1.1.1 or 2606:4700:4700::1111</source>
         <translation>IPv4 یا IPv6 پتہ درج کریں، جیسے 1.1.1.1 یا 2606:4700:4700::1111</translation>
     </message>
     <message>
-        <location line="+317"/>
+        <location line="+318"/>
         <source>All settings have been reset to default values</source>
         <translation>تمام ترتیبات ڈیفالٹ قدروں پر ری سیٹ کر دی گئی ہیں</translation>
     </message>
@@ -7624,7 +7684,7 @@ For more detailed information, you can
 <context>
     <name>SystemTrayNotificationHandler</name>
     <message>
-        <location filename="../app/systemtraynotificationhandler.cpp" line="+99"/>
+        <location filename="../app/systemtraynotificationhandler.cpp" line="+101"/>
         <source>Show</source>
         <translation>دکھائیں</translation>
     </message>
@@ -7668,7 +7728,7 @@ For more detailed information, you can
 <context>
     <name>TextFieldType</name>
     <message>
-        <location filename="../app/ui/qml/Controls2/TextFieldType.qml" line="+32"/>
+        <location filename="../app/ui/qml/Controls2/TextFieldType.qml" line="+35"/>
         <source>Enter a valid value</source>
         <translation>درست قدر درج کریں</translation>
     </message>
@@ -7702,7 +7762,7 @@ For more detailed information, you can
         <translation>https://t.me/vadevodive</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Support</source>
         <translation>سپورٹ</translation>
     </message>
@@ -7722,12 +7782,12 @@ For more detailed information, you can
         <translation>ہم چیٹ میں جواب دیں گے</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Support email</source>
         <translation>سپورٹ ای میل</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Download the update manually</source>
         <translation>اپ ڈیٹ دستی طور پر ڈاؤن لوڈ کریں</translation>
     </message>
@@ -7824,7 +7884,7 @@ For more detailed information, you can
 <context>
     <name>XrayConfigSnapshotsModel</name>
     <message>
-        <location filename="../models/xrayconfigsnapshotsmodel.cpp" line="+141"/>
+        <location filename="../models/xrayconfigsnapshotsmodel.cpp" line="+146"/>
         <source>Invalid JSON format</source>
         <translation>غلط JSON فارمیٹ</translation>
     </message>

@@ -399,6 +399,108 @@ private slots:
                  qPrintable(result.errorDetail));
     }
 
+    // An OpenVPN profile the connection would refuse is explained in the
+    // interface's language, by the file's road and by an own key's: the line
+    // and the reason are both sentences of the catalogue, naming at most a
+    // directive of the allow-list.
+    void openVpnRefusalsAreTranslated_data()
+    {
+        QTest::addColumn<QString>("profile");
+        QTest::addColumn<bool>("asFile"); // also imported as a profile file
+        QTest::addColumn<QString>("detail"); // a pattern
+
+        const QString head = "client\ndev tun\nremote 198.51.100.7 1194\n";
+        const auto line = [](int number, const QString &why) {
+            return QStringLiteral("^«Line %1 of the OpenVPN profile: «%2»»$").arg(number).arg(why);
+        };
+        QTest::newRow("a character outside ASCII")
+                << head + "remote vpn.ex\u00e4mple.org 1194\n"
+                << true
+                << line(4,
+                        "The line holds a control character, a byte-order mark or a character "
+                        "outside ASCII\\.");
+        QTest::newRow("a NUL byte in a block")
+                << head + "<ca>\n" + QChar(0) + "\n</ca>\n"
+                << false
+                << line(5,
+                        "The line holds a control character, a byte-order mark or a character "
+                        "outside ASCII\\.");
+        QTest::newRow("a long line") << head + "remote " + QString(250, u'a') + " 1194\n"
+                                     << true
+                                     << line(4,
+                                             "The line is longer than the 253 bytes OpenVPN "
+                                             "reads as one line\\.");
+        QTest::newRow("a line too long once written")
+                << head + "pull-filter ignore '" + QString(120, u'"') + "'\n"
+                << true
+                << line(4, "The line is longer than the 253 bytes OpenVPN reads as one line\\.");
+        QTest::newRow("a quote touching text") << head + "remote \"a.example\"1194\n"
+                                               << true
+                                               << line(4,
+                                                       "OpenVPN may read the line otherwise: "
+                                                       "check its quotes, backslashes and "
+                                                       "tags\\.");
+        QTest::newRow("a block not allowed") << head + "<dh>\nMIIB\n</dh>\n"
+                                             << true
+                                             << line(4,
+                                                     "The line opens a block that is not "
+                                                     "allowed here\\.");
+        QTest::newRow("a connection block that does not end")
+                << head + "<connection>\nremote 198.51.100.8 1194\n"
+                << true << line(5, "A block does not end, or ends inside another block\\.");
+        QTest::newRow("an empty certificate block")
+                << head + "<ca>\n</ca>\n"
+                << true
+                << line(5,
+                        "The content of ca is not the key, certificate or credentials it "
+                        "should be\\.");
+        QTest::newRow("too many arguments") << head + "verb 3 4\n"
+                                            << true
+                                            << line(4,
+                                                    "The directive verb has a number of "
+                                                    "arguments OpenVPN does not take\\.");
+        QTest::newRow("a server's transport")
+                << head + "proto tcp-server\n"
+                << true
+                << line(4, "The directive proto names a transport that is not a client's\\.");
+        QTest::newRow("an old-style subject")
+                << head + "tls-remote \"/C=DE/CN=server\"\n"
+                << true
+                << line(4, "The directive tls-remote has a value the program cannot carry\\.");
+        QTest::newRow("a file of the computer it came from")
+                << head + "ca /etc/openvpn/ca.crt\n"
+                << false << line(4, "The directive ca names a file: import the profile again\\.");
+        QTest::newRow("a revocation list that cannot be read")
+                << head + "crl-verify /nonexistent/crl.pem\n"
+                << false
+                << line(4, "The file that the directive crl-verify names cannot be read\\.");
+    }
+    void openVpnRefusalsAreTranslated()
+    {
+        QFETCH(QString, profile);
+        QFETCH(bool, asFile);
+        QFETCH(QString, detail);
+        MarkingTranslator translator;
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        Importer importer;
+        QList<std::pair<const char *, ImportController::ImportResult>> roads{
+            { "own key",
+              importer.controller().extractConfigFromData(
+                      QString::fromUtf8(indented(ownEntryWithProfile(profile))), QString()) },
+        };
+        if (asFile)
+            roads.append({ "file",
+                           importer.controller().extractConfigFromData(
+                                   profile, QStringLiteral("client.ovpn"), QString()) });
+        QCoreApplication::removeTranslator(&translator);
+        for (const auto &[road, result] : roads) {
+            const QByteArray where = QByteArray(road) + ": " + result.errorDetail.toUtf8();
+            QVERIFY2(result.errorCode == ErrorCode::ImportOpenVpnProfileRefused, where);
+            QVERIFY2(QRegularExpression(detail).match(result.errorDetail).hasMatch(), where);
+            QVERIFY2(result.config.isEmpty(), where);
+        }
+    }
+
     // Files other tools write: comments, unknown sections, several addresses,
     // search domains among the resolvers, CWG values of other servers.
     void wireGuardFilesOfOtherTools_data()
@@ -609,20 +711,24 @@ private slots:
         QTest::newRow("a listening transport")
                 << QJsonArray{ openVpnContainer(good + "proto tcp-server\n") }
                 << ErrorCode::ImportOpenVpnProfileRefused
-                << "line 5: \"proto\" with a transport other than a client's";
+                << "Line 5 of the OpenVPN profile: The directive proto names a transport that "
+                   "is not a client's.";
         QTest::newRow("a file of the computer it came from")
                 << QJsonArray{ openVpnContainer(good + "ca /etc/openvpn/ca.crt\n") }
                 << ErrorCode::ImportOpenVpnProfileRefused
-                << "line 5: \"ca\" names a file: import the profile again";
+                << "Line 5 of the OpenVPN profile: The directive ca names a file: import the "
+                   "profile again.";
         QTest::newRow("a directive name in quotes")
                 << QJsonArray{ openVpnContainer("client\n\"up\" /etc/openvpn/up.sh\n") }
-                << ErrorCode::ImportOpenVpnProfileRefused << "line 2: a directive name in quotes";
+                << ErrorCode::ImportOpenVpnProfileRefused
+                << "Line 2 of the OpenVPN profile: OpenVPN may read the line otherwise: check its "
+                   "quotes, backslashes and tags.";
         QTest::newRow("several containers, the refused profile last")
                 << QJsonArray{ openVpnContainer(good), withoutClient, xray,
                                openVpnContainer(good + "tls-remote \"/C=DE/CN=server\"\n") }
                 << ErrorCode::ImportOpenVpnProfileRefused
-                << "line 5: \"tls-remote\" with a subject that \"verify-x509-name\" cannot "
-                   "check";
+                << "Line 5 of the OpenVPN profile: The directive tls-remote has a value the "
+                   "program cannot carry.";
         QTest::newRow("several containers, all accepted")
                 << QJsonArray{ openVpnContainer(good), withoutClient, xray,
                                openVpnContainer(good + "verb 4\n") }
@@ -777,10 +883,14 @@ private slots:
                 << QStringLiteral("up\t%1") << true << true << QString();
         QTest::newRow("indented with a tab")
                 << QStringLiteral("\tup %1") << true << true << QString();
-        QTest::newRow("double quoted name") << QStringLiteral("\"up\" %1") << false << true
-                                            << QStringLiteral("line 2: a directive name in quotes");
-        QTest::newRow("single quoted name") << QStringLiteral("'up' %1") << false << true
-                                            << QStringLiteral("line 2: a directive name in quotes");
+        QTest::newRow("double quoted name")
+                << QStringLiteral("\"up\" %1") << false << true
+                << QStringLiteral("Line 2 of the OpenVPN profile: OpenVPN may read the line "
+                                  "otherwise: check its quotes, backslashes and tags.");
+        QTest::newRow("single quoted name")
+                << QStringLiteral("'up' %1") << false << true
+                << QStringLiteral("Line 2 of the OpenVPN profile: OpenVPN may read the line "
+                                  "otherwise: check its quotes, backslashes and tags.");
         QTest::newRow("two dashes") << QStringLiteral("--up %1") << true << true << QString();
         QTest::newRow("carriage return") << QStringLiteral("up %1\r") << true << true << QString();
         QTest::newRow("comment with #") << QStringLiteral("#up %1") << false << false << QString();
@@ -790,13 +900,17 @@ private slots:
         // connection refuses it too.
         QTest::newRow("a backslash inside the name")
                 << QStringLiteral("u\\p %1") << false << false
-                << QStringLiteral("line 2: a backslash outside double quotes");
-        QTest::newRow("a quote left open") << QStringLiteral("\"up %1") << false << false
-                                           << QStringLiteral("line 2: a quote that is not closed");
+                << QStringLiteral("Line 2 of the OpenVPN profile: OpenVPN may read the line "
+                                  "otherwise: check its quotes, backslashes and tags.");
+        QTest::newRow("a quote left open")
+                << QStringLiteral("\"up %1") << false << false
+                << QStringLiteral("Line 2 of the OpenVPN profile: OpenVPN may read the line "
+                                  "otherwise: check its quotes, backslashes and tags.");
         QTest::newRow("a longer name") << QStringLiteral("upx %1") << false << false << QString();
         QTest::newRow("name in an argument")
                 << QStringLiteral("verb 3 up %1") << false << false
-                << QStringLiteral("line 2: \"verb\" with 3 arguments (OpenVPN takes 1 to 1)");
+                << QStringLiteral("Line 2 of the OpenVPN profile: The directive verb has a number "
+                                  "of arguments OpenVPN does not take.");
     }
 
     void riskyLines()

@@ -69,6 +69,7 @@ private slots:
     void latin1FileNames();
     void refusedAsTheConnectionRefuses_data();
     void refusedAsTheConnectionRefuses();
+    void refusalNamesTheLineAsTheUserHasIt();
     void checksKeptWithOpenVpn_data();
     void checksKeptWithOpenVpn();
 
@@ -486,35 +487,66 @@ void tst_OpenVpnImportFiles::latin1FileNames()
 void tst_OpenVpnImportFiles::refusedAsTheConnectionRefuses_data()
 {
     QTest::addColumn<QString>("profile");
-    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("reason"); // logged by the connection
+    QTest::addColumn<QString>("detail"); // shown by the import
 
     const QString head = "client\ndev tun\nremote 127.0.0.1 1194\n";
     QTest::newRow("a listening transport")
             << head + "proto tcp-server\nlport 2323\n"
-            << "line 4: \"proto\" with a transport other than a client's";
-    QTest::newRow("NUL in a comment of an inline block") << head + "<ca>\n# made by " + QChar(0) +
-                    "a tool\n" + QString::fromUtf8(fixture("ca.crt")) + "</ca>\n"
-                                                         << "line 5: a NUL byte in an inline block";
+            << "line 4: \"proto\" with a transport other than a client's"
+            << "Line 4 of the OpenVPN profile: The directive proto names a transport that is not "
+               "a client's.";
+    QTest::newRow("NUL in a comment of an inline block")
+            << head + "<ca>\n# made by " + QChar(0) + "a tool\n" +
+                    QString::fromUtf8(fixture("ca.crt")) + "</ca>\n"
+            << "line 5: a NUL byte in an inline block"
+            << "Line 5 of the OpenVPN profile: The line holds a control character, a byte-order "
+               "mark or a character outside ASCII.";
     QTest::newRow("tls-remote with an old-style subject")
             << head + "tls-remote \"/C=DE/O=Example/CN=server\"\n"
-            << "line 4: \"tls-remote\" with a subject that \"verify-x509-name\" cannot check";
+            << "line 4: \"tls-remote\" with a subject that \"verify-x509-name\" cannot check"
+            << "Line 4 of the OpenVPN profile: The directive tls-remote has a value the program "
+               "cannot carry.";
     QTest::newRow("a line too long once written")
             << head + "pull-filter ignore '" + QString(120, QLatin1Char('"')) + "'\n"
-            << "line 4: \"pull-filter\" that would be 254 bytes or more once written";
+            << "line 4: \"pull-filter\" that would be 254 bytes or more once written"
+            << "Line 4 of the OpenVPN profile: The line is longer than the 253 bytes OpenVPN "
+               "reads as one line.";
 }
 
 void tst_OpenVpnImportFiles::refusedAsTheConnectionRefuses()
 {
     QFETCH(QString, profile);
     QFETCH(QString, reason);
+    QFETCH(QString, detail);
     Importer importer;
     const ImportController::ImportResult result =
             importer.controller().extractConfigFromData(profile, "client.ovpn", QString());
     QCOMPARE(result.errorCode, ErrorCode::ImportOpenVpnProfileRefused);
-    QCOMPARE(result.errorDetail, reason);
+    QCOMPARE(result.errorDetail, detail);
     QCOMPARE(result.config, QJsonObject());
     const auto rewritten = OpenVpnProfileSanitizer::rewrite(profile, QString());
     QCOMPARE(rewritten.reason, reason);
+}
+
+// The files a profile names are inlined before it is judged: a refusal names
+// the line of the profile as the user has it, whatever the inlined files added.
+void tst_OpenVpnImportFiles::refusalNamesTheLineAsTheUserHasIt()
+{
+    const QString folder = m_dir.filePath("refusal-line");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(writeAll(folder + "/ca.crt", fixture("ca.crt")));
+    QVERIFY(writeAll(folder + "/client.crt", fixture("client.crt")));
+    QVERIFY(writeAll(folder + "/client.key", fixture("client.key")));
+    const QString profile = "client\ndev tun\nremote 127.0.0.1 1194\nca ca.crt\ncert client.crt\n"
+                            "key client.key\n<ca>\n</ca>\nproto tcp-server\n";
+    Importer importer;
+    const ImportController::ImportResult result =
+            importer.controller().extractConfigFromData(profile, "client.ovpn", folder);
+    QCOMPARE(result.errorCode, ErrorCode::ImportOpenVpnProfileRefused);
+    QCOMPARE(result.errorDetail,
+             QStringLiteral("Line 8 of the OpenVPN profile: The content of ca is not the key, "
+                            "certificate or credentials it should be."));
 }
 
 // Checks a profile relies on survive the import and the rewrite, as the real

@@ -506,6 +506,16 @@ void tst_OpenVpnProfileSanitizer::refused()
             OpenVpnProfileSanitizer::rewrite(profile, ownScript);
     QCOMPARE(result.error, ErrorCode::OpenVpnConfigMissing);
     QVERIFY2(result.reason.contains(reason), qPrintable(result.reason));
+    // Every refusal can be told to the user: a kind, its line, and at most a
+    // directive name the rewriter knows.
+    QVERIFY(result.refusal != OpenVpnProfileSanitizer::RefusalKind::None);
+    QVERIFY2(result.reason.startsWith(QStringLiteral("line %1: ").arg(result.line)),
+             qPrintable(result.reason));
+    const QStringList known = OpenVpnProfileSanitizer::allowedDirectives()
+            << QStringLiteral("tls-remote");
+    QVERIFY2(result.directive.isEmpty() || known.contains(result.directive),
+             qPrintable(result.directive));
+    QCOMPARE(result.importAgain, result.refusal == OpenVpnProfileSanitizer::RefusalKind::NamesFile);
     QVERIFY(result.profile.isEmpty());
     QVERIFY(!result.dnsScript);
     QCOMPARE(messages.countContaining(QtWarningMsg,
