@@ -30,10 +30,13 @@ constexpr int probeCatchUpMs = 30000;
 // the lateness a live window may reach meanwhile, on an idle machine and at
 // most (see LoadControl). The sanitized program, whose QML is compiled as it
 // loads, is 1.0 to 2.6 s late there on an idle machine (the release build
-// about 0.5 s), and that work is all CPU, which the control's short sleeps
-// and work underrate on a busy machine: the ceiling leaves it room. A window
-// frozen for five seconds still fails wherever the machine is not loaded.
-constexpr qint64 settleIdleFrozenMs = 3000;
+// about 0.5 s). With the machine's cores all busy it reaches 3.1 to 3.8 s
+// while the control sees no slowdown and the window's thread waits for a
+// CPU for a few ms only: the render thread and the software renderer's
+// threads do that work, and their waits show nowhere the driver can read.
+// A window frozen for five seconds still fails wherever the machine is not
+// loaded, and one frozen for more than the ceiling fails everywhere.
+constexpr qint64 settleIdleFrozenMs = 4500;
 constexpr qint64 settleFrozenCeilingMs = 6000;
 
 // The clock the program's probe writes: monotonic, shared by every process.
