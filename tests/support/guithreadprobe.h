@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 #include <QObject>
 #include <QThread>
 #include <QTimer>
@@ -12,8 +14,10 @@
 
 #include <atomic>
 #include <ctime>
+#include <fcntl.h>
 #include <memory>
 #include <mutex>
+#include <unistd.h>
 #include <vector>
 
 // A span of the monotonic clock (QElapsedTimer::msecsSinceReference(), the
@@ -222,10 +226,15 @@ private:
 // that stays live keeps that lateness small; a blocked event loop shows as one
 // late tick as long as the block.
 //
-// Each late tick is judged against the control over the same interval (see
-// LoadControl): a loaded machine makes a live window late, never a blocked one
-// live, so the check still fails an operation that blocks the window for its
-// whole length.
+// The time the GUI thread stood ready while the machine ran others (its run
+// delay, which the kernel keeps per thread) is the load's, not the window's:
+// it is taken off each late tick, and the rest (the thread's own work and any
+// wait it blocked in) is judged. A busy GUI thread loses more to the scheduler
+// than the control, which mostly sleeps: with every core taken, 1.8 s late
+// ticks were 1.4 s of waiting for a CPU. Each late tick is then judged against
+// the control over the same interval (see LoadControl): a loaded machine makes
+// a live window late, never a blocked one live, so the check still fails an
+// operation that blocks the window for its whole length.
 class GuiThreadProbe : public QObject
 {
 public:
@@ -248,7 +257,9 @@ public:
     {
         m_late.clear();
         m_worstLatenessMs = 0;
+        m_waitedAtWorstMs = 0;
         m_ticks = 0;
+        m_runDelayMs = threadRunDelayMs();
         m_judged = {};
         m_control.start();
         m_lastTickMs = LoadControl::nowMs();
@@ -294,6 +305,8 @@ public:
     }
 
     qint64 worstLatenessMs() const { return m_worstLatenessMs; }
+    // How much of the worst late tick the GUI thread spent waiting for a CPU.
+    qint64 waitedForCpuAtWorstMs() const { return m_waitedAtWorstMs; }
     int ticks() const { return m_ticks; }
     qint64 controlLatenessMs() const { return m_control.worstLatenessMs(); }
     double slowdown() const { return m_control.slowdown(); }
@@ -307,16 +320,17 @@ public:
     // the run (see recordFigure).
     QString figures(const QString &what) const
     {
-        return QStringLiteral("GUI thread during %1: worst lateness %2 ms over %3 ticks; "
-                              "control: worst %4 ms, slowdown %5; nearest its limit: "
-                              "%6 ms late, frozen above %7 ms")
+        return QStringLiteral("GUI thread during %1: worst lateness %2 ms (%8 ms of it waiting "
+                              "for a CPU) over %3 ticks; control: worst %4 ms, slowdown %5; "
+                              "nearest its limit: %6 ms late, frozen above %7 ms")
                 .arg(what)
                 .arg(worstLatenessMs())
                 .arg(ticks())
                 .arg(controlLatenessMs())
                 .arg(slowdown(), 0, 'f', 2)
                 .arg(m_judged.latenessMs)
-                .arg(frozenLimitMs());
+                .arg(frozenLimitMs())
+                .arg(waitedForCpuAtWorstMs());
     }
 
     // Prints the figures and keeps them; true when the window stayed live.
@@ -342,14 +356,41 @@ public:
             file.write(line.toUtf8() + '\n');
     }
 
+    // The calling thread's wait for a CPU so far (the second field of its
+    // schedstat), or -1 where the kernel keeps none.
+    static qint64 threadRunDelayMs()
+    {
+        const int fd = ::open("/proc/thread-self/schedstat", O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return -1;
+        char text[128] = {};
+        const ssize_t size = ::read(fd, text, sizeof text - 1);
+        ::close(fd);
+        if (size <= 0)
+            return -1;
+        const QList<QByteArray> fields = QByteArray(text, size).simplified().split(' ');
+        bool ok = false;
+        const qint64 ns = fields.size() >= 2 ? fields.at(1).toLongLong(&ok) : 0;
+        return ok ? ns / 1000000 : -1;
+    }
+
 private:
     void tick(qint64 now)
     {
         const qint64 due = m_lastTickMs + m_intervalMs;
+        const qint64 runDelay = threadRunDelayMs();
         if (now > due) {
-            m_late.push_back({ due, now, now - due });
-            m_worstLatenessMs = qMax(m_worstLatenessMs, now - due);
+            const qint64 lateness = now - due;
+            const qint64 waited = runDelay >= 0 && m_runDelayMs >= 0
+                    ? qBound<qint64>(0, runDelay - m_runDelayMs, lateness)
+                    : 0;
+            m_late.push_back({ due, now, lateness - waited });
+            if (lateness > m_worstLatenessMs) {
+                m_worstLatenessMs = lateness;
+                m_waitedAtWorstMs = waited;
+            }
         }
+        m_runDelayMs = runDelay;
         m_lastTickMs = now;
     }
 
@@ -358,6 +399,8 @@ private:
     int m_intervalMs;
     qint64 m_lastTickMs = 0;
     qint64 m_worstLatenessMs = 0;
+    qint64 m_waitedAtWorstMs = 0;
+    qint64 m_runDelayMs = -1;
     int m_ticks = 0;
     std::vector<LateSpan> m_late;
     Verdict m_judged;

@@ -12,9 +12,14 @@
 
 #include <QTest>
 
+#include <atomic>
 #include <chrono>
+#include <ctime>
+#include <pthread.h>
+#include <sched.h>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 using namespace std::chrono_literals;
 
@@ -56,6 +61,7 @@ private slots:
     void frozenJudgement_data();
     void frozenJudgement();
     void probeOnRealThread();
+    void probeOnCrowdedCore();
 
     void benchmarkPairs_data();
     void benchmarkPairs();
@@ -202,6 +208,85 @@ void TestChecks::probeOnRealThread()
     blocked.stop();
     QVERIFY2(!blocked.report(QStringLiteral("a block")), qPrintable(blocked.figures("a block")));
     QVERIFY(blocked.worstLatenessMs() >= 2900);
+}
+
+namespace {
+
+qint64 threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+// Keeps the calling thread and a few busy threads on one CPU for its life, so
+// the caller gets about a fifth of it.
+class CrowdedCore
+{
+public:
+    explicit CrowdedCore(int others = 4)
+    {
+        pthread_getaffinity_np(pthread_self(), sizeof m_saved, &m_saved);
+        int cpu = 0;
+        while (cpu < CPU_SETSIZE && !CPU_ISSET(cpu, &m_saved))
+            ++cpu;
+        CPU_ZERO(&m_one);
+        CPU_SET(cpu, &m_one);
+        pthread_setaffinity_np(pthread_self(), sizeof m_one, &m_one);
+        for (int i = 0; i < others; ++i)
+            m_busy.emplace_back([this] {
+                pthread_setaffinity_np(pthread_self(), sizeof m_one, &m_one);
+                volatile quint64 sink = 0;
+                while (!m_stop.load(std::memory_order_relaxed))
+                    sink = sink + 1;
+            });
+    }
+    ~CrowdedCore()
+    {
+        m_stop = true;
+        for (std::thread &thread : m_busy)
+            thread.join();
+        pthread_setaffinity_np(pthread_self(), sizeof m_saved, &m_saved);
+    }
+
+private:
+    cpu_set_t m_saved{};
+    cpu_set_t m_one{};
+    std::atomic<bool> m_stop{ false };
+    std::vector<std::thread> m_busy;
+};
+
+} // namespace
+
+// The GUI thread's own wait for a CPU is the load's: a window busy for a
+// quarter of a second on a core four other threads share comes late by over
+// a second, and stays live; a block of three seconds there is still frozen.
+void TestChecks::probeOnCrowdedCore()
+{
+    if (GuiThreadProbe::threadRunDelayMs() < 0)
+        QSKIP("this kernel keeps no run delay per thread");
+    CrowdedCore crowded;
+
+    GuiThreadProbe busy;
+    busy.start();
+    QTest::qWait(100);
+    const qint64 cpuStart = threadCpuMs();
+    volatile quint64 sink = 0;
+    while (threadCpuMs() - cpuStart < 250)
+        sink = sink + 1;
+    busy.stop();
+    QVERIFY2(busy.report(QStringLiteral("busy on a crowded core")),
+             qPrintable(busy.figures("busy on a crowded core")));
+    QVERIFY2(busy.worstLatenessMs() >= 750 && busy.waitedForCpuAtWorstMs() >= 500,
+             qPrintable(busy.figures("busy on a crowded core")));
+
+    GuiThreadProbe blocked;
+    blocked.start();
+    QTest::qWait(100);
+    QThread::msleep(3000);
+    blocked.stop();
+    QVERIFY2(!blocked.report(QStringLiteral("a block on a crowded core")),
+             qPrintable(blocked.figures("a block on a crowded core")));
 }
 
 void TestChecks::benchmarkPairs_data()
