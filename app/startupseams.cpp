@@ -6,8 +6,10 @@
 #include "vpn/ipcclient.h"
 #include "vpn/localsocketcontroller.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QQuickWindow>
 #include <QTimer>
 
@@ -20,6 +22,58 @@ qint64 monotonicMs()
     clock.start();
     return clock.msecsSinceReference();
 }
+
+// How long the program's threads have waited, ready to run, for a CPU the
+// machine gave to others ("run delay", the second figure of a thread's
+// schedstat): what a busy machine alone adds to a late tick. The window's
+// thread waits for the threads that draw for it (the scene graph's render
+// thread, the software rasteriser's), so their wait makes its tick late too.
+// Per tick the longest wait of any one thread counts, never the sum: threads
+// wait side by side. Summed over the ticks, so the figure only grows.
+class RunDelayMeter
+{
+public:
+    // The figure so far in ms, or -1 where the kernel keeps no such figure.
+    qint64 advance()
+    {
+        const QStringList threads = QDir(QStringLiteral("/proc/self/task"))
+                                            .entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        QHash<QString, qint64> now;
+        qint64 longestNs = 0;
+        for (const QString &thread : threads) {
+            const qint64 waitedNs = runDelayNs(thread);
+            if (waitedNs < 0)
+                continue;
+            now.insert(thread, waitedNs);
+            // A thread started since the last tick waited all of its wait
+            // within it; on the first tick only the baseline is taken.
+            const qint64 before = m_last.value(thread, m_started ? 0 : waitedNs);
+            longestNs = qMax(longestNs, waitedNs - before);
+        }
+        if (now.isEmpty())
+            return -1;
+        m_last = now;
+        m_started = true;
+        m_totalNs += longestNs;
+        return m_totalNs / 1000000;
+    }
+
+private:
+    static qint64 runDelayNs(const QString &thread)
+    {
+        QFile stat(QStringLiteral("/proc/self/task/%1/schedstat").arg(thread));
+        if (!stat.open(QIODevice::ReadOnly))
+            return -1;
+        const QList<QByteArray> fields = stat.readLine(128).simplified().split(' ');
+        bool ok = false;
+        const qint64 waitNs = fields.size() >= 2 ? fields[1].toLongLong(&ok) : 0;
+        return ok && waitNs >= 0 ? waitNs : -1;
+    }
+
+    QHash<QString, qint64> m_last;
+    qint64 m_totalNs = 0;
+    bool m_started = false;
+};
 
 // Ticks every 20 ms on the thread that owns it and writes each tick's
 // lateness, so a block of the event loop shows as one late line as long as
@@ -35,6 +89,7 @@ public:
         m_timer.setInterval(intervalMs);
         connect(&m_timer, &QTimer::timeout, this, &TimerProbe::tick);
         m_last = monotonicMs();
+        m_runDelay.advance();
         m_timer.start();
     }
 
@@ -47,26 +102,12 @@ private:
         const qint64 lateness = qMax<qint64>(0, now - m_last - intervalMs);
         m_last = now;
         m_file.write(QByteArray::number(now) + ' ' + QByteArray::number(lateness) + ' ' +
-                     QByteArray::number(runQueueWaitMs()) + '\n');
-    }
-
-    // How long this thread has waited, ready to run, for a CPU the machine
-    // gave to others ("run delay", the second figure of schedstat): what a
-    // busy machine alone adds to a late tick. -1 where the kernel keeps no
-    // such figure.
-    static qint64 runQueueWaitMs()
-    {
-        QFile stat(QStringLiteral("/proc/thread-self/schedstat"));
-        if (!stat.open(QIODevice::ReadOnly))
-            return -1;
-        const QList<QByteArray> fields = stat.readLine(128).simplified().split(' ');
-        bool ok = false;
-        const qint64 waitNs = fields.size() >= 2 ? fields[1].toLongLong(&ok) : 0;
-        return ok && waitNs >= 0 ? waitNs / 1000000 : -1;
+                     QByteArray::number(m_runDelay.advance()) + '\n');
     }
 
     QFile m_file;
     QTimer m_timer;
+    RunDelayMeter m_runDelay;
     qint64 m_last = 0;
 };
 

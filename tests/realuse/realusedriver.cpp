@@ -48,8 +48,9 @@ qint64 monotonicMs()
 }
 
 // One line of the program's timer probe: "<tick ms> <lateness ms> <run delay
-// ms>" (the run delay is the window thread's wait for a CPU so far, -1 where
-// the kernel keeps none; an older program writes the first two only).
+// ms>" (the run delay is how long the window's thread, or a thread drawing for
+// it, has waited for a CPU so far, -1 where the kernel keeps none; an older
+// program writes the first two only).
 struct ProbeLine
 {
     qint64 tickMs = 0;
@@ -918,9 +919,10 @@ bool RealUse::probeTicks(qint64 beginMs, qint64 endMs, std::vector<LateSpan> *la
                         continue;
                     const qint64 tick = probe->tickMs;
                     const qint64 lateness = probe->latenessMs;
-                    // Time the window's thread stood ready while the machine
-                    // ran others is the load's, not the window's: the rest (its
-                    // own work, any wait it blocked in) is what is judged.
+                    // Time the window's thread, or a thread drawing for it,
+                    // stood ready while the machine ran others is the load's,
+                    // not the window's: the rest (its own work, any other wait
+                    // it blocked in) is what is judged.
                     const qint64 waited = probe->runDelayMs >= 0 && runDelayBefore >= 0
                             ? qBound<qint64>(0, probe->runDelayMs - runDelayBefore, lateness)
                             : 0;

@@ -3,6 +3,7 @@
 // the benchmark pairs whose limit cannot be checked, and the judge of the
 // texts a window shows (cut, left in English, rows apart).
 #include "../../bench/baselinereporter.h"
+#include "crowdedcore.h"
 #include "durationtext.h"
 #include "guithreadprobe.h"
 #include "textfaults.h"
@@ -12,14 +13,9 @@
 
 #include <QTest>
 
-#include <atomic>
 #include <chrono>
-#include <ctime>
-#include <pthread.h>
-#include <sched.h>
 #include <sstream>
 #include <thread>
-#include <vector>
 
 using namespace std::chrono_literals;
 
@@ -210,54 +206,6 @@ void TestChecks::probeOnRealThread()
     QVERIFY(blocked.worstLatenessMs() >= 2900);
 }
 
-namespace {
-
-qint64 threadCpuMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
-}
-
-// Keeps the calling thread and a few busy threads on one CPU for its life, so
-// the caller gets about a fifth of it.
-class CrowdedCore
-{
-public:
-    explicit CrowdedCore(int others = 4)
-    {
-        pthread_getaffinity_np(pthread_self(), sizeof m_saved, &m_saved);
-        int cpu = 0;
-        while (cpu < CPU_SETSIZE && !CPU_ISSET(cpu, &m_saved))
-            ++cpu;
-        CPU_ZERO(&m_one);
-        CPU_SET(cpu, &m_one);
-        pthread_setaffinity_np(pthread_self(), sizeof m_one, &m_one);
-        for (int i = 0; i < others; ++i)
-            m_busy.emplace_back([this] {
-                pthread_setaffinity_np(pthread_self(), sizeof m_one, &m_one);
-                volatile quint64 sink = 0;
-                while (!m_stop.load(std::memory_order_relaxed))
-                    sink = sink + 1;
-            });
-    }
-    ~CrowdedCore()
-    {
-        m_stop = true;
-        for (std::thread &thread : m_busy)
-            thread.join();
-        pthread_setaffinity_np(pthread_self(), sizeof m_saved, &m_saved);
-    }
-
-private:
-    cpu_set_t m_saved{};
-    cpu_set_t m_one{};
-    std::atomic<bool> m_stop{ false };
-    std::vector<std::thread> m_busy;
-};
-
-} // namespace
-
 // The GUI thread's own wait for a CPU is the load's: a window busy for a
 // quarter of a second on a core four other threads share comes late by over
 // a second, and stays live; a block of three seconds there is still frozen.
@@ -270,10 +218,7 @@ void TestChecks::probeOnCrowdedCore()
     GuiThreadProbe busy;
     busy.start();
     QTest::qWait(100);
-    const qint64 cpuStart = threadCpuMs();
-    volatile quint64 sink = 0;
-    while (threadCpuMs() - cpuStart < 250)
-        sink = sink + 1;
+    spendCpuMs(250);
     busy.stop();
     QVERIFY2(busy.report(QStringLiteral("busy on a crowded core")),
              qPrintable(busy.figures("busy on a crowded core")));

@@ -1,0 +1,108 @@
+// The window's timer probe the real-use journeys read, one line a tick:
+// "<tick ms> <lateness ms> <run delay ms>". The run delay grows by the wait
+// for a CPU of the window's thread or of a thread the window waits for, so a
+// loaded machine is told apart from a blocked window; a block adds nothing.
+#include "app/startupseams.h"
+#include "crowdedcore.h"
+#include "guithreadprobe.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <atomic>
+#include <optional>
+#include <thread>
+
+namespace {
+
+struct Tick
+{
+    qint64 latenessMs = 0;
+    qint64 runDelayGrowthMs = 0;
+};
+
+// The latest tick at least `minimumMs` late, with how much the run delay grew
+// over it.
+std::optional<Tick> lateTick(const QString &path, qint64 minimumMs)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    std::optional<Tick> found;
+    qint64 runDelayBefore = -1;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() != 3)
+            continue;
+        const qint64 lateness = fields[1].toLongLong();
+        const qint64 runDelay = fields[2].toLongLong();
+        if (lateness >= minimumMs && runDelayBefore >= 0)
+            found = Tick{ lateness, runDelay - runDelayBefore };
+        runDelayBefore = runDelay;
+    }
+    return found;
+}
+
+} // namespace
+
+class TestTimerProbe : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void waitsForACpuAreTheLoads();
+};
+
+void TestTimerProbe::waitsForACpuAreTheLoads()
+{
+    if (GuiThreadProbe::threadRunDelayMs() < 0)
+        QSKIP("this kernel keeps no run delay per thread");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    StartupSeams seams;
+    seams.timerProbeFile = dir.filePath(QStringLiteral("probe.txt"));
+    QObject owner;
+    seams.startTimerProbe(&owner);
+    QTest::qWait(200);
+
+    // The window waits for a thread that shares its core with four busy ones:
+    // a quarter of a second of work takes over a second. The thread lives on
+    // past the window's next ticks, as a drawing thread does.
+    std::atomic<bool> drawn{ false };
+    std::atomic<bool> release{ false };
+    std::thread drawing([&] {
+        {
+            CrowdedCore crowded;
+            spendCpuMs(250);
+        }
+        drawn = true;
+        while (!release)
+            QThread::msleep(5);
+    });
+    while (!drawn)
+        QThread::msleep(1);
+    QTest::qWait(200);
+    release = true;
+    drawing.join();
+    const std::optional<Tick> crowded = lateTick(seams.timerProbeFile, 750);
+    QVERIFY2(crowded, "no tick came late while the window waited");
+    QVERIFY2(crowded->runDelayGrowthMs >= 500,
+             qPrintable(QStringLiteral("%1 ms late, run delay grew by %2 ms")
+                                .arg(crowded->latenessMs)
+                                .arg(crowded->runDelayGrowthMs)));
+
+    // A block of the window's thread is the window's own.
+    QThread::msleep(1500);
+    QTest::qWait(200);
+    const std::optional<Tick> blocked = lateTick(seams.timerProbeFile, 1400);
+    QVERIFY2(blocked, "no tick came late after the block");
+    QVERIFY2(blocked->runDelayGrowthMs < 300,
+             qPrintable(QStringLiteral("%1 ms late, run delay grew by %2 ms")
+                                .arg(blocked->latenessMs)
+                                .arg(blocked->runDelayGrowthMs)));
+}
+
+QTEST_GUILESS_MAIN(TestTimerProbe)
+#include "tst_timerprobe.moc"
