@@ -29,7 +29,9 @@ qint64 monotonicMs()
 // thread waits for the threads that draw for it (the scene graph's render
 // thread, the software rasteriser's), so their wait makes its tick late too.
 // Per tick the longest wait of any one thread counts, never the sum: threads
-// wait side by side. Summed over the ticks, so the figure only grows.
+// wait side by side. Summed over the ticks, so the figure only grows. A
+// thread that began and ended between two ticks is not seen: its wait, if
+// any, stays in the lateness that is judged.
 class RunDelayMeter
 {
 public:

@@ -65,7 +65,8 @@ void TestTimerProbe::waitsForACpuAreTheLoads()
     seams.timerProbeFile = dir.filePath(QStringLiteral("probe.txt"));
     QObject owner;
     seams.startTimerProbe(&owner);
-    QTest::qWait(200);
+    // A first tick on time: the run delay's baseline is taken.
+    QTRY_VERIFY(lateTick(seams.timerProbeFile, 0));
 
     // The window waits for a thread that shares its core with four busy ones:
     // a quarter of a second of work takes over a second. The thread lives on
@@ -83,11 +84,10 @@ void TestTimerProbe::waitsForACpuAreTheLoads()
     });
     while (!drawn)
         QThread::msleep(1);
-    QTest::qWait(200);
+    QTRY_VERIFY2(lateTick(seams.timerProbeFile, 750), "no tick came late while the window waited");
     release = true;
     drawing.join();
     const std::optional<Tick> crowded = lateTick(seams.timerProbeFile, 750);
-    QVERIFY2(crowded, "no tick came late while the window waited");
     QVERIFY2(crowded->runDelayGrowthMs >= 500,
              qPrintable(QStringLiteral("%1 ms late, run delay grew by %2 ms")
                                 .arg(crowded->latenessMs)
@@ -95,9 +95,8 @@ void TestTimerProbe::waitsForACpuAreTheLoads()
 
     // A block of the window's thread is the window's own.
     QThread::msleep(1500);
-    QTest::qWait(200);
+    QTRY_VERIFY2(lateTick(seams.timerProbeFile, 1400), "no tick came late after the block");
     const std::optional<Tick> blocked = lateTick(seams.timerProbeFile, 1400);
-    QVERIFY2(blocked, "no tick came late after the block");
     QVERIFY2(blocked->runDelayGrowthMs < 300,
              qPrintable(QStringLiteral("%1 ms late, run delay grew by %2 ms")
                                 .arg(blocked->latenessMs)

@@ -154,6 +154,8 @@ RealUse::RealUse(const QString &journey) : m_journey(journey)
     asan.replace(QStringLiteral("detect_leaks=1"), QStringLiteral("detect_leaks=0"));
     env.insert(QStringLiteral("ASAN_OPTIONS"), asan);
     env.insert(QStringLiteral("CORVANE_TIMER_PROBE"), m_dir.filePath(QStringLiteral("probe.txt")));
+    env.insert(QStringLiteral("CORVANE_FIRST_FRAME_FILE"),
+               m_dir.filePath(QStringLiteral("first-frame.txt")));
     env.insert(QStringLiteral("CORVANE_SHOWN_TEXTS"),
                m_dir.filePath(QStringLiteral("shown-texts")));
     // Never meet an installed service or daemon.
@@ -332,6 +334,8 @@ QString RealUse::builtProgram()
 bool RealUse::start(const QStringList &arguments)
 {
     m_program.setWorkingDirectory(homeDir());
+    const QString firstFramePath = m_dir.filePath(QStringLiteral("first-frame.txt"));
+    QFile::remove(firstFramePath);
     const QString program = m_programPath.isEmpty() ? builtProgram() : m_programPath;
     m_program.start(program, arguments);
     if (!m_program.waitForStarted(10000))
@@ -346,12 +350,21 @@ bool RealUse::start(const QStringList &arguments)
             windowTimeoutMs);
     if (!shown || m_window.isEmpty())
         return fail(QStringLiteral("no window was shown:\n") + programOutput());
-    // The step from the window's showing to its first drawn picture: its
-    // lateness (the first frame, with the software renderer's set-up) is
-    // recorded, not judged, as the window is not in use yet.
+    // The step from the window's showing to its first drawn picture, as the
+    // program stamps it: its lateness (the first frame, with the software
+    // renderer's set-up) is recorded, not judged, as the window is not in use
+    // yet. A tick late across the first frame is judged from the frame on.
     m_judged = false;
-    const bool started = step(QStringLiteral("start"), {}, [] { return true; });
+    qint64 firstFrameMs = 0;
+    const bool started = step(QStringLiteral("start"), {}, [&] {
+        QFile stamp(firstFramePath);
+        bool ok = false;
+        if (stamp.open(QIODevice::ReadOnly))
+            firstFrameMs = stamp.readLine(32).trimmed().toLongLong(&ok);
+        return ok;
+    });
     m_judged = true;
+    m_judgedFromMs = firstFrameMs;
     return started && settleAfterStart();
 }
 
@@ -360,15 +373,15 @@ bool RealUse::start(const QStringList &arguments)
 // meets the window once it has settled; so does the first judged step: it
 // waits until the window's thread has kept time for a second, or at most the
 // probe's catch-up time on a machine too busy for that. The window's lateness
-// meanwhile is judged as a step's, with more room for that work: a window
-// frozen for seconds after its first frame still fails.
+// from its first frame on is judged as a step's, with more room for that
+// work: a window frozen for seconds after its first frame still fails.
 bool RealUse::settleAfterStart()
 {
     constexpr qint64 settledForMs = 1000;
     constexpr qint64 onTimeMs = 100;
     LoadControl control;
     control.start();
-    const qint64 begin = monotonicMs();
+    const qint64 begin = qMin(m_judgedFromMs, monotonicMs());
     const QString path = m_dir.filePath(QStringLiteral("probe.txt"));
     waitFor(
             [&] {
@@ -929,7 +942,10 @@ bool RealUse::probeTicks(qint64 beginMs, qint64 endMs, std::vector<LateSpan> *la
                     runDelayBefore = probe->runDelayMs;
                     lastTick = qMax(lastTick, tick);
                     if (tick > beginMs && lateness > 0) {
-                        late->push_back({ tick - lateness, tick, lateness - waited });
+                        // Lateness before the first frame is the start's.
+                        const qint64 from = qMax(tick - lateness, m_judgedFromMs);
+                        late->push_back({ from, tick,
+                                          qMax<qint64>(0, qMin(lateness - waited, tick - from)) });
                         if (lateness > *worst) {
                             *worst = lateness;
                             *waitedForCpu = waited;
@@ -947,7 +963,8 @@ bool RealUse::probeTicks(qint64 beginMs, qint64 endMs, std::vector<LateSpan> *la
         // Silent since its last tick: late for all of that time.
         const qint64 now = monotonicMs();
         const qint64 silent = now - lastTick - probeIntervalMs;
-        late->push_back({ lastTick + probeIntervalMs, now, silent });
+        const qint64 from = qMax(lastTick + probeIntervalMs, m_judgedFromMs);
+        late->push_back({ from, now, qMax<qint64>(0, now - from) });
         if (silent > *worst) {
             *worst = silent;
             *waitedForCpu = 0;

@@ -232,4 +232,7 @@ private:
     int m_step = 0;
     qint64 m_worstLateness = 0;
     bool m_judged = true;
+    // When the window drew its first frame (monotonic ms): its lateness before
+    // that belongs to the unjudged start.
+    qint64 m_judgedFromMs = 0;
 };
