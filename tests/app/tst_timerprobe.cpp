@@ -6,6 +6,7 @@
 #include "crowdedcore.h"
 #include "guithreadprobe.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,9 +24,10 @@ struct Tick
     qint64 runDelayGrowthMs = 0;
 };
 
-// The latest tick at least `minimumMs` late, with how much the run delay grew
+// The latest tick written after `afterMs` (the monotonic clock the probe
+// writes) and at least `minimumMs` late, with how much the run delay grew
 // over it.
-std::optional<Tick> lateTick(const QString &path, qint64 minimumMs)
+std::optional<Tick> lateTick(const QString &path, qint64 minimumMs, qint64 afterMs = 0)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -36,13 +38,21 @@ std::optional<Tick> lateTick(const QString &path, qint64 minimumMs)
         const QList<QByteArray> fields = line.split(' ');
         if (fields.size() != 3)
             continue;
+        const qint64 tick = fields[0].toLongLong();
         const qint64 lateness = fields[1].toLongLong();
         const qint64 runDelay = fields[2].toLongLong();
-        if (lateness >= minimumMs && runDelayBefore >= 0)
+        if (tick > afterMs && lateness >= minimumMs && runDelayBefore >= 0)
             found = Tick{ lateness, runDelay - runDelayBefore };
         runDelayBefore = runDelay;
     }
     return found;
+}
+
+qint64 nowMs()
+{
+    QElapsedTimer clock;
+    clock.start();
+    return clock.msecsSinceReference();
 }
 
 } // namespace
@@ -71,6 +81,7 @@ void TestTimerProbe::waitsForACpuAreTheLoads()
     // The window waits for a thread that shares its core with four busy ones:
     // a quarter of a second of work takes over a second. The thread lives on
     // past the window's next ticks, as a drawing thread does.
+    const qint64 crowdedFrom = nowMs();
     std::atomic<bool> drawn{ false };
     std::atomic<bool> release{ false };
     std::thread drawing([&] {
@@ -84,19 +95,24 @@ void TestTimerProbe::waitsForACpuAreTheLoads()
     });
     while (!drawn)
         QThread::msleep(1);
-    QTRY_VERIFY2(lateTick(seams.timerProbeFile, 750), "no tick came late while the window waited");
+    QTRY_VERIFY2(lateTick(seams.timerProbeFile, 750, crowdedFrom),
+                 "no tick came late while the window waited");
     release = true;
     drawing.join();
-    const std::optional<Tick> crowded = lateTick(seams.timerProbeFile, 750);
+    const std::optional<Tick> crowded = lateTick(seams.timerProbeFile, 750, crowdedFrom);
     QVERIFY2(crowded->runDelayGrowthMs >= 500,
              qPrintable(QStringLiteral("%1 ms late, run delay grew by %2 ms")
                                 .arg(crowded->latenessMs)
                                 .arg(crowded->runDelayGrowthMs)));
 
-    // A block of the window's thread is the window's own.
+    // A block of the window's thread is the window's own. Only a tick after
+    // the block's start counts: on a loaded machine the crowded tick above
+    // may be as late.
+    const qint64 blockedFrom = nowMs();
     QThread::msleep(1500);
-    QTRY_VERIFY2(lateTick(seams.timerProbeFile, 1400), "no tick came late after the block");
-    const std::optional<Tick> blocked = lateTick(seams.timerProbeFile, 1400);
+    QTRY_VERIFY2(lateTick(seams.timerProbeFile, 1400, blockedFrom),
+                 "no tick came late after the block");
+    const std::optional<Tick> blocked = lateTick(seams.timerProbeFile, 1400, blockedFrom);
     QVERIFY2(blocked->runDelayGrowthMs < 300,
              qPrintable(QStringLiteral("%1 ms late, run delay grew by %2 ms")
                                 .arg(blocked->latenessMs)
