@@ -6,7 +6,6 @@
 #include "crowdedcore.h"
 #include "guithreadprobe.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -48,13 +47,6 @@ std::optional<Tick> lateTick(const QString &path, qint64 minimumMs, qint64 after
     return found;
 }
 
-qint64 nowMs()
-{
-    QElapsedTimer clock;
-    clock.start();
-    return clock.msecsSinceReference();
-}
-
 } // namespace
 
 class TestTimerProbe : public QObject
@@ -81,7 +73,7 @@ void TestTimerProbe::waitsForACpuAreTheLoads()
     // The window waits for a thread that shares its core with four busy ones:
     // a quarter of a second of work takes over a second. The thread lives on
     // past the window's next ticks, as a drawing thread does.
-    const qint64 crowdedFrom = nowMs();
+    const qint64 crowdedFrom = LoadControl::nowMs();
     std::atomic<bool> drawn{ false };
     std::atomic<bool> release{ false };
     std::thread drawing([&] {
@@ -108,7 +100,7 @@ void TestTimerProbe::waitsForACpuAreTheLoads()
     // A block of the window's thread is the window's own. Only a tick after
     // the block's start counts: on a loaded machine the crowded tick above
     // may be as late.
-    const qint64 blockedFrom = nowMs();
+    const qint64 blockedFrom = LoadControl::nowMs();
     QThread::msleep(1500);
     QTRY_VERIFY2(lateTick(seams.timerProbeFile, 1400, blockedFrom),
                  "no tick came late after the block");
