@@ -334,9 +334,13 @@ QString RealUse::builtProgram()
 bool RealUse::start(const QStringList &arguments)
 {
     m_program.setWorkingDirectory(homeDir());
+    // A stamp left by an earlier start would be taken for this one's.
     const QString firstFramePath = m_dir.filePath(QStringLiteral("first-frame.txt"));
-    QFile::remove(firstFramePath);
+    if (QFile::exists(firstFramePath) && !QFile::remove(firstFramePath))
+        return fail(QStringLiteral("the first-frame stamp of an earlier start stays: ") +
+                    firstFramePath);
     const QString program = m_programPath.isEmpty() ? builtProgram() : m_programPath;
+    const qint64 launchedMs = monotonicMs();
     m_program.start(program, arguments);
     if (!m_program.waitForStarted(10000))
         return fail(QStringLiteral("the program did not start: ") + m_program.errorString());
@@ -361,7 +365,8 @@ bool RealUse::start(const QStringList &arguments)
         bool ok = false;
         if (stamp.open(QIODevice::ReadOnly))
             firstFrameMs = stamp.readLine(32).trimmed().toLongLong(&ok);
-        return ok;
+        // Half written, or not of this start on this clock: read again.
+        return ok && firstFrameMs >= launchedMs && firstFrameMs <= monotonicMs();
     });
     m_judged = true;
     m_judgedFromMs = firstFrameMs;
