@@ -705,7 +705,7 @@ No se puede desactivar para el servidor actual</translation>
         <translation>El esquema del enlace debe escribirse %1, en minúsculas.</translation>
     </message>
     <message>
-        <location line="+702"/>
+        <location line="+703"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>El ajuste %1 del archivo no es compatible y se ha omitido.</translation>
     </message>
@@ -730,7 +730,7 @@ No se puede desactivar para el servidor actual</translation>
         <translation>Al archivo le falta PrivateKey, Address o PublicKey.</translation>
     </message>
     <message>
-        <location line="-855"/>
+        <location line="-856"/>
         <source>The value is not text.</source>
         <translation>El valor no es texto.</translation>
     </message>
@@ -860,7 +860,7 @@ No se puede desactivar para el servidor actual</translation>
         <translation>Línea %1 del perfil de OpenVPN: %2</translation>
     </message>
     <message>
-        <location line="+465"/>
+        <location line="+466"/>
         <source>The connection&apos;s %1: %2</source>
         <translation>Conexión, %1: %2</translation>
     </message>
@@ -1008,7 +1008,27 @@ Se encontraron contenedores ya instalados en el servidor. Todos se han añadido 
 <context>
     <name>IpSplitTunnelingController</name>
     <message>
-        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+259"/>
+        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+48"/>
+        <source>the file is empty</source>
+        <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the data is nested too deeply or is too large</source>
+        <translation>los datos están anidados a demasiada profundidad o son demasiado grandes</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the data ends before it is complete</source>
+        <translation>los datos terminan antes de estar completos</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>unexpected text near position %1</source>
+        <translation>texto inesperado cerca de la posición %1</translation>
+    </message>
+    <message>
+        <location line="+227"/>
         <source>Failed to parse JSON data: %1</source>
         <translation>No se pudieron analizar los datos JSON: %1</translation>
     </message>
@@ -7442,7 +7462,7 @@ Encontrarás información más detallada
         <translation>El archivo de ajustes no se pudo leer completo.</translation>
     </message>
     <message>
-        <location line="+573"/>
+        <location line="+638"/>
         <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
         <translation>%1 No se pudo guardar una copia; el programa continúa con lo que pudo leer.</translation>
     </message>
@@ -7452,8 +7472,8 @@ Encontrarás información más detallada
         <translation>%1 Se ha guardado una copia en su estado original en %2; el programa continúa con lo que pudo leer.</translation>
     </message>
     <message>
-        <location line="-317"/>
-        <location line="+365"/>
+        <location line="-377"/>
+        <location line="+425"/>
         <source>Some settings could not be read.</source>
         <translation>No se pudieron leer algunos ajustes.</translation>
     </message>
@@ -7471,7 +7491,7 @@ Encontrarás información más detallada
 <context>
     <name>SecureServersRepository</name>
     <message>
-        <location filename="../settings/secureserversrepository.cpp" line="+392"/>
+        <location filename="../settings/secureserversrepository.cpp" line="+403"/>
         <source>Server</source>
         <translation>Servidor</translation>
     </message>
@@ -7592,7 +7612,7 @@ Encontrarás información más detallada
 <context>
     <name>SnackbarType</name>
     <message>
-        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+148"/>
+        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+151"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
@@ -8183,12 +8203,12 @@ Elimina el servidor de la aplicación para continuar.</translation>
 <context>
     <name>openVpnProfileFiles</name>
     <message>
-        <location filename="../exchange/openvpnprofilefiles.cpp" line="+395"/>
+        <location filename="../exchange/openvpnprofilefiles.cpp" line="+406"/>
         <source>The file %1 that the profile names cannot be read</source>
         <translation>No se puede leer el archivo %1 que indica el perfil</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The files that the profile names cannot be read: %1</source>
         <translation>No se pueden leer los archivos que indica el perfil: %1</translation>
     </message>
@@ -8196,7 +8216,7 @@ Elimina el servidor de la aplicación para continuar.</translation>
 <context>
     <name>openVpnProfileFiles::Inliner</name>
     <message>
-        <location line="-197"/>
+        <location line="-209"/>
         <source>The profile names the file %1 by a relative path: open the profile from its folder</source>
         <translation>El perfil indica el archivo %1 con una ruta relativa: abre el perfil desde su carpeta</translation>
     </message>

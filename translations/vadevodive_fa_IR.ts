@@ -705,7 +705,7 @@ Can&apos;t be disabled for current server</source>
         <translation>طرح پیوند باید به‌صورت %1 و با حروف کوچک نوشته شود.</translation>
     </message>
     <message>
-        <location line="+702"/>
+        <location line="+703"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>تنظیم %1 فایل پشتیبانی نمی‌شود و کنار گذاشته شد.</translation>
     </message>
@@ -730,7 +730,7 @@ Can&apos;t be disabled for current server</source>
         <translation>یکی از موارد PrivateKey، Address یا PublicKey در فایل وجود ندارد.</translation>
     </message>
     <message>
-        <location line="-855"/>
+        <location line="-856"/>
         <source>The value is not text.</source>
         <translation>مقدار متن نیست.</translation>
     </message>
@@ -860,7 +860,7 @@ Can&apos;t be disabled for current server</source>
         <translation>خط %1 نمایهٔ OpenVPN: %2</translation>
     </message>
     <message>
-        <location line="+465"/>
+        <location line="+466"/>
         <source>The connection&apos;s %1: %2</source>
         <translation>%1 اتصال: %2</translation>
     </message>
@@ -1008,7 +1008,27 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>IpSplitTunnelingController</name>
     <message>
-        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+259"/>
+        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+48"/>
+        <source>the file is empty</source>
+        <translation>فایل خالی است</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the data is nested too deeply or is too large</source>
+        <translation>داده‌ها بیش از حد تودرتو یا بیش از حد بزرگ هستند</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the data ends before it is complete</source>
+        <translation>داده‌ها پیش از کامل شدن تمام می‌شوند</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>unexpected text near position %1</source>
+        <translation>متن غیرمنتظره نزدیک موقعیت %1</translation>
+    </message>
+    <message>
+        <location line="+227"/>
         <source>Failed to parse JSON data: %1</source>
         <translation>تجزیهٔ داده‌های JSON ناموفق بود: %1</translation>
     </message>
@@ -7440,7 +7460,7 @@ For more detailed information, you can
         <translation>فایل تنظیمات به طور کامل خوانده نشد.</translation>
     </message>
     <message>
-        <location line="+573"/>
+        <location line="+638"/>
         <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
         <translation>%1 نگه داشتن نسخه‌ای از آن ممکن نشد؛ برنامه با آنچه توانست بخواند ادامه می‌دهد.</translation>
     </message>
@@ -7450,8 +7470,8 @@ For more detailed information, you can
         <translation>%1 نسخه‌ای از آن به همان شکل در %2 نگه داشته شد؛ برنامه با آنچه توانست بخواند ادامه می‌دهد.</translation>
     </message>
     <message>
-        <location line="-317"/>
-        <location line="+365"/>
+        <location line="-377"/>
+        <location line="+425"/>
         <source>Some settings could not be read.</source>
         <translation>برخی تنظیمات خوانده نشد.</translation>
     </message>
@@ -7469,7 +7489,7 @@ For more detailed information, you can
 <context>
     <name>SecureServersRepository</name>
     <message>
-        <location filename="../settings/secureserversrepository.cpp" line="+392"/>
+        <location filename="../settings/secureserversrepository.cpp" line="+403"/>
         <source>Server</source>
         <translation>سرور</translation>
     </message>
@@ -7590,7 +7610,7 @@ For more detailed information, you can
 <context>
     <name>SnackbarType</name>
     <message>
-        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+148"/>
+        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+151"/>
         <source>Close</source>
         <translation>بستن</translation>
     </message>
@@ -8181,12 +8201,12 @@ Remove the server from the app to continue.</source>
 <context>
     <name>openVpnProfileFiles</name>
     <message>
-        <location filename="../exchange/openvpnprofilefiles.cpp" line="+395"/>
+        <location filename="../exchange/openvpnprofilefiles.cpp" line="+406"/>
         <source>The file %1 that the profile names cannot be read</source>
         <translation>فایل %1 که نمایه به آن اشاره می‌کند، قابل خواندن نیست</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The files that the profile names cannot be read: %1</source>
         <translation>فایل‌هایی که نمایه به آن‌ها اشاره می‌کند قابل خواندن نیستند: %1</translation>
     </message>
@@ -8194,7 +8214,7 @@ Remove the server from the app to continue.</source>
 <context>
     <name>openVpnProfileFiles::Inliner</name>
     <message>
-        <location line="-197"/>
+        <location line="-209"/>
         <source>The profile names the file %1 by a relative path: open the profile from its folder</source>
         <translation>نمایه به فایل %1 با مسیر نسبی اشاره می‌کند: نمایه را از پوشهٔ خودش باز کنید</translation>
     </message>

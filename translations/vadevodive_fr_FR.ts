@@ -705,7 +705,7 @@ Impossible à désactiver pour le serveur actuel</translation>
         <translation>Le schéma du lien doit s’écrire %1, en minuscules.</translation>
     </message>
     <message>
-        <location line="+702"/>
+        <location line="+703"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>Le paramètre %1 du fichier n’est pas pris en charge et a été ignoré.</translation>
     </message>
@@ -730,7 +730,7 @@ Impossible à désactiver pour le serveur actuel</translation>
         <translation>Il manque au fichier PrivateKey, Address ou PublicKey.</translation>
     </message>
     <message>
-        <location line="-855"/>
+        <location line="-856"/>
         <source>The value is not text.</source>
         <translation>La valeur n’est pas du texte.</translation>
     </message>
@@ -860,7 +860,7 @@ Impossible à désactiver pour le serveur actuel</translation>
         <translation>Ligne %1 du profil OpenVPN : %2</translation>
     </message>
     <message>
-        <location line="+465"/>
+        <location line="+466"/>
         <source>The connection&apos;s %1: %2</source>
         <translation>Connexion, %1 : %2</translation>
     </message>
@@ -1008,7 +1008,27 @@ Des conteneurs déjà installés ont été trouvés sur le serveur. Ils ont tous
 <context>
     <name>IpSplitTunnelingController</name>
     <message>
-        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+259"/>
+        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+48"/>
+        <source>the file is empty</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the data is nested too deeply or is too large</source>
+        <translation>les données sont trop imbriquées ou trop volumineuses</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the data ends before it is complete</source>
+        <translation>les données s’arrêtent avant d’être complètes</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>unexpected text near position %1</source>
+        <translation>texte inattendu près de la position %1</translation>
+    </message>
+    <message>
+        <location line="+227"/>
         <source>Failed to parse JSON data: %1</source>
         <translation>Impossible d’analyser les données JSON&#xa0;: %1</translation>
     </message>
@@ -7442,7 +7462,7 @@ Vous trouverez des informations plus détaillées
         <translation>Le fichier de paramètres n’a pas pu être lu en entier.</translation>
     </message>
     <message>
-        <location line="+573"/>
+        <location line="+638"/>
         <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
         <translation>%1 Aucune copie n’a pu en être conservée&#xa0;; le programme continue avec ce qu’il a pu lire.</translation>
     </message>
@@ -7452,8 +7472,8 @@ Vous trouverez des informations plus détaillées
         <translation>%1 Une copie dans son état d’origine est conservée dans %2&#xa0;; le programme continue avec ce qu’il a pu lire.</translation>
     </message>
     <message>
-        <location line="-317"/>
-        <location line="+365"/>
+        <location line="-377"/>
+        <location line="+425"/>
         <source>Some settings could not be read.</source>
         <translation>Certains paramètres n’ont pas pu être lus.</translation>
     </message>
@@ -7471,7 +7491,7 @@ Vous trouverez des informations plus détaillées
 <context>
     <name>SecureServersRepository</name>
     <message>
-        <location filename="../settings/secureserversrepository.cpp" line="+392"/>
+        <location filename="../settings/secureserversrepository.cpp" line="+403"/>
         <source>Server</source>
         <translation>Serveur</translation>
     </message>
@@ -7592,7 +7612,7 @@ Vous trouverez des informations plus détaillées
 <context>
     <name>SnackbarType</name>
     <message>
-        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+148"/>
+        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+151"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
@@ -8183,12 +8203,12 @@ Supprimez le serveur de l’application pour continuer.</translation>
 <context>
     <name>openVpnProfileFiles</name>
     <message>
-        <location filename="../exchange/openvpnprofilefiles.cpp" line="+395"/>
+        <location filename="../exchange/openvpnprofilefiles.cpp" line="+406"/>
         <source>The file %1 that the profile names cannot be read</source>
         <translation>Le fichier %1 désigné par le profil ne peut pas être lu</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The files that the profile names cannot be read: %1</source>
         <translation>Les fichiers désignés par le profil ne peuvent pas être lus&#xa0;: %1</translation>
     </message>
@@ -8196,7 +8216,7 @@ Supprimez le serveur de l’application pour continuer.</translation>
 <context>
     <name>openVpnProfileFiles::Inliner</name>
     <message>
-        <location line="-197"/>
+        <location line="-209"/>
         <source>The profile names the file %1 by a relative path: open the profile from its folder</source>
         <translation>Le profil désigne le fichier %1 par un chemin relatif&#xa0;: ouvrez le profil depuis son dossier</translation>
     </message>

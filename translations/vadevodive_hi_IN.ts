@@ -705,7 +705,7 @@ Can&apos;t be disabled for current server</source>
         <translation>लिंक की स्कीम छोटे अक्षरों में %1 लिखी जानी चाहिए।</translation>
     </message>
     <message>
-        <location line="+702"/>
+        <location line="+703"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>फ़ाइल की %1 सेटिंग समर्थित नहीं है और छोड़ दी गई।</translation>
     </message>
@@ -730,7 +730,7 @@ Can&apos;t be disabled for current server</source>
         <translation>फ़ाइल में PrivateKey, Address या PublicKey में से कोई एक नहीं है।</translation>
     </message>
     <message>
-        <location line="-855"/>
+        <location line="-856"/>
         <source>The value is not text.</source>
         <translation>मान टेक्स्ट नहीं है।</translation>
     </message>
@@ -860,7 +860,7 @@ Can&apos;t be disabled for current server</source>
         <translation>OpenVPN प्रोफ़ाइल की पंक्ति %1: %2</translation>
     </message>
     <message>
-        <location line="+465"/>
+        <location line="+466"/>
         <source>The connection&apos;s %1: %2</source>
         <translation>कनेक्शन का %1: %2</translation>
     </message>
@@ -1008,7 +1008,27 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>IpSplitTunnelingController</name>
     <message>
-        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+259"/>
+        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+48"/>
+        <source>the file is empty</source>
+        <translation>फ़ाइल खाली है</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the data is nested too deeply or is too large</source>
+        <translation>डेटा की परतें बहुत गहरी हैं या डेटा बहुत बड़ा है</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the data ends before it is complete</source>
+        <translation>डेटा पूरा होने से पहले ही समाप्त हो जाता है</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>unexpected text near position %1</source>
+        <translation>स्थान %1 के पास अनपेक्षित पाठ</translation>
+    </message>
+    <message>
+        <location line="+227"/>
         <source>Failed to parse JSON data: %1</source>
         <translation>JSON डेटा पढ़ा नहीं जा सका: %1</translation>
     </message>
@@ -7442,7 +7462,7 @@ For more detailed information, you can
         <translation>सेटिंग्स फ़ाइल पूरी तरह पढ़ी नहीं जा सकी।</translation>
     </message>
     <message>
-        <location line="+573"/>
+        <location line="+638"/>
         <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
         <translation>%1 इसकी कॉपी नहीं रखी जा सकी; प्रोग्राम जितना पढ़ सका, उसी के साथ काम जारी रखता है।</translation>
     </message>
@@ -7452,8 +7472,8 @@ For more detailed information, you can
         <translation>%1 इसकी मूल स्थिति वाली कॉपी %2 में रखी गई है; प्रोग्राम जितना पढ़ सका, उसी के साथ काम जारी रखता है।</translation>
     </message>
     <message>
-        <location line="-317"/>
-        <location line="+365"/>
+        <location line="-377"/>
+        <location line="+425"/>
         <source>Some settings could not be read.</source>
         <translation>कुछ सेटिंग्स पढ़ी नहीं जा सकीं।</translation>
     </message>
@@ -7471,7 +7491,7 @@ For more detailed information, you can
 <context>
     <name>SecureServersRepository</name>
     <message>
-        <location filename="../settings/secureserversrepository.cpp" line="+392"/>
+        <location filename="../settings/secureserversrepository.cpp" line="+403"/>
         <source>Server</source>
         <translation>सर्वर</translation>
     </message>
@@ -7592,7 +7612,7 @@ For more detailed information, you can
 <context>
     <name>SnackbarType</name>
     <message>
-        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+148"/>
+        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+151"/>
         <source>Close</source>
         <translation>बंद करें</translation>
     </message>
@@ -8183,12 +8203,12 @@ Remove the server from the app to continue.</source>
 <context>
     <name>openVpnProfileFiles</name>
     <message>
-        <location filename="../exchange/openvpnprofilefiles.cpp" line="+395"/>
+        <location filename="../exchange/openvpnprofilefiles.cpp" line="+406"/>
         <source>The file %1 that the profile names cannot be read</source>
         <translation>प्रोफ़ाइल में बताई गई फ़ाइल %1 पढ़ी नहीं जा सकती</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The files that the profile names cannot be read: %1</source>
         <translation>प्रोफ़ाइल में बताई गई फ़ाइलें पढ़ी नहीं जा सकतीं: %1</translation>
     </message>
@@ -8196,7 +8216,7 @@ Remove the server from the app to continue.</source>
 <context>
     <name>openVpnProfileFiles::Inliner</name>
     <message>
-        <location line="-197"/>
+        <location line="-209"/>
         <source>The profile names the file %1 by a relative path: open the profile from its folder</source>
         <translation>प्रोफ़ाइल फ़ाइल %1 को सापेक्ष पथ से बताती है: प्रोफ़ाइल को उसके फ़ोल्डर से खोलें</translation>
     </message>

@@ -705,7 +705,7 @@ Can&apos;t be disabled for current server</source>
         <translation>링크 스킴은 소문자 %1(으)로 써야 합니다.</translation>
     </message>
     <message>
-        <location line="+702"/>
+        <location line="+703"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>파일의 %1 설정은 지원되지 않아 제외되었습니다.</translation>
     </message>
@@ -730,7 +730,7 @@ Can&apos;t be disabled for current server</source>
         <translation>파일에 PrivateKey, Address, PublicKey 중 하나가 없습니다.</translation>
     </message>
     <message>
-        <location line="-855"/>
+        <location line="-856"/>
         <source>The value is not text.</source>
         <translation>값이 텍스트가 아닙니다.</translation>
     </message>
@@ -860,7 +860,7 @@ Can&apos;t be disabled for current server</source>
         <translation>OpenVPN 프로필 %1번 줄: %2</translation>
     </message>
     <message>
-        <location line="+465"/>
+        <location line="+466"/>
         <source>The connection&apos;s %1: %2</source>
         <translation>연결의 %1: %2</translation>
     </message>
@@ -1008,7 +1008,27 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>IpSplitTunnelingController</name>
     <message>
-        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+259"/>
+        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+48"/>
+        <source>the file is empty</source>
+        <translation>파일이 비어 있습니다</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the data is nested too deeply or is too large</source>
+        <translation>데이터가 너무 깊이 중첩되었거나 너무 큽니다</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the data ends before it is complete</source>
+        <translation>데이터가 완성되기 전에 끝납니다</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>unexpected text near position %1</source>
+        <translation>%1번째 위치 근처에 예상하지 못한 텍스트가 있습니다</translation>
+    </message>
+    <message>
+        <location line="+227"/>
         <source>Failed to parse JSON data: %1</source>
         <translation>JSON 데이터를 분석하지 못했습니다: %1</translation>
     </message>
@@ -7440,7 +7460,7 @@ For more detailed information, you can
         <translation>설정 파일을 모두 읽지 못했습니다.</translation>
     </message>
     <message>
-        <location line="+573"/>
+        <location line="+638"/>
         <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
         <translation>%1 사본을 보관하지 못했습니다. 프로그램은 읽은 내용으로 계속 실행됩니다.</translation>
     </message>
@@ -7450,8 +7470,8 @@ For more detailed information, you can
         <translation>%1 원래 상태의 사본을 %2에 보관했습니다. 프로그램은 읽은 내용으로 계속 실행됩니다.</translation>
     </message>
     <message>
-        <location line="-317"/>
-        <location line="+365"/>
+        <location line="-377"/>
+        <location line="+425"/>
         <source>Some settings could not be read.</source>
         <translation>일부 설정을 읽을 수 없습니다.</translation>
     </message>
@@ -7469,7 +7489,7 @@ For more detailed information, you can
 <context>
     <name>SecureServersRepository</name>
     <message>
-        <location filename="../settings/secureserversrepository.cpp" line="+392"/>
+        <location filename="../settings/secureserversrepository.cpp" line="+403"/>
         <source>Server</source>
         <translation>서버</translation>
     </message>
@@ -7590,7 +7610,7 @@ For more detailed information, you can
 <context>
     <name>SnackbarType</name>
     <message>
-        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+148"/>
+        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+151"/>
         <source>Close</source>
         <translation>닫기</translation>
     </message>
@@ -8181,12 +8201,12 @@ Remove the server from the app to continue.</source>
 <context>
     <name>openVpnProfileFiles</name>
     <message>
-        <location filename="../exchange/openvpnprofilefiles.cpp" line="+395"/>
+        <location filename="../exchange/openvpnprofilefiles.cpp" line="+406"/>
         <source>The file %1 that the profile names cannot be read</source>
         <translation>프로필이 지정한 파일 %1을(를) 읽을 수 없습니다</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The files that the profile names cannot be read: %1</source>
         <translation>프로필이 지정한 파일을 읽을 수 없습니다: %1</translation>
     </message>
@@ -8194,7 +8214,7 @@ Remove the server from the app to continue.</source>
 <context>
     <name>openVpnProfileFiles::Inliner</name>
     <message>
-        <location line="-197"/>
+        <location line="-209"/>
         <source>The profile names the file %1 by a relative path: open the profile from its folder</source>
         <translation>프로필이 파일 %1을(를) 상대 경로로 지정합니다: 프로필이 있는 폴더에서 여세요</translation>
     </message>

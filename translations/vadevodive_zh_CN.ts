@@ -705,7 +705,7 @@ Can&apos;t be disabled for current server</source>
         <translation>链接协议必须小写写作 %1。</translation>
     </message>
     <message>
-        <location line="+702"/>
+        <location line="+703"/>
         <source>The file&apos;s %1 setting is not carried and was left out.</source>
         <translation>不支持文件中的 %1 设置，已略过。</translation>
     </message>
@@ -730,7 +730,7 @@ Can&apos;t be disabled for current server</source>
         <translation>该文件缺少 PrivateKey、Address 或 PublicKey 之一。</translation>
     </message>
     <message>
-        <location line="-855"/>
+        <location line="-856"/>
         <source>The value is not text.</source>
         <translation>该值不是文本。</translation>
     </message>
@@ -860,7 +860,7 @@ Can&apos;t be disabled for current server</source>
         <translation>OpenVPN 配置文件第 %1 行：%2</translation>
     </message>
     <message>
-        <location line="+465"/>
+        <location line="+466"/>
         <source>The connection&apos;s %1: %2</source>
         <translation>连接的 %1：%2</translation>
     </message>
@@ -1008,7 +1008,27 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>IpSplitTunnelingController</name>
     <message>
-        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+259"/>
+        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+48"/>
+        <source>the file is empty</source>
+        <translation>文件为空</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the data is nested too deeply or is too large</source>
+        <translation>数据嵌套过深或过大</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the data ends before it is complete</source>
+        <translation>数据在完整之前就结束了</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>unexpected text near position %1</source>
+        <translation>位置 %1 附近有意外的文本</translation>
+    </message>
+    <message>
+        <location line="+227"/>
         <source>Failed to parse JSON data: %1</source>
         <translation>无法解析 JSON 数据：%1</translation>
     </message>
@@ -7440,7 +7460,7 @@ FileZilla 或其他 SFTP 客户端访问它，也可以将磁盘挂载到您的�
         <translation>设置文件未能完整读取。</translation>
     </message>
     <message>
-        <location line="+573"/>
+        <location line="+638"/>
         <source>%1 A copy of it could not be kept; the program goes on with what it could read.</source>
         <translation>%1未能保留其副本；程序将使用已读取的内容继续运行。</translation>
     </message>
@@ -7450,8 +7470,8 @@ FileZilla 或其他 SFTP 客户端访问它，也可以将磁盘挂载到您的�
         <translation>%1其原样副本已保存在 %2；程序将使用已读取的内容继续运行。</translation>
     </message>
     <message>
-        <location line="-317"/>
-        <location line="+365"/>
+        <location line="-377"/>
+        <location line="+425"/>
         <source>Some settings could not be read.</source>
         <translation>无法读取部分设置。</translation>
     </message>
@@ -7469,7 +7489,7 @@ FileZilla 或其他 SFTP 客户端访问它，也可以将磁盘挂载到您的�
 <context>
     <name>SecureServersRepository</name>
     <message>
-        <location filename="../settings/secureserversrepository.cpp" line="+392"/>
+        <location filename="../settings/secureserversrepository.cpp" line="+403"/>
         <source>Server</source>
         <translation>服务器</translation>
     </message>
@@ -7590,7 +7610,7 @@ FileZilla 或其他 SFTP 客户端访问它，也可以将磁盘挂载到您的�
 <context>
     <name>SnackbarType</name>
     <message>
-        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+148"/>
+        <location filename="../app/ui/qml/Controls2/SnackbarType.qml" line="+151"/>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
@@ -8181,12 +8201,12 @@ Remove the server from the app to continue.</source>
 <context>
     <name>openVpnProfileFiles</name>
     <message>
-        <location filename="../exchange/openvpnprofilefiles.cpp" line="+395"/>
+        <location filename="../exchange/openvpnprofilefiles.cpp" line="+406"/>
         <source>The file %1 that the profile names cannot be read</source>
         <translation>无法读取配置文件引用的文件 %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The files that the profile names cannot be read: %1</source>
         <translation>无法读取配置文件引用的以下文件：%1</translation>
     </message>
@@ -8194,7 +8214,7 @@ Remove the server from the app to continue.</source>
 <context>
     <name>openVpnProfileFiles::Inliner</name>
     <message>
-        <location line="-197"/>
+        <location line="-209"/>
         <source>The profile names the file %1 by a relative path: open the profile from its folder</source>
         <translation>配置文件以相对路径引用文件 %1：请从其所在文件夹打开该配置文件</translation>
     </message>

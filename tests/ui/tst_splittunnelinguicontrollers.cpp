@@ -382,8 +382,9 @@ void tst_SplitTunnelingUiControllers::sitesImportFailures_data()
 
     QTest::newRow("no such file") << "missing.json" << QByteArray() << "error: Can't open file: %1";
     QTest::newRow("a folder") << "" << QByteArray() << "error: Can't open file: %1";
-    QTest::newRow("not JSON") << "sites.json" << QByteArray("{ broken")
-                              << "error: Failed to parse JSON data: ";
+    QTest::newRow("not JSON")
+            << "sites.json" << QByteArray("{ broken")
+            << "error: Failed to parse JSON data: unexpected text near position 4";
     QTest::newRow("not an array") << "sites.json" << QByteArray(R"({"hostname":"192.0.2.1"})")
                                   << "error: The JSON data is not an array";
 }

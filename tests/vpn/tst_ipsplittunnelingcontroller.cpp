@@ -499,19 +499,33 @@ void tst_IpSplitTunnelingController::importElements()
 
 void tst_IpSplitTunnelingController::importRefusesUnusableData_data()
 {
+    // The parser's own English diagnostic never reaches the message: each
+    // reason is one of the program's texts, a position counted from 1.
     QTest::addColumn<QByteArray>("data");
-    QTest::addColumn<QString>("messageStart");
+    QTest::addColumn<QString>("expected");
     QTest::newRow("object") << QByteArray(R"({"hostname":"a.example"})")
                             << "The JSON data is not an array";
     QTest::newRow("truncated") << QByteArray(R"([{"hostname":"a.exa)")
-                               << "Failed to parse JSON data: ";
-    QTest::newRow("empty") << QByteArray() << "Failed to parse JSON data: ";
+                               << "Failed to parse JSON data: the data ends before it is complete";
+    QTest::newRow("cut after a comma, newline kept")
+            << QByteArray("[{\"hostname\":\"a.example\"},\n")
+            << "Failed to parse JSON data: the data ends before it is complete";
+    QTest::newRow("empty") << QByteArray() << "Failed to parse JSON data: the file is empty";
+    QTest::newRow("blank") << QByteArray(" \n\t\n")
+                           << "Failed to parse JSON data: the file is empty";
+    QTest::newRow("a bare word") << QByteArray("[1, nope]")
+                                 << "Failed to parse JSON data: unexpected text near position 7";
+    QTest::newRow("text after the list")
+            << QByteArray("[] []") << "Failed to parse JSON data: unexpected text near position 4";
+    QTest::newRow("nested too deeply")
+            << QByteArray(2000, '[') + QByteArray(2000, ']')
+            << "Failed to parse JSON data: the data is nested too deeply or is too large";
 }
 
 void tst_IpSplitTunnelingController::importRefusesUnusableData()
 {
     QFETCH(QByteArray, data);
-    QFETCH(QString, messageStart);
+    QFETCH(QString, expected);
     settingstest::SettingsFile file;
     IpSplitTunnelingController controller(file.repo());
     controller.addSites({ { "kept.example", { "10.0.0.1" } } }, false);
@@ -519,9 +533,7 @@ void tst_IpSplitTunnelingController::importRefusesUnusableData()
 
     QString message;
     QVERIFY(!controller.importSitesFromJson(data, true, message));
-    QVERIFY2(message.startsWith(messageStart), qPrintable(message));
-    if (messageStart.endsWith(": "))
-        QVERIFY(message.size() > messageStart.size());
+    QCOMPARE(message, expected);
     QCOMPARE(changed.count(), 0);
     QCOMPARE(asMap(controller.getCurrentSites()), SiteMap({ { "kept.example", { "10.0.0.1" } } }));
 }
