@@ -71,7 +71,27 @@ QString Utils::VerifyJsonString(const QString &text)
     if (error.error == QJsonParseError::NoError)
         return QString();
     qDebug() << QStringLiteral("WARNING: Json parse returns: ") + error.errorString();
-    return error.errorString();
+    return jsonFaultText(error, text.toUtf8());
+}
+
+// An offset at the end of the data says it was cut short; one inside it is
+// where the parser gave up, at or just after the unexpected text (counted
+// from 1, in bytes).
+QString Utils::jsonFaultText(const QJsonParseError &error, const QByteArray &data)
+{
+    qsizetype contentEnd = data.size();
+    while (contentEnd > 0 && QChar::isSpace(uchar(data.at(contentEnd - 1))))
+        --contentEnd;
+    if (contentEnd == 0)
+        return QCoreApplication::translate("QObject", "the data is empty");
+    if (error.error == QJsonParseError::DeepNesting ||
+        error.error == QJsonParseError::DocumentTooLarge)
+        return QCoreApplication::translate("QObject",
+                                           "the data is nested too deeply or is too large");
+    if (error.offset >= contentEnd)
+        return QCoreApplication::translate("QObject", "the data ends before it is complete");
+    return QCoreApplication::translate("QObject", "unexpected text near position %1")
+            .arg(error.offset + 1);
 }
 
 QString Utils::getRandomString(int length)

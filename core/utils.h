@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QJsonParseError>
 #include <QObject>
 #include <QString>
 
@@ -21,7 +22,12 @@ public:
     static QString JsonToString(const QJsonObject &json, QJsonDocument::JsonFormat format);
     static QString JsonToString(const QJsonArray &json, QJsonDocument::JsonFormat format);
     static QJsonObject JsonFromString(const QString &text);
+    // Empty when the text is a JSON document, else the parser's complaint in
+    // the user's language (jsonFaultText); the parser's own text goes to the log.
     static QString VerifyJsonString(const QString &text);
+    // What is wrong with `data`, which the parser refused with `error`, in the
+    // user's language: Qt's own text is English and names its grammar.
+    static QString jsonFaultText(const QJsonParseError &error, const QByteArray &data);
 
     // Drawn from the system's secure random source; empty for lengths below 1.
     static QString getRandomString(int length);

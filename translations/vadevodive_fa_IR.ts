@@ -1008,27 +1008,7 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>IpSplitTunnelingController</name>
     <message>
-        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+48"/>
-        <source>the file is empty</source>
-        <translation>فایل خالی است</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>the data is nested too deeply or is too large</source>
-        <translation>داده‌ها بیش از حد تودرتو یا بیش از حد بزرگ هستند</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>the data ends before it is complete</source>
-        <translation>داده‌ها پیش از کامل شدن تمام می‌شوند</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>unexpected text near position %1</source>
-        <translation>متن غیرمنتظره نزدیک موقعیت %1</translation>
-    </message>
-    <message>
-        <location line="+227"/>
+        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+260"/>
         <source>Failed to parse JSON data: %1</source>
         <translation>تجزیهٔ داده‌های JSON ناموفق بود: %1</translation>
     </message>
@@ -7358,6 +7338,26 @@ For more detailed information, you can
         <location line="+2"/>
         <source>Key the server shows now: %1</source>
         <translation>کلیدی که سرور اکنون نشان می‌دهد: %1</translation>
+    </message>
+    <message>
+        <location filename="../core/utils.cpp" line="+86"/>
+        <source>the data is empty</source>
+        <translation>داده‌ها خالی هستند</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the data is nested too deeply or is too large</source>
+        <translation>داده‌ها بیش از حد تودرتو یا بیش از حد بزرگ هستند</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the data ends before it is complete</source>
+        <translation>داده‌ها پیش از کامل شدن تمام می‌شوند</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>unexpected text near position %1</source>
+        <translation>متن غیرمنتظره نزدیک موقعیت %1</translation>
     </message>
 </context>
 <context>

@@ -1008,27 +1008,7 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>IpSplitTunnelingController</name>
     <message>
-        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+48"/>
-        <source>the file is empty</source>
-        <translation>फ़ाइल खाली है</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>the data is nested too deeply or is too large</source>
-        <translation>डेटा की परतें बहुत गहरी हैं या डेटा बहुत बड़ा है</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>the data ends before it is complete</source>
-        <translation>डेटा पूरा होने से पहले ही समाप्त हो जाता है</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>unexpected text near position %1</source>
-        <translation>स्थान %1 के पास अनपेक्षित पाठ</translation>
-    </message>
-    <message>
-        <location line="+227"/>
+        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+260"/>
         <source>Failed to parse JSON data: %1</source>
         <translation>JSON डेटा पढ़ा नहीं जा सका: %1</translation>
     </message>
@@ -7360,6 +7340,26 @@ For more detailed information, you can
         <location line="+2"/>
         <source>Key the server shows now: %1</source>
         <translation>सर्वर अभी यह कुंजी दिखा रहा है: %1</translation>
+    </message>
+    <message>
+        <location filename="../core/utils.cpp" line="+86"/>
+        <source>the data is empty</source>
+        <translation>डेटा खाली है</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the data is nested too deeply or is too large</source>
+        <translation>डेटा की परतें बहुत गहरी हैं या डेटा बहुत बड़ा है</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the data ends before it is complete</source>
+        <translation>डेटा पूरा होने से पहले ही समाप्त हो जाता है</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>unexpected text near position %1</source>
+        <translation>स्थान %1 के पास अनपेक्षित पाठ</translation>
     </message>
 </context>
 <context>

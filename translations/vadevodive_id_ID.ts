@@ -1008,27 +1008,7 @@ Ditemukan kontainer yang sudah terinstal di server. Semua kontainer terinstal te
 <context>
     <name>IpSplitTunnelingController</name>
     <message>
-        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+48"/>
-        <source>the file is empty</source>
-        <translation>file kosong</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>the data is nested too deeply or is too large</source>
-        <translation>data bersarang terlalu dalam atau terlalu besar</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>the data ends before it is complete</source>
-        <translation>data berakhir sebelum lengkap</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>unexpected text near position %1</source>
-        <translation>teks tak terduga di dekat posisi %1</translation>
-    </message>
-    <message>
-        <location line="+227"/>
+        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+260"/>
         <source>Failed to parse JSON data: %1</source>
         <translation>Gagal mengurai data JSON: %1</translation>
     </message>
@@ -7358,6 +7338,26 @@ Informasi lebih lengkap dapat
         <location line="+2"/>
         <source>Key the server shows now: %1</source>
         <translation>Kunci yang ditunjukkan server sekarang: %1</translation>
+    </message>
+    <message>
+        <location filename="../core/utils.cpp" line="+86"/>
+        <source>the data is empty</source>
+        <translation>data kosong</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the data is nested too deeply or is too large</source>
+        <translation>data bersarang terlalu dalam atau terlalu besar</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the data ends before it is complete</source>
+        <translation>data berakhir sebelum lengkap</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>unexpected text near position %1</source>
+        <translation>teks tak terduga di dekat posisi %1</translation>
     </message>
 </context>
 <context>

@@ -1008,27 +1008,7 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>IpSplitTunnelingController</name>
     <message>
-        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+48"/>
-        <source>the file is empty</source>
-        <translation>ဖိုင်သည် ဗလာ ဖြစ်နေသည်</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>the data is nested too deeply or is too large</source>
-        <translation>ဒေတာ၏ အဆင့်ဆင့် အထပ်များ အလွန်နက်လွန်းသည် သို့မဟုတ် ဒေတာ အလွန်ကြီးလွန်းသည်</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>the data ends before it is complete</source>
-        <translation>ဒေတာသည် မပြည့်စုံမီ ပြီးဆုံးသွားသည်</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>unexpected text near position %1</source>
-        <translation>နေရာ %1 အနီးတွင် မမျှော်လင့်ထားသော စာသား</translation>
-    </message>
-    <message>
-        <location line="+227"/>
+        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+260"/>
         <source>Failed to parse JSON data: %1</source>
         <translation>JSON ဒေတာကို ခွဲခြမ်းဖတ်၍မရပါ- %1</translation>
     </message>
@@ -7358,6 +7338,26 @@ For more detailed information, you can
         <location line="+2"/>
         <source>Key the server shows now: %1</source>
         <translation>ဆာဗာ ယခု ပြသသော ကီး- %1</translation>
+    </message>
+    <message>
+        <location filename="../core/utils.cpp" line="+86"/>
+        <source>the data is empty</source>
+        <translation>ဒေတာ ဗလာ ဖြစ်နေသည်</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the data is nested too deeply or is too large</source>
+        <translation>ဒေတာ၏ အဆင့်ဆင့် အထပ်များ အလွန်နက်လွန်းသည် သို့မဟုတ် ဒေတာ အလွန်ကြီးလွန်းသည်</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the data ends before it is complete</source>
+        <translation>ဒေတာသည် မပြည့်စုံမီ ပြီးဆုံးသွားသည်</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>unexpected text near position %1</source>
+        <translation>နေရာ %1 အနီးတွင် မမျှော်လင့်ထားသော စာသား</translation>
     </message>
 </context>
 <context>

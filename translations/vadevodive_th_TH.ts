@@ -1008,27 +1008,7 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>IpSplitTunnelingController</name>
     <message>
-        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+48"/>
-        <source>the file is empty</source>
-        <translation>ไฟล์ว่างเปล่า</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>the data is nested too deeply or is too large</source>
-        <translation>ข้อมูลซ้อนกันลึกเกินไปหรือมีขนาดใหญ่เกินไป</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>the data ends before it is complete</source>
-        <translation>ข้อมูลสิ้นสุดก่อนที่จะครบถ้วน</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>unexpected text near position %1</source>
-        <translation>ข้อความที่ไม่คาดคิดใกล้ตำแหน่ง %1</translation>
-    </message>
-    <message>
-        <location line="+227"/>
+        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+260"/>
         <source>Failed to parse JSON data: %1</source>
         <translation>แยกวิเคราะห์ข้อมูล JSON ไม่สำเร็จ: %1</translation>
     </message>
@@ -7358,6 +7338,26 @@ For more detailed information, you can
         <location line="+2"/>
         <source>Key the server shows now: %1</source>
         <translation>คีย์ที่เซิร์ฟเวอร์แสดงขณะนี้: %1</translation>
+    </message>
+    <message>
+        <location filename="../core/utils.cpp" line="+86"/>
+        <source>the data is empty</source>
+        <translation>ข้อมูลว่างเปล่า</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the data is nested too deeply or is too large</source>
+        <translation>ข้อมูลซ้อนกันลึกเกินไปหรือมีขนาดใหญ่เกินไป</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the data ends before it is complete</source>
+        <translation>ข้อมูลสิ้นสุดก่อนที่จะครบถ้วน</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>unexpected text near position %1</source>
+        <translation>ข้อความที่ไม่คาดคิดใกล้ตำแหน่ง %1</translation>
     </message>
 </context>
 <context>

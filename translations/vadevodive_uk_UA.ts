@@ -1008,27 +1008,7 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>IpSplitTunnelingController</name>
     <message>
-        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+48"/>
-        <source>the file is empty</source>
-        <translation>файл порожній</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>the data is nested too deeply or is too large</source>
-        <translation>дані вкладені надто глибоко або надто великі</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>the data ends before it is complete</source>
-        <translation>дані обриваються, не дійшовши до кінця</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>unexpected text near position %1</source>
-        <translation>неочікуваний текст біля позиції %1</translation>
-    </message>
-    <message>
-        <location line="+227"/>
+        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+260"/>
         <source>Failed to parse JSON data: %1</source>
         <translation>Не вдалося розібрати JSON: %1</translation>
     </message>
@@ -7362,6 +7342,26 @@ For more detailed information, you can
         <location line="+2"/>
         <source>Key the server shows now: %1</source>
         <translation>Поточний ключ сервера: %1</translation>
+    </message>
+    <message>
+        <location filename="../core/utils.cpp" line="+86"/>
+        <source>the data is empty</source>
+        <translation>дані порожні</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the data is nested too deeply or is too large</source>
+        <translation>дані вкладені надто глибоко або надто великі</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the data ends before it is complete</source>
+        <translation>дані обриваються, не дійшовши до кінця</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>unexpected text near position %1</source>
+        <translation>неочікуваний текст біля позиції %1</translation>
     </message>
 </context>
 <context>

@@ -1008,27 +1008,7 @@ Already installed containers were found on the server. All installed containers 
 <context>
     <name>IpSplitTunnelingController</name>
     <message>
-        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+48"/>
-        <source>the file is empty</source>
-        <translation>فائل خالی ہے</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>the data is nested too deeply or is too large</source>
-        <translation>ڈیٹا بہت گہرائی تک تہہ در تہہ ہے یا بہت بڑا ہے</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>the data ends before it is complete</source>
-        <translation>ڈیٹا مکمل ہونے سے پہلے ختم ہو جاتا ہے</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>unexpected text near position %1</source>
-        <translation>مقام %1 کے قریب غیر متوقع متن</translation>
-    </message>
-    <message>
-        <location line="+227"/>
+        <location filename="../vpn/ipsplittunnelingcontroller.cpp" line="+260"/>
         <source>Failed to parse JSON data: %1</source>
         <translation>JSON ڈیٹا پڑھا نہیں جا سکا: %1</translation>
     </message>
@@ -7360,6 +7340,26 @@ For more detailed information, you can
         <location line="+2"/>
         <source>Key the server shows now: %1</source>
         <translation>سرور اب جو کلید دکھا رہا ہے: %1</translation>
+    </message>
+    <message>
+        <location filename="../core/utils.cpp" line="+86"/>
+        <source>the data is empty</source>
+        <translation>ڈیٹا خالی ہے</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the data is nested too deeply or is too large</source>
+        <translation>ڈیٹا بہت گہرائی تک تہہ در تہہ ہے یا بہت بڑا ہے</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the data ends before it is complete</source>
+        <translation>ڈیٹا مکمل ہونے سے پہلے ختم ہو جاتا ہے</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>unexpected text near position %1</source>
+        <translation>مقام %1 کے قریب غیر متوقع متن</translation>
     </message>
 </context>
 <context>

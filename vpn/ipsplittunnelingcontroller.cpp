@@ -1,9 +1,9 @@
 #include "vpn/ipsplittunnelingcontroller.h"
 
 #include "core/networkutilities.h"
+#include "core/utils.h"
 #include "settings/secureappsettingsrepository.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QHostAddress>
 #include <QJsonArray>
@@ -33,29 +33,6 @@ QStringList cleanAddresses(const QStringList &addresses)
         result.append(address);
     }
     return result;
-}
-
-// The parser's complaint in the user's language: Qt's own text is English and
-// names its grammar. Where the data stops, an offset at its end says it was
-// cut short; one inside it is where the parser gave up, at or just after the
-// unexpected text (counted from 1, in bytes of the file).
-QString parseErrorText(const QJsonParseError &error, const QByteArray &data)
-{
-    qsizetype contentEnd = data.size();
-    while (contentEnd > 0 && QChar::isSpace(uchar(data.at(contentEnd - 1))))
-        --contentEnd;
-    if (contentEnd == 0)
-        return QCoreApplication::translate("IpSplitTunnelingController", "the file is empty");
-    if (error.error == QJsonParseError::DeepNesting ||
-        error.error == QJsonParseError::DocumentTooLarge)
-        return QCoreApplication::translate("IpSplitTunnelingController",
-                                           "the data is nested too deeply or is too large");
-    if (error.offset >= contentEnd)
-        return QCoreApplication::translate("IpSplitTunnelingController",
-                                           "the data ends before it is complete");
-    return QCoreApplication::translate("IpSplitTunnelingController",
-                                       "unexpected text near position %1")
-            .arg(error.offset + 1);
 }
 
 // Appends each non-empty address not yet listed; whether one was appended.
@@ -280,7 +257,7 @@ bool IpSplitTunnelingController::importSitesFromJson(const QByteArray &data, boo
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(data, &error);
     if (error.error != QJsonParseError::NoError) {
-        message = tr("Failed to parse JSON data: %1").arg(parseErrorText(error, data));
+        message = tr("Failed to parse JSON data: %1").arg(Utils::jsonFaultText(error, data));
         return false;
     }
     if (!document.isArray()) {

@@ -1,5 +1,6 @@
 #include "core/ossignalhandler.h"
 #include "core/utils.h"
+#include "tests/support/markingtranslator.h"
 #include "tests/support/sleepcopy.h"
 
 #include <QCoreApplication>
@@ -234,37 +235,58 @@ void tst_Utils::jsonFromString()
 
 void tst_Utils::verifyJsonString_data()
 {
+    // The answer is the program's own text, never the parser's English
+    // diagnostic, which goes to the log only.
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("valid");
+    QTest::addColumn<QString>("expected"); // empty: valid
 
-    QTest::newRow("object") << "{\"a\":1}" << true;
-    QTest::newRow("array") << "[1,2]" << true;
-    QTest::newRow("object with blanks around") << "  {}  " << true;
-    QTest::newRow("empty") << "" << false;
-    QTest::newRow("unterminated") << "{\"a\":" << false;
-    QTest::newRow("bare word") << "hello" << false;
+    QTest::newRow("object") << "{\"a\":1}"
+                            << "";
+    QTest::newRow("array") << "[1,2]"
+                           << "";
+    QTest::newRow("object with blanks around") << "  {}  "
+                                               << "";
+    QTest::newRow("empty") << ""
+                           << "the data is empty";
+    QTest::newRow("blanks only") << " \n "
+                                 << "the data is empty";
+    QTest::newRow("unterminated") << "{\"a\":"
+                                  << "the data ends before it is complete";
+    QTest::newRow("unterminated, newline after") << "[1,\n"
+                                                 << "the data ends before it is complete";
+    QTest::newRow("bare word") << "hello"
+                               << "unexpected text near position 2";
+    QTest::newRow("second document") << "{} {}"
+                                     << "unexpected text near position 4";
+    QTest::newRow("nested too deeply") << QString(2000, u'[') + QString(2000, u']')
+                                       << "the data is nested too deeply or is too large";
 }
 
 void tst_Utils::verifyJsonString()
 {
     QFETCH(QString, text);
-    QFETCH(bool, valid);
+    QFETCH(QString, expected);
 
-    QJsonParseError expected;
-    QJsonDocument::fromJson(text.toUtf8(), &expected);
+    QJsonParseError parserError;
+    QJsonDocument::fromJson(text.toUtf8(), &parserError);
 
     MessageCapture messages;
     const QString result = Utils::VerifyJsonString(text);
-    if (valid) {
-        QCOMPARE(result, QString());
+    QCOMPARE(result, expected);
+    if (expected.isEmpty()) {
         QCOMPARE(messages.messages, QStringList());
-    } else {
-        QVERIFY(!result.isEmpty());
-        QCOMPARE(result, expected.errorString());
-        // One quoted item of the debug stream.
-        QCOMPARE(messages.messages,
-                 QStringList{ QStringLiteral("\"WARNING: Json parse returns: %1\"").arg(result) });
+        return;
     }
+    // One quoted item of the debug stream, with the parser's own text.
+    QCOMPARE(messages.messages,
+             QStringList{ QStringLiteral("\"WARNING: Json parse returns: %1\"")
+                                  .arg(parserError.errorString()) });
+    // Looked up in the general context, where the catalogue holds it.
+    MarkingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    const QString translated = Utils::VerifyJsonString(text);
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY2(translated.startsWith(QStringLiteral("<T>")), qPrintable(translated));
 }
 
 void tst_Utils::randomStrings_data()

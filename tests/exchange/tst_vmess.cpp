@@ -311,7 +311,7 @@ void tst_Vmess::base64Form()
 void tst_Vmess::base64Refusals_data()
 {
     QTest::addColumn<QString>("link");
-    QTest::addColumn<QString>("error"); // empty: the JSON parser's own description
+    QTest::addColumn<QString>("error");
 
     QTest::newRow("prefix only") << "vmess://"
                                  << "VMess string should be a valid base64 string";
@@ -321,9 +321,11 @@ void tst_Vmess::base64Refusals_data()
                                   << "VMess string should start with 'vmess://'";
     QTest::newRow("empty text") << ""
                                 << "VMess string should start with 'vmess://'";
-    QTest::newRow("not JSON") << b64Link("not json at all") << "";
+    QTest::newRow("not JSON") << b64Link("not json at all") << "unexpected text near position 2";
     QTest::newRow("undecodable") << "vmess://%%%%"
-                                 << "";
+                                 << "the data is empty";
+    QTest::newRow("JSON cut short")
+            << b64Link(R"({"v":2,"add":"h)") << "the data ends before it is complete";
     QTest::newRow("JSON array") << b64Link(R"([{"v":2,"add":"h"}])") << "JSON should not be empty";
     QTest::newRow("empty object") << b64Link("{}") << "JSON should not be empty";
     // A link that names no server, user or port, or a transport or security
@@ -362,18 +364,13 @@ void tst_Vmess::base64Refusals()
     const Read r = readBase64(link, QStringLiteral("kept"));
     QVERIFY(r.config.isEmpty());
     QCOMPARE(r.alias, QStringLiteral("kept"));
-    if (error.isEmpty()) {
-        QVERIFY(!r.error.isEmpty());
-        QVERIFY(r.error != QLatin1String("stale"));
-    } else {
-        QCOMPARE(r.error, error);
-        // Looked up in the general context, where the catalogue holds it.
-        MarkingTranslator translator;
-        QCoreApplication::installTranslator(&translator);
-        const Read translated = readBase64(link, QStringLiteral("kept"));
-        QCoreApplication::removeTranslator(&translator);
-        QCOMPARE(translated.error, QStringLiteral("<T>") + error);
-    }
+    QCOMPARE(r.error, error);
+    // Looked up in the general context, where the catalogue holds it.
+    MarkingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    const Read translated = readBase64(link, QStringLiteral("kept"));
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(translated.error, QStringLiteral("<T>") + error);
 }
 
 void tst_Vmess::urlForm_data()

@@ -510,9 +510,9 @@ void tst_IpSplitTunnelingController::importRefusesUnusableData_data()
     QTest::newRow("cut after a comma, newline kept")
             << QByteArray("[{\"hostname\":\"a.example\"},\n")
             << "Failed to parse JSON data: the data ends before it is complete";
-    QTest::newRow("empty") << QByteArray() << "Failed to parse JSON data: the file is empty";
+    QTest::newRow("empty") << QByteArray() << "Failed to parse JSON data: the data is empty";
     QTest::newRow("blank") << QByteArray(" \n\t\n")
-                           << "Failed to parse JSON data: the file is empty";
+                           << "Failed to parse JSON data: the data is empty";
     QTest::newRow("a bare word") << QByteArray("[1, nope]")
                                  << "Failed to parse JSON data: unexpected text near position 7";
     QTest::newRow("text after the list")
