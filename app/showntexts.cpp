@@ -82,6 +82,16 @@ void shownTextsCollect(QQuickItem *item, QJsonArray &out)
             { "font", item->property("font").value<QFont>().toString() },
             { "sideways", shownTextsSideways(item) },
         };
+        const QVariant format = item->property("textFormat");
+        shown.insert("plainText",
+                     format.toInt() == 0 ||
+                             (format.toInt() == 2 && !text.contains(QLatin1Char('<'))));
+        const QObject *fitter =
+                item->findChild<QObject *>("syllableLineFitter", Qt::FindDirectChildrenOnly);
+        if (const QVariantList widths =
+                    fitter ? fitter->property("lineWidths").toList() : QVariantList();
+            !widths.isEmpty())
+            shown.insert("lineWidths", QJsonArray::fromVariantList(widths));
         if (QQuickItem *button = shownTextsButton(item))
             shown.insert("button", shownTextsBox(shownTextsSceneBox(button)));
         out.append(shown);

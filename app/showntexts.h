@@ -19,6 +19,9 @@ namespace ShownTexts {
 //   paintedWidth, paintedHeight the laid-out text's size
 //   box                         [x, y, width, height] of the item
 //   lineWidth, font             the width lines wrap at, QFont::toString()
+//   plainText                   laid out from its characters, not markup
+//   lineWidths                  where set, the width of each line, first to
+//                               last (a Burmese text fitted to its syllables)
 //   button                      the box of the nearest button holding it
 //   sideways                    it lies in a view that scrolls sideways
 QJsonArray collect(QQuickItem *root);

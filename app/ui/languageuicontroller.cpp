@@ -3,7 +3,9 @@
 #include "app/services/buildaddresses.h"
 #include "app/services/buildinfo.h"
 #include "app/services/settingscontroller.h"
+#include "app/ui/syllablelines.h"
 
+#include <QQmlEngine>
 #include <QRegularExpression>
 
 #include <array>
@@ -78,6 +80,14 @@ QString LanguageUiController::getLocalLanguageName(AvailableLanguageEnum languag
 {
     // One list of the own names: the language page's model holds it.
     return m_languageModel->getLocalLanguageName(language);
+}
+
+QObject *LanguageUiController::syllableLineFitter(QObject *textItem) const
+{
+    SyllableLineFitter *fitter = SyllableLineFitter::of(textItem);
+    if (fitter)
+        QQmlEngine::setObjectOwnership(fitter, QQmlEngine::CppOwnership);
+    return fitter;
 }
 
 void LanguageUiController::changeLanguage(AvailableLanguageEnum language)

@@ -31,6 +31,10 @@ public:
     // The language's own name; empty for a value outside the table.
     QString getLocalLanguageName(LanguageSettings::AvailableLanguageEnum language) const;
 
+    // Fits the lines of a text item holding Burmese to its syllables
+    // (app/ui/syllablelines.h); the item's fitter, which it owns.
+    Q_INVOKABLE QObject *syllableLineFitter(QObject *textItem) const;
+
 public slots:
     void changeLanguage(LanguageSettings::AvailableLanguageEnum language);
     void onAppLanguageChanged(const QLocale &locale);

@@ -2,6 +2,8 @@
 // in qmlkit/. The set-up gives them what the program's engine has (the
 // style, the kit's import path, the language and page controllers) as small
 // stand-ins they can steer, drawn by the software scene graph offscreen.
+#include "app/ui/syllablelines.h"
+
 #include <QtQuickTest>
 
 #include <QDesktopServices>
@@ -16,7 +18,8 @@
 namespace {
 
 // Stands in for LanguageUiController: the line height extra of the
-// interface language (10 for Burmese) and the documentation address.
+// interface language (10 for Burmese), the documentation address and the
+// fitting of Burmese lines to syllables.
 class FakeLanguage : public QObject
 {
     Q_OBJECT
@@ -33,6 +36,11 @@ public:
     Q_INVOKABLE QString getCurrentDocsUrl(const QString &path) const
     {
         return QStringLiteral("https://docs.example.org/") + path;
+    }
+    // The program's own line fitting, as the controller hands it on.
+    Q_INVOKABLE QObject *syllableLineFitter(QObject *textItem) const
+    {
+        return SyllableLineFitter::of(textItem);
     }
 
 signals:

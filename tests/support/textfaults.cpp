@@ -35,17 +35,19 @@ bool isMyanmar(QChar c)
 }
 
 // Whether a Burmese syllable starts at `at`: a consonant, an independent
-// vowel, a digit or a sign, not stacked under the one before (virama) and
-// not closing it (asat).
+// vowel, a digit or a sign other than a stop, not stacked under the one
+// before (virama), and neither closing the syllable before it under an asat
+// nor with a consonant stacked under it.
 bool startsSyllable(const QString &text, qsizetype at)
 {
     const char16_t c = text.at(at).unicode();
-    const bool base = (c >= 0x1000 && c <= 0x102A) || c == 0x103F || (c >= 0x1040 && c <= 0x104F);
+    const bool base = (c >= 0x1000 && c <= 0x102A) || c == 0x103F || (c >= 0x1040 && c <= 0x1049) ||
+            (c >= 0x104C && c <= 0x104F);
     if (!base || (at > 0 && text.at(at - 1).unicode() == 0x1039))
         return false;
     for (qsizetype next = at + 1; next < text.size(); ++next) {
         const char16_t mark = text.at(next).unicode();
-        if (mark == 0x103A)
+        if (mark == 0x103A || mark == 0x1039)
             return false;
         // A dot below may stand between the consonant and its asat.
         if (mark != 0x1037)
@@ -54,23 +56,33 @@ bool startsSyllable(const QString &text, qsizetype at)
     return true;
 }
 
-// Where the text's lines break, laid out as the item lays it out; the first
-// line break that falls inside a Burmese syllable, or -1.
-qsizetype syllableBreak(const QJsonObject &shown, const QString &text)
+// Where the text's lines break, laid out as the item lays it out (each line
+// at its own width where the item sets one); the first line break that falls
+// inside a Burmese syllable, or -1.
+qsizetype syllableBreak(const QJsonObject &shown, const QString &shownText)
 {
     const int wrap = shown.value("wrapMode").toInt();
     if (wrap == QTextOption::NoWrap || shown.value("lineCount").toInt() < 2 ||
-        std::none_of(text.begin(), text.end(), isMyanmar))
+        !shown.value("plainText").toBool() ||
+        std::none_of(shownText.begin(), shownText.end(), isMyanmar))
         return -1;
+    // A text item lays out a newline as a line separator.
+    QString text = shownText;
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
     QFont font;
     font.fromString(shown.value("font").toString());
     QTextLayout layout(text, font);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapMode(wrap));
+    // As the items draw text (not natively).
+    option.setUseDesignMetrics(true);
     layout.setTextOption(option);
+    const QJsonArray widths = shown.value("lineWidths").toArray();
+    const qreal width = shown.value("lineWidth").toDouble();
     layout.beginLayout();
+    int number = 0;
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
-        line.setLineWidth(shown.value("lineWidth").toDouble());
+        line.setLineWidth(number < widths.size() ? widths.at(number++).toDouble() : width);
     layout.endLayout();
     for (int i = 1; i < layout.lineCount(); ++i) {
         const qsizetype at = layout.lineAt(i).textStart();
@@ -229,9 +241,6 @@ QStringList cutTexts(const QJsonArray &shown, qreal windowWidth, const QSet<QStr
         const QRectF box = boxOf(item.value("box"));
         const bool inButton = item.contains("button");
         const QRectF buttonBox = boxOf(item.value("button"));
-        // A menu item's or a button's label that wraps may do so only
-        // between syllables.
-        const bool label = file == u"PopupMenuItemType.qml" || file == u"ButtonType.qml";
         QString fault;
         // A preview of a description over a few lines may end early; a
         // label of one line may not.
@@ -246,7 +255,7 @@ QStringList cutTexts(const QJsonArray &shown, qreal windowWidth, const QSet<QStr
             fault = QStringLiteral("%1 px tall in a box of %2")
                             .arg(paintedHeight)
                             .arg(box.height());
-        else if (const qsizetype at = label ? syllableBreak(item, text) : -1; at >= 0)
+        else if (const qsizetype at = syllableBreak(item, text); at >= 0)
             fault = QStringLiteral("breaks a syllable at \"%1|%2\"")
                             .arg(text.mid(std::max<qsizetype>(0, at - 6),
                                           std::min<qsizetype>(at, 6)),

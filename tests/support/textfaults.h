@@ -27,11 +27,10 @@ QSet<QString> ownTexts(const QString &locale);
 
 // Every shown text that is cut: painted wider or taller than its box, cut to
 // fewer lines than it has, reaching past the button that holds it or past the
-// window's side, or a menu item's or button's label wrapped inside a Burmese
-// syllable. A text the kit elides on purpose may be shorter, unless it is a
-// one-line label among the program's own texts (`own`): an elided "on" or
-// "off" loses what the text says. One line a fault: "<file> "<text>"
-// (<name>): <why>".
+// window's side, or wrapped inside a Burmese syllable. A text the kit
+// elides on purpose may be shorter, unless it is a one-line label among the
+// program's own texts (`own`): an elided "on" or "off" loses what the text
+// says. One line a fault: "<file> "<text>" (<name>): <why>".
 QStringList cutTexts(const QJsonArray &shown, qreal windowWidth, const QSet<QString> &own);
 
 // Every shown text (each line of a rich text on its own) that is a text of

@@ -8,6 +8,7 @@
 #include "guithreadprobe.h"
 #include "textfaults.h"
 
+#include <QFont>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -353,6 +354,33 @@ void TestChecks::shownTextJudgement_data()
     QTest::newRow("past its button")
             << shownText(russianOff, { { "button", QJsonArray{ 10, 90, 150, 40 } } })
             << QStringLiteral("ru_RU") << QStringLiteral("out of its button");
+
+    // A Burmese paragraph wrapped at 96 px: Qt alone ends a line before a
+    // closing consonant, inside its syllable.
+    QFont burmeseFont(QStringLiteral("Noto Sans Myanmar"));
+    burmeseFont.setPixelSize(16);
+    const QJsonObject burmese{ { "wrapMode", 1 },
+                               { "lineCount", 3 },
+                               { "oneLine", false },
+                               { "lineWidth", 96 },
+                               { "box", QJsonArray{ 10, 100, 96, 120 } },
+                               { "paintedWidth", 96 },
+                               { "paintedHeight", 100 },
+                               { "plainText", true },
+                               { "font", burmeseFont.toString() } };
+    const QString sentence = QStringLiteral("ဖိုင်သည် ပျက်စီးနေပါသည်။ ဆာဗာနှင့် ချိတ်ဆက်၍မရပါ");
+    QTest::newRow("wraps inside a syllable")
+            << shownText(sentence, burmese) << QStringLiteral("my_MM")
+            << QStringLiteral("breaks a syllable");
+    QJsonObject styled = burmese;
+    styled.insert("plainText", false);
+    QTest::newRow("marked-up text not judged")
+            << shownText(sentence, styled) << QStringLiteral("my_MM") << QString();
+    // The judge lays the lines out at the item's own widths: one line here.
+    QJsonObject fitted = burmese;
+    fitted.insert("lineWidths", QJsonArray{ 1000 });
+    QTest::newRow("laid out at the item's widths")
+            << shownText(sentence, fitted) << QStringLiteral("my_MM") << QString();
 }
 
 // Cut and untranslated texts are found, names and translated texts pass.
@@ -399,5 +427,5 @@ void TestChecks::rowTextsApart()
              qPrintable(found.join(QLatin1Char('\n'))));
 }
 
-QTEST_GUILESS_MAIN(TestChecks)
+QTEST_MAIN(TestChecks)
 #include "tst_testchecks.moc"

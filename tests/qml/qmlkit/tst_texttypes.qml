@@ -69,4 +69,68 @@ TestCase {
         const one = createTemporaryObject(display, testCase, { width: 120, text: "several words that cannot fit" })
         compare(one.lineCount, 1)
     }
+
+    // A Burmese sentence: Qt alone ends some of its lines before a closing
+    // consonant, inside a syllable.
+    readonly property string burmese: "VPN ချိတ်ဆက်မှုကို ပြန်လည်စတင်နေသည်။ WireGuard ပရိုတိုကောကို သုံးပါ"
+
+    function laidOutLines(text) {
+        const lines = []
+        const record = line => lines.push({ width: line.width, x: line.x, y: line.y, height: line.height })
+        text.lineLaidOut.connect(record)
+        text.forceLayout()
+        text.lineLaidOut.disconnect(record)
+        return lines
+    }
+
+    function test_burmeseLinesEndBetweenSyllables_data() {
+        return [
+            { tag: "left", alignment: Text.AlignLeft, shift: 0 },
+            { tag: "centred", alignment: Text.AlignHCenter, shift: 0.5 },
+            { tag: "right", alignment: Text.AlignRight, shift: 1 }
+        ]
+    }
+
+    function test_burmeseLinesEndBetweenSyllables(data) {
+        const text = createTemporaryObject(body, testCase, { width: 140, text: burmese,
+                                                            horizontalAlignment: data.alignment })
+        for (const width of [96, 140]) {
+            text.width = width
+            verify(text.syllableLineFitter)
+            const widths = text.syllableLineFitter.lineWidths
+            verify(widths.length > 1, "no line of " + width + " px needs fitting")
+            const lines = laidOutLines(text)
+            compare(lines.length, widths.length)
+            compare(text.lineCount, widths.length)
+            let narrowed = 0
+            for (let i = 0; i < lines.length; ++i) {
+                fuzzyCompare(lines[i].width, widths[i], 0.01)
+                fuzzyCompare(lines[i].x, (width - widths[i]) * data.shift, 0.01)
+                if (widths[i] < width)
+                    ++narrowed
+            }
+            verify(narrowed > 0)
+            // The box holds what Qt says it draws.
+            verify(text.height >= text.topPadding + text.contentHeight,
+                   text.height + " px high for " + text.contentHeight + " px of text")
+        }
+    }
+
+    function test_otherTextsLeaveTheLayoutAlone() {
+        const latin = createTemporaryObject(body, testCase, { width: 120, text: "several words that cannot fit on one line" })
+        compare(latin.syllableLineFitter, null)
+        for (const setting of [{ width: 2000 }, { width: 140, textFormat: Text.StyledText }, { width: 140, wrapMode: Text.NoWrap }]) {
+            // One line; marked-up text, laid out from its markup; no wrapping.
+            const other = createTemporaryObject(body, testCase, Object.assign({ text: burmese }, setting))
+            compare(other.syllableLineFitter.lineWidths.length, 0, JSON.stringify(setting))
+            const lines = laidOutLines(other)
+            for (const line of lines)
+                compare(line.x, 0)
+        }
+        // A text that later becomes Burmese gets fitted then.
+        const later = createTemporaryObject(body, testCase, { width: 96, text: "English first" })
+        compare(later.syllableLineFitter, null)
+        later.text = burmese
+        verify(later.syllableLineFitter.lineWidths.length > 1)
+    }
 }
