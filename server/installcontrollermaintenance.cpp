@@ -48,6 +48,10 @@ Logger &installMaintenanceLogger()
 }
 
 const QString kDefaultSshfsProgram = QStringLiteral("/usr/bin/sshfs");
+// How long sshfs may take to start. A program that cannot start says so at
+// once; one that starts late on a busy machine is still a mount on its way,
+// not a missing program to stop.
+constexpr int kSshfsStartWaitMs = 5000;
 const QString kFusermountProgram = QStringLiteral("/usr/bin/fusermount3");
 const char *const kMountPointProperty = "corvaneMountPoint";
 // How often and how long the mount table is looked at for a new mount: ssh
@@ -506,7 +510,7 @@ ErrorCode InstallController::mountSftpDrive(const ServerCredentials &credentials
     });
 
     process->start(QIODevice::ReadWrite);
-    if (!process->waitForStarted(50)) {
+    if (!process->waitForStarted(kSshfsStartWaitMs)) {
         qDebug() << "mountSftpDrive process not started";
         qDebug().noquote() << process->program() << mount.arguments.join(QLatin1Char(' '));
         return ErrorCode::ServerContainerMissingError;
