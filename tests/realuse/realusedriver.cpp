@@ -13,8 +13,10 @@
 #include <QTest>
 
 #include <csignal>
+#include <cstdlib>
 #include <optional>
 #include <sys/stat.h>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -259,6 +261,8 @@ bool RealUse::startDisplay()
     if (!up || m_display.state() == QProcess::NotRunning)
         return fail(QStringLiteral("Xvfb gave no display"));
     m_displayName = QLatin1Char(':') + number;
+    if (!m_windows.open(m_displayName))
+        return fail(QStringLiteral("cannot connect to Xvfb's display %1").arg(m_displayName));
     setProgramEnv(QStringLiteral("DISPLAY"), m_displayName);
     return true;
 }
@@ -605,10 +609,8 @@ bool RealUse::dialogShot(const QString &step)
     const bool drawn = waitFor(
             [&] {
                 QFile::remove(path);
-                runTool(QStringLiteral("import"),
-                        { QStringLiteral("-display"), m_displayName, QStringLiteral("-window"),
-                          window, path });
-                return looksDrawn(QImage(path));
+                const QImage shot = m_windows.read(window);
+                return !shot.isNull() && shot.save(path) && looksDrawn(shot);
             },
             20000);
     return drawn || fail(QStringLiteral("the dialog window is blank: ") + path);
@@ -723,8 +725,8 @@ bool RealUse::changedAndSettled(const QImage &before)
     // Alike for half a second: a transition drawn slowly by the software
     // renderer on a busy machine can give two alike pictures in a row.
     constexpr qint64 settleMs = 500;
-    // A screenshot is a process of its own: a few a second leave the cores
-    // to the program being timed.
+    // Each picture is read and written as a PNG: a few a second leave the
+    // cores to the program being timed.
     constexpr qint64 pollMs = 200;
     if (monotonicMs() - m_polledAt < pollMs)
         return false;
@@ -907,10 +909,53 @@ bool RealUse::grab(const QString &name)
 QImage RealUse::grabFrame(const QString &path)
 {
     QFile::remove(path);
-    runTool(QStringLiteral("import"),
-            { QStringLiteral("-display"), m_displayName, QStringLiteral("-window"), m_window,
-              path });
-    return QImage(path);
+    const QImage frame = m_windows.read(m_window);
+    if (!frame.isNull())
+        frame.save(path);
+    return frame;
+}
+
+WindowReader::~WindowReader()
+{
+    if (m_connection)
+        xcb_disconnect(m_connection);
+}
+
+bool WindowReader::open(const QString &display)
+{
+    if (m_connection)
+        xcb_disconnect(m_connection);
+    m_connection = xcb_connect(display.toLatin1().constData(), nullptr);
+    return !xcb_connection_has_error(m_connection);
+}
+
+QImage WindowReader::read(const QString &window) const
+{
+    bool ok = false;
+    const xcb_window_t id = window.toUInt(&ok);
+    if (!ok || !m_connection || xcb_connection_has_error(m_connection))
+        return {};
+    xcb_get_geometry_reply_t *geometry =
+            xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, id), nullptr);
+    if (!geometry)
+        return {};
+    const int width = geometry->width;
+    const int height = geometry->height;
+    std::free(geometry);
+    xcb_get_image_reply_t *reply =
+            xcb_get_image_reply(m_connection,
+                                xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, id, 0, 0,
+                                              uint16_t(width), uint16_t(height), ~0u),
+                                nullptr);
+    if (!reply)
+        return {};
+    QImage image;
+    // A depth-24 window comes as 32 bits a pixel, as Qt's RGB32 lays them.
+    if (xcb_get_image_data_length(reply) == width * height * 4)
+        image = QImage(xcb_get_image_data(reply), width, height, width * 4, QImage::Format_RGB32)
+                        .copy();
+    std::free(reply);
+    return image;
 }
 
 // The worst lateness of the ticks in (begin, first tick at or after end]. A

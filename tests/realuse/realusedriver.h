@@ -14,15 +14,37 @@
 
 class LoadControl;
 struct LateSpan;
+struct xcb_connection_t;
 
 class FakeApiGateway;
+
+// A window's pixels read from the X server directly: a few milliseconds a
+// picture, where a screenshot tool is a program start each time.
+class WindowReader
+{
+public:
+    WindowReader() = default;
+    ~WindowReader();
+    WindowReader(const WindowReader &) = delete;
+    WindowReader &operator=(const WindowReader &) = delete;
+
+    // Connects to the display (":N"); false when it cannot.
+    bool open(const QString &display);
+    // The pixels of the window with this id (as xdotool prints it); null when
+    // there is no such window or it is not viewable.
+    QImage read(const QString &window) const;
+
+private:
+    xcb_connection_t *m_connection = nullptr;
+};
 
 // Plays a user in front of the whole program: the built binary on a virtual
 // display of its own (Xvfb -displayfd picks a free one), with a private HOME,
 // XDG folders and TMPDIR, the fake privileged service and tunnel daemon on
 // private sockets, and a recording xdg-open first on PATH. It types and
 // presses keys with xdotool (no window manager: focus is given with
-// windowfocus) and keeps an ImageMagick screenshot of the window per step.
+// windowfocus) and keeps a picture of the window per step, read from the X
+// server (WindowReader).
 //
 // Outcomes are read outside the program: its settings file, the fakes'
 // output, the files it writes. The program's timer probe (CORVANE_TIMER_PROBE)
@@ -213,6 +235,7 @@ private:
     QString m_error;
     QProcess m_display;
     QString m_displayName;
+    WindowReader m_windows;
     QProcess m_daemon;
     QProcess m_service;
     QString m_daemonOutput;

@@ -20,7 +20,6 @@
 
 #include <sys/stat.h>
 #include <time.h>
-#include <xcb/xcb.h>
 
 namespace {
 
@@ -61,61 +60,6 @@ bool busyOverlayShown(const QImage &image)
     return spokes >= 8 && brightOutside == 0;
 }
 
-// The window's pixels read from the X server directly: a few milliseconds a
-// picture, where a screenshot tool takes a process start.
-class WindowReader
-{
-public:
-    WindowReader() = default;
-    ~WindowReader()
-    {
-        if (m_connection)
-            xcb_disconnect(m_connection);
-    }
-    WindowReader(const WindowReader &) = delete;
-    WindowReader &operator=(const WindowReader &) = delete;
-
-    bool open(const QString &display, const QString &window)
-    {
-        m_connection = xcb_connect(display.toLatin1().constData(), nullptr);
-        if (xcb_connection_has_error(m_connection))
-            return false;
-        bool ok = false;
-        m_window = window.toUInt(&ok);
-        return ok;
-    }
-
-    QImage read()
-    {
-        xcb_get_geometry_reply_t *geometry = xcb_get_geometry_reply(
-                m_connection, xcb_get_geometry(m_connection, m_window), nullptr);
-        if (!geometry)
-            return {};
-        const int width = geometry->width;
-        const int height = geometry->height;
-        free(geometry);
-        xcb_get_image_reply_t *reply =
-                xcb_get_image_reply(m_connection,
-                                    xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_window,
-                                                  0, 0, uint16_t(width), uint16_t(height), ~0u),
-                                    nullptr);
-        if (!reply)
-            return {};
-        QImage image;
-        // A depth-24 window comes as 32 bits a pixel, as Qt's RGB32 lays them.
-        if (xcb_get_image_data_length(reply) == width * height * 4)
-            image = QImage(xcb_get_image_data(reply), width, height, width * 4,
-                           QImage::Format_RGB32)
-                            .copy();
-        free(reply);
-        return image;
-    }
-
-private:
-    xcb_connection_t *m_connection = nullptr;
-    xcb_window_t m_window = 0;
-};
-
 QString runX(const QString &display, const QStringList &arguments, bool *ok = nullptr)
 {
     QProcess process;
@@ -147,7 +91,7 @@ public:
                           QStringLiteral("--name"), QStringLiteral("^VadevodIVE$") })
                            .split(QLatin1Char('\n'))
                            .value(0);
-        return !m_window.isEmpty() && m_reader.open(m_display, m_window);
+        return !m_window.isEmpty() && m_reader.open(m_display);
     }
 
     // Keys before the last one go out as a user types them; the last one is
@@ -179,7 +123,7 @@ public:
         qint64 previousRead = sent;
         while (monotonicUs() - sent < qint64(limitMs) * 1000) {
             const qint64 readFrom = monotonicUs();
-            const QImage frame = m_reader.read();
+            const QImage frame = m_reader.read(m_window);
             const qint64 at = monotonicUs();
             if (busyOverlayShown(frame)) {
                 // Drawn after the previous read began and before this one ended.

@@ -627,8 +627,8 @@ bool SshTestServer::Private::startSshd()
         else
             sshd.start(QStringLiteral("setpriv"),
                        { QStringLiteral("--pdeathsig"), QStringLiteral("KILL"), kSshd,
-                         QStringLiteral("-D"), QStringLiteral("-e"), QStringLiteral("-f"),
-                         path(QStringLiteral("etc/sshd_config")) });
+                         QStringLiteral("-D"), QStringLiteral("-e"), QStringLiteral("-r"),
+                         QStringLiteral("-f"), path(QStringLiteral("etc/sshd_config")) });
         if (!sshd.waitForStarted(10000))
             return fail(QStringLiteral("sshd did not start: %1").arg(sshd.errorString()));
         // Ready once the listener greets.
