@@ -379,11 +379,12 @@ bool SshTestServer::Private::installShims()
     // same test binaries.
     const QString source =
             qEnvironmentVariable("SSHTESTSERVER_SHIM_DIR", QStringLiteral(SSHTESTSERVER_SHIM_DIR));
-    const QStringList helpers = kAllShims +
-            QStringList{ QStringLiteral("nsinit"),        QStringLiteral("sshwrap"),
-                         QStringLiteral("containerinit"), QStringLiteral("cwg-quick"),
-                         QStringLiteral("cwg-filter"),    QStringLiteral("sleep"),
-                         QStringLiteral("openssl"),       QStringLiteral("fakedocker.py") };
+    const QStringList helpers =
+            kAllShims + QStringList{ QStringLiteral("nsinit"),        QStringLiteral("sshwrap"),
+                                     QStringLiteral("containerinit"), QStringLiteral("cwg-quick"),
+                                     QStringLiteral("cwg-filter"),    QStringLiteral("sleep"),
+                                     QStringLiteral("openssl"),       QStringLiteral("easyrsa"),
+                                     QStringLiteral("fakedocker.py") };
     for (const QString &name : helpers) {
         const QString target = path(QStringLiteral("libexec/") + name);
         QFile::remove(target);
@@ -413,9 +414,9 @@ bool SshTestServer::Private::installShims()
         return fail(QStringLiteral("cannot link the shim sleep"));
     // Inside containers easyrsa's Diffie-Hellman parameters are a standard
     // group, not a fresh prime search.
-    if (!QFile::link(QStringLiteral("../libexec/openssl"),
-                     path(QStringLiteral("containershims/openssl"))))
-        return fail(QStringLiteral("cannot link the shim openssl"));
+    if (!QFile::link(QStringLiteral("../libexec/easyrsa"),
+                     path(QStringLiteral("containershims/easyrsa"))))
+        return fail(QStringLiteral("cannot link the shim easyrsa"));
     // The xray shim's engine: a process whose name is xray.
     QDir().mkpath(path(QStringLiteral("libexec/engine")));
     QFile::link(QStringLiteral("/bin/sleep"), path(QStringLiteral("libexec/engine/xray")));

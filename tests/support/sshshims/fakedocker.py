@@ -227,7 +227,11 @@ def enter_command(name, argv, env, workdir="/"):
         # Our own user is the namespace's root (unshare -r), and setgroups is
         # denied in it: keep the credentials.
         command += ["-U", "--preserve-credentials"]
-    command += ["-m", "-n", "-p", "--", "chroot", root, "/usr/bin/env", "-i", "-C", workdir]
+    # nsenter opens the root through init's view of the mounts before it
+    # joins them, and makes it the new root itself: no chroot program.
+    inside = "/proc/%d/root%s" % (init, root)
+    command += ["-m", "-n", "-p", "--root=" + inside, "--wd=" + inside, "--",
+                "/usr/bin/env", "-i", "-C", workdir]
     command += ["%s=%s" % (k, v) for k, v in sorted(env.items())]
     return command + argv
 
@@ -277,7 +281,7 @@ def start_holder(name):
 def start_holder_once(name, last):
     import subprocess
     folder = container_dir(name)
-    for stale in ("ready", "holder.pid", "init.pid"):
+    for stale in ("ready", "holder.pid", "init.pid", "init.start"):
         if os.path.exists(os.path.join(folder, stale)):
             os.unlink(os.path.join(folder, stale))
     command = ["unshare", "-m", "-n", "-p", "-f", "--mount-proc", "--kill-child",
@@ -302,6 +306,12 @@ def start_holder_once(name, last):
         if os.path.exists(os.path.join(folder, "ready")):
             children = children_of(holder.pid)
             if children:
+                # The start time tells the shell front that the pid still
+                # names init, without reading its command line.
+                stat = read("/proc/%d/stat" % children[0])
+                fields = stat[stat.rfind(")") + 2:].split()
+                write(os.path.join(folder, "init.start"),
+                      (fields[19] if len(fields) > 19 else "") + "\n")
                 write(os.path.join(folder, "init.pid"), "%d\n" % children[0])
                 write(os.path.join(folder, "rootpath"), os.path.join(folder, "root") + "\n")
                 write(os.path.join(folder, "state"), "running\n")
@@ -329,7 +339,7 @@ def stop_holder(name):
     while any(alive(p) for p in pids) and time.monotonic() < deadline:
         time.sleep(0.02)
     folder = container_dir(name)
-    for stale in ("ready", "holder.pid", "init.pid"):
+    for stale in ("ready", "holder.pid", "init.pid", "init.start"):
         if os.path.exists(os.path.join(folder, stale)):
             os.unlink(os.path.join(folder, stale))
     if os.path.isdir(folder):
